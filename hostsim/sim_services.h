@@ -1,0 +1,57 @@
+// The seams between the stand-in's areas: the application and documents make panels,
+// processes, the plane geometry and the document kinds through these functions, each
+// defined by the area that owns it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim_object.h"
+
+namespace hostsim {
+
+class SimApplication;
+class SimDocument;
+
+// One action of the scripted user, in the order given on the command line.
+struct SessionAction {
+    enum class Kind { Set, Press, SwitchTheme };
+    Kind kind = Kind::Set;
+    std::wstring key;    // control id or caption (Set), control id (Press)
+    std::wstring value;  // the entered value (Set), "light"/"dark" (SwitchTheme)
+};
+
+// What the scripted user does while a command runs.
+struct Session {
+    std::vector<SessionAction> actions;
+    std::optional<std::wstring> material;  // the chooser's answer; none = the chooser is cancelled
+    std::filesystem::path outDir = "out";  // where save dialogs answer
+    int cancelSaveDialog = 0;              // the Nth save dialog (1-based) is cancelled; 0 = none
+    bool listControls = false;             // print the panel's controls, then cancel
+};
+
+// How the panel ended, as the session saw it.
+struct SessionOutcome {
+    enum class Result { NotRun, Ok, Invalid, Cancelled, BadArgument };
+    Result result = Result::NotRun;
+    std::wstring errorText;     // the error list shown when OK stayed disabled
+    std::wstring badArgument;   // one line naming a refused entry
+    std::wstring controlsListing;
+};
+
+// Defined by the panel area.
+vtapi::SmartPtr<vtapi::IPropertyPanel> createPropertyPanel(SimApplication& app);
+vtapi::SmartPtr<vtapi::IProcess2D> createProcess2D(SimApplication& app);
+vtapi::SmartPtr<vtapi::IProcess3D> createProcess3D(SimApplication& app);
+
+// Defined by the geometry area.
+vtapi::SmartPtr<vtapi::IPlaneGeometry> createPlaneGeometry(SimApplication& app);
+
+// Defined by the drawing area (types 1, 2) and the model area (types 4, 5); a null answer
+// leaves the application to make a document with no content of its own.
+vtapi::SmartPtr<SimDocument> createDrawingDocument(SimApplication& app, int type);
+vtapi::SmartPtr<SimDocument> createModelDocument(SimApplication& app, int type);
+
+}  // namespace hostsim

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the library and the stand-in host, then runs one command with the panel's defaults:
+#   tools/run.sh [COMMAND] [tesmar-run options...]     (COMMAND defaults to 201)
+# The documents it saves go to ./out unless --out is given; their paths are printed.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/deps.sh"
+build="$root/build"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)" --target Tesmar tesmar-run >/dev/null
+command=${1:-201}
+[ $# -gt 0 ] && shift
+exec "$build/tesmar-run" --out "$PWD/out" "$command" "$@"
