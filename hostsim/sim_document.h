@@ -19,6 +19,13 @@ public:
     // The document's own content, saved beside "type" in its JSON file, and read back.
     virtual nlohmann::json contentToJson() const { return nlohmann::json::object(); }
     virtual void contentFromJson(const nlohmann::json&) {}
+    // Files a kind writes beside its JSON when saved (a drawing's SVG picture); their paths.
+    virtual std::vector<std::filesystem::path> writeCompanionFiles(const std::filesystem::path& saved) const {
+        return {};
+    }
+    // `tesmar-run --open FILE --edit`: start editing the saved part's macro element. False when
+    // the document has none to edit.
+    virtual bool beginEditMode() { return false; }
 
 protected:
     SimApplication& app_;

@@ -49,6 +49,9 @@ vtapi::SmartPtr<vtapi::IProcess3D> createProcess3D(SimApplication& app);
 // Defined by the geometry area.
 vtapi::SmartPtr<vtapi::IPlaneGeometry> createPlaneGeometry(SimApplication& app);
 
+// Defined by the drawing area: the DXF converter, which writes the active document's outline.
+vtapi::SmartPtr<vtapi::IFileConverter> createFileConverter(SimApplication& app);
+
 // Defined by the drawing area (types 1, 2) and the model area (types 4, 5); a null answer
 // leaves the application to make a document with no content of its own.
 vtapi::SmartPtr<SimDocument> createDrawingDocument(SimApplication& app, int type);

@@ -3,5 +3,6 @@
 
 namespace hostsim {
 vtapi::SmartPtr<vtapi::IPlaneGeometry> createPlaneGeometry(SimApplication&) { return {}; }
+vtapi::SmartPtr<vtapi::IFileConverter> createFileConverter(SimApplication&) { return {}; }
 vtapi::SmartPtr<SimDocument> createDrawingDocument(SimApplication&, int) { return {}; }
 }  // namespace hostsim
