@@ -1,0 +1,33 @@
+// Text and document helpers shared by panels and builders. None throws.
+#pragma once
+
+#include <string>
+
+#include "vtapi_forward.h"
+#include "vtapi_object.h"
+#include "vtapi_types.h"
+
+// UTF-8 form of a wide text; a value that is no Unicode scalar becomes U+FFFD.
+std::string WstringToString(const std::wstring& text);
+// Wide form of a UTF-8 text; invalid sequences become U+FFFD.
+std::wstring StringToWstring(const std::string& text);
+
+// Without leading and trailing white space (iswspace).
+std::wstring trim(const std::wstring& text);
+
+// "A0" ... "A5"; the empty text for any other format.
+std::wstring getStrFormat(vtapi::vtDocumentFormatEnum format);
+
+// Full-form designation of the top part of a part or assembly document; empty otherwise.
+std::wstring getMarking(vtapi::SmartPtr<vtapi::IVortanDocument>& document);
+// Name of the top part of a part or assembly document.
+std::wstring getPartName(vtapi::SmartPtr<vtapi::IVortanDocument>& document);
+
+// Sheet stock ("Лист", "Полоса", "Лента"): the thickness leader then carries an asterisk.
+bool useAsterisk(std::wstring material);
+
+// Opens the page in the desktop's browser as a file URL; waits for the opener, reports nothing.
+void openHtmlPage(const std::wstring& path, const std::wstring& tail);
+
+// The file URL openHtmlPage hands to the opener, percent-encoded.
+std::string makeFileUrl(const std::wstring& path, const std::wstring& tail);

@@ -1,0 +1,16 @@
+// Development drawings of the cylindrical pipes; each draws into the given drawing and saves it.
+// Type 2 also draws the straight pipes of the offset pipe and the elbows, type 3 their bent pipes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/TesmarBuilder.h"
+#include "vtapi_forward.h"
+#include "vtapi_object.h"
+
+void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
+void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
+void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
+void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
+void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);

@@ -1,0 +1,14 @@
+// Development drawings of the shaped pipes with their bend lines; the rectangular and polygonal
+// ones also draw the half-sectors and sectors of the shaped elbows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/TesmarBuilder.h"
+#include "vtapi_forward.h"
+#include "vtapi_object.h"
+
+void Drawing_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
+void Drawing_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
+void Drawing_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
