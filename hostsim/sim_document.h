@@ -1,6 +1,10 @@
-// The base of every stand-in document: its type, its file, saving and reopening.
-// The drawing and model areas derive their document kinds from it and fill in the content.
+// The base of every stand-in document: its type, its file, saving and reopening, closing and activation.
+// The drawing and model areas derive their document kinds from it and fill in the content hooks.
 #pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +12,12 @@
 #include "sim_services.h"
 
 namespace hostsim {
+
+// What the document's view has been asked to do.
+struct ViewLog {
+    int refreshes = 0;
+    int lastMode = 0;
+};
 
 class SimDocument : public SimObject, public virtual vtapi::IVortanDocument {
 public:
@@ -27,9 +37,44 @@ public:
     // the document has none to edit.
     virtual bool beginEditMode() { return false; }
 
+    // The whole file: {"type": …, plus the kind's content}.
+    nlohmann::json toJson() const;
+    // Writes the JSON file and the companion files at path; false when the file can't be written.
+    bool writeTo(const std::filesystem::path& path);
+    // Adopts a path without writing (a document opened from its file).
+    void setPathName(std::wstring path) { path_ = std::move(path); }
+
+    bool isClosed() const { return closed_; }
+    std::optional<bool> closeFlag() const { return closeFlag_; }
+    const ViewLog& viewLog() const { return *viewLog_; }
+    int saveCount() const { return saves_; }
+
+    // The document interface. CreateObjectOfType and DeleteObjects belong to the kinds.
+    vtapi::vtDocumentTypeEnum GetType() override { return static_cast<vtapi::vtDocumentTypeEnum>(type_); }
+    std::wstring GetPathName() override { return path_; }
+    bool Save() override;
+    bool SaveAs(const std::wstring& path) override;
+    bool Close(bool flag) override;
+    void Activate() override;
+    vtapi::SmartPtr<vtapi::IDocumentView> GetDocumentView() override;
+    vtapi::SmartPtr<vtapi::IVortanAPIObject> CreateObjectOfType(int code) override { return {}; }
+    bool DeleteObjects(const std::vector<vtapi::SmartPtr<vtapi::IVortanAPIObject>>& objects) override {
+        return false;
+    }
+
 protected:
     SimApplication& app_;
     int type_;
+
+private:
+    std::wstring path_;
+    bool closed_ = false;
+    std::optional<bool> closeFlag_;
+    int saves_ = 0;
+    std::shared_ptr<ViewLog> viewLog_ = std::make_shared<ViewLog>();
 };
+
+// The file extension of a document type (".zdr", ".zfg", ".zpd", ".zad"); empty for any other type.
+std::wstring documentExtension(int type);
 
 }  // namespace hostsim

@@ -1,0 +1,192 @@
+// The stand-in application: what the host keeps between the library's calls.
+#include "sim_application.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "app_objects.h"
+#include "text.h"
+
+namespace hostsim {
+
+namespace fs = std::filesystem;
+
+SimApplication::SimApplication(AppSettings settings) : settings_(std::move(settings)) {}
+
+SimApplication::~SimApplication() {
+    // Documents and handlers may hold the library's objects; let them go before the host folder.
+    active_.reset();
+    documents_.clear();
+    history_.clear();
+    themeHandlers_.clear();
+    if (!ownHostFolder_.empty()) {
+        std::error_code ec;
+        fs::remove_all(ownHostFolder_, ec);
+    }
+}
+
+vtapi::SmartPtr<vtapi::IVortanDocument> SimApplication::GetActiveDocument() { return active_; }
+vtapi::SmartPtr<vtapi::IApplicationSettings> SimApplication::GetSettings() { return makeSettingsObject(*this); }
+vtapi::SmartPtr<vtapi::IDocuments> SimApplication::GetDocuments() { return makeDocumentsObject(*this); }
+vtapi::SmartPtr<vtapi::ILibraryManager> SimApplication::GetLibraryManager() { return makeLibraryManager(*this); }
+
+vtapi::SmartPtr<vtapi::IResourcesModule> SimApplication::GetResourcesModule(const std::wstring&) {
+    if (!resourcesModule_) resourcesModule_ = makeResourcesModule(*this);
+    return resourcesModule_;
+}
+
+vtapi::SmartPtr<vtapi::IPropertyPanel> SimApplication::CreatePropertyPanel() { return createPropertyPanel(*this); }
+vtapi::SmartPtr<vtapi::IApplicationEvents> SimApplication::GetEvents() { return makeApplicationEvents(*this); }
+vtapi::SmartPtr<vtapi::IDialogService> SimApplication::GetDialogs() { return makeDialogService(*this); }
+vtapi::SmartPtr<vtapi::IPlaneGeometry> SimApplication::GetPlaneGeometry() { return createPlaneGeometry(*this); }
+
+vtapi::SmartPtr<vtapi::IFileConverter> SimApplication::LoadFileConverter(const std::wstring& libraryPath) {
+    converterRequests_.push_back(libraryPath);
+    std::error_code ec;
+    if (libraryPath.empty() || !fs::exists(fs::path(libraryPath), ec)) return {};
+    return createFileConverter(*this);
+}
+
+int SimApplication::MessageBox(const std::wstring& text, const std::wstring& caption, int flags, int reserved,
+                               int mode) {
+    messages_.push_back({text, caption, flags, reserved, mode});
+    return 1;
+}
+
+void SimApplication::layOutHostFolder() {
+    std::error_code ec;
+    if (settings_.hostFolder.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "tesmar-host-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        ownHostFolder_ = pattern;
+        settings_.hostFolder = ownHostFolder_;
+    }
+    fs::path impExp = settings_.hostFolder / "ImpExp";
+    fs::path marker = impExp / "libdwgdxfExp.zlb";
+    if (settings_.converter) {
+        fs::create_directories(impExp, ec);
+        std::ofstream(marker).flush();
+    } else {
+        fs::remove(marker, ec);
+    }
+}
+
+void SimApplication::switchTheme(int theme) {
+    settings_.theme = theme;
+    // A handler may remove handlers while being told; tell the ones registered when the change came.
+    const std::vector<ThemeHandler> handlers = themeHandlers_;
+    for (const ThemeHandler& h : handlers)
+        if (h.fn) h.fn(static_cast<vtapi::vtThemeEnum>(theme));
+}
+
+void SimApplication::setThemeHandler(const std::wstring& owner, const vtapi::Callback<bool(vtapi::vtThemeEnum)>& fn) {
+    for (ThemeHandler& h : themeHandlers_) {
+        if (h.owner == owner) {
+            h.fn = fn;
+            return;
+        }
+    }
+    themeHandlers_.push_back({owner, fn});
+}
+
+void SimApplication::removeThemeHandlers(const std::wstring& owner) {
+    std::erase_if(themeHandlers_, [&](const ThemeHandler& h) { return h.owner == owner; });
+}
+
+vtapi::SmartPtr<SimDocument> SimApplication::addDocument(int type) {
+    vtapi::SmartPtr<SimDocument> doc;
+    if (type == vtapi::vtDocumentTypeDrawing || type == vtapi::vtDocumentTypeFragment)
+        doc = createDrawingDocument(*this, type);
+    else if (type == vtapi::vtDocumentTypePart || type == vtapi::vtDocumentTypeAssembly)
+        doc = createModelDocument(*this, type);
+    if (!doc) doc = makeObject<SimDocument>(*this, type);
+    documents_.push_back(doc);
+    history_.push_back(doc);
+    active_ = doc;
+    return doc;
+}
+
+vtapi::SmartPtr<SimDocument> SimApplication::openDocument(const fs::path& path, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return vtapi::SmartPtr<SimDocument>();
+    };
+    std::ifstream in(path);
+    if (!in) return fail("cannot read " + path.string());
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return fail(path.string() + " is not a saved document");
+    auto type = json.find("type");
+    if (type == json.end() || !type->is_number_integer())
+        return fail(path.string() + " has no document type");
+    vtapi::SmartPtr<SimDocument> doc = addDocument(type->get<int>());
+    try {
+        doc->contentFromJson(json);
+    } catch (const std::exception& e) {
+        removeDocument(doc.get());
+        return fail(path.string() + ": " + e.what());
+    }
+    doc->setPathName(path.wstring());
+    return doc;
+}
+
+void SimApplication::setActive(SimDocument* document) {
+    for (const auto& d : documents_) {
+        if (d.get() == document) {
+            active_ = d;
+            return;
+        }
+    }
+}
+
+void SimApplication::removeDocument(SimDocument* document) {
+    std::erase_if(documents_, [&](const vtapi::SmartPtr<SimDocument>& d) { return d.get() == document; });
+    if (active_.get() == document) active_ = documents_.empty() ? nullptr : documents_.back();
+}
+
+vtapi::SmartPtr<vtapi::ILibraryCallbacks> SimApplication::registrar() { return makeRegistrar(*this); }
+
+void SimApplication::recordFileWritten(const fs::path& path) {
+    if (std::find(files_.begin(), files_.end(), path) == files_.end()) files_.push_back(path);
+}
+
+namespace {
+
+// "*.zdr" → ".zdr"; a pattern without an extension gives none.
+std::wstring patternExtension(const std::wstring& pattern) {
+    auto star = pattern.rfind(L'*');
+    std::wstring tail = star == std::wstring::npos ? pattern : pattern.substr(star + 1);
+    return !tail.empty() && tail.front() == L'.' && tail.find_first_of(L"*?;|") == std::wstring::npos
+               ? tail
+               : std::wstring();
+}
+
+}  // namespace
+
+std::wstring SimApplication::answerSaveDialog(const std::wstring& pattern, const std::wstring& filter,
+                                              const std::wstring& proposedName, int mode) {
+    SaveDialogRecord record{pattern, filter, proposedName, mode, L"", false};
+    if (session_.cancelSaveDialog == static_cast<int>(saveDialogs_.size()) + 1) {
+        record.cancelled = true;
+    } else {
+        // A dialog's file box takes one name: whatever the designation holds stays inside the folder.
+        std::wstring name = proposedName;
+        std::replace(name.begin(), name.end(), L'/', L'_');
+        if (name.empty() || name == L"." || name == L"..") name = L"_" + name;
+        const std::wstring ext = patternExtension(pattern);
+        if (!ext.empty() && !name.ends_with(ext)) name += ext;
+        std::error_code ec;
+        fs::path dir = fs::absolute(session_.outDir, ec);
+        fs::create_directories(dir, ec);
+        record.answer = (dir / name).wstring();
+    }
+    saveDialogs_.push_back(record);
+    return record.answer;
+}
+
+bool SimApplication::saveDialogCancelled() const {
+    return std::any_of(saveDialogs_.begin(), saveDialogs_.end(), [](const SaveDialogRecord& r) { return r.cancelled; });
+}
+
+}  // namespace hostsim

@@ -1,0 +1,83 @@
+// Saving, reopening, closing and activating a stand-in document.
+#include "sim_document.h"
+
+#include <fstream>
+
+#include "sim_application.h"
+
+namespace hostsim {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DocumentView : public SimObject, public virtual vtapi::IDocumentView {
+public:
+    explicit DocumentView(std::shared_ptr<ViewLog> log) : log_(std::move(log)) {}
+    void Refresh(int mode) override {
+        ++log_->refreshes;
+        log_->lastMode = mode;
+    }
+
+private:
+    std::shared_ptr<ViewLog> log_;
+};
+
+}  // namespace
+
+std::wstring documentExtension(int type) {
+    switch (type) {
+    case vtapi::vtDocumentTypeDrawing: return L".zdr";
+    case vtapi::vtDocumentTypeFragment: return L".zfg";
+    case vtapi::vtDocumentTypePart: return L".zpd";
+    case vtapi::vtDocumentTypeAssembly: return L".zad";
+    default: return L"";
+    }
+}
+
+nlohmann::json SimDocument::toJson() const {
+    nlohmann::json json = contentToJson();
+    if (!json.is_object()) json = nlohmann::json::object();
+    json["type"] = type_;
+    return json;
+}
+
+bool SimDocument::writeTo(const fs::path& path) {
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << toJson().dump(2) << '\n';
+        if (!out.flush()) return false;
+    }
+    app_.recordFileWritten(path);
+    for (const fs::path& companion : writeCompanionFiles(path)) app_.recordFileWritten(companion);
+    ++saves_;
+    return true;
+}
+
+bool SimDocument::Save() {
+    if (path_.empty()) return false;
+    return writeTo(fs::path(path_));
+}
+
+// An empty path writes nothing and leaves the document without a file.
+bool SimDocument::SaveAs(const std::wstring& path) {
+    if (path.empty()) return false;
+    if (!writeTo(fs::path(path))) return false;
+    path_ = path;
+    return true;
+}
+
+bool SimDocument::Close(bool flag) {
+    if (closed_) return false;
+    closed_ = true;
+    closeFlag_ = flag;
+    app_.removeDocument(this);
+    return true;
+}
+
+void SimDocument::Activate() { app_.setActive(this); }
+
+vtapi::SmartPtr<vtapi::IDocumentView> SimDocument::GetDocumentView() { return makeObject<DocumentView>(viewLog_); }
+
+}  // namespace hostsim
