@@ -2,7 +2,6 @@
 #include "sim_document.h"
 
 namespace hostsim {
-vtapi::SmartPtr<vtapi::IPlaneGeometry> createPlaneGeometry(SimApplication&) { return {}; }
 vtapi::SmartPtr<vtapi::IFileConverter> createFileConverter(SimApplication&) { return {}; }
 vtapi::SmartPtr<SimDocument> createDrawingDocument(SimApplication&, int) { return {}; }
 }  // namespace hostsim

@@ -1,0 +1,52 @@
+// The stand-in's ICurve2D: a kind and a chain of directed Open CASCADE pieces. Shared by the
+// geometry area's sources only.
+#pragma once
+
+#include <vector>
+
+
+#include "sim_curves.h"
+#include "sim_object.h"
+
+namespace hostsim {
+
+class SimCurve : public SimObject, public virtual vtapi::ICurve2D {
+public:
+    SimCurve(CurveKind kind, std::vector<Handle(Geom2d_Curve)> pieces)
+        : kind_(kind), pieces_(std::move(pieces)) {}
+
+    CurveKind kind() const { return kind_; }
+    const std::vector<Handle(Geom2d_Curve)>& pieces() const { return pieces_; }
+    bool unbounded() const { return kind_ == CurveKind::Line; }
+
+    void Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vtapi::ICurve2D> other) override;
+    double GetLength() override;
+    void MovePointAlong(double& x, double& y, int forward, int mode, double distance) override;
+    void TangentPointsFrom(std::vector<vtapi::Point2D>& points, double x, double y) override;
+    void CommonTangentPoints(vtapi::SmartPtr<vtapi::ICurve2D> other,
+                             std::vector<vtapi::Point2D>& onThis,
+                             std::vector<vtapi::Point2D>& onOther) override;
+    bool FilletWith(vtapi::SmartPtr<vtapi::ICurve2D> other, double radius, double& xc, double& yc,
+                    double& x1, double& y1, double& x2, double& y2) override;
+
+    // The last walking mode asked of this curve (the host's flag, kept for inspection).
+    int lastMoveMode() const { return lastMoveMode_; }
+
+private:
+    CurveKind kind_ = CurveKind::Empty;
+    std::vector<Handle(Geom2d_Curve)> pieces_;
+    int lastMoveMode_ = 0;
+};
+
+// The stand-in curve behind an interface; null for null or foreign curves.
+SimCurve* simCurveOf(vtapi::ICurve2D* curve);
+
+// Geometric tolerance for hits and joints: 1e-9 mm scaled by the size of the coordinates.
+double toleranceFor(double magnitude);
+// Largest absolute coordinate of the bounded pieces' bounding box (0 when there is none).
+double magnitudeOf(const std::vector<Handle(Geom2d_Curve)>& pieces);
+// Length of one bounded piece.
+double pieceLength(const Handle(Geom2d_Curve)& piece);
+bool isFinite(double v);
+
+}  // namespace hostsim
