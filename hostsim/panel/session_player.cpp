@@ -1,0 +1,205 @@
+// The scripted user: plays the session's entries, presses and theme switches on an open panel, asks
+// the library after each whether OK may be pressed, and closes the panel at the end as a person would:
+// OK when it is offered, otherwise a look at "what is wrong" and Cancel.
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include <cwchar>
+
+#include "app/sim_application.h"
+#include "sim_process.h"
+
+namespace hostsim {
+
+namespace {
+
+using Result = SessionOutcome::Result;
+
+std::optional<int> parseInt(const std::wstring& text) {
+    if (text.empty()) return std::nullopt;
+    wchar_t* end = nullptr;
+    long v = std::wcstol(text.c_str(), &end, 10);
+    if (end != text.c_str() + text.size() || std::iswspace(text.front())) return std::nullopt;
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::wstring describe(const SessionAction& a) {
+    switch (a.kind) {
+    case SessionAction::Kind::Set: return fmt::format(L"--set {}={}", a.key, a.value);
+    case SessionAction::Kind::Press: return fmt::format(L"--press {}", a.key);
+    case SessionAction::Kind::SwitchTheme: return fmt::format(L"--switch-theme {}", a.value);
+    }
+    return {};
+}
+
+class Player {
+public:
+    Player(SimApplication& app, SimProcess& process, SimPanel& panel)
+        : app_(app), process_(process), panel_(panel), events_(panel.events()), outcome_(app.outcome()) {}
+
+    void play() {
+        askOk();
+        if (app_.session().listControls) {
+            outcome_.controlsListing = panel_.listing();
+            cancel();
+            return;
+        }
+        for (const SessionAction& action : app_.session().actions) {
+            if (process_.ended()) return;
+            if (auto refusal = perform(action)) {
+                outcome_.result = Result::BadArgument;
+                outcome_.badArgument = fmt::format(L"{}: {}", describe(action), *refusal);
+                cancel();
+                return;
+            }
+            if (process_.ended()) return;
+            askOk();
+        }
+        if (!process_.ended()) close();
+    }
+
+private:
+    // Nothing when done, else why the host would not do it.
+    std::optional<std::wstring> perform(const SessionAction& a) {
+        switch (a.kind) {
+        case SessionAction::Kind::Set: return set(a.key, a.value);
+        case SessionAction::Kind::Press: return press(a.key);
+        case SessionAction::Kind::SwitchTheme: return switchTheme(a.value);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::wstring> set(const std::wstring& key, const std::wstring& value) {
+        SimControl* control = nullptr;
+        if (auto why = find(key, control)) return why;
+        // Emptying a text box that carries a command button is the box's own "clear" command.
+        bool clears = control->kind() == vtapi::vtControlTextEdit && !control->buttons().empty() && value.empty();
+        if (auto why = control->enter(value)) return why;
+        Control handle(control);
+        events_.changeValue.call(handle);
+        if (clears) events_.controlCommand.call(handle, 2);
+        return std::nullopt;
+    }
+
+    // A key names the control by its id or by the caption shown on it; of several controls with
+    // one caption only the one the user can see is meant.
+    std::optional<std::wstring> find(const std::wstring& key, SimControl*& found) {
+        auto id = parseInt(key);
+        std::vector<SimPanel::Placed> named, reachable;
+        for (const auto& placed : panel_.allControls()) {
+            bool match = id ? placed.control->id() == *id : placed.control->caption() == key;
+            if (!match) continue;
+            named.push_back(placed);
+            if (placed.reachable()) reachable.push_back(placed);
+        }
+        if (named.empty()) return std::wstring(L"the panel has no such control");
+        if (reachable.empty()) return std::wstring(L"the control is hidden");
+        if (reachable.size() > 1 && !id) return std::wstring(L"several shown controls carry this caption");
+        found = reachable.front().control;
+        if (!found->enabled()) return std::wstring(L"the control is disabled");
+        return std::nullopt;
+    }
+
+    std::optional<std::wstring> press(const std::wstring& key) {
+        auto id = parseInt(key);
+        if (!id) return std::wstring(L"a press names a button by its id");
+        for (const auto& placed : panel_.allControls()) {
+            SimControl* c = placed.control;
+            bool rowItself = c->kind() == vtapi::vtControlButtons && c->id() == *id && !c->buttons().empty();
+            if (!c->findButton(*id) && !rowItself) continue;
+            if (!placed.reachable()) return std::wstring(L"the button is hidden");
+            if (!c->enabled()) return std::wstring(L"the button is disabled");
+            int button = rowItself ? c->buttons().front().id : *id;
+            c->press(button);
+            events_.controlCommand.call(Control(c), button);
+            return std::nullopt;
+        }
+        if (*id == vtapi::vtPanelButtonOk || *id == vtapi::vtPanelButtonCancel || *id == vtapi::vtPanelButtonHelp) {
+            // A disabled OK takes no click: the press is lost, as on a greyed button.
+            if (*id == vtapi::vtPanelButtonOk && !okEnabled_) return std::nullopt;
+            click(*id);
+            return std::nullopt;
+        }
+        return std::wstring(L"the panel has no such button");
+    }
+
+    std::optional<std::wstring> switchTheme(const std::wstring& value) {
+        std::optional<int> theme = value == L"light" ? std::optional<int>(vtapi::vtThemeLight)
+                                   : value == L"dark" ? std::optional<int>(vtapi::vtThemeDark)
+                                                      : parseInt(value);
+        if (!theme) return std::wstring(L"a theme is light, dark or the host's number");
+        app_.switchTheme(*theme);
+        return std::nullopt;
+    }
+
+    void askOk() {
+        bool enable = okEnabled_;
+        int check = 0;
+        events_.buttonUpdate.call(static_cast<int>(vtapi::vtPanelButtonOk), enable, check);
+        okEnabled_ = enable;
+    }
+
+    // A panel button; OK or Cancel accepted by the library closes the panel and ends the process.
+    void click(int button) {
+        bool accepted = events_.buttonClick.call(button);
+        if (!accepted || (button != vtapi::vtPanelButtonOk && button != vtapi::vtPanelButtonCancel)) return;
+        if (button == vtapi::vtPanelButtonOk) outcome_.result = Result::Ok;
+        else if (outcome_.result == Result::NotRun) outcome_.result = Result::Cancelled;
+        process_.end();
+    }
+
+    void cancel() {
+        click(vtapi::vtPanelButtonCancel);
+        if (outcome_.result == Result::NotRun) outcome_.result = Result::Cancelled;
+        process_.end();
+    }
+
+    // The end of the session: OK when offered; otherwise the error link is read, then Cancel.
+    void close() {
+        askOk();
+        if (okEnabled_) {
+            click(vtapi::vtPanelButtonOk);
+            if (process_.ended()) return;
+        } else {
+            readErrorLink();
+            outcome_.result = Result::Invalid;
+        }
+        cancel();
+    }
+
+    void readErrorLink() {
+        for (const auto& placed : panel_.allControls()) {
+            SimControl* c = placed.control;
+            if (c->kind() != vtapi::vtControlButtons || !placed.reachable() || c->buttons().empty()) continue;
+            size_t shownBefore = app_.messages().size();
+            events_.controlCommand.call(Control(c), c->buttons().front().id);
+            if (app_.messages().size() > shownBefore) outcome_.errorText = app_.messages()[shownBefore].text;
+            return;
+        }
+    }
+
+    using Control = vtapi::SmartPtr<vtapi::IPropertyControl>;
+
+    SimApplication& app_;
+    SimProcess& process_;
+    SimPanel& panel_;
+    SimPanelEvents& events_;
+    SessionOutcome& outcome_;
+    bool okEnabled_ = true;
+};
+
+}  // namespace
+
+void playSession(SimApplication& app, SimProcess& process) {
+    app.outcome() = SessionOutcome{};
+    SimPanel* panel = process.panel();
+    if (!panel) {
+        app.outcome().result = Result::Cancelled;
+        return;
+    }
+    vtapi::SmartPtr<vtapi::IPropertyPanel> keepAlive(panel);
+    Player(app, process, *panel).play();
+}
+
+}  // namespace hostsim
