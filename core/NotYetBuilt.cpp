@@ -139,11 +139,6 @@ std::wstring Model_TransitionalPipes_Type2_TransitionPipe(Document&, TesmarBuild
 std::wstring Model_TransitionalPipes_Type2_RightPipe(Document&, TesmarBuilder*) { return {}; }
 void Model_TransitionalPipes_Type2(Document&, TesmarBuilder*, std::wstring, std::wstring, std::wstring) {}
 
-CylindricalPipes::CylindricalPipes(bool isEditMode, int command, TesmarBuilder* record)
-    : IsEditMode(isEditMode), Command(command), Record(record) {}
-CylindricalPipes::~CylindricalPipes() = default;
-void CylindricalPipes::CreatePropertyPanel() {}
-
 ConicalPipes::ConicalPipes(bool isEditMode, int command, TesmarBuilder* record)
     : IsEditMode(isEditMode), Command(command), Record(record) {}
 ConicalPipes::~ConicalPipes() = default;

@@ -1,12 +1,50 @@
-// The property panel of the cylindrical pipes (commands 201-205): run in the active document, it fills the parameter record on OK.
+// The property panel of the cylindrical pipes (commands 201-205): run in the active document, it
+// fills the parameter record on OK. The rules and picture names are free functions beside it.
 #pragma once
 
+#include <string>
+
 #include "core/TesmarBuilder.h"
+#include "host/vtapi.h"
+#include "panels/CommonPages.h"
+#include "panels/ErrorList.h"
+#include "panels/PanelFrame.h"
+
+// What the rules of a cylindrical pipe look at. `method` is the position of the chosen
+// construction method in its list, -1 when the list shows none of them.
+struct CylinderEntries {
+    int command = 201;
+    int method = 0;
+    double s = 0.0;
+    double D = 0.0;
+    double H = 0.0;
+    double h = 0.0;
+    double A = 0.0;
+    double A1 = 0.0;
+    double A2 = 0.0;
+    double rotation = 0.0;
+    double C1 = 0.0;
+    double C2 = 0.0;
+    double H1 = 0.0;
+    double H2 = 0.0;
+    double X = 0.0;
+};
+
+// Every failed rule of the entries' type, in the order the list shows them.
+ErrorList checkCylinder(const CylinderEntries& entries);
+
+// Picture of a type: `method` as above (type 3: none, the rotation decides).
+std::wstring cylinderTypePicture(const std::wstring& libraryFolder, int command, int method, double rotation,
+                                 vtapi::vtThemeEnum theme);
+// Picture of a dimensioning method; `dimMethod` is its position in the full list of methods.
+std::wstring cylinderDimPicture(const std::wstring& libraryFolder, int command, int dimMethod,
+                                vtapi::vtThemeEnum theme);
 
 class CylindricalPipes {
 public:
     // Keeps the three; holds no host object yet and makes no host call.
     CylindricalPipes(bool isEditMode, int command, TesmarBuilder* record);
+    // Releases the host objects, and removes any handler still registered under the library's name.
     ~CylindricalPipes();
     CylindricalPipes(const CylindricalPipes&) = delete;
     CylindricalPipes& operator=(const CylindricalPipes&) = delete;
@@ -15,8 +53,45 @@ public:
     // after OK, with Command the type shown at that moment.
     void CreatePropertyPanel();
 
+    // ---- The host's events.
+    bool ButtonClick(int button);
+    void ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control);
+    void ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command);
+    bool ButtonUpdate(int button, bool& enable, int& check);
+    bool ChangeTheme(vtapi::vtThemeEnum theme);
+    bool FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>& object);
+    bool PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>& object);
+    bool EndProcess3D();
+    bool PlacementChanged2D(double x, double y, double angle, bool flag);
+    bool EndProcess2D();
+
+    // ---- Helpers reading the panel's controls.
+    std::wstring GetPathSlideParams(int command, vtapi::vtThemeEnum theme);
+    std::wstring GetPathDimSlide(int command, vtapi::vtThemeEnum theme);
+    bool IsValidParams();
+    std::wstring GetErrorText();
+    int get_idxK(const std::wstring& text);
+    vtapi::vtDocumentFormatEnum getDocumentFormatEnum();
+
 private:
+    CylinderEntries readEntries() const;
+    int methodOf(int command) const;
+    double diameterOf(int command) const;
+    void showFieldsOf(int command);
+    void reloadTypePicture(vtapi::vtThemeEnum theme);
+    void reloadDimPicture(vtapi::vtThemeEnum theme);
+    void writeBlock();
+
+    TesmarBuilder* Builder = nullptr;
     bool IsEditMode = false;
     int Command = 0;
-    TesmarBuilder* Record = nullptr;
+    // The material shown, and whether it came from the materials reference (and where).
+    PanelMaterial MaterialChoice;
+    vtapi::SmartPtr<vtapi::IPropertyPanel> Panel;
+    vtapi::SmartPtr<vtapi::IProcess3D> Process3D;
+    vtapi::SmartPtr<vtapi::IProcess2D> Process2D;
+    bool IsStopped = false;
+    // "Параметры", picture, "Материал", "Документы", "Оформление", "Параметры размеров", error link.
+    vtapi::SmartPtr<vtapi::IPropertyTab> Pages[7];
+    PanelControls Controls;
 };

@@ -1,0 +1,115 @@
+// The pages every single-part panel carries alike: the type picture, material and neutral layer,
+// documents, designation and sheet format, dimensioning of the development, and the error link.
+// A kind passes its own default name, dimensioning methods and pictures.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/TesmarBuilder.h"
+#include "panels/PanelFrame.h"
+
+// Ids of the common controls; every single-part panel uses the same.
+enum CommonControlId : int {
+    idTypePicture = 329,
+    idMaterial = 330,
+    idMaterialButton = 331,
+    idMaterialPicture = 333,
+    idDensity = 334,
+    idThickness = 335,
+    idKMode = 336,
+    idK = 337,
+    idMakeModel = 338,
+    idMakeDrawing = 339,
+    idMakeDxf = 341,
+    idDesignation = 342,
+    idPartName = 343,
+    idDimMethod = 351,
+    idDimPicture = 353,
+    idErrorLink = 356,
+    idErrorButton = 357,
+    idDimCount = 359,
+    idFormat = 391,
+    idMultiplicity = 392,
+    idSheetWidth = 393,
+    idSheetHeight = 394,
+    idOrientation = 395,
+    idLandscape = 396,
+    idPortrait = 397,
+    idFormatGroup = 398,
+    idFormatGroupEnd = 399,
+};
+
+// The host's own command of the material box: its text was cleared.
+inline constexpr int kMaterialClearedCommand = 2;
+
+// How the neutral-layer coefficient is chosen, in list order.
+inline const std::vector<std::wstring> kKModeKeys = {L"Расчет по средней линии", L"Автоматический",
+                                                     L"Пользовательский"};
+// The full list of ways to dimension a development curve, in list order.
+inline const std::vector<std::wstring> kDimMethodsFull = {L"Между линиями контура", L"От вспомогательной линии",
+                                                          L"Таблица", L"Не образмеривать кривую"};
+inline const std::vector<std::wstring> kDimMethodsNoAuxLine = {L"Между линиями контура", L"Таблица",
+                                                               L"Не образмеривать кривую"};
+inline constexpr const wchar_t* kNoCurveDimensions = L"Не образмеривать кривую";
+inline constexpr int kDefaultDimCount = 12;
+
+// Starting values of the material page: a new part's, or those stored with the edited one.
+struct MaterialStart {
+    std::wstring material;
+    double density = 7.81;
+    double thickness = 1.0;
+    int kMode = 0;
+    double k = 0.5;
+};
+
+// The panel's own copy of the material and its place in the materials reference.
+struct PanelMaterial {
+    bool UseBQT = false;
+    std::wstring Location;
+    std::wstring Material;
+};
+
+void addMaterialPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
+                     const MaterialStart& start);
+void addDocumentsPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page);
+// `designation` is set only when editing; a new part leaves the box empty.
+void addFormatPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page, bool editing,
+                   const std::wstring& designation, const std::wstring& name);
+// The dimensioning method list and count; an empty method list leaves the list empty.
+void addDimensioningControls(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
+                             const std::vector<std::wstring>& methods, bool visible);
+void addErrorLink(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page);
+
+// ---- Dependent values.
+
+bool isAutomaticK(const PanelControls& controls);
+// k after the bend radius of a shell of diameter D: the mid-radius of the sheet over its thickness.
+void setAutomaticK(const PanelControls& controls, double diameter);
+// A change of the coefficient mode; `diameter` is the current type's shell diameter.
+void applyKMode(const PanelControls& controls, double diameter);
+void showMaterialPicture(const PanelControls& controls);
+// "No curve dimensions" sets the count to 0 and locks it; any other method gives 12 again.
+void applyDimMethod(const PanelControls& controls);
+// A user-size sheet takes width and height; a standard one multiplicity and orientation.
+void applyFormat(const PanelControls& controls);
+// Refills the dimensioning list for another type (empty: no dimensioning) and shows its controls.
+void resetDimensioning(const PanelControls& controls, const std::vector<std::wstring>& methods);
+
+// ---- Control commands.
+
+// The host's material chooser; a choice replaces the material and leaves the reference.
+void chooseMaterial(const PanelControls& controls, PanelMaterial& material);
+void clearMaterial(const PanelControls& controls, PanelMaterial& material);
+// A material typed by hand no longer refers to the reference entry chosen before.
+void noteTypedMaterial(const PanelControls& controls, PanelMaterial& material);
+void showErrorList(const PanelControls& controls, const std::wstring& text);
+
+// ---- Hand-over on OK.
+
+int kModeIndex(const std::wstring& text);
+vtapi::vtDocumentFormatEnum documentFormatOf(const std::wstring& text);
+// Position of the shown dimensioning method in its own list.
+int dimMethodIndex(const PanelControls& controls);
+// Head, material and sheet fields of the record.
+void writeCommonFields(TesmarBuilder& builder, const PanelControls& controls, PanelMaterial& material);

@@ -1,0 +1,19 @@
+// The "what is wrong?" list of a panel.
+#include "panels/ErrorList.h"
+
+#include "panels/PanelFrame.h"
+
+void ErrorList::add(const std::wstring& message) {
+    if (count_++ > 0) out_ << L'\n';
+    out_ << tr(message);
+}
+
+void ErrorList::add(const std::wstring& message, double bound) {
+    if (count_++ > 0) out_ << L'\n';
+    out_ << tr(message) << L' ' << bound << L'.';
+}
+
+std::wstring ErrorList::text() const {
+    if (count_ == 0) return tr(L"Ошибок не обнаружено.");
+    return out_.str();
+}

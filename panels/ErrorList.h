@@ -1,0 +1,22 @@
+// The "what is wrong?" list of a panel: one line per failed rule, lines joined by single line
+// breaks, bounds written as a wide stream writes a double (six significant digits).
+#pragma once
+
+#include <sstream>
+#include <string>
+
+class ErrorList {
+public:
+    // A rule without a bound: its translated message.
+    void add(const std::wstring& message);
+    // A range rule: its translated message, a blank, the bound and a full stop.
+    void add(const std::wstring& message, double bound);
+
+    bool empty() const { return count_ == 0; }
+    // The lines, or the translated "no errors" text when every rule held.
+    std::wstring text() const;
+
+private:
+    std::wostringstream out_;
+    int count_ = 0;
+};

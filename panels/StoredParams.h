@@ -1,0 +1,29 @@
+// The "PARAMS" section a model builder stored with the macro element now being edited. Every
+// read keeps the caller's starting value when the key is missing, so a section written by an
+// older or damaged file opens with sensible values instead of borrowed ones.
+#pragma once
+
+#include <string>
+
+#include "host/vtapi.h"
+
+// Each read answers whether the key was there.
+class StoredParams {
+public:
+    // The section of the macro element being edited in `document`; closed when there is none.
+    explicit StoredParams(const vtapi::SmartPtr<vtapi::IVortanDocument>& document);
+
+    bool isOpen() const { return static_cast<bool>(section_); }
+
+    bool read(const wchar_t* key, double& value) const;
+    bool read(const wchar_t* key, int& value) const;
+    bool read(const wchar_t* key, bool& value) const;
+    bool read(const wchar_t* key, std::wstring& value) const;
+    // A stored list position counts only when it names one of the list's `count` items.
+    void readIndex(const wchar_t* key, int& index, int count) const;
+
+private:
+    bool find(const wchar_t* key, vtapi::StorageValue& value) const;
+
+    vtapi::SmartPtr<vtapi::IStorageSection> section_;
+};
