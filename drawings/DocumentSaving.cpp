@@ -1,0 +1,59 @@
+// The proposed file name, the "has a file" test and the save-failure message shared by every save.
+#include "drawings/DocumentSaving.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/TesmarSystemSettings.h"
+#include "core/TextHelpers.h"
+
+std::wstring makeDefaultFileName(const std::wstring& designation, const std::wstring& name) {
+    const int mode = tesmarSystemSettings ? tesmarSystemSettings->FileNameMode : 0;
+    const std::wstring separator = tesmarSystemSettings ? tesmarSystemSettings->FileNameSeparator
+                                                        : DefaultFileNameSeparator;
+    std::wstring composed;
+    if (designation.empty())
+        composed = name;
+    else if (mode == vtapi::vtFileNameDesignationFirst)
+        composed = designation + separator + name;
+    else if (mode == vtapi::vtFileNameNameFirst)
+        composed = name + separator + designation;
+    else
+        composed = name + DefaultFileNameSeparator + designation;
+    for (wchar_t& c : composed)
+        if (c == L'/' || c == L'\0') c = L'_';
+    return composed;
+}
+
+bool documentHasFile(const std::wstring& path) {
+    if (path.empty()) return false;
+    std::error_code error;
+    const auto status = std::filesystem::status(WstringToString(path), error);
+    return !error && status.type() != std::filesystem::file_type::not_found;
+}
+
+void reportSaveFailure(const std::wstring& path) {
+    if (!vortanAppl) return;
+    auto tr = [](const std::wstring& text) {
+        return tesmarSystemSettings ? tesmarSystemSettings->Translate(text) : text;
+    };
+    vortanAppl->MessageBox(tr(L"Не удалось сохранить файл:") + L"\n" + path, tr(L"Сообщение"), 0x30, 0, 0);
+}
+
+std::wstring saveDocumentWithDialog(vtapi::SmartPtr<vtapi::IVortanDocument> document,
+                                    const std::wstring& designation, const std::wstring& name,
+                                    const std::wstring& extension, const std::wstring& filter) {
+    const std::wstring current = document->GetPathName();
+    if (documentHasFile(current)) {
+        if (document->Save()) return current;
+        reportSaveFailure(current);
+        return {};
+    }
+    const std::wstring proposed = makeDefaultFileName(designation, name) + extension;
+    auto dialogs = vortanAppl->GetDialogs();
+    const std::wstring chosen = dialogs->AskSaveFileName(0, L"*" + extension, filter, proposed, 0);
+    if (chosen.empty()) return {};
+    if (document->SaveAs(chosen)) return chosen;
+    reportSaveFailure(chosen);
+    return {};
+}

@@ -1,0 +1,326 @@
+// The frame every drawing builder runs around its own geometry.
+#include "drawings/DrawingSkeleton.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include "core/NumericHelpers.h"
+#include "core/Scale.h"
+#include "core/TesmarSystemSettings.h"
+#include "core/TextHelpers.h"
+#include "drawings/DrawingDocumentServices.h"
+
+namespace drawing {
+
+std::wstring tr(const std::wstring& text) {
+    return tesmarSystemSettings ? tesmarSystemSettings->Translate(text) : text;
+}
+
+std::wstring num(double value) { return fmt::format(L"{}", value); }
+
+double round2(double value) { return std::round(100.0 * value) / 100.0; }
+
+DrawingContext openDrawing(SmartPtr<vtapi::IVortanDocument> document, const FormatSheet& sheet) {
+    DrawingContext ctx;
+    ctx.document = document;
+    ctx.draft = document.query<vtapi::IDraftDocument>();
+    ctx.notes = ctx.draft.query<vtapi::IDrawingNotes>();
+    ctx.geometry = vortanAppl->GetPlaneGeometry();
+    const SheetSize size = sheetSizeOf(sheet);
+    ctx.Ws = size.width;
+    ctx.Hs = size.height;
+    return ctx;
+}
+
+// Margins: 50 mm left, right and top, 100 mm at the bottom for the title block and the notes.
+ViewsLayout layoutViews(double Ws, double Hs, const ViewsBlock& b) {
+    ViewsLayout layout;
+    const Scale scale(Hs - 150.0 - b.gapDown, Ws - 100.0 - b.gapsAcross, b.mainWidth + b.developmentWidth,
+                      b.mainHeight + b.topHeight);
+    const double m = scale.getDblScale();
+    layout.m = m;
+    layout.main.x = 50.0 + (Ws - (b.mainWidth * m + b.developmentWidth * m + 100.0 + b.gapsAcross)) * 0.5;
+    layout.main.y = Hs - 50.0 - (Hs - (b.mainHeight * m + b.topHeight * m + 150.0 + b.gapDown)) * 0.5 -
+                    b.mainHeight * m;
+    layout.top = {layout.main.x, layout.main.y - b.gapDown - b.topHeight * m};
+    layout.development = {layout.main.x + b.mainWidth * m + b.gapsAcross, layout.main.y};
+    return layout;
+}
+
+namespace {
+const wchar_t* viewName(DrawingViewKind kind) {
+    switch (kind) {
+    case DrawingViewKind::MainView: return L"Главный вид";
+    case DrawingViewKind::TopView: return L"Вид сверху";
+    case DrawingViewKind::LeftView: return L"Вид слева";
+    case DrawingViewKind::DevelopmentView: return L"Развертка";
+    }
+    return L"";
+}
+
+void setOptions(SmartPtr<vtapi::IDimensionParams> params, const DimOptions& options) {
+    for (const DimOption& o : options) {
+        switch (o.which) {
+        case 'A': params->SetOptionA(o.value); break;
+        case 'B': params->SetOptionB(o.value); break;
+        case 'C': params->SetOptionC(o.value); break;
+        case 'D': params->SetOptionD(o.value); break;
+        default: break;
+        }
+    }
+}
+}  // namespace
+
+View makeView(const DrawingContext& ctx, DrawingViewKind kind, double m, Point2D origin) {
+    View v;
+    v.view = ctx.draft->GetViewDirectory()->GetViews()->AddNew(1);
+    v.view->SetName(tr(viewName(kind)));
+    v.view->SetScale(m);
+    v.view->SetX(origin.x);
+    v.view->SetY(origin.y);
+    v.view->ApplyChanges();
+    v.graphics = v.view.query<vtapi::IViewGraphics>();
+    v.annotations = v.view.query<vtapi::IViewAnnotations>();
+    v.geometry = ctx.geometry;
+    v.m = m;
+    return v;
+}
+
+SmartPtr<vtapi::ILineSegment> drawSegment(const View& v, Point2D a, Point2D b, int style) {
+    auto segment = v.graphics->GetLineSegments()->AddNew();
+    segment->SetStyle(style);
+    segment->SetX1(a.x);
+    segment->SetY1(a.y);
+    segment->SetX2(b.x);
+    segment->SetY2(b.y);
+    segment->ApplyChanges();
+    return segment;
+}
+
+SmartPtr<vtapi::ICircleShape> drawCircle(const View& v, Point2D centre, double radius) {
+    auto circle = v.graphics->GetCircles()->AddNew();
+    circle->SetStyle(Contour);
+    circle->SetXc(centre.x);
+    circle->SetYc(centre.y);
+    circle->SetRadius(radius);
+    circle->ApplyChanges();
+    return circle;
+}
+
+SmartPtr<vtapi::IEllipseShape> drawEllipse(const View& v, Point2D centre, double a, double b) {
+    auto ellipse = v.graphics->GetEllipses()->AddNew();
+    ellipse->SetStyle(Contour);
+    ellipse->SetAngle(0.0);
+    ellipse->SetXc(centre.x);
+    ellipse->SetYc(centre.y);
+    ellipse->SetSemiAxisA(a);
+    ellipse->SetSemiAxisB(b);
+    ellipse->ApplyChanges();
+    return ellipse;
+}
+
+SmartPtr<vtapi::IEllipseArcShape> drawEllipseArc(const View& v, Point2D centre, double a, double b,
+                                                 double start, double end, int direction) {
+    auto arc = v.graphics->GetEllipseArcs()->AddNew();
+    arc->SetStyle(Contour);
+    arc->SetAngle(0.0);
+    arc->SetXc(centre.x);
+    arc->SetYc(centre.y);
+    arc->SetSemiAxisA(a);
+    arc->SetSemiAxisB(b);
+    arc->SetStartParameter(start);
+    arc->SetEndParameter(end);
+    arc->SetDirection(direction);
+    arc->ApplyChanges();
+    return arc;
+}
+
+SmartPtr<vtapi::IPointCurve> drawPointCurve(const View& v, const std::vector<Point2D>& points) {
+    std::vector<double> xy;
+    xy.reserve(points.size() * 2);
+    for (const Point2D& p : points) {
+        xy.push_back(p.x);
+        xy.push_back(p.y);
+    }
+    auto curve = v.graphics->GetPointCurves()->AddNew();
+    curve->SetClosed(0);
+    curve->SetStyle(Contour);
+    curve->SetPoints(0, xy);
+    curve->ApplyChanges();
+    return curve;
+}
+
+void drawAxisLine(const View& v, Point2D a, Point2D b) {
+    auto axis = v.annotations->GetAxisLines()->AddNew();
+    axis->SetX1(a.x);
+    axis->SetY1(a.y);
+    axis->SetX2(b.x);
+    axis->SetY2(b.y);
+    axis->ApplyChanges();
+}
+
+void placeLinearDimension(const View& v, const LinearDimension& d) {
+    auto dim = v.annotations->GetLineDimensions()->AddNew();
+    dim->SetOrientation(d.orientation);
+    dim->SetX1(d.first.x);
+    dim->SetY1(d.first.y);
+    dim->SetX2(d.second.x);
+    dim->SetY2(d.second.y);
+    dim->SetX3(d.position.x);
+    dim->SetY3(d.position.y);
+    dim->ApplyChanges();
+    auto text = dim.query<vtapi::IDimensionText>();
+    if (d.diameterSign) text->SetSign(1);
+    if (d.valueAsText) text->SetAutoValue(0);
+    if (!d.prefix.empty()) text->GetPrefix()->SetString(d.prefix);
+    if (d.valueAsText) text->GetValueText()->SetString(d.valueText);
+    if (!d.suffix.empty()) text->GetSuffix()->SetString(d.suffix);
+    if (d.applyBeforeOptions) dim->ApplyChanges();
+    setOptions(dim.query<vtapi::IDimensionParams>(), d.options);
+    dim->ApplyChanges();
+}
+
+LinearDimension linearDimension(int orientation, Point2D first, Point2D second, Point2D position,
+                                DimOptions options) {
+    LinearDimension d;
+    d.orientation = orientation;
+    d.first = first;
+    d.second = second;
+    d.position = position;
+    d.options = std::move(options);
+    return d;
+}
+
+LinearDimension diameterDimension(int orientation, Point2D first, Point2D second, Point2D position,
+                                  DimOptions options) {
+    LinearDimension d = linearDimension(orientation, first, second, position, std::move(options));
+    d.diameterSign = true;
+    return d;
+}
+
+LinearDimension referenceDimension(int orientation, Point2D first, Point2D second, Point2D position,
+                                   DimOptions options) {
+    LinearDimension d = linearDimension(orientation, first, second, position, std::move(options));
+    d.suffix = L"*";
+    return d;
+}
+
+void placeAngularDimension(const View& v, const AngularDimension& d) {
+    auto dim = v.annotations->GetAngularDimensions()->AddNew(10);
+    dim->SetKind(d.kind);
+    dim->SetXc(d.vertex.x);
+    dim->SetYc(d.vertex.y);
+    dim->SetAngle1(d.angle1);
+    dim->SetAngle2(d.angle2);
+    if (d.rays) {
+        dim->SetX1(d.rays->first.x);
+        dim->SetY1(d.rays->first.y);
+        dim->SetX2(d.rays->second.x);
+        dim->SetY2(d.rays->second.y);
+    }
+    dim->SetOption(0);
+    dim->SetRadius(d.radius);
+    if (d.applyBeforeOptions) dim->ApplyChanges();
+    setOptions(dim.query<vtapi::IDimensionParams>(), d.options);
+    dim->ApplyChanges();
+}
+
+std::optional<Point2D> crossingWithLine(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D p, double angle) {
+    std::vector<Point2D> points;
+    curve->Intersect(points, v.geometry->MakeLine(p.x, p.y, angle));
+    if (points.empty()) return std::nullopt;
+    return points.front();
+}
+
+SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx) {
+    auto group = ctx.draft->GetGroups()->AddNew(0, L"grSquare");
+    group->Open();
+    return group;
+}
+
+void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring& material) {
+    auto leader = v.annotations->GetLeaders()->AddNew(20);
+    leader->SetVariant(1);
+    auto text = leader.query<vtapi::ILeaderText>();
+    text->SetShelfDirection(1);
+    // Sheet stock is ordered by its nominal thickness, so the figure is only for reference there.
+    const std::wstring format = useAsterisk(material) ? L"s{}*" : L"s{}";
+    text->GetText()->SetString(fmt::format(fmt::runtime(format), s));
+    auto branches = leader.query<vtapi::ILeaderBranches>();
+    branches->SetX(c.x + v.paper(10));
+    branches->SetY(c.y + v.paper(10));
+    branches->AddBranch(-1, c.x - v.paper(5), c.y - v.paper(5));
+    leader->ApplyChanges();
+
+    const struct {
+        double offset;
+        double angle;
+    } marks[] = {{7.0, 135.0}, {5.0, 315.0}};
+    for (const auto& mk : marks) {
+        auto mark = v.annotations->GetMarks()->AddNew();
+        mark.query<vtapi::IMarkKind>()->SetKind(2);
+        mark->SetX(c.x + v.paper(mk.offset));
+        mark->SetY(c.y + v.paper(mk.offset));
+        mark->SetAngle(mk.angle);
+        mark->ApplyChanges();
+    }
+}
+
+void finishDevelopmentView(const View& v) {
+    v.view.query<vtapi::IViewState>()->SetState(1);
+    v.view->ApplyChanges();
+}
+
+double developmentMass(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group, double s, double ro) {
+    auto result = ctx.document->CreateObjectOfType(10141).query<vtapi::IAreaMassResult>();
+    auto options = ctx.document->CreateObjectOfType(10143).query<vtapi::IAreaMassOptions>();
+    options->SetOption(1);
+    ctx.geometry->CalcAreaMass({group.query<vtapi::IVortanAPIObject>()}, result, options);
+    const double area = result->GetArea();
+    return massaRound(s * (ro * (area / 1000000.0)));
+}
+
+void finishDrawing(const DrawingContext& ctx, const TesmarBuilder& record, SmartPtr<vtapi::INamedGroup> group,
+                   double s, bool framedRequirements) {
+    auto roughness = ctx.notes->GetRoughnessNote();
+    roughness->SetOptionA(1);
+    roughness->SetOptionB(1);
+    roughness->SetOptionC(0);
+    roughness->SetText(L"Rz 200");
+    roughness->ApplyChanges();
+
+    auto requirements = ctx.notes->GetTechRequirements();
+    if (framedRequirements) {
+        requirements->SetAutoPlacement(0);
+        requirements->SetFrame(ctx.Ws - 185.0, 70.0, ctx.Ws - 10.0, 90.0);
+    } else {
+        requirements->SetAutoPlacement(1);
+    }
+    auto body = requirements->GetText();
+    for (const wchar_t* line : {L"Общие допуски по ГОСТ 30893.1 - c.", L"*Размеры для справок."}) {
+        auto row = body->AddLine();
+        row->SetOptionA(0);
+        row->SetOptionB(1);
+        row->SetString(tr(line));
+    }
+    requirements->ApplyChanges();
+
+    auto titleBlock = ctx.draft->GetSheets()->GetItem(0)->GetTitleBlock();
+    setPropertyName(ctx.document, record.GetName());
+    titleBlock->GetCellText(2)->SetString(record.GetMarking());
+    if (record.UseBQT) {
+        setMaterialAndLocationInDrawing(ctx.document, false, record.Location, record.Material, record.GetRo());
+    } else {
+        titleBlock->GetCellText(3)->SetString(record.Material);
+        setDensity(ctx.document, record.GetRo());
+    }
+    const double mass = developmentMass(ctx, group, s, record.GetRo());
+    titleBlock->GetCellText(5)->SetString(num(mass));
+    titleBlock->ApplyChanges();
+
+    saveFileDrawing(ctx.document, record.GetObozn(), record.GetName());
+}
+
+}  // namespace drawing

@@ -1,0 +1,141 @@
+// The frame every drawing builder runs around its own geometry: the views at a standard scale,
+// the shapes and dimensions it draws with, the development group "grSquare" and its thickness
+// leader, the roughness sign, the technical requirements, the title block with the mass, the save.
+// Coordinates inside a view are mm of the part at 1:1; offsets meant on paper are mm / scale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/TesmarBuilder.h"
+#include "vtapi.h"
+
+namespace drawing {
+
+using vtapi::Point2D;
+using vtapi::SmartPtr;
+
+// A library text in the user's language.
+std::wstring tr(const std::wstring& text);
+// Shortest text that reads back as the same number (2 -> "2", 51.84 -> "51.84").
+std::wstring num(double value);
+// Rounded to 0.01 mm, halves away from zero.
+double round2(double value);
+
+enum class DrawingViewKind { MainView, TopView, LeftView, DevelopmentView };
+enum LineStyleCode : int { Contour = 1, Thin = 2, BendLine = 8 };
+
+// The drawing and the host services a builder holds for the whole call, and its sheet.
+struct DrawingContext {
+    SmartPtr<vtapi::IVortanDocument> document;
+    SmartPtr<vtapi::IDraftDocument> draft;
+    SmartPtr<vtapi::IDrawingNotes> notes;
+    SmartPtr<vtapi::IPlaneGeometry> geometry;
+    double Ws = 0.0;
+    double Hs = 0.0;
+};
+DrawingContext openDrawing(SmartPtr<vtapi::IVortanDocument> document, const FormatSheet& sheet);
+
+// The views side by side: main view with the top view under it, then further columns to the
+// right (a left view, the development), centred inside the sheet margins.
+struct ViewsBlock {
+    double mainWidth = 0.0;   // every column left of the development, without gaps
+    double mainHeight = 0.0;
+    double topHeight = 0.0;
+    double developmentWidth = 0.0;
+    double gapsAcross = 0.0;  // all horizontal gaps between the columns
+    double gapDown = 0.0;     // between the main view and the top view
+};
+struct ViewsLayout {
+    double m = 1.0;
+    Point2D main;
+    Point2D top;
+    Point2D development;
+};
+ViewsLayout layoutViews(double Ws, double Hs, const ViewsBlock& block);
+
+// One view with its drawing surfaces.
+struct View {
+    SmartPtr<vtapi::ISheetView> view;
+    SmartPtr<vtapi::IViewGraphics> graphics;
+    SmartPtr<vtapi::IViewAnnotations> annotations;
+    SmartPtr<vtapi::IPlaneGeometry> geometry;
+    double m = 1.0;
+    // A distance of `mm` on paper, in the view's own millimetres.
+    double paper(double mm) const { return mm / m; }
+};
+View makeView(const DrawingContext& ctx, DrawingViewKind kind, double m, Point2D origin);
+
+SmartPtr<vtapi::ILineSegment> drawSegment(const View& v, Point2D a, Point2D b, int style = Contour);
+SmartPtr<vtapi::ICircleShape> drawCircle(const View& v, Point2D centre, double radius);
+SmartPtr<vtapi::IEllipseShape> drawEllipse(const View& v, Point2D centre, double a, double b);
+SmartPtr<vtapi::IEllipseArcShape> drawEllipseArc(const View& v, Point2D centre, double a, double b,
+                                                 double start, double end, int direction);
+SmartPtr<vtapi::IPointCurve> drawPointCurve(const View& v, const std::vector<Point2D>& points);
+void drawAxisLine(const View& v, Point2D a, Point2D b);
+
+// Dimension options in the order the host gets them: {'A', 2}, {'D', 0} ...
+struct DimOption {
+    char which = 'A';
+    int value = 0;
+};
+using DimOptions = std::vector<DimOption>;
+
+struct LinearDimension {
+    int orientation = 1;  // 1 horizontal, 2 vertical, 0 along the points
+    Point2D first;
+    Point2D second;
+    Point2D position;  // a point the dimension line passes through
+    bool diameterSign = false;
+    bool valueAsText = false;  // the value text replaces the measured value
+    std::wstring prefix;
+    std::wstring valueText;
+    std::wstring suffix;
+    bool applyBeforeOptions = false;  // one more apply after the texts
+    DimOptions options;
+};
+void placeLinearDimension(const View& v, const LinearDimension& dim);
+// A dimension with the measured value; the caller adds signs and texts.
+LinearDimension linearDimension(int orientation, Point2D first, Point2D second, Point2D position,
+                                DimOptions options);
+// A diameter across the pipe, with the diameter sign.
+LinearDimension diameterDimension(int orientation, Point2D first, Point2D second, Point2D position,
+                                  DimOptions options);
+// A reference dimension: the measured value followed by "*".
+LinearDimension referenceDimension(int orientation, Point2D first, Point2D second, Point2D position,
+                                   DimOptions options);
+
+struct AngularDimension {
+    int kind = 0;
+    Point2D vertex;
+    double angle1 = 0.0;
+    double angle2 = 0.0;
+    std::optional<std::pair<Point2D, Point2D>> rays;
+    double radius = 0.0;
+    bool applyBeforeOptions = false;
+    DimOptions options;
+};
+void placeAngularDimension(const View& v, const AngularDimension& dim);
+
+// First point where the line through p at `angle` meets the curve, if they meet.
+std::optional<Point2D> crossingWithLine(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D p, double angle);
+
+// The group "grSquare": everything applied while it is open is the outline whose area is the mass.
+SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx);
+
+// The sheet-thickness leader at an outer corner of the development, with its two marks.
+void drawThicknessLeader(const View& v, Point2D corner, double s, const std::wstring& material);
+
+// The development view takes its final state.
+void finishDevelopmentView(const View& v);
+
+// Roughness sign, technical requirements (framed below the title block when tables fill the
+// space above it), title block with marking, material and mass of the group, then the save.
+void finishDrawing(const DrawingContext& ctx, const TesmarBuilder& record, SmartPtr<vtapi::INamedGroup> group,
+                   double s, bool framedRequirements);
+
+// The mass of the development in kg as the title block shows it.
+double developmentMass(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group, double s, double ro);
+
+}  // namespace drawing
