@@ -42,3 +42,6 @@ extern TesmarSystemSettings* tesmarSystemSettings;
 
 // The host's interface language code; "ru-RU" before the library is loaded.
 std::wstring GetVortanLanguage();
+
+// Translate through the running command's settings; the text itself between commands.
+std::wstring translate(const std::wstring& text);
