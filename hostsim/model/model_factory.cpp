@@ -1,6 +1,11 @@
-// Placeholder until the stand-in's parts and assemblies land.
-#include "sim_document.h"
+// Part and assembly documents for the application.
+#include "model/model_document.h"
 
 namespace hostsim {
-vtapi::SmartPtr<SimDocument> createModelDocument(SimApplication&, int) { return {}; }
+
+vtapi::SmartPtr<SimDocument> createModelDocument(SimApplication& app, int type) {
+    if (type != vtapi::vtDocumentTypePart && type != vtapi::vtDocumentTypeAssembly) return {};
+    return makeObject<SimModelDocument>(app, type);
+}
+
 }  // namespace hostsim

@@ -1,0 +1,198 @@
+// The features and construction objects of a part.
+#include "model/features.h"
+
+#include "model/part.h"
+#include "text.h"
+
+namespace hostsim {
+
+vtapi::SmartPtr<SimModelObject> makeModelObject(const std::string& kind, std::shared_ptr<PartLink> link,
+                                                std::string ref, int type) {
+    auto make = [&]<class T>() -> vtapi::SmartPtr<SimModelObject> {
+        return makeObject<T>(std::move(link), kind, std::move(ref), type);
+    };
+    if (kind == "sketch") return make.operator()<SimSketch>();
+    if (kind == "sheetBody" || kind == "sectionSheetBody") return make.operator()<SimSheetBody>();
+    if (kind == "constructionPoint") return make.operator()<SimConstructionPoint>();
+    if (kind == "axis") return make.operator()<SimAxis>();
+    if (kind == "plane") {
+        if (type == 14) return make.operator()<SimPlaneAtDistance>();
+        if (type == 15) return make.operator()<SimPlaneAtAngle>();
+        return make.operator()<SimPlane>();
+    }
+    if (kind == "cut") return make.operator()<SimCut>();
+    if (kind == "revolution") return make.operator()<SimRevolution>();
+    if (kind == "extrudedSurface" || kind == "extrusion") return make.operator()<SimExtrusion>();
+    if (kind == "macroElement") return make.operator()<SimMacroElement>();
+    if (kind == "conjunctivePoint") return make.operator()<SimConjunctivePoint>();
+    if (kind == "mate") return make.operator()<SimMate>();
+    return {};
+}
+
+// ---- sketch
+
+SimSketch::~SimSketch() = default;
+
+void SimSketch::SetPlane(const vtapi::SmartPtr<vtapi::IModelObject>& plane) { record("SetPlane", {refOf(plane)}); }
+
+void SimSketch::SetAxisOrientation(int axisCode, const vtapi::SmartPtr<vtapi::IModelObject>& axis) {
+    record("SetAxisOrientation", {axisCode, refOf(axis)});
+}
+
+vtapi::SmartPtr<vtapi::IDraftDocument> SimSketch::StartEditing(bool flag) {
+    record("StartEditing", {flag});
+    if (!drawing_) {
+        SimPart* p = part();
+        // The profile is drawn in a fragment-like 2D document whose one view is the sketch plane.
+        if (p) drawing_ = createDrawingDocument(p->app(), vtapi::vtDocumentTypeFragment);
+        if (drawing_ && !savedDrawing_.is_null()) drawing_->contentFromJson(savedDrawing_);
+    }
+    return drawing_.query<vtapi::IDraftDocument>();
+}
+
+void SimSketch::FinishEditing() { record("FinishEditing", nlohmann::json::array()); }
+
+nlohmann::json SimSketch::toJson() const {
+    nlohmann::json j = SimModelObject::toJson();
+    if (drawing_)
+        j["drawing"] = drawing_->contentToJson();
+    else if (!savedDrawing_.is_null())
+        j["drawing"] = savedDrawing_;
+    return j;
+}
+
+void SimSketch::fromJson(const nlohmann::json& j) {
+    SimModelObject::fromJson(j);
+    savedDrawing_ = j.value("drawing", nlohmann::json());
+}
+
+// ---- extrusion
+
+void SimExtrusion::SetProfiles(const vtapi::ModelObjectList& sketches) {
+    nlohmann::json refs = nlohmann::json::array();
+    for (const auto& s : sketches) refs.push_back(refOf(s));
+    record("SetProfiles", {refs});
+}
+
+// ---- macro element
+
+void SimMacroElement::SetObjects(const vtapi::ModelObjectList& objects) {
+    objects_.clear();
+    savedRefs_.clear();
+    nlohmann::json refs = nlohmann::json::array();
+    for (const auto& o : objects) {
+        refs.push_back(refOf(o));
+        if (auto* model = implOf<SimModelObject>(o)) objects_.emplace_back(model);
+    }
+    record("SetObjects", {refs});
+}
+
+std::vector<vtapi::SmartPtr<vtapi::IVortanAPIObject>> SimMacroElement::GetObjects() {
+    std::vector<vtapi::SmartPtr<vtapi::IVortanAPIObject>> out;
+    for (const auto& o : objects_) out.push_back(o.query<vtapi::IVortanAPIObject>());
+    return out;
+}
+
+void SimMacroElement::SetCommandId(int command) {
+    binding_.commandId = command;
+    record("SetCommandId", {command});
+}
+
+void SimMacroElement::SetLibraryPath(const std::wstring& path) {
+    binding_.libraryPath = path;
+    record("SetLibraryPath", {toUtf8(path)});
+}
+
+void SimMacroElement::SetLibraryName(const std::wstring& name) {
+    binding_.libraryName = name;
+    record("SetLibraryName", {toUtf8(name)});
+}
+
+void SimMacroElement::resolveObjects(
+    const std::function<vtapi::SmartPtr<SimModelObject>(const std::string&)>& find) {
+    objects_.clear();
+    for (const auto& ref : savedRefs_)
+        if (auto o = find(ref)) objects_.push_back(o);
+}
+
+nlohmann::json SimMacroElement::toJson() const {
+    nlohmann::json j = SimModelObject::toJson();
+    nlohmann::json refs = nlohmann::json::array();
+    for (const auto& o : objects_) refs.push_back(o->ref());
+    j["objects"] = refs;
+    j["binding"] = {{"commandId", binding_.commandId},
+                    {"libraryPath", toUtf8(binding_.libraryPath)},
+                    {"libraryName", toUtf8(binding_.libraryName)}};
+    return j;
+}
+
+void SimMacroElement::fromJson(const nlohmann::json& j) {
+    SimModelObject::fromJson(j);
+    savedRefs_ = j.value("objects", std::vector<std::string>{});
+    const auto b = j.value("binding", nlohmann::json::object());
+    binding_.commandId = b.value("commandId", 0);
+    binding_.libraryPath = fromUtf8(b.value("libraryPath", ""));
+    binding_.libraryName = fromUtf8(b.value("libraryName", ""));
+}
+
+// ---- connection point
+
+namespace {
+
+// The parameters of a connection point's axis definition, recorded into the point as "axis<n>.<call>".
+class SimAxisRotationParameters : public SimObject, public virtual vtapi::IAxisRotationParameters {
+public:
+    SimAxisRotationParameters(vtapi::SmartPtr<SimConjunctivePoint> point, std::string prefix)
+        : point_(std::move(point)), prefix_(std::move(prefix)) {}
+    void SetBaseAxis(int code) override { point_->record(prefix_ + "SetBaseAxis", {code}); }
+    void SetAngle(double degrees) override { point_->record(prefix_ + "SetAngle", {degrees}); }
+    void SetDirectionFlag(int flag) override { point_->record(prefix_ + "SetDirectionFlag", {flag}); }
+
+private:
+    vtapi::SmartPtr<SimConjunctivePoint> point_;
+    std::string prefix_;
+};
+
+class SimAxisDefinition : public SimObject, public virtual vtapi::IConjunctiveAxisDefinition {
+public:
+    SimAxisDefinition(vtapi::SmartPtr<SimConjunctivePoint> point, std::string prefix)
+        : point_(std::move(point)), prefix_(std::move(prefix)) {}
+    void SetDefinitionType(int type) override { point_->record(prefix_ + "SetDefinitionType", {type}); }
+    vtapi::SmartPtr<vtapi::IVortanAPIObject> GetDefinitionParameters() override {
+        return makeObject<SimAxisRotationParameters>(point_, prefix_).query<vtapi::IVortanAPIObject>();
+    }
+
+private:
+    vtapi::SmartPtr<SimConjunctivePoint> point_;
+    std::string prefix_;
+};
+
+}  // namespace
+
+vtapi::SmartPtr<vtapi::IConjunctiveAxisDefinition> SimConjunctivePoint::GetAxisDefinition(int which) {
+    return makeObject<SimAxisDefinition>(vtapi::SmartPtr<SimConjunctivePoint>(this),
+                                         "axis" + std::to_string(which) + ".");
+}
+
+vtapi::SmartPtr<vtapi::IModelObject> SimConjunctivePoint::GetAxisObject(int code) {
+    auto axis = makeObject<SimModelObject>(nullptr, "conjunctiveAxis", ref_ + "/axis:" + std::to_string(code), code);
+    return vtapi::SmartPtr<vtapi::IModelObject>(axis.get());
+}
+
+// ---- mate
+
+nlohmann::json SimMate::toJson() const {
+    nlohmann::json j = SimModelObject::toJson();
+    auto refText = [&](const char* method) -> nlohmann::json {
+        nlohmann::json args = lastArgs(method);
+        if (args.is_array() && !args.empty() && args[0].is_object()) return args[0]["ref"];
+        return nullptr;
+    };
+    j["first"] = refText("SetFirstObject");
+    j["second"] = refText("SetSecondObject");
+    nlohmann::json orientation = lastArgs("SetOrientation");
+    j["orientation"] = orientation.is_array() && !orientation.empty() ? orientation[0] : nlohmann::json();
+    return j;
+}
+
+}  // namespace hostsim

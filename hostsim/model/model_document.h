@@ -1,0 +1,47 @@
+// A part (4) or assembly (5) document of the stand-in: its top part, document properties, mates,
+// and the macro element being edited when a command was started to edit a saved build.
+#pragma once
+
+#include "model/part.h"
+#include "sim_document.h"
+
+namespace hostsim {
+
+class SimModelDocument : public SimDocument, public virtual vtapi::IModelDocument {
+public:
+    SimModelDocument(SimApplication& app, int type);
+    ~SimModelDocument() override;
+
+    bool IsEditingMacroElement() override { return editing_; }
+    vtapi::SmartPtr<vtapi::IModelObject> GetEditedMacroElement() override;
+    // Removes the objects only: a deleted macro element leaves the features or components it grouped.
+    bool DeleteObjects(const std::vector<vtapi::SmartPtr<vtapi::IVortanAPIObject>>& objects) override;
+    vtapi::SmartPtr<vtapi::IPart> GetTopPart() override;
+    vtapi::SmartPtr<vtapi::IProcess3D> CreateProcess3D(int kind) override;
+    vtapi::SmartPtr<vtapi::IPropertyCollection> GetProperties() override;
+    vtapi::SmartPtr<vtapi::IMateCollection> GetMates() override;
+    bool RebuildModel() override;
+
+    nlohmann::json contentToJson() const override;
+    void contentFromJson(const nlohmann::json& j) override;
+    // Edits the part's first macro element; false when it has none.
+    bool beginEditMode() override;
+
+    SimPart& topPart() const { return *top_; }
+    int rebuilds() const { return rebuilds_; }
+    // The binding of the element being edited: the command to run for it. Empty binding when none.
+    MacroBinding editedBinding() const;
+
+private:
+    vtapi::SmartPtr<SimPart> top_;
+    std::vector<vtapi::SmartPtr<vtapi::IDocumentProperty>> properties_;
+    vtapi::SmartPtr<SimMacroElement> edited_;
+    bool editing_ = false;
+    int rebuilds_ = 0;
+};
+
+// The command a saved part or assembly opened for editing runs; 0 when the document is not one
+// of ours or edits nothing.
+int editedMacroCommand(SimDocument& document);
+
+}  // namespace hostsim

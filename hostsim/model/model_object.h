@@ -1,0 +1,75 @@
+// The base of every 3D object of the stand-in: its place in the part (a reference text that
+// survives saving), its name, hidden flag, how often it was applied, and every setter call in order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sim_object.h"
+
+namespace hostsim {
+
+class SimPart;
+
+// A part's link for the objects it makes. The part clears it when it goes, so an object the
+// library still holds never reaches a part that is gone.
+struct PartLink {
+    SimPart* part = nullptr;
+};
+
+// One setter call: the method and its arguments (objects as {"ref": …}).
+struct ModelCall {
+    std::string method;
+    nlohmann::json args = nlohmann::json::array();
+};
+
+class SimModelObject : public SimObject, public virtual vtapi::IModelObject {
+public:
+    SimModelObject(std::shared_ptr<PartLink> link, std::string kind, std::string ref, int type = 0)
+        : link_(std::move(link)), kind_(std::move(kind)), ref_(std::move(ref)), type_(type) {}
+
+    void SetName(const std::wstring& name) override;
+    std::wstring GetName() override { return name_; }
+    void SetHidden(bool hidden) override;
+    // The first apply takes the object into its part's journal.
+    bool ApplyChanges() override;
+
+    const std::string& kind() const { return kind_; }
+    const std::string& ref() const { return ref_; }
+    int type() const { return type_; }
+    bool hidden() const { return hidden_; }
+    int applyCount() const { return applied_; }
+    const std::vector<ModelCall>& calls() const { return calls_; }
+    // The arguments of the last call of that method; null when it was never called.
+    nlohmann::json lastArgs(const std::string& method) const;
+
+    // The journal entry, and back.
+    virtual nlohmann::json toJson() const;
+    virtual void fromJson(const nlohmann::json& j);
+
+    void record(std::string method, nlohmann::json args);
+
+protected:
+    SimPart* part() const { return link_ ? link_->part : nullptr; }
+
+    std::shared_ptr<PartLink> link_;
+    std::string kind_;
+    std::string ref_;
+    int type_;
+    std::wstring name_;
+    bool hidden_ = false;
+    int applied_ = 0;
+    std::vector<ModelCall> calls_;
+};
+
+// An object argument as it is recorded: {"ref": …}, or null for an empty holder or a foreign object.
+nlohmann::json refOf(vtapi::IAPIObject* object);
+template <class I>
+nlohmann::json refOf(const vtapi::SmartPtr<I>& object) {
+    return refOf(static_cast<vtapi::IAPIObject*>(object.get()));
+}
+
+}  // namespace hostsim

@@ -1,0 +1,531 @@
+// A part of the stand-in and the collections its feature sets hand out.
+#include "model/part.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+#include "text.h"
+
+namespace hostsim {
+
+namespace {
+
+// Makes an object of a kind inside a part; the object enters the model at its first apply.
+template <class T>
+vtapi::SmartPtr<T> newObject(const std::shared_ptr<PartLink>& link, const std::string& kind, int type = 0) {
+    if (!link->part) return makeObject<T>(link, kind, std::string(), type);
+    return makeObject<T>(link, kind, link->part->nextRef(), type);
+}
+
+// The applied objects of one kind, in the order they were applied.
+class KindList : public virtual vtapi::IModelCollection {
+public:
+    KindList(std::shared_ptr<PartLink> link, std::string kind) : link_(std::move(link)), kind_(std::move(kind)) {}
+    int GetCount() override { return static_cast<int>(items().size()); }
+    vtapi::SmartPtr<vtapi::IModelObject> GetItem(int index) override {
+        auto all = items();
+        if (index < 0 || static_cast<size_t>(index) >= all.size()) return {};
+        return vtapi::SmartPtr<vtapi::IModelObject>(all[static_cast<size_t>(index)].get());
+    }
+
+protected:
+    std::vector<vtapi::SmartPtr<SimModelObject>> items() const {
+        return link_->part ? link_->part->featuresOfKind(kind_) : std::vector<vtapi::SmartPtr<SimModelObject>>{};
+    }
+    std::shared_ptr<PartLink> link_;
+    std::string kind_;
+};
+
+class SketchCollection : public SimObject, public virtual vtapi::ISketchCollection {
+public:
+    explicit SketchCollection(std::shared_ptr<PartLink> link) : link_(std::move(link)) {}
+    vtapi::SmartPtr<vtapi::IModelSketch> AddNew() override { return newObject<SimSketch>(link_, "sketch"); }
+
+private:
+    std::shared_ptr<PartLink> link_;
+};
+
+class SheetBodyCollection : public SimObject,
+                            public virtual vtapi::ISheetBodyCollection,
+                            public virtual vtapi::ISectionSheetBodyCollection {
+public:
+    SheetBodyCollection(std::shared_ptr<PartLink> link, std::string kind) : link_(std::move(link)), kind_(std::move(kind)) {}
+    vtapi::SmartPtr<vtapi::ISheetBody> AddNew() override { return newObject<SimSheetBody>(link_, kind_); }
+
+private:
+    std::shared_ptr<PartLink> link_;
+    std::string kind_;
+};
+
+class ConstructionPointCollection : public SimObject, public virtual vtapi::IConstructionPointCollection {
+public:
+    explicit ConstructionPointCollection(std::shared_ptr<PartLink> link) : link_(std::move(link)) {}
+    vtapi::SmartPtr<vtapi::IConstructionPoint> AddNew() override {
+        return newObject<SimConstructionPoint>(link_, "constructionPoint");
+    }
+
+private:
+    std::shared_ptr<PartLink> link_;
+};
+
+class AxisCollection : public SimObject, public virtual vtapi::IAxisCollection {
+public:
+    explicit AxisCollection(std::shared_ptr<PartLink> link) : link_(std::move(link)) {}
+    vtapi::SmartPtr<vtapi::IModelObject> AddNew(int type) override {
+        auto axis = newObject<SimAxis>(link_, "axis", type);
+        return vtapi::SmartPtr<vtapi::IModelObject>(axis.get());
+    }
+
+private:
+    std::shared_ptr<PartLink> link_;
+};
+
+class PlaneCollection : public SimObject, public KindList, public virtual vtapi::IPlaneCollection {
+public:
+    explicit PlaneCollection(std::shared_ptr<PartLink> link) : KindList(std::move(link), "plane") {}
+    vtapi::SmartPtr<vtapi::IPlane3D> AddNew(int type) override {
+        auto plane = makeModelObject("plane", link_, link_->part ? link_->part->nextRef() : std::string(), type);
+        return plane.query<vtapi::IPlane3D>();
+    }
+};
+
+class ConjunctivePointCollection : public SimObject, public KindList, public virtual vtapi::IConjunctivePointCollection {
+public:
+    explicit ConjunctivePointCollection(std::shared_ptr<PartLink> link) : KindList(std::move(link), "conjunctivePoint") {}
+    vtapi::SmartPtr<vtapi::IConjunctivePoint> AddNew() override {
+        return newObject<SimConjunctivePoint>(link_, "conjunctivePoint");
+    }
+};
+
+class CutCollection : public SimObject, public virtual vtapi::ICutBySurfaceCollection {
+public:
+    explicit CutCollection(std::shared_ptr<PartLink> link) : link_(std::move(link)) {}
+    vtapi::SmartPtr<vtapi::ICutBySurface> AddNew() override { return newObject<SimCut>(link_, "cut"); }
+
+private:
+    std::shared_ptr<PartLink> link_;
+};
+
+class RevolutionCollection : public SimObject, public virtual vtapi::IRevolutionCollection {
+public:
+    explicit RevolutionCollection(std::shared_ptr<PartLink> link) : link_(std::move(link)) {}
+    vtapi::SmartPtr<vtapi::IRevolutionFeature> AddNew(int type) override {
+        return newObject<SimRevolution>(link_, "revolution", type);
+    }
+
+private:
+    std::shared_ptr<PartLink> link_;
+};
+
+class ExtrusionCollection : public SimObject,
+                            public virtual vtapi::IExtrusionCollection,
+                            public virtual vtapi::IExtrudedSurfaceCollection {
+public:
+    ExtrusionCollection(std::shared_ptr<PartLink> link, std::string kind) : link_(std::move(link)), kind_(std::move(kind)) {}
+    vtapi::SmartPtr<vtapi::IExtrusionFeature> AddNew(int type) override {
+        return newObject<SimExtrusion>(link_, kind_, type);
+    }
+
+private:
+    std::shared_ptr<PartLink> link_;
+    std::string kind_;
+};
+
+class MacroElementCollection : public SimObject, public virtual vtapi::IMacroElementCollection {
+public:
+    explicit MacroElementCollection(std::shared_ptr<PartLink> link) : link_(std::move(link)) {}
+    vtapi::SmartPtr<vtapi::IMacroElement> AddNew() override { return newObject<SimMacroElement>(link_, "macroElement"); }
+
+private:
+    std::shared_ptr<PartLink> link_;
+};
+
+class ComponentCollection : public SimObject, public virtual vtapi::IComponentCollection {
+public:
+    explicit ComponentCollection(std::shared_ptr<PartLink> link) : link_(std::move(link)) {}
+    vtapi::SmartPtr<vtapi::IPart> InsertPartFile(const std::wstring& path, bool, bool) override {
+        if (!link_->part) return {};
+        auto component = link_->part->insertComponent(std::filesystem::path(toUtf8(path)));
+        return vtapi::SmartPtr<vtapi::IPart>(component.get());
+    }
+
+private:
+    std::shared_ptr<PartLink> link_;
+};
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+using Vector = std::array<double, 3>;
+
+// Right-handed turn by `degrees` about the unit direction of `axis` (Rodrigues).
+Matrix turnAbout(Vector axis, double degrees) {
+    double len = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
+    if (!(len > 0.0)) return {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    for (double& c : axis) c /= len;
+    double a = degrees * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a), t = 1.0 - c;
+    auto [x, y, z] = axis;
+    return {{{t * x * x + c, t * x * y - s * z, t * x * z + s * y},
+             {t * x * y + s * z, t * y * y + c, t * y * z - s * x},
+             {t * x * z - s * y, t * y * z + s * x, t * z * z + c}}};
+}
+
+Matrix multiply(const Matrix& a, const Matrix& b) {
+    Matrix r{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k) r[i][j] += a[i][k] * b[k][j];
+    return r;
+}
+
+Vector rotated(const Matrix& m, const Vector& v) {
+    Vector r{};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k) r[i] += m[i][k] * v[k];
+    return r;
+}
+
+class ComponentPlacement : public SimObject, public virtual vtapi::IComponentPlacement {
+public:
+    explicit ComponentPlacement(std::shared_ptr<Placement> pose) : pose_(std::move(pose)) {}
+
+    void SetOrigin(double x, double y, double z) override {
+        pose_->origin = {x, y, z};
+        pose_->operations.push_back({{"call", "SetOrigin"}, {"args", {x, y, z}}});
+    }
+
+    void RotateAboutAxis(double px, double py, double pz, double ax, double ay, double az, double degrees) override {
+        Matrix turn = turnAbout({ax, ay, az}, degrees);
+        pose_->rotation = multiply(turn, pose_->rotation);
+        Vector rel{pose_->origin[0] - px, pose_->origin[1] - py, pose_->origin[2] - pz};
+        Vector moved = rotated(turn, rel);
+        pose_->origin = {moved[0] + px, moved[1] + py, moved[2] + pz};
+        pose_->operations.push_back({{"call", "RotateAboutAxis"}, {"args", {px, py, pz, ax, ay, az, degrees}}});
+    }
+
+private:
+    std::shared_ptr<Placement> pose_;
+};
+
+class Marking : public SimObject, public virtual vtapi::IMarking {
+public:
+    explicit Marking(std::wstring text) : text_(std::move(text)) {}
+    std::wstring GetText(int, bool) override { return text_; }
+
+private:
+    std::wstring text_;
+};
+
+nlohmann::json propertyValueToJson(const vtapi::PropertyValue& v) {
+    if (v.isText()) return toUtf8(v.text());
+    if (v.isNumber()) return v.number();
+    return nullptr;
+}
+
+vtapi::PropertyValue propertyValueFromJson(const nlohmann::json& j) {
+    if (j.is_string()) return vtapi::PropertyValue(fromUtf8(j.get<std::string>()));
+    if (j.is_number()) return vtapi::PropertyValue(j.get<double>());
+    return {};
+}
+
+}  // namespace
+
+// ---- the part
+
+SimPart::SimPart(SimApplication& app, std::string ref)
+    : SimModelObject(nullptr, "part", std::move(ref)),
+      app_(app),
+      link_(std::make_shared<PartLink>(PartLink{this})),
+      storage_(makeObject<SimStorageManager>()) {}
+
+SimPart::~SimPart() { link_->part = nullptr; }
+
+bool SimPart::ApplyChanges() {
+    ++applied_;
+    return true;
+}
+
+std::string SimPart::nextRef() {
+    std::string local = "#" + std::to_string(++serial_);
+    return ref_ == "top" ? local : ref_ + "/" + local;
+}
+
+std::string SimPart::localRef(const std::string& ref) const {
+    if (ref_ == "top") return ref;
+    const std::string prefix = ref_ + "/";
+    return ref.rfind(prefix, 0) == 0 ? ref.substr(prefix.size()) : ref;
+}
+
+vtapi::SmartPtr<vtapi::IModelObject> SimPart::GetDefaultObject(int code) {
+    auto& object = defaults_[code];
+    if (!object) {
+        std::string local = "base:" + std::to_string(code);
+        bool axis = code == 72 || code == 73;
+        object = makeObject<SimModelObject>(nullptr, axis ? "baseAxis" : "basePlane",
+                                            ref_ == "top" ? local : ref_ + "/" + local, code);
+    }
+    return vtapi::SmartPtr<vtapi::IModelObject>(object.get());
+}
+
+void SimPart::SetMarking(const std::wstring& marking) {
+    marking_ = marking;
+    record("SetMarking", {toUtf8(marking)});
+}
+
+vtapi::SmartPtr<vtapi::IPartVariable> SimPart::AddVariable(const std::wstring& name, const std::wstring& note,
+                                                           double value) {
+    auto variable = makeObject<SimPartVariable>(PartVariableRecord{name, note, value, false});
+    variables_.emplace_back(variable.get());
+    return vtapi::SmartPtr<vtapi::IPartVariable>(variable.get());
+}
+
+vtapi::SmartPtr<vtapi::IPartVariable> SimPart::GetVariable(int, bool, const std::wstring& name) {
+    for (const auto& v : variables_)
+        if (implOf<SimPartVariable>(v)->record().name == name) return v;
+    return {};
+}
+
+vtapi::SmartPtr<vtapi::IComponentCollection> SimPart::GetComponents() { return makeObject<ComponentCollection>(link_); }
+
+vtapi::SmartPtr<vtapi::IComponentPlacement> SimPart::GetPlacement() { return makeObject<ComponentPlacement>(placement_); }
+
+void SimPart::ApplyPlacement(bool) { ++placement_->applied; }
+
+void SimPart::SetFixed(bool fixed) { fixed_ = fixed; }
+
+vtapi::SmartPtr<vtapi::ISketchCollection> SimPart::GetSketches() { return makeObject<SketchCollection>(link_); }
+vtapi::SmartPtr<vtapi::IConstructionPointCollection> SimPart::GetConstructionPoints() {
+    return makeObject<ConstructionPointCollection>(link_);
+}
+vtapi::SmartPtr<vtapi::ICutBySurfaceCollection> SimPart::GetSurfaceCuts() { return makeObject<CutCollection>(link_); }
+vtapi::SmartPtr<vtapi::IRevolutionCollection> SimPart::GetRevolutions() { return makeObject<RevolutionCollection>(link_); }
+vtapi::SmartPtr<vtapi::IExtrusionCollection> SimPart::GetExtrusions() {
+    return makeObject<ExtrusionCollection>(link_, "extrusion");
+}
+vtapi::SmartPtr<vtapi::IMacroElementCollection> SimPart::GetMacroElements() {
+    return makeObject<MacroElementCollection>(link_);
+}
+vtapi::SmartPtr<vtapi::ISheetBodyCollection> SimPart::GetSheetBodies() {
+    return makeObject<SheetBodyCollection>(link_, "sheetBody");
+}
+vtapi::SmartPtr<vtapi::ISectionSheetBodyCollection> SimPart::GetSectionSheetBodies() {
+    return makeObject<SheetBodyCollection>(link_, "sectionSheetBody");
+}
+vtapi::SmartPtr<vtapi::IAxisCollection> SimPart::GetAxes() { return makeObject<AxisCollection>(link_); }
+vtapi::SmartPtr<vtapi::IPlaneCollection> SimPart::GetPlanes() { return makeObject<PlaneCollection>(link_); }
+vtapi::SmartPtr<vtapi::IConjunctivePointCollection> SimPart::GetConjunctivePoints() {
+    return makeObject<ConjunctivePointCollection>(link_);
+}
+vtapi::SmartPtr<vtapi::IExtrudedSurfaceCollection> SimPart::GetExtrudedSurfaces() {
+    return makeObject<ExtrusionCollection>(link_, "extrudedSurface");
+}
+
+void SimPart::SetPropertyValue(const vtapi::SmartPtr<vtapi::IDocumentProperty>& property,
+                               const vtapi::PropertyValue& value, bool) {
+    if (property) properties_[property->GetId()] = value;
+}
+
+vtapi::SmartPtr<vtapi::IStorageSection> SimPart::GetPropertyStorage(
+    const vtapi::SmartPtr<vtapi::IDocumentProperty>& property, bool create, bool& created) {
+    if (!property) return {};
+    auto& section = propertyStorage_[property->GetId()];
+    if (!section && create) {
+        section = makeObject<SimStorageSection>();
+        created = true;
+    }
+    if (!section) propertyStorage_.erase(property->GetId());
+    return section ? vtapi::SmartPtr<vtapi::IStorageSection>(section.get()) : vtapi::SmartPtr<vtapi::IStorageSection>();
+}
+
+vtapi::SmartPtr<vtapi::IStorageManager> SimPart::GetStorageManager(bool) {
+    return vtapi::SmartPtr<vtapi::IStorageManager>(storage_.get());
+}
+
+vtapi::SmartPtr<vtapi::IMarking> SimPart::GetMarking() { return makeObject<Marking>(marking_); }
+
+void SimPart::adopt(SimModelObject* object) {
+    vtapi::SmartPtr<SimModelObject> held(object);
+    if (object->kind() == "mate")
+        mates_.emplace_back(static_cast<SimMate*>(object));
+    else if (object->kind() == "macroElement")
+        macros_.emplace_back(static_cast<SimMacroElement*>(object));
+    else
+        features_.push_back(held);
+}
+
+bool SimPart::remove(const SimModelObject* object) {
+    auto drop = [&](auto& list) {
+        auto it = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o.get() == object; });
+        if (it == list.end()) return false;
+        list.erase(it);
+        return true;
+    };
+    if (!(drop(features_) || drop(macros_) || drop(mates_))) return false;
+    // What was stored for the object goes with it.
+    storage_->forget(object->ref());
+    return true;
+}
+
+std::vector<vtapi::SmartPtr<SimModelObject>> SimPart::featuresOfKind(const std::string& kind) const {
+    std::vector<vtapi::SmartPtr<SimModelObject>> out;
+    for (const auto& f : features_)
+        if (f->kind() == kind) out.push_back(f);
+    return out;
+}
+
+vtapi::SmartPtr<SimModelObject> SimPart::find(const std::string& ref) {
+    if (ref == ref_) return vtapi::SmartPtr<SimModelObject>(this);
+    for (const auto& f : features_)
+        if (f->ref() == ref) return f;
+    for (const auto& m : macros_)
+        if (m->ref() == ref) return vtapi::SmartPtr<SimModelObject>(m.get());
+    for (const auto& m : mates_)
+        if (m->ref() == ref) return vtapi::SmartPtr<SimModelObject>(m.get());
+    for (const auto& c : components_)
+        if (ref == c->ref() || ref.rfind(c->ref() + "/", 0) == 0) return c->find(ref);
+    return {};
+}
+
+vtapi::SmartPtr<SimPart> SimPart::insertComponent(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return {};
+    nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+    if (saved.is_discarded() || !saved.is_object()) return {};
+    auto component = makeObject<SimPart>(app_, "component:" + std::to_string(components_.size()));
+    component->contentFromJson(saved);
+    component->file_ = fromUtf8(file.string());
+    components_.push_back(component);
+    return component;
+}
+
+nlohmann::json SimPart::contentToJson() const {
+    nlohmann::json j;
+    j["name"] = toUtf8(name_);
+    j["marking"] = toUtf8(marking_);
+
+    nlohmann::json properties = nlohmann::json::array();
+    std::map<int, bool> ids;
+    for (const auto& [id, v] : properties_) ids[id] = true;
+    for (const auto& [id, s] : propertyStorage_) ids[id] = true;
+    for (const auto& [id, unused] : ids) {
+        nlohmann::json p = {{"id", id}, {"value", nullptr}};
+        if (auto it = properties_.find(id); it != properties_.end()) p["value"] = propertyValueToJson(it->second);
+        if (auto it = propertyStorage_.find(id); it != propertyStorage_.end()) p["storage"] = it->second->toJson();
+        properties.push_back(std::move(p));
+    }
+    j["properties"] = properties;
+
+    j["variables"] = nlohmann::json::object();
+    j["variableNotes"] = nlohmann::json::object();
+    for (const auto& v : variables_) {
+        const auto& r = implOf<SimPartVariable>(v)->record();
+        j["variables"][toUtf8(r.name)] = r.value;
+        j["variableNotes"][toUtf8(r.name)] = {{"note", toUtf8(r.note)}, {"flag", r.flag}};
+    }
+
+    // The macro element's storage is the part's "storage"; storages of anything else are kept aside.
+    j["storage"] = nlohmann::json::object();
+    j["otherStorages"] = nlohmann::json::array();
+    std::string mainOwner = macros_.empty() ? std::string() : localRef(macros_.front()->ref());
+    for (const auto& [owner, storage] : storage_->storages()) {
+        std::string local = localRef(owner);
+        if (local == mainOwner)
+            j["storage"] = storage->toJson();
+        else
+            j["otherStorages"].push_back({{"owner", local}, {"sections", storage->toJson()}});
+    }
+
+    auto listOf = [&](const auto& objects) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& o : objects) out.push_back(o->toJson());
+        return out;
+    };
+    j["features"] = listOf(features_);
+    j["macroElements"] = listOf(macros_);
+    j["mates"] = listOf(mates_);
+
+    j["components"] = nlohmann::json::array();
+    for (const auto& c : components_) {
+        nlohmann::json cj = c->contentToJson();
+        cj["ref"] = c->ref();
+        cj["file"] = toUtf8(c->file_);
+        cj["fixed"] = c->fixed_;
+        cj["placement"] = {{"origin", c->placement_->origin},
+                           {"rotation", c->placement_->rotation},
+                           {"operations", c->placement_->operations},
+                           {"applied", c->placement_->applied}};
+        j["components"].push_back(std::move(cj));
+    }
+    return j;
+}
+
+void SimPart::contentFromJson(const nlohmann::json& j) {
+    name_ = fromUtf8(j.value("name", ""));
+    marking_ = fromUtf8(j.value("marking", ""));
+
+    for (const auto& p : j.value("properties", nlohmann::json::array())) {
+        int id = p.value("id", 0);
+        if (p.contains("value") && !p["value"].is_null()) properties_[id] = propertyValueFromJson(p["value"]);
+        if (p.contains("storage")) {
+            auto section = makeObject<SimStorageSection>();
+            section->fromJson(p["storage"]);
+            propertyStorage_[id] = section;
+        }
+    }
+
+    const auto notes = j.value("variableNotes", nlohmann::json::object());
+    for (const auto& [name, value] : j.value("variables", nlohmann::json::object()).items()) {
+        PartVariableRecord r{fromUtf8(name), fromUtf8(name), value.get<double>(), false};
+        if (notes.contains(name)) {
+            r.note = fromUtf8(notes[name].value("note", name));
+            r.flag = notes[name].value("flag", false);
+        }
+        variables_.emplace_back(makeObject<SimPartVariable>(r).get());
+    }
+
+    // Saved reference texts are local to the part; a component puts its own in front.
+    auto fullRef = [&](const std::string& local) { return ref_ == "top" ? local : ref_ + "/" + local; };
+    auto load = [&](const nlohmann::json& entry) -> vtapi::SmartPtr<SimModelObject> {
+        std::string local = localRef(entry.value("ref", ""));
+        auto object = makeModelObject(entry.value("kind", ""), link_, fullRef(local), entry.value("type", 0));
+        if (!object) return {};
+        object->fromJson(entry);
+        if (local.size() > 1 && local[0] == '#') serial_ = std::max(serial_, std::atoi(local.c_str() + 1));
+        return object;
+    };
+    for (const auto& e : j.value("features", nlohmann::json::array()))
+        if (auto o = load(e)) features_.push_back(o);
+    for (const auto& e : j.value("macroElements", nlohmann::json::array()))
+        if (auto o = load(e)) macros_.emplace_back(static_cast<SimMacroElement*>(o.get()));
+    for (const auto& e : j.value("mates", nlohmann::json::array()))
+        if (auto o = load(e)) mates_.emplace_back(static_cast<SimMate*>(o.get()));
+
+    for (const auto& cj : j.value("components", nlohmann::json::array())) {
+        auto component = makeObject<SimPart>(app_, fullRef(localRef(cj.value("ref", ""))));
+        component->contentFromJson(cj);
+        component->file_ = fromUtf8(cj.value("file", ""));
+        component->fixed_ = cj.value("fixed", false);
+        const auto pj = cj.value("placement", nlohmann::json::object());
+        if (pj.contains("origin")) component->placement_->origin = pj["origin"].get<Vector>();
+        if (pj.contains("rotation")) component->placement_->rotation = pj["rotation"].get<Matrix>();
+        component->placement_->operations = pj.value("operations", nlohmann::json::array());
+        component->placement_->applied = pj.value("applied", 0);
+        components_.push_back(component);
+    }
+
+    for (const auto& m : macros_)
+        m->resolveObjects([&](const std::string& local) { return find(fullRef(localRef(local))); });
+
+    if (!macros_.empty() && j.contains("storage") && !j["storage"].empty()) {
+        auto storage = makeObject<SimObjectStorage>();
+        storage->fromJson(j["storage"]);
+        storage_->attach(macros_.front()->ref(), storage);
+    }
+    for (const auto& other : j.value("otherStorages", nlohmann::json::array())) {
+        auto storage = makeObject<SimObjectStorage>();
+        storage->fromJson(other.value("sections", nlohmann::json::object()));
+        storage_->attach(fullRef(other.value("owner", "")), storage);
+    }
+}
+
+}  // namespace hostsim

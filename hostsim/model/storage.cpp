@@ -1,0 +1,139 @@
+// Object storage of parts.
+#include "model/storage.h"
+
+#include "model/model_object.h"
+#include "text.h"
+
+namespace hostsim {
+
+nlohmann::json storageValueToJson(const vtapi::StorageValue& value) {
+    using Kind = vtapi::StorageValue::Kind;
+    switch (value.kind()) {
+    case Kind::Bool: return {{"bool", value.GetBool()}};
+    case Kind::Int32: return {{"int32", value.GetInt32()}};
+    case Kind::Double: return {{"double", value.GetDouble()}};
+    case Kind::String: return {{"string", toUtf8(value.GetString())}};
+    default: return {{"empty", nullptr}};
+    }
+}
+
+vtapi::StorageValue storageValueFromJson(const nlohmann::json& j) {
+    if (j.contains("bool")) return vtapi::StorageValue(j["bool"].get<bool>());
+    if (j.contains("int32")) return vtapi::StorageValue(j["int32"].get<int>());
+    if (j.contains("double")) return vtapi::StorageValue(j["double"].get<double>());
+    if (j.contains("string")) return vtapi::StorageValue(fromUtf8(j["string"].get<std::string>()));
+    return {};
+}
+
+bool SimStorageSection::BeginWrite(const std::wstring&, int count) {
+    writeCodes_.push_back(count);
+    return true;
+}
+
+bool SimStorageSection::BeginRead() { return true; }
+
+int SimStorageSection::AddValue(const std::wstring&, const vtapi::StorageValue& value, const std::wstring& key) {
+    entries_.emplace_back(key, value);
+    return static_cast<int>(entries_.size()) - 1;
+}
+
+int SimStorageSection::FindValue(const std::wstring& key, vtapi::StorageValue& value) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].first == key) {
+            value = entries_[i].second;
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool SimStorageSection::ReplaceValue(const std::wstring&, int index, const vtapi::StorageValue& value,
+                                     const std::wstring& key) {
+    if (index < 0 || static_cast<size_t>(index) >= entries_.size()) return false;
+    entries_[static_cast<size_t>(index)] = {key, value};
+    return true;
+}
+
+nlohmann::json SimStorageSection::toJson() const {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& [key, value] : entries_) {
+        nlohmann::json e = storageValueToJson(value);
+        e["key"] = toUtf8(key);
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+void SimStorageSection::fromJson(const nlohmann::json& j) {
+    entries_.clear();
+    for (const auto& e : j) entries_.emplace_back(fromUtf8(e.value("key", "")), storageValueFromJson(e));
+}
+
+vtapi::SmartPtr<vtapi::IStorageSection> SimObjectStorage::CreateSection(const std::wstring& name) {
+    auto section = makeObject<SimStorageSection>();
+    for (auto& [n, s] : sections_) {
+        if (n == name) {
+            s = section;
+            return section;
+        }
+    }
+    sections_.emplace_back(name, section);
+    return section;
+}
+
+vtapi::SmartPtr<vtapi::IStorageSection> SimObjectStorage::GetSection(const std::wstring& name) {
+    for (auto& [n, s] : sections_)
+        if (n == name) return s;
+    return {};
+}
+
+nlohmann::json SimObjectStorage::toJson() const {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [name, section] : sections_) out[toUtf8(name)] = section->toJson();
+    return out;
+}
+
+void SimObjectStorage::fromJson(const nlohmann::json& j) {
+    sections_.clear();
+    for (const auto& [name, entries] : j.items()) {
+        auto section = makeObject<SimStorageSection>();
+        section->fromJson(entries);
+        sections_.emplace_back(fromUtf8(name), section);
+    }
+}
+
+namespace {
+// Storages are addressed by the owner's place in the part, so they find their owner again after reopening.
+std::string ownerKey(const vtapi::SmartPtr<vtapi::IVortanAPIObject>& owner) {
+    auto* object = implOf<SimModelObject>(owner);
+    return object ? object->ref() : std::string();
+}
+}  // namespace
+
+vtapi::SmartPtr<vtapi::IObjectStorage> SimStorageManager::CreateObjectStorage(
+    const vtapi::SmartPtr<vtapi::IVortanAPIObject>& owner) {
+    std::string key = ownerKey(owner);
+    if (key.empty()) return makeObject<SimObjectStorage>();
+    if (auto existing = storageOf(key)) return existing;
+    auto storage = makeObject<SimObjectStorage>();
+    storages_[key] = storage;
+    return storage;
+}
+
+vtapi::SmartPtr<vtapi::IObjectStorage> SimStorageManager::GetObjectStorage(
+    const vtapi::SmartPtr<vtapi::IVortanAPIObject>& owner) {
+    return storageOf(ownerKey(owner));
+}
+
+vtapi::SmartPtr<SimObjectStorage> SimStorageManager::storageOf(const std::string& ownerRef) const {
+    auto it = storages_.find(ownerRef);
+    return it == storages_.end() ? vtapi::SmartPtr<SimObjectStorage>() : it->second;
+}
+
+void SimStorageManager::attach(const std::string& ownerRef, vtapi::SmartPtr<SimObjectStorage> storage) {
+    storages_[ownerRef] = std::move(storage);
+}
+
+void SimStorageManager::forget(const std::string& ownerRef) { storages_.erase(ownerRef); }
+
+}  // namespace hostsim
