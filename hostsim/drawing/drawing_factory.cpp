@@ -1,7 +1,11 @@
-// Placeholder until the stand-in's drawings and geometry land.
-#include "sim_document.h"
+// Makes the drawing area's documents (drawings and fragments) for the application.
+#include "drawing_document.h"
 
 namespace hostsim {
-vtapi::SmartPtr<vtapi::IFileConverter> createFileConverter(SimApplication&) { return {}; }
-vtapi::SmartPtr<SimDocument> createDrawingDocument(SimApplication&, int) { return {}; }
+
+vtapi::SmartPtr<SimDocument> createDrawingDocument(SimApplication& app, int type) {
+    if (type != vtapi::vtDocumentTypeDrawing && type != vtapi::vtDocumentTypeFragment) return {};
+    return makeObject<SimDrawingDocument>(app, type);
+}
+
 }  // namespace hostsim

@@ -1,0 +1,439 @@
+// The picture of a drawing or fragment: the sheet's frame and title block, the notes, and each
+// view's shapes and annotations drawn as a draughtsman would see them. Sheet mm, y down.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "drawing_document.h"
+#include "geometry/occt.h"
+#include "text.h"
+
+namespace hostsim {
+
+namespace {
+
+using vtapi::Point2D;
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kTextHeight = 3.5;   // mm, the standard character height
+constexpr double kArrowLength = 2.5;  // mm on paper
+constexpr double kArrowWidth = 0.8;
+
+struct Stroke {
+    double width;
+    const char* dash;  // empty: solid
+};
+
+// Line styles as the sheet shows them.
+Stroke strokeOf(int style) {
+    switch (style) {
+    case 1: return {0.5, ""};               // contour
+    case 4: return {0.25, "3 1.5"};         // hidden line
+    case 8: return {0.25, "8 2 1 2 1 2"};   // bend line
+    default: return {0.25, ""};             // thin, rays
+    }
+}
+constexpr Stroke kAxisStroke{0.25, "12 2 2 2"};
+constexpr Stroke kThin{0.25, ""};
+
+std::string number(double v) { return fmt::format("{:.3f}", v); }
+
+// A measured value as a dimension shows it: to 0.01 mm, no trailing zeros.
+std::wstring measured(double v) {
+    const double rounded = std::round(v * 100.0) / 100.0;
+    return fromUtf8(fmt::format("{}", rounded == 0.0 ? 0.0 : rounded));
+}
+
+std::string escape(const std::wstring& text) {
+    std::string out;
+    for (char c : toUtf8(text)) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// From view (model mm, y up) to the picture (paper mm, y down).
+struct Placement {
+    double ox = 0.0;  // sheet position of the view's (0, 0)
+    double oy = 0.0;
+    double scale = 1.0;
+    double sheetHeight = 0.0;
+    Point2D operator()(double x, double y) const { return {ox + scale * x, sheetHeight - (oy + scale * y)}; }
+};
+
+class Svg {
+public:
+    std::ostringstream out;
+
+    void line(Point2D a, Point2D b, Stroke s) {
+        out << "<line x1=\"" << number(a.x) << "\" y1=\"" << number(a.y) << "\" x2=\"" << number(b.x) << "\" y2=\""
+            << number(b.y) << "\"" << style(s) << "/>\n";
+    }
+    void polyline(const std::vector<Point2D>& points, Stroke s) {
+        if (points.size() < 2) return;
+        out << "<polyline points=\"";
+        for (const Point2D& p : points) out << number(p.x) << ',' << number(p.y) << ' ';
+        out << "\"" << style(s) << "/>\n";
+    }
+    void rect(double x, double y, double w, double h, Stroke s) {
+        out << "<rect x=\"" << number(x) << "\" y=\"" << number(y) << "\" width=\"" << number(w) << "\" height=\""
+            << number(h) << "\"" << style(s) << "/>\n";
+    }
+    void dot(Point2D p, double r) {
+        out << "<circle cx=\"" << number(p.x) << "\" cy=\"" << number(p.y) << "\" r=\"" << number(r)
+            << "\" fill=\"black\"/>\n";
+    }
+    // A filled arrowhead with its tip at `tip`, coming from `from`.
+    void arrow(Point2D tip, Point2D from) {
+        double dx = tip.x - from.x, dy = tip.y - from.y;
+        const double len = std::hypot(dx, dy);
+        if (len < 1e-9) return;
+        dx /= len;
+        dy /= len;
+        const Point2D base{tip.x - dx * kArrowLength, tip.y - dy * kArrowLength};
+        const Point2D a{base.x - dy * kArrowWidth / 2, base.y + dx * kArrowWidth / 2};
+        const Point2D b{base.x + dy * kArrowWidth / 2, base.y - dx * kArrowWidth / 2};
+        out << "<polygon points=\"" << number(tip.x) << ',' << number(tip.y) << ' ' << number(a.x) << ','
+            << number(a.y) << ' ' << number(b.x) << ',' << number(b.y) << "\" fill=\"black\"/>\n";
+    }
+    // Text standing on `at`, turned by `degrees` (picture sense), anchored start/middle/end.
+    void text(Point2D at, const std::wstring& value, double height = kTextHeight, const char* anchor = "start",
+              double degrees = 0.0) {
+        if (value.empty()) return;
+        out << "<text x=\"" << number(at.x) << "\" y=\"" << number(at.y) << "\" font-size=\"" << number(height / 0.7)
+            << "\" text-anchor=\"" << anchor << "\"";
+        if (degrees != 0.0)
+            out << " transform=\"rotate(" << number(degrees) << ' ' << number(at.x) << ' ' << number(at.y) << ")\"";
+        out << ">" << escape(value) << "</text>\n";
+    }
+
+private:
+    static std::string style(Stroke s) {
+        std::string st = " stroke=\"black\" fill=\"none\" stroke-width=\"" + number(s.width) + "\"";
+        if (*s.dash) st += std::string(" stroke-dasharray=\"") + s.dash + "\"";
+        return st;
+    }
+};
+
+double textWidth(const std::wstring& text, double height = kTextHeight) {
+    return 0.75 * height * static_cast<double>(text.size());
+}
+
+// Points along an exact curve, in model coordinates; unbounded lines give nothing.
+std::vector<Point2D> sampleCurve(vtapi::ICurve2D* curve) {
+    std::vector<Point2D> points;
+    for (const Handle(Geom2d_Curve)& piece : curvePieces(curve)) {
+        if (piece.IsNull() || Precision::IsInfinite(piece->FirstParameter()) ||
+            Precision::IsInfinite(piece->LastParameter()))
+            continue;
+        Handle(Geom2d_Curve) basis = piece;
+        if (auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(piece); !trimmed.IsNull()) basis = trimmed->BasisCurve();
+        const bool straight = !Handle(Geom2d_Line)::DownCast(basis).IsNull();
+        int steps = straight ? 1 : 96;
+        if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(basis); !spline.IsNull())
+            steps = std::max(96, 12 * spline->NbKnots());
+        const double u0 = piece->FirstParameter(), u1 = piece->LastParameter();
+        for (int i = 0; i <= steps; ++i) {
+            const gp_Pnt2d p = piece->Value(u0 + (u1 - u0) * i / steps);
+            points.push_back({p.X(), p.Y()});
+        }
+    }
+    return points;
+}
+
+// The text of a dimension: prefix, sign, value (measured unless replaced), suffix.
+std::wstring dimensionText(const DrawingItem& d, double value, const std::wstring& sign = L"") {
+    auto text = [&](const char* key) {
+        auto it = d.texts.find(key);
+        return it == d.texts.end() ? std::wstring() : plainText(it->second);
+    };
+    std::wstring shown = (d.value("AutoValue", 1) == 0 && !text("value").empty()) ? text("value") : measured(value);
+    const std::wstring diameterSign = d.value("Sign") == 1 ? L"\u2300" : L"";
+    return text("prefix") + diameterSign + sign + shown + text("suffix");
+}
+
+// Turn of a text along a line from a to b in the picture, kept readable.
+double readableAngle(Point2D a, Point2D b) {
+    double deg = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / kPi;
+    if (deg > 90.0) deg -= 180.0;
+    if (deg <= -90.0) deg += 180.0;
+    return deg;
+}
+
+Point2D lerp(Point2D a, Point2D b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+// An extension line from the measured point past the dimension line by 2 mm.
+void extensionLine(Svg& svg, Point2D from, Point2D to) {
+    const double len = std::hypot(to.x - from.x, to.y - from.y);
+    if (len < 1e-9) return;
+    svg.line(from, {to.x + (to.x - from.x) / len * 2.0, to.y + (to.y - from.y) / len * 2.0}, kThin);
+}
+
+// Dimension line with arrows at both ends and its text above the middle.
+void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text) {
+    svg.line(a, b, kThin);
+    svg.arrow(a, b);
+    svg.arrow(b, a);
+    const double deg = readableAngle(a, b);
+    const double rad = deg * kPi / 180.0;
+    const Point2D mid = lerp(a, b, 0.5);
+    svg.text({mid.x + std::sin(rad) * 1.0, mid.y - std::cos(rad) * 1.0}, text, kTextHeight, "middle", deg);
+}
+
+void drawLineDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
+    const Point2D p1{d.value("X1"), d.value("Y1")}, p2{d.value("X2"), d.value("Y2")}, p3{d.value("X3"), d.value("Y3")};
+    Point2D a, b;
+    double value = 0.0;
+    switch (static_cast<int>(d.value("Orientation"))) {
+    case 1:
+        a = {p1.x, p3.y};
+        b = {p2.x, p3.y};
+        value = std::abs(p2.x - p1.x);
+        break;
+    case 2:
+        a = {p3.x, p1.y};
+        b = {p3.x, p2.y};
+        value = std::abs(p2.y - p1.y);
+        break;
+    default: {
+        value = std::hypot(p2.x - p1.x, p2.y - p1.y);
+        if (value < 1e-12) return;
+        const Point2D n{-(p2.y - p1.y) / value, (p2.x - p1.x) / value};
+        const double off = (p3.x - p1.x) * n.x + (p3.y - p1.y) * n.y;
+        a = {p1.x + n.x * off, p1.y + n.y * off};
+        b = {p2.x + n.x * off, p2.y + n.y * off};
+    }
+    }
+    extensionLine(svg, at(p1.x, p1.y), at(a.x, a.y));
+    extensionLine(svg, at(p2.x, p2.y), at(b.x, b.y));
+    dimensionLine(svg, at(a.x, a.y), at(b.x, b.y), dimensionText(d, value));
+}
+
+void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
+    const Point2D c{d.value("Xc"), d.value("Yc")};
+    const double r = d.value("Radius");
+    const double a1 = d.value("Angle1");
+    double span = std::fmod(d.value("Angle2") - a1, 360.0);
+    if (span <= 0.0) span += 360.0;
+    std::vector<Point2D> arc;
+    for (int i = 0; i <= 48; ++i) {
+        const double t = (a1 + span * i / 48) * kPi / 180.0;
+        arc.push_back(at(c.x + r * std::cos(t), c.y + r * std::sin(t)));
+    }
+    svg.polyline(arc, kThin);
+    svg.line(at(c.x, c.y), arc.front(), kThin);
+    svg.line(at(c.x, c.y), arc.back(), kThin);
+    svg.arrow(arc.front(), arc[1]);
+    svg.arrow(arc.back(), arc[arc.size() - 2]);
+    const double mid = (a1 + span / 2) * kPi / 180.0;
+    const double gap = 2.0 / std::max(at.scale, 1e-9);
+    svg.text(at(c.x + (r + gap) * std::cos(mid), c.y + (r + gap) * std::sin(mid)), dimensionText(d, span) + L"\u00b0",
+             kTextHeight, "middle");
+}
+
+void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bool diameter) {
+    const Point2D c{d.value("Xc"), d.value("Yc")};
+    const double r = d.value("Radius");
+    const double t = d.value("Angle") * kPi / 180.0;
+    const Point2D far = at(c.x + r * std::cos(t), c.y + r * std::sin(t));
+    const Point2D near = diameter ? at(c.x - r * std::cos(t), c.y - r * std::sin(t)) : at(c.x, c.y);
+    svg.line(near, far, kThin);
+    svg.arrow(far, near);
+    if (diameter) svg.arrow(near, far);
+    const std::wstring text = diameter ? dimensionText(d, 2 * r, L"\u2300") : dimensionText(d, r, L"R");
+    const double deg = readableAngle(near, far);
+    const Point2D mid = lerp(near, far, diameter ? 0.75 : 0.5);
+    const double rad = deg * kPi / 180.0;
+    svg.text({mid.x + std::sin(rad), mid.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+}
+
+void drawLeader(Svg& svg, const DrawingItem& d, const Placement& at) {
+    const Point2D s = at(d.value("X"), d.value("Y"));
+    for (const LeaderBranch& b : d.branches) {
+        const Point2D end = at(b.x, b.y);
+        svg.line(s, end, kThin);
+        svg.arrow(end, s);
+    }
+    auto it = d.texts.find("text");
+    const std::vector<std::wstring> lines = it == d.texts.end() ? std::vector<std::wstring>{} : textLines(it->second);
+    const int direction = static_cast<int>(d.value("ShelfDirection"));
+    double width = 0.0;
+    for (const std::wstring& line : lines) width = std::max(width, textWidth(line));
+    if (direction == 0 || lines.empty()) return;
+    const double shelf = width + 2.0;
+    svg.line(s, {s.x + direction * shelf, s.y}, kThin);
+    const double x = direction > 0 ? s.x + 1.0 : s.x - 1.0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        svg.text({x, s.y - 1.0 - (lines.size() - 1 - i) * 6.0}, lines[i], kTextHeight, direction > 0 ? "start" : "end");
+}
+
+void drawTable(Svg& svg, const DrawingItem& d, const Placement& at) {
+    const Point2D origin = at(d.value("X"), d.value("Y"));
+    int rows = static_cast<int>(d.value("Rows")), columns = std::max(static_cast<int>(d.value("Columns")), 1);
+    for (const auto& [cell, text] : d.cells) {
+        rows = std::max(rows, cell.first + 1);
+        columns = std::max(columns, cell.second + 1);
+    }
+    const double h = d.value("RowHeight", 10.0), w = d.value("ColumnWidth", 17.0);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) svg.rect(origin.x + c * w, origin.y + r * h, w, h, kThin);
+    for (const auto& [cell, text] : d.cells)
+        svg.text({origin.x + (cell.second + 0.5) * w, origin.y + (cell.first + 0.5) * h + kTextHeight / 2},
+                 plainText(text), kTextHeight, "middle");
+}
+
+void drawLabel(Svg& svg, const DrawingItem& d, const Placement& at) {
+    auto it = d.texts.find("text");
+    if (it == d.texts.end()) return;
+    Point2D p = at(d.value("X"), d.value("Y"));
+    for (const TextRowData& row : it->second.rows) {
+        double height = kTextHeight;
+        std::wstring line = row.text;
+        for (const TextPieceData& piece : row.pieces) {
+            line += piece.text;
+            if (piece.height > 0) height = piece.height;
+        }
+        svg.text(p, line, height);
+        p.y += height * 1.6;
+    }
+}
+
+void drawItem(Svg& svg, ItemObject& object, const Placement& at) {
+    const DrawingItem& d = object.item;
+    switch (d.kind) {
+    case ItemKind::JoinedCurve:
+        return;  // its parts are drawn themselves
+    case ItemKind::Point:
+        svg.dot(at(d.value("X"), d.value("Y")), 0.6);
+        return;
+    case ItemKind::Label: return drawLabel(svg, d, at);
+    case ItemKind::LineDimension: return drawLineDimension(svg, d, at);
+    case ItemKind::AngularDimension: return drawAngularDimension(svg, d, at);
+    case ItemKind::RadiusDimension: return drawRadialDimension(svg, d, at, false);
+    case ItemKind::DiameterDimension: return drawRadialDimension(svg, d, at, true);
+    case ItemKind::AxisLine:
+        svg.line(at(d.value("X1"), d.value("Y1")), at(d.value("X2"), d.value("Y2")), kAxisStroke);
+        return;
+    case ItemKind::Leader: return drawLeader(svg, d, at);
+    case ItemKind::Mark: {
+        const Point2D p = at(d.value("X"), d.value("Y"));
+        const double t = d.value("Angle") * kPi / 180.0;
+        const Point2D tail{p.x + 8.0 * std::cos(t), p.y - 8.0 * std::sin(t)};
+        svg.line(tail, p, kThin);
+        svg.arrow(p, tail);
+        return;
+    }
+    case ItemKind::Table: return drawTable(svg, d, at);
+    default: {
+        std::vector<Point2D> points;
+        vtapi::SmartPtr<vtapi::ICurve2D> curve = object.curve();
+        for (const Point2D& p : sampleCurve(curve.get())) points.push_back(at(p.x, p.y));
+        svg.polyline(points, strokeOf(static_cast<int>(d.value("Style", 1))));
+    }
+    }
+}
+
+struct TitleCell {
+    int cell;
+    double x, y, w, h;  // from the block's top-left corner, mm
+    double textHeight;
+};
+
+// The main title block of a drawing, 185 by 55 mm in the sheet's lower right corner.
+constexpr TitleCell kTitleCells[] = {
+    {2, 65, 0, 120, 15, 7.0},  {1, 65, 15, 70, 25, 5.0},  {3, 65, 40, 70, 15, 3.5},
+    {4, 135, 20, 17, 15, 3.5}, {5, 152, 20, 18, 15, 3.5}, {6, 170, 20, 15, 15, 3.5},
+    {7, 135, 35, 20, 5, 2.5},  {8, 155, 35, 30, 5, 2.5},  {9, 135, 40, 50, 15, 3.5},
+};
+constexpr const wchar_t* kTitleHeaders[] = {L"Лит.", L"Масса", L"Масштаб"};
+
+void drawSheet(Svg& svg, const SimDrawingDocument& doc, double width, double height) {
+    svg.rect(20, 5, width - 25, height - 10, {0.7, ""});
+    const double bx = width - 5 - 185, by = height - 5 - 55;
+    svg.rect(bx, by, 185, 55, {0.7, ""});
+    for (double x : {7.0, 17.0, 40.0, 55.0}) svg.line({bx + x, by}, {bx + x, by + 55}, kThin);
+    for (double y = 5; y < 55; y += 5) svg.line({bx, by + y}, {bx + 65, by + y}, kThin);
+    for (size_t i = 0; i < 3; ++i) {
+        const TitleCell& c = kTitleCells[3 + i];
+        svg.rect(bx + c.x, by + 15, c.w, 5, kThin);
+        svg.text({bx + c.x + c.w / 2, by + 19}, kTitleHeaders[i], 2.5, "middle");
+    }
+    for (const TitleCell& c : kTitleCells) {
+        svg.rect(bx + c.x, by + c.y, c.w, c.h, kThin);
+        auto it = doc.titleBlock.find(c.cell);
+        if (it == doc.titleBlock.end()) continue;
+        const std::vector<std::wstring> lines = textLines(it->second);
+        for (size_t i = 0; i < lines.size(); ++i)
+            svg.text({bx + c.x + c.w / 2, by + c.y + c.h / 2 + c.textHeight / 2 + (i - (lines.size() - 1) / 2.0) * c.textHeight * 1.5},
+                     lines[i], c.textHeight, "middle");
+    }
+    if (!doc.roughness.text.empty())
+        svg.text({width - 10, 15}, L"\u221a" + doc.roughness.text + L" (\u221a)", 5.0, "end");
+    const TechRequirementsData& tr = doc.techRequirements;
+    const std::vector<std::wstring> rows = textLines(tr.text);
+    if (rows.empty()) return;
+    // By hand: the frame's top edge in sheet mm from the bottom; otherwise above the title block.
+    const double left = tr.autoPlacement == 0 && tr.frame.size() == 4 ? tr.frame[0] : bx;
+    const double top = tr.autoPlacement == 0 && tr.frame.size() == 4 ? height - std::max(tr.frame[1], tr.frame[3])
+                                                                      : by - 10 - 7.0 * static_cast<double>(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) svg.text({left, top + 5 + 7.0 * static_cast<double>(i)}, rows[i]);
+}
+
+}  // namespace
+
+std::string drawingToSvg(const SimDrawingDocument& doc) {
+    double width = 0.0, height = 0.0;
+    const bool fragment = doc.type() == vtapi::vtDocumentTypeFragment;
+    std::vector<Placement> placements;
+    if (fragment) {
+        // A fragment is pictured full size around its content.
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+        bool any = false;
+        for (const auto& view : doc.views)
+            for (const auto& item : view->items) {
+                auto curve = item->curve();
+                for (const Point2D& p : sampleCurve(curve.get())) {
+                    if (!any) minX = maxX = p.x, minY = maxY = p.y;
+                    any = true;
+                    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+                }
+            }
+        const double margin = 10.0;
+        width = maxX - minX + 2 * margin;
+        height = maxY - minY + 2 * margin;
+        for (size_t i = 0; i < doc.views.size(); ++i) placements.push_back({margin - minX, margin - minY, 1.0, height});
+    } else {
+        sheetSize(doc.sheet, width, height);
+        if (width <= 0 || height <= 0) width = 210, height = 297;
+        for (const auto& view : doc.views) placements.push_back({view->x, view->y, view->scale, height});
+    }
+    Svg svg;
+    svg.out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(width) << "mm\" height=\"" << number(height)
+            << "mm\" viewBox=\"0 0 " << number(width) << ' ' << number(height) << "\" font-family=\"sans-serif\">\n"
+            << "<rect x=\"0\" y=\"0\" width=\"" << number(width) << "\" height=\"" << number(height)
+            << "\" fill=\"white\"/>\n";
+    if (!fragment) drawSheet(svg, doc, width, height);
+    for (size_t i = 0; i < doc.views.size(); ++i) {
+        const SimView& view = *doc.views[i];
+        if (!view.name.empty() && !fragment) {
+            const Point2D at = placements[i](0, 0);
+            svg.text({at.x, at.y + 8}, view.name, 2.5);
+        }
+        for (const auto& item : view.items) drawItem(svg, *item, placements[i]);
+    }
+    svg.out << "</svg>\n";
+    return svg.out.str();
+}
+
+}  // namespace hostsim
