@@ -3,6 +3,7 @@
 #include "app_objects.h"
 
 #include "materials.h"
+#include "paths.h"
 
 namespace hostsim {
 
@@ -22,7 +23,7 @@ public:
     std::wstring GetLanguage() override { return app_.settings().language; }
     vtapi::vtThemeEnum GetTheme() override { return static_cast<vtapi::vtThemeEnum>(app_.settings().theme); }
     std::wstring GetFolder(int which) override {
-        return which == kHostFolder ? app_.settings().hostFolder.wstring() : std::wstring();
+        return which == kHostFolder ? textOf(app_.settings().hostFolder) : std::wstring();
     }
 
 private:
@@ -32,7 +33,7 @@ private:
 class LibraryRecordObject : public SimObject, public virtual vtapi::IApplicationLibrary {
 public:
     explicit LibraryRecordObject(SimApplication& app) : app_(app) {}
-    std::wstring GetFileName() override { return app_.library().file.wstring(); }
+    std::wstring GetFileName() override { return textOf(app_.library().file); }
     std::wstring GetName() override { return app_.library().name; }
     std::wstring GetResourceName() override { return app_.library().resourceName; }
 

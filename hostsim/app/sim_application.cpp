@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app_objects.h"
-#include "text.h"
+#include "paths.h"
 
 namespace hostsim {
 
@@ -45,7 +45,7 @@ vtapi::SmartPtr<vtapi::IPlaneGeometry> SimApplication::GetPlaneGeometry() { retu
 vtapi::SmartPtr<vtapi::IFileConverter> SimApplication::LoadFileConverter(const std::wstring& libraryPath) {
     converterRequests_.push_back(libraryPath);
     std::error_code ec;
-    if (libraryPath.empty() || !fs::exists(fs::path(libraryPath), ec)) return {};
+    if (libraryPath.empty() || !fs::exists(pathOf(libraryPath), ec)) return {};
     return createFileConverter(*this);
 }
 
@@ -127,7 +127,7 @@ vtapi::SmartPtr<SimDocument> SimApplication::openDocument(const fs::path& path, 
         removeDocument(doc.get());
         return fail(path.string() + ": " + e.what());
     }
-    doc->setPathName(path.wstring());
+    doc->setPathName(textOf(path));
     return doc;
 }
 
@@ -179,7 +179,7 @@ std::wstring SimApplication::answerSaveDialog(const std::wstring& pattern, const
         std::error_code ec;
         fs::path dir = fs::absolute(session_.outDir, ec);
         fs::create_directories(dir, ec);
-        record.answer = (dir / name).wstring();
+        record.answer = textOf(dir / pathOf(name));
     }
     saveDialogs_.push_back(record);
     return record.answer;

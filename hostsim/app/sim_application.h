@@ -45,6 +45,7 @@ struct LibraryRecord {
     std::filesystem::path file;
     std::wstring name = L"Tesmar";
     std::wstring resourceName = L"Tesmar";
+    vtapi::UnloadVortanLibraryFn unload = nullptr;  // the library's unload entry point, once loaded
 };
 
 // The copies the registrar keeps of the library's three callables.

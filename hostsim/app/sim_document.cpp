@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "paths.h"
 #include "sim_application.h"
 
 namespace hostsim {
@@ -57,13 +58,13 @@ bool SimDocument::writeTo(const fs::path& path) {
 
 bool SimDocument::Save() {
     if (path_.empty()) return false;
-    return writeTo(fs::path(path_));
+    return writeTo(pathOf(path_));
 }
 
 // An empty path writes nothing and leaves the document without a file.
 bool SimDocument::SaveAs(const std::wstring& path) {
     if (path.empty()) return false;
-    if (!writeTo(fs::path(path))) return false;
+    if (!writeTo(pathOf(path))) return false;
     path_ = path;
     return true;
 }

@@ -1,0 +1,53 @@
+// The host's side of a library's life: load, register, ask for command states, run, unload.
+#include "library_loader.h"
+
+#include <dlfcn.h>
+
+#include "paths.h"
+
+namespace hostsim {
+
+bool loadLibrary(SimApplication& app, const std::filesystem::path& file, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    if (ec) absolute = file;
+    void* handle = dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        return fail(why ? why : "cannot load " + absolute.string());
+    }
+    auto load = reinterpret_cast<vtapi::LoadVortanLibraryFn>(dlsym(handle, vtapi::kLoadVortanLibrarySymbol));
+    auto unload = reinterpret_cast<vtapi::UnloadVortanLibraryFn>(dlsym(handle, vtapi::kUnloadVortanLibrarySymbol));
+    if (!load) return fail(absolute.string() + " has no LoadVortanLibrary entry point");
+    app.library().file = absolute;
+    app.library().name = textOf(absolute.stem());
+    vtapi::SmartPtr<vtapi::ILibraryCallbacks> registrar = app.registrar();
+    if (!load(&app, registrar.get())) return fail(absolute.string() + " refused to load");
+    app.library().unload = unload;
+    return true;
+}
+
+void unloadLibrary(SimApplication& app) {
+    if (auto unload = std::exchange(app.library().unload, nullptr)) unload();
+}
+
+bool commandEnabled(SimApplication& app, int command) {
+    if (!app.callbacks().getCommandState) return false;
+    bool enabled = false;
+    int reserved = 0;
+    std::wstring text;
+    app.callbacks().getCommandState(command, enabled, reserved, text);
+    return enabled;
+}
+
+bool runCommand(SimApplication& app, int command) {
+    if (!app.callbacks().runCommand) return false;
+    app.callbacks().runCommand(static_cast<unsigned int>(command), vtapi::vtRunCommandNormal);
+    return true;
+}
+
+}  // namespace hostsim

@@ -1,0 +1,103 @@
+// tesmar-run: the command-line host. Loads the library into the stand-in application, opens the start
+// document, plays the scripted user on one command and reports what was saved.
+// Exit status: 0 confirmed and every output saved; 2 bad argument; 3 OK stayed disabled; 4 cancelled.
+#include <iostream>
+
+#include "app/library_loader.h"
+#include "app/materials.h"
+#include "run_options.h"
+#include "run_report.h"
+#include "app/sim_application.h"
+#include "text.h"
+
+namespace {
+
+using hostsim::SessionOutcome;
+using tesmar_run::RunOptions;
+
+int badArgument(const std::string& message) {
+    std::cerr << "tesmar-run: " << message << '\n';
+    return 2;
+}
+
+int documentType(const std::string& name) {
+    if (name == "drawing") return vtapi::vtDocumentTypeDrawing;
+    if (name == "fragment") return vtapi::vtDocumentTypeFragment;
+    if (name == "part") return vtapi::vtDocumentTypePart;
+    if (name == "assembly") return vtapi::vtDocumentTypeAssembly;
+    return vtapi::vtDocumentTypeUnknown;
+}
+
+std::filesystem::path defaultLibrary() {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (ec ? std::filesystem::current_path() : self.parent_path()) / "Tesmar.zlb";
+}
+
+hostsim::AppSettings settingsFrom(const RunOptions& o) {
+    hostsim::AppSettings s;
+    s.language = hostsim::fromUtf8(o.lang);
+    s.fileNameMode = o.namingMode;
+    s.separatorA = hostsim::fromUtf8(o.separatorA);
+    s.separatorB = hostsim::fromUtf8(o.separatorB);
+    s.theme = o.theme == "dark" ? vtapi::vtThemeDark : vtapi::vtThemeLight;
+    s.converter = !o.noConverter;
+    return s;
+}
+
+// The start document: a saved one reopened, or a new one of the asked type.
+int openStartDocument(hostsim::SimApplication& app, const RunOptions& o) {
+    if (o.open.empty()) {
+        if (int type = documentType(o.doc)) app.addDocument(type);
+        return 0;
+    }
+    std::string error;
+    auto doc = app.openDocument(o.open, &error);
+    if (!doc) return badArgument(error);
+    if (o.edit && !doc->beginEditMode()) return badArgument(o.open + " holds no macro element to edit");
+    return 0;
+}
+
+int run(const RunOptions& o) {
+    if (o.material && !hostsim::findMaterial(hostsim::fromUtf8(*o.material)))
+        return badArgument("unknown material " + *o.material);
+
+    auto app = hostsim::makeObject<hostsim::SimApplication>(settingsFrom(o));
+    app->layOutHostFolder();
+    hostsim::Session& session = app->session();
+    session.actions = o.actions;
+    if (o.material) session.material = hostsim::fromUtf8(*o.material);
+    session.outDir = std::filesystem::absolute(o.out);
+    session.cancelSaveDialog = o.cancelSave;
+    session.listControls = o.listControls;
+
+    std::string error;
+    std::filesystem::path library = o.library.empty() ? defaultLibrary() : std::filesystem::path(o.library);
+    if (!hostsim::loadLibrary(*app, library, &error)) return badArgument(error);
+    if (int status = openStartDocument(*app, o)) return status;
+
+    if (o.listCommands) {
+        for (int id : tesmar_run::knownCommands())
+            std::cout << id << (hostsim::commandEnabled(*app, id) ? " enabled" : " disabled") << '\n';
+        hostsim::unloadLibrary(*app);
+        return 0;
+    }
+    if (!hostsim::commandEnabled(*app, o.command))
+        return badArgument("command " + std::to_string(o.command) + " is not available in the active document");
+
+    hostsim::runCommand(*app, o.command);
+    const int status = tesmar_run::exitStatus(*app);
+    tesmar_run::printRun(*app, std::cout, std::cerr);
+    if (!o.report.empty() && !tesmar_run::writeReport(*app, o.command, o.report))
+        std::cerr << "tesmar-run: cannot write the report " << o.report << '\n';
+    hostsim::unloadLibrary(*app);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RunOptions options;
+    if (auto stop = tesmar_run::parseOptions(argc, argv, options)) return *stop;
+    return run(options);
+}

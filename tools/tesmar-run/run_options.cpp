@@ -1,0 +1,90 @@
+// The command line of tesmar-run (CLI11).
+#include "run_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+
+#include "text.h"
+
+namespace tesmar_run {
+
+const std::vector<int>& knownCommands() {
+    static const std::vector<int> ids = {201, 202, 203, 204, 205, 211, 212, 213, 214, 215, 216, 221, 222,
+                                         223, 231, 232, 233, 251, 252, 253, 254, 255, 271, 272, 273, 274};
+    return ids;
+}
+
+std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
+    CLI::App cli{"Runs one Tesmar command in the stand-in host, playing the given user entries on its panel."};
+    auto* command = cli.add_option("COMMAND", o.command, "a command id, 201-274");
+    cli.add_option("--doc", o.doc, "active document at start")
+        ->check(CLI::IsMember({"drawing", "fragment", "part", "assembly", "none"}));
+    auto* open = cli.add_option("--open", o.open, "open a saved document as the active one");
+    cli.add_flag("--edit", o.edit, "start the command on the opened document's macro element")->needs(open);
+    std::vector<std::string> sets, presses, themes;
+    auto* set = cli.add_option("--set", sets, "KEY=VALUE: a user entry on the panel (an action, in order)")
+                    ->allow_extra_args(false);
+    auto* press = cli.add_option("--press", presses, "a button pressed, by control id (an action, in order)")
+                      ->allow_extra_args(false);
+    auto* switchTheme = cli.add_option("--switch-theme", themes, "the host's theme changes (an action, in order)")
+                            ->check(CLI::IsMember({"light", "dark"}))
+                            ->allow_extra_args(false);
+    std::string material;
+    auto* materialOption = cli.add_option("--material", material, "the material chooser's answer");
+    cli.add_option("--out", o.out, "where save dialogs answer");
+    cli.add_option("--cancel-save", o.cancelSave, "the Nth save dialog is cancelled")->check(CLI::PositiveNumber);
+    cli.add_option("--lang", o.lang, "the host's language");
+    cli.add_option("--theme", o.theme, "the host's theme at start")->check(CLI::IsMember({"light", "dark"}));
+    cli.add_option("--naming-mode", o.namingMode, "the host's file-naming mode");
+    cli.add_option("--separator-a", o.separatorA, "file-name separator A");
+    cli.add_option("--separator-b", o.separatorB, "file-name separator B");
+    cli.add_flag("--no-converter", o.noConverter, "start without the DXF converter");
+    cli.add_flag("--list-commands", o.listCommands, "print each command with its enabled state, and exit");
+    cli.add_flag("--list-controls", o.listControls, "print the opened panel's controls, then cancel");
+    cli.add_option("--report", o.report, "write a JSON report");
+    cli.add_option("--library", o.library, "the library file (default: Tesmar.zlb beside tesmar-run)");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "tesmar-run: " << e.what() << '\n';
+        return 2;
+    }
+    if (!o.listCommands && !command->count()) {
+        std::cerr << "tesmar-run: a COMMAND is required\n";
+        return 2;
+    }
+    if (!o.listCommands && std::find(knownCommands().begin(), knownCommands().end(), o.command) == knownCommands().end()) {
+        std::cerr << "tesmar-run: unknown command " << o.command << '\n';
+        return 2;
+    }
+    if (materialOption->count()) o.material = material;
+
+    // The user's actions in the order typed, across the three options.
+    std::map<const CLI::Option*, size_t> taken;
+    for (const CLI::Option* opt : cli.parse_order()) {
+        size_t i = taken[opt]++;
+        if (opt == set) {
+            const std::string& entry = sets.at(i);
+            auto eq = entry.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                std::cerr << "tesmar-run: --set " << entry << ": expected KEY=VALUE\n";
+                return 2;
+            }
+            o.actions.push_back({hostsim::SessionAction::Kind::Set, hostsim::fromUtf8(entry.substr(0, eq)),
+                                 hostsim::fromUtf8(entry.substr(eq + 1))});
+        } else if (opt == press) {
+            o.actions.push_back({hostsim::SessionAction::Kind::Press, hostsim::fromUtf8(presses.at(i)), L""});
+        } else if (opt == switchTheme) {
+            o.actions.push_back({hostsim::SessionAction::Kind::SwitchTheme, L"", hostsim::fromUtf8(themes.at(i))});
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tesmar_run

@@ -1,0 +1,40 @@
+// tesmar-run's command line, read into plain values; the session actions keep the order they were given in.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim_services.h"
+
+namespace tesmar_run {
+
+struct RunOptions {
+    int command = 0;
+    std::string doc = "drawing";
+    std::string open;
+    bool edit = false;
+    std::vector<hostsim::SessionAction> actions;
+    std::optional<std::string> material;
+    std::string out = "out";
+    int cancelSave = 0;
+    std::string lang = "ru-RU";
+    std::string theme = "light";
+    int namingMode = 0;
+    std::string separatorA = " ";
+    std::string separatorB = " ";
+    bool noConverter = false;
+    bool listCommands = false;
+    bool listControls = false;
+    std::string report;
+    std::string library;
+};
+
+// The command ids the library offers.
+const std::vector<int>& knownCommands();
+
+// Reads argv. Answers an exit status when the program should stop at once (0 after --help, 2 with a
+// one-line message on stderr for a bad argument), or nothing to go on.
+std::optional<int> parseOptions(int argc, char** argv, RunOptions& options);
+
+}  // namespace tesmar_run

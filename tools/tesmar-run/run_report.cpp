@@ -1,0 +1,68 @@
+// tesmar-run's account of a finished command.
+#include "run_report.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "text.h"
+
+namespace tesmar_run {
+
+namespace {
+
+using Result = hostsim::SessionOutcome::Result;
+
+// The report's result word: a cancelled save dialog means the outputs were not all saved.
+const char* resultWord(hostsim::SimApplication& app) {
+    switch (app.outcome().result) {
+    case Result::Ok: return app.saveDialogCancelled() ? "cancelled" : "ok";
+    case Result::Invalid: return "invalid";
+    default: return "cancelled";
+    }
+}
+
+}  // namespace
+
+int exitStatus(hostsim::SimApplication& app) {
+    const auto& outcome = app.outcome();
+    if (app.session().listControls && !outcome.controlsListing.empty()) return 0;
+    switch (outcome.result) {
+    case Result::Ok: return app.saveDialogCancelled() ? 4 : 0;
+    case Result::Invalid: return 3;
+    case Result::BadArgument: return 2;
+    default: return 4;
+    }
+}
+
+void printRun(hostsim::SimApplication& app, std::ostream& out, std::ostream& err) {
+    for (const auto& m : app.messages())
+        out << "[" << hostsim::toUtf8(m.caption) << "] " << hostsim::toUtf8(m.text) << '\n';
+    const auto& outcome = app.outcome();
+    if (!outcome.controlsListing.empty()) out << hostsim::toUtf8(outcome.controlsListing);
+    if (outcome.result == Result::BadArgument) err << "tesmar-run: " << hostsim::toUtf8(outcome.badArgument) << '\n';
+    if (outcome.result == Result::Invalid) out << hostsim::toUtf8(outcome.errorText) << '\n';
+    if (outcome.result == Result::NotRun && !app.session().listControls) err << "tesmar-run: no panel opened\n";
+    for (const auto& file : app.filesWritten()) out << file.string() << '\n';
+}
+
+bool writeReport(hostsim::SimApplication& app, int command, const std::filesystem::path& file) {
+    const auto& outcome = app.outcome();
+    nlohmann::json report;
+    report["command"] = command;
+    report["result"] = resultWord(app);
+    report["errorText"] = hostsim::toUtf8(outcome.result == Result::BadArgument ? outcome.badArgument : outcome.errorText);
+    report["messages"] = nlohmann::json::array();
+    for (const auto& m : app.messages())
+        report["messages"].push_back({{"caption", hostsim::toUtf8(m.caption)}, {"text", hostsim::toUtf8(m.text)}});
+    report["documents"] = nlohmann::json::array();
+    for (const auto& d : app.documentHistory())
+        report["documents"].push_back({{"type", d->type()}, {"path", hostsim::toUtf8(d->GetPathName())}});
+    report["files"] = nlohmann::json::array();
+    for (const auto& f : app.filesWritten()) report["files"].push_back(f.string());
+    std::ofstream stream(file);
+    stream << report.dump(2) << '\n';
+    return static_cast<bool>(stream.flush());
+}
+
+}  // namespace tesmar_run

@@ -1,0 +1,19 @@
+// What tesmar-run tells after a command: the exit status, the printed account and the JSON report.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "app/sim_application.h"
+
+namespace tesmar_run {
+
+// 0 confirmed and every output saved, 2 a refused entry, 3 OK stayed disabled, 4 cancelled (the panel,
+// a save dialog, or a panel that never opened).
+int exitStatus(hostsim::SimApplication& app);
+// Message boxes, the error list or refused entry, the controls listing and the files written.
+void printRun(hostsim::SimApplication& app, std::ostream& out, std::ostream& err);
+// {"command", "result", "errorText", "messages", "documents", "files"}; false when it can't be written.
+bool writeReport(hostsim::SimApplication& app, int command, const std::filesystem::path& file);
+
+}  // namespace tesmar_run
