@@ -1,10 +1,175 @@
 // Chaining loose outline pieces into closed loops and integrating the area they enclose.
+// A development is drawn as separate segments, arcs and point curves in no running order; the
+// pieces are joined end to end (either way round) like a fabricator tracing the cut line.
 #include "outline_area.h"
+
+#include <array>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include "occt.h"
+#include "sim_curve_impl.h"
 
 namespace hostsim {
 
-OutlineArea outlineArea(const std::vector<vtapi::SmartPtr<vtapi::ICurve2D>>&) {
-    return {};
+namespace {
+
+struct Piece {
+    Handle(Geom2d_Curve) curve;
+    gp_Pnt2d start, end;
+};
+
+struct LoopPiece {
+    size_t index = 0;
+    bool reversed = false;
+};
+
+// Eight-point Gauss-Legendre nodes and weights on [-1, 1].
+constexpr std::array<double, 8> kNodes{-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
+                                       -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
+                                       0.7966664774136267,  0.9602898564975363};
+constexpr std::array<double, 8> kWeights{0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
+                                         0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
+                                         0.2223810344533745, 0.1012285362903763};
+
+// Green's integral ½∮(x dy − y dx) over [u0, u1] of the curve.
+double greenOver(const Handle(Geom2d_Curve)& c, double u0, double u1) {
+    const double half = 0.5 * (u1 - u0), mid = 0.5 * (u1 + u0);
+    double sum = 0;
+    for (size_t k = 0; k < kNodes.size(); ++k) {
+        gp_Pnt2d p;
+        gp_Vec2d d;
+        c->D1(mid + half * kNodes[k], p, d);
+        sum += kWeights[k] * (p.X() * d.Y() - p.Y() * d.X());
+    }
+    return 0.5 * half * sum;
+}
+
+// Spline spans are polynomials, integrated exactly span by span; conics in fine slices.
+double greenOf(const Handle(Geom2d_Curve)& c) {
+    const double first = c->FirstParameter(), last = c->LastParameter();
+    std::vector<double> breaks{first};
+    if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(c)) {
+        for (int i = 1; i <= spline->NbKnots(); ++i) {
+            const double k = spline->Knot(i);
+            if (k > first && k < last) breaks.push_back(k);
+        }
+    } else {
+        constexpr int kSlices = 64;
+        for (int i = 1; i < kSlices; ++i) breaks.push_back(first + (last - first) * i / kSlices);
+    }
+    breaks.push_back(last);
+    double sum = 0;
+    for (size_t i = 0; i + 1 < breaks.size(); ++i) sum += greenOver(c, breaks[i], breaks[i + 1]);
+    return sum;
+}
+
+// A coarse polygon of a loop, enough to tell which loop lies inside which.
+std::vector<gp_Pnt2d> polygonOf(const std::vector<Piece>& pieces, const std::vector<LoopPiece>& loop) {
+    std::vector<gp_Pnt2d> polygon;
+    for (const LoopPiece& lp : loop) {
+        const auto& c = pieces[lp.index].curve;
+        constexpr int kSteps = 32;
+        for (int i = 0; i < kSteps; ++i) {
+            const double t = lp.reversed ? 1.0 - double(i) / kSteps : double(i) / kSteps;
+            polygon.push_back(c->Value(c->FirstParameter() + t * (c->LastParameter() - c->FirstParameter())));
+        }
+    }
+    return polygon;
+}
+
+bool inside(const std::vector<gp_Pnt2d>& polygon, const gp_Pnt2d& p) {
+    bool in = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const gp_Pnt2d& a = polygon[i];
+        const gp_Pnt2d& b = polygon[j];
+        if ((a.Y() > p.Y()) != (b.Y() > p.Y()) &&
+            p.X() < (b.X() - a.X()) * (p.Y() - a.Y()) / (b.Y() - a.Y()) + a.X())
+            in = !in;
+    }
+    return in;
+}
+
+}  // namespace
+
+OutlineArea outlineArea(const std::vector<vtapi::SmartPtr<vtapi::ICurve2D>>& curves) {
+    OutlineArea result;
+    std::vector<Piece> pieces;
+    for (const auto& curve : curves) {
+        const SimCurve* sim = simCurveOf(curve.get());
+        if (!sim || sim->unbounded()) continue;
+        for (const auto& c : sim->pieces())
+            pieces.push_back({c, c->Value(c->FirstParameter()), c->Value(c->LastParameter())});
+    }
+    if (pieces.empty()) {
+        result.failure = L"no outline to measure";
+        return result;
+    }
+    double magnitude = 0;
+    for (const auto& p : pieces) magnitude = std::max(magnitude, magnitudeOf({p.curve}));
+    // Ends are copied coordinates, or an interpolated spline's ends: a micron-scaled gap is a joint.
+    const double joint = toleranceFor(magnitude) * 1e3;
+
+    try {
+        std::vector<bool> used(pieces.size(), false);
+        std::vector<std::vector<LoopPiece>> loops;
+        std::vector<double> signedAreas;
+        for (size_t seed = 0; seed < pieces.size(); ++seed) {
+            if (used[seed]) continue;
+            used[seed] = true;
+            std::vector<LoopPiece> loop{{seed, false}};
+            const gp_Pnt2d loopStart = pieces[seed].start;
+            gp_Pnt2d reached = pieces[seed].end;
+            while (reached.Distance(loopStart) > joint) {
+                size_t best = pieces.size();
+                bool bestReversed = false;
+                double bestGap = joint;
+                for (size_t i = 0; i < pieces.size(); ++i) {
+                    if (used[i]) continue;
+                    if (const double g = reached.Distance(pieces[i].start); g <= bestGap) {
+                        best = i, bestReversed = false, bestGap = g;
+                    }
+                    if (const double g = reached.Distance(pieces[i].end); g <= bestGap) {
+                        best = i, bestReversed = true, bestGap = g;
+                    }
+                }
+                if (best == pieces.size()) {
+                    result.failure = fmt::format(L"the outline is open at ({}, {})", reached.X(), reached.Y());
+                    return result;
+                }
+                used[best] = true;
+                loop.push_back({best, bestReversed});
+                reached = bestReversed ? pieces[best].start : pieces[best].end;
+            }
+            double area = 0;
+            for (const LoopPiece& lp : loop) {
+                const double g = greenOf(pieces[lp.index].curve);
+                area += lp.reversed ? -g : g;
+            }
+            loops.push_back(std::move(loop));
+            signedAreas.push_back(area);
+        }
+
+        // A loop inside an odd number of others is a hole cut out of the sheet.
+        std::vector<std::vector<gp_Pnt2d>> polygons;
+        for (const auto& loop : loops) polygons.push_back(polygonOf(pieces, loop));
+        double total = 0;
+        for (size_t i = 0; i < loops.size(); ++i) {
+            int depth = 0;
+            for (size_t j = 0; j < loops.size(); ++j)
+                if (j != i && inside(polygons[j], polygons[i].front())) ++depth;
+            total += (depth % 2 == 0 ? 1.0 : -1.0) * std::abs(signedAreas[i]);
+        }
+        result.closed = true;
+        result.area = std::abs(total);
+        result.loops = static_cast<int>(loops.size());
+    } catch (const Standard_Failure&) {
+        result = {};
+        result.failure = L"the outline cannot be measured";
+    }
+    return result;
 }
 
 }  // namespace hostsim

@@ -99,9 +99,9 @@ public:
 
 }  // namespace
 
-SmartPtr<vtapi::IPlaneGeometry> createPlaneGeometry(SimApplication&) {
-    return makeObject<SimPlaneGeometry>();
-}
+SmartPtr<vtapi::IPlaneGeometry> makePlaneGeometry() { return makeObject<SimPlaneGeometry>(); }
+
+SmartPtr<vtapi::IPlaneGeometry> createPlaneGeometry(SimApplication&) { return makePlaneGeometry(); }
 
 SmartPtr<vtapi::IAreaMassResult> makeAreaMassResult() { return makeObject<SimAreaMassResult>(); }
 SmartPtr<vtapi::IAreaMassOptions> makeAreaMassOptions() { return makeObject<SimAreaMassOptions>(); }

@@ -11,6 +11,9 @@
 
 namespace hostsim {
 
+// The plane geometry service (the application hands out one of these).
+vtapi::SmartPtr<vtapi::IPlaneGeometry> makePlaneGeometry();
+
 enum class CurveKind { Line, Segment, Circle, Arc, Ellipse, EllipseArc, PointCurve, Joined, Empty };
 
 // Unbounded line through `through` at angleDeg.

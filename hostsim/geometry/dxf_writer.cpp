@@ -1,0 +1,216 @@
+// DXF R2000 output of plane curves through dxflib. Arcs and elliptical arcs that run clockwise
+// are written from their far end, since DXF arcs always turn counter-clockwise.
+#include "dxf_writer.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <set>
+
+#include <dxflib/dl_dxf.h>
+
+#include "occt.h"
+#include "sim_curves.h"
+
+namespace hostsim {
+
+namespace {
+
+constexpr double kTurn = 2 * std::numbers::pi;
+
+struct StyleLayer {
+    int style;
+    const char* name;
+    int colour;
+};
+
+// Contour lines are what the cutter follows; thin and bend lines are only marked.
+constexpr std::array<StyleLayer, 5> kLayers{{
+    {1, "CONTOUR", 7},
+    {2, "THIN", 8},
+    {3, "STYLE_3", 3},
+    {4, "STYLE_4", 5},
+    {8, "BEND", 1},
+}};
+
+int colourOf(const std::string& layer) {
+    for (const auto& l : kLayers)
+        if (layer == l.name) return l.colour;
+    return 7;
+}
+
+double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+
+// Direction of a conic's frame: true when its parameter runs counter-clockwise.
+bool counterClockwise(const gp_Ax22d& axes) {
+    return axes.XDirection().Crossed(axes.YDirection()) > 0;
+}
+
+class EntityWriter {
+public:
+    EntityWriter(DL_Dxf& dxf, DL_WriterA& dw) : dxf_(dxf), dw_(dw) {}
+
+    void piece(const Handle(Geom2d_Curve)& c, const std::string& layer) {
+        const DL_Attributes at(layer, 256, -1, "BYLAYER", 1.0);
+        if (auto circle = Handle(Geom2d_Circle)::DownCast(c)) {
+            const gp_Pnt2d o = circle->Location();
+            dxf_.writeCircle(dw_, DL_CircleData(o.X(), o.Y(), 0, circle->Radius()), at);
+        } else if (auto ellipse = Handle(Geom2d_Ellipse)::DownCast(c)) {
+            ellipseArc(ellipse, ellipse->FirstParameter(), ellipse->LastParameter(), at);
+        } else if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(c)) {
+            splineOf(spline, at);
+        } else if (auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(c)) {
+            trimmedOf(trimmed, at);
+        }
+    }
+
+private:
+    void trimmedOf(const Handle(Geom2d_TrimmedCurve)& t, const DL_Attributes& at) {
+        const Handle(Geom2d_Curve) basis = t->BasisCurve();
+        const gp_Pnt2d a = t->StartPoint(), b = t->EndPoint();
+        if (Handle(Geom2d_Line)::DownCast(basis)) {
+            dxf_.writeLine(dw_, DL_LineData(a.X(), a.Y(), 0, b.X(), b.Y(), 0), at);
+        } else if (auto circle = Handle(Geom2d_Circle)::DownCast(basis)) {
+            const gp_Pnt2d o = circle->Location();
+            double a1 = degrees(std::atan2(a.Y() - o.Y(), a.X() - o.X()));
+            double a2 = degrees(std::atan2(b.Y() - o.Y(), b.X() - o.X()));
+            if (!counterClockwise(circle->Circ2d().Axis())) std::swap(a1, a2);
+            if (std::abs(t->LastParameter() - t->FirstParameter() - kTurn) < 1e-12) {
+                dxf_.writeCircle(dw_, DL_CircleData(o.X(), o.Y(), 0, circle->Radius()), at);
+                return;
+            }
+            dxf_.writeArc(dw_, DL_ArcData(o.X(), o.Y(), 0, circle->Radius(), a1, a2), at);
+        } else if (auto ellipse = Handle(Geom2d_Ellipse)::DownCast(basis)) {
+            ellipseArc(ellipse, t->FirstParameter(), t->LastParameter(), at);
+        } else if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(basis)) {
+            Handle(Geom2d_BSplineCurve) copy = Handle(Geom2d_BSplineCurve)::DownCast(spline->Copy());
+            copy->Segment(t->FirstParameter(), t->LastParameter());
+            splineOf(copy, at);
+        }
+    }
+
+    // DXF measures an ellipse's parameters counter-clockwise from its major axis.
+    void ellipseArc(const Handle(Geom2d_Ellipse)& e, double u1, double u2, const DL_Attributes& at) {
+        const gp_Elips2d el = e->Elips2d();
+        const gp_Pnt2d o = el.Location();
+        const gp_Dir2d major = el.XAxis().Direction();
+        const gp_Dir2d minor(-major.Y(), major.X());
+        auto dxfParameter = [&](double u) {
+            const gp_Vec2d v(o, e->Value(u));
+            return std::atan2(v.Dot(gp_Vec2d(minor)) / el.MinorRadius(), v.Dot(gp_Vec2d(major)) / el.MajorRadius());
+        };
+        double p1 = 0, p2 = kTurn;
+        if (std::abs(u2 - u1 - kTurn) > 1e-12) {
+            p1 = dxfParameter(u1);
+            p2 = dxfParameter(u2);
+            if (!counterClockwise(el.Axis())) std::swap(p1, p2);
+            if (p1 < 0) p1 += kTurn;
+            while (p2 <= p1) p2 += kTurn;
+        }
+        dxf_.writeEllipse(dw_, DL_EllipseData(o.X(), o.Y(), 0, major.X() * el.MajorRadius(),
+                                              major.Y() * el.MajorRadius(), 0,
+                                              el.MinorRadius() / el.MajorRadius(), p1, p2), at);
+    }
+
+    // The spline exactly as the curve is defined: a periodic one is first unrolled into its
+    // clamped form, which is the same curve.
+    void splineOf(Handle(Geom2d_BSplineCurve) spline, const DL_Attributes& at) {
+        if (spline->IsPeriodic()) {
+            spline = Handle(Geom2d_BSplineCurve)::DownCast(spline->Copy());
+            spline->SetNotPeriodic();
+        }
+        TColStd_Array1OfReal knots(1, spline->NbKnots());
+        TColStd_Array1OfInteger mults(1, spline->NbKnots());
+        spline->Knots(knots);
+        spline->Multiplicities(mults);
+        std::vector<double> flat;
+        for (int i = knots.Lower(); i <= knots.Upper(); ++i)
+            for (int m = 0; m < mults(i); ++m) flat.push_back(knots(i));
+        const int poles = spline->NbPoles();
+        const bool rational = spline->IsRational();
+        const int flags = 8 | (rational ? 4 : 0);
+        dxf_.writeSpline(dw_, DL_SplineData(spline->Degree(), static_cast<int>(flat.size()), poles, 0, flags), at);
+        for (double k : flat) dxf_.writeKnot(dw_, DL_KnotData(k));
+        for (int i = 1; i <= poles; ++i) {
+            const gp_Pnt2d p = spline->Pole(i);
+            dxf_.writeControlPoint(dw_, DL_ControlPointData(p.X(), p.Y(), 0, rational ? spline->Weight(i) : 1.0));
+        }
+    }
+
+    DL_Dxf& dxf_;
+    DL_WriterA& dw_;
+};
+
+}  // namespace
+
+std::string dxfLayerName(int style) {
+    for (const auto& l : kLayers)
+        if (l.style == style) return l.name;
+    return "STYLE_" + std::to_string(style);
+}
+
+bool writeDxf(const std::filesystem::path& target, const std::vector<DxfItem>& items) {
+    DL_Dxf dxf;
+    std::unique_ptr<DL_WriterA> dw(dxf.out(target.string().c_str(), DL_Codes::AC1015));
+    if (!dw || dw->openFailed()) return false;
+
+    std::set<std::string> layers{"0"};
+    for (const auto& item : items) layers.insert(dxfLayerName(item.style));
+
+    dxf.writeHeader(*dw);
+    dw->dxfString(9, "$INSUNITS");
+    dw->dxfInt(70, 4);  // millimetres
+    dw->dxfString(9, "$MEASUREMENT");
+    dw->dxfInt(70, 1);  // metric
+    dw->sectionEnd();
+
+    dw->sectionTables();
+    dxf.writeVPort(*dw);
+    dw->tableLinetypes(3);
+    dxf.writeLinetype(*dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(*dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    dw->tableEnd();
+    dw->tableLayers(static_cast<int>(layers.size()));
+    for (const auto& name : layers)
+        dxf.writeLayer(*dw, DL_LayerData(name, 0), DL_Attributes("", colourOf(name), 100, "CONTINUOUS", 1.0));
+    dw->tableEnd();
+    dw->tableStyle(1);
+    dxf.writeStyle(*dw, DL_StyleData("standard", 0, 2.5, 1.0, 0.0, 0, 2.5, "txt", ""));
+    dw->tableEnd();
+    dxf.writeView(*dw);
+    dxf.writeUcs(*dw);
+    dw->tableAppid(1);
+    dxf.writeAppid(*dw, "ACAD");
+    dw->tableEnd();
+    dxf.writeDimStyle(*dw, 1, 1, 1, 1, 1);
+    dxf.writeBlockRecord(*dw);
+    dw->tableEnd();
+    dw->sectionEnd();
+
+    dw->sectionBlocks();
+    dxf.writeBlock(*dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(*dw, "*Model_Space");
+    dxf.writeBlock(*dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(*dw, "*Paper_Space");
+    dxf.writeBlock(*dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(*dw, "*Paper_Space0");
+    dw->sectionEnd();
+
+    dw->sectionEntities();
+    EntityWriter entities(dxf, *dw);
+    for (const auto& item : items) {
+        if (curveKind(item.curve.get()) == CurveKind::Line) continue;
+        for (const auto& piece : curvePieces(item.curve.get())) entities.piece(piece, dxfLayerName(item.style));
+    }
+    dw->sectionEnd();
+
+    dxf.writeObjects(*dw);
+    dxf.writeObjectsEnd(*dw);
+    dw->dxfEOF();
+    dw->close();
+    return true;
+}
+
+}  // namespace hostsim
