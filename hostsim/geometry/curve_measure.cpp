@@ -30,10 +30,16 @@ double magnitudeOf(const std::vector<Handle(Geom2d_Curve)>& pieces) {
     return magnitude;
 }
 
+namespace {
+// Relative precision of arc lengths: a development edge must match its 3D length far below
+// any shop tolerance, so the default integration (about 1e-7) is tightened.
+constexpr double kLengthPrecision = 1e-12;
+}  // namespace
+
 double pieceLength(const Handle(Geom2d_Curve)& piece) {
     if (Handle(Geom2d_Line)::DownCast(piece)) return 0.0;
     Geom2dAdaptor_Curve adaptor(piece);
-    return GCPnts_AbscissaPoint::Length(adaptor);
+    return GCPnts_AbscissaPoint::Length(adaptor, kLengthPrecision);
 }
 
 double SimCurve::GetLength() {
@@ -89,7 +95,7 @@ void SimCurve::MovePointAlong(double& x, double& y, int forward, int mode, doubl
         double s = 0;
         for (size_t i = 0; i < at.piece; ++i) s += lengths[i];
         Geom2dAdaptor_Curve here(pieces_[at.piece]);
-        s += GCPnts_AbscissaPoint::Length(here, here.FirstParameter(), at.parameter);
+        s += GCPnts_AbscissaPoint::Length(here, here.FirstParameter(), at.parameter, kLengthPrecision);
 
         // A closed outline has no end: the walk goes on round it. An open one stops at its ends.
         const gp_Pnt2d start = pieces_.front()->Value(pieces_.front()->FirstParameter());
@@ -106,8 +112,11 @@ void SimCurve::MovePointAlong(double& x, double& y, int forward, int mode, doubl
         while (i + 1 < pieces_.size() && s > lengths[i]) s -= lengths[i++];
         s = std::min(s, lengths[i]);
         Geom2dAdaptor_Curve target(pieces_[i]);
-        const double u = s >= lengths[i] ? target.LastParameter()
-                                         : GCPnts_AbscissaPoint(target, s, target.FirstParameter()).Parameter();
+        const double u0 = target.FirstParameter(), u1 = target.LastParameter();
+        const double u = s >= lengths[i] ? u1
+                                         : GCPnts_AbscissaPoint(target, s, u0, u0 + (u1 - u0) * s / lengths[i],
+                                                                kLengthPrecision)
+                                               .Parameter();
         const gp_Pnt2d reached = target.Value(u);
         x = reached.X();
         y = reached.Y();
