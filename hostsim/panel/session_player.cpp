@@ -104,13 +104,18 @@ private:
     std::optional<std::wstring> press(const std::wstring& key) {
         auto id = parseInt(key);
         if (!id) return std::wstring(L"a press names a button by its id");
-        for (const auto& placed : panel_.allControls()) {
-            SimControl* c = placed.control;
-            bool rowItself = c->kind() == vtapi::vtControlButtons && c->id() == *id && !c->buttons().empty();
-            if (!c->findButton(*id) && !rowItself) continue;
-            if (!placed.reachable()) return std::wstring(L"the button is hidden");
+        // The button the user can see is meant; a hidden or greyed one only explains a refusal.
+        const SimPanel::Placed* target = nullptr;
+        const auto controls = panel_.allControls();
+        for (const auto& placed : controls) {
+            if (!carriesButton(*placed.control, *id)) continue;
+            if (!target || (!target->reachable() && placed.reachable())) target = &placed;
+        }
+        if (target) {
+            SimControl* c = target->control;
+            if (!target->reachable()) return std::wstring(L"the button is hidden");
             if (!c->enabled()) return std::wstring(L"the button is disabled");
-            int button = rowItself ? c->buttons().front().id : *id;
+            int button = c->findButton(*id) ? *id : c->buttons().front().id;
             c->press(button);
             events_.controlCommand.call(Control(c), button);
             return std::nullopt;
@@ -122,6 +127,12 @@ private:
             return std::nullopt;
         }
         return std::wstring(L"the panel has no such button");
+    }
+
+    // A button of the control, or a button row named by its own id (its first button).
+    static bool carriesButton(const SimControl& c, int id) {
+        if (c.findButton(id)) return true;
+        return c.kind() == vtapi::vtControlButtons && c.id() == id && !c.buttons().empty();
     }
 
     std::optional<std::wstring> switchTheme(const std::wstring& value) {

@@ -121,6 +121,14 @@ TEST_F(SessionTest, BecomingValidAgainOffersOk) {
     EXPECT_TRUE(app->messages().empty());
 }
 
+TEST_F(SessionTest, TheErrorLinkCanBePressedByItsRowOrItsButtonOnceShown) {
+    play({set(L"301", L"20"), press(L"356"), press(L"357")});
+    EXPECT_EQ(panel.log, (Log{"update 1", "change 301", "update 1", "command 356 357", "update 1",
+                              "command 356 357", "update 1", "update 1", "command 356 357", "click 2",
+                              "placement 2d", "end 2d"}));
+    EXPECT_EQ(app->messages().size(), 3u);
+}
+
 TEST_F(SessionTest, HelpLeavesThePanelOpenAndCancelClosesIt) {
     play({press(L"8"), press(L"2"), set(L"301", L"60")});
     EXPECT_EQ(panel.log, (Log{"update 1", "click 8", "update 1", "click 2", "placement 2d", "end 2d"}));
