@@ -45,7 +45,6 @@ void Drawing_ConicalPipes_Type3(Document&, TesmarBuilder*) {}
 void Drawing_ConicalPipes_Type4(Document&, TesmarBuilder*) {}
 void Drawing_ConicalPipes_Type5(Document&, TesmarBuilder*) {}
 void Drawing_ConicalPipes_Type6(Document&, TesmarBuilder*) {}
-void Drawing_CylindricalPipes_Type3(Document&, TesmarBuilder*) {}
 void Drawing_CylindricalPipes_Type4(Document&, TesmarBuilder*) {}
 void Drawing_CylindricalPipes_Type5(Document&, TesmarBuilder*) {}
 void Drawing_ShapedPipes_Rect(Document&, TesmarBuilder*) {}

@@ -4,6 +4,7 @@
 
 #include "core/NumericHelpers.h"
 #include "drawings/CurveDimensioning.h"
+#include "drawings/CylinderPlanView.h"
 #include "drawings/CylinderDevelopment.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
@@ -13,39 +14,6 @@ using namespace drawing;
 namespace {
 
 int compareAngle(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
-
-// The seam mark across the wall in the plan, the axis lines, and the seam angle when the seam
-// does not lie on an axis line.
-void drawPlan(const View& top, double D, double rIn, double s, double B) {
-    const Point2D centre{D / 2, D / 2};
-    drawCircle(top, centre, rIn);
-    drawCircle(top, centre, D / 2);
-    const double c = std::cos(degToRad(B)), sn = std::sin(degToRad(B));
-    Point2D inner{centre.x + rIn * c, centre.y + rIn * sn};
-    Point2D outer{centre.x + D / 2 * c, centre.y + D / 2 * sn};
-    if (compareAngle(B, 0) == 0) {
-        inner = {D - s, D / 2};
-        outer = {D, D / 2};
-    } else if (compareAngle(B, 180) == 0) {
-        inner = {s, D / 2};
-        outer = {0, D / 2};
-    }
-    drawSegment(top, inner, outer);
-    drawAxisLine(top, {D / 2, 0}, {D / 2, D});
-    drawAxisLine(top, {0, D / 2}, {D, D / 2});
-    for (double onAxis : {0.0, 90.0, 180.0, 270.0})
-        if (compareAngle(B, onAxis) == 0) return;
-    AngularDimension seam;
-    seam.kind = compareAngle(B, 90) < 0 ? 0 : compareAngle(B, 180) < 0 ? 1 : 2;
-    seam.vertex = centre;
-    seam.angle1 = 0.0;
-    seam.angle2 = top.geometry->AngleOfLine(inner.x, inner.y, outer.x, outer.y);
-    seam.rays = std::make_pair(Point2D{D, D / 2}, outer);
-    seam.radius = D / 2 + top.paper(15);
-    seam.applyBeforeOptions = true;
-    seam.options = {{'A', 2}, {'D', 0}};
-    placeAngularDimension(top, seam);
-}
 
 }  // namespace
 
@@ -90,7 +58,7 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     placeLinearDimension(main, diameterDimension(1, {0, 0}, {D, 0}, {D / 2, -main.paper(15)}, {{'A', 2}}));
 
     const View top = makeView(ctx, DrawingViewKind::TopView, m, layout.top);
-    drawPlan(top, D, circle.rIn, s, B);
+    drawCylinderPlan(top, D, circle.rIn, B, {15.0, true});
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
     const auto points = cylinder::developCut(cylinder::inclinedEndCut(end, s, record->GetK()), circle.rN, B,

@@ -1,0 +1,233 @@
+// Pipe cut at both ends by inclined planes, the lower plane turned about the axis by 0, 90, 180
+// or 270 degrees: front view, plan, a side view for the quarter turns, and the development
+// between the two unrolled cut curves.
+#include <cmath>
+
+#include "core/NumericHelpers.h"
+#include "drawings/CurveDimensioning.h"
+#include "drawings/CylinderDevelopment.h"
+#include "drawings/CylinderPlanView.h"
+#include "drawings/DrawingSkeleton.h"
+#include "drawings/Drawing_CylindricalPipes.h"
+
+using namespace drawing;
+
+namespace {
+
+int compareAngle(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
+
+struct Pipe {
+    double D, H, s, rIn, A1, A2, t1, t2, B, rot;
+    // Height of the upper cut where the front view's vertical line x meets it.
+    double upperAt(double x) const { return H - D * t1 + t1 * x; }
+};
+
+// The rim of a cut seen obliquely: where a vertical line meets it, lower or upper, if it does.
+std::optional<Point2D> onRim(double x, Point2D centre, double a, double b, bool upperHalf) {
+    const auto points = cylinder::verticalThroughEllipse(x, centre.x, centre.y, a, b);
+    if (points.empty()) return std::nullopt;
+    return upperHalf ? points[1] : points[0];
+}
+
+void drawMainView(const View& v, const Pipe& p) {
+    const double D = p.D, H = p.H, t2 = p.t2;
+    const Point2D upperLeft{0, H - D * p.t1}, upperRight{D, H};
+    const double xs = D / 2 + D / 2 * std::cos(degToRad(p.B));
+    const bool seamSeen = compareAngle(p.B, 180) > 0;
+
+    if (compareAngle(p.rot, 0) == 0 || compareAngle(p.rot, 180) == 0) {
+        const bool turned = compareAngle(p.rot, 180) == 0;
+        // The lower cut is lowest on the right at 0 and on the left at 180.
+        auto lowerAt = [&](double x) { return turned ? t2 * x : D * t2 - t2 * x; };
+        if (!turned) {
+            drawSegment(v, {D, 0}, {0, D * t2});
+            drawSegment(v, {0, D * t2}, upperLeft);
+            drawSegment(v, upperLeft, upperRight);
+            drawSegment(v, upperRight, {D, 0});
+        } else {
+            drawSegment(v, {0, 0}, upperLeft);
+            drawSegment(v, upperLeft, upperRight);
+            drawSegment(v, upperRight, {D, D * t2});
+            drawSegment(v, {D, D * t2}, {0, 0});
+        }
+        drawAxisLine(v, {D / 2, p.upperAt(D / 2)}, {D / 2, lowerAt(D / 2)});
+        if (seamSeen) {
+            if (!turned)
+                drawSegment(v, {xs, lowerAt(xs)}, {xs, p.upperAt(xs)});
+            else
+                drawSegment(v, {xs, p.upperAt(xs)}, {xs, lowerAt(xs)});
+        }
+    } else {
+        const bool facing = compareAngle(p.rot, 90) == 0;
+        const Point2D rimCentre{D / 2, D * t2 / 2};
+        const double innerB = (t2 * D + t2 * (-2 * p.s)) * 0.5;
+        if (facing) {
+            // The lower rim faces the viewer: both rims are seen, the far wall through the opening.
+            drawEllipse(v, rimCentre, D / 2, D * t2 / 2);
+            drawEllipse(v, rimCentre, p.rIn, innerB);
+        } else {
+            drawEllipseArc(v, rimCentre, D / 2, D * t2 / 2, 0.0, 180.0, 0);
+        }
+        drawSegment(v, {0, D * t2 / 2}, upperLeft);
+        drawSegment(v, upperLeft, upperRight);
+        drawSegment(v, upperRight, {D, D * t2 / 2});
+        drawAxisLine(v, {D / 2, p.upperAt(D / 2)}, {D / 2, 0});
+
+        const double xi = D / 2 + p.rIn * std::cos(degToRad(p.B));
+        if (facing && compareAngle(p.B, 0) > 0 && compareAngle(p.B, 180) < 0) {
+            const auto chord = cylinder::verticalThroughEllipse(xi, rimCentre.x, rimCentre.y, p.rIn, innerB);
+            if (!chord.empty()) drawSegment(v, chord[0], chord[1]);
+            const auto outer = onRim(xs, rimCentre, D / 2, D * t2 / 2, false);
+            const auto inner = onRim(xi, rimCentre, p.rIn, innerB, false);
+            if (outer && inner) drawSegment(v, *outer, *inner);
+        } else if (facing && seamSeen) {
+            const auto outer = onRim(xs, rimCentre, D / 2, D * t2 / 2, true);
+            const auto inner = onRim(xi, rimCentre, p.rIn, innerB, true);
+            if (outer) drawSegment(v, *outer, {xs, p.upperAt(xs)});
+            if (outer && inner) drawSegment(v, *outer, *inner);
+        } else if (!facing && seamSeen) {
+            // The arc is the near half of the rim, below its centre.
+            if (const auto onArc = onRim(xs, rimCentre, D / 2, D * t2 / 2, false))
+                drawSegment(v, *onArc, {xs, p.upperAt(xs)});
+        }
+    }
+
+    // Dimensions: H, A1, A2, D.
+    const DimOptions a2{{'A', 2}};
+    const bool plain0 = compareAngle(p.rot, 0) == 0, plain180 = compareAngle(p.rot, 180) == 0;
+    const Point2D hFrom = plain0 ? Point2D{D, 0} : plain180 ? Point2D{0, 0} : Point2D{D / 2, 0};
+    placeLinearDimension(v, linearDimension(2, hFrom, {D, H}, {D + v.paper(15), H / 2}, a2));
+    AngularDimension angle;
+    angle.vertex = {D, H};
+    angle.angle1 = 180.0;
+    angle.angle2 = 180.0 + p.A1;
+    angle.rays = std::make_pair(angle.vertex, angle.vertex);
+    angle.radius = 0.75 * D;
+    angle.options = a2;
+    placeAngularDimension(v, angle);
+    const double A2 = p.A2;
+    if (plain0) {
+        angle.vertex = {D, 0};
+        angle.angle1 = 180.0 - A2;
+        angle.angle2 = 180.0;
+        angle.rays = std::make_pair(angle.vertex, angle.vertex);
+        placeAngularDimension(v, angle);
+    } else if (plain180) {
+        angle.vertex = {0, 0};
+        angle.angle1 = 0.0;
+        angle.angle2 = A2;
+        angle.rays = std::make_pair(angle.vertex, angle.vertex);
+        angle.options = {{'A', 2}, {'D', 2}};
+        placeAngularDimension(v, angle);
+    }
+    const Point2D dFrom = plain0 ? Point2D{0, D * t2} : plain180 ? Point2D{0, 0} : Point2D{0, D * t2 / 2};
+    const Point2D dTo = plain0 ? Point2D{D, 0} : plain180 ? Point2D{D, D * t2} : Point2D{D, D * t2 / 2};
+    placeLinearDimension(v, diameterDimension(1, dFrom, dTo, {D / 2, -v.paper(15)}, a2));
+}
+
+// Seen from the left the upper cut shows as two rims and the lower cut edge-on.
+void drawLeftView(const View& v, const Pipe& p) {
+    const double D = p.D, H = p.H, t1 = p.t1, t2 = p.t2;
+    const double ye = (t1 * D) * (-0.5) + H;
+    const Point2D rimCentre{D / 2, ye};
+    const double innerB = (t1 * D + t1 * (-2 * p.s)) * 0.5;
+    drawEllipse(v, rimCentre, D / 2, D * t1 / 2);
+    drawEllipse(v, rimCentre, p.rIn, innerB);
+    const bool quarter = compareAngle(p.rot, 90) == 0;
+    auto lowerAt = [&](double x) { return quarter ? t2 * x : D * t2 - t2 * x; };
+    if (quarter) {
+        drawSegment(v, {0, ye}, {0, 0});
+        drawSegment(v, {0, 0}, {D, D * t2});
+        drawSegment(v, {D, D * t2}, {D, ye});
+    } else {
+        drawSegment(v, {0, ye}, {0, D * t2});
+        drawSegment(v, {0, D * t2}, {D, 0});
+        drawSegment(v, {D, 0}, {D, ye});
+    }
+    drawAxisLine(v, {D / 2, lowerAt(D / 2)}, {D / 2, H});
+
+    const double B = p.B;
+    const double xo = D / 2 + D / 2 * std::cos(degToRad(90 + B));
+    const double xi = D / 2 + p.rIn * std::cos(degToRad(90 + B));
+    if (compareAngle(B, 90) == 0) {
+        drawSegment(v, {0, ye}, {p.s, ye});
+    } else if (compareAngle(B, 270) == 0) {
+        drawSegment(v, {D - p.s, ye}, {D, ye});
+    } else if (compareAngle(B, 90) < 0 || compareAngle(B, 270) > 0) {
+        const auto chord = cylinder::verticalThroughEllipse(xi, rimCentre.x, rimCentre.y, p.rIn, innerB);
+        if (!chord.empty()) drawSegment(v, chord[0], chord[1]);
+        const auto outer = onRim(xo, rimCentre, D / 2, D * t1 / 2, true);
+        const auto inner = onRim(xi, rimCentre, p.rIn, innerB, true);
+        if (outer && inner) drawSegment(v, *outer, *inner);
+    } else {
+        const auto outer = onRim(xo, rimCentre, D / 2, D * t1 / 2, false);
+        const auto inner = onRim(xi, rimCentre, p.rIn, innerB, false);
+        if (outer) drawSegment(v, *outer, {xo, lowerAt(xo)});
+        if (outer && inner) drawSegment(v, *outer, *inner);
+    }
+
+    AngularDimension angle;
+    const double A2 = p.A2;
+    angle.vertex = quarter ? Point2D{0, 0} : Point2D{D, 0};
+    angle.angle1 = quarter ? 0.0 : 180.0 - A2;
+    angle.angle2 = quarter ? A2 : 180.0;
+    angle.rays = std::make_pair(angle.vertex, angle.vertex);
+    angle.radius = 0.75 * D;
+    angle.options = {{'A', 2}};
+    placeAngularDimension(v, angle);
+}
+
+}  // namespace
+
+void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    const stParams_CylindricalPipes_Type3 b = record->Params_CylindricalPipes_Type3;
+    const DrawingContext ctx = openDrawing(document, record->Sheet);
+    const double K = record->GetK();
+    const cylinder::NeutralCircle circle = cylinder::neutralCircle(b.D, b.s, K);
+    const Pipe pipe{b.D, b.H, b.s, circle.rIn, b.A1, b.A2, std::tan(degToRad(b.A1)), std::tan(degToRad(b.A2)), b.B,
+                    b.AngleRotatePlane};
+    const bool sideView = compareAngle(pipe.rot, 0) != 0 && compareAngle(pipe.rot, 180) != 0;
+
+    // With a quarter turn the left view joins the main view's column: 25 mm to it, 35 mm on.
+    const ViewsBlock block = sideView ? ViewsBlock{2 * b.D, b.H, b.D, circle.L, 60.0, 40.0}
+                                      : ViewsBlock{b.D, b.H, b.D, circle.L, 50.0, 40.0};
+    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, block);
+    const double m = layout.m;
+
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe);
+    drawCylinderPlan(makeView(ctx, DrawingViewKind::TopView, m, layout.top), b.D, circle.rIn, b.B, {10.0, false});
+    if (sideView)
+        drawLeftView(makeView(ctx, DrawingViewKind::LeftView, m, {layout.main.x + b.D * m + 25.0, layout.main.y}),
+                     pipe);
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
+    const cylinder::TwoCuts cuts = cylinder::bothEndsCuts(b.A1, b.A2, b.D, b.H, pipe.rot, b.s, K);
+    const auto U = cylinder::developCut(cuts.upper, circle.rN, b.B, b.CountPoints);
+    const auto W = cylinder::developCut(cuts.lower, circle.rN, b.B, b.CountPoints);
+    auto group = openDevelopmentGroup(ctx);
+    auto upperCurve = drawPointCurve(dev, U);
+    auto lowerCurve = drawPointCurve(dev, W);
+    drawSegment(dev, W.front(), U.front());
+    drawSegment(dev, W.back(), U.back());
+    group->Close();
+    drawThicknessLeader(dev, U.back(), b.s, record->Material);
+
+    const CurveDimensionMode mode = modeAt(DimModeList::Full, b.idxDimMethod);
+    const DevelopmentEdge upper{upperCurve->GetCurve2D(), U.front(), U.back()};
+    const DevelopmentEdge lower{lowerCurve->GetCurve2D(), W.front(), W.back()};
+    CurveDimensionStyle style;
+    style.curvePoint = {{'A', 2}, {'D', 0}, {'C', 0}, {'B', 0}};
+    style.auxiliaryStep = {{'A', 2}, {'D', 2}};
+    style.lengthApplyBeforeOptions = mode == CurveDimensionMode::Not_dim;
+    style.tableLeft = 25.0;
+    style.xArrowDown = 10.0;
+    // Table values are signed so that they are positive next to the seam and grow with the arrow.
+    const bool seamLow = compareAngle(b.B, 180) < 0;
+    const bool turnLow = compareAngle(pipe.rot, 180) < 0;
+    CurveTable upperTable{&upper, L"y1, мм", L"y1", U.front().y, seamLow ? -1 : 1, 25.0, 1, 4.0};
+    CurveTable lowerTable{&lower, L"y2, мм", L"y2", W.front().y, seamLow == turnLow ? 1 : -1, 60.0, b.CountDims, -7.5};
+    dimensionDevelopment(dev, mode, b.CountDims, upper, lower, {upperTable, lowerTable}, style);
+    finishDevelopmentView(dev);
+
+    finishDrawing(ctx, *record, group, b.s, mode == CurveDimensionMode::Table);
+}
