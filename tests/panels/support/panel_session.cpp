@@ -1,0 +1,114 @@
+// Runs a property panel in-process in the stand-in host with a scripted user.
+#include "panels/support/panel_session.h"
+
+#include <fstream>
+#include <random>
+
+#include "core/TesmarSystemSettings.h"
+#include "panels/CylindricalPipes.h"
+
+namespace paneltest {
+
+namespace {
+
+std::filesystem::path freshFolder() {
+    std::random_device device;
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("tesmar-panels-" + std::to_string(device()) + "-" + std::to_string(device()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+void markUnset(TesmarBuilder& r) {
+    r.Params_CylindricalPipes_Type1 = {kUnset, kUnset, kUnset};
+    r.Params_CylindricalPipes_Type2 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt, kUnset, kUnsetInt,
+                                       kUnsetInt};
+    r.Params_CylindricalPipes_Type3 = {kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt, kUnset, kUnsetInt,
+                                       kUnsetInt};
+    r.Params_CylindricalPipes_Type4 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt,
+                                       kUnset, kUnsetInt, kUnsetInt};
+    r.Params_CylindricalPipes_Type5 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt,
+                                       kUnset, kUnsetInt, kUnsetInt};
+}
+
+PanelSession::PanelSession(int documentType) : folder_(freshFolder()) {
+    app_ = hostsim::makeObject<RecordingApp>();
+    app_->session().outDir = folder_ / "out";
+    document_ = app_->addDocument(documentType);
+    vortanAppl = app_.get();
+}
+
+PanelSession::~PanelSession() {
+    record_.reset();
+    delete tesmarSystemSettings;
+    tesmarSystemSettings = nullptr;
+    vortanAppl = nullptr;
+    std::error_code error;
+    std::filesystem::remove_all(folder_, error);
+}
+
+PanelSession& PanelSession::set(const std::wstring& key, const std::wstring& value) {
+    app_->session().actions.push_back({hostsim::SessionAction::Kind::Set, key, value});
+    return *this;
+}
+
+PanelSession& PanelSession::press(int id) {
+    app_->session().actions.push_back({hostsim::SessionAction::Kind::Press, std::to_wstring(id), L""});
+    return *this;
+}
+
+PanelSession& PanelSession::switchTheme(const std::wstring& theme) {
+    app_->session().actions.push_back({hostsim::SessionAction::Kind::SwitchTheme, L"", theme});
+    return *this;
+}
+
+PanelSession& PanelSession::chooseMaterial(const std::wstring& name) {
+    app_->session().material = name;
+    return *this;
+}
+
+void PanelSession::addLibraryFile(const std::filesystem::path& relative) {
+    std::filesystem::create_directories((folder_ / relative).parent_path());
+    std::ofstream(folder_ / relative) << "BM";
+}
+
+void PanelSession::writeDictionary(const std::vector<std::pair<std::wstring, std::wstring>>& entries) {
+    std::u16string text = u"\xFEFF";
+    for (const auto& [key, value] : entries) {
+        std::wstring line = L"\"" + key + L"\"=\"" + value + L"\"\n";
+        for (wchar_t c : line) text.push_back(static_cast<char16_t>(c));
+    }
+    std::ofstream out(folder_ / "Tesmar_ru-RU.dic", std::ios::binary);
+    for (char16_t unit : text) {
+        out.put(static_cast<char>(unit & 0xFF));
+        out.put(static_cast<char>(unit >> 8));
+    }
+}
+
+std::wstring PanelSession::folderText() const { return folder_.wstring(); }
+
+TesmarBuilder& PanelSession::runCylinder(int command, bool edit) {
+    delete tesmarSystemSettings;
+    tesmarSystemSettings =
+        new TesmarSystemSettings((folder_ / "Tesmar.zlb").wstring(), vtapi::vtFileNameDefault, L" _ ");
+    record_ = std::make_unique<TesmarBuilder>(edit);
+    markUnset(*record_);
+    {
+        CylindricalPipes panel(edit, command, record_.get());
+        panel.CreatePropertyPanel();
+    }
+    return *record_;
+}
+
+hostsim::SimPanel* PanelSession::panel() const { return hostsim::implOf<hostsim::SimPanel>(app_->lastPanel); }
+
+hostsim::SimControl* PanelSession::control(int id) const {
+    if (!panel()) return nullptr;
+    for (const auto& placed : panel()->allControls())
+        if (placed.control->id() == id) return placed.control;
+    return nullptr;
+}
+
+}  // namespace paneltest

@@ -1,0 +1,76 @@
+// Runs a property panel in-process in the stand-in host with a scripted user, and keeps the panel
+// as the user left it, so a test can look at every control and at the record OK filled.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/sim_application.h"
+#include "core/TesmarBuilder.h"
+#include "panel/sim_controls.h"
+#include "panel/sim_panel.h"
+
+namespace paneltest {
+
+// Block fields the panel did not write keep this value.
+inline constexpr double kUnset = -777.0;
+inline constexpr int kUnsetInt = -777;
+
+// An application that remembers the panels it made.
+class RecordingApp : public hostsim::SimApplication {
+public:
+    using SimApplication::SimApplication;
+    vtapi::SmartPtr<vtapi::IPropertyPanel> CreatePropertyPanel() override {
+        lastPanel = SimApplication::CreatePropertyPanel();
+        return lastPanel;
+    }
+    vtapi::SmartPtr<vtapi::IPropertyPanel> lastPanel;
+};
+
+class PanelSession {
+public:
+    // A session in a new document of that type, with a fresh library folder.
+    explicit PanelSession(int documentType = vtapi::vtDocumentTypeDrawing);
+    ~PanelSession();
+    PanelSession(const PanelSession&) = delete;
+    PanelSession& operator=(const PanelSession&) = delete;
+
+    PanelSession& set(const std::wstring& key, const std::wstring& value);
+    PanelSession& press(int id);
+    PanelSession& switchTheme(const std::wstring& theme);
+    // The chooser's answer; without it the chooser is cancelled.
+    PanelSession& chooseMaterial(const std::wstring& name);
+
+    // An empty file at `relative` under the library folder.
+    void addLibraryFile(const std::filesystem::path& relative);
+    // A dictionary with these pairs, as the library reads it.
+    void writeDictionary(const std::vector<std::pair<std::wstring, std::wstring>>& entries);
+
+    // Runs the cylindrical pipe panel of `command` to its end; the record it left.
+    TesmarBuilder& runCylinder(int command, bool edit = false);
+
+    hostsim::SimControl* control(int id) const;
+    template <class T>
+    T* controlAs(int id) const {
+        return dynamic_cast<T*>(control(id));
+    }
+    hostsim::SimPanel* panel() const;
+    const hostsim::SessionOutcome& outcome() const { return app_->outcome(); }
+    RecordingApp& app() const { return *app_; }
+    vtapi::SmartPtr<hostsim::SimDocument> document() const { return document_; }
+    const std::filesystem::path& libraryFolder() const { return folder_; }
+    std::wstring folderText() const;
+    TesmarBuilder& record() { return *record_; }
+
+private:
+    vtapi::SmartPtr<RecordingApp> app_;
+    vtapi::SmartPtr<hostsim::SimDocument> document_;
+    std::filesystem::path folder_;
+    std::unique_ptr<TesmarBuilder> record_;
+};
+
+// Fills every cylindrical block with the sentinels.
+void markUnset(TesmarBuilder& record);
+
+}  // namespace paneltest
