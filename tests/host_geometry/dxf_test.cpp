@@ -1,0 +1,147 @@
+// A written DXF read back by dxflib and by ezdxf: the entity kinds and layers, the point
+// curve's exact B-spline, and the outline's loop with the same area as the stand-in's.
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
+#include "hostsim/geometry/area_mass.h"
+#include "hostsim/geometry/dxf_writer.h"
+#include "hostsim/geometry/occt.h"
+#include "support/geometry_fixture.h"
+
+namespace geometry_test {
+namespace {
+
+// Everything dxflib reports, by entity kind and layer.
+struct Reader : DL_CreationAdapter {
+    std::map<std::string, int> kinds;
+    std::map<std::string, int> layers;
+    std::vector<DL_SplineData> splines;
+    std::vector<double> knots;
+    std::vector<DL_ControlPointData> controlPoints;
+    std::vector<DL_ArcData> arcs;
+    std::vector<DL_EllipseData> ellipses;
+
+    void count(const char* kind) {
+        ++kinds[kind];
+        ++layers[getAttributes().getLayer()];
+    }
+    void addLine(const DL_LineData&) override { count("LINE"); }
+    void addArc(const DL_ArcData& d) override { count("ARC"), arcs.push_back(d); }
+    void addCircle(const DL_CircleData&) override { count("CIRCLE"); }
+    void addEllipse(const DL_EllipseData& d) override { count("ELLIPSE"), ellipses.push_back(d); }
+    void addSpline(const DL_SplineData& d) override { count("SPLINE"), splines.push_back(d); }
+    void addKnot(const DL_KnotData& d) override { knots.push_back(d.k); }
+    void addControlPoint(const DL_ControlPointData& d) override { controlPoints.push_back(d); }
+};
+
+std::filesystem::path scratch(const char* name) {
+    return std::filesystem::path(TESMAR_BUILD_DIR) / "host_geometry_out" / name;
+}
+
+// Outline of a development: bottom and sides straight, the top edge a point curve, a clockwise
+// arc notch at one corner; plus a bend line, a circle and an ellipse on other layers.
+struct Fixture {
+    std::vector<hostsim::DxfItem> outline;
+    std::vector<hostsim::DxfItem> marks;
+};
+
+Fixture development() {
+    auto g = geometry();
+    std::vector<Point2D> top;
+    for (int i = 0; i <= 24; ++i) top.push_back({200.0 - i * 200.0 / 24, 60 + 15 * std::cos(i * M_PI / 12)});
+    Fixture f;
+    f.outline = {
+        {g->MakeSegment(10, 0, 200, 0), 1},
+        {g->MakeSegment(200, 0, 200, 75), 1},
+        {hostsim::makePointCurve(top, false), 1},
+        {g->MakeSegment(0, 75, 0, 10), 1},
+        {g->MakeArc(0, 0, 10, 90, 0, 1), 1},  // corner notch, clockwise from (0,10) to (10,0)
+    };
+    f.marks = {
+        {g->MakeSegment(100, 0, 100, 40), 8},
+        {g->MakeCircle(150, 30, 5), 2},
+        {g->MakeEllipseArc(50, 30, 12, 6, 0, 0, 180, 1), 2},
+    };
+    return f;
+}
+
+double standInArea(const std::vector<hostsim::DxfItem>& items) {
+    std::vector<SmartPtr<vtapi::IVortanAPIObject>> objects;
+    for (const auto& item : items) objects.push_back(item.curve.query<vtapi::IVortanAPIObject>());
+    auto result = hostsim::makeAreaMassResult();
+    geometry()->CalcAreaMass(objects, result, hostsim::makeAreaMassOptions());
+    return result->GetArea();
+}
+
+TEST(Dxf, ReadBackByDxflibWithLayersAndTheExactSpline) {
+    const Fixture f = development();
+    std::vector<hostsim::DxfItem> all = f.outline;
+    all.insert(all.end(), f.marks.begin(), f.marks.end());
+    const auto file = scratch("development.dxf");
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(hostsim::writeDxf(file, all));
+
+    Reader reader;
+    DL_Dxf dxf;
+    ASSERT_TRUE(dxf.in(file.string(), &reader));
+    EXPECT_EQ(reader.kinds, (std::map<std::string, int>{{"ARC", 1}, {"CIRCLE", 1}, {"ELLIPSE", 1}, {"LINE", 4}, {"SPLINE", 1}}));
+    EXPECT_EQ(reader.layers, (std::map<std::string, int>{{"BEND", 1}, {"CONTOUR", 5}, {"THIN", 2}}));
+
+    ASSERT_EQ(reader.splines.size(), 1u);
+    const DL_SplineData& spline = reader.splines[0];
+    const auto pieces = hostsim::curvePieces(f.outline[2].curve.get());
+    ASSERT_EQ(pieces.size(), 1u);
+    const auto bspline = Handle(Geom2d_BSplineCurve)::DownCast(pieces[0]);
+    ASSERT_FALSE(bspline.IsNull());
+    EXPECT_EQ(spline.degree, 3u);
+    EXPECT_EQ(spline.nKnots, spline.nControl + spline.degree + 1);
+    ASSERT_EQ(reader.knots.size(), size_t(spline.nKnots));
+    EXPECT_EQ(reader.knots.front(), bspline->FirstParameter());
+    EXPECT_EQ(reader.knots.back(), bspline->LastParameter());
+    ASSERT_EQ(reader.controlPoints.size(), size_t(bspline->NbPoles()));
+    for (int i = 1; i <= bspline->NbPoles(); ++i) {
+        EXPECT_NEAR(reader.controlPoints[i - 1].x, bspline->Pole(i).X(), 1e-9) << i;
+        EXPECT_NEAR(reader.controlPoints[i - 1].y, bspline->Pole(i).Y(), 1e-9) << i;
+    }
+
+    // The clockwise notch is written counter-clockwise from its far end.
+    ASSERT_EQ(reader.arcs.size(), 1u);
+    EXPECT_NEAR(reader.arcs[0].angle1, 0, 1e-9);
+    EXPECT_NEAR(reader.arcs[0].angle2, 90, 1e-9);
+    ASSERT_EQ(reader.ellipses.size(), 1u);
+    EXPECT_NEAR(reader.ellipses[0].ratio, 0.5, 1e-12);
+}
+
+TEST(Dxf, EzdxfAuditsCleanAndTheOutlineIsOneLoopOfTheSameArea) {
+    const Fixture f = development();
+    const auto file = scratch("outline.dxf");
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(hostsim::writeDxf(file, f.outline));
+
+    const std::string command = "/usr/bin/python3 " + std::string(TESMAR_SOURCE_DIR) +
+                                "/tests/host_geometry/support/dxf_loop.py " + file.string();
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(pipe);
+    std::array<char, 512> line{};
+    ASSERT_NE(fgets(line.data(), line.size(), pipe.get()), nullptr);
+    std::istringstream in(line.data());
+    int errors = -1, loops = -1;
+    double area = -1;
+    in >> errors >> loops >> area;
+    EXPECT_EQ(errors, 0) << line.data();
+    EXPECT_EQ(loops, 1) << line.data();
+    const double ours = standInArea(f.outline);
+    EXPECT_GT(ours, 10000);
+    EXPECT_NEAR(area, ours, ours * 1e-7) << line.data();
+}
+
+}  // namespace
+}  // namespace geometry_test
