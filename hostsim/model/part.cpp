@@ -392,7 +392,11 @@ vtapi::SmartPtr<SimPart> SimPart::insertComponent(const std::filesystem::path& f
     nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
     if (saved.is_discarded() || !saved.is_object()) return {};
     auto component = makeObject<SimPart>(app_, "component:" + std::to_string(components_.size()));
-    component->contentFromJson(saved);
+    try {
+        component->contentFromJson(saved);
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
     component->file_ = fromUtf8(file.string());
     components_.push_back(component);
     return component;
@@ -474,7 +478,8 @@ void SimPart::contentFromJson(const nlohmann::json& j) {
     }
 
     const auto notes = j.value("variableNotes", nlohmann::json::object());
-    for (const auto& [name, value] : j.value("variables", nlohmann::json::object()).items()) {
+    const auto variables = j.value("variables", nlohmann::json::object());
+    for (const auto& [name, value] : variables.items()) {
         PartVariableRecord r{fromUtf8(name), fromUtf8(name), value.get<double>(), false};
         if (notes.contains(name)) {
             r.note = fromUtf8(notes[name].value("note", name));

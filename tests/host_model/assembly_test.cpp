@@ -1,0 +1,183 @@
+// Assemblies: components inserted from saved part files, placed, fixed and mated by the names of
+// their connection points; all of it saved and reopened.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+
+#include "host_model/support/model_fixture.h"
+#include "model/model_document.h"
+
+namespace {
+
+using model_test::modelOf;
+using vtapi::SmartPtr;
+
+const std::wstring kLeftPoint = L"Присоединительная точка: Патрубок левый";
+const std::wstring kT1 = L"Присоединительная точка 1: Патрубок переходный";
+const std::wstring kT2 = L"Присоединительная точка 2: Патрубок переходный";
+
+void mate(const SmartPtr<vtapi::IModelDocument>& model, const SmartPtr<vtapi::IConjunctivePoint>& first,
+          const SmartPtr<vtapi::IConjunctivePoint>& second, int axis, int orientation) {
+    auto m = model->GetMates()->AddNew(0);
+    m->SetFirstObject(first->GetAxisObject(axis));
+    m->SetSecondObject(second->GetAxisObject(axis));
+    m->SetOrientation(orientation);
+    m->ApplyChanges();
+}
+
+TEST(ModelAssembly, InsertsSavedPartsAndMatesThemByPointNames) {
+    model_test::TempFolder folder;
+    hostsim::SimApplication app;
+    auto leftFile = model_test::saveComponent(app, folder.path, {L"Патрубок левый", L"У.01", {kLeftPoint}, L"", 1.0});
+    auto transitionFile = model_test::saveComponent(
+        app, folder.path, {L"Патрубок переходный", L"У.03", {kT1, kT2}, L"Плоскость 1", 3.0});
+
+    auto document = app.addDocument(vtapi::vtDocumentTypeAssembly);
+    auto model = modelOf(document);
+    auto top = model->GetTopPart();
+
+    auto left = top->GetComponents()->InsertPartFile(leftFile.wstring(), true, true);
+    ASSERT_TRUE(left);
+    left->GetPlacement()->RotateAboutAxis(0, 0, 0, 0, 1, 0, 270);
+    left->GetPlacement()->SetOrigin(0, 0, 0);
+    left->ApplyPlacement(true);
+    left->SetFixed(true);
+
+    auto transition = top->GetComponents()->InsertPartFile(transitionFile.wstring(), true, true);
+    ASSERT_TRUE(transition);
+    transition->GetPlacement()->RotateAboutAxis(0, 0, 0, 0, 0, 1, 180);
+    transition->GetPlacement()->SetOrigin(-200, 0, -10);
+    transition->ApplyPlacement(true);
+
+    // The component brings the saved part's names, file, marking and variable.
+    EXPECT_EQ(transition->GetName(), L"Патрубок переходный");
+    EXPECT_EQ(transition->GetFileName(), transitionFile.wstring());
+    EXPECT_EQ(transition.query<vtapi::IMarkedObject>()->GetMarkingText(-1, true), L"У.03");
+    EXPECT_DOUBLE_EQ(transition.query<vtapi::IPartVariables>()->GetVariable(0, true, L"TESMAR_SYSTEM_VARIABLE_TYPE")->GetValue(), 3.0);
+    EXPECT_TRUE(model_test::planeByName(transition, L"Плоскость 1"));
+    EXPECT_TRUE(transition->GetDefaultObject(2).isSameObject(transition->GetDefaultObject(2)));
+    EXPECT_FALSE(transition->GetDefaultObject(2).isSameObject(top->GetDefaultObject(2)));
+
+    auto l = model_test::pointByName(left, kLeftPoint);
+    auto t1 = model_test::pointByName(transition, kT1);
+    auto t2 = model_test::pointByName(transition, kT2);
+    ASSERT_TRUE(l && t1 && t2);
+    // Exact names only, and only the component's own points.
+    for (const std::wstring& absent : {kLeftPoint + L" ", kT1.substr(1), std::wstring(L"присоединительная точка 1: Патрубок переходный")})
+        EXPECT_FALSE(model_test::pointByName(transition, absent)) << hostsim::toUtf8(absent);
+    EXPECT_FALSE(model_test::pointByName(left, kT1));
+    EXPECT_FALSE(model_test::planeByName(left, L"Плоскость 1"));
+
+    mate(model, l, t2, 71, -1);
+    mate(model, l, t2, 72, +1);
+
+    auto macro = top.query<vtapi::IPartModelFeatures>()->GetMacroElements()->AddNew();
+    macro->SetMacroFlag(1);
+    macro->SetName(L"Утка");
+    macro->ApplyChanges();
+    macro->SetObjects({left.query<vtapi::IModelObject>(), transition.query<vtapi::IModelObject>()});
+    macro.query<vtapi::IMacroElementBinding>()->SetCommandId(222);
+    macro->ApplyChanges();
+    auto params = top.query<vtapi::IPropertyOwner>()->GetStorageManager(true)->CreateObjectStorage(
+        macro.query<vtapi::IVortanAPIObject>())->CreateSection(L"PARAMS");
+    params->BeginWrite(L"", 25);
+    params->AddValue(L"", vtapi::StorageValue(0), L"idxSposobBuild");
+    top->SetMarking(L"У.00");
+    top->SetName(L"Утка");
+    top->ApplyChanges();
+    EXPECT_TRUE(model->RebuildModel());
+
+    auto file = folder.path / L"offset.zad";
+    ASSERT_TRUE(document->SaveAs(file.wstring()));
+
+    // Reopened for editing: the element's objects are the components, as the panels walk them.
+    hostsim::SimApplication editor;
+    auto reopened = editor.openDocument(file);
+    ASSERT_TRUE(reopened);
+    ASSERT_TRUE(reopened->beginEditMode());
+    EXPECT_EQ(hostsim::editedMacroCommand(*reopened), 222);
+    auto objects = modelOf(reopened)->GetEditedMacroElement().query<vtapi::IMacroElement>()->GetObjects();
+    ASSERT_EQ(objects.size(), 2u);
+    const std::pair<std::wstring, double> expected[] = {{L"У.01", 1.0}, {L"У.03", 3.0}};
+    for (size_t i = 0; i < objects.size(); ++i) {
+        auto part = objects[i].query<vtapi::IPart>();
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part.query<vtapi::IMarkedObject>()->GetMarkingText(-1, true), expected[i].first);
+        EXPECT_DOUBLE_EQ(part.query<vtapi::IPartVariables>()->GetVariable(0, true, L"TESMAR_SYSTEM_VARIABLE_TYPE")->GetValue(),
+                         expected[i].second);
+    }
+    auto reopenedTransition = objects[1].query<vtapi::IPart>();
+    EXPECT_EQ(reopenedTransition->GetFileName(), transitionFile.wstring());
+    EXPECT_TRUE(model_test::pointByName(reopenedTransition, kT2));
+
+    nlohmann::json saved = reopened->toJson();
+    EXPECT_EQ(saved["type"], 5);
+    ASSERT_EQ(saved["components"].size(), 2u);
+    EXPECT_EQ(saved["components"][0]["fixed"], true);
+    EXPECT_EQ(saved["components"][1]["fixed"], false);
+    EXPECT_EQ(saved["components"][1]["file"], transitionFile.string());
+    EXPECT_EQ(saved["components"][1]["placement"]["operations"].size(), 2u);
+    ASSERT_EQ(saved["mates"].size(), 2u);
+    const auto& joint = saved["mates"][0];
+    EXPECT_EQ(joint["first"], "component:0/#4/axis:71");
+    EXPECT_EQ(joint["second"], "component:1/#6/axis:71");
+    EXPECT_EQ(joint["orientation"], -1);
+    EXPECT_EQ(saved["mates"][1]["orientation"], 1);
+    EXPECT_EQ(saved["storage"]["PARAMS"][0]["key"], "idxSposobBuild");
+    EXPECT_EQ(saved["rebuilds"], 1);
+}
+
+// A turn moves the origin set before it about the turn's line; an origin set afterwards stands as set.
+TEST(ModelAssembly, PlacementComposesTurnsAndOrigins) {
+    struct Step {
+        bool turn;
+        std::array<double, 7> values;  // origin: x, y, z; turn: point, direction, degrees
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::array<double, 3> origin;
+        std::array<double, 3> xAxis;  // where the component's own X axis ends up
+    };
+    const Case cases[] = {
+        {"turn, then origin", {{true, {0, 0, 0, 0, 1, 0, 270}}, {false, {0, 0, 0}}}, {0, 0, 0}, {0, 0, 1}},
+        {"origin, then turn about Y", {{false, {10, 0, 0}}, {true, {0, 0, 0, 0, 1, 0, 90}}}, {0, 0, -10}, {0, 0, -1}},
+        {"turn about an offset line", {{true, {5, 0, 0, 0, 0, 1, 180}}}, {10, 0, 0}, {-1, 0, 0}},
+        {"origin after two turns", {{true, {0, 0, 0, 0, 0, 1, 90}}, {true, {0, 0, 0, 0, 0, 1, 90}}, {false, {-200, 0, 7}}},
+         {-200, 0, 7}, {-1, 0, 0}},
+    };
+    model_test::TempFolder folder;
+    hostsim::SimApplication app;
+    auto file = model_test::saveComponent(app, folder.path, {L"Патрубок", L"П.01", {}, L"", 1.0});
+    for (const auto& c : cases) {
+        auto document = app.addDocument(vtapi::vtDocumentTypeAssembly);
+        auto top = modelOf(document)->GetTopPart();
+        auto component = top->GetComponents()->InsertPartFile(file.wstring(), true, true);
+        for (const auto& s : c.steps) {
+            const auto& v = s.values;
+            if (s.turn)
+                component->GetPlacement()->RotateAboutAxis(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+            else
+                component->GetPlacement()->SetOrigin(v[0], v[1], v[2]);
+        }
+        const auto& pose = hostsim::implOf<hostsim::SimPart>(component)->placement();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(pose.origin[i], c.origin[i], 1e-9) << c.what << " origin " << i;
+            EXPECT_NEAR(pose.rotation[i][0], c.xAxis[i], 1e-9) << c.what << " x axis " << i;
+        }
+        document->Close(false);
+    }
+}
+
+TEST(ModelAssembly, UnreadablePartFileGivesNoComponent) {
+    model_test::TempFolder folder;
+    hostsim::SimApplication app;
+    auto top = modelOf(app.addDocument(vtapi::vtDocumentTypeAssembly))->GetTopPart();
+    EXPECT_FALSE(top->GetComponents()->InsertPartFile((folder.path / L"missing.zpd").wstring(), true, true));
+    std::ofstream(folder.path / "broken.zpd") << "{\"type\": 4, \"variables\": {\"X\": \"text\"}}";
+    EXPECT_FALSE(top->GetComponents()->InsertPartFile((folder.path / L"broken.zpd").wstring(), true, true));
+    EXPECT_TRUE(hostsim::implOf<hostsim::SimPart>(top)->components().empty());
+}
+
+}  // namespace
