@@ -365,7 +365,7 @@ void drawSheet(Svg& svg, const SimDrawingDocument& doc, double width, double hei
     for (size_t i = 0; i < 3; ++i) {
         const TitleCell& c = kTitleCells[3 + i];
         svg.rect(bx + c.x, by + 15, c.w, 5, kThin);
-        svg.text({bx + c.x + c.w / 2, by + 19}, kTitleHeaders[i], 2.5, "middle");
+        svg.text({bx + c.x + c.w / 2, by + 19}, kTitleHeaders[i], 2.0, "middle");
     }
     for (const TitleCell& c : kTitleCells) {
         svg.rect(bx + c.x, by + c.y, c.w, c.h, kThin);
