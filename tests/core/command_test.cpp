@@ -1,0 +1,147 @@
+// Loading, command state by document type, and the run of a command kind from panel to outputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/EntryFunctions.h"
+#include "core/LibraryEntry.h"
+#include "support/HostFixture.h"
+#include "support/Recorder.h"
+
+namespace {
+
+const std::vector<int> kSingle{201, 202, 203, 204, 205, 211, 212, 213, 214, 215, 216, 221, 223, 231, 232, 233};
+const std::vector<int> kMulti{222, 251, 252, 253, 254, 255, 271, 272, 273, 274};
+
+bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+}  // namespace
+
+class Library : public HostTest {};
+
+TEST_F(Library, LoadRegistersTheMenuAndItsCommands) {
+    EXPECT_TRUE(loadLibrary(app.get(), app->registrar().get()));
+    EXPECT_EQ(vortanAppl, app.get());
+    ASSERT_TRUE(app->callbacks().getMenuId);
+    EXPECT_EQ(app->callbacks().getMenuId(), 200);
+    const auto& resources = app->resources();
+    EXPECT_EQ(resources.ids.size(), 27u);
+    EXPECT_EQ(resources.ids.at(L"IDR_LIBID"), 200);
+    EXPECT_EQ(resources.ids.at(L"CM_13_MENU"), 223);
+    EXPECT_EQ(resources.ids.at(L"CM_14_MENU"), 222);
+    EXPECT_EQ(resources.ids.at(L"CM_26_MENU"), 274);
+    EXPECT_EQ(resources.libraryIdName, L"IDR_LIBID");
+    EXPECT_EQ(resources.libraryId, 200);
+    EXPECT_EQ(resources.loads, 1);
+    resourceModule = nullptr;
+}
+
+TEST_F(Library, CommandStateByDocumentType) {
+    std::vector<int> ids = kSingle;
+    ids.insert(ids.end(), kMulti.begin(), kMulti.end());
+    ids.insert(ids.end(), {0, 200, 206, 217, 224, 234, 256, 275});
+    struct Doc { int type; bool single, multi; };
+    for (const Doc& doc : {Doc{0, false, false}, Doc{1, true, true}, Doc{2, false, false}, Doc{3, false, false},
+                           Doc{4, true, false}, Doc{5, false, true}}) {
+        if (doc.type != 0) app->addDocument(doc.type);
+        for (int id : ids) {
+            bool enabled = true;
+            int reserved = 17;
+            std::wstring text = L"untouched";
+            GetCommandState(id, enabled, reserved, text);
+            const bool expected = (contains(kSingle, id) && doc.single) || (contains(kMulti, id) && doc.multi);
+            EXPECT_EQ(enabled, expected) << "document " << doc.type << ", command " << id;
+            EXPECT_EQ(reserved, 17);
+            EXPECT_EQ(text, L"untouched");
+        }
+    }
+}
+
+TEST_F(Library, SettingsLiveOnlyWhileACommandRuns) {
+    RunCommand(201, vtapi::vtRunCommandNormal);  // no document: nothing at all
+    EXPECT_EQ(tesmarSystemSettings, nullptr);
+    app->addDocument(vtapi::vtDocumentTypeDrawing);
+    for (unsigned id : {201u, 274u, 999u}) {
+        RunCommand(id, static_cast<vtapi::vtRunCommandModeEnum>(id % 3));
+        EXPECT_EQ(tesmarSystemSettings, nullptr);
+    }
+    EXPECT_EQ(documentTypes(), std::vector<int>{1});  // the placeholder panels build nothing
+}
+
+namespace {
+
+class CommandRun : public HostTest {
+protected:
+    // Runs a kind with a panel that confirms with these outputs ticked.
+    void run(const CommandKind& kind, int activeType, bool ok, bool model, bool drawing, bool dxf, bool edit = false,
+             const std::function<void(TesmarBuilder&)>& fill = {}) {
+        Document active = app->addDocument(activeType);
+        auto panel = [&](TesmarBuilder& r) {
+            if (fill) fill(r);
+            if (!ok) return;
+            r.SetPropertyPanelResult(PPR_OK);
+            r.IsCreateModel = model, r.IsCreateDrawing = drawing, r.IsCreateDXF = dxf;
+        };
+        auto note = [this](const char* what) {
+            return [this, what](Document& d, TesmarBuilder*) { outputs.push_back({what, d ? d->GetType() : -1}); };
+        };
+        runCommandKind(kind, active, edit, panel, CommandOutputs{note("drawing"), note("model"), note("fragment")});
+    }
+    std::vector<std::pair<std::string, int>> outputs;  // output and the type of its document
+};
+
+}  // namespace
+
+TEST_F(CommandRun, OutputsGoWhereTheActiveDocumentSays) {
+    using O = std::vector<std::pair<std::string, int>>;
+    struct Case { const CommandKind* kind; int active; O expected; std::vector<int> docs; };
+    const Case cases[] = {
+        {&kSinglePartKind, 1, O{{"drawing", 1}, {"model", 4}, {"fragment", 2}}, {1, 4, 2}},
+        {&kTee2Kind, 1, O{{"drawing", 1}, {"model", 5}, {"fragment", 2}}, {1, 5, 2}},
+        {&kSinglePartKind, 4, O{{"model", 4}, {"drawing", 1}, {"fragment", 2}}, {4, 1, 2}},
+        {&kElbow4Kind, 5, O{{"model", 5}, {"drawing", 1}, {"fragment", 2}}, {5, 1, 2}},
+        {&kSinglePartKind, 5, O{}, {5}},
+        {&kTee1Kind, 4, O{}, {4}},
+        {&kSinglePartKind, 2, O{}, {2}},
+    };
+    for (const Case& c : cases) {
+        outputs.clear();
+        app = hostsim::makeObject<hostsim::SimApplication>();
+        vortanAppl = app.get();
+        run(*c.kind, c.active, true, true, true, true);
+        EXPECT_EQ(outputs, c.expected) << "active " << c.active;
+        EXPECT_EQ(documentTypes(), c.docs) << "active " << c.active;
+    }
+}
+
+TEST_F(CommandRun, CancelOrNothingTickedTouchesNoDocument) {
+    run(kSinglePartKind, 1, false, true, true, true);
+    run(kSinglePartKind, 1, true, false, false, false);
+    EXPECT_TRUE(outputs.empty());
+    EXPECT_EQ(documentTypes(), (std::vector<int>{1, 1}));
+}
+
+TEST_F(CommandRun, EditRebuildClosesTheComponentFilesFirst) {
+    auto open = [&](const std::wstring& path) {
+        auto doc = app->addDocument(vtapi::vtDocumentTypePart);
+        doc->SaveAs(path);
+    };
+    const auto dir = std::filesystem::temp_directory_path() / ("tesmar-edit-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::wstring h1 = (dir / "h1.zpd").wstring(), s1 = (dir / "s1.zpd").wstring(),
+                       other = (dir / "other.zpd").wstring();
+    open(h1);
+    open(s1);
+    open(other);
+    run(kElbow4Kind, 5, true, true, false, false, true, [&](TesmarBuilder& r) {
+        r.Params_Taps_Type4.Half_Sector_1.FileName = h1;
+        r.Params_Taps_Type4.Sector.FileNames = {s1, L""};
+    });
+    std::vector<std::wstring> stillOpen;
+    for (const auto& d : app->documents()) stillOpen.push_back(d->GetPathName());
+    EXPECT_EQ(std::count(stillOpen.begin(), stillOpen.end(), h1), 0);
+    EXPECT_EQ(std::count(stillOpen.begin(), stillOpen.end(), s1), 0);
+    EXPECT_EQ(std::count(stillOpen.begin(), stillOpen.end(), other), 1);
+    EXPECT_EQ(outputs, (std::vector<std::pair<std::string, int>>{{"model", 5}}));
+    std::filesystem::remove_all(dir);
+}
