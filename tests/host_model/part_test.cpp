@@ -40,6 +40,20 @@ BuiltPart buildPart(hostsim::SimApplication& app, const std::filesystem::path& f
     auto sketch = features->GetSketches()->AddNew();
     sketch->SetPlane(part->GetDefaultObject(1));
     sketch->ApplyChanges();
+    auto profile = sketch->StartEditing(false);
+    EXPECT_TRUE(profile);
+    if (profile) {
+        auto view = profile->GetViewDirectory()->GetViews()->GetActiveView();
+        auto segment = view.query<vtapi::IViewGraphics>()->GetLineSegments()->AddNew();
+        segment->SetStyle(1);
+        segment->SetX1(0.0);
+        segment->SetY1(0.0);
+        segment->SetX2(688.0);
+        segment->SetY2(0.0);
+        segment->ApplyChanges();
+    }
+    sketch->FinishEditing();
+    sketch->ApplyChanges();
     auto body = part.query<vtapi::IPartSheetMetalFeatures>()->GetSheetBodies()->AddNew();
     body->SetNeutralLayerMode(0);
     body->SetNeutralLayerFactor(0.4);
@@ -165,6 +179,15 @@ TEST(ModelPart, BuildSurvivesSaveAndReopensForEditing) {
     EXPECT_NE(std::find(body["calls"].begin(), body["calls"].end(), gapAngle), body["calls"].end());
     EXPECT_EQ(saved["variables"][hostsim::toUtf8(kVariable)], 2.0);
     EXPECT_EQ(saved["storage"]["PARAMS"].size(), storedParameters().size());
+
+    // The sketch's profile comes back as it was drawn, and can be edited again.
+    nlohmann::json written = nlohmann::json::parse(std::ifstream(built.file));
+    ASSERT_TRUE(written["features"][0].contains("drawing"));
+    EXPECT_EQ(saved["features"][0]["drawing"], written["features"][0]["drawing"]);
+    EXPECT_NE(written["features"][0]["drawing"].dump().find("688"), std::string::npos);
+    auto sketch = objects[0].query<vtapi::IModelSketch>();
+    ASSERT_TRUE(sketch->StartEditing(false));
+    EXPECT_EQ(document->toJson()["features"][0]["drawing"], written["features"][0]["drawing"]);
 
     // Material and density stay with the part, "Location" in the material's storage.
     auto properties = model->GetProperties();
