@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "core/Dictionary.h"
+
 #include "vtapi_forward.h"
 #include "vtapi_object.h"
 #include "vtapi_types.h"
@@ -27,9 +29,6 @@ public:
     std::wstring FileNameSeparator;
 };
 
-// The dictionary file's entries from its raw bytes (UTF-16LE, optional FF FE mark): the first
-// occurrence of a key wins; malformed lines are skipped.
-std::map<std::wstring, std::wstring> parseDictionary(const std::string& bytes);
 
 // The host's application; set once at load, no reference held.
 extern vtapi::IApplication* vortanAppl;
