@@ -1,0 +1,154 @@
+// Sheet sizes, the proposed file name, properties and saving of drawings.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "drawings/DocumentSaving.h"
+#include "drawings/DrawingDocumentServices.h"
+#include "drawings/Drawing_CylindricalPipes.h"
+#include "drawings/support/drawing_run.h"
+
+using namespace drawing_run;
+
+TEST(SheetSize, StandardFormatsRepeatTheShortSideAndUserSizesStandAsGiven) {
+    struct Case {
+        vtapi::vtDocumentFormatEnum format;
+        bool vertical;
+        int multiplicity;
+        double width, height;
+    } cases[] = {
+        {vtapi::vtFormatA4, true, 1, 210, 297},  {vtapi::vtFormatA4, false, 1, 297, 210},
+        {vtapi::vtFormatA4, true, 3, 297, 630},  {vtapi::vtFormatA4, false, 3, 630, 297},
+        {vtapi::vtFormatA3, false, 1, 420, 297}, {vtapi::vtFormatA0, true, 2, 1189, 1682},
+        {static_cast<vtapi::vtDocumentFormatEnum>(9), true, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FormatSheet sheet;
+        sheet.Format = c.format;
+        sheet.IsVerticalOrientation = c.vertical;
+        sheet.Multiplicity = c.multiplicity;
+        const SheetSize size = sheetSizeOf(sheet);
+        EXPECT_EQ(size.width, c.width) << c.format << " x" << c.multiplicity;
+        EXPECT_EQ(size.height, c.height) << c.format << " x" << c.multiplicity;
+    }
+    for (bool vertical : {true, false}) {
+        FormatSheet user;
+        user.Format = vtapi::vtFormatUser;
+        user.IsVerticalOrientation = vertical;
+        user.Width = 500;
+        user.Height = 300;
+        EXPECT_EQ(sheetSizeOf(user).width, 500);
+        EXPECT_EQ(sheetSizeOf(user).height, 300);
+    }
+}
+
+TEST(DefaultFileName, FollowsTheHostsNamingModeAndStaysInsideTheFolder) {
+    struct Case {
+        int mode;
+        std::wstring designation, name, expected;
+    } cases[] = {
+        {3, L"ТСМ.01", L"Труба", L"ТСМ.01-Труба"},
+        {4, L"ТСМ.01", L"Труба", L"Труба-ТСМ.01"},
+        {0, L"ТСМ.01", L"Труба", L"Труба _ ТСМ.01"},
+        {3, L"", L"Труба", L"Труба"},
+        {4, L"", L"Труба", L"Труба"},
+        {0, L"", L"Труба", L"Труба"},
+        {4, L"ТСМ.01", L"", L"-ТСМ.01"},
+        {3, L"../../etc", L"a/b", L".._.._etc-a_b"},
+        {0, std::wstring(L"A\0B", 3), L"Труба", L"Труба _ A_B"},
+    };
+    for (const Case& c : cases) {
+        Host host(c.mode, L"-");
+        EXPECT_EQ(makeDefaultFileName(c.designation, c.name), c.expected) << c.mode;
+    }
+}
+
+namespace {
+TesmarBuilder straightPipe() {
+    TesmarBuilder r = baseRecord();
+    r.Params_CylindricalPipes_Type1 = {100, 200, 2};
+    return r;
+}
+}  // namespace
+
+TEST(SaveDrawing, NewDrawingGoesThroughTheDialogAndAnExistingOneIsSavedInPlace) {
+    Host host(3, L"-");
+    TesmarBuilder r = straightPipe();
+    auto doc = host.draw(Drawing_CylindricalPipes_Type1, r);
+    ASSERT_EQ(host.app.saveDialogs().size(), 1u);
+    const auto& dialog = host.app.saveDialogs()[0];
+    EXPECT_EQ(dialog.pattern, L"*.zdr");
+    EXPECT_EQ(dialog.filter, L"ВОРТАН-Чертежи (*.zdr)|*.zdr|");
+    EXPECT_EQ(dialog.proposedName, L"TSM.01-Patrubok.zdr");
+    const std::wstring path = doc->GetPathName();
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(std::filesystem::exists(path));
+
+    const auto before = std::filesystem::last_write_time(path);
+    host.redraw(Drawing_CylindricalPipes_Type1, r, doc);
+    EXPECT_EQ(host.app.saveDialogs().size(), 1u) << "a drawing with a file is saved without asking";
+    EXPECT_EQ(doc->GetPathName(), path);
+    EXPECT_GE(std::filesystem::last_write_time(path), before);
+    EXPECT_TRUE(host.app.messages().empty());
+
+    // The recorded file is gone: the drawing counts as new again.
+    std::filesystem::remove(path);
+    host.redraw(Drawing_CylindricalPipes_Type1, r, doc);
+    EXPECT_EQ(host.app.saveDialogs().size(), 2u);
+}
+
+TEST(SaveDrawing, CancelIsSilentAndAFailedWriteIsReported) {
+    {
+        Host host;
+        host.app.session().cancelSaveDialog = 1;
+        TesmarBuilder r = straightPipe();
+        auto doc = host.draw(Drawing_CylindricalPipes_Type1, r);
+        EXPECT_TRUE(doc->GetPathName().empty());
+        EXPECT_TRUE(host.app.messages().empty());
+    }
+    {
+        Host host;
+        // The dialog answers a folder that cannot exist: a file under a regular file.
+        const auto blocker = host.folder / "blocker";
+        { std::ofstream(blocker) << "x"; }
+        host.app.session().outDir = blocker;
+        TesmarBuilder r = straightPipe();
+        auto doc = host.draw(Drawing_CylindricalPipes_Type1, r);
+        EXPECT_TRUE(doc->GetPathName().empty());
+        ASSERT_EQ(host.app.messages().size(), 1u);
+        EXPECT_NE(host.app.messages()[0].text.find(L"Patrubok"), std::wstring::npos);
+    }
+}
+
+TEST(DrawingProperties, MaterialFromTheListKeepsOneLocationAndTypedMaterialGoesToTheTitleBlock) {
+    Host host;
+    TesmarBuilder r = straightPipe();
+    r.UseBQT = true;
+    r.Material = L"Лист 2 ГОСТ 19903";
+    r.Location = L"Сталь/Листы/2";
+    auto doc = host.draw(Drawing_CylindricalPipes_Type1, r);
+    host.redraw(Drawing_CylindricalPipes_Type1, r, doc);
+    auto& d = drawingOf(doc);
+    EXPECT_EQ(cell(d, 3), L"");
+    for (const auto& p : d.properties) {
+        if (p->id == 5) {
+            EXPECT_EQ(p->value.text(), L"Patrubok");
+        }
+        if (p->id == 9) {
+            EXPECT_EQ(p->value.text(), r.Material);
+            vtapi::StorageValue v;
+            EXPECT_GE(p->storage->FindValue(L"Location", v), 0);
+            EXPECT_EQ(v.GetString(), r.Location);
+        }
+        if (p->id == 10) {
+            EXPECT_DOUBLE_EQ(p->value.number(), 7850.0);
+        }
+    }
+
+    Host typed;
+    TesmarBuilder t = straightPipe();
+    auto doc2 = typed.draw(Drawing_CylindricalPipes_Type1, t);
+    EXPECT_EQ(cell(drawingOf(doc2), 3), L"Ст3");
+    EXPECT_EQ(cell(drawingOf(doc2), 2), L"ТСМ.01");
+}

@@ -1,0 +1,91 @@
+// Runs a drawing builder in-process into a stand-in drawing and reads back what it drew.
+#include "drawings/support/drawing_run.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <locale>
+
+#include "drawing/drawing_text.h"
+
+namespace drawing_run {
+
+Host::Host(int fileNameMode, std::wstring separator) {
+    // The stand-in turns wide paths into file names through the global locale.
+    std::locale::global(std::locale("C.UTF-8"));
+    static std::atomic<int> counter{0};
+    folder = std::filesystem::temp_directory_path() /
+             ("tesmar-drawings-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(folder);
+    app.session().outDir = folder;
+    settings = std::make_unique<TesmarSystemSettings>((folder / "Tesmar.zlb").wstring(),
+                                                      static_cast<vtapi::vtFileNameMakeModeEnum>(fileNameMode),
+                                                      separator);
+    vortanAppl = &app;
+    tesmarSystemSettings = settings.get();
+}
+
+Host::~Host() {
+    tesmarSystemSettings = nullptr;
+    vortanAppl = nullptr;
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+vtapi::SmartPtr<hostsim::SimDocument> Host::draw(Builder builder, TesmarBuilder& record) {
+    auto doc = app.addDocument(vtapi::vtDocumentTypeDrawing);
+    redraw(builder, record, doc);
+    return doc;
+}
+
+void Host::redraw(Builder builder, TesmarBuilder& record, vtapi::SmartPtr<hostsim::SimDocument> doc) {
+    vtapi::SmartPtr<vtapi::IVortanDocument> document(static_cast<vtapi::IVortanDocument*>(doc.get()));
+    builder(document, &record);
+}
+
+hostsim::SimDrawingDocument& drawingOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
+    return dynamic_cast<hostsim::SimDrawingDocument&>(*doc.get());
+}
+
+hostsim::SimView& viewNamed(hostsim::SimDrawingDocument& d, const std::wstring& name) {
+    for (auto& v : d.views)
+        if (v->name == name) return *v;
+    throw std::runtime_error("no such view");
+}
+
+std::vector<const hostsim::DrawingItem*> itemsOf(const hostsim::SimView& v, hostsim::ItemKind kind) {
+    std::vector<const hostsim::DrawingItem*> found;
+    for (const auto& item : v.items)
+        if (item->item.kind == kind) found.push_back(&item->item);
+    return found;
+}
+
+std::wstring cell(const hostsim::SimDrawingDocument& d, int n) {
+    auto it = d.titleBlock.find(n);
+    return it == d.titleBlock.end() ? std::wstring() : hostsim::plainText(it->second);
+}
+
+double developmentArea(hostsim::SimApplication& app, const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
+    auto& d = drawingOf(doc);
+    auto result = doc->CreateObjectOfType(10141).query<vtapi::IAreaMassResult>();
+    auto options = doc->CreateObjectOfType(10143).query<vtapi::IAreaMassOptions>();
+    vtapi::SmartPtr<vtapi::INamedGroup> group(d.groups.at(0).get());
+    app.GetPlaneGeometry()->CalcAreaMass({group.query<vtapi::IVortanAPIObject>()}, result, options);
+    return result->GetArea();
+}
+
+TesmarBuilder baseRecord() {
+    TesmarBuilder r(false);
+    r.K = 0.5;
+    r.Ro = 7.85;
+    r.Obozn = L"TSM.01";  // the stand-in's save dialog takes ASCII names only for now
+    r.Marking = L"ТСМ.01";
+    r.Name = L"Patrubok";
+    r.Material = L"Ст3";
+    r.Sheet.Format = vtapi::vtFormatA3;
+    r.Sheet.Multiplicity = 1;
+    r.Sheet.IsVerticalOrientation = false;
+    return r;
+}
+
+}  // namespace drawing_run

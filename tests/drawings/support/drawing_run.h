@@ -1,0 +1,43 @@
+// Runs a drawing builder in-process into a stand-in drawing and reads back what it drew.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/sim_application.h"
+#include "core/TesmarBuilder.h"
+#include "core/TesmarSystemSettings.h"
+#include "drawing/drawing_document.h"
+
+namespace drawing_run {
+
+using Builder = void (*)(vtapi::SmartPtr<vtapi::IVortanDocument>&, TesmarBuilder*);
+
+// A stand-in application with the library's globals pointing at it; saves go to a fresh folder.
+class Host {
+public:
+    explicit Host(int fileNameMode = vtapi::vtFileNameDefault, std::wstring separator = L" _ ");
+    ~Host();
+    hostsim::SimApplication app;
+    std::filesystem::path folder;
+    std::unique_ptr<TesmarSystemSettings> settings;
+
+    // A new drawing with the builder run on it.
+    vtapi::SmartPtr<hostsim::SimDocument> draw(Builder builder, TesmarBuilder& record);
+    // The builder run again on a drawing that exists.
+    void redraw(Builder builder, TesmarBuilder& record, vtapi::SmartPtr<hostsim::SimDocument> doc);
+};
+
+hostsim::SimDrawingDocument& drawingOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc);
+hostsim::SimView& viewNamed(hostsim::SimDrawingDocument& d, const std::wstring& name);
+std::vector<const hostsim::DrawingItem*> itemsOf(const hostsim::SimView& v, hostsim::ItemKind kind);
+std::wstring cell(const hostsim::SimDrawingDocument& d, int n);
+// The area the stand-in measures inside the group "grSquare", mm².
+double developmentArea(hostsim::SimApplication& app, const vtapi::SmartPtr<hostsim::SimDocument>& doc);
+
+// A record with the head filled: K 0.5, steel 7.85, A3 lying, typed-in material.
+TesmarBuilder baseRecord();
+
+}  // namespace drawing_run
