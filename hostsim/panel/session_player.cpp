@@ -5,6 +5,9 @@
 #include <fmt/xchar.h>
 
 #include <cwchar>
+#include <cwctype>
+#include <limits>
+#include <optional>
 
 #include "app/sim_application.h"
 #include "sim_process.h"

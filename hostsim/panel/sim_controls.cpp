@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <cwctype>
 #include <limits>
 
 namespace hostsim {
