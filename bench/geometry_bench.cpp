@@ -1,0 +1,67 @@
+// How long the stand-in takes for the two heaviest things a development drawing asks of the
+// geometry: cutting a dense point curve by many station lines, and measuring the blank's area.
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "hostsim/geometry/area_mass.h"
+#include "hostsim/geometry/sim_curves.h"
+
+namespace {
+
+using vtapi::Point2D;
+
+// The top edge of a developed cylinder cut at an angle: one wave over the girth.
+std::vector<Point2D> wave(int count, double girth, double base, double height, bool backwards) {
+    std::vector<Point2D> points;
+    for (int i = 0; i < count; ++i) {
+        const double x = girth * i / (count - 1);
+        points.push_back({x, base + height * std::cos(2 * M_PI * x / girth)});
+    }
+    if (backwards) std::reverse(points.begin(), points.end());
+    return points;
+}
+
+void IntersectPointCurveWithStationLines(benchmark::State& state) {
+    auto g = hostsim::makePlaneGeometry();
+    const double girth = 1000;
+    auto curve = hostsim::makePointCurve(wave(400, girth, 300, 80, false), false);
+    std::vector<vtapi::SmartPtr<vtapi::ICurve2D>> lines;
+    for (int i = 0; i < 400; ++i) lines.push_back(g->MakeLine(girth * (i + 0.5) / 400, 0, 90));
+    std::vector<Point2D> points;
+    for (auto _ : state) {
+        size_t found = 0;
+        for (const auto& line : lines) {
+            curve->Intersect(points, line);
+            found += points.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(IntersectPointCurveWithStationLines)->Unit(benchmark::kMillisecond);
+
+void AreaOfDevelopmentOutline(benchmark::State& state) {
+    auto g = hostsim::makePlaneGeometry();
+    const double girth = 1000;
+    // Top and bottom edges of 97 points each (96 stations), joined by the two seam edges,
+    // handed over in a shuffled order as a drawing's group holds them.
+    std::vector<vtapi::SmartPtr<vtapi::IVortanAPIObject>> outline;
+    for (auto& c : {hostsim::makePointCurve(wave(97, girth, 300, 80, true), false),
+                    g->MakeSegment(0, 380, 0, 40), hostsim::makePointCurve(wave(97, girth, 0, 40, false), false),
+                    g->MakeSegment(girth, 380, girth, 40)})
+        outline.push_back(c.query<vtapi::IVortanAPIObject>());
+    std::shuffle(outline.begin(), outline.end(), std::mt19937(7));
+    auto result = hostsim::makeAreaMassResult();
+    auto options = hostsim::makeAreaMassOptions();
+    for (auto _ : state) {
+        g->CalcAreaMass(outline, result, options);
+        benchmark::DoNotOptimize(result->GetArea());
+    }
+    if (std::abs(result->GetArea() - 300 * girth) > 1e-6 * 300 * girth) state.SkipWithError("wrong area");
+}
+BENCHMARK(AreaOfDevelopmentOutline)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
