@@ -19,6 +19,8 @@ const std::vector<int>& knownCommands() {
 
 std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     CLI::App cli{"Runs one Tesmar command in the stand-in host, playing the given user entries on its panel."};
+    // A value given twice: the last one holds (a script may override a default it was handed).
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     auto* command = cli.add_option("COMMAND", o.command, "a command id, 201-274");
     cli.add_option("--doc", o.doc, "active document at start")
         ->check(CLI::IsMember({"drawing", "fragment", "part", "assembly", "none"}));
@@ -26,12 +28,15 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     cli.add_flag("--edit", o.edit, "start the command on the opened document's macro element")->needs(open);
     std::vector<std::string> sets, presses, themes;
     auto* set = cli.add_option("--set", sets, "KEY=VALUE: a user entry on the panel (an action, in order)")
+                    ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
                     ->allow_extra_args(false);
     auto* press = cli.add_option("--press", presses, "a button pressed, by control id (an action, in order)")
-                      ->allow_extra_args(false);
+                      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+                    ->allow_extra_args(false);
     auto* switchTheme = cli.add_option("--switch-theme", themes, "the host's theme changes (an action, in order)")
                             ->check(CLI::IsMember({"light", "dark"}))
-                            ->allow_extra_args(false);
+                            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+                    ->allow_extra_args(false);
     std::string material;
     auto* materialOption = cli.add_option("--material", material, "the material chooser's answer");
     cli.add_option("--out", o.out, "where save dialogs answer");
