@@ -45,8 +45,6 @@ void Drawing_ConicalPipes_Type3(Document&, TesmarBuilder*) {}
 void Drawing_ConicalPipes_Type4(Document&, TesmarBuilder*) {}
 void Drawing_ConicalPipes_Type5(Document&, TesmarBuilder*) {}
 void Drawing_ConicalPipes_Type6(Document&, TesmarBuilder*) {}
-void Drawing_CylindricalPipes_Type4(Document&, TesmarBuilder*) {}
-void Drawing_CylindricalPipes_Type5(Document&, TesmarBuilder*) {}
 void Drawing_ShapedPipes_Rect(Document&, TesmarBuilder*) {}
 void Drawing_ShapedPipes_Polygon(Document&, TesmarBuilder*) {}
 void Drawing_ShapedPipes_FlatOval(Document&, TesmarBuilder*) {}
@@ -65,11 +63,6 @@ void Fragment_ConicalPipes_Type3(Document&, TesmarBuilder*) {}
 void Fragment_ConicalPipes_Type4(Document&, TesmarBuilder*) {}
 void Fragment_ConicalPipes_Type5(Document&, TesmarBuilder*) {}
 void Fragment_ConicalPipes_Type6(Document&, TesmarBuilder*) {}
-void Fragment_CylindricalPipes_Type1(Document&, TesmarBuilder*) {}
-void Fragment_CylindricalPipes_Type2(Document&, TesmarBuilder*) {}
-void Fragment_CylindricalPipes_Type3(Document&, TesmarBuilder*) {}
-void Fragment_CylindricalPipes_Type4(Document&, TesmarBuilder*) {}
-void Fragment_CylindricalPipes_Type5(Document&, TesmarBuilder*) {}
 void Fragment_ShapedPipes_Rect(Document&, TesmarBuilder*) {}
 void Fragment_ShapedPipes_Polygon(Document&, TesmarBuilder*) {}
 void Fragment_ShapedPipes_FlatOval(Document&, TesmarBuilder*) {}

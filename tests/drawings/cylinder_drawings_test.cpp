@@ -223,3 +223,49 @@ TEST(BothEndsCut, SeamsNextToTheAxisLinesAreDrawn) {
             EXPECT_FALSE(cell(d, 5).empty());
         }
 }
+
+namespace {
+TesmarBuilder inclinedAxis(double B, double C1, int dimMethod = 3) {
+    TesmarBuilder r = baseRecord();
+    r.Params_CylindricalPipes_Type5 = {0, C1, 10, 200, 500, 0, 60, B, 36, 2, dimMethod, 12};
+    return r;
+}
+}  // namespace
+
+TEST(InclinedAxis, WorkedExampleOfTheSideOutline) {
+    const auto p = cylinder::inclinedPipe(1, 40, 10, 200, 500, 288.675, 0);
+    EXPECT_NEAR(p.A, 60, 1e-3);
+    EXPECT_NEAR(p.G, 678.89, 0.01);
+    EXPECT_NEAR(p.P.x, 339.45, 0.01);
+    EXPECT_NEAR(p.P.y, 587.94, 0.01);
+    EXPECT_NEAR(p.T.x, 417.23, 0.01);
+    EXPECT_NEAR(p.T.y, 522.67, 0.01);
+    EXPECT_NEAR(p.B0.x, 128.56, 0.01);
+    EXPECT_NEAR(p.B0.y, 22.67, 0.01);
+    EXPECT_NEAR(p.T.y - p.B0.y, 500, 1e-6);
+    EXPECT_NEAR(std::hypot(p.Q1.x - p.Q2.x, p.Q1.y - p.Q2.y), 475.81, 0.01);
+}
+
+// The axis length between the cuts times the developed length, for either upper cut.
+TEST(InclinedAxis, DevelopmentAreaIsTheNeutralSurfaceAndEverySeamCaseDraws) {
+    const double L = cylinder::neutralCircle(200, 2, 0.5).L;
+    const double axisLength = 500 / std::cos(pi / 6);
+    for (double C1 : {40.0, 30.0})
+        for (double B : {0.0, 1e-13, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 315.0, 360.0}) {
+            Host host;
+            TesmarBuilder r = inclinedAxis(B, C1);
+            auto doc = host.draw(Drawing_CylindricalPipes_Type5, r);
+            EXPECT_NEAR(developmentArea(host.app, doc) / (L * axisLength), 1.0, 1e-5) << "C1 " << C1 << " B " << B;
+        }
+    for (double C1 : {40.0, 30.0})
+        for (int mode : {0, 1, 2}) {
+            Host host;
+            TesmarBuilder r = inclinedAxis(45, C1, mode);
+            auto& dev = viewNamed(drawingOf(host.draw(Drawing_CylindricalPipes_Type5, r)), L"Развертка");
+            if (mode == 2) {
+                EXPECT_EQ(itemsOf(dev, ItemKind::Table).size(), C1 == 40.0 ? 2u : 1u);
+            } else {
+                EXPECT_GT(itemsOf(dev, ItemKind::LineDimension).size(), 11u);
+            }
+        }
+}

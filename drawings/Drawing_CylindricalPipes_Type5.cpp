@@ -1,0 +1,196 @@
+// Pipe with an inclined axis, cut at both ends by planes to the horizontal: the side outline,
+// the plan with the two openings and the seam, and the development between the unrolled cuts
+// (the upper edge straight when the upper cut is square to the axis).
+#include <cmath>
+
+#include "core/NumericHelpers.h"
+#include "drawings/CurveDimensioning.h"
+#include "drawings/CylinderDevelopment.h"
+#include "drawings/DrawingSkeleton.h"
+#include "drawings/Drawing_CylindricalPipes.h"
+
+using namespace drawing;
+using cylinder::InclinedPipe;
+
+namespace {
+
+int compareAngle(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
+
+std::vector<Point2D> crossings(const View& v, SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
+    std::vector<Point2D> points;
+    a->Intersect(points, b);
+    return points;
+}
+
+void drawMainView(const View& v, const InclinedPipe& p, const stParams_CylindricalPipes_Type5& b) {
+    const double D = b.D;
+    drawSegment(v, p.O, p.P);
+    drawSegment(v, p.P, p.Q1);
+    drawSegment(v, p.Q1, p.Q2);
+    drawSegment(v, p.Q2, p.O);
+    drawAxisLine(v, p.T, p.B0);
+    if (compareAngle(b.B, 180) > 0) {
+        const auto seam = cylinder::inclinedPipeSeam(p, D, b.B);
+        drawSegment(v, seam.first, seam.second);
+    }
+    placeLinearDimension(v, linearDimension(2, p.B0, p.T, {p.Q1.x + v.paper(15), (p.T.y - p.B0.y) * 0.5},
+                                            {{'D', 0}, {'A', 2}}));
+    // The diameter is measured square to the axis, half-way up the shortest generator.
+    const double ym = (p.Q1.y + p.Q2.y) / 2;
+    const Point2D M{p.Q1.x + (p.Q2.x - p.Q1.x) * (ym - p.Q1.y) / (p.Q2.y - p.Q1.y), ym};
+    const Point2D N = cylinder::crossLines(M, 90 + p.A, p.O, p.A);
+    placeLinearDimension(v, diameterDimension(0, N, M, N, {{'D', 0}, {'A', 2}}));
+
+    auto angle = [&](Point2D vertex, double a1, double a2, DimOptions options) {
+        AngularDimension d;
+        d.vertex = vertex;
+        d.angle1 = a1;
+        d.angle2 = a2;
+        d.rays = std::make_pair(vertex, vertex);
+        d.radius = 0.75 * D * 0.5;
+        d.applyBeforeOptions = true;
+        d.options = std::move(options);
+        placeAngularDimension(v, d);
+    };
+    angle(p.P, 360 - b.C1, 360, {{'D', 2}, {'A', 2}});
+    if (compareAngle(b.C2, 0) > 0) angle(p.O, 0, b.C2, {{'D', 2}, {'A', 2}});
+    if (b.idxSposobBuild == 0) angle(p.B0, 0, p.A, {{'D', 0}, {'A', 2}});
+    if (b.idxSposobBuild == 1)
+        placeLinearDimension(v, linearDimension(1, p.T, p.B0, {(p.T.x - p.B0.x) * 0.5, -v.paper(10)},
+                                                {{'D', 0}, {'A', 2}}));
+}
+
+void drawTopView(const View& v, const InclinedPipe& p, const stParams_CylindricalPipes_Type5& b, double rIn) {
+    const double D = b.D, s = b.s, B = b.B;
+    const Point2D upperCentre{p.T.x, D / 2}, lowerCentre{p.B0.x, D / 2};
+    const double a1 = (p.Q1.x - p.P.x) * 0.5;
+    const double a2 = a1 - s * std::cos(degToRad(b.C1)) / std::cos(degToRad(b.C1 - p.alpha));
+    drawEllipse(v, upperCentre, a1, D / 2);
+    auto e2 = drawEllipse(v, upperCentre, a2, rIn)->GetCurve2D();
+    auto e3 = drawEllipseArc(v, lowerCentre, p.B0.x, D / 2, 90, 270, 1)->GetCurve2D();
+    drawSegment(v, {p.T.x, D}, {p.B0.x, D});
+    drawSegment(v, {p.T.x, 0}, {p.B0.x, 0});
+
+    // The inner edge of the lower opening shows through the upper one when it reaches past it.
+    const double delta2 = s * std::cos(degToRad(b.C2)) / std::cos(degToRad(b.C2 + p.alpha));
+    const bool e4Candidate = p.Q2.x - delta2 > p.T.x - a2;
+    SmartPtr<vtapi::ICurve2D> e4;
+    if (e4Candidate) {
+        const auto ends = crossings(v, v.geometry->MakeEllipse(lowerCentre.x, lowerCentre.y, p.B0.x - delta2, rIn, 0), e2);
+        if (ends.size() == 2) {
+            const double start = v.geometry->AngleOfLine(lowerCentre.x, lowerCentre.y, ends[0].x, ends[0].y);
+            const double end = v.geometry->AngleOfLine(lowerCentre.x, lowerCentre.y, ends[1].x, ends[1].y);
+            e4 = drawEllipseArc(v, lowerCentre, p.B0.x - delta2, rIn, start, end, 0)->GetCurve2D();
+        }
+    }
+    drawAxisLine(v, {0, D / 2}, {p.Q1.x, D / 2});
+    drawAxisLine(v, {p.T.x, 0}, {p.T.x, D});
+
+    auto onlyCrossing = [&](SmartPtr<vtapi::ICurve2D> curve, Point2D through) -> std::optional<Point2D> {
+        if (!curve) return std::nullopt;
+        const auto points = crossings(v, curve, v.geometry->MakeLine(through.x, through.y, 0));
+        if (points.size() != 1) return std::nullopt;
+        return points[0];
+    };
+    if (compareAngle(B, 0) < 0) return;
+    if (compareAngle(B, 0) == 0) {
+        if (!e4Candidate)
+            drawSegment(v, {p.Q1.x, D / 2}, {p.T.x - a2, D / 2});
+        else if (const auto w = onlyCrossing(e4, {0, D / 2}))
+            drawSegment(v, {p.Q1.x, D / 2}, *w);
+        return;
+    }
+    if (compareAngle(B, 90) == 0) return (void)drawSegment(v, {p.T.x, D}, {p.T.x, D - s});
+    if (compareAngle(B, 180) == 0) return (void)drawSegment(v, {p.T.x - a2, D / 2}, {0, D / 2});
+    if (compareAngle(B, 270) == 0) return (void)drawSegment(v, {p.T.x, 0}, {p.T.x, s});
+
+    // The seam through the wall at the upper opening: from the outer rim U to the inner rim V.
+    const Point2D S1 = cylinder::inclinedPipeSeam(p, D, B).first;
+    const auto rim = cylinder::verticalThroughEllipse(S1.x, upperCentre.x, upperCentre.y, a1, D / 2);
+    if (rim.empty()) return;
+    const Point2D U = compareAngle(B, 180) < 0 ? rim[1] : rim[0];
+    const double dx = U.x - upperCentre.x, dy = U.y - upperCentre.y;
+    const double reach = 1.0 / std::sqrt(sqr(dx / a2) + sqr(dy / rIn));
+    const Point2D V{upperCentre.x + reach * dx, upperCentre.y + reach * dy};
+    drawSegment(v, U, V);
+    const bool rightHalf = compareAngle(B, 90) < 0 || compareAngle(B, 270) > 0;
+    if (rightHalf) {
+        // On the inside of the wall, towards the lower opening's visible inner edge.
+        if (e4Candidate && e4) {
+            if (const auto w = onlyCrossing(e4, V)) return (void)drawSegment(v, V, *w);
+        } else if (e4Candidate) {
+            return;
+        }
+        const double across = (V.y - upperCentre.y) / rIn;
+        const Point2D Z{upperCentre.x - a2 * std::sqrt(std::max(0.0, 1 - across * across)), V.y};
+        drawSegment(v, V, Z);
+    } else {
+        // On the outer surface, down to the lower opening's outer edge.
+        const auto w = crossings(v, e3, v.geometry->MakeLine(U.x, U.y, 0));
+        if (!w.empty()) drawSegment(v, U, w.front());
+    }
+}
+
+}  // namespace
+
+void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    const stParams_CylindricalPipes_Type5 b = record->Params_CylindricalPipes_Type5;
+    const DrawingContext ctx = openDrawing(document, record->Sheet);
+    const double K = record->GetK();
+    const InclinedPipe pipe = cylinder::inclinedPipe(b.idxSposobBuild, b.C1, b.C2, b.D, b.H, b.X, b.A);
+    const cylinder::NeutralCircle circle = cylinder::neutralCircle(b.D, b.s, K);
+
+    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {pipe.mainWidth, pipe.G, b.D, circle.L, 65.0, 25.0});
+    const double m = layout.m;
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe, b);
+    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe, b, circle.rIn);
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
+    const cylinder::TwoCuts cuts = cylinder::inclinedPipeCuts(pipe, b.D, b.s, K);
+    const auto Lo = cylinder::developCut(cuts.lower, circle.rN, b.B, b.CountPoints);
+    const std::vector<Point2D> Up =
+        pipe.upperInclined ? cylinder::developCut(cuts.upper, circle.rN, b.B, b.CountPoints) : std::vector<Point2D>{};
+    const double x0 = Lo.front().x, xn = Lo.back().x;
+    auto group = openDevelopmentGroup(ctx);
+    auto lowerCurve = drawPointCurve(dev, Lo);
+    SmartPtr<vtapi::IPointCurve> upperCurve;
+    if (pipe.upperInclined) {
+        upperCurve = drawPointCurve(dev, Up);
+        drawSegment(dev, Lo.front(), Up.front());
+        drawSegment(dev, Lo.back(), Up.back());
+    } else {
+        drawSegment(dev, Lo.front(), {x0, pipe.G});
+        drawSegment(dev, Lo.back(), {xn, pipe.G});
+        drawSegment(dev, {x0, pipe.G}, {xn, pipe.G});
+    }
+    group->Close();
+    const DevelopmentEdge upper = pipe.upperInclined
+                                      ? DevelopmentEdge{upperCurve->GetCurve2D(), Up.front(), Up.back()}
+                                      : DevelopmentEdge{nullptr, {x0, pipe.G}, {xn, pipe.G}};
+    const DevelopmentEdge lower{lowerCurve->GetCurve2D(), Lo.front(), Lo.back()};
+    drawThicknessLeader(dev, upper.last, b.s, record->Material);
+
+    CurveDimensionStyle style;
+    style.curvePoint = {{'A', 2}, {'D', 0}};
+    style.step = {{'A', 2}, {'D', 0}};
+    style.auxiliaryStep = {{'A', 2}, {'D', 0}};
+    style.auxiliaryStepFrom = CurveDimensionStyle::AuxStepFrom::LowerEdgeReversed;
+    style.total = {{'A', 2}, {'D', 0}};
+    style.length = {{'A', 2}, {'D', 0}};
+    style.tableLeft = 25.0;
+    style.xArrowDown = 10.0;
+    // Values are positive next to the seam: the seam on the far half lies on the low side of the
+    // upper cut and the high side of the lower one.
+    const bool farHalf = compareAngle(b.B, 180) < 0;
+    std::vector<CurveTable> tables;
+    if (pipe.upperInclined) {
+        tables.push_back({&upper, L"y1, мм", L"y1", upper.first.y, farHalf ? 1 : -1, 25.0, 1, 4.0});
+        tables.push_back({&lower, L"y2, мм", L"y2", lower.first.y, farHalf ? -1 : 1, 60.0, b.CountDims, -7.5});
+    } else {
+        tables.push_back({&lower, L"y, мм", L"y", lower.first.y, farHalf ? -1 : 1, 25.0, 1, -7.5});
+    }
+    dimensionDevelopment(dev, modeAt(DimModeList::Full, b.idxDimMethod), b.CountDims, upper, lower, tables, style);
+    finishDevelopmentView(dev);
+
+    finishDrawing(ctx, *record, group, b.s, false);
+}
