@@ -52,8 +52,13 @@ TEST(EllipseArc, PolarAnglesPutTheEndsOnTheirRays) {
     const double rho = 4 * 2 / std::hypot(2 * std::cos(M_PI / 4), 4 * std::sin(M_PI / 4));
     EXPECT_TRUE(near(first, {rho * std::cos(M_PI / 4), rho * std::sin(M_PI / 4)}));
     EXPECT_TRUE(near(last, {-4, 0}));
-    // Counter-clockwise from 45° to 180° passes over the top.
-    EXPECT_EQ(crossings(arc, geometry()->MakeLine(0, -10, 90)).size(), 1u);
+    // Counter-clockwise from 45° to 180° passes over the top; direction 0 goes round below.
+    const auto above = crossings(arc, geometry()->MakeLine(0, -10, 90));
+    ASSERT_EQ(above.size(), 1u);
+    EXPECT_TRUE(near(above[0], {0, 2}));
+    const auto below = crossings(geometry()->MakeEllipseArc(0, 0, 4, 2, 0, 45, 180, 0), geometry()->MakeLine(0, -10, 90));
+    ASSERT_EQ(below.size(), 1u);
+    EXPECT_TRUE(near(below[0], {0, -2}));
 }
 
 TEST(MovePointAlong, WalksByArcLengthBothWaysAndStopsAtTheEnds) {
