@@ -5,6 +5,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/deps.sh"
+if [ ! -f "$root/core/Main.cpp" ]; then
+  echo "run.sh: the library (Tesmar.zlb) has no entry points yet (core/Main.cpp is missing); nothing to run" >&2
+  exit 1
+fi
 build="$root/build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target Tesmar tesmar-run >/dev/null
