@@ -18,14 +18,16 @@ using vtapi::SmartPtr;
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-// Every curve the objects stand for: named groups and drawn shapes give theirs, bare curves
-// count as themselves.
+// Every curve the objects stand for: named groups and drawn shapes give theirs (any other drawn
+// shape its own curve), bare curves count as themselves.
 std::vector<SmartPtr<vtapi::ICurve2D>> curvesOf(const std::vector<SmartPtr<vtapi::IVortanAPIObject>>& objects) {
     std::vector<SmartPtr<vtapi::ICurve2D>> curves;
     for (const auto& object : objects) {
         if (!object) continue;
         if (auto* source = dynamic_cast<OutlineSource*>(static_cast<vtapi::IAPIObject*>(object.get()))) {
             for (auto& c : source->outlineCurves()) curves.push_back(c);
+        } else if (auto shape = object.query<vtapi::IDrawingShape>()) {
+            if (auto curve = shape->GetCurve2D()) curves.push_back(curve);
         } else if (auto curve = object.query<vtapi::ICurve2D>()) {
             curves.push_back(curve);
         }
