@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <locale>
 
 #include "drawing/drawing_text.h"
@@ -28,12 +29,17 @@ Host::Host(int fileNameMode, std::wstring separator) {
 Host::~Host() {
     tesmarSystemSettings = nullptr;
     vortanAppl = nullptr;
+    // TESMAR_KEEP_DRAWINGS keeps the saved drawings and their pictures for a look.
+    if (std::getenv("TESMAR_KEEP_DRAWINGS")) return;
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }
 
 vtapi::SmartPtr<hostsim::SimDocument> Host::draw(Builder builder, TesmarBuilder& record) {
     auto doc = app.addDocument(vtapi::vtDocumentTypeDrawing);
+    // The command gives a new drawing the record's sheet before the builder runs.
+    drawingOf(doc).sheet = {record.Sheet.Format, record.Sheet.Multiplicity, record.Sheet.IsVerticalOrientation,
+                            record.Sheet.Width, record.Sheet.Height};
     redraw(builder, record, doc);
     return doc;
 }
