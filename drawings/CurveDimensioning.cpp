@@ -104,6 +104,8 @@ void placeLength(const View& v, const DevelopmentEdge& lower, const Style& st) {
     placeLinearDimension(v, d);
 }
 
+}  // namespace
+
 void placeLabel(const View& v, Point2D at, const std::wstring& text) {
     auto label = v.graphics->GetLabels()->AddNew();
     label->SetOption(1);
@@ -140,6 +142,8 @@ void placeArrow(const View& v, Point2D anchor, Point2D tip, Point2D labelAt, con
 void setCell(SmartPtr<vtapi::ITableShape> table, int row, int column, const std::wstring& text) {
     table.query<vtapi::ITableGrid>()->GetCell(row, column)->GetContent().query<vtapi::ITextBody>()->SetString(text);
 }
+
+namespace {
 
 void betweenContourLines(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
                          const Style& st) {

@@ -67,6 +67,13 @@ struct CurveDimensionStyle {
     double xArrowDown = 5.0;   // paper mm below the bottom edge
 };
 
+// The pieces of a coordinate table's picture: a numbered point, its number, an axis arrow from
+// a point with its letter, and the text of one cell.
+void placeLabel(const View& v, Point2D at, const std::wstring& text);
+void placePoint(const View& v, Point2D at);
+void placeArrow(const View& v, Point2D anchor, Point2D tip, Point2D labelAt, const std::wstring& letter);
+void setCell(SmartPtr<vtapi::ITableShape> table, int row, int column, const std::wstring& text);
+
 // Dimensions the development by mode with c divisions. Tables list curves in order.
 void dimensionDevelopment(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,
                           const DevelopmentEdge& lower, const std::vector<CurveTable>& tables,

@@ -240,28 +240,28 @@ SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx) {
     return group;
 }
 
-void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring& material) {
+void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring& material, int side) {
     auto leader = v.annotations->GetLeaders()->AddNew(20);
     leader->SetVariant(1);
     auto text = leader.query<vtapi::ILeaderText>();
-    text->SetShelfDirection(1);
+    text->SetShelfDirection(side);
     // Sheet stock is ordered by its nominal thickness, so the figure is only for reference there.
     const std::wstring format = useAsterisk(material) ? L"s{}*" : L"s{}";
     text->GetText()->SetString(fmt::format(fmt::runtime(format), s));
     auto branches = leader.query<vtapi::ILeaderBranches>();
-    branches->SetX(c.x + v.paper(10));
+    branches->SetX(c.x + side * v.paper(10));
     branches->SetY(c.y + v.paper(10));
-    branches->AddBranch(-1, c.x - v.paper(5), c.y - v.paper(5));
+    branches->AddBranch(-1, c.x - side * v.paper(5), c.y - v.paper(5));
     leader->ApplyChanges();
 
     const struct {
         double offset;
         double angle;
-    } marks[] = {{7.0, 135.0}, {5.0, 315.0}};
+    } marks[] = {{7.0, side < 0 ? 45.0 : 135.0}, {5.0, side < 0 ? 225.0 : 315.0}};
     for (const auto& mk : marks) {
         auto mark = v.annotations->GetMarks()->AddNew();
         mark.query<vtapi::IMarkKind>()->SetKind(2);
-        mark->SetX(c.x + v.paper(mk.offset));
+        mark->SetX(c.x + side * v.paper(mk.offset));
         mark->SetY(c.y + v.paper(mk.offset));
         mark->SetAngle(mk.angle);
         mark->ApplyChanges();

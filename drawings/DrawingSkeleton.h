@@ -124,8 +124,9 @@ std::optional<Point2D> crossingWithLine(const View& v, SmartPtr<vtapi::ICurve2D>
 // The group "grSquare": everything applied while it is open is the outline whose area is the mass.
 SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx);
 
-// The sheet-thickness leader at an outer corner of the development, with its two marks.
-void drawThicknessLeader(const View& v, Point2D corner, double s, const std::wstring& material);
+// The sheet-thickness leader at an outer corner of the development, with its two marks; side -1
+// mirrors it to point into a left-hand corner.
+void drawThicknessLeader(const View& v, Point2D corner, double s, const std::wstring& material, int side = 1);
 
 // The development view takes its final state.
 void finishDevelopmentView(const View& v);

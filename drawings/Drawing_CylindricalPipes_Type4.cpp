@@ -1,0 +1,135 @@
+// Pipe whose top is cut by two planes meeting in a ridge over the axis: front view with the
+// ridge, plan with the seam, and the development of the wall from the seam round. It also
+// draws each of the three pipes of the equal tee. Inputs no panel lets through are not drawn.
+#include <cmath>
+
+#include "core/NumericHelpers.h"
+#include "core/TesmarSystemSettings.h"
+#include "drawings/CylinderDevelopment.h"
+#include "drawings/DrawingSkeleton.h"
+#include "drawings/Drawing_CylindricalPipes.h"
+#include "drawings/Drawing_CylindricalPipes_Type4.h"
+#include "vtapi_application.h"
+
+using namespace drawing;
+
+namespace {
+
+int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
+
+struct Pipe {
+    int method;
+    double D, H, s, ri, B;
+    type4::Cuts cuts;
+    bool rightCut() const { return compare(cuts.C2, 0) > 0; }
+};
+
+void drawMainView(const View& v, const Pipe& p) {
+    const double D = p.D, H = p.H, H1 = p.cuts.H1;
+    const Point2D ridge{D / 2, H};
+    const Point2D rightTop = p.rightCut() ? Point2D{D, p.cuts.H2} : Point2D{D, H};
+    drawSegment(v, {0, 0}, {0, H1});
+    auto leftCut = drawSegment(v, {0, H1}, ridge);
+    auto rightCut = drawSegment(v, ridge, rightTop);
+    drawSegment(v, rightTop, {D, 0});
+    drawSegment(v, {D, 0}, {0, 0});
+    drawAxisLine(v, {D / 2, 0}, ridge);
+
+    // Only a seam on the near half is seen from the front; it runs up to the cut above it.
+    const double xs = D / 2 * (1 + std::cos(degToRad(p.B)));
+    if (compare(p.B, 180) > 0 && compare(p.B, 270) < 0) {
+        if (const auto top = crossingWithLine(v, leftCut->GetCurve2D(), {xs, 0}, 90)) drawSegment(v, {xs, 0}, *top);
+    } else if (compare(p.B, 270) == 0) {
+        drawSegment(v, {D / 2, 0}, ridge);
+    } else if (compare(p.B, 270) > 0) {
+        if (const auto top = crossingWithLine(v, rightCut->GetCurve2D(), {xs, 0}, 90)) drawSegment(v, {xs, 0}, *top);
+    }
+
+    // The view dimensions what was entered, by method, and always H and D.
+    const int m = p.method;
+    AngularDimension angle;
+    angle.vertex = ridge;
+    angle.radius = 0.375 * D;
+    if (m == 0 || m == 2) {
+        angle.angle1 = 180.0;
+        angle.angle2 = 180.0 + p.cuts.C1;
+        angle.options = {{'A', 2}};
+        placeAngularDimension(v, angle);
+    }
+    if (p.rightCut() && (m == 0 || m == 3)) {
+        angle.angle1 = 360.0 - p.cuts.C2;
+        angle.angle2 = 0.0;
+        angle.applyBeforeOptions = true;
+        angle.options = {{'D', 2}, {'A', 2}};
+        placeAngularDimension(v, angle);
+    }
+    const DimOptions plain{{'D', 0}, {'A', 2}};
+    if (m == 1 || m == 3) placeLinearDimension(v, linearDimension(2, {0, 0}, {0, H1}, {-v.paper(15), H1 / 2}, plain));
+    const bool heightH2 = (m == 1 || m == 2) && p.rightCut();
+    if (heightH2) {
+        const double H2 = p.cuts.H2;
+        placeLinearDimension(v, linearDimension(2, {D, 0}, {D, H2}, {D + v.paper(15), H2 / 2}, plain));
+    }
+    const Point2D top = p.rightCut() ? ridge : Point2D{D, H};
+    placeLinearDimension(v, linearDimension(2, {D, 0}, top, {D + v.paper(heightH2 ? 30 : 15), H / 2}, plain));
+    placeLinearDimension(v, diameterDimension(1, {0, 0}, {D, 0}, {D / 2, -v.paper(15)}, {{'A', 2}}));
+}
+
+// The plan: the wall, the ridge where the two planes meet across it (far and near side), the
+// axes, and the seam with its angle unless it lies on the ridge or an axis.
+void drawTopView(const View& v, const Pipe& p) {
+    const double D = p.D, r = D / 2, s = p.s;
+    const Point2D centre{r, r};
+    drawCircle(v, centre, p.ri);
+    drawCircle(v, centre, r);
+    drawSegment(v, {r, D - s}, {r, D});
+    drawSegment(v, {r, 0}, {r, s});
+    drawAxisLine(v, {r, 0}, {r, D});
+    drawAxisLine(v, {0, r}, {D, r});
+    const double B = p.B, c = std::cos(degToRad(B)), sn = std::sin(degToRad(B));
+    const Point2D outer{r + r * c, r + r * sn};
+    if (compare(B, 90) != 0 && compare(B, 270) != 0) drawSegment(v, {r + p.ri * c, r + p.ri * sn}, outer);
+    for (double onAxis : {0.0, 180.0, 90.0, 270.0})
+        if (compare(B, onAxis) == 0) return;
+    AngularDimension seam;
+    seam.kind = compare(B, 90) < 0 ? 0 : compare(B, 180) < 0 ? 1 : 2;
+    seam.vertex = centre;
+    seam.angle1 = 0.0;
+    seam.angle2 = B;
+    seam.rays = std::make_pair(Point2D{D, r}, outer);
+    seam.radius = r + v.paper(10);
+    seam.applyBeforeOptions = true;
+    seam.options = {{'A', 2}, {'D', 0}};
+    placeAngularDimension(v, seam);
+}
+
+}  // namespace
+
+void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    const stParams_CylindricalPipes_Type4 b = record->Params_CylindricalPipes_Type4;
+    const double K = record->GetK();
+    if (!type4::drawable(b, K)) {
+        // Values kept in a part or handed over by a tee can lie outside what the panel takes.
+        if (vortanAppl)
+            vortanAppl->MessageBox(translate(L"Размеры заданы неверно. Построение невозможно."),
+                                   translate(L"Сообщение"), 0x30, 0, 0);
+        return;
+    }
+    const DrawingContext ctx = openDrawing(document, record->Sheet);
+    const cylinder::NeutralCircle circle = cylinder::neutralCircle(b.D, b.s, K);
+    const Pipe pipe{b.idxSposobBuild, b.D, b.H, b.s, circle.rIn, b.B, type4::completeCuts(b)};
+
+    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {b.D, b.H, b.D, circle.L, 65.0, 40.0});
+    const double m = layout.m;
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe);
+    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe);
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
+    const type4::Development development =
+        type4::develop({pipe.cuts.C1, pipe.cuts.C2, b.H, circle.rN, b.B, b.CountPoints});
+    const type4::DimensionInput dims{b.idxDimMethod, b.CountDims, b.H, b.H / 2, circle.rN, circle.L, b.B};
+    auto group = type4::drawDevelopment(ctx, dev, development, dims, b.s, record->Material);
+    finishDevelopmentView(dev);
+
+    finishDrawing(ctx, *record, group, b.s, false);
+}
