@@ -81,11 +81,6 @@ void Model_ConicalPipes_Type3(Document&, TesmarBuilder*) {}
 void Model_ConicalPipes_Type4(Document&, TesmarBuilder*) {}
 void Model_ConicalPipes_Type5(Document&, TesmarBuilder*) {}
 void Model_ConicalPipes_Type6(Document&, TesmarBuilder*) {}
-void Model_CylindricalPipes_Type1(Document&, TesmarBuilder*) {}
-void Model_CylindricalPipes_Type2(Document&, TesmarBuilder*) {}
-void Model_CylindricalPipes_Type3(Document&, TesmarBuilder*) {}
-void Model_CylindricalPipes_Type4(Document&, TesmarBuilder*) {}
-void Model_CylindricalPipes_Type5(Document&, TesmarBuilder*) {}
 void Model_ShapedPipes_Rect(Document&, TesmarBuilder*) {}
 void Model_ShapedPipes_Polygon(Document&, TesmarBuilder*) {}
 void Model_ShapedPipes_FlatOval(Document&, TesmarBuilder*) {}

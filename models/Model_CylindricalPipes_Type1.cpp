@@ -1,0 +1,12 @@
+// The straight round pipe (command 201): the wall alone, square at both ends.
+#include "models/CylinderWall.h"
+#include "models/Model_CylindricalPipes.h"
+
+void Model_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    const stParams_CylindricalPipes_Type1 p = record->Params_CylindricalPipes_Type1;
+    const double k = record->GetK();
+
+    PartFrame frame = openPart(document, true, false);
+    makeCylinderWall(frame, p.D, p.s, k, p.H, std::nullopt);
+    completeSinglePart(frame, *record, L"Патрубок цилиндрический", 201, macroParams(p, *record));
+}
