@@ -57,12 +57,6 @@ void Drawing_Tee_Type5_Trunk(Document&, TesmarBuilder*) {}
 void Drawing_Tee_Type5_Branch(Document&, TesmarBuilder*) {}
 void Drawing_TransitionalPipes_Type1(Document&, TesmarBuilder*) {}
 void Drawing_TransitionalPipes_Type12(Document&, TesmarBuilder*) {}
-void Fragment_ConicalPipes_Type1(Document&, TesmarBuilder*) {}
-void Fragment_ConicalPipes_Type2(Document&, TesmarBuilder*) {}
-void Fragment_ConicalPipes_Type3(Document&, TesmarBuilder*) {}
-void Fragment_ConicalPipes_Type4(Document&, TesmarBuilder*) {}
-void Fragment_ConicalPipes_Type5(Document&, TesmarBuilder*) {}
-void Fragment_ConicalPipes_Type6(Document&, TesmarBuilder*) {}
 void Fragment_ShapedPipes_Rect(Document&, TesmarBuilder*) {}
 void Fragment_ShapedPipes_Polygon(Document&, TesmarBuilder*) {}
 void Fragment_ShapedPipes_FlatOval(Document&, TesmarBuilder*) {}
@@ -73,8 +67,6 @@ void Fragment_Tee_Type3_Pipe(Document&, TesmarBuilder*) {}
 void Fragment_Tee_Type4_Pipe(Document&, TesmarBuilder*, std::wstring) {}
 void Fragment_Tee_Type5_Trunk(Document&, TesmarBuilder*) {}
 void Fragment_Tee_Type5_Branch(Document&, TesmarBuilder*) {}
-void Fragment_TransitionalPipes_Type1(Document&, TesmarBuilder*) {}
-void Fragment_TransitionalPipes_Type12(Document&, TesmarBuilder*) {}
 void Model_ConicalPipes_Type1(Document&, TesmarBuilder*) {}
 void Model_ConicalPipes_Type2(Document&, TesmarBuilder*) {}
 void Model_ConicalPipes_Type3(Document&, TesmarBuilder*) {}

@@ -1,0 +1,163 @@
+// Triangulated development of the round-to-rectangle transition.
+#include "fragments/TransitionTriangulation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "core/NumericHelpers.h"
+
+namespace contour {
+
+namespace {
+
+struct Corner {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// What one chain is built from: its first fan's corner, the next corner, the circle angles of
+// their generators by division i, the lengths along the sides that close each fan, and the sense.
+struct ChainRule {
+    Corner Q1;
+    Corner Q2;
+    std::function<double(int)> theta1;
+    std::function<double(int)> theta2;
+    double p1 = 0.0;
+    double p2 = 0.0;
+    double firstLength = 0.0;  // true length from Q1 to the apex P
+    int sense = 1;
+};
+
+struct Neutral {
+    double a = 0.0, b = 0.0, r = 0.0, A = 0.0;
+    double X = 0.0, Y = 0.0, H = 0.0;
+    double chord = 0.0;
+    int n = 0;
+
+    // True length of the generator from a corner of the rectangle to the circle at theta.
+    double generator(Corner q, double theta) const {
+        return std::sqrt(sqr(X + r * std::cos(degToRad(theta)) - q.x) + sqr(Y + r * std::sin(degToRad(theta)) - q.y) +
+                         H * H);
+    }
+    // Flat angle at the corner between neighbouring generators of one fan.
+    double fanStep(double Lp, double L) const {
+        return radToDeg(std::acos((Lp * Lp + L * L - chord * chord) / ((Lp + Lp) * L)));
+    }
+};
+
+double directionOf(Point2D from, Point2D to) {
+    double angle = radToDeg(std::atan2(to.y - from.y, to.x - from.x));
+    return angle < 0 ? angle + 360.0 : angle;
+}
+
+Point2D toward(Point2D from, double length, double angle) { return polar(from, length, angle); }
+
+TransitionChain buildChain(const Neutral& g, const ChainRule& rule, Point2D F, Point2D P) {
+    TransitionChain chain;
+    double Lp = rule.firstLength;
+    double alpha = directionOf(F, P);
+    chain.first.push_back(P);
+    for (int i = 1; i <= g.n; ++i) {
+        const double L = g.generator(rule.Q1, rule.theta1(i));
+        alpha += rule.sense * g.fanStep(Lp, L);
+        chain.first.push_back(toward(F, L, alpha));
+        Lp = L;
+    }
+    const Point2D T = chain.first.back();
+    // The side triangle: from the fan's last generator across the side of length A'.
+    const double beta = radToDeg(std::acos(rule.p1 / Lp));
+    const double Ls = std::sqrt(Lp * Lp + g.A * g.A - 2 * Lp * g.A * std::cos(degToRad(beta)));
+    alpha += rule.sense * beta;
+    chain.K = toward(F, g.A, alpha);
+
+    double alpha2 = directionOf(chain.K, T);
+    chain.second.push_back(T);
+    Lp = Ls;
+    for (int i = 1; i <= g.n; ++i) {
+        const double L = g.generator(rule.Q2, rule.theta2(i));
+        alpha2 += rule.sense * g.fanStep(Lp, L);
+        chain.second.push_back(toward(chain.K, L, alpha2));
+        Lp = L;
+    }
+    // Half the seam side's triangle, down to the middle of that side.
+    alpha2 += rule.sense * radToDeg(std::acos(rule.p2 / Lp));
+    chain.M = toward(chain.K, g.b, alpha2);
+    return chain;
+}
+
+void shift(Point2D& p, double dx, double dy) { p = {p.x + dx, p.y + dy}; }
+
+}  // namespace
+
+TransitionLayout layOutTransition(const TransitionInput& in, TransitionBase base) {
+    const double t = 2 * in.s * (1 - in.k);
+    Neutral g;
+    g.A = in.A - t;
+    g.a = g.A / 2;
+    g.b = (in.B - t) / 2;
+    const double Dn = in.D - t;
+    g.r = Dn / 2;
+    g.X = in.X;
+    g.Y = in.Y;
+    g.H = in.H;
+    g.n = std::max(in.n, 1);
+    const double d = 90.0 / g.n;
+    g.chord = Dn * std::sin(degToRad(d / 2));
+    const double a = g.a, b = g.b, X = g.X, Y = g.Y, H = g.H, r = g.r;
+
+    TransitionLayout layout;
+    layout.FL = {-b, 0};
+    layout.FR = {b, 0};
+    ChainRule leftRule, rightRule;
+    double L0 = 0.0;
+    if (base == TransitionBase::MinusX) {
+        L0 = std::sqrt(sqr(X + a - r) + H * H);
+        layout.P = {-Y, L0};
+        leftRule = {{-a, b}, {a, b}, [=](int i) { return 180.0 - i * d; }, [=](int i) { return 90.0 - i * d; },
+                    X + a, b - Y, std::sqrt(sqr(b - Y) + L0 * L0), +1};
+        rightRule = {{-a, -b}, {a, -b}, [=](int i) { return 180.0 + i * d; }, [=](int i) { return 270.0 + i * d; },
+                     X + a, Y + b, std::sqrt(sqr(Y + b) + L0 * L0), -1};
+    } else {
+        L0 = std::sqrt(sqr(X + r - a) + H * H);
+        layout.P = {Y, -L0};
+        leftRule = {{a, -b}, {-a, -b}, [=](int i) { return -i * d; }, [=](int i) { return -90.0 - i * d; },
+                    a - X, Y + b, std::sqrt(sqr(Y + b) + L0 * L0), -1};
+        rightRule = {{a, b}, {-a, b}, [=](int i) { return i * d; }, [=](int i) { return 90.0 + i * d; },
+                     a - X, b - Y, std::sqrt(sqr(b - Y) + L0 * L0), +1};
+    }
+    layout.left = buildChain(g, leftRule, layout.FL, layout.P);
+    layout.right = buildChain(g, rightRule, layout.FR, layout.P);
+
+    // Move the provisional layout so that its left-hand extreme stands on x = 0.
+    double ox = 0.0, oy = 0.0;
+    if (base == TransitionBase::MinusX) {
+        ox = -std::min(layout.left.K.x, layout.left.M.x);
+    } else {
+        ox = -std::min(layout.left.second.back().x, layout.left.second.front().x);
+        oy = L0;
+    }
+    for (Point2D* p : {&layout.FL, &layout.FR, &layout.P, &layout.left.K, &layout.left.M, &layout.right.K,
+                       &layout.right.M})
+        shift(*p, ox, oy);
+    for (TransitionChain* chain : {&layout.left, &layout.right})
+        for (auto* curve : {&chain->first, &chain->second})
+            for (Point2D& p : *curve) shift(p, ox, oy);
+    return layout;
+}
+
+Outline transitionOutline(const TransitionLayout& l) {
+    return {segment(l.FL, l.FR),
+            segment(l.FL, l.left.K),
+            segment(l.left.K, l.left.M),
+            segment(l.FR, l.right.K),
+            segment(l.right.K, l.right.M),
+            pointCurve(l.left.first),
+            pointCurve(l.left.second),
+            pointCurve(l.right.first),
+            pointCurve(l.right.second),
+            segment(l.left.second.back(), l.left.M),
+            segment(l.right.second.back(), l.right.M)};
+}
+
+}  // namespace contour

@@ -1,0 +1,108 @@
+// Runs a flat-contour builder in-process into a stand-in fragment and reads back what it drew.
+#include "fragments/support/contour_run.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <locale>
+#include <sstream>
+
+namespace contour_test {
+
+Host::Host(bool converter, int fileNameMode) {
+    std::locale::global(std::locale("C.UTF-8"));
+    static std::atomic<int> counter{0};
+    folder = std::filesystem::temp_directory_path() /
+             ("tesmar-contours-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(folder);
+    app.session().outDir = folder;
+    app.settings().converter = converter;
+    app.layOutHostFolder();
+    settings = std::make_unique<TesmarSystemSettings>((folder / "Tesmar.zlb").wstring(),
+                                                      static_cast<vtapi::vtFileNameMakeModeEnum>(fileNameMode),
+                                                      L"-");
+    vortanAppl = &app;
+    tesmarSystemSettings = settings.get();
+}
+
+Host::~Host() {
+    tesmarSystemSettings = nullptr;
+    vortanAppl = nullptr;
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+vtapi::SmartPtr<hostsim::SimDocument> Host::draw(Builder builder, const TesmarBuilder& record) {
+    auto doc = app.addDocument(vtapi::vtDocumentTypeFragment);
+    run(builder, record, doc);
+    return doc;
+}
+
+void Host::run(Builder builder, const TesmarBuilder& record, vtapi::SmartPtr<hostsim::SimDocument> doc) {
+    vtapi::SmartPtr<vtapi::IVortanDocument> document(static_cast<vtapi::IVortanDocument*>(doc.get()));
+    TesmarBuilder copy = record;
+    builder(document, &copy);
+}
+
+std::vector<const hostsim::DrawingItem*> itemsOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
+    auto& drawing = dynamic_cast<hostsim::SimDrawingDocument&>(*doc.get());
+    std::vector<const hostsim::DrawingItem*> items;
+    for (const auto& view : drawing.views)
+        for (const auto& item : view->items) items.push_back(&item->item);
+    return items;
+}
+
+hostsim::OutlineArea outlineOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
+    auto& drawing = dynamic_cast<hostsim::SimDrawingDocument&>(*doc.get());
+    std::vector<vtapi::SmartPtr<vtapi::ICurve2D>> curves;
+    for (const auto& view : drawing.views)
+        for (const auto& item : view->items) curves.push_back(item->curve());
+    return hostsim::outlineArea(curves);
+}
+
+std::vector<vtapi::Point2D> pointsOf(const hostsim::DrawingItem& item) {
+    std::vector<vtapi::Point2D> points;
+    for (size_t i = 0; i + 1 < item.points.size(); i += 2) points.push_back({item.points[i], item.points[i + 1]});
+    return points;
+}
+
+namespace {
+std::string pythonOutput(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return {};
+    std::array<char, 512> line{};
+    if (!fgets(line.data(), line.size(), pipe.get())) return {};
+    return line.data();
+}
+}  // namespace
+
+bool haveEzdxf() {
+    static const bool have = std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
+    return have;
+}
+
+DxfReading readDxf(const std::filesystem::path& dxf) {
+    DxfReading reading;
+    // The stand-in's own chaining reader: one line "<audit errors> <loops> <area> <types>".
+    const std::string command = "/usr/bin/python3 " + std::string(TESMAR_SOURCE_DIR) +
+                                "/tests/fragments/support/dxf_outline.py '" + dxf.string() + "'";
+    reading.line = pythonOutput(command);
+    std::istringstream in(reading.line);
+    std::string chained;
+    if (!(in >> chained >> reading.errors >> reading.loops >> reading.area)) return reading;
+    reading.read = true;
+    reading.chained = chained == "chained";
+    return reading;
+}
+
+TesmarBuilder baseRecord() {
+    TesmarBuilder r(false);
+    r.K = 0.5;
+    r.Obozn = L"TSM.01";
+    r.Name = L"Razvertka";
+    return r;
+}
+
+}  // namespace contour_test
