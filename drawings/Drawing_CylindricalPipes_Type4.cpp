@@ -127,7 +127,7 @@ void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
     const type4::Development development =
         type4::develop({pipe.cuts.C1, pipe.cuts.C2, b.H, circle.rN, b.B, b.CountPoints});
-    const type4::DimensionInput dims{b.idxDimMethod, b.CountDims, b.H, b.H / 2, circle.rN, circle.L, b.B};
+    const type4::DimensionInput dims{b.idxDimMethod, b.CountDims, b.H, circle.rN, circle.L, b.B};
     auto group = type4::drawDevelopment(ctx, dev, development, dims, b.s, record->Material);
     finishDevelopmentView(dev);
 

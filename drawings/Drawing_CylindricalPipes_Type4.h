@@ -74,7 +74,6 @@ struct DimensionInput {
     int idxDimMethod = 0;
     int CountDims = 0;
     double H = 0.0;
-    double halfH = 0.0;  // H / 2
     double rn = 0.0;
     double L = 0.0;
     double B = 0.0;

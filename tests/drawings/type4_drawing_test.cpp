@@ -342,6 +342,13 @@ TEST(Type4Drawing, TablesListThePointsOfTheCutInOrder) {
     EXPECT_NEAR(std::stod(hostsim::plainText(split->cells.at({1, 1}))), L / 8, 0.0051);
     EXPECT_NEAR(std::stod(hostsim::plainText(split->cells.at({1, 2}))), 7 * L / 8, 0.0051);
     EXPECT_EQ(hostsim::plainText(split->cells.at({0, 2})), L"2");
+
+    // Twelve columns are wider on paper than the development: the table starts left of the seam.
+    Host third;
+    TesmarBuilder t = ridgePipe(180, 0, 1, 12);
+    auto& dev3 = viewNamed(drawingOf(third.draw(Drawing_CylindricalPipes_Type4, t)), L"Развертка");
+    ASSERT_LT(L * dev3.scale, 17 * 12);
+    EXPECT_NEAR(itemsOf(dev3, ItemKind::Table).at(0)->value("X"), -35 / dev3.scale, 1e-9);
 }
 
 TEST(Type4Drawing, ChainFiguresOfTheWorkedExamples) {
