@@ -67,12 +67,6 @@ void Fragment_Tee_Type3_Pipe(Document&, TesmarBuilder*) {}
 void Fragment_Tee_Type4_Pipe(Document&, TesmarBuilder*, std::wstring) {}
 void Fragment_Tee_Type5_Trunk(Document&, TesmarBuilder*) {}
 void Fragment_Tee_Type5_Branch(Document&, TesmarBuilder*) {}
-void Model_ConicalPipes_Type1(Document&, TesmarBuilder*) {}
-void Model_ConicalPipes_Type2(Document&, TesmarBuilder*) {}
-void Model_ConicalPipes_Type3(Document&, TesmarBuilder*) {}
-void Model_ConicalPipes_Type4(Document&, TesmarBuilder*) {}
-void Model_ConicalPipes_Type5(Document&, TesmarBuilder*) {}
-void Model_ConicalPipes_Type6(Document&, TesmarBuilder*) {}
 void Model_ShapedPipes_Rect(Document&, TesmarBuilder*) {}
 void Model_ShapedPipes_Polygon(Document&, TesmarBuilder*) {}
 void Model_ShapedPipes_FlatOval(Document&, TesmarBuilder*) {}
