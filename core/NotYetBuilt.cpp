@@ -105,10 +105,6 @@ void Model_Tees_Type4(Document&, TesmarBuilder*, std::wstring, std::wstring) {}
 void Model_Tees_Type5(Document&, TesmarBuilder*, std::wstring, std::wstring) {}
 void Model_TransitionalPipes_Type1(Document&, TesmarBuilder*) {}
 void Model_TransitionalPipes_Type12(Document&, TesmarBuilder*) {}
-std::wstring Model_TransitionalPipes_Type2_LeftPipe(Document&, TesmarBuilder*) { return {}; }
-std::wstring Model_TransitionalPipes_Type2_TransitionPipe(Document&, TesmarBuilder*) { return {}; }
-std::wstring Model_TransitionalPipes_Type2_RightPipe(Document&, TesmarBuilder*) { return {}; }
-void Model_TransitionalPipes_Type2(Document&, TesmarBuilder*, std::wstring, std::wstring, std::wstring) {}
 
 ConicalPipes::ConicalPipes(bool isEditMode, int command, TesmarBuilder* record)
     : IsEditMode(isEditMode), Command(command), Record(record) {}

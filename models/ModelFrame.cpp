@@ -169,10 +169,11 @@ void completeSinglePart(PartFrame& frame, const TesmarBuilder& record, const std
     SaveFileDetail(frame.document, record.GetObozn(), record.GetName());
 }
 
-void reportModelNotBuilt(const std::wstring& reason) {
+void reportModelNotBuilt(const std::wstring& reason, const std::wstring& detail) {
     if (!vortanAppl) return;
-    vortanAppl->MessageBox(translate(L"3D-модель не построена.") + L"\n" + translate(reason), translate(L"Сообщение"),
-                           0x30, 0, 0);
+    std::wstring text = translate(L"3D-модель не построена.") + L"\n" + translate(reason);
+    if (!detail.empty()) text += L"\n" + detail;
+    vortanAppl->MessageBox(text, translate(L"Сообщение"), 0x30, 0, 0);
 }
 
 bool accuracyIsValid(int countPoints) {

@@ -1,0 +1,86 @@
+// The three round pipes of the offset (command 222), each a part of its own: the left and right
+// pipes square at the near end and mitred at the far end, the transition pipe mitred at both
+// ends by parallel planes, every joint at half the offset angle. Each returns its saved file.
+#include <cmath>
+
+#include "core/NumericHelpers.h"
+#include "models/ComponentPart.h"
+#include "models/ConstructionMechanics.h"
+#include "models/Model_TransitionalPipes.h"
+#include "models/OffsetPipeGeometry.h"
+
+namespace {
+
+enum class OffsetComponent { Left, Right, Transition };
+
+struct ComponentSpec {
+    OffsetComponent which;
+    const wchar_t* name;  // the component as its connection points name it
+    double subPartType;
+};
+
+constexpr ComponentSpec kLeft{OffsetComponent::Left, L"Патрубок левый", 1.0};
+constexpr ComponentSpec kRight{OffsetComponent::Right, L"Патрубок правый", 2.0};
+constexpr ComponentSpec kTransition{OffsetComponent::Transition, L"Патрубок переходный", 3.0};
+
+const stParams_SubPart& blockOf(const stParams_TransitionalPipes_Type2& p, OffsetComponent which) {
+    switch (which) {
+    case OffsetComponent::Left: return p.LeftPipe;
+    case OffsetComponent::Right: return p.RightPipe;
+    default: return p.TransitionPipe;
+    }
+}
+
+std::wstring buildComponent(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record,
+                            const ComponentSpec& spec) {
+    const stParams_TransitionalPipes_Type2 p = record->Params_TransitionalPipes_Type2;
+    const stParams_SubPart& block = blockOf(p, spec.which);
+    const double k = record->GetK();
+    const double alpha = offsetAngle(p);
+    const double a = alpha * 0.5;  // each mitre takes half the turn
+    const double r = p.D * 0.5;
+    const double drop = r * std::tan(degToRad(a));  // the mitre's fall from the pipe's side to its axis
+    double h = 0.0;
+    switch (spec.which) {
+    case OffsetComponent::Left: h = drop + p.L1; break;
+    case OffsetComponent::Right: h = drop + p.L2; break;
+    case OffsetComponent::Transition: h = offsetRun(p) / std::cos(degToRad(alpha)) + drop + drop; break;
+    }
+    if (!accuracyIsValid(block.CountPoints)) return {};
+    if (!allFinite({alpha, h}) || !(r >= 0.0005)) {
+        reportModelNotBuilt(L"Трубы отвода со смещением не определены при этих размерах.");
+        return {};
+    }
+
+    PartFrame frame = openPart(document, true, true);
+    auto base = baseObject(frame, 1);
+    auto sketch = makeSketch(frame, base, [&](vtapi::IViewGraphics& g) { drawOpenCircle(g, 0.0, 0.0, r, block.B + 180.0); });
+    makeSheetBody(frame, sketch, ExtrudedSheet{k, h, p.s, 1, std::nullopt});
+    makeHingedCut(frame, base, {-r, -r, h, -r, r, h, h, a, 1, 0});
+    if (spec.which == OffsetComponent::Transition) makeHingedCut(frame, base, {r, -r, 0.0, r, r, 0.0, std::nullopt, a, 1, 1});
+
+    // Each point sits on the axis at the centre of a cut end.
+    if (spec.which == OffsetComponent::Transition) {
+        makeConnectionPoint(frame, connectionPointName(spec.name, 1), h - drop, a, a + 90.0);
+        makeConnectionPoint(frame, connectionPointName(spec.name, 2), drop, a + 180.0, a + 180.0 + 90.0);
+    } else {
+        makeConnectionPoint(frame, connectionPointName(spec.name), h - drop, a, a + 90.0);
+    }
+    return completeComponentPart(frame, *record, {block.Marking, block.Obozn, block.Name, block.FileName},
+                                 spec.subPartType);
+}
+
+}  // namespace
+
+std::wstring Model_TransitionalPipes_Type2_LeftPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    return buildComponent(document, record, kLeft);
+}
+
+std::wstring Model_TransitionalPipes_Type2_TransitionPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
+                                                          TesmarBuilder* record) {
+    return buildComponent(document, record, kTransition);
+}
+
+std::wstring Model_TransitionalPipes_Type2_RightPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    return buildComponent(document, record, kRight);
+}
