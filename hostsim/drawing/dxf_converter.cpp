@@ -2,6 +2,7 @@
 // layer of its line style. An empty source means the document active in the host.
 #include <fstream>
 
+#include "app/paths.h"
 #include "app/sim_application.h"
 #include "drawing_document.h"
 #include "geometry/dxf_writer.h"
@@ -15,7 +16,7 @@ vtapi::SmartPtr<SimDocument> sourceDocument(SimApplication& app, const std::wstr
     if (source.empty()) return app.activeDocument();
     for (const auto& doc : app.documents())
         if (doc->GetPathName() == source) return doc;
-    std::ifstream in{std::filesystem::path(source)};
+    std::ifstream in{pathOf(source)};
     if (!in) return {};
     nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
     if (!json.is_object() || !json.contains("type") || !json.at("type").is_number_integer()) return {};
@@ -49,7 +50,9 @@ public:
                     continue;
                 items.push_back({item->curve(), static_cast<int>(item->item.value("Style", 1))});
             }
-        return writeDxf(std::filesystem::path(target), items);
+        if (!writeDxf(pathOf(target), items)) return false;
+        app_.recordFileWritten(pathOf(target));
+        return true;
     }
 
     int lastFormat = 0;
