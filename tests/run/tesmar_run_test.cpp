@@ -116,13 +116,15 @@ TEST_F(TesmarRun, ASavedDocumentReopensAsTheActiveOne) {
 }
 
 TEST_F(TesmarRun, APanelCommandEndsByTheUsersEntries) {
-    struct Case { std::vector<std::string> args; int status; const char* result; bool drawingSaved; };
+    struct Case { std::vector<std::string> args; int status; const char* result; bool drawingSaved; bool outline; };
     const Case cases[] = {
-        {{}, 0, "ok", true},
-        {{"--set", "10=600"}, 3, "invalid", false},   // OK stays disabled past the longest length
-        {{"--set", "Длина=450"}, 0, "ok", true},
-        {{"--cancel-save", "1"}, 4, "cancelled", false},
-        {{"--set", "10=abc"}, 2, "cancelled", false},
+        {{}, 0, "ok", true, true},
+        {{"--set", "10=600"}, 3, "invalid", false, false},   // OK stays disabled past the longest length
+        {{"--set", "Длина=450"}, 0, "ok", true, true},
+        {{"--no-converter"}, 0, "ok", true, false},
+        {{"--cancel-save", "1"}, 4, "cancelled", false, false},
+        {{"--cancel-save", "2"}, 4, "cancelled", true, false},
+        {{"--set", "10=abc"}, 2, "cancelled", false, false},
     };
     for (const Case& c : cases) {
         auto args = c.args;
@@ -133,6 +135,10 @@ TEST_F(TesmarRun, APanelCommandEndsByTheUsersEntries) {
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(report().at("result"), c.result);
         EXPECT_EQ(fs::exists(dir / "out" / "Труба _ ТП-01.zdr"), c.drawingSaved);
+        const std::string outline = (dir / "out" / "Труба _ ТП-01.dxf").string();
+        EXPECT_EQ(fs::exists(outline), c.outline);
+        const auto files = report().at("files");
+        EXPECT_EQ(std::find(files.begin(), files.end(), outline) != files.end(), c.outline);
         fs::remove_all(dir / "out");
     }
 }
