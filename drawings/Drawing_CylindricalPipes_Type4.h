@@ -24,8 +24,9 @@ struct Cuts {
 };
 Cuts completeCuts(const stParams_CylindricalPipes_Type4& p);
 
-// True only for what the panels let through: a pipe with a wall, cuts that stay above the
-// bottom end, the seam, accuracy and dimension count within the panels' ranges.
+// False for values no panel hands over (a record kept in a part or filled by a tee can hold
+// them): no wall, a cut reaching the bottom end, a seam, accuracy or dimension count outside
+// the panels' ranges, a value that is not a number.
 bool drawable(const stParams_CylindricalPipes_Type4& p, double K);
 
 // Where the seam lies against the ridge, with one cut plane or two.
