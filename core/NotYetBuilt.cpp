@@ -67,9 +67,6 @@ void Fragment_Tee_Type3_Pipe(Document&, TesmarBuilder*) {}
 void Fragment_Tee_Type4_Pipe(Document&, TesmarBuilder*, std::wstring) {}
 void Fragment_Tee_Type5_Trunk(Document&, TesmarBuilder*) {}
 void Fragment_Tee_Type5_Branch(Document&, TesmarBuilder*) {}
-void Model_ShapedPipes_Rect(Document&, TesmarBuilder*) {}
-void Model_ShapedPipes_Polygon(Document&, TesmarBuilder*) {}
-void Model_ShapedPipes_FlatOval(Document&, TesmarBuilder*) {}
 std::wstring Model_Taps_Type1_HalfSector_1(Document&, TesmarBuilder*) { return {}; }
 std::wstring Model_Taps_Type1_HalfSector_2(Document&, TesmarBuilder*) { return {}; }
 std::wstring Model_Taps_Type1_Sector(Document&, TesmarBuilder*) { return {}; }
@@ -103,8 +100,6 @@ void Model_Tees_Type2(Document&, TesmarBuilder*, std::wstring, std::wstring, std
 void Model_Tees_Type3(Document&, TesmarBuilder*, std::wstring, std::wstring) {}
 void Model_Tees_Type4(Document&, TesmarBuilder*, std::wstring, std::wstring) {}
 void Model_Tees_Type5(Document&, TesmarBuilder*, std::wstring, std::wstring) {}
-void Model_TransitionalPipes_Type1(Document&, TesmarBuilder*) {}
-void Model_TransitionalPipes_Type12(Document&, TesmarBuilder*) {}
 
 ConicalPipes::ConicalPipes(bool isEditMode, int command, TesmarBuilder* record)
     : IsEditMode(isEditMode), Command(command), Record(record) {}
