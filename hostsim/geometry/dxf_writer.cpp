@@ -177,7 +177,9 @@ bool writeDxf(const std::filesystem::path& target, const std::vector<DxfItem>& i
         dxf.writeLayer(*dw, DL_LayerData(name, 0), DL_Attributes("", colourOf(name), 100, "CONTINUOUS", 1.0));
     dw->tableEnd();
     dw->tableStyle(1);
-    dxf.writeStyle(*dw, DL_StyleData("standard", 0, 2.5, 1.0, 0.0, 0, 2.5, "txt", ""));
+    // The dimension style points at the text style named exactly "Standard"; under any other
+    // name the writer leaves that handle unset and the file would carry a dangling reference.
+    dxf.writeStyle(*dw, DL_StyleData("Standard", 0, 2.5, 1.0, 0.0, 0, 2.5, "txt", ""));
     dw->tableEnd();
     dxf.writeView(*dw);
     dxf.writeUcs(*dw);

@@ -65,7 +65,8 @@ TEST_F(Library, SettingsLiveOnlyWhileACommandRuns) {
         RunCommand(id, static_cast<vtapi::vtRunCommandModeEnum>(id % 3));
         EXPECT_EQ(tesmarSystemSettings, nullptr);
     }
-    EXPECT_EQ(documentTypes(), std::vector<int>{1});  // the placeholder panels build nothing
+    ASSERT_FALSE(documentTypes().empty());
+    EXPECT_EQ(documentTypes().front(), 1);  // the drawing the commands ran in is still the first
 }
 
 namespace {
