@@ -73,6 +73,9 @@ struct Placement {
 class Svg {
 public:
     std::ostringstream out;
+    // Line widths are sheet millimetres; a fragment pictured full size thickens them so that a
+    // metres-long outline still shows when the picture is fitted to a screen.
+    double strokeScale = 1.0;
 
     void line(Point2D a, Point2D b, Stroke s) {
         out << "<line x1=\"" << number(a.x) << "\" y1=\"" << number(a.y) << "\" x2=\"" << number(b.x) << "\" y2=\""
@@ -117,8 +120,8 @@ public:
     }
 
 private:
-    static std::string style(Stroke s) {
-        std::string st = " stroke=\"black\" fill=\"none\" stroke-width=\"" + number(s.width) + "\"";
+    std::string style(Stroke s) const {
+        std::string st = " stroke=\"black\" fill=\"none\" stroke-width=\"" + number(s.width * strokeScale) + "\"";
         if (*s.dash) st += std::string(" stroke-dasharray=\"") + s.dash + "\"";
         return st;
     }
@@ -418,6 +421,7 @@ std::string drawingToSvg(const SimDrawingDocument& doc) {
         for (const auto& view : doc.views) placements.push_back({view->x, view->y, view->scale, height});
     }
     Svg svg;
+    if (fragment) svg.strokeScale = std::max(1.0, std::max(width, height) / 400.0);
     svg.out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(width) << "mm\" height=\"" << number(height)
             << "mm\" viewBox=\"0 0 " << number(width) << ' ' << number(height) << "\" font-family=\"sans-serif\">\n"
