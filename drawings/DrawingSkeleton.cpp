@@ -20,7 +20,11 @@ std::wstring tr(const std::wstring& text) {
 
 std::wstring num(double value) { return fmt::format(L"{}", value); }
 
-double round2(double value) { return std::round(100.0 * value) / 100.0; }
+double round2(double value) {
+    // A point a hair below the reference line rounds to -0, which a drawing must show as 0.
+    const double r = std::round(100.0 * value) / 100.0;
+    return r == 0.0 ? 0.0 : r;
+}
 
 DrawingContext openDrawing(SmartPtr<vtapi::IVortanDocument> document, const FormatSheet& sheet) {
     DrawingContext ctx;

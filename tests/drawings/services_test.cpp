@@ -6,6 +6,7 @@
 
 #include "drawings/DocumentSaving.h"
 #include "drawings/DrawingDocumentServices.h"
+#include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/support/drawing_run.h"
 
@@ -151,4 +152,12 @@ TEST(DrawingProperties, MaterialFromTheListKeepsOneLocationAndTypedMaterialGoesT
     auto doc2 = typed.draw(Drawing_CylindricalPipes_Type1, t);
     EXPECT_EQ(cell(drawingOf(doc2), 3), L"Ст3");
     EXPECT_EQ(cell(drawingOf(doc2), 2), L"ТСМ.01");
+}
+
+TEST(DrawingNumbers, RoundToHundredthsAndNeverShowMinusZero) {
+    struct Case { double value; const wchar_t* text; };
+    for (const Case& c : {Case{-0.001, L"0"}, Case{-1e-14, L"0"}, Case{0.004, L"0"}, Case{-0.005, L"-0.01"},
+                          Case{26.7349, L"26.73"}, Case{-53.456, L"-53.46"}, Case{1253.5, L"1253.5"}}) {
+        EXPECT_EQ(drawing::num(drawing::round2(c.value)), c.text) << c.value;
+    }
 }
