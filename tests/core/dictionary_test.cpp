@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/temp_folder.h"
 #include "core/TesmarSystemSettings.h"
 
 namespace {
@@ -19,18 +20,6 @@ std::string utf16(const std::wstring& text, bool mark = false) {
 }
 
 using Dict = std::map<std::wstring, std::wstring>;
-
-class TempFolder {
-public:
-    TempFolder() : path_(std::filesystem::temp_directory_path() / ("tesmar-dict-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace
 
@@ -57,16 +46,16 @@ TEST(Dictionary, ByteLevelCases) {
 }
 
 TEST(Dictionary, SettingsReadTheLanguagesFileBesideTheLibrary) {
-    TempFolder folder;
+    testhost::TempFolder folder("tesmar-dict");
     {
-        std::ofstream out(folder.path() / "Tesmar_ru-RU.dic", std::ios::binary);
+        std::ofstream out(folder.path / "Tesmar_ru-RU.dic", std::ios::binary);
         out << utf16(L"\"Сообщение\"=\"Message\"\n", true);
     }
-    const std::wstring library = (folder.path() / "Tesmar.zlb").wstring();
+    const std::wstring library = (folder.path / "Tesmar.zlb").wstring();
     TesmarSystemSettings settings(library, vtapi::vtFileNameDesignationFirst, L"-");
-    EXPECT_EQ(settings.LibraryFolder, folder.path().wstring());
+    EXPECT_EQ(settings.LibraryFolder, folder.path.wstring());
     EXPECT_EQ(settings.Language, L"ru-RU");  // no host loaded
-    EXPECT_EQ(settings.DictionaryPath, folder.path().wstring() + L"/Tesmar_ru-RU.dic");
+    EXPECT_EQ(settings.DictionaryPath, folder.path.wstring() + L"/Tesmar_ru-RU.dic");
     EXPECT_TRUE(settings.IsDictionaryFound);
     EXPECT_EQ(settings.Translate(L"Сообщение"), L"Message");
     EXPECT_EQ(settings.Translate(L"Другое"), L"Другое");
@@ -75,9 +64,9 @@ TEST(Dictionary, SettingsReadTheLanguagesFileBesideTheLibrary) {
 }
 
 TEST(Dictionary, AMissingFolderOrBareNameLeavesTextsUntranslated) {
-    TempFolder folder;
-    std::filesystem::create_directories(folder.path() / "Tesmar_ru-RU.dic");  // a folder of that name
-    TesmarSystemSettings inFolder((folder.path() / "Tesmar.zlb").wstring(), vtapi::vtFileNameDefault, L" _ ");
+    testhost::TempFolder folder("tesmar-dict");
+    std::filesystem::create_directories(folder.path / "Tesmar_ru-RU.dic");  // a folder of that name
+    TesmarSystemSettings inFolder((folder.path / "Tesmar.zlb").wstring(), vtapi::vtFileNameDefault, L" _ ");
     EXPECT_FALSE(inFolder.IsDictionaryFound);
     EXPECT_EQ(inFolder.Translate(L"Да"), L"Да");
 

@@ -127,15 +127,17 @@ TEST(Dxf, EzdxfAuditsCleanAndTheOutlineIsOneLoopOfTheSameArea) {
     ASSERT_TRUE(hostsim::writeDxf(file, f.outline));
 
     const std::string command = "/usr/bin/python3 " + std::string(TESMAR_SOURCE_DIR) +
-                                "/tests/host_geometry/support/dxf_loop.py " + file.string();
+                                "/tests/common/dxf_loops.py " + file.string();
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     ASSERT_TRUE(pipe);
     std::array<char, 512> line{};
     ASSERT_NE(fgets(line.data(), line.size(), pipe.get()), nullptr);
     std::istringstream in(line.data());
+    std::string chained;
     int errors = -1, loops = -1;
     double area = -1;
-    in >> errors >> loops >> area;
+    in >> chained >> errors >> loops >> area;
+    EXPECT_EQ(chained, "chained") << line.data();
     EXPECT_EQ(errors, 0) << line.data();
     EXPECT_EQ(loops, 1) << line.data();
     const double ours = standInArea(f.outline);

@@ -1,38 +1,16 @@
 // Runs a drawing builder in-process into a stand-in drawing and reads back what it drew.
 #include "drawings/support/drawing_run.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdlib>
-#include <locale>
+#include <utility>
 
 #include "drawing/drawing_text.h"
 
 namespace drawing_run {
 
-Host::Host(int fileNameMode, std::wstring separator) {
-    // The stand-in turns wide paths into file names through the global locale.
-    std::locale::global(std::locale("C.UTF-8"));
-    static std::atomic<int> counter{0};
-    folder = std::filesystem::temp_directory_path() /
-             ("tesmar-drawings-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder);
-    app.session().outDir = folder;
-    settings = std::make_unique<TesmarSystemSettings>((folder / "Tesmar.zlb").wstring(),
-                                                      static_cast<vtapi::vtFileNameMakeModeEnum>(fileNameMode),
-                                                      separator);
-    vortanAppl = &app;
-    tesmarSystemSettings = settings.get();
-}
-
-Host::~Host() {
-    tesmarSystemSettings = nullptr;
-    vortanAppl = nullptr;
-    // TESMAR_KEEP_DRAWINGS keeps the saved drawings and their pictures for a look.
-    if (std::getenv("TESMAR_KEEP_DRAWINGS")) return;
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+Host::Host(int fileNameMode, std::wstring separator)
+    : LibraryHost("tesmar-drawings", fileNameMode, std::move(separator)) {
+    keepFolder = std::getenv("TESMAR_KEEP_DRAWINGS") != nullptr;
 }
 
 vtapi::SmartPtr<hostsim::SimDocument> Host::draw(Builder builder, TesmarBuilder& record) {

@@ -1,28 +1,22 @@
 // Runs a drawing builder in-process into a stand-in drawing and reads back what it drew.
 #pragma once
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/sim_application.h"
+#include "common/library_host.h"
 #include "core/TesmarBuilder.h"
-#include "core/TesmarSystemSettings.h"
 #include "drawing/drawing_document.h"
 
 namespace drawing_run {
 
 using Builder = void (*)(vtapi::SmartPtr<vtapi::IVortanDocument>&, TesmarBuilder*);
 
-// A stand-in application with the library's globals pointing at it; saves go to a fresh folder.
-class Host {
+// The library on a stand-in application; TESMAR_KEEP_DRAWINGS keeps the saved drawings and their
+// pictures for a look.
+class Host : public testhost::LibraryHost {
 public:
     explicit Host(int fileNameMode = vtapi::vtFileNameDefault, std::wstring separator = L" _ ");
-    ~Host();
-    hostsim::SimApplication app;
-    std::filesystem::path folder;
-    std::unique_ptr<TesmarSystemSettings> settings;
 
     // A new drawing with the builder run on it.
     vtapi::SmartPtr<hostsim::SimDocument> draw(Builder builder, TesmarBuilder& record);

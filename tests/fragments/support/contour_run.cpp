@@ -1,37 +1,16 @@
 // Runs a flat-contour builder in-process into a stand-in fragment and reads back what it drew.
 #include "fragments/support/contour_run.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <atomic>
 #include <cstdio>
-#include <locale>
+#include <memory>
 #include <sstream>
 
 namespace contour_test {
 
-Host::Host(bool converter, int fileNameMode) {
-    std::locale::global(std::locale("C.UTF-8"));
-    static std::atomic<int> counter{0};
-    folder = std::filesystem::temp_directory_path() /
-             ("tesmar-contours-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder);
-    app.session().outDir = folder;
+Host::Host(bool converter, int fileNameMode) : LibraryHost("tesmar-contours", fileNameMode, L"-") {
     app.settings().converter = converter;
     app.layOutHostFolder();
-    settings = std::make_unique<TesmarSystemSettings>((folder / "Tesmar.zlb").wstring(),
-                                                      static_cast<vtapi::vtFileNameMakeModeEnum>(fileNameMode),
-                                                      L"-");
-    vortanAppl = &app;
-    tesmarSystemSettings = settings.get();
-}
-
-Host::~Host() {
-    tesmarSystemSettings = nullptr;
-    vortanAppl = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 
 vtapi::SmartPtr<hostsim::SimDocument> Host::draw(Builder builder, const TesmarBuilder& record) {
@@ -85,9 +64,9 @@ bool haveEzdxf() {
 
 DxfReading readDxf(const std::filesystem::path& dxf) {
     DxfReading reading;
-    // The stand-in's own chaining reader: one line "<audit errors> <loops> <area> <types>".
+    // The tests' own chaining reader: one line "chained|open <audit errors> <loops> <area> <types>".
     const std::string command = "/usr/bin/python3 " + std::string(TESMAR_SOURCE_DIR) +
-                                "/tests/fragments/support/dxf_outline.py '" + dxf.string() + "'";
+                                "/tests/common/dxf_loops.py '" + dxf.string() + "'";
     reading.line = pythonOutput(command);
     std::istringstream in(reading.line);
     std::string chained;

@@ -3,13 +3,11 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/sim_application.h"
+#include "common/library_host.h"
 #include "core/TesmarBuilder.h"
-#include "core/TesmarSystemSettings.h"
 #include "drawing/drawing_document.h"
 #include "geometry/outline_area.h"
 
@@ -17,15 +15,10 @@ namespace contour_test {
 
 using Builder = void (*)(vtapi::SmartPtr<vtapi::IVortanDocument>&, TesmarBuilder*);
 
-// A stand-in application (with or without the DXF converter) with the library's globals pointing
-// at it; save dialogs answer into a fresh folder.
-class Host {
+// The library on a stand-in application with or without the DXF converter; file names joined by "-".
+class Host : public testhost::LibraryHost {
 public:
     explicit Host(bool converter = true, int fileNameMode = vtapi::vtFileNameDefault);
-    ~Host();
-    hostsim::SimApplication app;
-    std::filesystem::path folder;
-    std::unique_ptr<TesmarSystemSettings> settings;
 
     // A new fragment (the active document) with the builder run on it.
     vtapi::SmartPtr<hostsim::SimDocument> draw(Builder builder, const TesmarBuilder& record);

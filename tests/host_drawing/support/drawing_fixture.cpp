@@ -6,22 +6,10 @@
 
 #include <cmath>
 #include <numbers>
-#include <random>
 
 namespace drawing_test {
 
 using vtapi::SmartPtr;
-
-TempFolder::TempFolder() {
-    std::random_device rd;
-    path = std::filesystem::temp_directory_path() / ("tesmar-drawing-" + std::to_string(rd()));
-    std::filesystem::create_directories(path);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-}
 
 hostsim::SimDrawingDocument* drawingOf(const SmartPtr<hostsim::SimDocument>& doc) {
     return hostsim::implOf<hostsim::SimDrawingDocument>(doc);

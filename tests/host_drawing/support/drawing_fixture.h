@@ -6,15 +6,13 @@
 #include <string>
 
 #include "app/sim_application.h"
+#include "common/temp_folder.h"
 #include "drawing/drawing_document.h"
 
 namespace drawing_test {
 
-// A fresh temporary folder, removed with the object.
-struct TempFolder {
-    TempFolder();
-    ~TempFolder();
-    std::filesystem::path path;
+struct TempFolder : testhost::TempFolder {
+    TempFolder() : testhost::TempFolder("tesmar-drawing") {}
 };
 
 hostsim::SimDrawingDocument* drawingOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc);

@@ -1,20 +1,7 @@
 // Small builds for the part and assembly tests.
 #include "host_model/support/model_fixture.h"
 
-#include <random>
-
 namespace model_test {
-
-TempFolder::TempFolder() {
-    std::random_device rd;
-    path = std::filesystem::temp_directory_path() / ("tesmar-model-" + std::to_string(rd()));
-    std::filesystem::create_directories(path);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-}
 
 vtapi::SmartPtr<vtapi::IModelDocument> modelOf(const vtapi::SmartPtr<hostsim::SimDocument>& document) {
     return document.query<vtapi::IModelDocument>();

@@ -7,16 +7,14 @@
 #include <vector>
 
 #include "app/sim_application.h"
+#include "common/temp_folder.h"
 #include "text.h"
 #include "vtapi.h"
 
 namespace model_test {
 
-// A folder of its own, removed afterwards.
-struct TempFolder {
-    TempFolder();
-    ~TempFolder();
-    std::filesystem::path path;
+struct TempFolder : testhost::TempFolder {
+    TempFolder() : testhost::TempFolder("tesmar-model") {}
 };
 
 vtapi::SmartPtr<vtapi::IModelDocument> modelOf(const vtapi::SmartPtr<hostsim::SimDocument>& document);

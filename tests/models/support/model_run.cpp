@@ -1,37 +1,17 @@
 // Runs a model builder in-process into a stand-in document and reads back what it recorded.
 #include "models/support/model_run.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <locale>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "model/model_document.h"
 
 namespace model_run {
 
-Host::Host(int fileNameMode, std::wstring separator) {
-    std::locale::global(std::locale("C.UTF-8"));
-    static std::atomic<int> counter{0};
-    folder = std::filesystem::temp_directory_path() /
-             ("tesmar-models-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder);
-    app.session().outDir = folder;
+Host::Host(int fileNameMode, std::wstring separator)
+    : LibraryHost("tesmar-models", fileNameMode, std::move(separator)) {
     app.library().file = folder / "Tesmar.zlb";
-    settings = std::make_unique<TesmarSystemSettings>((folder / "Tesmar.zlb").wstring(),
-                                                      static_cast<vtapi::vtFileNameMakeModeEnum>(fileNameMode),
-                                                      separator);
-    vortanAppl = &app;
-    tesmarSystemSettings = settings.get();
-}
-
-Host::~Host() {
-    tesmarSystemSettings = nullptr;
-    vortanAppl = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 
 vtapi::SmartPtr<hostsim::SimDocument> Host::build(Builder builder, TesmarBuilder& record, int type) {

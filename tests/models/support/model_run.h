@@ -2,30 +2,23 @@
 // recorded: the feature journal, the macro element and its "PARAMS" section, as the saved file has them.
 #pragma once
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/sim_application.h"
+#include "common/library_host.h"
 #include "core/TesmarBuilder.h"
-#include "core/TesmarSystemSettings.h"
 
 namespace model_run {
 
 using Document = vtapi::SmartPtr<vtapi::IVortanDocument>;
 using Builder = void (*)(Document&, TesmarBuilder*);
 
-// A stand-in application with the library's globals pointing at it; saves go to a fresh folder.
-class Host {
+// The library on a stand-in application whose library file lies in the fresh folder.
+class Host : public testhost::LibraryHost {
 public:
     explicit Host(int fileNameMode = vtapi::vtFileNameDefault, std::wstring separator = L" _ ");
-    ~Host();
-    hostsim::SimApplication app;
-    std::filesystem::path folder;
-    std::unique_ptr<TesmarSystemSettings> settings;
 
     // A new document of the type with the builder run on it.
     vtapi::SmartPtr<hostsim::SimDocument> build(Builder builder, TesmarBuilder& record,

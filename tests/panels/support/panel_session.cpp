@@ -2,24 +2,12 @@
 #include "panels/support/panel_session.h"
 
 #include <fstream>
-#include <random>
 
+#include "common/temp_folder.h"
 #include "core/TesmarSystemSettings.h"
 #include "panels/CylindricalPipes.h"
 
 namespace paneltest {
-
-namespace {
-
-std::filesystem::path freshFolder() {
-    std::random_device device;
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("tesmar-panels-" + std::to_string(device()) + "-" + std::to_string(device()));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-}  // namespace
 
 void markUnset(TesmarBuilder& r) {
     r.Params_CylindricalPipes_Type1 = {kUnset, kUnset, kUnset};
@@ -33,7 +21,7 @@ void markUnset(TesmarBuilder& r) {
                                        kUnset, kUnsetInt, kUnsetInt};
 }
 
-PanelSession::PanelSession(int documentType) : folder_(freshFolder()) {
+PanelSession::PanelSession(int documentType) : folder_(testhost::freshFolder("tesmar-panels")) {
     app_ = hostsim::makeObject<RecordingApp>();
     app_->session().outDir = folder_ / "out";
     document_ = app_->addDocument(documentType);

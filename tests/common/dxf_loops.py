@@ -1,7 +1,7 @@
 """Reads a flat outline's DXF with ezdxf and chains its entities end to end.
 
-Prints one line: "chained|open <audit errors> <closed loops> <enclosed area>". Pieces must meet
-within 1e-6 mm; arcs and splines are followed as fine polylines from their DXF start to end.
+Prints one line: "chained|open <audit errors> <closed loops> <enclosed area> <entity types>" and exits
+2 when the pieces do not chain. Pieces must meet within 1e-6 mm.
 """
 import sys
 
@@ -11,6 +11,8 @@ JOINT = 1e-6
 
 
 def points_of(entity):
+    """The entity as a fine polyline from its DXF start to its end (not through a Bezier
+    approximation of arcs, which alone would be off by a few parts in a million)."""
     kind = entity.dxftype()
     if kind == "LINE":
         return [entity.dxf.start, entity.dxf.end]
@@ -26,7 +28,9 @@ def near(a, b):
 def main(filename):
     doc = ezdxf.readfile(filename)
     errors = len(doc.audit().errors)
-    pieces = [[(v.x, v.y) for v in points_of(e)] for e in doc.modelspace()]
+    entities = list(doc.modelspace())
+    kinds = " ".join(sorted({e.dxftype() for e in entities}))
+    pieces = [[(v.x, v.y) for v in points_of(e)] for e in entities]
     loops, area = 0, 0.0
     unused = list(range(len(pieces)))
     while unused:
@@ -41,12 +45,12 @@ def main(filename):
                     loop += list(reversed(p))[1:]
                     break
             else:
-                print("open", errors, loops, 0.0)
-                return 0
+                print("open", errors, loops, 0.0, kinds)
+                return 2
             unused.remove(i)
         loops += 1
         area += 0.5 * sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(loop, loop[1:] + loop[:1]))
-    print("chained", errors, loops, repr(abs(area)))
+    print("chained", errors, loops, repr(abs(area)), kinds)
     return 0
 
 
