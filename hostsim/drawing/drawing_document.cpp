@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "geometry/area_mass.h"
+#include "property_json.h"
 #include "text.h"
 
 namespace hostsim {
@@ -194,18 +195,6 @@ public:
         return SmartPtr<vtapi::IDocumentProperty>(doc_->properties[index].get());
     }
 };
-
-nlohmann::json propertyValueToJson(const vtapi::PropertyValue& v) {
-    if (v.isText()) return toUtf8(v.text());
-    if (v.isNumber()) return v.number();
-    return nullptr;
-}
-
-vtapi::PropertyValue propertyValueFromJson(const nlohmann::json& j) {
-    if (j.is_string()) return vtapi::PropertyValue(fromUtf8(j.get<std::string>()));
-    if (j.is_number()) return vtapi::PropertyValue(j.get<double>());
-    return {};
-}
 
 // The properties every new drawing carries: name, material and density.
 struct PropertySeed {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <numbers>
 
+#include "property_json.h"
 #include "text.h"
 
 namespace hostsim {
@@ -215,18 +216,6 @@ public:
 private:
     std::wstring text_;
 };
-
-nlohmann::json propertyValueToJson(const vtapi::PropertyValue& v) {
-    if (v.isText()) return toUtf8(v.text());
-    if (v.isNumber()) return v.number();
-    return nullptr;
-}
-
-vtapi::PropertyValue propertyValueFromJson(const nlohmann::json& j) {
-    if (j.is_string()) return vtapi::PropertyValue(fromUtf8(j.get<std::string>()));
-    if (j.is_number()) return vtapi::PropertyValue(j.get<double>());
-    return {};
-}
 
 }  // namespace
 
