@@ -26,11 +26,17 @@ void drawCylinderPlan(const View& top, double D, double rIn, double B, const Pla
     drawSegment(top, inner, outer);
     drawAxisLine(top, {D / 2, 0}, {D / 2, D});
     drawAxisLine(top, {0, D / 2}, {D, D / 2});
+    placePlanSeamAngle(top, D, B, inner, outer, dimension);
+}
+
+void placePlanSeamAngle(const View& top, double D, double B, Point2D inner, Point2D outer,
+                        const PlanSeamDimension& dimension) {
+    auto compare = [](double a, double b) { return compareDoubleValues(a, b, 1e-12); };
     for (double onAxis : {0.0, 90.0, 180.0, 270.0})
         if (compare(B, onAxis) == 0) return;
     AngularDimension seam;
     seam.kind = compare(B, 90) < 0 ? 0 : compare(B, 180) < 0 ? 1 : 2;
-    seam.vertex = centre;
+    seam.vertex = {D / 2, D / 2};
     seam.angle1 = 0.0;
     seam.angle2 = dimension.angleFromSeamMark ? top.geometry->AngleOfLine(inner.x, inner.y, outer.x, outer.y) : B;
     seam.rays = std::make_pair(Point2D{D, D / 2}, outer);

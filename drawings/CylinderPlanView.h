@@ -13,4 +13,9 @@ struct PlanSeamDimension {
 
 void drawCylinderPlan(const View& top, double D, double rIn, double B, const PlanSeamDimension& dimension);
 
+// The seam angle on a plan of diameter D centred at (D/2, D/2), from the horizontal axis to the seam
+// mark running from `inner` to `outer`; none when the seam lies on an axis line.
+void placePlanSeamAngle(const View& top, double D, double B, Point2D inner, Point2D outer,
+                        const PlanSeamDimension& dimension);
+
 }  // namespace drawing

@@ -6,6 +6,7 @@
 #include "core/NumericHelpers.h"
 #include "core/TesmarSystemSettings.h"
 #include "drawings/CylinderDevelopment.h"
+#include "drawings/CylinderPlanView.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/Drawing_CylindricalPipes_Type4.h"
@@ -87,20 +88,9 @@ void drawTopView(const View& v, const Pipe& p) {
     drawAxisLine(v, {r, 0}, {r, D});
     drawAxisLine(v, {0, r}, {D, r});
     const double B = p.B, c = std::cos(degToRad(B)), sn = std::sin(degToRad(B));
-    const Point2D outer{r + r * c, r + r * sn};
-    if (compare(B, 90) != 0 && compare(B, 270) != 0) drawSegment(v, {r + p.ri * c, r + p.ri * sn}, outer);
-    for (double onAxis : {0.0, 180.0, 90.0, 270.0})
-        if (compare(B, onAxis) == 0) return;
-    AngularDimension seam;
-    seam.kind = compare(B, 90) < 0 ? 0 : compare(B, 180) < 0 ? 1 : 2;
-    seam.vertex = centre;
-    seam.angle1 = 0.0;
-    seam.angle2 = B;
-    seam.rays = std::make_pair(Point2D{D, r}, outer);
-    seam.radius = r + v.paper(10);
-    seam.applyBeforeOptions = true;
-    seam.options = {{'A', 2}, {'D', 0}};
-    placeAngularDimension(v, seam);
+    const Point2D inner{r + p.ri * c, r + p.ri * sn}, outer{r + r * c, r + r * sn};
+    if (compare(B, 90) != 0 && compare(B, 270) != 0) drawSegment(v, inner, outer);
+    placePlanSeamAngle(v, D, B, inner, outer, PlanSeamDimension{10.0, false});
 }
 
 }  // namespace
