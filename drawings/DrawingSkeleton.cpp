@@ -174,7 +174,7 @@ void placeLinearDimension(const View& v, const LinearDimension& d) {
     dim->SetY2(d.second.y);
     dim->SetX3(d.position.x);
     dim->SetY3(d.position.y);
-    dim->ApplyChanges();
+    if (d.applyAfterPoints) dim->ApplyChanges();
     auto text = dim.query<vtapi::IDimensionText>();
     if (d.diameterSign) text->SetSign(1);
     if (d.valueAsText) text->SetAutoValue(0);

@@ -92,6 +92,7 @@ struct LinearDimension {
     std::wstring prefix;
     std::wstring valueText;
     std::wstring suffix;
+    bool applyAfterPoints = true;     // applied once the points are set, before the texts
     bool applyBeforeOptions = false;  // one more apply after the texts
     DimOptions options;
 };

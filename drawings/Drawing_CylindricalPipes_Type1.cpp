@@ -15,14 +15,20 @@ void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {D, H, D, L, 50.0, 40.0});
     const double m = layout.m;
 
+    // Each dimension here is applied once, after its texts and options.
+    const auto appliedOnce = [](LinearDimension d) {
+        d.applyAfterPoints = false;
+        return d;
+    };
+
     const View main = makeView(ctx, DrawingViewKind::MainView, m, layout.main);
     drawSegment(main, {0, 0}, {0, H});
     drawSegment(main, {0, H}, {D, H});
     drawSegment(main, {D, H}, {D, 0});
     drawSegment(main, {D, 0}, {0, 0});
     drawAxisLine(main, {D / 2, 0}, {D / 2, H});
-    placeLinearDimension(main, linearDimension(2, {D, 0}, {D, H}, {D + main.paper(15), 0}, {{'A', 2}}));
-    placeLinearDimension(main, diameterDimension(1, {0, 0}, {D, 0}, {0, -main.paper(15)}, {{'A', 2}}));
+    placeLinearDimension(main, appliedOnce(linearDimension(2, {D, 0}, {D, H}, {D + main.paper(15), 0}, {{'A', 2}})));
+    placeLinearDimension(main, appliedOnce(diameterDimension(1, {0, 0}, {D, 0}, {0, -main.paper(15)}, {{'A', 2}})));
 
     const View top = makeView(ctx, DrawingViewKind::TopView, m, layout.top);
     const Point2D centre{D / 2, D / 2};
@@ -39,7 +45,7 @@ void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawSegment(dev, {L, H}, {L, 0});
     drawSegment(dev, {L, 0}, {0, 0});
     group->Close();
-    placeLinearDimension(dev, referenceDimension(1, {0, 0}, {L, 0}, {0, -dev.paper(15)}, {{'A', 2}}));
+    placeLinearDimension(dev, appliedOnce(referenceDimension(1, {0, 0}, {L, 0}, {0, -dev.paper(15)}, {{'A', 2}})));
     drawThicknessLeader(dev, {L, H}, s, record->Material);
     finishDevelopmentView(dev);
 

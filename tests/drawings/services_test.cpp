@@ -9,6 +9,8 @@
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/support/drawing_run.h"
+#include "sim_object.h"
+#include "text.h"
 
 using namespace drawing_run;
 
@@ -159,5 +161,116 @@ TEST(DrawingNumbers, RoundToHundredthsAndNeverShowMinusZero) {
     for (const Case& c : {Case{-0.001, L"0"}, Case{-1e-14, L"0"}, Case{0.004, L"0"}, Case{-0.005, L"-0.01"},
                           Case{26.7349, L"26.73"}, Case{-53.456, L"-53.46"}, Case{1253.5, L"1253.5"}}) {
         EXPECT_EQ(drawing::num(drawing::round2(c.value)), c.text) << c.value;
+    }
+}
+
+namespace {
+// A dimension that writes down every host call it gets, in order.
+class RecordedDimension : public hostsim::SimObject,
+                          public virtual vtapi::ILineDimension,
+                          public virtual vtapi::IDimensionText,
+                          public virtual vtapi::IDimensionParams,
+                          public virtual vtapi::ITextBody {
+public:
+    explicit RecordedDimension(std::vector<std::string>& log) : log_(log) {}
+    void SetOrientation(int o) override { note("Orientation " + std::to_string(o)); }
+    void SetX1(double) override { note("X1"); }
+    void SetY1(double) override { note("Y1"); }
+    void SetX2(double) override { note("X2"); }
+    void SetY2(double) override { note("Y2"); }
+    void SetX3(double) override { note("X3"); }
+    void SetY3(double) override { note("Y3"); }
+    double GetX1() override { return 0; }
+    double GetY1() override { return 0; }
+    double GetX2() override { return 0; }
+    double GetY2() override { return 0; }
+    void ApplyChanges() override { note("Apply"); }
+    void SetSign(int v) override { note("Sign " + std::to_string(v)); }
+    void SetAutoValue(int v) override { note("AutoValue " + std::to_string(v)); }
+    vtapi::SmartPtr<vtapi::ITextBody> GetPrefix() override { return text("Prefix"); }
+    vtapi::SmartPtr<vtapi::ITextBody> GetValueText() override { return text("Value"); }
+    vtapi::SmartPtr<vtapi::ITextBody> GetSuffix() override { return text("Suffix"); }
+    void SetOptionA(int v) override { note("A " + std::to_string(v)); }
+    void SetOptionB(int v) override { note("B " + std::to_string(v)); }
+    void SetOptionC(int v) override { note("C " + std::to_string(v)); }
+    void SetOptionD(int v) override { note("D " + std::to_string(v)); }
+    void SetShelfDirection(int) override { note("ShelfDirection"); }
+    void SetShelfPoint(double) override { note("ShelfPoint"); }
+    void SetShelfLength(double) override { note("ShelfLength"); }
+    void SetString(const std::wstring& t) override { note("= " + hostsim::toUtf8(t)); }
+    vtapi::SmartPtr<vtapi::ITextRow> AddLine() override { return {}; }
+
+private:
+    void note(std::string call) { log_.push_back(std::move(call)); }
+    vtapi::SmartPtr<vtapi::ITextBody> text(const char* which) {
+        note(which);
+        return vtapi::SmartPtr<vtapi::ITextBody>(this);
+    }
+    std::vector<std::string>& log_;
+};
+
+class RecordedAnnotations : public hostsim::SimObject,
+                            public virtual vtapi::IViewAnnotations,
+                            public virtual vtapi::ILineDimensionCollection {
+public:
+    explicit RecordedAnnotations(std::vector<std::string>& log) : log_(log) {}
+    vtapi::SmartPtr<vtapi::ILineDimensionCollection> GetLineDimensions() override {
+        return vtapi::SmartPtr<vtapi::ILineDimensionCollection>(this);
+    }
+    vtapi::SmartPtr<vtapi::ILineDimension> AddNew() override {
+        return hostsim::makeObject<RecordedDimension>(log_);
+    }
+    vtapi::SmartPtr<vtapi::IAngularDimensionCollection> GetAngularDimensions() override { return {}; }
+    vtapi::SmartPtr<vtapi::IRadiusDimensionCollection> GetRadiusDimensions() override { return {}; }
+    vtapi::SmartPtr<vtapi::IDiameterDimensionCollection> GetDiameterDimensions() override { return {}; }
+    vtapi::SmartPtr<vtapi::IAxisLineCollection> GetAxisLines() override { return {}; }
+    vtapi::SmartPtr<vtapi::ILeaderCollection> GetLeaders() override { return {}; }
+    vtapi::SmartPtr<vtapi::IMarkCollection> GetMarks() override { return {}; }
+    vtapi::SmartPtr<vtapi::ITableCollection> GetTables() override { return {}; }
+
+private:
+    std::vector<std::string>& log_;
+};
+}  // namespace
+
+// The host takes a dimension's calls in a fixed order: a dimension of the views is applied once,
+// at the end; a curve dimension also right after its points, and again after a replaced value.
+TEST(LinearDimensionCalls, ComeInTheHostsOrder) {
+    using drawing::LinearDimension;
+    const std::vector<std::string> points = {"X1", "Y1", "X2", "Y2", "X3", "Y3"};
+    auto calls = [&](const char* orientation, std::vector<std::string> rest) {
+        std::vector<std::string> all = {orientation};
+        all.insert(all.end(), points.begin(), points.end());
+        all.insert(all.end(), rest.begin(), rest.end());
+        return all;
+    };
+    LinearDimension diameter = drawing::diameterDimension(1, {0, 0}, {100, 0}, {0, -60}, {{'A', 2}});
+    diameter.applyAfterPoints = false;
+    LinearDimension reference = drawing::referenceDimension(1, {0, 0}, {300, 0}, {0, -60}, {{'A', 2}});
+    reference.applyAfterPoints = false;
+    LinearDimension curve = drawing::referenceDimension(2, {0, 0}, {0, 80}, {-60, 40}, {{'D', 0}, {'A', 2}});
+    LinearDimension chain = drawing::referenceDimension(1, {0, 0}, {622, 0}, {311, -120}, {{'A', 2}});
+    chain.valueAsText = true;
+    chain.prefix = L"12x51.84=";
+    chain.valueText = L"622.08";
+    chain.applyBeforeOptions = true;
+    const struct {
+        const char* what;
+        LinearDimension dim;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"diameter of a view", diameter, calls("Orientation 1", {"Sign 1", "A 2", "Apply"})},
+        {"reference of a view", reference, calls("Orientation 1", {"Suffix", "= *", "A 2", "Apply"})},
+        {"curve height", curve, calls("Orientation 2", {"Apply", "Suffix", "= *", "D 0", "A 2", "Apply"})},
+        {"chain total", chain,
+         calls("Orientation 1", {"Apply", "AutoValue 0", "Prefix", "= 12x51.84=", "Value", "= 622.08", "Suffix",
+                                 "= *", "Apply", "A 2", "Apply"})},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> log;
+        drawing::View v;
+        v.annotations = hostsim::makeObject<RecordedAnnotations>(log);
+        drawing::placeLinearDimension(v, c.dim);
+        EXPECT_EQ(log, c.expected) << c.what;
     }
 }
