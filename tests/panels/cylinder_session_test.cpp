@@ -2,7 +2,10 @@
 // it follows the user, what OK hands over, and that nothing of it stays registered afterwards.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "panels/CylindricalPipes.h"
 #include "panels/support/panel_session.h"
@@ -388,6 +391,53 @@ TEST(CylinderEnding, ButtonUpdateLeavesOtherButtonsAlone) {
     EXPECT_EQ(check, 7);
     EXPECT_FALSE(panel.FilterObjects3D(nullptr));
     EXPECT_TRUE(panel.PlacementChanged2D(0, 0, 0, false));
+}
+
+// ---- Help leaves the panel open; the sheet format and list choices reach the record as codes.
+
+TEST(CylinderHelp, OpensThePageBesideTheLibraryAndChangesNothing) {
+    PanelSession s;
+    // A fake opener first on PATH records the one argument it got.
+    const auto bin = s.libraryFolder() / "bin";
+    std::filesystem::create_directories(bin);
+    const auto log = s.libraryFolder() / "opened.txt";
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << log.string() << "'\n";
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    s.press(8).press(2);
+    TesmarBuilder& r = s.runCylinder(203);
+    setenv("PATH", oldPath.c_str(), 1);
+
+    std::stringstream opened;
+    opened << std::ifstream(log).rdbuf();
+    EXPECT_EQ(opened.str(), "file:///" + s.libraryFolder().string() + "/tesmar_help_ru/Index.html\n");
+    EXPECT_EQ(r.GetPropertyPanelResult(), PPR_CANCEL) << "the panel stayed open for the Cancel after Help";
+}
+
+TEST(CylinderHandOver, FormatAndDimensioningChoicesBecomeCodes) {
+    struct Case {
+        int command;
+        const wchar_t* format;
+        vtapi::vtDocumentFormatEnum code;
+        const wchar_t* dimMethod;
+        int dimIndex;
+    } cases[] = {
+        {202, L"A0", vtapi::vtFormatA0, L"От вспомогательной линии", 1},
+        {203, L"A5", vtapi::vtFormatA5, L"Не образмеривать кривую", 3},
+        {204, L"A4", vtapi::vtFormatA4, L"Таблица", 1},
+        {205, L"A1", vtapi::vtFormatA1, L"Таблица", 2},
+    };
+    for (const auto& c : cases) {
+        PanelSession s;
+        s.set(L"391", c.format).set(L"351", c.dimMethod).press(397);
+        TesmarBuilder& r = s.runCylinder(c.command);
+        EXPECT_EQ(r.Sheet.GetFormat(), c.code) << c.format;
+        EXPECT_TRUE(r.Sheet.GetIsVerticalOrientation());
+        const int written[] = {r.Params_CylindricalPipes_Type2.idxDimMethod, r.Params_CylindricalPipes_Type3.idxDimMethod,
+                               r.Params_CylindricalPipes_Type4.idxDimMethod, r.Params_CylindricalPipes_Type5.idxDimMethod};
+        EXPECT_EQ(written[c.command - 202], c.dimIndex) << c.command << " " << c.dimMethod;
+    }
 }
 
 }  // namespace
