@@ -1,9 +1,6 @@
 // The shared frame of the flat-contour builders: pieces into the active view, refresh, save, DXF.
 #include "fragments/ContourFrame.h"
 
-#include <cmath>
-
-#include "core/NumericHelpers.h"
 #include "fragments/FragmentSaving.h"
 
 namespace contour {
@@ -52,18 +49,6 @@ void drawArc(vtapi::IViewGraphics& graphics, const Piece& piece) {
 }
 
 }  // namespace
-
-Piece segment(Point2D from, Point2D to) { return {Piece::Kind::Segment, {from, to}, {}, 0.0}; }
-
-Piece pointCurve(std::vector<Point2D> points) { return {Piece::Kind::PointCurve, std::move(points), {}, 0.0}; }
-
-Piece arc(Point2D centre, double radius, Point2D from, Point2D to) {
-    return {Piece::Kind::Arc, {from, to}, centre, radius};
-}
-
-Point2D polar(Point2D centre, double r, double angleDeg) {
-    return {centre.x + r * std::cos(degToRad(angleDeg)), centre.y + r * std::sin(degToRad(angleDeg))};
-}
 
 void drawFlatContour(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                      const Outline& outline) {

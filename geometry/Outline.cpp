@@ -1,0 +1,22 @@
+#include "geometry/Outline.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/NumericHelpers.h"
+
+namespace geometry {
+
+Piece segment(Point2D from, Point2D to) { return {Piece::Kind::Segment, {from, to}, {}, 0.0}; }
+
+Piece pointCurve(std::vector<Point2D> points) { return {Piece::Kind::PointCurve, std::move(points), {}, 0.0}; }
+
+Piece arc(Point2D centre, double radius, Point2D from, Point2D to) {
+    return {Piece::Kind::Arc, {from, to}, centre, radius};
+}
+
+Point2D polar(Point2D centre, double r, double angleDeg) {
+    return {centre.x + r * std::cos(degToRad(angleDeg)), centre.y + r * std::sin(degToRad(angleDeg))};
+}
+
+}  // namespace geometry

@@ -1,0 +1,41 @@
+// A flat outline as plain values: the pieces a development is cut along, in sheet coordinates
+// (mm). The drawing's development group, the fragment and the part's sketch all draw the same
+// pieces; nothing here talks to the host.
+#pragma once
+
+#include <vector>
+
+#include "vtapi_types.h"
+
+namespace geometry {
+
+using vtapi::Point2D;
+
+// One drawn object of the outline.
+struct Piece {
+    enum class Kind { Segment, PointCurve, Arc };
+    Kind kind = Kind::Segment;
+    // Segment: its two ends; point curve: the points it passes through in order;
+    // arc: its first and second end, the arc running counter-clockwise from first to second.
+    std::vector<Point2D> points;
+    Point2D centre{};
+    double radius = 0.0;
+};
+
+using Outline = std::vector<Piece>;
+
+Piece segment(Point2D from, Point2D to);
+Piece pointCurve(std::vector<Point2D> points);
+Piece arc(Point2D centre, double radius, Point2D from, Point2D to);
+
+// The point at radius r and direction angleDeg (degrees) about centre.
+Point2D polar(Point2D centre, double r, double angleDeg);
+
+// A development: the closed outline, and the edges its dimensioning walks. An edge may be made
+// of several pieces (a ridge cut's edge is two or three point curves and a straight stretch).
+struct Development {
+    Outline outline;
+    std::vector<Outline> dimensionedEdges;
+};
+
+}  // namespace geometry
