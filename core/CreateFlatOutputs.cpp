@@ -10,6 +10,7 @@
 #include "core/DocumentSetup.h"
 #include "core/NumericHelpers.h"
 #include "core/OutputDispatch.h"
+#include "core/Refusal.h"
 #include "core/TesmarSystemSettings.h"
 #include "vtapi_application.h"
 
@@ -35,14 +36,6 @@ const std::array<std::pair<int, BuildFn FlatBuilders::*>, 16> kSinglePart{{
     {232, &FlatBuilders::ShapedPipes_Polygon},
     {233, &FlatBuilders::ShapedPipes_FlatOval},
 }};
-
-double tanDeg(double degrees) { return std::tan(degToRad(degrees)); }
-
-bool allFinite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
 
 // Sectors of an elbow as a divisor's base: a negative count means none.
 double sectorCount(int count) { return count > 0 ? count : 0; }
@@ -115,9 +108,7 @@ public:
     // Derived values that are not numbers never reach a builder; the user is told instead.
     bool checked(std::initializer_list<double> derived) const {
         if (allFinite(derived)) return true;
-        if (vortanAppl)
-            vortanAppl->MessageBox(translate(L"Размеры заданы неверно. Построение невозможно."),
-                                   translate(L"Сообщение"), 0x30, 0, 0);
+        tellNotBuildable();
         return false;
     }
 

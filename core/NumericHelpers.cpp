@@ -48,9 +48,16 @@ int compareDoubleValues(double a, double b, double eps) {
 
 bool equal(double a, double b, double eps) { return compareDoubleValues(a, b, eps) == 0; }
 
+bool allFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 double degToRad(double degrees) { return degrees * kPi / 180.0; }
 double radToDeg(double radians) { return radians * 180.0 / kPi; }
 double sqr(double x) { return x * x; }
+double tanDeg(double degrees) { return std::tan(degToRad(degrees)); }
 
 double massaRound(double mass) {
     // Lifts values just below a half, so 0.000449 kg reads 0.0005.

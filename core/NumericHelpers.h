@@ -2,6 +2,8 @@
 // neutral-layer coefficient, mass rounding and the cubic/quartic solvers. All pure.
 #pragma once
 
+#include <initializer_list>
+
 // 0 when a and b agree within eps (absolute, or relative to the larger magnitude), else +1
 // when b <= a and -1 when a < b; a NaN gives +1.
 int compareDoubleValues(double a, double b, double eps);
@@ -10,6 +12,10 @@ bool equal(double a, double b, double eps);
 double degToRad(double degrees);
 double radToDeg(double radians);
 double sqr(double x);
+double tanDeg(double degrees);
+
+// Every value a real number: no division by zero or arc function out of its domain got in.
+bool allFinite(std::initializer_list<double> values);
 
 // A mass in kg rounded for the title block: finer steps for lighter parts.
 double massaRound(double mass);

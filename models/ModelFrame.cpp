@@ -182,8 +182,3 @@ bool accuracyIsValid(int countPoints) {
     return false;
 }
 
-bool allFinite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
-}

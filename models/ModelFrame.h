@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NumericHelpers.h"
 #include "core/TesmarBuilder.h"
 #include "models/MacroParamsSection.h"
 #include "vtapi.h"
@@ -90,5 +91,3 @@ void reportModelNotBuilt(const std::wstring& reason, const std::wstring& detail 
 
 // A stored accuracy below 1 would divide the developments by zero; reported when refused.
 bool accuracyIsValid(int countPoints);
-// Every derived value a real number (no division by zero, no arc function out of its domain).
-bool allFinite(std::initializer_list<double> values);

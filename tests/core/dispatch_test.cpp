@@ -11,8 +11,6 @@
 
 namespace {
 
-double tanDeg(double d) { return std::tan(d * M_PI / 180); }
-
 class FlatDispatch : public HostTest {
 protected:
     // Runs the drawing output on a record of the command into a fresh drawing.

@@ -19,6 +19,16 @@ TEST(CompareDoubles, AbsoluteRelativeAndNaN) {
     }
 }
 
+TEST(Finiteness, OneNaNOrInfinityAmongTheDerivedValuesRefusesThemAll) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(allFinite({}));
+    EXPECT_TRUE(allFinite({0.0, -1e308, tanDeg(89.999)}));
+    EXPECT_FALSE(allFinite({1.0, kNaN}));
+    EXPECT_FALSE(allFinite({-inf, 2.0}));
+    EXPECT_NEAR(tanDeg(45), 1.0, 1e-15);
+    EXPECT_NEAR(tanDeg(-30), -1 / std::sqrt(3.0), 1e-15);
+}
+
 TEST(MassRounding, StepsGrowWithTheMass) {
     struct Case { double mass, expected; };
     for (const Case& c : {Case{0, 0}, Case{0.00123, 0.0012}, Case{0.000449, 0.0005}, Case{0.9995, 1},

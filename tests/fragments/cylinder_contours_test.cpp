@@ -13,8 +13,6 @@ using namespace contour_test;
 
 namespace {
 
-double tanDeg(double a) { return std::tan(degToRad(a)); }
-
 // Circumference of the neutral circle of a pipe of outer diameter D in sheet s, k = 0.5.
 double neutralLength(double D, double s) { return M_PI * (D - 2 * s + 2 * 0.5 * s); }
 

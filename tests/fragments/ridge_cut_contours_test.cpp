@@ -14,8 +14,6 @@ using namespace contour_test;
 
 namespace {
 
-double tanDeg(double a) { return std::tan(degToRad(a)); }
-
 // Seam angles covering the eight cases with C2 = 0 and C2 != 0: on either ridge, on the C2 side
 // (outer, on both sides of 0) and on the C1 side (inner), including spans below three steps.
 const double seamAngles[] = {90, 270, 45, 0, 89.5, 300, 135, 180, 269};
