@@ -4,7 +4,19 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
+#include "core/ParamFields.h"
 #include "core/TesmarSystemSettings.h"
+
+void readMaterialStart(const StoredParams& stored, MaterialStart& start, PanelMaterial& material) {
+    stored.read(fields::kKeyUseBQT, material.UseBQT);
+    stored.read(fields::kKeyMaterial, material.Material);
+    stored.read(fields::kKeyLocation, material.Location);
+    stored.read(fields::kKeyDensity, start.density);
+    stored.read(fields::kKeyThickness, start.thickness);
+    stored.readIndex(fields::kKeyKMode, start.kMode, static_cast<int>(kKModeKeys.size()));
+    stored.read(fields::kKeyK, start.k);
+    start.material = material.Material;
+}
 
 void addMaterialPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
                      const MaterialStart& start) {
@@ -95,8 +107,9 @@ void addFormatPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IProper
 }
 
 void addDimensioningControls(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
-                             const std::vector<std::wstring>& methods, bool visible) {
-    addTextList(controls, page, idDimMethod, L"Способ построения размеров", methods, 0, visible);
+                             std::span<const std::wstring> methods, bool visible) {
+    addTextList(controls, page, idDimMethod, L"Способ построения размеров", {methods.begin(), methods.end()}, 0,
+                visible);
     if (auto count = addNumberBox(controls, page, {idDimCount, L"Количество размеров", 3, 1000, 1, true},
                                   kDefaultDimCount, visible))
         count->SetEnabled(true);
@@ -158,7 +171,7 @@ void applyFormat(const PanelControls& controls) {
     controls.show(idOrientation, !userSize);
 }
 
-void resetDimensioning(const PanelControls& controls, const std::vector<std::wstring>& methods) {
+void resetDimensioning(const PanelControls& controls, std::span<const std::wstring> methods) {
     const bool visible = !methods.empty();
     controls.show(idDimMethod, visible);
     if (auto list = controls.get<vtapi::IComboListControl>(idDimMethod)) {

@@ -3,11 +3,13 @@
 // A kind passes its own default name, dimensioning methods and pictures.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/TesmarBuilder.h"
 #include "panels/PanelFrame.h"
+#include "panels/StoredParams.h"
 
 // Ids of the common controls; every single-part panel uses the same.
 enum CommonControlId : int {
@@ -70,6 +72,10 @@ struct PanelMaterial {
     std::wstring Material;
 };
 
+// In edit mode: the material, density, thickness and coefficient stored with the part; a key
+// missing from the store keeps the new part's value.
+void readMaterialStart(const StoredParams& stored, MaterialStart& start, PanelMaterial& material);
+
 void addMaterialPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
                      const MaterialStart& start);
 void addDocumentsPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page);
@@ -78,7 +84,7 @@ void addFormatPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IProper
                    const std::wstring& designation, const std::wstring& name);
 // The dimensioning method list and count; an empty method list leaves the list empty.
 void addDimensioningControls(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
-                             const std::vector<std::wstring>& methods, bool visible);
+                             std::span<const std::wstring> methods, bool visible);
 void addErrorLink(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page);
 
 // ---- Dependent values.
@@ -94,7 +100,7 @@ void applyDimMethod(const PanelControls& controls);
 // A user-size sheet takes width and height; a standard one multiplicity and orientation.
 void applyFormat(const PanelControls& controls);
 // Refills the dimensioning list for another type (empty: no dimensioning) and shows its controls.
-void resetDimensioning(const PanelControls& controls, const std::vector<std::wstring>& methods);
+void resetDimensioning(const PanelControls& controls, std::span<const std::wstring> methods);
 
 // ---- Control commands.
 

@@ -6,9 +6,8 @@
 
 #include "core/TesmarBuilder.h"
 #include "host/vtapi.h"
-#include "panels/CommonPages.h"
 #include "panels/ErrorList.h"
-#include "panels/PanelFrame.h"
+#include "panels/SinglePartShell.h"
 
 // What the rules of a cylindrical pipe look at. `method` is the position of the chosen
 // construction method in its list, -1 when the list shows none of them.
@@ -44,8 +43,6 @@ class CylindricalPipes {
 public:
     // Keeps the three; holds no host object yet and makes no host call.
     CylindricalPipes(bool isEditMode, int command, TesmarBuilder* record);
-    // Releases the host objects, and removes any handler still registered under the library's name.
-    ~CylindricalPipes();
     CylindricalPipes(const CylindricalPipes&) = delete;
     CylindricalPipes& operator=(const CylindricalPipes&) = delete;
 
@@ -75,23 +72,10 @@ public:
 
 private:
     CylinderEntries readEntries() const;
-    int methodOf(int command) const;
-    double diameterOf(int command) const;
-    void showFieldsOf(int command);
-    void reloadTypePicture(vtapi::vtThemeEnum theme);
-    void reloadDimPicture(vtapi::vtThemeEnum theme);
-    void writeBlock();
 
-    TesmarBuilder* Builder = nullptr;
-    bool IsEditMode = false;
-    int Command = 0;
-    // The material shown, and whether it came from the materials reference (and where).
-    PanelMaterial MaterialChoice;
-    vtapi::SmartPtr<vtapi::IPropertyPanel> Panel;
-    vtapi::SmartPtr<vtapi::IProcess3D> Process3D;
-    vtapi::SmartPtr<vtapi::IProcess2D> Process2D;
-    bool IsStopped = false;
-    // "Параметры", picture, "Материал", "Документы", "Оформление", "Параметры размеров", error link.
-    vtapi::SmartPtr<vtapi::IPropertyTab> Pages[7];
-    PanelControls Controls;
+    // The panel's life cycle, its type switch and value boxes; it releases every host object and
+    // handler when the panel is deleted.
+    SinglePartShell<CylindricalPipes, stParams_CylindricalPipes_Type1, stParams_CylindricalPipes_Type2,
+                    stParams_CylindricalPipes_Type3, stParams_CylindricalPipes_Type4, stParams_CylindricalPipes_Type5>
+        Shell;
 };

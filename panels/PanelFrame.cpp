@@ -138,7 +138,7 @@ vtapi::SmartPtr<vtapi::IPictureControl> addPicture(PanelControls& controls,
 
 vtapi::SmartPtr<vtapi::IRadioGroupControl> addIconGroup(PanelControls& controls,
                                                         const vtapi::SmartPtr<vtapi::IPropertyControls>& page, int id,
-                                                        const wchar_t* caption, const std::vector<IconButton>& buttons,
+                                                        const wchar_t* caption, std::span<const IconButton> buttons,
                                                         const std::wstring& iconSource, int pressed) {
     auto group = controls.add<vtapi::IRadioGroupControl>(page, vtapi::vtControlRadioGroup, id);
     if (!group) return group;

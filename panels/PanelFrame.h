@@ -3,6 +3,7 @@
 // Handlers are registered under `handlerOwner` and never outlive the panel object.
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,7 +108,7 @@ struct IconButton {
 };
 vtapi::SmartPtr<vtapi::IRadioGroupControl> addIconGroup(PanelControls& controls,
                                                         const vtapi::SmartPtr<vtapi::IPropertyControls>& page, int id,
-                                                        const wchar_t* caption, const std::vector<IconButton>& buttons,
+                                                        const wchar_t* caption, std::span<const IconButton> buttons,
                                                         const std::wstring& iconSource, int pressed);
 
 // The host panel with the library's caption and, in a drawing, without the host's own page.

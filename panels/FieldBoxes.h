@@ -1,0 +1,201 @@
+// The value boxes of a kind, driven by its field rows (core/ParamFields.h): laid out with their
+// starting values (a reopened part's stored values in edit mode), shown by type and construction
+// method, read back into the kind's block and handed over on OK. A box is found by the row that
+// made it, so no control id is written anywhere but in its row.
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/ParamFields.h"
+#include "core/TesmarBuilder.h"
+#include "panels/PanelFrame.h"
+#include "panels/StoredParams.h"
+
+// One type of a kind: the command that builds it, where OK hands its block over, its rows, and the
+// ways its development curve may be dimensioned (none: nothing to dimension).
+template <class Block>
+struct FieldType {
+    int command = 0;
+    Block TesmarBuilder::*block = nullptr;
+    std::span<const fields::FieldRow<Block>> rows;
+    std::span<const std::wstring> dimMethods;
+};
+
+// A box's starting value: the row's own, or the one stored with the reopened part. A stored choice
+// is the chosen item's value, found among the list's items once the list exists.
+struct FieldStart {
+    double value = 0.0;
+    bool storedChoice = false;
+};
+
+// Whether a row's box belongs to the given construction method (-1: the list shows none of them).
+template <class Block>
+bool shownWithMethod(const fields::FieldRow<Block>& row, int method) {
+    return row.shownWith == 0 || (method >= 0 && ((row.shownWith >> method) & 1u) != 0);
+}
+
+// The rows with a box, in the order the panel lays them out.
+template <class Block>
+std::vector<const fields::FieldRow<Block>*> boxRows(std::span<const fields::FieldRow<Block>> rows) {
+    std::vector<const fields::FieldRow<Block>*> boxes;
+    for (const auto& row : rows)
+        if (row.controlId != 0 && row.entry != fields::Entry::None) boxes.push_back(&row);
+    std::stable_sort(boxes.begin(), boxes.end(), [](const auto* a, const auto* b) { return a->place < b->place; });
+    return boxes;
+}
+
+template <class Block>
+const fields::FieldRow<Block>* rowWithId(std::span<const fields::FieldRow<Block>> rows, int id) {
+    for (const auto& row : rows)
+        if (row.controlId != 0 && row.controlId == id) return &row;
+    return nullptr;
+}
+
+template <class Block>
+const fields::FieldRow<Block>* rowWithEntry(std::span<const fields::FieldRow<Block>> rows, fields::Entry entry) {
+    for (const auto& row : rows)
+        if (row.controlId != 0 && row.entry == entry) return &row;
+    return nullptr;
+}
+
+template <class Block>
+const fields::FieldRow<Block>* rowWithRole(std::span<const fields::FieldRow<Block>> rows, fields::Role role) {
+    for (const auto& row : rows)
+        if (row.controlId != 0 && row.role == role) return &row;
+    return nullptr;
+}
+
+// The starting value of a row's box; `stored` is open only in edit mode on the edited type. A key
+// missing from the store keeps the new part's value, and a stored method must be one of the list's.
+template <class Block>
+FieldStart startOf(const fields::FieldRow<Block>& row, const StoredParams* stored) {
+    FieldStart start{row.start, false};
+    if (!stored || !stored->isOpen()) return start;
+    switch (row.entry) {
+    case fields::Entry::Count: {
+        int count = static_cast<int>(start.value);
+        stored->read(row.key, count);
+        start.value = count;
+        break;
+    }
+    case fields::Entry::Method: {
+        int method = static_cast<int>(start.value);
+        stored->readIndex(row.key, method, static_cast<int>(row.methods.size()));
+        start.value = method;
+        break;
+    }
+    case fields::Entry::Choice:
+        start.storedChoice = stored->read(row.key, start.value);
+        if (!start.storedChoice) start.value = row.start;
+        break;
+    default:
+        stored->read(row.key, start.value);
+        break;
+    }
+    return start;
+}
+
+inline std::vector<std::wstring> methodKeys(std::span<const wchar_t* const> methods) {
+    return {methods.begin(), methods.end()};
+}
+
+// Lays out one row's box on a page.
+template <class Block>
+void addFieldBox(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
+                 const fields::FieldRow<Block>& row, const FieldStart& start, bool visible) {
+    using fields::Entry;
+    switch (row.entry) {
+    case Entry::Length:
+        addNumberBox(controls, page, {row.controlId, row.caption, row.min, row.max, 10}, start.value, visible);
+        break;
+    case Entry::Count:
+        addNumberBox(controls, page, {row.controlId, row.caption, row.min, row.max, 1, true}, start.value, visible);
+        break;
+    case Entry::Angle:
+        addRealList(controls, page,
+                    {row.controlId, row.caption, {row.items.begin(), row.items.end()}, row.min, row.max},
+                    start.value, visible);
+        break;
+    case Entry::Choice: {
+        auto list = addRealList(controls, page,
+                                {row.controlId, row.caption, {row.items.begin(), row.items.end()}, 0, 0, true},
+                                start.storedChoice ? row.start : start.value, visible);
+        // A stored value that is none of the items keeps the first choice.
+        if (list && start.storedChoice) {
+            const int position = list->FindRealItem(start.value);
+            if (position >= 0) list->SetCurrentIndex(position);
+        }
+        break;
+    }
+    case Entry::Method:
+        addTextList(controls, page, row.controlId, row.caption, methodKeys(row.methods), static_cast<int>(start.value),
+                    visible);
+        break;
+    case Entry::None:
+        break;
+    }
+}
+
+// The position of the method a type's list shows (-1: none of them); 0 for a type without methods.
+template <class Block>
+int chosenMethod(const PanelControls& controls, const FieldType<Block>& type) {
+    const auto* row = rowWithEntry(type.rows, fields::Entry::Method);
+    return row ? indexOfTranslated(controls.listText(row->controlId), methodKeys(row->methods)) : 0;
+}
+
+// Shows the boxes of a type with the given method, or hides them all.
+template <class Block>
+void showFields(const PanelControls& controls, const FieldType<Block>& type, bool typeShown, int method) {
+    for (const auto* row : boxRows(type.rows))
+        controls.show(row->controlId, typeShown && shownWithMethod(*row, method));
+}
+
+// What a box holds, as its row's member takes it.
+template <class Block>
+double boxValue(const PanelControls& controls, const fields::FieldRow<Block>& row) {
+    switch (row.entry) {
+    case fields::Entry::Length: return controls.value(row.controlId);
+    case fields::Entry::Count: return controls.intValue(row.controlId);
+    case fields::Entry::Angle:
+    case fields::Entry::Choice: return controls.listValue(row.controlId);
+    case fields::Entry::Method: return indexOfTranslated(controls.listText(row.controlId), methodKeys(row.methods));
+    case fields::Entry::None: break;
+    }
+    return 0.0;
+}
+
+template <class Block>
+void setMember(const fields::FieldRow<Block>& row, Block& block, double value) {
+    std::visit(
+        [&](const auto& slot) {
+            auto& member = slot.ref(block);
+            using T = std::remove_cvref_t<decltype(member)>;
+            if constexpr (std::is_arithmetic_v<T>) member = static_cast<T>(value);
+        },
+        row.member);
+}
+
+// Every box of a type read into a block, whatever the method (the rules look at all of them).
+template <class Block>
+Block readBlock(const PanelControls& controls, const FieldType<Block>& type) {
+    Block block{};
+    for (const auto* row : boxRows(type.rows)) setMember(*row, block, boxValue(controls, *row));
+    return block;
+}
+
+// Only the values the shown method takes, and the method itself when the list shows one: every
+// reader derives the others, so nothing derived here can disagree with them.
+template <class Block>
+void handOverFields(const PanelControls& controls, const FieldType<Block>& type, Block& block) {
+    const int method = chosenMethod(controls, type);
+    for (const auto* row : boxRows(type.rows)) {
+        if (row->entry == fields::Entry::Method) {
+            if (method >= 0) setMember(*row, block, method);
+        } else if (shownWithMethod(*row, method)) {
+            setMember(*row, block, boxValue(controls, *row));
+        }
+    }
+}

@@ -1,0 +1,293 @@
+// The panel of a single-part kind (cylindrical, conical, transitional, shaped pipes), written once:
+// a type switch, each type's value boxes from its field rows, the common pages (picture, material,
+// documents, designation and sheet, dimensioning, error link), edit-mode reading of "PARAMS", the
+// dependent values every such panel keeps, and the hand-over of the type shown on OK. The panel
+// class supplies its rules and pictures through its own methods (`IsValidParams`, `GetErrorText`,
+// `GetPathSlideParams`, `GetPathDimSlide`), which the shell calls, and forwards its handlers here.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <tuple>
+#include <vector>
+
+#include "core/ParamFields.h"
+#include "core/TesmarBuilder.h"
+#include "core/TesmarSystemSettings.h"
+#include "core/TextHelpers.h"
+#include "host/vtapi.h"
+#include "panels/CommonPages.h"
+#include "panels/FieldBoxes.h"
+#include "panels/PanelFrame.h"
+#include "panels/PanelShell.h"
+#include "panels/StoredParams.h"
+
+// What a single-part kind shows besides its value boxes.
+struct SinglePartKind {
+    const wchar_t* family = L"";              // caption of the type switch
+    int typeGroupId = 0;
+    std::span<const IconButton> typeButtons;  // the i-th switches to the kind's i-th type
+    const wchar_t* newName = L"";             // a new part's name
+};
+
+template <class Panel, class... Blocks>
+class SinglePartShell {
+public:
+    using Types = std::tuple<FieldType<Blocks>...>;
+
+    // The pages, in order.
+    enum Page { kParameters, kPicture, kMaterial, kDocuments, kDesign, kDimensions, kErrors };
+
+    SinglePartShell(Panel& panel, const SinglePartKind& kind, const Types& types, bool isEditMode, int command,
+                    TesmarBuilder* record)
+        : panel_(panel), kind_(kind), types_(types), shell_(isEditMode, command, record) {}
+
+    // Builds and runs the panel in the active document; returns when it has ended.
+    void createPropertyPanel() {
+        if (!vortanAppl) return;
+        vtapi::SmartPtr<vtapi::IVortanDocument> document = vortanAppl->GetActiveDocument();
+        const vtapi::vtThemeEnum theme = currentTheme();
+
+        // Starting values: a new part's, or in edit mode those stored with the part.
+        MaterialStart start;
+        start.material = tr(L"Сталь 45 ГОСТ 1050-2013");
+        material_ = PanelMaterial{false, L"", start.material};
+        std::array<std::vector<FieldStart>, sizeof...(Blocks)> starts;
+        {
+            std::optional<StoredParams> stored;
+            if (shell_.isEditMode()) {
+                stored.emplace(document);
+                readMaterialStart(*stored, start, material_);
+            }
+            forEachType([&](const auto& type, size_t i) {
+                const StoredParams* own = stored && type.command == shell_.command() ? &*stored : nullptr;
+                for (const auto* row : boxRows(type.rows)) starts[i].push_back(startOf(*row, own));
+            });
+        }
+
+        if (!shell_.open(document, {L"Параметры", L"", L"Материал", L"Документы", L"Оформление",
+                                    L"Параметры размеров", L""}))
+            return;
+
+        // The type switch and the value boxes of every type.
+        PanelControls& controls = shell_.controls();
+        auto parameters = shell_.page(kParameters);
+        addIconGroup(controls, parameters, kind_.typeGroupId, kind_.family, kind_.typeButtons, libraryIconSource(),
+                     buttonOf(shell_.command()));
+        forEachType([&](const auto& type, size_t i) {
+            const auto rows = boxRows(type.rows);
+            int method = 0;
+            for (size_t k = 0; k < rows.size(); ++k)
+                if (rows[k]->entry == fields::Entry::Method) method = static_cast<int>(starts[i][k].value);
+            const bool shown = type.command == shell_.command();
+            for (size_t k = 0; k < rows.size(); ++k)
+                addFieldBox(controls, parameters, *rows[k], starts[i][k], shown && shownWithMethod(*rows[k], method));
+        });
+
+        // The common pages.
+        showPicture(addPicture(controls, shell_.page(kPicture), idTypePicture, 180, true),
+                    panel_.GetPathSlideParams(shell_.command(), theme));
+        addMaterialPage(controls, shell_.page(kMaterial), start);
+        addDocumentsPage(controls, shell_.page(kDocuments));
+        const bool editing = shell_.isEditMode();
+        const std::wstring designation = editing ? getMarking(document) : std::wstring();
+        const std::wstring name = editing ? getPartName(document) : tr(kind_.newName);
+        addFormatPage(controls, shell_.page(kDesign), editing, designation, name);
+        const auto dimMethods = dimMethodsOf(shell_.command());
+        const bool dims = !dimMethods.empty();
+        auto dimPage = shell_.page(kDimensions);
+        addDimensioningControls(controls, dimPage, dimMethods, dims);
+        showPicture(addPicture(controls, dimPage, idDimPicture, 180, dims),
+                    panel_.GetPathDimSlide(shell_.command(), theme));
+        shell_.showPage(kDimensions, dims);
+        addErrorLink(controls, shell_.page(kErrors));
+
+        shell_.run(panel_, document, vtapi::vtDocumentTypePart);
+    }
+
+    // ---- The host's events.
+
+    bool buttonClick(int button) {
+        return shell_.buttonClick(button, [this](TesmarBuilder& record) {
+            forEachType([&](const auto& type, size_t) {
+                if (type.command == shell_.command()) handOverType(type, record);
+            });
+            writeCommonFields(record, shell_.controls(), material_);
+        });
+    }
+
+    void changeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control) {
+        if (!control) return;
+        const int id = control->GetId();
+        const vtapi::vtThemeEnum theme = currentTheme();
+        PanelControls& controls = shell_.controls();
+        switch (id) {
+        case idThickness:
+            if (isAutomaticK(controls)) setAutomaticK(controls, diameterOf(shell_.command()));
+            return;
+        case idKMode:
+            applyKMode(controls, diameterOf(shell_.command()));
+            return;
+        case idMaterial:
+            noteTypedMaterial(controls, material_);
+            showMaterialPicture(controls);
+            return;
+        case idDimMethod:
+            reloadDimPicture(theme);
+            applyDimMethod(controls);
+            return;
+        case idFormat:
+            applyFormat(controls);
+            return;
+        default:
+            break;
+        }
+        forEachType([&](const auto& type, size_t) {
+            const auto* row = rowWithId(type.rows, id);
+            if (!row) return;
+            if (row->role == fields::Role::ShellDiameter && isAutomaticK(controls))
+                setAutomaticK(controls, controls.value(id));
+            if (row->entry == fields::Entry::Method) {
+                // A text that is none of the methods leaves the boxes as they are.
+                const int method = chosenMethod(controls, type);
+                if (method >= 0)
+                    for (const auto* box : boxRows(type.rows))
+                        if (box->shownWith != 0) controls.show(box->controlId, shownWithMethod(*box, method));
+            }
+            // The construction method and the cut's rotation each have their own picture.
+            if (row->entry == fields::Entry::Method || row->entry == fields::Entry::Choice) reloadTypePicture(theme);
+        });
+    }
+
+    void controlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command) {
+        if (!control) return;
+        const int id = control->GetId();
+        PanelControls& controls = shell_.controls();
+        if (id == kind_.typeGroupId) {
+            const vtapi::vtThemeEnum theme = currentTheme();
+            forEachType([&](const auto& type, size_t i) {
+                if (i < kind_.typeButtons.size() && kind_.typeButtons[i].id == command) shell_.setCommand(type.command);
+            });
+            forEachType([&](const auto& type, size_t) {
+                showFields(controls, type, type.command == shell_.command(), chosenMethod(controls, type));
+            });
+            reloadTypePicture(theme);
+            const auto dimMethods = dimMethodsOf(shell_.command());
+            resetDimensioning(controls, dimMethods);
+            const bool dims = !dimMethods.empty();
+            controls.show(idDimPicture, dims);
+            reloadDimPicture(theme);
+            shell_.showPage(kDimensions, dims);
+            // k belongs to the shell now shown: a k left from another type's diameter would
+            // misplace every bend line of the development.
+            if (isAutomaticK(controls)) setAutomaticK(controls, diameterOf(shell_.command()));
+        } else if (id == idMaterial) {
+            if (command == idMaterialButton) chooseMaterial(controls, material_);
+            if (command == kMaterialClearedCommand) clearMaterial(controls, material_);
+        } else if (id == idErrorLink) {
+            showErrorList(controls, panel_.GetErrorText());
+        }
+    }
+
+    bool buttonUpdate(int button, bool& enable, int&) {
+        return shell_.buttonUpdate(button, enable, idErrorLink, [this] { return panel_.IsValidParams(); });
+    }
+
+    bool changeTheme(vtapi::vtThemeEnum theme) {
+        bool known = false;
+        forEachType([&](const auto& type, size_t) { known = known || type.command == shell_.command(); });
+        if (known) reloadTypePicture(theme);
+        if (!dimMethodsOf(shell_.command()).empty()) reloadDimPicture(theme);
+        return true;
+    }
+
+    bool filterObjects3D() const { return shell_.filterObjects3D(); }
+    bool placementChanged3D() const { return shell_.placementChanged3D(); }
+    bool endProcess3D() const { return shell_.endProcess3D(); }
+    bool placementChanged2D() const { return shell_.placementChanged2D(); }
+    bool endProcess2D() const { return shell_.endProcess2D(); }
+
+    // ---- What the panel's rules and pictures read.
+
+    int command() const { return shell_.command(); }
+    const PanelControls& controls() const { return shell_.controls(); }
+
+    // The position of the method a type shows (-1: none of its methods); 0 for a type without methods.
+    int methodOf(int command) const {
+        int method = 0;
+        forEachType([&](const auto& type, size_t) {
+            if (type.command == command) method = chosenMethod(shell_.controls(), type);
+        });
+        return method;
+    }
+
+    // The diameter of the shell a type shows; 0 for a command of no type.
+    double diameterOf(int command) const {
+        double diameter = 0.0;
+        forEachType([&](const auto& type, size_t) {
+            if (type.command != command) return;
+            if (const auto* row = rowWithRole(type.rows, fields::Role::ShellDiameter))
+                diameter = shell_.controls().value(row->controlId);
+        });
+        return diameter;
+    }
+
+    // Every box of the type of that block, as the panel shows it now.
+    template <class Block>
+    Block read() const {
+        return readBlock(shell_.controls(), std::get<FieldType<Block>>(types_));
+    }
+
+private:
+    template <class F>
+    void forEachType(F&& f) const {
+        size_t i = 0;
+        std::apply([&](const auto&... type) { (f(type, i++), ...); }, types_);
+    }
+
+    int buttonOf(int command) const {
+        int button = 0;
+        forEachType([&](const auto& type, size_t i) {
+            if (type.command == command && i < kind_.typeButtons.size()) button = kind_.typeButtons[i].id;
+        });
+        return button;
+    }
+
+    std::span<const std::wstring> dimMethodsOf(int command) const {
+        std::span<const std::wstring> methods;
+        forEachType([&](const auto& type, size_t) {
+            if (type.command == command) methods = type.dimMethods;
+        });
+        return methods;
+    }
+
+    template <class Block>
+    void handOverType(const FieldType<Block>& type, TesmarBuilder& record) {
+        const PanelControls& controls = shell_.controls();
+        Block& block = record.*(type.block);
+        handOverFields(controls, type, block);
+        block.s = controls.value(idThickness);
+        if constexpr (requires { block.idxDimMethod; }) {
+            block.idxDimMethod = dimMethodIndex(controls);
+            block.CountDims = controls.intValue(idDimCount);
+        }
+    }
+
+    void reloadTypePicture(vtapi::vtThemeEnum theme) {
+        showPicture(shell_.controls().template get<vtapi::IPictureControl>(idTypePicture),
+                    panel_.GetPathSlideParams(shell_.command(), theme));
+    }
+
+    void reloadDimPicture(vtapi::vtThemeEnum theme) {
+        showPicture(shell_.controls().template get<vtapi::IPictureControl>(idDimPicture),
+                    panel_.GetPathDimSlide(shell_.command(), theme));
+    }
+
+    Panel& panel_;
+    const SinglePartKind& kind_;
+    const Types& types_;
+    PanelShell shell_;
+    // The material shown, and whether it came from the materials reference (and where).
+    PanelMaterial material_;
+};
