@@ -6,10 +6,10 @@
 
 #include "core/NumericHelpers.h"
 #include "core/TesmarSystemSettings.h"
+#include "geometry/OffsetPipe.h"
 #include "models/ComponentPart.h"
 #include "models/Model_TransitionalPipes.h"
 #include "models/ModelOutputServices.h"
-#include "models/OffsetPipeGeometry.h"
 
 namespace {
 
@@ -56,7 +56,15 @@ void join(vtapi::SmartPtr<vtapi::IMateCollection>& mates, const PointAxes& a, co
 
 void Model_TransitionalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record,
                                    std::wstring left, std::wstring transition, std::wstring right) {
-    const stParams_TransitionalPipes_Type2 p = completedOffset(record->Params_TransitionalPipes_Type2);
+    const auto offset = geometry::completeOffsetPipe(record->Params_TransitionalPipes_Type2);
+    if (!offset) {
+        reportModelNotBuilt(L"Трубы отвода со смещением не определены при этих размерах.");
+        return;
+    }
+    // Both the offset and the angle are stored, whichever the method gave.
+    stParams_TransitionalPipes_Type2 p = record->Params_TransitionalPipes_Type2;
+    p.H = offset->H;
+    p.C = offset->angle;
     const std::wstring leftPipe = L"Патрубок левый";
     const std::wstring transitionPipe = L"Патрубок переходный";
     const std::wstring rightPipe = L"Патрубок правый";

@@ -1,13 +1,11 @@
 // The three round pipes of the offset (command 222), each a part of its own: the left and right
 // pipes square at the near end and mitred at the far end, the transition pipe mitred at both
 // ends by parallel planes, every joint at half the offset angle. Each returns its saved file.
-#include <cmath>
-
 #include "core/NumericHelpers.h"
+#include "geometry/OffsetPipe.h"
 #include "models/ComponentPart.h"
 #include "models/ConstructionMechanics.h"
 #include "models/Model_TransitionalPipes.h"
-#include "models/OffsetPipeGeometry.h"
 
 namespace {
 
@@ -31,26 +29,30 @@ const stParams_SubPart& blockOf(const stParams_TransitionalPipes_Type2& p, Offse
     }
 }
 
+const geometry::PipeSegment& pieceOf(const geometry::OffsetPipe& o, OffsetComponent which) {
+    switch (which) {
+    case OffsetComponent::Left: return o.leftPipe;
+    case OffsetComponent::Right: return o.rightPipe;
+    default: return o.transitionPipe;
+    }
+}
+
 std::wstring buildComponent(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record,
                             const ComponentSpec& spec) {
     const stParams_TransitionalPipes_Type2 p = record->Params_TransitionalPipes_Type2;
     const stParams_SubPart& block = blockOf(p, spec.which);
     const double k = record->GetK();
-    const double alpha = offsetAngle(p);
-    const double a = alpha * 0.5;  // each mitre takes half the turn
-    const double r = p.D * 0.5;
-    const double drop = r * std::tan(degToRad(a));  // the mitre's fall from the pipe's side to its axis
-    double h = 0.0;
-    switch (spec.which) {
-    case OffsetComponent::Left: h = drop + p.L1; break;
-    case OffsetComponent::Right: h = drop + p.L2; break;
-    case OffsetComponent::Transition: h = offsetRun(p) / std::cos(degToRad(alpha)) + drop + drop; break;
-    }
     if (!accuracyIsValid(block.CountPoints)) return {};
-    if (!allFinite({alpha, h}) || !(r >= 0.0005)) {
+    const auto offset = geometry::completeOffsetPipe(p);
+    const double r = p.D * 0.5;
+    if (!offset || !(r >= 0.0005)) {
         reportModelNotBuilt(L"Трубы отвода со смещением не определены при этих размерах.");
         return {};
     }
+    const geometry::PipeSegment& piece = pieceOf(*offset, spec.which);
+    const double a = piece.cut1;  // each mitre takes half the turn
+    const double h = piece.height;
+    const double drop = r * tanDeg(a);  // the mitre's fall from the pipe's side to its axis
 
     PartFrame frame = openPart(document, true, true);
     auto base = baseObject(frame, 1);

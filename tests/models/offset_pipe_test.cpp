@@ -89,6 +89,32 @@ TEST(OffsetPipeComponents, MitresPointsAndVariableFollowTheOffset) {
     }
 }
 
+// With no run left the transition stands vertical: its part is as long as the drawing's
+// development (D tan 45 + H), and its two points lie H apart on its axis, so the mates lift the
+// right pipe by the offset.
+TEST(OffsetPipeComponents, AVerticalTransitionSpansTheOffsetBetweenItsMitres) {
+    Host host;
+    TesmarBuilder r = offsetRecord();
+    auto& p = r.Params_TransitionalPipes_Type2;
+    p.L3 = p.L1 + p.L2;  // 250: no horizontal run
+    Built built = buildComponent(host, Model_TransitionalPipes_Type2_TransitionPipe, r);
+    ASSERT_FALSE(built.path.empty());
+    EXPECT_NEAR(args(objectRef(built.content, "#2"), "SetDepth")[1].get<double>(), 100.0 + 200.0, 1e-9);
+    double z[2];
+    for (int i = 0; i < 2; ++i) {
+        const auto origin = objectRef(built.content, firstArg(conjunctivePoint(built.content, i), "SetOriginPoint")["ref"]
+                                                         .get<std::string>());
+        z[i] = firstArg(origin, "SetZ").get<double>();
+    }
+    EXPECT_NEAR(z[0] - z[1], 200.0, 1e-9);
+
+    // Without run and offset there is nothing to join: refused with a message, nothing saved.
+    p.H = 0;
+    EXPECT_EQ(buildComponent(host, Model_TransitionalPipes_Type2_LeftPipe, r).path, L"");
+    EXPECT_EQ(host.app.messages().size(), 1u);
+    EXPECT_EQ(host.app.saveDialogsShown(), 1);
+}
+
 TEST(OffsetPipeComponents, EditModeSavesOverTheRecordedFileOnly) {
     Host host;
     TesmarBuilder r = offsetRecord();
