@@ -4,8 +4,11 @@
 
 #include <string>
 
-#include "core/OutputBuilders.h"
 #include "core/TesmarBuilder.h"
+#include "vtapi_forward.h"
+#include "vtapi_object.h"
+
+using Document = vtapi::SmartPtr<vtapi::IVortanDocument>;
 
 // A new, visible document of that type; empty when the host gives none.
 Document addDocument(vtapi::vtDocumentTypeEnum type);

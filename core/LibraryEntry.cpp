@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/Commands.h"
 #include "core/EntryFunctions.h"
 #include "core/TesmarSystemSettings.h"
 #include "vtapi_application.h"
@@ -13,43 +14,7 @@ vtapi::SmartPtr<vtapi::IResourcesModule> resourceModule;
 const std::wstring handlerOwner = L"handlerTesmar";
 TesmarSystemSettings* tesmarSystemSettings = nullptr;
 
-// "CM_13_MENU" carries 223 and "CM_14_MENU" 222: the menu lists the transitions together.
-const std::array<MenuCommand, 26> kMenuCommands{{
-    {L"CM_1_MENU", 201, CreatePropertyPanel_CylindricalPipes, true, false},
-    {L"CM_2_MENU", 202, CreatePropertyPanel_CylindricalPipes, true, false},
-    {L"CM_3_MENU", 203, CreatePropertyPanel_CylindricalPipes, true, false},
-    {L"CM_4_MENU", 204, CreatePropertyPanel_CylindricalPipes, true, false},
-    {L"CM_5_MENU", 205, CreatePropertyPanel_CylindricalPipes, true, false},
-    {L"CM_6_MENU", 211, CreatePropertyPanel_ConicalPipes, true, false},
-    {L"CM_7_MENU", 212, CreatePropertyPanel_ConicalPipes, true, false},
-    {L"CM_8_MENU", 213, CreatePropertyPanel_ConicalPipes, true, false},
-    {L"CM_9_MENU", 214, CreatePropertyPanel_ConicalPipes, true, false},
-    {L"CM_10_MENU", 215, CreatePropertyPanel_ConicalPipes, true, false},
-    {L"CM_11_MENU", 216, CreatePropertyPanel_ConicalPipes, true, false},
-    {L"CM_12_MENU", 221, CreatePropertyPanel_TransitionalPipes_Type1, true, false},
-    {L"CM_13_MENU", 223, CreatePropertyPanel_TransitionalPipes_Type1, true, false},
-    {L"CM_14_MENU", 222, CreatePropertyPanel_TransitionalPipes_Type2, false, true},
-    {L"CM_15_MENU", 231, CreatePropertyPanel_ShapedPipes, true, false},
-    {L"CM_16_MENU", 232, CreatePropertyPanel_ShapedPipes, true, false},
-    {L"CM_17_MENU", 233, CreatePropertyPanel_ShapedPipes, true, false},
-    {L"CM_18_MENU", 251, CreatePropertyPanel_Tee_1, false, true},
-    {L"CM_19_MENU", 252, CreatePropertyPanel_Tee_2, false, true},
-    {L"CM_20_MENU", 253, CreatePropertyPanel_Tee_3, false, true},
-    {L"CM_21_MENU", 254, CreatePropertyPanel_Tee_4, false, true},
-    {L"CM_22_MENU", 255, CreatePropertyPanel_Tee_5, false, true},
-    {L"CM_23_MENU", 271, CreatePropertyPanel_Tap_1, false, true},
-    {L"CM_24_MENU", 272, CreatePropertyPanel_Tap_2, false, true},
-    {L"CM_25_MENU", 273, CreatePropertyPanel_Tap_3, false, true},
-    {L"CM_26_MENU", 274, CreatePropertyPanel_Tap_4, false, true},
-}};
-
 namespace {
-
-const MenuCommand* findCommand(int id) {
-    for (const MenuCommand& c : kMenuCommands)
-        if (c.id == id) return &c;
-    return nullptr;
-}
 
 // The settings exist exactly as long as the command runs, also when it ends by an exception.
 class CommandSettings {
@@ -100,7 +65,8 @@ void runCommand(int command) {
     const vtapi::vtFileNameMakeModeEnum mode = fileNameMode();
     const std::wstring separator = fileNameSeparator(mode);
     CommandSettings settings(std::make_unique<TesmarSystemSettings>(file, mode, separator));
-    if (const MenuCommand* c = findCommand(command)) c->entry(command, document, isEditMode);
+    if (const CommandRow* row = findCommand(commandTable(), command))
+        runCommandRow(*row, document, isEditMode, libraryOutputs());
 }
 
 }  // namespace
@@ -116,7 +82,7 @@ bool LoadResources(vtapi::IApplication& application) {
     resourceModule = application.GetResourcesModule(L"Tesmar");
     if (!resourceModule) return false;
     resourceModule->RegisterResourceId(L"IDR_LIBID", kMenuId);
-    for (const MenuCommand& c : kMenuCommands) resourceModule->RegisterResourceId(c.resourceName, c.id);
+    for (const CommandRow& row : commandTable()) resourceModule->RegisterResourceId(row.resource, row.id);
     resourceModule->SetLibraryId(L"IDR_LIBID", kMenuId);
     return resourceModule->Load();
 }
@@ -131,12 +97,12 @@ void GetCommandState(int command, bool& enabled, int&, std::wstring&) {
         if (!vortanAppl) return;
         Document document = vortanAppl->GetActiveDocument();
         if (!document) return;
-        const MenuCommand* c = findCommand(command);
-        if (!c) return;
+        const CommandRow* row = findCommand(commandTable(), command);
+        if (!row) return;
         switch (document->GetType()) {
-        case vtapi::vtDocumentTypeDrawing: enabled = true; break;
-        case vtapi::vtDocumentTypePart: enabled = c->inPart; break;
-        case vtapi::vtDocumentTypeAssembly: enabled = c->inAssembly; break;
+        case vtapi::vtDocumentTypeDrawing: enabled = row->runsIn.drawing; break;
+        case vtapi::vtDocumentTypePart: enabled = row->runsIn.part; break;
+        case vtapi::vtDocumentTypeAssembly: enabled = row->runsIn.assembly; break;
         default: break;
         }
     } catch (...) {

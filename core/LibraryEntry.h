@@ -2,28 +2,13 @@
 // one command. No exception leaves these functions.
 #pragma once
 
-#include <array>
 #include <string>
 
-#include "core/OutputBuilders.h"
 #include "vtapi_forward.h"
 #include "vtapi_object.h"
 #include "vtapi_types.h"
 
-using EntryFn = void (*)(int command, Document& document, bool isEditMode);
-
-// One menu command: its resource name, id, entry function and where it is offered
-// besides a drawing (which offers all).
-struct MenuCommand {
-    const wchar_t* resourceName;
-    int id;
-    EntryFn entry;
-    bool inPart;
-    bool inAssembly;
-};
-
 inline constexpr int kMenuId = 200;
-extern const std::array<MenuCommand, 26> kMenuCommands;
 
 // Registers the callbacks, keeps the application and loads the resources; always true.
 bool loadLibrary(vtapi::IApplication* application, vtapi::ILibraryCallbacks* registrar);

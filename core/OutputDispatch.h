@@ -1,15 +1,15 @@
-// The outputs of a confirmed command, chosen by the record's Command: the 3D model, the drawings
-// and the flat contours. A multi-part kind builds one part, drawing or contour per component.
+// The outputs of a confirmed command, served by its row of the command table: the 3D model, the
+// drawings and the flat outlines. A multi-part kind builds one part, drawing or outline per
+// component. The ...With forms take the table to read (a test hands its own rows).
 #pragma once
 
-#include "core/OutputBuilders.h"
+#include "core/Commands.h"
 #include "core/TesmarBuilder.h"
 
 void CreateModel(Document& document, TesmarBuilder* record);
 void CreateDrawing(Document& document, TesmarBuilder* record);
 void CreateFragment(Document& document, TesmarBuilder* record);
 
-// The same with the given builder tables.
-void CreateModelWith(const ModelBuilders& builders, Document& document, TesmarBuilder* record);
-void CreateDrawingWith(const FlatBuilders& builders, Document& document, TesmarBuilder* record);
-void CreateFragmentWith(const FlatBuilders& builders, Document& document, TesmarBuilder* record);
+void CreateModelWith(CommandTable table, Document& document, TesmarBuilder* record);
+void CreateDrawingWith(CommandTable table, Document& document, TesmarBuilder* record);
+void CreateFragmentWith(CommandTable table, Document& document, TesmarBuilder* record);

@@ -73,11 +73,12 @@ namespace {
 
 class CommandRun : public HostTest {
 protected:
-    // Runs a kind with a panel that confirms with these outputs ticked.
-    void run(const CommandKind& kind, int activeType, bool ok, bool model, bool drawing, bool dxf, bool edit = false,
+    // Runs the command's row with a panel that confirms with these outputs ticked.
+    void run(int command, int activeType, bool ok, bool model, bool drawing, bool dxf, bool edit = false,
              const std::function<void(TesmarBuilder&)>& fill = {}) {
         Document active = app->addDocument(activeType);
-        auto panel = [&](TesmarBuilder& r) {
+        CommandRow row = *findCommand(commandTable(), command);
+        row.panel = [&](TesmarBuilder& r, int, bool) {
             if (fill) fill(r);
             if (!ok) return;
             r.SetPropertyPanelResult(PPR_OK);
@@ -86,7 +87,7 @@ protected:
         auto note = [this](const char* what) {
             return [this, what](Document& d, TesmarBuilder*) { outputs.push_back({what, d ? d->GetType() : -1}); };
         };
-        runCommandKind(kind, active, edit, panel, CommandOutputs{note("drawing"), note("model"), note("fragment")});
+        runCommandRow(row, active, edit, CommandOutputs{note("drawing"), note("model"), note("fragment")});
     }
     std::vector<std::pair<std::string, int>> outputs;  // output and the type of its document
 };
@@ -95,29 +96,29 @@ protected:
 
 TEST_F(CommandRun, OutputsGoWhereTheActiveDocumentSays) {
     using O = std::vector<std::pair<std::string, int>>;
-    struct Case { const CommandKind* kind; int active; O expected; std::vector<int> docs; };
+    struct Case { int command; int active; O expected; std::vector<int> docs; };
     const Case cases[] = {
-        {&kSinglePartKind, 1, O{{"drawing", 1}, {"model", 4}, {"fragment", 2}}, {1, 4, 2}},
-        {&kTee2Kind, 1, O{{"drawing", 1}, {"model", 5}, {"fragment", 2}}, {1, 5, 2}},
-        {&kSinglePartKind, 4, O{{"model", 4}, {"drawing", 1}, {"fragment", 2}}, {4, 1, 2}},
-        {&kElbow4Kind, 5, O{{"model", 5}, {"drawing", 1}, {"fragment", 2}}, {5, 1, 2}},
-        {&kSinglePartKind, 5, O{}, {5}},
-        {&kTee1Kind, 4, O{}, {4}},
-        {&kSinglePartKind, 2, O{}, {2}},
+        {201, 1, O{{"drawing", 1}, {"model", 4}, {"fragment", 2}}, {1, 4, 2}},
+        {252, 1, O{{"drawing", 1}, {"model", 5}, {"fragment", 2}}, {1, 5, 2}},
+        {201, 4, O{{"model", 4}, {"drawing", 1}, {"fragment", 2}}, {4, 1, 2}},
+        {274, 5, O{{"model", 5}, {"drawing", 1}, {"fragment", 2}}, {5, 1, 2}},
+        {201, 5, O{}, {5}},
+        {251, 4, O{}, {4}},
+        {201, 2, O{}, {2}},
     };
     for (const Case& c : cases) {
         outputs.clear();
         app = hostsim::makeObject<hostsim::SimApplication>();
         vortanAppl = app.get();
-        run(*c.kind, c.active, true, true, true, true);
+        run(c.command, c.active, true, true, true, true);
         EXPECT_EQ(outputs, c.expected) << "active " << c.active;
         EXPECT_EQ(documentTypes(), c.docs) << "active " << c.active;
     }
 }
 
 TEST_F(CommandRun, CancelOrNothingTickedTouchesNoDocument) {
-    run(kSinglePartKind, 1, false, true, true, true);
-    run(kSinglePartKind, 1, true, false, false, false);
+    run(201, 1, false, true, true, true);
+    run(201, 1, true, false, false, false);
     EXPECT_TRUE(outputs.empty());
     EXPECT_EQ(documentTypes(), (std::vector<int>{1, 1}));
 }
@@ -134,7 +135,7 @@ TEST_F(CommandRun, EditRebuildClosesTheComponentFilesFirst) {
     open(h1);
     open(s1);
     open(other);
-    run(kElbow4Kind, 5, true, true, false, false, true, [&](TesmarBuilder& r) {
+    run(274, 5, true, true, false, false, true, [&](TesmarBuilder& r) {
         r.Params_Taps_Type4.Half_Sector_1.FileName = h1;
         r.Params_Taps_Type4.Sector.FileNames = {s1, L""};
     });

@@ -16,11 +16,11 @@ protected:
     // Runs the drawing output on a record of the command into a fresh drawing.
     void draw(TesmarBuilder& rec) {
         Document given = app->addDocument(vtapi::vtDocumentTypeDrawing);
-        CreateDrawingWith(recordingFlatBuilders(recorder), given, &rec);
+        CreateDrawingWith(recordingTable(recorder), given, &rec);
     }
     void contour(TesmarBuilder& rec) {
         Document given = app->addDocument(vtapi::vtDocumentTypeFragment);
-        CreateFragmentWith(recordingFlatBuilders(recorder), given, &rec);
+        CreateFragmentWith(recordingTable(recorder), given, &rec);
     }
     static TesmarBuilder recordOf(int command) {
         TesmarBuilder rec(false);

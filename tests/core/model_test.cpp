@@ -15,7 +15,7 @@ protected:
         rec.Command = command;
         rec.Params_Taps_Type4.CountSectors = sectors;
         Document assembly = app->addDocument(vtapi::vtDocumentTypeAssembly);
-        CreateModelWith(recordingModelBuilders(recorder), assembly, &rec);
+        CreateModelWith(recordingTable(recorder), assembly, &rec);
     }
     // New part documents the chain asked for.
     int partDocuments() const {

@@ -1,9 +1,13 @@
 // Recording doubles of the builders; see Recorder.h.
 #include "Recorder.h"
 
+#include <map>
+
+#include "core/ComponentPlans.h"
+
 namespace {
 
-BuilderCall& record(Recorder& r, const char* name, Document& doc, TesmarBuilder* rec) {
+BuilderCall& record(Recorder& r, const std::string& name, Document& doc, TesmarBuilder* rec) {
     BuilderCall call;
     call.builder = name;
     call.hadDocument = static_cast<bool>(doc);
@@ -16,6 +20,38 @@ std::wstring nextPath(Recorder& r) {
     return r.nextPath < r.savedPaths.size() ? r.savedPaths[r.nextPath++] : std::wstring();
 }
 
+// What each command's doubles are called in the calls kept.
+struct Names {
+    std::string single{};                   // drawing, model and outline of a single part
+    std::vector<std::string> ownParts{};    // a kind's own drawing/outline: one name, or one per component
+    std::vector<std::string> components{};  // model parts in order
+    std::string sector{};                   // reducing elbow: the part of each sector
+    std::string assembly{};
+};
+
+const std::map<int, Names>& names() {
+    static const std::map<int, Names> n{
+        {201, {.single = "Cyl1"}}, {202, {.single = "Cyl2"}}, {203, {.single = "Cyl3"}},
+        {204, {.single = "Cyl4"}}, {205, {.single = "Cyl5"}},
+        {211, {.single = "Con1"}}, {212, {.single = "Con2"}}, {213, {.single = "Con3"}},
+        {214, {.single = "Con4"}}, {215, {.single = "Con5"}}, {216, {.single = "Con6"}},
+        {221, {.single = "Trans1"}}, {223, {.single = "Trans12"}},
+        {231, {.single = "Rect"}}, {232, {.single = "Polygon"}}, {233, {.single = "FlatOval"}},
+        {222, {.components = {"Offset.Left", "Offset.Transition", "Offset.Right"}, .assembly = "Offset"}},
+        {251, {.components = {"Tee1.Central", "Tee1.Left", "Tee1.Right"}, .assembly = "Tee1"}},
+        {252, {.ownParts = {"Tee2Pipe"}, .components = {"Tee2.1", "Tee2.2", "Tee2.3"}, .assembly = "Tee2"}},
+        {253, {.ownParts = {"Tee3Branch", "Tee3Pipe"}, .components = {"Tee3.Branch", "Tee3.Pipe"}, .assembly = "Tee3"}},
+        {254, {.ownParts = {"Tee4Pipe"}, .components = {"Tee4.Left", "Tee4.Right"}, .assembly = "Tee4"}},
+        {255, {.ownParts = {"Tee5Trunk", "Tee5Branch"}, .components = {"Tee5.Trunk", "Tee5.Branch"}, .assembly = "Tee5"}},
+        {271, {.components = {"Tap1.Half1", "Tap1.Half2", "Tap1.Sector"}, .assembly = "Tap1"}},
+        {272, {.components = {"Tap2.Half1", "Tap2.Half2", "Tap2.Sector"}, .assembly = "Tap2"}},
+        {273, {.components = {"Tap3.Half1", "Tap3.Half2", "Tap3.Sector"}, .assembly = "Tap3"}},
+        {274, {.ownParts = {"Tap4Sector"}, .components = {"Tap4.Half1", "Tap4.Half2"}, .sector = "Tap4.Sector",
+               .assembly = "Tap4"}},
+    };
+    return n;
+}
+
 }  // namespace
 
 std::vector<std::string> Recorder::names() const {
@@ -24,55 +60,40 @@ std::vector<std::string> Recorder::names() const {
     return out;
 }
 
-#define REC(name) [&r](Document& d, TesmarBuilder* rec) { record(r, name, d, rec); }
-#define REC_N(name) [&r](Document& d, TesmarBuilder* rec, int n) { record(r, name, d, rec).number = n; }
-#define REC_T(name) [&r](Document& d, TesmarBuilder* rec, std::wstring t) { record(r, name, d, rec).text = t; }
-#define PART(name) [&r](Document& d, TesmarBuilder* rec) { record(r, name, d, rec); return nextPath(r); }
-#define ASM3(name)                                                                             \
-    [&r](Document& d, TesmarBuilder* rec, std::wstring a, std::wstring b, std::wstring c) {    \
-        record(r, name, d, rec).paths = {a, b, c};                                             \
+std::vector<CommandRow> recordingTable(Recorder& r) {
+    std::vector<CommandRow> rows;
+    for (const CommandRow& library : commandTable()) {
+        const Names& n = names().at(library.id);
+        CommandRow row{.id = library.id, .resource = library.resource, .runsIn = library.runsIn, .parts = library.parts};
+        if (!n.single.empty()) {
+            row.drawing = row.model = row.outline = [&r, name = n.single](Document& d, TesmarBuilder* rec) {
+                record(r, name, d, rec);
+            };
+        }
+        if (!n.ownParts.empty()) {
+            row.drawingPart = row.outlinePart = [&r, own = n.ownParts](Document& d, TesmarBuilder* rec,
+                                                                       const FlatPart& part) {
+                const std::string& name = own.size() == 1 ? own[0] : own.at(part.number - 1);
+                BuilderCall& call = record(r, name, d, rec);
+                call.number = part.number;
+                call.text = part.name;
+            };
+        }
+        for (const std::string& name : n.components)
+            row.components.push_back([&r, name](Document& d, TesmarBuilder* rec) {
+                record(r, name, d, rec);
+                return nextPath(r);
+            });
+        if (!n.sector.empty())
+            row.sector = [&r, name = n.sector](Document& d, TesmarBuilder* rec, int number) {
+                record(r, name, d, rec).number = number;
+                return nextPath(r);
+            };
+        if (!n.assembly.empty())
+            row.assembly = [&r, name = n.assembly](Document& d, TesmarBuilder* rec, const Paths& paths) {
+                record(r, name, d, rec).paths = paths;
+            };
+        rows.push_back(std::move(row));
     }
-#define ASM2(name) \
-    [&r](Document& d, TesmarBuilder* rec, std::wstring a, std::wstring b) { record(r, name, d, rec).paths = {a, b}; }
-
-FlatBuilders recordingFlatBuilders(Recorder& r) {
-    return FlatBuilders{
-        REC("Cyl1"), REC("Cyl2"), REC("Cyl3"), REC("Cyl4"), REC("Cyl5"),
-        REC("Con1"), REC("Con2"), REC("Con3"), REC("Con4"), REC("Con5"), REC("Con6"),
-        REC("Trans1"), REC("Trans12"),
-        REC("Rect"), REC("Polygon"), REC("FlatOval"),
-        REC_N("Tee2Pipe"),
-        REC("Tee3Branch"), REC("Tee3Pipe"),
-        REC_T("Tee4Pipe"),
-        REC("Tee5Trunk"), REC("Tee5Branch"),
-        REC_N("Tap4Sector"),
-    };
-}
-
-ModelBuilders recordingModelBuilders(Recorder& r) {
-    return ModelBuilders{
-        REC("Cyl1"), REC("Cyl2"), REC("Cyl3"), REC("Cyl4"), REC("Cyl5"),
-        REC("Con1"), REC("Con2"), REC("Con3"), REC("Con4"), REC("Con5"), REC("Con6"),
-        REC("Trans1"), REC("Trans12"),
-        REC("Rect"), REC("Polygon"), REC("FlatOval"),
-        PART("Offset.Left"), PART("Offset.Transition"), PART("Offset.Right"), ASM3("Offset"),
-        PART("Tee1.Central"), PART("Tee1.Left"), PART("Tee1.Right"), ASM3("Tee1"),
-        PART("Tee2.1"), PART("Tee2.2"), PART("Tee2.3"), ASM3("Tee2"),
-        PART("Tee3.Branch"), PART("Tee3.Pipe"), ASM2("Tee3"),
-        PART("Tee4.Left"), PART("Tee4.Right"), ASM2("Tee4"),
-        PART("Tee5.Trunk"), PART("Tee5.Branch"), ASM2("Tee5"),
-        PART("Tap1.Half1"), PART("Tap1.Half2"), PART("Tap1.Sector"), ASM3("Tap1"),
-        PART("Tap2.Half1"), PART("Tap2.Half2"), PART("Tap2.Sector"), ASM3("Tap2"),
-        PART("Tap3.Half1"), PART("Tap3.Half2"), PART("Tap3.Sector"), ASM3("Tap3"),
-        PART("Tap4.Half1"), PART("Tap4.Half2"),
-        [&r](Document& d, TesmarBuilder* rec, int n) {
-            record(r, "Tap4.Sector", d, rec).number = n;
-            return nextPath(r);
-        },
-        [&r](Document& d, TesmarBuilder* rec, std::wstring a, std::wstring b, const std::vector<std::wstring>& s) {
-            auto& call = record(r, "Tap4", d, rec);
-            call.paths = {a, b};
-            call.paths.insert(call.paths.end(), s.begin(), s.end());
-        },
-    };
+    return rows;
 }

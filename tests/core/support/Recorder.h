@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/OutputBuilders.h"
+#include "core/Commands.h"
 #include "core/TesmarBuilder.h"
 
 struct BuilderCall {
@@ -26,5 +26,6 @@ struct Recorder {
     std::vector<std::string> names() const;
 };
 
-FlatBuilders recordingFlatBuilders(Recorder& recorder);
-ModelBuilders recordingModelBuilders(Recorder& recorder);
+// The library's rows (ids, documents, component plans) with every builder slot, built or not,
+// a recording double; no panels.
+std::vector<CommandRow> recordingTable(Recorder& recorder);

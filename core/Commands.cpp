@@ -1,0 +1,118 @@
+// The library's command table; see Commands.h. The only file of core/ that knows the panels and
+// the builders. The menu's order is the table's: "CM_13_MENU" carries 223 and "CM_14_MENU" 222,
+// the transitions listed together.
+#include "core/Commands.h"
+
+#include <type_traits>
+
+#include "core/ComponentPlans.h"
+#include "drawings/Drawing_CylindricalPipes.h"
+#include "fragments/Fragment_ConicalPipes.h"
+#include "fragments/Fragment_CylindricalPipes.h"
+#include "fragments/Fragment_TransitionalPipes.h"
+#include "models/Model_ConicalPipes.h"
+#include "models/Model_CylindricalPipes.h"
+#include "models/Model_ShapedPipes.h"
+#include "models/Model_TransitionalPipes.h"
+#include "panels/CylindricalPipes.h"
+
+namespace {
+
+template <class Panel>
+void openPanel(TesmarBuilder& record, int command, bool isEditMode) {
+    Panel panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
+}
+
+// The shapes of the kinds' own component builders, for their rows: by the component's number
+// (tee 2 pipes, elbow 4 sectors), by its name (tee 4 pipes), or one builder each for the first
+// and the second component (tee 3, tee 5).
+template <auto Build>
+void numbered(Document& document, TesmarBuilder* record, const FlatPart& part) {
+    Build(document, record, part.number);
+}
+
+template <auto Build>
+void named(Document& document, TesmarBuilder* record, const FlatPart& part) {
+    Build(document, record, part.name);
+}
+
+template <auto First, auto Second>
+void firstOrSecond(Document& document, TesmarBuilder* record, const FlatPart& part) {
+    if (part.number == 1) First(document, record);
+    else Second(document, record);
+}
+
+// An assembly builder takes its components' paths one by one; the reducing elbow's takes its two
+// half-sectors' and then the list of its sectors'.
+template <auto Assemble>
+void fromPaths(Document& document, TesmarBuilder* record, const Paths& p) {
+    using F = decltype(Assemble);
+    using W = std::wstring;
+    if constexpr (std::is_invocable_v<F, Document&, TesmarBuilder*, W, W, W>) Assemble(document, record, p[0], p[1], p[2]);
+    else if constexpr (std::is_invocable_v<F, Document&, TesmarBuilder*, W, W>) Assemble(document, record, p[0], p[1]);
+    else Assemble(document, record, p[0], p[1], Paths(p.begin() + 2, p.end()));
+}
+
+}  // namespace
+
+CommandTable commandTable() {
+    static const CommandRow rows[] = {
+        {.id = 201, .resource = L"CM_1_MENU", .panel = openPanel<CylindricalPipes>, .runsIn = kDrawingOrPart,
+         .drawing = Drawing_CylindricalPipes_Type1, .model = Model_CylindricalPipes_Type1,
+         .outline = Fragment_CylindricalPipes_Type1},
+        {.id = 202, .resource = L"CM_2_MENU", .panel = openPanel<CylindricalPipes>, .runsIn = kDrawingOrPart,
+         .drawing = Drawing_CylindricalPipes_Type2, .model = Model_CylindricalPipes_Type2,
+         .outline = Fragment_CylindricalPipes_Type2},
+        {.id = 203, .resource = L"CM_3_MENU", .panel = openPanel<CylindricalPipes>, .runsIn = kDrawingOrPart,
+         .drawing = Drawing_CylindricalPipes_Type3, .model = Model_CylindricalPipes_Type3,
+         .outline = Fragment_CylindricalPipes_Type3},
+        {.id = 204, .resource = L"CM_4_MENU", .panel = openPanel<CylindricalPipes>, .runsIn = kDrawingOrPart,
+         .drawing = Drawing_CylindricalPipes_Type4, .model = Model_CylindricalPipes_Type4,
+         .outline = Fragment_CylindricalPipes_Type4},
+        {.id = 205, .resource = L"CM_5_MENU", .panel = openPanel<CylindricalPipes>, .runsIn = kDrawingOrPart,
+         .drawing = Drawing_CylindricalPipes_Type5, .model = Model_CylindricalPipes_Type5,
+         .outline = Fragment_CylindricalPipes_Type5},
+
+        {.id = 211, .resource = L"CM_6_MENU", .runsIn = kDrawingOrPart,
+         .model = Model_ConicalPipes_Type1, .outline = Fragment_ConicalPipes_Type1},
+        {.id = 212, .resource = L"CM_7_MENU", .runsIn = kDrawingOrPart,
+         .model = Model_ConicalPipes_Type2, .outline = Fragment_ConicalPipes_Type2},
+        {.id = 213, .resource = L"CM_8_MENU", .runsIn = kDrawingOrPart,
+         .model = Model_ConicalPipes_Type3, .outline = Fragment_ConicalPipes_Type3},
+        {.id = 214, .resource = L"CM_9_MENU", .runsIn = kDrawingOrPart,
+         .model = Model_ConicalPipes_Type4, .outline = Fragment_ConicalPipes_Type4},
+        {.id = 215, .resource = L"CM_10_MENU", .runsIn = kDrawingOrPart,
+         .model = Model_ConicalPipes_Type5, .outline = Fragment_ConicalPipes_Type5},
+        {.id = 216, .resource = L"CM_11_MENU", .runsIn = kDrawingOrPart,
+         .model = Model_ConicalPipes_Type6, .outline = Fragment_ConicalPipes_Type6},
+
+        {.id = 221, .resource = L"CM_12_MENU", .runsIn = kDrawingOrPart,
+         .model = Model_TransitionalPipes_Type1, .outline = Fragment_TransitionalPipes_Type1},
+        {.id = 223, .resource = L"CM_13_MENU", .runsIn = kDrawingOrPart,
+         .model = Model_TransitionalPipes_Type12, .outline = Fragment_TransitionalPipes_Type12},
+        // Its pipes are drawn and outlined as the round pipes of 202 and 203 (the plan says which).
+        {.id = 222, .resource = L"CM_14_MENU", .runsIn = kDrawingOrAssembly, .parts = &kOffsetPipeParts,
+         .components = {Model_TransitionalPipes_Type2_LeftPipe, Model_TransitionalPipes_Type2_TransitionPipe,
+                        Model_TransitionalPipes_Type2_RightPipe},
+         .assembly = fromPaths<Model_TransitionalPipes_Type2>},
+
+        {.id = 231, .resource = L"CM_15_MENU", .runsIn = kDrawingOrPart, .model = Model_ShapedPipes_Rect},
+        {.id = 232, .resource = L"CM_16_MENU", .runsIn = kDrawingOrPart, .model = Model_ShapedPipes_Polygon},
+        {.id = 233, .resource = L"CM_17_MENU", .runsIn = kDrawingOrPart, .model = Model_ShapedPipes_FlatOval},
+
+        // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
+        {.id = 251, .resource = L"CM_18_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee1Parts},
+        {.id = 252, .resource = L"CM_19_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee2Parts},
+        {.id = 253, .resource = L"CM_20_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee3Parts},
+        {.id = 254, .resource = L"CM_21_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts},
+        {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts},
+
+        // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's.
+        {.id = 271, .resource = L"CM_23_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts},
+        {.id = 272, .resource = L"CM_24_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow2Parts},
+        {.id = 273, .resource = L"CM_25_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts},
+        {.id = 274, .resource = L"CM_26_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts},
+    };
+    return rows;
+}

@@ -1,0 +1,86 @@
+// The command table: one row per menu command, saying which panel it opens, where it may run and
+// which builders serve it. Nothing else in the library spells that mapping. The frames that run
+// a command (EntryFunctions, CreateModel, CreateFlatOutputs) read a row; a test hands them rows of
+// its own. An empty slot is a part not built yet: an empty panel ends the command as cancelled,
+// an empty builder builds nothing.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/TesmarBuilder.h"
+#include "vtapi_forward.h"
+#include "vtapi_object.h"
+#include "vtapi_types.h"
+
+struct ComponentPlan;
+struct FlatPart;
+
+using Document = vtapi::SmartPtr<vtapi::IVortanDocument>;
+using Paths = std::vector<std::wstring>;
+
+// Runs the command's panel on the record; returns when the panel has ended.
+using PanelFn = std::function<void(TesmarBuilder& record, int command, bool isEditMode)>;
+// A drawing, a single part's model or a flat outline, built into the given document.
+using BuildFn = std::function<void(Document&, TesmarBuilder*)>;
+// A multi-part kind's own drawing or outline of one component (its number, or its name).
+using PartFn = std::function<void(Document&, TesmarBuilder*, const FlatPart&)>;
+// A component part in its own new document: the saved file's path, empty when nothing was saved.
+using ComponentFn = std::function<std::wstring(Document&, TesmarBuilder*)>;
+using SectorFn = std::function<std::wstring(Document&, TesmarBuilder*, int number)>;
+// The assembly of the saved component files, in the order they were built.
+using AssemblyFn = std::function<void(Document&, TesmarBuilder*, const Paths&)>;
+
+// The documents a command may run in. A drawing offers every command; a single part builds its
+// model in place in a part, a multi-part kind its assembly in an assembly.
+struct RunsIn {
+    bool drawing = false;
+    bool part = false;
+    bool assembly = false;
+};
+
+inline constexpr RunsIn kDrawingOrPart{.drawing = true, .part = true};
+inline constexpr RunsIn kDrawingOrAssembly{.drawing = true, .assembly = true};
+
+struct CommandRow {
+    int id = 0;
+    const wchar_t* resource = L"";  // the menu's resource name
+    PanelFn panel{};
+    RunsIn runsIn{};
+
+    // A single part: its three builders.
+    BuildFn drawing{};
+    BuildFn model{};
+    BuildFn outline{};
+
+    // A multi-part kind: the plan of its components (drawings and outlines in order, sheets, files)...
+    const ComponentPlan* parts = nullptr;
+    // ...the kind's own builders of a component's drawing and outline, where the plan asks for them
+    // (the others are drawn by the single-part rows the plan names)...
+    PartFn drawingPart{};
+    PartFn outlinePart{};
+    // ...and its model: the component parts in the order built, for the reducing elbow one part per
+    // sector after them, then the assembly of the saved files.
+    std::vector<ComponentFn> components{};
+    SectorFn sector{};
+    AssemblyFn assembly{};
+};
+
+using CommandTable = std::span<const CommandRow>;
+
+// The library's rows, in the menu's order.
+CommandTable commandTable();
+
+// The row of a command id; null for an id the table does not hold.
+inline const CommandRow* findCommand(CommandTable table, int id) {
+    for (const CommandRow& row : table)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+// The 3D document a command's model is built in: an assembly for a multi-part kind, else a part.
+inline vtapi::vtDocumentTypeEnum modelDocumentOf(const CommandRow& row) {
+    return row.runsIn.assembly ? vtapi::vtDocumentTypeAssembly : vtapi::vtDocumentTypePart;
+}
