@@ -15,7 +15,7 @@
 namespace drawing {
 
 std::wstring tr(const std::wstring& text) {
-    return tesmarSystemSettings ? tesmarSystemSettings->Translate(text) : text;
+    return translate(text);
 }
 
 std::wstring num(double value) { return fmt::format(L"{}", value); }

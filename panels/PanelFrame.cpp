@@ -8,7 +8,7 @@
 #include "core/TextHelpers.h"
 
 std::wstring tr(const std::wstring& key) {
-    return tesmarSystemSettings ? tesmarSystemSettings->Translate(key) : key;
+    return translate(key);
 }
 
 vtapi::vtThemeEnum currentTheme() {

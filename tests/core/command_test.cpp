@@ -147,3 +147,18 @@ TEST_F(CommandRun, EditRebuildClosesTheComponentFilesFirst) {
     EXPECT_EQ(outputs, (std::vector<std::pair<std::string, int>>{{"model", 5}}));
     std::filesystem::remove_all(dir);
 }
+
+// A command whose row has no panel yet ends as cancelled at once: no document, no message.
+TEST_F(Library, ACommandWithoutAPanelEndsAtOnceWithNothingMade) {
+    for (const CommandRow& row : commandTable()) {
+        if (row.panel) continue;
+        for (int type : {vtapi::vtDocumentTypeDrawing, row.parts ? vtapi::vtDocumentTypeAssembly : vtapi::vtDocumentTypePart}) {
+            app = hostsim::makeObject<hostsim::SimApplication>();
+            vortanAppl = app.get();
+            app->addDocument(type);
+            RunCommand(static_cast<unsigned>(row.id), vtapi::vtRunCommandNormal);
+            EXPECT_EQ(documentTypes(), std::vector<int>{type}) << row.id;
+            EXPECT_TRUE(app->messages().empty()) << row.id;
+        }
+    }
+}
