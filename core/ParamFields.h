@@ -89,6 +89,8 @@ struct FieldRow {
     // The boxes of a type are laid out by place, then in table order, which is the stored order:
     // a value may come earlier on the panel than in the part's list.
     int place = 0;
+    // On the panel of a fitting of several parts: shown with the whole fitting (0) or its n-th part.
+    int part = 0;
 };
 
 // The value of a row in a block, as its own type.

@@ -1,4 +1,4 @@
-// The pages every single-part panel carries alike.
+// The pages every panel carries alike.
 #include "panels/CommonPages.h"
 
 #include <cmath>
@@ -19,29 +19,33 @@ void readMaterialStart(const StoredParams& stored, MaterialStart& start, PanelMa
 }
 
 void addMaterialPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
-                     const MaterialStart& start) {
-    if (auto box = controls.add<vtapi::ITextEditControl>(page, vtapi::vtControlTextEdit, idMaterial)) {
+                     const MaterialStart& start, const MaterialIds& ids, bool visible) {
+    if (auto box = controls.add<vtapi::ITextEditControl>(page, vtapi::vtControlTextEdit, ids.material)) {
         box->SetCaption(tr(L"Материал"));
         box->SetStyleFlagA(false);
         box->SetStyleFlag(false);
-        box->AddButton(idMaterialButton, 60201, tr(L"Выбрать материал из списка"), L"");
+        box->AddButton(ids.button, 60201, tr(L"Выбрать материал из списка"), L"");
         box->SetText(start.material);
+        box->SetVisible(visible);
     }
-    if (auto picture = addPicture(controls, page, idMaterialPicture, 75, true)) {
+    if (auto picture = addPicture(controls, page, ids.picture, 75, visible)) {
         picture->SetMaterial(start.material);
         picture->Refresh();
     }
     // The superscript stays out of the dictionary key.
-    addNumberBox(controls, page, {idDensity, L"Плотность, г/см", 0, 100000, 1, false, L"³"}, start.density, true);
-    addNumberBox(controls, page, {idThickness, L"Толщина листа s, мм", 0.1, 100000, 1}, start.thickness, true);
-    addTextList(controls, page, idKMode, L"Коэффициент положения нейтрального слоя", kKModeKeys, start.kMode, true);
-    if (auto k = addNumberBox(controls, page, {idK, L"Коэффициент k", 0.001, 1, 0.1}, start.k, true))
+    addNumberBox(controls, page, {ids.density, L"Плотность, г/см", 0, 100000, 1, false, L"³"}, start.density,
+                 visible);
+    addNumberBox(controls, page, {ids.thickness, L"Толщина листа s, мм", 0.1, 100000, 1}, start.thickness, visible);
+    addTextList(controls, page, ids.kMode, L"Коэффициент положения нейтрального слоя", kKModeKeys, start.kMode,
+                visible);
+    if (auto k = addNumberBox(controls, page, {ids.k, L"Коэффициент k", 0.001, 1, 0.1}, start.k, visible))
         k->SetEnabled(start.kMode == 2);
 }
 
-void addDocumentsPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page) {
+void addDocumentsPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
+                      const DocumentIds& ids) {
     const std::pair<int, const wchar_t*> boxes[] = {
-        {idMakeModel, L"Модель"}, {idMakeDrawing, L"Чертеж"}, {idMakeDxf, L"Контур DXF"}};
+        {ids.model, L"Модель"}, {ids.drawing, L"Чертеж"}, {ids.dxf, L"Контур DXF"}};
     for (const auto& [id, caption] : boxes) {
         auto box = controls.add<vtapi::ICheckBoxControl>(page, vtapi::vtControlCheckBox, id);
         if (!box) continue;
@@ -52,123 +56,150 @@ void addDocumentsPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPro
     }
 }
 
-void addFormatPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page, bool editing,
-                   const std::wstring& designation, const std::wstring& name) {
-    if (auto marking = controls.add<vtapi::IMarkingControl>(page, vtapi::vtControlMarking, idDesignation)) {
-        marking->SetVisible(true);
+void addDesignation(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page, int id,
+                    bool editing, const std::wstring& designation, bool visible) {
+    if (auto marking = controls.add<vtapi::IMarkingControl>(page, vtapi::vtControlMarking, id)) {
+        marking->SetVisible(visible);
         marking->SetCaption(tr(L"Обозначение"));
         marking->SetStyle(-1, true);
         if (editing) marking->SetText(-1, designation);
     }
-    if (auto box = controls.add<vtapi::ITextEditControl>(page, vtapi::vtControlTextEdit, idPartName)) {
+}
+
+void addNameBox(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page, int id,
+                const std::wstring& name, bool visible) {
+    if (auto box = controls.add<vtapi::ITextEditControl>(page, vtapi::vtControlTextEdit, id)) {
         box->SetStyleFlagA(false);
-        box->SetVisible(true);
+        box->SetVisible(visible);
         box->SetCaption(tr(L"Наименование"));
         box->SetText(name);
     }
-    if (auto group = controls.add<vtapi::IGroupBeginControl>(page, vtapi::vtControlGroupBegin, idFormatGroup)) {
+}
+
+void addSheetGroup(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
+                   const SheetIds& ids, int formatIndex, bool visible) {
+    if (auto group = controls.add<vtapi::IGroupBeginControl>(page, vtapi::vtControlGroupBegin, ids.group)) {
         group->SetCaption(tr(L"Формат"));
-        group->SetVisible(true);
+        group->SetVisible(visible);
     }
     // The standard formats are written the same in every language.
-    if (auto format = controls.add<vtapi::IComboListControl>(page, vtapi::vtControlTextList, idFormat)) {
+    if (auto format = controls.add<vtapi::IComboListControl>(page, vtapi::vtControlTextList, ids.format)) {
         format->SetListOnly(true);
-        format->SetVisible(true);
+        format->SetVisible(visible);
         format->SetStyleFlagA(false);
         format->SetCaption(tr(L"Формат"));
         format->SetTextItems({L"A0", L"A1", L"A2", L"A3", L"A4", L"A5", tr(L"Пользовательский")});
-        format->SetCurrentIndex(3);
+        format->SetCurrentIndex(formatIndex);
     }
-    if (auto multiplicity = controls.add<vtapi::IComboListControl>(page, vtapi::vtControlIntList, idMultiplicity)) {
+    if (auto multiplicity = controls.add<vtapi::IComboListControl>(page, vtapi::vtControlIntList, ids.multiplicity)) {
         multiplicity->SetListOnly(true);
-        multiplicity->SetVisible(true);
+        multiplicity->SetVisible(visible);
         multiplicity->SetStyleFlagA(false);
         multiplicity->SetCaption(tr(L"Кратность"));
         multiplicity->SetIntItems({1, 2, 3, 4, 5, 6, 7, 8, 9});
         multiplicity->SetCurrentIndex(0);
     }
-    addNumberBox(controls, page, {idSheetWidth, L"Ширина, мм", 90, 10000, 1}, 420, false);
-    addNumberBox(controls, page, {idSheetHeight, L"Высота, мм", 50, 10000, 1}, 297, false);
-    if (auto orientation = controls.add<vtapi::IRadioGroupControl>(page, vtapi::vtControlRadioGroup, idOrientation)) {
+    addNumberBox(controls, page, {ids.width, L"Ширина, мм", 90, 10000, 1}, 420, false);
+    addNumberBox(controls, page, {ids.height, L"Высота, мм", 50, 10000, 1}, 297, false);
+    if (auto orientation = controls.add<vtapi::IRadioGroupControl>(page, vtapi::vtControlRadioGroup, ids.orientation)) {
         orientation->SetButtonStyle(2);
         orientation->SetCaption(tr(L"Ориентация"));
-        const std::tuple<int, int, const wchar_t*> buttons[] = {{idLandscape, 59467, L"горизонтальная"},
-                                                                {idPortrait, 59468, L"вертикальная"}};
+        const std::tuple<int, int, const wchar_t*> buttons[] = {{ids.landscape, 59467, L"горизонтальная"},
+                                                                {ids.portrait, 59468, L"вертикальная"}};
         for (const auto& [id, icon, hint] : buttons) {
             orientation->AddButton(id, icon, -1);
             orientation->SetButtonHint(id, tr(hint));
             orientation->SetButtonIconSource(id, L"");
         }
-        orientation->SetButtonChecked(idLandscape, true);
-        orientation->SetVisible(true);
+        orientation->SetButtonChecked(ids.landscape, true);
+        orientation->SetVisible(visible);
     }
-    if (auto end = controls.add<vtapi::IGroupEndControl>(page, vtapi::vtControlGroupEnd, idFormatGroupEnd))
-        end->SetVisible(true);
+    if (auto end = controls.add<vtapi::IGroupEndControl>(page, vtapi::vtControlGroupEnd, ids.groupEnd))
+        end->SetVisible(visible);
+}
+
+void addFormatPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page, bool editing,
+                   const std::wstring& designation, const std::wstring& name) {
+    addDesignation(controls, page, idDesignation, editing, designation, true);
+    addNameBox(controls, page, idPartName, name, true);
+    addSheetGroup(controls, page, SheetIds{}, 3, true);
 }
 
 void addDimensioningControls(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
-                             std::span<const std::wstring> methods, bool visible) {
-    addTextList(controls, page, idDimMethod, L"Способ построения размеров", {methods.begin(), methods.end()}, 0,
+                             std::span<const std::wstring> methods, bool visible, const DimensioningIds& ids,
+                             double countMin) {
+    addTextList(controls, page, ids.method, L"Способ построения размеров", {methods.begin(), methods.end()}, 0,
                 visible);
-    if (auto count = addNumberBox(controls, page, {idDimCount, L"Количество размеров", 3, 1000, 1, true},
+    if (auto count = addNumberBox(controls, page, {ids.count, L"Количество размеров", countMin, 1000, 1, true},
                                   kDefaultDimCount, visible))
         count->SetEnabled(true);
 }
 
-void addErrorLink(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page) {
-    auto row = controls.add<vtapi::IButtonsControl>(page, vtapi::vtControlButtons, idErrorLink);
+void addErrorLink(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
+                  const ErrorLinkIds& ids) {
+    auto row = controls.add<vtapi::IButtonsControl>(page, vtapi::vtControlButtons, ids.row);
     if (!row) return;
     row->SetCaption(L"");
-    row->AddButton(idErrorButton, tr(L"Что неверно?"));
-    row->SetButtonChecked(idErrorButton, false);
+    row->AddButton(ids.button, tr(L"Что неверно?"));
+    row->SetButtonChecked(ids.button, false);
     row->SetVisible(false);
 }
 
-bool isAutomaticK(const PanelControls& controls) {
-    return controls.listText(idKMode) == tr(kKModeKeys[1]);
+bool isAutomaticK(const PanelControls& controls, const MaterialIds& ids) {
+    return controls.listText(ids.kMode) == tr(kKModeKeys[1]);
 }
 
-void setAutomaticK(const PanelControls& controls, double diameter) {
-    const double s = controls.value(idThickness);
-    if (auto k = controls.get<vtapi::INumericEditControl>(idK)) k->SetValue(getK_Rudman((diameter - 2 * s) / 2, s));
+void setAutomaticK(const PanelControls& controls, double diameter, const MaterialIds& ids) {
+    const double s = controls.value(ids.thickness);
+    if (auto k = controls.get<vtapi::INumericEditControl>(ids.k)) k->SetValue(getK_Rudman((diameter - 2 * s) / 2, s));
 }
 
-void applyKMode(const PanelControls& controls, double diameter) {
-    const std::wstring mode = controls.listText(idKMode);
+void applyKMode(const PanelControls& controls, double diameter, const MaterialIds& ids) {
+    const std::wstring mode = controls.listText(ids.kMode);
     if (mode == tr(kKModeKeys[0])) {
-        if (auto k = controls.get<vtapi::INumericEditControl>(idK)) k->SetValue(0.5);
-        controls.enable(idK, false);
+        if (auto k = controls.get<vtapi::INumericEditControl>(ids.k)) k->SetValue(0.5);
+        controls.enable(ids.k, false);
     }
     if (mode == tr(kKModeKeys[1])) {
-        setAutomaticK(controls, diameter);
-        controls.enable(idK, false);
+        setAutomaticK(controls, diameter, ids);
+        controls.enable(ids.k, false);
     }
-    if (mode == tr(kKModeKeys[2])) controls.enable(idK, true);
+    if (mode == tr(kKModeKeys[2])) controls.enable(ids.k, true);
 }
 
-void showMaterialPicture(const PanelControls& controls) {
-    auto box = controls.get<vtapi::ITextEditControl>(idMaterial);
-    auto picture = controls.get<vtapi::IPictureControl>(idMaterialPicture);
+void showMaterialPicture(const PanelControls& controls, const MaterialIds& ids) {
+    auto box = controls.get<vtapi::ITextEditControl>(ids.material);
+    auto picture = controls.get<vtapi::IPictureControl>(ids.picture);
     if (!box || !picture) return;
     const std::wstring text = box->GetText();
     picture->SetMaterial(text.empty() ? L" " : text);
     picture->Refresh();
 }
 
-void applyDimMethod(const PanelControls& controls) {
-    const bool none = controls.listText(idDimMethod) == tr(kNoCurveDimensions);
-    if (auto count = controls.get<vtapi::INumericEditControl>(idDimCount)) {
+void applyDimMethod(const PanelControls& controls, const DimensioningIds& ids) {
+    const bool none = controls.listText(ids.method) == tr(kNoCurveDimensions);
+    if (auto count = controls.get<vtapi::INumericEditControl>(ids.count)) {
         count->SetIntValue(none ? 0 : kDefaultDimCount);
         count->SetEnabled(!none);
     }
 }
 
-void applyFormat(const PanelControls& controls) {
-    const bool userSize = controls.listText(idFormat) == tr(L"Пользовательский");
-    controls.show(idMultiplicity, !userSize);
-    controls.show(idSheetWidth, userSize);
-    controls.show(idSheetHeight, userSize);
-    controls.show(idOrientation, !userSize);
+void applyFormat(const PanelControls& controls, const SheetIds& ids) {
+    const bool userSize = controls.listText(ids.format) == tr(L"Пользовательский");
+    controls.show(ids.multiplicity, !userSize);
+    controls.show(ids.width, userSize);
+    controls.show(ids.height, userSize);
+    controls.show(ids.orientation, !userSize);
+}
+
+void showSheetGroup(const PanelControls& controls, const SheetIds& ids, bool visible) {
+    for (int id : {ids.group, ids.format}) controls.show(id, visible);
+    if (visible) {
+        applyFormat(controls, ids);
+    } else {
+        for (int id : {ids.multiplicity, ids.width, ids.height, ids.orientation}) controls.show(id, false);
+    }
+    controls.show(ids.groupEnd, visible);
 }
 
 void resetDimensioning(const PanelControls& controls, std::span<const std::wstring> methods) {
@@ -187,7 +218,7 @@ void resetDimensioning(const PanelControls& controls, std::span<const std::wstri
     if (visible) applyDimMethod(controls);
 }
 
-void chooseMaterial(const PanelControls& controls, PanelMaterial& material) {
+void chooseMaterial(const PanelControls& controls, PanelMaterial& material, const MaterialIds& ids) {
     if (!vortanAppl) return;
     auto dialogs = vortanAppl->GetDialogs();
     if (!dialogs) return;
@@ -199,40 +230,40 @@ void chooseMaterial(const PanelControls& controls, PanelMaterial& material) {
     material.Material = choice->GetName();
     material.UseBQT = false;
     material.Location.clear();
-    if (auto box = controls.get<vtapi::ITextEditControl>(idMaterial)) box->SetText(material.Material);
-    if (auto picture = controls.get<vtapi::IPictureControl>(idMaterialPicture)) {
+    if (auto box = controls.get<vtapi::ITextEditControl>(ids.material)) box->SetText(material.Material);
+    if (auto picture = controls.get<vtapi::IPictureControl>(ids.picture)) {
         picture->SetMaterial(material.Material);
         picture->Refresh();
     }
     const double density = choice->GetDensity();
     if (density > 0) {
-        if (auto box = controls.get<vtapi::INumericEditControl>(idDensity)) box->SetValue(density);
+        if (auto box = controls.get<vtapi::INumericEditControl>(ids.density)) box->SetValue(density);
     } else {
         showMessage(tr(L"Не задана плотность материала."), tr(L"Сообщение"), 0);
     }
 }
 
-void clearMaterial(const PanelControls& controls, PanelMaterial& material) {
+void clearMaterial(const PanelControls& controls, PanelMaterial& material, const MaterialIds& ids) {
     material.Material.clear();
     material.UseBQT = false;
     material.Location.clear();
-    if (auto picture = controls.get<vtapi::IPictureControl>(idMaterialPicture)) {
+    if (auto picture = controls.get<vtapi::IPictureControl>(ids.picture)) {
         picture->SetMaterial(L" ");
         picture->Refresh();
     }
 }
 
-void noteTypedMaterial(const PanelControls& controls, PanelMaterial& material) {
-    auto box = controls.get<vtapi::ITextEditControl>(idMaterial);
+void noteTypedMaterial(const PanelControls& controls, PanelMaterial& material, const MaterialIds& ids) {
+    auto box = controls.get<vtapi::ITextEditControl>(ids.material);
     if (box && box->GetText() != material.Material) {
         material.UseBQT = false;
         material.Location.clear();
     }
 }
 
-void showErrorList(const PanelControls& controls, const std::wstring& text) {
+void showErrorList(const PanelControls& controls, const std::wstring& text, const ErrorLinkIds& ids) {
     showMessage(text, tr(L"ЧТО НЕВЕРНО?"), 1);
-    if (auto row = controls.get<vtapi::IButtonsControl>(idErrorLink)) row->SetButtonChecked(idErrorButton, false);
+    if (auto row = controls.get<vtapi::IButtonsControl>(ids.row)) row->SetButtonChecked(ids.button, false);
 }
 
 int kModeIndex(const std::wstring& text) {
@@ -248,38 +279,62 @@ vtapi::vtDocumentFormatEnum documentFormatOf(const std::wstring& text) {
     return vtapi::vtFormatA3;
 }
 
-int dimMethodIndex(const PanelControls& controls) {
-    auto list = controls.get<vtapi::IComboListControl>(idDimMethod);
+int dimMethodIndex(const PanelControls& controls, const DimensioningIds& ids) {
+    auto list = controls.get<vtapi::IComboListControl>(ids.method);
     return list ? list->FindItem(list->GetText()) : -1;
 }
 
-void writeCommonFields(TesmarBuilder& builder, const PanelControls& controls, PanelMaterial& material) {
-    noteTypedMaterial(controls, material);
-    if (auto box = controls.get<vtapi::ITextEditControl>(idMaterial)) material.Material = box->GetText();
-    builder.UseBQT = material.UseBQT;
-    builder.Material = material.Material;
-    builder.Location = material.Location;
-    builder.SetRo(controls.value(idDensity));
-    builder.SetIdxK(kModeIndex(controls.listText(idKMode)));
-    builder.SetK(controls.value(idK));
+void readDesignation(const PanelControls& controls, int id, std::wstring& marking, std::wstring& obozn) {
+    if (auto box = controls.get<vtapi::IMarkingControl>(id)) {
+        marking = box->GetText(-1, true);
+        obozn = box->GetText(-1, false);
+    }
+}
+
+FormatSheet readSheet(const PanelControls& controls, const SheetIds& ids) {
+    FormatSheet sheet;
+    sheet.SetFormat(documentFormatOf(controls.listText(ids.format)));
+    if (auto multiplicity = controls.get<vtapi::IComboListControl>(ids.multiplicity))
+        sheet.SetMultiplicity(multiplicity->GetIntValue());
+    if (auto orientation = controls.get<vtapi::IRadioGroupControl>(ids.orientation))
+        sheet.SetIsVerticalOrientation(orientation->IsButtonChecked(ids.portrait));
+    sheet.SetWidth(controls.value(ids.width));
+    sheet.SetHeight(controls.value(ids.height));
+    return sheet;
+}
+
+void readMaterial(const PanelControls& controls, PanelMaterial& material, const MaterialIds& ids) {
+    noteTypedMaterial(controls, material, ids);
+    if (auto box = controls.get<vtapi::ITextEditControl>(ids.material)) material.Material = box->GetText();
+}
+
+void writeDocuments(TesmarBuilder& builder, const PanelControls& controls, const DocumentIds& ids) {
     auto checked = [&](int id) {
         auto box = controls.get<vtapi::ICheckBoxControl>(id);
         return box && box->GetChecked();
     };
-    builder.SetIsCreateModel(checked(idMakeModel));
-    builder.SetIsCreateDrawing(checked(idMakeDrawing));
-    builder.SetIsCreateDXF(checked(idMakeDxf));
-    if (auto marking = controls.get<vtapi::IMarkingControl>(idDesignation)) {
-        builder.SetMarking(marking->GetText(-1, true));
-        builder.SetObozn(marking->GetText(-1, false));
+    builder.SetIsCreateModel(checked(ids.model));
+    builder.SetIsCreateDrawing(checked(ids.drawing));
+    builder.SetIsCreateDXF(checked(ids.dxf));
+}
+
+void writeCommonFields(TesmarBuilder& builder, const PanelControls& controls, PanelMaterial& material) {
+    const MaterialIds ids;
+    readMaterial(controls, material, ids);
+    builder.UseBQT = material.UseBQT;
+    builder.Material = material.Material;
+    builder.Location = material.Location;
+    builder.SetRo(controls.value(ids.density));
+    builder.SetIdxK(kModeIndex(controls.listText(ids.kMode)));
+    builder.SetK(controls.value(ids.k));
+    writeDocuments(builder, controls);
+    if (controls.get<vtapi::IMarkingControl>(idDesignation)) {
+        std::wstring marking;
+        std::wstring obozn;
+        readDesignation(controls, idDesignation, marking, obozn);
+        builder.SetMarking(marking);
+        builder.SetObozn(obozn);
     }
     if (auto name = controls.get<vtapi::ITextEditControl>(idPartName)) builder.SetName(name->GetText());
-
-    builder.Sheet.SetFormat(documentFormatOf(controls.listText(idFormat)));
-    if (auto multiplicity = controls.get<vtapi::IComboListControl>(idMultiplicity))
-        builder.Sheet.SetMultiplicity(multiplicity->GetIntValue());
-    if (auto orientation = controls.get<vtapi::IRadioGroupControl>(idOrientation))
-        builder.Sheet.SetIsVerticalOrientation(orientation->IsButtonChecked(idPortrait));
-    builder.Sheet.SetWidth(controls.value(idSheetWidth));
-    builder.Sheet.SetHeight(controls.value(idSheetHeight));
+    builder.Sheet = readSheet(controls);
 }

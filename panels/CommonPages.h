@@ -1,6 +1,7 @@
-// The pages every single-part panel carries alike: the type picture, material and neutral layer,
-// documents, designation and sheet format, dimensioning of the development, and the error link.
-// A kind passes its own default name, dimensioning methods and pictures.
+// The pages every panel carries alike: the type picture, material and neutral layer, documents,
+// designation and sheet format, dimensioning of the development, and the error link. Each block
+// takes the ids of its controls; the defaults are those of the single-part panels, and a
+// multi-part panel passes one set per part (panels/ComponentPages.h).
 #pragma once
 
 #include <span>
@@ -42,6 +43,41 @@ enum CommonControlId : int {
     idFormatGroupEnd = 399,
 };
 
+// The controls of each block.
+struct MaterialIds {
+    int material = idMaterial;
+    int button = idMaterialButton;
+    int picture = idMaterialPicture;
+    int density = idDensity;
+    int thickness = idThickness;
+    int kMode = idKMode;
+    int k = idK;
+};
+struct DocumentIds {
+    int model = idMakeModel;
+    int drawing = idMakeDrawing;
+    int dxf = idMakeDxf;
+};
+struct SheetIds {
+    int group = idFormatGroup;
+    int format = idFormat;
+    int multiplicity = idMultiplicity;
+    int width = idSheetWidth;
+    int height = idSheetHeight;
+    int orientation = idOrientation;
+    int landscape = idLandscape;
+    int portrait = idPortrait;
+    int groupEnd = idFormatGroupEnd;
+};
+struct DimensioningIds {
+    int method = idDimMethod;
+    int count = idDimCount;
+};
+struct ErrorLinkIds {
+    int row = idErrorLink;
+    int button = idErrorButton;
+};
+
 // The host's own command of the material box: its text was cleared.
 inline constexpr int kMaterialClearedCommand = 2;
 
@@ -77,45 +113,66 @@ struct PanelMaterial {
 void readMaterialStart(const StoredParams& stored, MaterialStart& start, PanelMaterial& material);
 
 void addMaterialPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
-                     const MaterialStart& start);
-void addDocumentsPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page);
+                     const MaterialStart& start, const MaterialIds& ids = {}, bool visible = true);
+void addDocumentsPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
+                      const DocumentIds& ids = {});
 // `designation` is set only when editing; a new part leaves the box empty.
+void addDesignation(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page, int id,
+                    bool editing, const std::wstring& designation, bool visible);
+void addNameBox(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page, int id,
+                const std::wstring& name, bool visible);
+// A drawing's sheet: format (item `formatIndex`, A3 = 3), multiplicity, user size and orientation
+// in a group; a hidden group shows nothing until its part is chosen.
+void addSheetGroup(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
+                   const SheetIds& ids, int formatIndex, bool visible);
+// Designation, name and sheet of a single part.
 void addFormatPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page, bool editing,
                    const std::wstring& designation, const std::wstring& name);
 // The dimensioning method list and count; an empty method list leaves the list empty.
 void addDimensioningControls(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
-                             std::span<const std::wstring> methods, bool visible);
-void addErrorLink(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page);
+                             std::span<const std::wstring> methods, bool visible, const DimensioningIds& ids = {},
+                             double countMin = 3);
+void addErrorLink(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
+                  const ErrorLinkIds& ids = {});
 
 // ---- Dependent values.
 
-bool isAutomaticK(const PanelControls& controls);
+bool isAutomaticK(const PanelControls& controls, const MaterialIds& ids = {});
 // k after the bend radius of a shell of diameter D: the mid-radius of the sheet over its thickness.
-void setAutomaticK(const PanelControls& controls, double diameter);
+void setAutomaticK(const PanelControls& controls, double diameter, const MaterialIds& ids = {});
 // A change of the coefficient mode; `diameter` is the current type's shell diameter.
-void applyKMode(const PanelControls& controls, double diameter);
-void showMaterialPicture(const PanelControls& controls);
+void applyKMode(const PanelControls& controls, double diameter, const MaterialIds& ids = {});
+void showMaterialPicture(const PanelControls& controls, const MaterialIds& ids = {});
 // "No curve dimensions" sets the count to 0 and locks it; any other method gives 12 again.
-void applyDimMethod(const PanelControls& controls);
+void applyDimMethod(const PanelControls& controls, const DimensioningIds& ids = {});
 // A user-size sheet takes width and height; a standard one multiplicity and orientation.
-void applyFormat(const PanelControls& controls);
+void applyFormat(const PanelControls& controls, const SheetIds& ids = {});
+// A sheet group shown (as its format wants) or hidden with its part.
+void showSheetGroup(const PanelControls& controls, const SheetIds& ids, bool visible);
 // Refills the dimensioning list for another type (empty: no dimensioning) and shows its controls.
 void resetDimensioning(const PanelControls& controls, std::span<const std::wstring> methods);
 
 // ---- Control commands.
 
 // The host's material chooser; a choice replaces the material and leaves the reference.
-void chooseMaterial(const PanelControls& controls, PanelMaterial& material);
-void clearMaterial(const PanelControls& controls, PanelMaterial& material);
+void chooseMaterial(const PanelControls& controls, PanelMaterial& material, const MaterialIds& ids = {});
+void clearMaterial(const PanelControls& controls, PanelMaterial& material, const MaterialIds& ids = {});
 // A material typed by hand no longer refers to the reference entry chosen before.
-void noteTypedMaterial(const PanelControls& controls, PanelMaterial& material);
-void showErrorList(const PanelControls& controls, const std::wstring& text);
+void noteTypedMaterial(const PanelControls& controls, PanelMaterial& material, const MaterialIds& ids = {});
+void showErrorList(const PanelControls& controls, const std::wstring& text, const ErrorLinkIds& ids = {});
 
 // ---- Hand-over on OK.
 
 int kModeIndex(const std::wstring& text);
 vtapi::vtDocumentFormatEnum documentFormatOf(const std::wstring& text);
 // Position of the shown dimensioning method in its own list.
-int dimMethodIndex(const PanelControls& controls);
+int dimMethodIndex(const PanelControls& controls, const DimensioningIds& ids = {});
+// The full and the file-name form of a designation box.
+void readDesignation(const PanelControls& controls, int id, std::wstring& marking, std::wstring& obozn);
+FormatSheet readSheet(const PanelControls& controls, const SheetIds& ids = {});
+// The material as the panel holds it, the box's text winning over a choice made before.
+void readMaterial(const PanelControls& controls, PanelMaterial& material, const MaterialIds& ids = {});
+// The output flags of the record.
+void writeDocuments(TesmarBuilder& builder, const PanelControls& controls, const DocumentIds& ids = {});
 // Head, material and sheet fields of the record.
 void writeCommonFields(TesmarBuilder& builder, const PanelControls& controls, PanelMaterial& material);

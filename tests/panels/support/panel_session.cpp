@@ -77,18 +77,15 @@ void PanelSession::writeDictionary(const std::vector<std::pair<std::wstring, std
 
 std::wstring PanelSession::folderText() const { return folder_.wstring(); }
 
-TesmarBuilder& PanelSession::runCylinder(int command, bool edit) {
+void PanelSession::startCommand(bool edit) {
     delete tesmarSystemSettings;
     tesmarSystemSettings =
         new TesmarSystemSettings((folder_ / "Tesmar.zlb").wstring(), vtapi::vtFileNameDefault, L" _ ");
     record_ = std::make_unique<TesmarBuilder>(edit);
     markUnset(*record_);
-    {
-        CylindricalPipes panel(edit, command, record_.get());
-        panel.CreatePropertyPanel();
-    }
-    return *record_;
 }
+
+TesmarBuilder& PanelSession::runCylinder(int command, bool edit) { return run<CylindricalPipes>(command, edit); }
 
 hostsim::SimPanel* PanelSession::panel() const { return hostsim::implOf<hostsim::SimPanel>(app_->lastPanel); }
 

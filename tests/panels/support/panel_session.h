@@ -49,6 +49,16 @@ public:
 
     // Runs the cylindrical pipe panel of `command` to its end; the record it left.
     TesmarBuilder& runCylinder(int command, bool edit = false);
+    // Runs any panel class to its end; the record it left.
+    template <class Panel>
+    TesmarBuilder& run(int command, bool edit = false) {
+        startCommand(edit);
+        {
+            Panel panel(edit, command, record_.get());
+            panel.CreatePropertyPanel();
+        }
+        return *record_;
+    }
 
     hostsim::SimControl* control(int id) const;
     template <class T>
@@ -64,6 +74,9 @@ public:
     TesmarBuilder& record() { return *record_; }
 
 private:
+    // The settings and a fresh record, as the library makes them for a command.
+    void startCommand(bool edit);
+
     vtapi::SmartPtr<RecordingApp> app_;
     vtapi::SmartPtr<hostsim::SimDocument> document_;
     std::filesystem::path folder_;

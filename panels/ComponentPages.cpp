@@ -1,0 +1,27 @@
+// The parts of an edited assembly, found by their part-type variable.
+#include "panels/ComponentPages.h"
+
+#include "core/NumericHelpers.h"
+
+std::vector<stParamsMacroPart> findParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document,
+                                         const std::vector<double>& subPartTypes) {
+    std::vector<stParamsMacroPart> parts(subPartTypes.size());
+    auto model = document.query<vtapi::IModelDocument>();
+    if (!model) return parts;
+    auto element = model->GetEditedMacroElement().query<vtapi::IMacroElement>();
+    if (!element) return parts;
+    for (const auto& object : element->GetObjects()) {
+        auto part = object.query<vtapi::IPart>();
+        auto variables = part.query<vtapi::IPartVariables>();
+        if (!part || !variables) continue;
+        auto variable = variables->GetVariable(0, true, L"TESMAR_SYSTEM_VARIABLE_TYPE");
+        if (!variable) continue;
+        for (size_t i = 0; i < subPartTypes.size(); ++i) {
+            if (compareDoubleValues(variable->GetValue(), subPartTypes[i], 1e-12) != 0) continue;
+            parts[i].FileName = part->GetFileName();
+            parts[i].Name = part->GetName();
+            if (auto marked = part.query<vtapi::IMarkedObject>()) parts[i].Marking = marked->GetMarkingText(-1, true);
+        }
+    }
+    return parts;
+}

@@ -1,0 +1,212 @@
+// The pages of a fitting made of several parts (the offset pipe, the tees, the elbows), written
+// once. A "current part" list switches the panel between the whole fitting and each of its parts.
+// The whole fitting has the documents to produce and the assembly's designation and name; each
+// part has its own designation and name, the sheet of its drawing, the dimensioning of its
+// development and, where it is cut from a sheet of its own, its material. In edit mode each part
+// of the edited assembly is found by its part-type variable, which gives its file, designation
+// and name.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/TesmarBuilder.h"
+#include "host/vtapi.h"
+#include "panels/CommonPages.h"
+#include "panels/PanelFrame.h"
+
+// One part of a fitting, as its pages show it. `Part` is the part's block in the kind's record.
+template <class Record, class Part>
+struct PartPage {
+    Part Record::*block = nullptr;
+    const wchar_t* item = L"";     // its entry in the current-part list
+    const wchar_t* newName = L"";  // a new part's name
+    double subPartType = 0.0;      // the part-type variable of its part file
+    int designation = 0;
+    int name = 0;
+    SheetIds sheet;
+    int formatIndex = 3;  // A3
+    DimensioningIds dims{0, 0};                // none: the part has no curve to dimension
+    std::span<const std::wstring> dimMethods{};
+    double dimCountMin = 3;
+    std::optional<MaterialIds> material{};     // a part cut from a sheet of its own
+};
+
+template <class Record, class Part>
+struct ComponentKind {
+    int partList = 0;
+    const wchar_t* wholeItem = L"";  // the whole fitting's entry in the list, and its new name
+    int designation = 0;
+    int name = 0;
+    std::span<const PartPage<Record, Part>> parts;
+    DocumentIds documents;
+    int dimPicture = 0;
+};
+
+// The file, designation and name of each part of the assembly edited in `document`, found by the
+// part-type variable; a part the assembly lacks keeps empty texts, and a later part with the same
+// type replaces an earlier one.
+std::vector<stParamsMacroPart> findParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document,
+                                         const std::vector<double>& subPartTypes);
+
+template <class Record, class Part>
+class ComponentPages {
+public:
+    explicit ComponentPages(const ComponentKind<Record, Part>& kind)
+        : kind_(kind), found_(kind.parts.size()), materials_(kind.parts.size()) {}
+
+    const ComponentKind<Record, Part>& kind() const { return kind_; }
+
+    // Edit mode: finds the parts of the edited assembly. Both modes: their files go into the
+    // record now, so a rebuild saves each part over its own file (a new fitting has none).
+    void readParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document, bool editing, Record& record) {
+        if (editing) {
+            std::vector<double> types;
+            for (const auto& part : kind_.parts) types.push_back(part.subPartType);
+            found_ = findParts(document, types);
+        }
+        for (size_t i = 0; i < kind_.parts.size(); ++i) (record.*(kind_.parts[i].block)).FileName = found_[i].FileName;
+    }
+    const stParamsMacroPart& found(size_t part) const { return found_[part]; }
+
+    void addPartList(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page) const {
+        std::vector<std::wstring> items = {kind_.wholeItem};
+        for (const auto& part : kind_.parts) items.push_back(part.item);
+        addTextList(controls, page, kind_.partList, L"Текущая деталь", items, 0, true);
+    }
+
+    // The material blocks of the parts cut from sheets of their own, hidden until chosen.
+    void addPartMaterials(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
+                          std::span<const MaterialStart> starts) {
+        for (size_t i = 0; i < kind_.parts.size(); ++i) {
+            if (!kind_.parts[i].material) continue;
+            const MaterialStart start = i < starts.size() ? starts[i] : MaterialStart{tr(L"Сталь 45 ГОСТ 1050-2013")};
+            materials_[i] = PanelMaterial{false, L"", start.material};
+            addMaterialPage(controls, page, start, *kind_.parts[i].material, false);
+        }
+    }
+
+    // The designations (the whole fitting's first), then the names, then each part's sheet; only
+    // the whole fitting's are shown at first.
+    void addDesignPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page, bool editing,
+                       const std::wstring& wholeDesignation, const std::wstring& wholeName) const {
+        addDesignation(controls, page, kind_.designation, editing, wholeDesignation, true);
+        for (size_t i = 0; i < kind_.parts.size(); ++i)
+            addDesignation(controls, page, kind_.parts[i].designation, editing, found_[i].Marking, false);
+        addNameBox(controls, page, kind_.name, wholeName, true);
+        for (size_t i = 0; i < kind_.parts.size(); ++i)
+            addNameBox(controls, page, kind_.parts[i].name, editing ? found_[i].Name : tr(kind_.parts[i].newName),
+                       false);
+        for (const auto& part : kind_.parts) addSheetGroup(controls, page, part.sheet, part.formatIndex, false);
+    }
+
+    // Each part's dimensioning, then the picture, hidden until a part is chosen.
+    void addDimensioningPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page) const {
+        for (const auto& part : kind_.parts)
+            if (part.dims.method) addTextList(controls, page, part.dims.method, L"Способ построения размеров",
+                                              {part.dimMethods.begin(), part.dimMethods.end()}, 0, false);
+        for (const auto& part : kind_.parts)
+            if (part.dims.count)
+                if (auto count = addNumberBox(controls, page,
+                                              {part.dims.count, L"Количество размеров", part.dimCountMin, 1000, 1, true},
+                                              kDefaultDimCount, false))
+                    count->SetEnabled(true);
+        addPicture(controls, page, kind_.dimPicture, 180, false);
+    }
+
+    // -1 while the whole fitting is chosen (or the list shows nothing known), else the part's index.
+    int current(const PanelControls& controls) const {
+        std::vector<std::wstring> items;
+        for (const auto& part : kind_.parts) items.push_back(part.item);
+        return indexOfTranslated(controls.listText(kind_.partList), items);
+    }
+
+    // Shows what belongs to the current choice: the documents and the whole fitting's texts, or
+    // the chosen part's texts, sheet, dimensioning and material. Answers whether a part is chosen.
+    bool showCurrent(const PanelControls& controls) const {
+        const int chosen = current(controls);
+        const bool whole = chosen < 0;
+        for (int id : {kind_.documents.model, kind_.documents.drawing, kind_.documents.dxf}) controls.show(id, whole);
+        controls.show(kind_.designation, whole);
+        controls.show(kind_.name, whole);
+        for (size_t i = 0; i < kind_.parts.size(); ++i) {
+            const PartPage<Record, Part>& part = kind_.parts[i];
+            const bool shown = static_cast<int>(i) == chosen;
+            controls.show(part.designation, shown);
+            controls.show(part.name, shown);
+            showSheetGroup(controls, part.sheet, shown);
+            if (part.dims.method) controls.show(part.dims.method, shown);
+            if (part.dims.count) controls.show(part.dims.count, shown);
+            if (part.material)
+                for (int id : materialBoxes(*part.material)) controls.show(id, shown);
+        }
+        controls.show(kind_.dimPicture, !whole && hasDimensioning(chosen));
+        return !whole;
+    }
+
+    bool hasDimensioning(int part) const {
+        return part >= 0 && part < static_cast<int>(kind_.parts.size()) && kind_.parts[part].dims.method != 0;
+    }
+
+    // The part whose sheet format, dimensioning method or material box `id` is; -1 for none.
+    int partOfFormat(int id) const {
+        for (size_t i = 0; i < kind_.parts.size(); ++i)
+            if (kind_.parts[i].sheet.format == id) return static_cast<int>(i);
+        return -1;
+    }
+    int partOfDimMethod(int id) const {
+        for (size_t i = 0; i < kind_.parts.size(); ++i)
+            if (kind_.parts[i].dims.method != 0 && kind_.parts[i].dims.method == id) return static_cast<int>(i);
+        return -1;
+    }
+    int partOfMaterial(int id) const {
+        for (size_t i = 0; i < kind_.parts.size(); ++i)
+            if (kind_.parts[i].material && kind_.parts[i].material->material == id) return static_cast<int>(i);
+        return -1;
+    }
+    PanelMaterial& material(size_t part) { return materials_[part]; }
+
+    // OK: the whole fitting's texts into the record, each part's into its block. Every part is
+    // written from its controls whether shown or not.
+    void handOver(const PanelControls& controls, Record& record) {
+        readDesignation(controls, kind_.designation, record.Marking, record.Obozn);
+        if (auto box = controls.get<vtapi::ITextEditControl>(kind_.name)) record.Name = box->GetText();
+        for (size_t i = 0; i < kind_.parts.size(); ++i) {
+            const PartPage<Record, Part>& page = kind_.parts[i];
+            Part& part = record.*(page.block);
+            readDesignation(controls, page.designation, part.Marking, part.Obozn);
+            if (auto box = controls.get<vtapi::ITextEditControl>(page.name)) part.Name = box->GetText();
+            part.Sheet = readSheet(controls, page.sheet);
+            if constexpr (requires { part.idxDimMethod; }) {
+                if (page.dims.method) {
+                    part.idxDimMethod = dimMethodIndex(controls, page.dims);
+                    part.CountDims = controls.intValue(page.dims.count);
+                }
+            }
+            if constexpr (requires { part.Material; }) {
+                if (page.material) {
+                    const MaterialIds& ids = *page.material;
+                    readMaterial(controls, materials_[i], ids);
+                    part.UseBQT = materials_[i].UseBQT;
+                    part.Material = materials_[i].Material;
+                    part.Location = materials_[i].Location;
+                    part.Ro = controls.value(ids.density);
+                    part.s = controls.value(ids.thickness);
+                    part.idxK = kModeIndex(controls.listText(ids.kMode));
+                    part.k = controls.value(ids.k);
+                }
+            }
+        }
+    }
+
+private:
+    static std::vector<int> materialBoxes(const MaterialIds& ids) {
+        return {ids.material, ids.picture, ids.density, ids.thickness, ids.kMode, ids.k};
+    }
+
+    const ComponentKind<Record, Part>& kind_;
+    std::vector<stParamsMacroPart> found_;
+    std::vector<PanelMaterial> materials_;
+};

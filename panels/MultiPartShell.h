@@ -1,0 +1,280 @@
+// The panel of a fitting made of several parts (the offset pipe, the tees, the elbows), written
+// once: the current-part switch, the value boxes of the whole fitting and of each part from the
+// kind's field rows, the material, documents, design, dimensioning and error pages, edit-mode
+// reading of "PARAMS" and of the assembly's parts, the dependent values every such panel keeps,
+// and the hand-over into the kind's record on OK. As with the single-part shell, the panel class
+// supplies its rules and pictures through its own methods and forwards its handlers here; values
+// only its kind computes it keeps current in its own ChangeControlValue before forwarding.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/ParamFields.h"
+#include "core/TesmarBuilder.h"
+#include "core/TesmarSystemSettings.h"
+#include "core/TextHelpers.h"
+#include "host/vtapi.h"
+#include "panels/CommonPages.h"
+#include "panels/ComponentPages.h"
+#include "panels/FieldBoxes.h"
+#include "panels/PanelFrame.h"
+#include "panels/PanelShell.h"
+#include "panels/StoredParams.h"
+
+template <class Record, class Part>
+struct MultiPartKind {
+    int command = 0;
+    Record TesmarBuilder::*record = nullptr;      // where OK hands the fitting over
+    std::span<const fields::FieldRow<Record>> rows;  // the whole fitting's values and each part's
+    ComponentKind<Record, Part> components;
+    std::optional<MaterialIds> material{};        // the whole fitting's sheet; none when each part has its own
+    int typePicture = 0;
+    ErrorLinkIds errorLink;
+};
+
+template <class Panel, class Record, class Part>
+class MultiPartShell {
+public:
+    enum Page { kParameters, kPicture, kMaterial, kDocuments, kDesign, kDimensions, kErrors };
+
+    MultiPartShell(Panel& panel, const MultiPartKind<Record, Part>& kind, bool isEditMode, int command,
+                   TesmarBuilder* record)
+        : panel_(panel), kind_(kind), type_{kind.command, kind.record, kind.rows, {}}, parts_(kind.components),
+          shell_(isEditMode, command, record), builder_(record) {}
+
+    // Builds and runs the panel in the active document; returns when it has ended.
+    void createPropertyPanel() {
+        if (!vortanAppl) return;
+        vtapi::SmartPtr<vtapi::IVortanDocument> document = vortanAppl->GetActiveDocument();
+        const vtapi::vtThemeEnum theme = currentTheme();
+        const bool editing = shell_.isEditMode();
+
+        // Starting values: a new fitting's, or in edit mode those stored with the assembly.
+        MaterialStart start;
+        start.material = tr(L"Сталь 45 ГОСТ 1050-2013");
+        material_ = PanelMaterial{false, L"", start.material};
+        std::vector<FieldStart> starts;
+        {
+            std::optional<StoredParams> stored;
+            if (editing) {
+                stored.emplace(document);
+                if (kind_.material) readMaterialStart(*stored, start, material_);
+            }
+            for (const auto* row : boxRows(type_.rows)) starts.push_back(startOf(*row, stored ? &*stored : nullptr));
+        }
+        if (builder_) parts_.readParts(document, editing, builder_->*(kind_.record));
+
+        if (!shell_.open(document, {L"Параметры", L"", L"Материал", L"Документы", L"Оформление",
+                                    L"Параметры размеров", L""}))
+            return;
+
+        // The part switch, then the whole fitting's boxes and each part's; the fitting shows first.
+        PanelControls& controls = shell_.controls();
+        auto parameters = shell_.page(kParameters);
+        parts_.addPartList(controls, parameters);
+        const auto rows = boxRows(type_.rows);
+        int method = 0;
+        for (size_t k = 0; k < rows.size(); ++k)
+            if (rows[k]->entry == fields::Entry::Method && rows[k]->part == 0) method = static_cast<int>(starts[k].value);
+        for (size_t k = 0; k < rows.size(); ++k)
+            addFieldBox(controls, parameters, *rows[k], starts[k], rows[k]->part == 0 && shownWithMethod(*rows[k], method));
+
+        showPicture(addPicture(controls, shell_.page(kPicture), kind_.typePicture, 180, true),
+                    panel_.GetPathSlideParams(shell_.command(), theme));
+        auto materialPage = shell_.page(kMaterial);
+        if (kind_.material) addMaterialPage(controls, materialPage, start, *kind_.material);
+        parts_.addPartMaterials(controls, materialPage, {});
+        shell_.showPage(kMaterial, static_cast<bool>(kind_.material));
+        addDocumentsPage(controls, shell_.page(kDocuments), kind_.components.documents);
+        parts_.addDesignPage(controls, shell_.page(kDesign), editing, editing ? getMarking(document) : std::wstring(),
+                             editing ? getPartName(document) : tr(kind_.components.wholeItem));
+        parts_.addDimensioningPage(controls, shell_.page(kDimensions));
+        shell_.showPage(kDimensions, false);
+        addErrorLink(controls, shell_.page(kErrors), kind_.errorLink);
+
+        shell_.run(panel_, document, vtapi::vtDocumentTypeAssembly);
+    }
+
+    // ---- The host's events.
+
+    bool buttonClick(int button) {
+        return shell_.buttonClick(button, [this](TesmarBuilder& builder) {
+            const PanelControls& controls = shell_.controls();
+            Record& record = builder.*(kind_.record);
+            handOverFields(controls, type_, record);
+            parts_.handOver(controls, record);
+            if (kind_.material) {
+                const MaterialIds& ids = *kind_.material;
+                readMaterial(controls, material_, ids);
+                builder.UseBQT = material_.UseBQT;
+                builder.Material = material_.Material;
+                builder.Location = material_.Location;
+                builder.SetRo(controls.value(ids.density));
+                builder.SetIdxK(kModeIndex(controls.listText(ids.kMode)));
+                builder.SetK(controls.value(ids.k));
+                if constexpr (requires { record.s; }) record.s = controls.value(ids.thickness);
+            }
+            writeDocuments(builder, controls, kind_.components.documents);
+        });
+    }
+
+    void changeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control) {
+        if (!control) return;
+        const int id = control->GetId();
+        const vtapi::vtThemeEnum theme = currentTheme();
+        PanelControls& controls = shell_.controls();
+        if (id == kind_.components.partList) {
+            const bool part = parts_.showCurrent(controls);
+            showFieldsOfCurrent();
+            reloadTypePicture(theme);
+            reloadDimPicture(theme);
+            const int chosen = parts_.current(controls);
+            shell_.showPage(kDocuments, !part);
+            shell_.showPage(kDimensions, parts_.hasDimensioning(chosen));
+            shell_.showPage(kMaterial, kind_.material || (part && kind_.components.parts[chosen].material));
+            return;
+        }
+        if (kind_.material && changeMaterialValue(id, *kind_.material, material_, diameterOf(0))) return;
+        if (const int part = parts_.partOfMaterial(id); part >= 0) {
+            changeMaterialValue(id, *kind_.components.parts[part].material, parts_.material(part), diameterOf(part + 1));
+            return;
+        }
+        for (size_t i = 0; i < kind_.components.parts.size(); ++i) {
+            const PartPage<Record, Part>& page = kind_.components.parts[i];
+            if (id == page.sheet.format) {
+                applyFormat(controls, page.sheet);
+                return;
+            }
+            if (page.dims.method != 0 && id == page.dims.method) {
+                reloadDimPicture(theme);
+                applyDimMethod(controls, page.dims);
+                return;
+            }
+            if (page.material) {
+                const MaterialIds& ids = *page.material;
+                if (id == ids.thickness || id == ids.kMode || id == ids.material) {
+                    changeMaterialValue(id, ids, parts_.material(i), diameterOf(static_cast<int>(i) + 1));
+                    return;
+                }
+            }
+        }
+        const auto* row = rowWithId(type_.rows, id);
+        if (!row) return;
+        if (row->role == fields::Role::ShellDiameter) {
+            const MaterialIds* ids = materialOfView(row->part);
+            if (ids && isAutomaticK(controls, *ids)) setAutomaticK(controls, controls.value(id), *ids);
+        }
+        if (row->entry == fields::Entry::Method) {
+            showFieldsOfCurrent();
+            reloadTypePicture(theme);
+        }
+        if (row->entry == fields::Entry::Choice) reloadTypePicture(theme);
+    }
+
+    void controlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command) {
+        if (!control) return;
+        const int id = control->GetId();
+        PanelControls& controls = shell_.controls();
+        if (kind_.material && id == kind_.material->material) {
+            if (command == kind_.material->button) chooseMaterial(controls, material_, *kind_.material);
+            if (command == kMaterialClearedCommand) clearMaterial(controls, material_, *kind_.material);
+        } else if (const int part = parts_.partOfMaterial(id); part >= 0) {
+            const MaterialIds& ids = *kind_.components.parts[part].material;
+            if (command == ids.button) chooseMaterial(controls, parts_.material(part), ids);
+            if (command == kMaterialClearedCommand) clearMaterial(controls, parts_.material(part), ids);
+        } else if (id == kind_.errorLink.row) {
+            showErrorList(controls, panel_.GetErrorText(), kind_.errorLink);
+        }
+    }
+
+    bool buttonUpdate(int button, bool& enable, int&) {
+        return shell_.buttonUpdate(button, enable, kind_.errorLink.row, [this] { return panel_.IsValidParams(); });
+    }
+
+    bool changeTheme(vtapi::vtThemeEnum theme) {
+        if (shell_.command() == kind_.command) {
+            reloadTypePicture(theme);
+            reloadDimPicture(theme);
+        }
+        return true;
+    }
+
+    bool filterObjects3D() const { return shell_.filterObjects3D(); }
+    bool placementChanged3D() const { return shell_.placementChanged3D(); }
+    bool endProcess3D() const { return shell_.endProcess3D(); }
+    bool placementChanged2D() const { return shell_.placementChanged2D(); }
+    bool endProcess2D() const { return shell_.endProcess2D(); }
+
+    // ---- What the panel's rules, pictures and own dependent values read.
+
+    int command() const { return shell_.command(); }
+    const PanelControls& controls() const { return shell_.controls(); }
+    // -1 while the whole fitting is chosen, else the chosen part's index.
+    int currentPart() const { return parts_.current(shell_.controls()); }
+    int method() const { return chosenMethod(shell_.controls(), type_); }
+    // Every box of the fitting, as the panel shows it now.
+    Record read() const { return readBlock(shell_.controls(), type_); }
+
+private:
+    // The boxes of the view chosen in the part list, with the fitting's construction method.
+    void showFieldsOfCurrent() {
+        const PanelControls& controls = shell_.controls();
+        const int view = parts_.current(controls) + 1;
+        const int method = chosenMethod(controls, type_);
+        for (const auto* row : boxRows(type_.rows))
+            controls.show(row->controlId, row->part == view && shownWithMethod(*row, method));
+    }
+
+    // The shell diameter of a view (0 the whole fitting, n its n-th part), else the fitting's.
+    double diameterOf(int view) const {
+        const fields::FieldRow<Record>* found = nullptr;
+        for (const auto& row : type_.rows)
+            if (row.controlId != 0 && row.role == fields::Role::ShellDiameter && (row.part == view || !found))
+                found = &row;
+        return found ? shell_.controls().value(found->controlId) : 0.0;
+    }
+
+    const MaterialIds* materialOfView(int view) const {
+        if (view > 0 && kind_.components.parts[view - 1].material) return &*kind_.components.parts[view - 1].material;
+        return kind_.material ? &*kind_.material : nullptr;
+    }
+
+    // A change in a material block; false when `id` is none of its boxes that matter.
+    bool changeMaterialValue(int id, const MaterialIds& ids, PanelMaterial& material, double diameter) {
+        PanelControls& controls = shell_.controls();
+        if (id == ids.thickness) {
+            if (isAutomaticK(controls, ids)) setAutomaticK(controls, diameter, ids);
+            return true;
+        }
+        if (id == ids.kMode) {
+            applyKMode(controls, diameter, ids);
+            return true;
+        }
+        if (id == ids.material) {
+            noteTypedMaterial(controls, material, ids);
+            showMaterialPicture(controls, ids);
+            return true;
+        }
+        return false;
+    }
+
+    void reloadTypePicture(vtapi::vtThemeEnum theme) {
+        showPicture(shell_.controls().template get<vtapi::IPictureControl>(kind_.typePicture),
+                    panel_.GetPathSlideParams(shell_.command(), theme));
+    }
+
+    void reloadDimPicture(vtapi::vtThemeEnum theme) {
+        showPicture(shell_.controls().template get<vtapi::IPictureControl>(kind_.components.dimPicture),
+                    panel_.GetPathDimSlide(shell_.command(), theme));
+    }
+
+    Panel& panel_;
+    const MultiPartKind<Record, Part>& kind_;
+    FieldType<Record> type_;
+    ComponentPages<Record, Part> parts_;
+    PanelShell shell_;
+    TesmarBuilder* builder_ = nullptr;
+    PanelMaterial material_;
+};
