@@ -19,4 +19,13 @@ Point2D polar(Point2D centre, double r, double angleDeg) {
     return {centre.x + r * std::cos(degToRad(angleDeg)), centre.y + r * std::sin(degToRad(angleDeg))};
 }
 
+bool allPointsFinite(const Outline& outline) {
+    for (const Piece& piece : outline) {
+        if (!allFinite({piece.centre.x, piece.centre.y, piece.radius})) return false;
+        for (const Point2D& p : piece.points)
+            if (!allFinite({p.x, p.y})) return false;
+    }
+    return true;
+}
+
 }  // namespace geometry

@@ -31,6 +31,9 @@ Piece arc(Point2D centre, double radius, Point2D from, Point2D to);
 // The point at radius r and direction angleDeg (degrees) about centre.
 Point2D polar(Point2D centre, double r, double angleDeg);
 
+// Every point, centre and radius of the outline a real number: nothing else may reach the host.
+bool allPointsFinite(const Outline& outline);
+
 // A development: the closed outline, and the edges its dimensioning walks. An edge may be made
 // of several pieces (a ridge cut's edge is two or three point curves and a straight stretch).
 struct Development {

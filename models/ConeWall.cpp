@@ -1,18 +1,7 @@
 // The revolved wall shared by the closed conical parts.
 #include "models/ConeWall.h"
 
-#include <cmath>
-
-#include "core/NumericHelpers.h"
 #include "models/ConstructionMechanics.h"
-
-ConeProfile apexUpProfile(double D, double halfAngle, double s) {
-    const double a = degToRad(halfAngle);
-    const double r0 = D / 2.0 - s * std::cos(a);  // inner radius on the base line
-    const double h0 = r0 / std::tan(a);           // inner apex height
-    return {Point2D{r0, 0.0}, Point2D{0.0, h0}, Point2D{s * std::cos(a), h0 + s * std::sin(a)},
-            Point2D{D / 2.0, s * std::sin(a)}};
-}
 
 void makeRevolvedWall(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelObject>& plane, const ConeProfile& profile,
                       const vtapi::SmartPtr<vtapi::IModelObject>& orientAxis) {

@@ -3,17 +3,14 @@
 // host keeps a seam where the sketch plane lies.
 #pragma once
 
-#include <array>
-
 #include "core/TesmarBuilder.h"
+#include "geometry/Cone.h"
 #include "models/ModelFrame.h"
 
-// The four corners of the profile in sketch coordinates (x from the axis, y along it), in the
-// order drawn; the last segment runs back to the first corner.
-using ConeProfile = std::array<Point2D, 4>;
-
-// The apex up (types 3 and 4): D over the outer base corner, which lies s·sin α above the base line.
-ConeProfile apexUpProfile(double D, double halfAngle, double s);
+// The profile's corners come from the cone's geometry, in sketch coordinates (x from the axis,
+// y along it), in the order drawn; the last segment runs back to the first corner.
+using geometry::apexUpProfile;
+using geometry::ConeProfile;
 
 // Sketch of the profile on `plane` (laid along axis 73 when `orientAxis` is given), then the
 // revolution about axis 73. Both are kept in the frame.

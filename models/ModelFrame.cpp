@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
+#include "core/Refusal.h"
 #include "core/TesmarSystemSettings.h"
 #include "models/ModelOutputServices.h"
 
@@ -170,10 +171,9 @@ void completeSinglePart(PartFrame& frame, const TesmarBuilder& record, const std
 }
 
 void reportModelNotBuilt(const std::wstring& reason, const std::wstring& detail) {
-    if (!vortanAppl) return;
     std::wstring text = translate(L"3D-модель не построена.") + L"\n" + translate(reason);
     if (!detail.empty()) text += L"\n" + detail;
-    vortanAppl->MessageBox(text, translate(L"Сообщение"), 0x30, 0, 0);
+    tellNotBuildable(text);
 }
 
 bool accuracyIsValid(int countPoints) {
@@ -181,4 +181,3 @@ bool accuracyIsValid(int countPoints) {
     reportModelNotBuilt(L"Точность построения должна быть больше нуля.");
     return false;
 }
-

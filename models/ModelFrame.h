@@ -85,8 +85,8 @@ vtapi::SmartPtr<vtapi::IMacroElement> makeMacroElement(PartFrame& frame, const s
 void completeSinglePart(PartFrame& frame, const TesmarBuilder& record, const std::wstring& kindName, int command,
                         const MacroParams& params);
 
-// Tells the user that the 3D model was not built and why (translated), with `detail` as it stands;
-// the builder then stops.
+// Tells the user, through the one refusal message, that the 3D model was not built and why
+// (translated), with `detail` as it stands; the builder then stops.
 void reportModelNotBuilt(const std::wstring& reason, const std::wstring& detail = {});
 
 // A stored accuracy below 1 would divide the developments by zero; reported when refused.

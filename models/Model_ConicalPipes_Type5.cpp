@@ -1,21 +1,11 @@
 // The oblique truncated cone (command 215): both ends parallel to the base plane, the large end's
 // centre shifted by X. The seam handed to the host lies half a turn from the entered angle B.
-#include <cmath>
-
 #include "core/NumericHelpers.h"
+#include "geometry/Cone.h"
 #include "models/ConstructionMechanics.h"
 #include "models/Model_ConicalPipes.h"
 
 namespace {
-
-stParams_ConicalPipes_Type5 completed(stParams_ConicalPipes_Type5 p) {
-    switch (p.idxSposobBuild) {
-    case 0: p.C = radToDeg(std::atan(p.H / p.X)); break;
-    case 1: p.X = p.H / std::tan(degToRad(p.C)); break;
-    default: break;
-    }
-    return p;
-}
 
 // B + 180 brought below a full turn; a sum of 360 within the tolerance is 0.
 double hostSeamAngle(double B) {
@@ -26,13 +16,14 @@ double hostSeamAngle(double B) {
 }  // namespace
 
 void Model_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_ConicalPipes_Type5 p = completed(record->Params_ConicalPipes_Type5);
+    const std::optional<stParams_ConicalPipes_Type5> cone = geometry::completeObliqueCone(record->Params_ConicalPipes_Type5);
     const double k = record->GetK();
-    if (!accuracyIsValid(p.CountPoints)) return;
-    if (!allFinite({p.X, p.C})) {
+    if (!accuracyIsValid(record->Params_ConicalPipes_Type5.CountPoints)) return;
+    if (!cone) {
         reportModelNotBuilt(L"Смещение конуса не определено при этих значениях.");
         return;
     }
+    const stParams_ConicalPipes_Type5& p = *cone;
     const double seam = hostSeamAngle(p.B);
 
     PartFrame frame = openPart(document, true, true);

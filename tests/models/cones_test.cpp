@@ -145,6 +145,8 @@ TEST(ConeModel, ConesThatDoNotExistAreRefused) {
          [](TesmarBuilder& r) { r.Params_ConicalPipes_Type6 = {0, 0, 0, 0.0001, 400, 0, 300, 0, 24, 2, 0, 12}; }, {}},
         {"216 no narrowing", Model_ConicalPipes_Type6,
          [](TesmarBuilder& r) { r.Params_ConicalPipes_Type6 = {0, 0, 0, 400, 400, 0, 300, 0, 24, 2, 0, 12}; }, {}},
+        {"211 no such method", Model_ConicalPipes_Type1,
+         [](TesmarBuilder& r) { r.Params_ConicalPipes_Type1 = {3, 200, 300, 40, 3}; }, {}},
         {"215 accuracy 0", Model_ConicalPipes_Type5,
          [](TesmarBuilder& r) { r.Params_ConicalPipes_Type5 = {0, 200, 400, 300, 100, 0, 0, 0, 2, 0, 12}; }, {}},
     };

@@ -1,0 +1,333 @@
+// The cones of the conical pipes: completions and developments; see Cone.h.
+#include "geometry/Cone.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/NumericHelpers.h"
+
+namespace geometry {
+
+namespace {
+
+double sinDeg(double a) { return std::sin(degToRad(a)); }
+double cosDeg(double a) { return std::cos(degToRad(a)); }
+
+// The ring sector between two arcs about the apex of a sector, closed by its seam edges.
+ConeDevelopment ringSector(const ConeSector& sector, double outerRadius, double innerRadius, double psi) {
+    const Piece outer = sector.arcAt(outerRadius), inner = sector.arcAt(innerRadius);
+    return {{{outer, inner, segment(outer.points[0], inner.points[0]), segment(outer.points[1], inner.points[1])},
+             {{outer}, {inner}}},
+            sector.apex,
+            2 * psi};
+}
+
+std::optional<ConeDevelopment> finite(ConeDevelopment development) {
+    if (!allPointsFinite(development.development.outline) ||
+        !allFinite({development.apex.x, development.apex.y, development.sectorAngle}))
+        return std::nullopt;
+    return development;
+}
+
+// Moves every point of the curves so that the apex, now at the origin, stands at `apex`.
+void place(std::vector<Point2D>& first, std::vector<Point2D>& second, Point2D apex) {
+    for (auto* points : {&first, &second})
+        for (Point2D& pt : *points) pt = {pt.x + apex.x, pt.y + apex.y};
+}
+
+double lowestY(const std::vector<Point2D>& points) {
+    return std::min_element(points.begin(), points.end(), [](Point2D a, Point2D b) { return a.y < b.y; })->y;
+}
+
+// Half the width of the points' extent: a pattern symmetric about its apex's vertical is
+// centred on it.
+double halfWidth(const std::vector<Point2D>& points) {
+    const auto [minX, maxX] =
+        std::minmax_element(points.begin(), points.end(), [](Point2D a, Point2D b) { return a.x < b.x; });
+    return (maxX->x - minX->x) / 2;
+}
+
+}  // namespace
+
+ConeSector coneSector(double alpha, double rho, double psi) {
+    ConeSector sector;
+    sector.alpha = alpha;
+    sector.rho = rho;
+    sector.theta1 = 270.0 - psi;
+    sector.theta2 = 270.0 + psi;
+    sector.apex = {rho, rho};
+    return sector;
+}
+
+double neutralSlantRadius(double diameter, double alpha, double s, double k) {
+    const double cosA = std::cos(degToRad(alpha));
+    return (diameter / 2 - s * cosA + k * s * cosA) / std::sin(degToRad(alpha));
+}
+
+ConeProfile apexUpProfile(double D, double halfAngle, double s) {
+    const double a = degToRad(halfAngle);
+    const double r0 = D / 2.0 - s * std::cos(a);  // inner radius on the base line
+    const double h0 = r0 / std::tan(a);           // inner apex height
+    return {Point2D{r0, 0.0}, Point2D{0.0, h0}, Point2D{s * std::cos(a), h0 + s * std::sin(a)},
+            Point2D{D / 2.0, s * std::sin(a)}};
+}
+
+// ---- 211
+
+std::optional<WholeCone> completeWholeCone(const stParams_ConicalPipes_Type1& block) {
+    WholeCone cone;
+    cone.block = block;
+    stParams_ConicalPipes_Type1& p = cone.block;
+    switch (p.idxSposobBuild) {
+    case 0: p.A = 2.0 * radToDeg(std::atan(p.D / 2.0 / p.H)); break;
+    case 1: p.D = 2.0 * p.H * std::tan(degToRad(p.A / 2.0)); break;
+    case 2: {
+        const double a = degToRad(p.A / 2.0);
+        p.H = (p.D / 2.0 - p.s * std::cos(a)) / std::tan(a);
+        break;
+    }
+    default: return std::nullopt;
+    }
+    if (!allFinite({p.D, p.H, p.A})) return std::nullopt;
+    cone.r = p.idxSposobBuild == 2 ? p.D / 2.0 - p.s * std::cos(degToRad(p.A / 2.0)) : p.D / 2.0;
+    return cone;
+}
+
+ConeProfile wholeConeProfile(const WholeCone& cone) {
+    const stParams_ConicalPipes_Type1& p = cone.block;
+    const double a = degToRad(p.A / 2.0);
+    const double across = p.s * std::cos(a);  // the wall's thickness measured across the axis
+    return {Point2D{cone.r, 0.0}, Point2D{cone.r + across, -p.s * std::sin(a)},
+            Point2D{across, -(p.H + p.s * std::sin(a))}, Point2D{0.0, -p.H}};
+}
+
+std::optional<ConeDevelopment> developWholeCone(const WholeCone& cone, double k) {
+    const double s = cone.block.s;
+    const double alpha = cone.block.A / 2;
+    const double cosA = std::cos(degToRad(alpha)), sinA = std::sin(degToRad(alpha));
+    const double Rn = cone.r + s * k * cosA;
+    const double rho = Rn / sinA;
+    // The neutral layer reaches the axis this far from the apex of the neutral cone.
+    const double ri = s * k * cosA / sinA;
+    const double psi = 0.5 * (360.0 * Rn / rho);
+    return finite(ringSector(coneSector(alpha, rho, psi), rho, ri, psi));
+}
+
+// ---- 212
+
+std::optional<stParams_ConicalPipes_Type2> completeFrustum(const stParams_ConicalPipes_Type2& block) {
+    stParams_ConicalPipes_Type2 p = block;
+    const double t = std::tan(degToRad(p.A / 2.0));
+    switch (p.idxSposobBuild) {
+    case 0: p.A = 2.0 * radToDeg(std::atan((p.D - p.d) / (2.0 * p.H))); break;
+    case 1: p.d = p.D - 2.0 * p.H * t; break;
+    case 2: p.D = p.d + 2.0 * p.H * t; break;
+    case 3: p.H = (p.D - p.d) / (2.0 * t); break;
+    default: return std::nullopt;
+    }
+    if (!allFinite({p.d, p.D, p.H, p.A})) return std::nullopt;
+    return p;
+}
+
+std::optional<ConeDevelopment> developFrustum(const stParams_ConicalPipes_Type2& p, double k) {
+    const double alpha = p.A / 2;
+    const double rho1 = neutralSlantRadius(p.D, alpha, p.s, k);
+    const double rho2 = neutralSlantRadius(p.d, alpha, p.s, k);
+    const double psi = 0.5 * 360.0 * std::sin(degToRad(alpha));
+    return finite(ringSector(coneSector(alpha, rho1, psi), rho1, rho2, psi));
+}
+
+// ---- 213
+
+std::optional<PlaneCutCone> completePlaneCutCone(const stParams_ConicalPipes_Type3& block) {
+    PlaneCutCone cone;
+    cone.block = block;
+    stParams_ConicalPipes_Type3& p = cone.block;
+    const double tA = std::tan(degToRad(p.A / 2.0));
+    const double tC = std::tan(degToRad(p.C));
+    switch (p.idxSposobBuild) {
+    case 0: p.C = radToDeg(std::atan((p.H2 - p.H1) / (p.D - (p.H1 + p.H2) * tA))); break;
+    case 1:
+        if (compareDoubleValues(1.0 + tA * tC, 0.0, 1e-12) == 0) return std::nullopt;
+        p.H2 = (tC * p.D + (1.0 - tA * tC) * p.H1) / (1.0 + tA * tC);
+        break;
+    case 2:
+        if (compareDoubleValues(1.0 - tA * tC, 0.0, 1e-12) == 0) return std::nullopt;
+        p.H1 = ((1.0 + tA * tC) * p.H2 - tC * p.D) / (1.0 - tA * tC);
+        break;
+    default: return std::nullopt;
+    }
+    if (!allFinite({p.C, p.H1, p.H2})) return std::nullopt;
+    cone.alpha = p.A / 2.0;
+    cone.lift = p.s * std::sin(degToRad(cone.alpha));
+    cone.hingeRadius = p.D / 2.0 - p.H1 * std::tan(degToRad(cone.alpha));
+    return cone;
+}
+
+std::optional<ConeDevelopment> developPlaneCutCone(const PlaneCutCone& cone, double k) {
+    const stParams_ConicalPipes_Type3& p = cone.block;
+    const double tA = std::tan(degToRad(p.A / 2));
+    const double alpha = p.A / 2;
+    const double sinA = std::sin(degToRad(alpha)), cosA = std::cos(degToRad(alpha));
+    const double rho = neutralSlantRadius(p.D, alpha, p.s, k);
+    const double psi = 0.5 * 360.0 * sinA;
+    const ConeSector sector = coneSector(alpha, rho, psi);
+    // Slant distance from the apex to the cut's lowest generator point on the neutral layer.
+    const double rho0 = rho - (p.H1 / cosA + (1 - k) * p.s * std::tan(degToRad(90 + alpha - (90 - p.C))));
+    const double E = 90 - p.C;
+    const double sinE = std::sin(degToRad(E)), cosE = std::cos(degToRad(E));
+    const int n = std::max(p.CountPoints, 1);
+    std::vector<Point2D> cut(static_cast<size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        // The plane section in polar form about the apex; i = 0 and i = n are the seam.
+        const double beta = i * (360.0 / n) + (p.B + 180);
+        const double gamma = sector.theta1 + i * (360.0 * sinA / n);
+        const double r = rho0 * (sinE - tA * cosE) / (sinE - tA * cosE * std::cos(degToRad(beta)));
+        cut[static_cast<size_t>(i)] = sector.at(r, gamma);
+    }
+    const Piece outer = sector.arcAt(rho);
+    const Piece cutCurve = pointCurve(cut);
+    return finite({{{cutCurve, outer, segment(outer.points[0], cut.front()), segment(outer.points[1], cut.back())},
+                    {{cutCurve}, {outer}}},
+                   sector.apex,
+                   2 * psi});
+}
+
+// ---- 215
+
+std::optional<stParams_ConicalPipes_Type5> completeObliqueCone(const stParams_ConicalPipes_Type5& block) {
+    stParams_ConicalPipes_Type5 p = block;
+    switch (p.idxSposobBuild) {
+    case 0: p.C = radToDeg(std::atan(p.H / p.X)); break;
+    case 1: p.X = p.H / std::tan(degToRad(p.C)); break;
+    default: return std::nullopt;
+    }
+    if (!allFinite({p.X, p.C})) return std::nullopt;
+    return p;
+}
+
+std::optional<ConeDevelopment> developObliqueCone(const stParams_ConicalPipes_Type5& p, double k) {
+    const double X = p.X, C = p.C;
+    const double t = (1 - k) * p.s;
+    const int N = std::max(p.CountPoints, 1);
+    const double step = 360.0 / N;
+
+    // The two generators in the plane of the offset; the neutral layer lies t inside across each.
+    const double alpha1 = radToDeg(std::atan((2 * X - (p.D - p.d)) / (2 * p.H)));
+    const double alpha2 = radToDeg(std::atan((2 * X + (p.D - p.d)) / (2 * p.H)));
+    const double inset = t / std::cos(degToRad(alpha2)) + t / std::cos(degToRad(alpha1));
+    const double Dn = p.D - inset, dn = p.d - inset;
+    const double Rn = Dn / 2, rn = dn / 2;
+
+    // The apex, seen from the centre of either end: along the offset and up.
+    const double Lc = std::sqrt(p.H * p.H + X * X);
+    const double cosC = std::cos(degToRad(C)), sinC = std::sin(degToRad(C));
+    const double q = Dn / (Dn - dn), qs = dn / (Dn - dn);
+    const double Sx = Lc * q * cosC, Sz = Lc * q * sinC;
+    const double sx = Lc * qs * cosC, sz = Lc * qs * sinC;
+
+    std::vector<double> large(static_cast<size_t>(N) + 1), small(static_cast<size_t>(N) + 1);
+    for (int j = 0; j <= N; ++j) {
+        const double cosPhi = std::cos(degToRad(p.B + j * step));
+        const double h = std::sqrt(std::abs(Rn * Rn + Sx * Sx - Dn * Sx * cosPhi));
+        const double g = std::sqrt(std::abs(rn * rn + sx * sx - dn * sx * cosPhi));
+        large[static_cast<size_t>(j)] = std::sqrt(Sz * Sz + h * h);
+        small[static_cast<size_t>(j)] = std::sqrt(sz * sz + g * g);
+    }
+
+    // Each pair of neighbouring generators and the chord between them is one flat triangle.
+    const double chord = Dn * std::sin(degToRad(step / 2));
+    std::vector<double> turn(static_cast<size_t>(N) + 1, 0.0);
+    double total = 0.0;
+    for (size_t j = 1; j < large.size(); ++j) {
+        const double a = large[j - 1], b = large[j];
+        turn[j] = radToDeg(std::acos((a * a + b * b - chord * chord) / (2 * a * b)));
+        total += turn[j];
+    }
+    std::vector<Point2D> P, ps;
+    double theta = 270 - total / 2;
+    for (size_t j = 0; j < large.size(); ++j) {
+        theta += turn[j];
+        P.push_back(polar({0, 0}, large[j], theta));
+        ps.push_back(polar({0, 0}, small[j], theta));
+    }
+
+    const Point2D apex{halfWidth(P), -lowestY(P)};
+    place(P, ps, apex);
+    const Piece base = pointCurve(P), top = pointCurve(ps);
+    return finite({{{base, top, segment(P.front(), ps.front()), segment(P.back(), ps.back())}, {{base}, {top}}},
+                   apex,
+                   total});
+}
+
+// ---- 216
+
+std::optional<InclinedCone> completeInclinedCone(const stParams_ConicalPipes_Type6& block) {
+    InclinedCone f;
+    f.block = block;
+    stParams_ConicalPipes_Type6& p = f.block;
+    switch (p.idxSposobBuild) {
+    case 0: p.X = p.H * std::tan(degToRad(p.E)); break;
+    case 1: p.E = radToDeg(std::atan(p.X / p.H)); break;
+    default: return std::nullopt;
+    }
+    if (!allFinite({p.E, p.X})) return std::nullopt;
+
+    const double cosE = std::cos(degToRad(p.E));
+    f.halfAngle = radToDeg(std::atan(cosE * (p.D - p.d) / (2.0 * p.H)));
+    f.upperLeansBack = compareDoubleValues(p.F, p.E, 1e-12) == -1;
+    f.upperTilt = f.upperLeansBack ? p.E - p.F : p.F - p.E;
+    const double cosLow = std::cos(degToRad(f.halfAngle + p.E));
+    const double cosHigh = std::cos(degToRad(f.halfAngle - f.upperTilt));
+    if (!(f.halfAngle > 0.0) || !(cosLow > 0.0) || !(cosHigh > 0.0)) return std::nullopt;
+    const double cosG = std::cos(degToRad(f.halfAngle));
+    const double Db = p.D * cosE * cosG / cosLow;
+    const double dt = p.d * std::cos(degToRad(f.upperTilt)) * cosG / cosHigh;
+    f.Hs = (Db - dt) / (2.0 * std::tan(degToRad(f.halfAngle)));
+    f.R1 = Db / 2.0;
+    f.R2 = dt / 2.0;
+    // The part's sections are opened by a seam chord of 0.001.
+    if (!(f.R1 >= 0.0005) || !(f.R2 >= 0.0005)) return std::nullopt;
+    f.halfGap1 = radToDeg(std::asin(0.0005 / f.R1));
+    f.halfGap2 = radToDeg(std::asin(0.0005 / f.R2));
+    if (!allFinite({f.Hs, f.R1, f.R2, f.halfGap1, f.halfGap2})) return std::nullopt;
+    return f;
+}
+
+std::optional<ConeDevelopment> developInclinedCone(const InclinedCone& cone, double k) {
+    const stParams_ConicalPipes_Type6& p = cone.block;
+    const double E = p.E, F = p.F;
+    const double t = (1 - k) * p.s;
+    const int N = std::max(p.CountPoints, 1);
+
+    const double beta = radToDeg(std::atan(cosDeg(E) * (p.D - p.d) / (2 * p.H)));  // half cone angle
+    const double Rn = p.D / 2 - t / cosDeg(beta), rn = p.d / 2 - t / cosDeg(beta);
+    // Slant lengths from the apex along the reference generators of the two ends.
+    const double LD = Rn * sinDeg(90 + beta) / sinDeg(90 - beta - E) * sinDeg(90 - E) / sinDeg(beta);
+    const double Ld = rn * sinDeg(90 + beta) / sinDeg(E + 90 - F - beta) * sinDeg(E + 90 - F) / sinDeg(beta);
+
+    const double Phi = 360.0 * sinDeg(beta);
+    const double theta0 = 270 - Phi / 2;
+    const double g = E + 90 - F, gl = 90 - E;
+    const double tB = std::tan(degToRad(beta));
+    std::vector<Point2D> P, ps;
+    for (int j = 0; j <= N; ++j) {
+        const double cosPhi = cosDeg(p.B + j * (360.0 / N));
+        const double theta = theta0 + j * Phi / N;
+        const double l = Ld * (sinDeg(g) - tB * cosDeg(g)) / (tB * cosDeg(g) * cosPhi + sinDeg(g));
+        const double L = LD * (sinDeg(gl) - tB * cosDeg(gl)) / (sinDeg(gl) - tB * cosDeg(gl) * cosPhi);
+        ps.push_back(polar({0, 0}, l, theta));
+        P.push_back(polar({0, 0}, L, theta));
+    }
+
+    Point2D apex{LD, LD};  // a sector wider than a half disc is placed by its apex
+    if (compareDoubleValues(Phi, 180.0, 1e-12) <= 0) apex = {halfWidth(P), -lowestY(P)};
+    place(P, ps, apex);
+    const Piece base = pointCurve(P), top = pointCurve(ps);
+    return finite({{{top, base, segment(ps.front(), P.front()), segment(ps.back(), P.back())}, {{base}, {top}}},
+                   apex,
+                   Phi});
+}
+
+}  // namespace geometry

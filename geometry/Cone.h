@@ -1,0 +1,131 @@
+// The cones of the conical pipes (commands 211, 212, 213, 215 and 216): each construction method
+// completed and checked once, and each development laid out on the neutral layer as an outline
+// with the edges its dimensions are taken from. A completion that returns nothing means the
+// cone cannot be built; a development that returns nothing means its outline would not be a
+// real figure. Plain values, no host calls.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/TesmarBuilder.h"
+#include "geometry/Outline.h"
+
+namespace geometry {
+
+// ---- Shared by every right cone (the cone with a ridge cut reads these too)
+
+// The developed sector of a right cone, as every conical flat pattern lays it out: the apex at
+// (rho, rho) for an outer radius rho, the sector opening downward symmetric about x = rho and
+// spanning 2·psi degrees, so that its outer arc touches y = 0.
+struct ConeSector {
+    double alpha = 0.0;   // half the cone angle, degrees
+    double rho = 0.0;     // radius of the outer arc
+    double theta1 = 0.0;  // direction of the left seam edge from the apex
+    double theta2 = 0.0;  // direction of the right seam edge
+    Point2D apex{};
+
+    Point2D at(double r, double angle) const { return polar(apex, r, angle); }
+    // The arc of radius r about the apex between the two seam edges.
+    Piece arcAt(double r) const { return arc(apex, r, at(r, theta1), at(r, theta2)); }
+};
+
+// psi is half the sector's angle.
+ConeSector coneSector(double alpha, double rho, double psi);
+
+// Radius on the development of a point at outer diameter `diameter` of a cone of half angle
+// alpha: the neutral layer lies (1 - k) * s inside the outer surface, measured across the sheet.
+double neutralSlantRadius(double diameter, double alpha, double s, double k);
+
+// The wall of a revolved cone cut square to its generatrix at both ends: four corners in the
+// plane through the axis (x from the axis, y along it), in the order they are joined; the last
+// runs back to the first.
+using ConeProfile = std::array<Point2D, 4>;
+
+// The apex up (the cones cut at the top): D over the outer base corner, which lies s·sin α
+// above the base line.
+ConeProfile apexUpProfile(double D, double halfAngle, double s);
+
+// A developed cone: the outline, the edges its dimensions and coordinate tables are taken from,
+// the developed apex in the outline's coordinates and the angle the pattern spans about it.
+struct ConeDevelopment {
+    Development development;
+    Point2D apex{};
+    double sectorAngle = 0.0;  // degrees
+};
+
+// ---- Command 211: the whole cone, run to its tip
+
+struct WholeCone {
+    stParams_ConicalPipes_Type1 block;  // the third value computed, as the part stores it
+    double r = 0.0;                     // inner radius on the base line
+};
+
+// Methods 0 and 1 take D on the inner surface at the base, method 2 over the outer base corner.
+std::optional<WholeCone> completeWholeCone(const stParams_ConicalPipes_Type1& block);
+
+// The wall revolved into the part: the base on the line y = 0, the tip at y = -H.
+ConeProfile wholeConeProfile(const WholeCone& cone);
+
+// The ring sector between the base and the tip, where the neutral layer meets the axis.
+// Dimensioned edges: the outer arc, the inner arc.
+std::optional<ConeDevelopment> developWholeCone(const WholeCone& cone, double k);
+
+// ---- Command 212: the truncated right cone
+
+// Every one of D, d (outer diameters), H and A known.
+std::optional<stParams_ConicalPipes_Type2> completeFrustum(const stParams_ConicalPipes_Type2& block);
+
+// The ring sector between the developed ends. Dimensioned edges: the large end's arc, the small
+// end's arc.
+std::optional<ConeDevelopment> developFrustum(const stParams_ConicalPipes_Type2& frustum, double k);
+
+// ---- Command 213: the cone cut by one inclined plane
+
+struct PlaneCutCone {
+    stParams_ConicalPipes_Type3 block;  // C, H1 and H2 all known (heights from the outer base corner)
+    double alpha = 0.0;                 // half the apex angle
+    double lift = 0.0;                  // the outer base corner above the base line, s·sin α
+    double hingeRadius = 0.0;           // the outer wall's radius at H1, where the cut hinges
+};
+
+// Refused when the plane runs parallel to a generatrix (α + C = 90°) and no height exists.
+std::optional<PlaneCutCone> completePlaneCutCone(const stParams_ConicalPipes_Type3& block);
+
+// The sector of the base cut short by the developed plane section. Dimensioned edges: the cut
+// (its coordinate table runs from the seam edge on the left), the base arc.
+std::optional<ConeDevelopment> developPlaneCutCone(const PlaneCutCone& cone, double k);
+
+// ---- Command 215: the oblique truncated cone
+
+// X and C both known.
+std::optional<stParams_ConicalPipes_Type5> completeObliqueCone(const stParams_ConicalPipes_Type5& block);
+
+// Triangulated about the apex: the true length of every generator, the angle between neighbours
+// from the chord of the large end. Dimensioned edges: the large end, the small end.
+std::optional<ConeDevelopment> developObliqueCone(const stParams_ConicalPipes_Type5& cone, double k);
+
+// ---- Command 216: the right cone with an inclined axis and two oblique end faces
+
+struct InclinedCone {
+    stParams_ConicalPipes_Type6 block;  // E and X both known
+    // The straight frustum the part is cut from, between the section through the lowest point
+    // of the lower face and the one through the highest point of the upper face.
+    double halfAngle = 0.0;       // of the cone
+    double upperTilt = 0.0;       // the upper face against the cone's cross-section
+    bool upperLeansBack = false;  // F < E
+    double R1 = 0.0, R2 = 0.0;    // radii of the lower and upper section
+    double Hs = 0.0;              // distance between the sections
+    double halfGap1 = 0.0;        // half angles of the 0.001 seam chords in the sections, degrees
+    double halfGap2 = 0.0;
+};
+
+// Refused when the cone does not narrow, an end face lies along a generatrix, or a section is
+// too small to hold the seam chord.
+std::optional<InclinedCone> completeInclinedCone(const stParams_ConicalPipes_Type6& block);
+
+// The sector of the right cone, each end the curve along which its plane cuts the generators.
+// Dimensioned edges: the lower end, the upper end.
+std::optional<ConeDevelopment> developInclinedCone(const InclinedCone& cone, double k);
+
+}  // namespace geometry

@@ -1,0 +1,17 @@
+// Measures of a flat outline taken the long way, for the geometry tests: the pieces chained end to
+// end whatever their order and direction, and the area they enclose (arcs exactly, point curves
+// as the polygon through their points).
+#pragma once
+
+#include <optional>
+
+#include "geometry/Outline.h"
+
+namespace outline_measure {
+
+// The enclosed area when the pieces chain into one closed loop within `tolerance`, else nothing.
+std::optional<double> enclosedArea(const geometry::Outline& outline, double tolerance = 1e-6);
+
+double distance(geometry::Point2D a, geometry::Point2D b);
+
+}  // namespace outline_measure
