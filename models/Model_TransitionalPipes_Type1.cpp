@@ -1,78 +1,62 @@
 // The round-to-rectangle transition (commands 221 and 223): a sheet body through a rectangle
 // contour and a round contour on planes H apart, both opened by 0.001 on their -x side. The twins
 // differ only in which end lies on base plane 1; the other end is centred at (-X, Y).
+#include "geometry/Transition.h"
 #include "models/ConstructionMechanics.h"
 #include "models/Model_TransitionalPipes.h"
 
 namespace {
 
-constexpr double kHalfGap = 0.0005;
-
 struct Twin {
     int command;
-    bool roundEndBelow;  // 223: the round end on base plane 1, the rectangle above
+    geometry::TransitionKind kind;  // 223: the round end on base plane 1, the rectangle above
 };
 
-// Command 221 draws the rectangle from its right side and opens the left one.
-void drawRectangle221(vtapi::IViewGraphics& g, double a, double b) {
-    drawSegment(g, a, -b, a, b);
-    drawSegment(g, a, b, -a, b);
-    drawSegment(g, a, -b, -a, -b);
-    drawSegment(g, -a, -b, -a, -kHalfGap);
-    drawSegment(g, -a, kHalfGap, -a, b);
-}
-
-// Command 223 draws the rectangle as one chain round from its right side.
-void drawRectangle223(vtapi::IViewGraphics& g, double cx, double cy, double a, double b) {
-    drawSegment(g, cx + a, cy + b, cx + a, cy - b);
-    drawSegment(g, cx + a, cy - b, cx - a, cy - b);
-    drawSegment(g, cx - a, cy - b, cx - a, cy - kHalfGap);
-    drawSegment(g, cx - a, cy + kHalfGap, cx - a, cy + b);
-    drawSegment(g, cx - a, cy + b, cx + a, cy + b);
-}
-
 void buildTransition(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, const Twin& twin) {
-    const stParams_TransitionalPipes_Type1 p = record->Params_TransitionalPipes_Type1;
+    const stParams_TransitionalPipes_Type1& p = record->Params_TransitionalPipes_Type1;
+    const std::optional<geometry::Transition> transition = geometry::completeTransition(p, twin.kind);
     const double k = record->GetK();
     if (!accuracyIsValid(p.CountPoints)) return;
-    const double r = p.D / 2.0;
-    if (!(r >= kHalfGap)) {
+    if (!transition) {
         reportModelNotBuilt(L"Диаметр слишком мал для шва.");
         return;
     }
-    const double a = p.A / 2.0;
-    const double b = p.B / 2.0;
+    const geometry::Outline rectangleEnd = geometry::transitionRectangleEnd(*transition);
+    const Point2D centre = geometry::transitionRoundCentre(*transition);
+    const double r = transition->r;
 
     PartFrame frame = openPart(document, true, true);
     auto base = baseObject(frame, 1);
-    auto round = [&](double cx, double cy) {
-        return [&, cx, cy](vtapi::IViewGraphics& g) { drawOpenCircle(g, cx, cy, r, 180.0); };
+    auto round = [&](vtapi::IViewGraphics& g) { drawOpenCircle(g, centre.x, centre.y, r, 180.0); };
+    auto rectangle = [&](vtapi::IViewGraphics& g) {
+        for (const geometry::Piece& side : rectangleEnd)
+            drawSegment(g, side.points[0].x, side.points[0].y, side.points[1].x, side.points[1].y);
     };
     vtapi::SmartPtr<vtapi::IModelSketch> circle;
-    vtapi::SmartPtr<vtapi::IModelSketch> rectangle;
-    if (twin.roundEndBelow) {
-        circle = makeSketch(frame, base, round(0.0, 0.0));
+    vtapi::SmartPtr<vtapi::IModelSketch> rectangleSketch;
+    if (twin.kind == geometry::TransitionKind::RoundWider) {
+        circle = makeSketch(frame, base, round);
         auto top = makePlaneAtDistance(frame, base, 1, p.H);
-        rectangle = makeSketch(frame, top, [&](vtapi::IViewGraphics& g) { drawRectangle223(g, -p.X, p.Y, a, b); });
+        rectangleSketch = makeSketch(frame, top, rectangle);
     } else {
-        rectangle = makeSketch(frame, base, [&](vtapi::IViewGraphics& g) { drawRectangle221(g, a, b); });
+        rectangleSketch = makeSketch(frame, base, rectangle);
         auto top = makePlaneAtDistance(frame, base, 1, p.H);
-        circle = makeSketch(frame, top, round(-p.X, p.Y));
+        circle = makeSketch(frame, top, round);
     }
     // The round contour is always the profile, the rectangle the added section.
-    makeSectionBody(frame, circle, rectangle, SectionSheet{k, p.s, 1, 2.0 * p.s, [](vtapi::ISheetBodyGap& gap) {
-                                                               gap.SetGapFlagA(true);
-                                                               gap.SetGapFlagB(false);
-                                                           }});
+    makeSectionBody(frame, circle, rectangleSketch, SectionSheet{k, p.s, 1, 2.0 * p.s, [](vtapi::ISheetBodyGap& gap) {
+                                                                     gap.SetGapFlagA(true);
+                                                                     gap.SetGapFlagB(false);
+                                                                 }});
     completeSinglePart(frame, *record, L"Патрубок переходный", twin.command, macroParams(p, *record));
 }
 
 }  // namespace
 
 void Model_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    buildTransition(document, record, {221, false});
+    buildTransition(document, record, {221, geometry::TransitionKind::RoundInside});
 }
 
 void Model_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    buildTransition(document, record, {223, true});
+    buildTransition(document, record, {223, geometry::TransitionKind::RoundWider});
 }

@@ -220,3 +220,41 @@ TEST(TransitionContour, OffsetRoundEndStillClosesAndStandsOnTheLeftEdge) {
         EXPECT_EQ(outline.loops, 1);
     }
 }
+
+// Values whose outline would not be a real figure are refused with the one message: nothing is
+// drawn, nothing saved, and no coordinate that is not a number reaches the host.
+TEST(ConeTransitionContour, OutlinesThatAreNotRealFiguresAreRefused) {
+    struct Case {
+        const char* what;
+        Builder builder;
+        void (*fill)(TesmarBuilder&);
+    };
+    const Case cases[] = {
+        {"whole cone without apex angle", Fragment_ConicalPipes_Type1,
+         [](TesmarBuilder& r) { r.Params_ConicalPipes_Type1 = {1, 0, 300, 0, 3}; }},
+        {"frustum with equal ends", Fragment_ConicalPipes_Type2,
+         [](TesmarBuilder& r) { r.Params_ConicalPipes_Type2 = {0, 400, 400, 300, 0, 2}; }},
+        {"cut along a generatrix", Fragment_ConicalPipes_Type3,
+         [](TesmarBuilder& r) { r.Params_ConicalPipes_Type3 = {2, 60, 300, 0, 120, 60, 0, 24, 2, 0, 12}; }},
+        {"oblique cone without offset angle", Fragment_ConicalPipes_Type5,
+         [](TesmarBuilder& r) { r.Params_ConicalPipes_Type5 = {1, 200, 400, 300, 0, 0, 0, 24, 2, 0, 12}; }},
+        {"inclined cone that does not narrow", Fragment_ConicalPipes_Type6,
+         [](TesmarBuilder& r) { r.Params_ConicalPipes_Type6 = {0, 0, 0, 400, 400, 0, 300, 0, 24, 2, 0, 12}; }},
+        {"transition with a round end too small for its seam", Fragment_TransitionalPipes_Type1,
+         [](TesmarBuilder& r) { r.Params_TransitionalPipes_Type1 = {400, 300, 0.0008, 300, 0, 0, 6, 2, false, 0, false}; }},
+        {"transition without a round end", Fragment_TransitionalPipes_Type12,
+         [](TesmarBuilder& r) { r.Params_TransitionalPipes_Type1 = {300, 200, 0, 300, 0, 0, 6, 2, false, 0, false}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TesmarBuilder r = baseRecord();
+        c.fill(r);
+        Host host;
+        auto doc = host.draw(c.builder, r);
+        EXPECT_TRUE(itemsOf(doc).empty());
+        EXPECT_TRUE(doc->GetPathName().empty());
+        EXPECT_TRUE(host.app.saveDialogs().empty());
+        ASSERT_EQ(host.app.messages().size(), 1u);
+        EXPECT_EQ(host.app.messages()[0].text, L"Размеры заданы неверно. Построение невозможно.");
+    }
+}

@@ -1,5 +1,6 @@
-// Triangulated development of the round-to-rectangle transition.
-#include "fragments/TransitionTriangulation.h"
+// The round-to-rectangle transition: completion, the part's ends and the triangulated
+// development; see Transition.h.
+#include "geometry/Transition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +8,28 @@
 
 #include "core/NumericHelpers.h"
 
-namespace contour {
+namespace geometry {
 
 namespace {
+
+// Half the seam gap the part's ends are opened by.
+constexpr double kHalfGap = 0.0005;
+
+// The entered sizes the triangulation works from.
+struct TransitionInput {
+    double A = 0.0;  // rectangle, along x
+    double B = 0.0;  // rectangle, along y
+    double D = 0.0;  // round end
+    double H = 0.0;  // between the ends
+    double X = 0.0;  // offset of the round end's centre
+    double Y = 0.0;
+    int n = 0;       // divisions of each quarter of the circle
+    double s = 0.0;
+    double k = 0.0;
+};
+
+// Which side of the rectangle carries the base triangle.
+enum class TransitionBase { MinusX, PlusX };
 
 struct Corner {
     double x = 0.0;
@@ -88,8 +108,7 @@ TransitionChain buildChain(const Neutral& g, const ChainRule& rule, Point2D F, P
 
 void shift(Point2D& p, double dx, double dy) { p = {p.x + dx, p.y + dy}; }
 
-}  // namespace
-
+// The layout as drawn: placed so that the outline starts at x = 0 on its left-hand side.
 TransitionLayout layOutTransition(const TransitionInput& in, TransitionBase base) {
     const double t = 2 * in.s * (1 - in.k);
     Neutral g;
@@ -146,6 +165,8 @@ TransitionLayout layOutTransition(const TransitionInput& in, TransitionBase base
     return layout;
 }
 
+// The eleven pieces: the rectangular end's five segments, the round end's four quarter curves,
+// and the two seam edges.
 Outline transitionOutline(const TransitionLayout& l) {
     return {segment(l.FL, l.FR),
             segment(l.FL, l.left.K),
@@ -160,4 +181,45 @@ Outline transitionOutline(const TransitionLayout& l) {
             segment(l.right.second.back(), l.right.M)};
 }
 
-}  // namespace contour
+std::vector<Point2D> reversed(std::vector<Point2D> points) {
+    std::reverse(points.begin(), points.end());
+    return points;
+}
+
+}  // namespace
+
+std::optional<Transition> completeTransition(const stParams_TransitionalPipes_Type1& block, TransitionKind kind) {
+    Transition t{block, kind, block.A / 2.0, block.B / 2.0, block.D / 2.0};
+    if (!(t.r >= kHalfGap)) return std::nullopt;
+    return t;
+}
+
+Outline transitionRectangleEnd(const Transition& t) {
+    const double a = t.a, b = t.b;
+    if (t.kind == TransitionKind::RoundInside)
+        return {segment({a, -b}, {a, b}), segment({a, b}, {-a, b}), segment({a, -b}, {-a, -b}),
+                segment({-a, -b}, {-a, -kHalfGap}), segment({-a, kHalfGap}, {-a, b})};
+    // One chain round from the right side.
+    const double cx = -t.block.X, cy = t.block.Y;
+    return {segment({cx + a, cy + b}, {cx + a, cy - b}), segment({cx + a, cy - b}, {cx - a, cy - b}),
+            segment({cx - a, cy - b}, {cx - a, cy - kHalfGap}), segment({cx - a, cy + kHalfGap}, {cx - a, cy + b}),
+            segment({cx - a, cy + b}, {cx + a, cy + b})};
+}
+
+Point2D transitionRoundCentre(const Transition& t) {
+    return t.kind == TransitionKind::RoundInside ? Point2D{-t.block.X, t.block.Y} : Point2D{0.0, 0.0};
+}
+
+std::optional<TransitionDevelopment> developTransition(const Transition& t, double k) {
+    const stParams_TransitionalPipes_Type1& p = t.block;
+    const TransitionInput in{p.A, p.B, p.D, p.H, p.X, p.Y, p.CountPoints, p.s, k};
+    const TransitionLayout layout =
+        layOutTransition(in, t.kind == TransitionKind::RoundInside ? TransitionBase::MinusX : TransitionBase::PlusX);
+    const Outline outline = transitionOutline(layout);
+    if (!allPointsFinite(outline)) return std::nullopt;
+    const Outline roundEnd{pointCurve(reversed(layout.left.second)), pointCurve(reversed(layout.left.first)),
+                           pointCurve(layout.right.first), pointCurve(layout.right.second)};
+    return TransitionDevelopment{{outline, {roundEnd}}, layout};
+}
+
+}  // namespace geometry
