@@ -1,0 +1,67 @@
+// The shaped pipes (commands 231-233): a rectangular, regular polygonal or flat-oval section
+// extruded to the height H, both ends cut by planes hinged on one side. Each section completed
+// and checked once, with the sizes the part sketches and its end cuts. A completion that returns
+// nothing cannot be built. Plain values, no host calls.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/TesmarBuilder.h"
+#include "geometry/Outline.h"
+
+namespace geometry {
+
+// Both end cuts of a shaped pipe: hinge lines parallel to Y at X = hingeX (Y from -halfY to
+// halfY), the top one at the height H, the bottom one in the base plane; each end plane turned
+// about its hinge by its angle from the plane of that end.
+struct EndCuts {
+    double hingeX = 0.0;
+    double halfY = 0.0;
+    double H = 0.0;
+    double topAngle = 0.0;
+    double bottomAngle = 0.0;
+    int side = 0;  // the side of the turned planes whose material is cut away
+};
+
+// ---- 231: the rectangular duct
+
+struct RectSection {
+    stParams_ShapedPipes_Rect block;
+    Outline section;        // four sides inset by s, so the sheet grows out to A x B
+    double gapSize = 0.0;   // Z, or 0.001 where none is entered
+    double gapRun = 0.0;    // half the straight run of a B side once both bends are taken off
+    double gapShift = 0.0;  // the seam's offset across the sheet, 2s
+    EndCuts cuts;           // hinged on the side x = -A/2
+};
+
+std::optional<RectSection> completeRectSection(const stParams_ShapedPipes_Rect& block);
+
+// ---- 232: the regular polygonal duct
+
+struct PolygonSection {
+    stParams_ShapedPipes_Polygon block;  // both Rm (inscribed) and Rb (circumscribed) known
+    std::vector<Point2D> corners;        // on Rb, counter-clockwise from the polar angle 180/n
+    int seamFace = 0;                    // face i runs from corner i - 1 to corner i; the seam is in
+                                         // the middle of face n/2, opposite face 0 (square to +X at Rm)
+    double bendRadius = 0.0;             // Rv + s
+    EndCuts cuts;                        // hinged in the plane of face 0
+};
+
+// Refused for fewer than three faces or a radius that is not positive.
+std::optional<PolygonSection> completePolygonSection(const stParams_ShapedPipes_Polygon& block);
+
+// ---- 233: the flat-oval duct
+
+struct FlatOvalSection {
+    stParams_ShapedPipes_FlatOval block;
+    double r = 0.0;             // radius of the half circles, A/2
+    double halfStraight = 0.0;  // half a straight side, (B - A)/2
+    double gapSize = 0.0;       // a positive Z, else 0.001
+    double bendRadius = 0.0;    // 2s
+    EndCuts cuts;               // hinged on the closed side x = A/2
+};
+
+std::optional<FlatOvalSection> completeFlatOvalSection(const stParams_ShapedPipes_FlatOval& block);
+
+}  // namespace geometry
