@@ -81,7 +81,7 @@ std::optional<WholeCone> completeWholeCone(const stParams_ConicalPipes_Type1& bl
     stParams_ConicalPipes_Type1& p = cone.block;
     switch (p.idxSposobBuild) {
     case 0: p.A = 2.0 * radToDeg(std::atan(p.D / 2.0 / p.H)); break;
-    case 1: p.D = 2.0 * p.H * std::tan(degToRad(p.A / 2.0)); break;
+    case 1: p.D = 2.0 * p.H * tanDeg(p.A / 2.0); break;
     case 2: {
         const double a = degToRad(p.A / 2.0);
         p.H = (p.D / 2.0 - p.s * std::cos(a)) / std::tan(a);
@@ -118,7 +118,7 @@ std::optional<ConeDevelopment> developWholeCone(const WholeCone& cone, double k)
 
 std::optional<stParams_ConicalPipes_Type2> completeFrustum(const stParams_ConicalPipes_Type2& block) {
     stParams_ConicalPipes_Type2 p = block;
-    const double t = std::tan(degToRad(p.A / 2.0));
+    const double t = tanDeg(p.A / 2.0);
     switch (p.idxSposobBuild) {
     case 0: p.A = 2.0 * radToDeg(std::atan((p.D - p.d) / (2.0 * p.H))); break;
     case 1: p.d = p.D - 2.0 * p.H * t; break;
@@ -144,8 +144,8 @@ std::optional<PlaneCutCone> completePlaneCutCone(const stParams_ConicalPipes_Typ
     PlaneCutCone cone;
     cone.block = block;
     stParams_ConicalPipes_Type3& p = cone.block;
-    const double tA = std::tan(degToRad(p.A / 2.0));
-    const double tC = std::tan(degToRad(p.C));
+    const double tA = tanDeg(p.A / 2.0);
+    const double tC = tanDeg(p.C);
     switch (p.idxSposobBuild) {
     case 0: p.C = radToDeg(std::atan((p.H2 - p.H1) / (p.D - (p.H1 + p.H2) * tA))); break;
     case 1:
@@ -161,20 +161,20 @@ std::optional<PlaneCutCone> completePlaneCutCone(const stParams_ConicalPipes_Typ
     if (!allFinite({p.C, p.H1, p.H2})) return std::nullopt;
     cone.alpha = p.A / 2.0;
     cone.lift = p.s * std::sin(degToRad(cone.alpha));
-    cone.hingeRadius = p.D / 2.0 - p.H1 * std::tan(degToRad(cone.alpha));
+    cone.hingeRadius = p.D / 2.0 - p.H1 * tanDeg(cone.alpha);
     return cone;
 }
 
 std::optional<ConeDevelopment> developPlaneCutCone(const PlaneCutCone& cone, double k) {
     const stParams_ConicalPipes_Type3& p = cone.block;
-    const double tA = std::tan(degToRad(p.A / 2));
+    const double tA = tanDeg(p.A / 2);
     const double alpha = p.A / 2;
     const double sinA = std::sin(degToRad(alpha)), cosA = std::cos(degToRad(alpha));
     const double rho = neutralSlantRadius(p.D, alpha, p.s, k);
     const double psi = 0.5 * 360.0 * sinA;
     const ConeSector sector = coneSector(alpha, rho, psi);
     // Slant distance from the apex to the cut's lowest generator point on the neutral layer.
-    const double rho0 = rho - (p.H1 / cosA + (1 - k) * p.s * std::tan(degToRad(90 + alpha - (90 - p.C))));
+    const double rho0 = rho - (p.H1 / cosA + (1 - k) * p.s * tanDeg(90 + alpha - (90 - p.C)));
     const double E = 90 - p.C;
     const double sinE = std::sin(degToRad(E)), cosE = std::cos(degToRad(E));
     const int n = std::max(p.CountPoints, 1);
@@ -200,7 +200,7 @@ std::optional<stParams_ConicalPipes_Type5> completeObliqueCone(const stParams_Co
     stParams_ConicalPipes_Type5 p = block;
     switch (p.idxSposobBuild) {
     case 0: p.C = radToDeg(std::atan(p.H / p.X)); break;
-    case 1: p.X = p.H / std::tan(degToRad(p.C)); break;
+    case 1: p.X = p.H / tanDeg(p.C); break;
     default: return std::nullopt;
     }
     if (!allFinite({p.X, p.C})) return std::nullopt;
@@ -268,7 +268,7 @@ std::optional<InclinedCone> completeInclinedCone(const stParams_ConicalPipes_Typ
     f.block = block;
     stParams_ConicalPipes_Type6& p = f.block;
     switch (p.idxSposobBuild) {
-    case 0: p.X = p.H * std::tan(degToRad(p.E)); break;
+    case 0: p.X = p.H * tanDeg(p.E); break;
     case 1: p.E = radToDeg(std::atan(p.X / p.H)); break;
     default: return std::nullopt;
     }
@@ -284,7 +284,7 @@ std::optional<InclinedCone> completeInclinedCone(const stParams_ConicalPipes_Typ
     const double cosG = std::cos(degToRad(f.halfAngle));
     const double Db = p.D * cosE * cosG / cosLow;
     const double dt = p.d * std::cos(degToRad(f.upperTilt)) * cosG / cosHigh;
-    f.Hs = (Db - dt) / (2.0 * std::tan(degToRad(f.halfAngle)));
+    f.Hs = (Db - dt) / (2.0 * tanDeg(f.halfAngle));
     f.R1 = Db / 2.0;
     f.R2 = dt / 2.0;
     // The part's sections are opened by a seam chord of 0.001.
@@ -310,7 +310,7 @@ std::optional<ConeDevelopment> developInclinedCone(const InclinedCone& cone, dou
     const double Phi = 360.0 * sinDeg(beta);
     const double theta0 = 270 - Phi / 2;
     const double g = E + 90 - F, gl = 90 - E;
-    const double tB = std::tan(degToRad(beta));
+    const double tB = tanDeg(beta);
     std::vector<Point2D> P, ps;
     for (int j = 0; j <= N; ++j) {
         const double cosPhi = cosDeg(p.B + j * (360.0 / N));
