@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "occt.h"
+#include "point_spline.h"
 
 namespace hostsim {
 
@@ -156,15 +157,13 @@ SmartPtr<ICurve2D> makePointCurve(const std::vector<Point2D>& points, bool close
         if (kept.empty() || !same(kept.back(), p)) kept.push_back(p);
     if (closed && kept.size() > 1 && same(kept.front(), kept.back())) kept.pop_back();
     if (kept.size() < 2) return empty();
-    const bool periodic = closed && kept.size() >= 3;
-
-    Handle(TColgp_HArray1OfPnt2d) array = new TColgp_HArray1OfPnt2d(1, static_cast<int>(kept.size()));
-    for (size_t i = 0; i < kept.size(); ++i) array->SetValue(static_cast<int>(i) + 1, pnt(kept[i]));
+    std::vector<gp_Pnt2d> through;
+    through.reserve(kept.size());
+    for (const Point2D& p : kept) through.push_back(pnt(p));
     try {
-        Geom2dAPI_Interpolate interpolate(array, periodic, tol);
-        interpolate.Perform();
-        if (!interpolate.IsDone()) return empty();
-        return make(CurveKind::PointCurve, {Handle(Geom2d_Curve)(interpolate.Curve())});
+        const PointSpline spline = interpolatePoints(through, closed);
+        if (spline.curve.IsNull()) return empty();
+        return make(CurveKind::PointCurve, {Handle(Geom2d_Curve)(spline.curve)});
     } catch (const Standard_Failure&) {
         return empty();
     }

@@ -34,7 +34,7 @@ vtapi::SmartPtr<vtapi::ICurve2D> makeEllipseCurve(vtapi::Point2D centre, double 
 vtapi::SmartPtr<vtapi::ICurve2D> makeEllipseArcCurve(vtapi::Point2D centre, double a, double b,
                                                      double angleDeg, double start, double end,
                                                      int direction);
-// Interpolating cubic B-spline through the points in order, chord-length parameters; periodic
+// Interpolating cubic through the points in order (point_spline.h): not-a-knot ends, or periodic
 // when closed (a repeated first point at the end is dropped). Fewer than two distinct points
 // give an empty curve.
 vtapi::SmartPtr<vtapi::ICurve2D> makePointCurve(const std::vector<vtapi::Point2D>& points,

@@ -1,5 +1,6 @@
 // A written DXF read back by dxflib and by ezdxf: the entity kinds and layers, the point
-// curve's exact B-spline, and the outline's loop with the same area as the stand-in's.
+// curve's exact B-spline, the outline's loop with the same area as the stand-in's, and the same
+// curve of every spline in the reader as in the drawing.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -143,6 +144,46 @@ TEST(Dxf, EzdxfAuditsCleanAndTheOutlineIsOneLoopOfTheSameArea) {
     const double ours = standInArea(f.outline);
     EXPECT_GT(ours, 10000);
     EXPECT_NEAR(area, ours, ours * 1e-7) << line.data();
+}
+
+// A reader makes the same curve of each SPLINE as the drawing shows: an open developed cut, an
+// ellipse quarter at unequal steps and a closed ring, read by ezdxf (one run for all three) and
+// compared with the stand-in's curve at the same knot values.
+TEST(Dxf, EzdxfMakesTheSameCurveOfEverySplineAsTheDrawing) {
+    std::vector<Point2D> cut, quarter;
+    for (int i = 0; i <= 12; ++i) cut.push_back({i * 3141.6 / 12, 600 + 600 * std::cos(i * M_PI / 6 + M_PI / 2)});
+    for (double t : {0.0, 0.1, 0.3, 0.4, 0.7, 0.8, 1.2, 1.3, M_PI / 2}) quarter.push_back({300 * std::cos(t), 100 * std::sin(t)});
+    const std::vector<hostsim::DxfItem> items{{hostsim::makePointCurve(cut, false), 1},
+                                              {hostsim::makePointCurve(quarter, false), 1},
+                                              {hostsim::makePointCurve(circlePoints(0, 0, 80, 10, false), true), 2}};
+    const auto file = scratch("splines.dxf");
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(hostsim::writeDxf(file, items));
+
+    const std::string command = "/usr/bin/python3 " + std::string(TESMAR_SOURCE_DIR) +
+                                "/tests/host_geometry/dxf_spline_points.py " + file.string() + " 16";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(pipe);
+    std::array<char, 512> line{};
+    std::map<size_t, int> count;
+    std::map<size_t, double> apart;
+    while (fgets(line.data(), line.size(), pipe.get())) {
+        std::istringstream in(line.data());
+        size_t index = 0;
+        double t = 0, x = 0, y = 0;
+        ASSERT_TRUE(in >> index >> t >> x >> y) << line.data();
+        ASSERT_LT(index, items.size());
+        const auto pieces = hostsim::curvePieces(items[index].curve.get());
+        ASSERT_EQ(pieces.size(), 1u);
+        const gp_Pnt2d ours = pieces[0]->Value(t);
+        apart[index] = std::max(apart[index], std::hypot(ours.X() - x, ours.Y() - y));
+        ++count[index];
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(count[i], 8 * 17);
+        EXPECT_LT(apart[i], 1e-8);
+    }
 }
 
 }  // namespace
