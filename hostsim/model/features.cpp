@@ -108,6 +108,10 @@ void SimMacroElement::SetLibraryName(const std::wstring& name) {
     record("SetLibraryName", {toUtf8(name)});
 }
 
+void SimMacroElement::dropObject(const SimModelObject* object) {
+    std::erase_if(objects_, [&](const auto& o) { return o.get() == object; });
+}
+
 void SimMacroElement::resolveObjects(
     const std::function<vtapi::SmartPtr<SimModelObject>(const std::string&)>& find) {
     objects_.clear();

@@ -177,6 +177,8 @@ public:
 
     const MacroBinding& binding() const { return binding_; }
     const std::vector<vtapi::SmartPtr<SimModelObject>>& objects() const { return objects_; }
+    // An object deleted from the model is no longer one of the element's.
+    void dropObject(const SimModelObject* object);
     // After reopening: the objects found again by their reference texts.
     void resolveObjects(const std::function<vtapi::SmartPtr<SimModelObject>(const std::string&)>& find);
 

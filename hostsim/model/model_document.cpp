@@ -57,10 +57,15 @@ vtapi::SmartPtr<vtapi::IModelObject> SimModelDocument::GetEditedMacroElement() {
 bool SimModelDocument::DeleteObjects(const std::vector<vtapi::SmartPtr<vtapi::IVortanAPIObject>>& objects) {
     bool removed = false;
     for (const auto& o : objects) {
-        auto* model = implOf<SimModelObject>(o);
-        if (!model || !top_->remove(model)) continue;
+        vtapi::SmartPtr<SimModelObject> model(implOf<SimModelObject>(o));
+        if (!model || !top_->remove(model.get())) continue;
         removed = true;
-        if (edited_.get() == model) edited_ = nullptr;
+        if (edited_.get() == model.get()) edited_ = nullptr;
+        for (const auto& macro : top_->macroElements()) macro->dropObject(model.get());
+        // A macro element takes what it was built with: rebuilding it in its place must not leave
+        // a second sheet body (double mass, two flat patterns) or a second set of components.
+        if (auto* macro = dynamic_cast<SimMacroElement*>(model.get()))
+            for (const auto& built : macro->objects()) top_->remove(built.get());
     }
     return removed;
 }

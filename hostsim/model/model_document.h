@@ -14,7 +14,8 @@ public:
 
     bool IsEditingMacroElement() override { return editing_; }
     vtapi::SmartPtr<vtapi::IModelObject> GetEditedMacroElement() override;
-    // Removes the objects only: a deleted macro element leaves the features or components it grouped.
+    // Removes the objects; a macro element goes with the objects it was built with (features in a
+    // part; components, and with them their mates, in an assembly).
     bool DeleteObjects(const std::vector<vtapi::SmartPtr<vtapi::IVortanAPIObject>>& objects) override;
     vtapi::SmartPtr<vtapi::IPart> GetTopPart() override;
     vtapi::SmartPtr<vtapi::IProcess3D> CreateProcess3D(int kind) override;

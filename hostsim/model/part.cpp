@@ -349,9 +349,19 @@ bool SimPart::remove(const SimModelObject* object) {
         list.erase(it);
         return true;
     };
-    if (!(drop(features_) || drop(macros_) || drop(mates_))) return false;
-    // What was stored for the object goes with it.
+    const bool component = drop(components_);
+    if (!(component || drop(features_) || drop(macros_) || drop(mates_))) return false;
+    // What was stored for the object goes with it, and so do the mates that hold a component gone.
     storage_->forget(object->ref());
+    if (component) {
+        const std::string inside = object->ref() + "/";
+        std::erase_if(mates_, [&](const auto& mate) {
+            const nlohmann::json j = mate->toJson();
+            for (const char* end : {"first", "second"})
+                if (j[end].is_string() && j[end].get<std::string>().rfind(inside, 0) == 0) return true;
+            return false;
+        });
+    }
     return true;
 }
 
@@ -380,7 +390,7 @@ vtapi::SmartPtr<SimPart> SimPart::insertComponent(const std::filesystem::path& f
     if (!in) return {};
     nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
     if (saved.is_discarded() || !saved.is_object()) return {};
-    auto component = makeObject<SimPart>(app_, "component:" + std::to_string(components_.size()));
+    auto component = makeObject<SimPart>(app_, "component:" + std::to_string(componentSerial_++));
     try {
         component->contentFromJson(saved);
     } catch (const nlohmann::json::exception&) {
@@ -495,7 +505,9 @@ void SimPart::contentFromJson(const nlohmann::json& j) {
         if (auto o = load(e)) mates_.emplace_back(static_cast<SimMate*>(o.get()));
 
     for (const auto& cj : j.value("components", nlohmann::json::array())) {
-        auto component = makeObject<SimPart>(app_, fullRef(localRef(cj.value("ref", ""))));
+        const std::string local = localRef(cj.value("ref", ""));
+        if (local.rfind("component:", 0) == 0) componentSerial_ = std::max(componentSerial_, std::atoi(local.c_str() + 10) + 1);
+        auto component = makeObject<SimPart>(app_, fullRef(local));
         component->contentFromJson(cj);
         component->file_ = fromUtf8(cj.value("file", ""));
         component->fixed_ = cj.value("fixed", false);

@@ -95,7 +95,8 @@ public:
     // Takes an object into the model at its first apply: a mate among the mates, a macro element
     // among the macro elements, anything else into the journal of features.
     void adopt(SimModelObject* object);
-    // Takes an object out of the model; false when the part does not hold it.
+    // Takes an object out of the model (a component with the mates that hold it); false when the
+    // part does not hold it.
     bool remove(const SimModelObject* object);
 
     const std::vector<vtapi::SmartPtr<SimModelObject>>& features() const { return features_; }
@@ -126,6 +127,7 @@ private:
     SimApplication& app_;
     std::shared_ptr<PartLink> link_;
     int serial_ = 0;
+    int componentSerial_ = 0;  // component numbers are not reused after a component is deleted
     std::wstring marking_;
     std::wstring file_;
     bool fixed_ = false;

@@ -1,5 +1,6 @@
 // Parts: a build with its macro element, stored parameters, variable, marking and material saved,
-// reopened for editing and read back as the edit-mode panels read it; deleting the edited element.
+// reopened for editing and read back as the edit-mode panels read it; deleting the edited element
+// with what it was built with.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -208,7 +209,7 @@ TEST(ModelPart, BuildSurvivesSaveAndReopensForEditing) {
     }
 }
 
-TEST(ModelPart, DeletingTheEditedElementRemovesItAndItsParametersOnly) {
+TEST(ModelPart, DeletingTheEditedElementRemovesItWithItsParametersAndWhatItWasBuiltWith) {
     model_test::TempFolder folder;
     hostsim::SimApplication builder;
     auto built = buildPart(builder, folder.path);
@@ -226,9 +227,10 @@ TEST(ModelPart, DeletingTheEditedElementRemovesItAndItsParametersOnly) {
     EXPECT_FALSE(paramsOf(model, element));
     EXPECT_FALSE(model->DeleteObjects({element.query<vtapi::IVortanAPIObject>()}));
 
-    // The features it grouped stay; the file no longer has an element to edit.
+    // The sketch and the sheet body it was built with go with it, so that a rebuild in its place
+    // makes the only sheet body; the file no longer has an element to edit.
     nlohmann::json saved = document->toJson();
-    EXPECT_EQ(saved["features"].size(), 2u);
+    EXPECT_TRUE(saved["features"].empty());
     EXPECT_TRUE(saved["macroElements"].empty());
     EXPECT_TRUE(saved["storage"].empty());
     ASSERT_TRUE(document->Save());
