@@ -15,6 +15,7 @@
 #include "models/Model_ShapedPipes.h"
 #include "models/Model_TransitionalPipes.h"
 #include "panels/CylindricalPipes.h"
+#include "panels/TransitionalPipes_Type2.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ CommandTable commandTable() {
         {.id = 223, .resource = L"CM_13_MENU", .runsIn = kDrawingOrPart,
          .model = Model_TransitionalPipes_Type12, .outline = Fragment_TransitionalPipes_Type12},
         // Its pipes are drawn and outlined as the round pipes of 202 and 203 (the plan says which).
-        {.id = 222, .resource = L"CM_14_MENU", .runsIn = kDrawingOrAssembly, .parts = &kOffsetPipeParts,
+        {.id = 222, .resource = L"CM_14_MENU", .panel = openPanel<TransitionalPipes_Type2>,
+         .runsIn = kDrawingOrAssembly, .parts = &kOffsetPipeParts,
          .components = {Model_TransitionalPipes_Type2_LeftPipe, Model_TransitionalPipes_Type2_TransitionPipe,
                         Model_TransitionalPipes_Type2_RightPipe},
          .assembly = fromPaths<Model_TransitionalPipes_Type2>},

@@ -23,12 +23,24 @@ enum class Entry {
     Angle,   // a real list of usual angles that also takes a typed value within the range
     Choice,  // a real list taking its items only; the value is the chosen item
     Method,  // a text list of construction methods; the value is the position in the list
+    Position,  // a text list of a drawing's settings; the value is the position in the list
+    Check,     // a check box; the value is whether it is ticked
+    Shown,     // a disabled box showing what the panel computes from the others; no member
+};
+
+// The page that shows a box: the fitting's values, or the drawing's own settings (its curve
+// dimensioning or its bend lines). A box on the drawing's page belongs to the whole kind: every
+// type names it alike, it is laid out once and hands its value to the type shown.
+enum class Page {
+    Values,
+    Drawing,
 };
 
 // What else hangs on a value.
 enum class Role {
     Plain,
     ShellDiameter,  // the automatic neutral-layer coefficient follows the shell it sizes
+    BendRadius,     // enters the bend radius that the automatic coefficient follows
 };
 
 // Where a value lives in its block: reached through a chain of members, so a component's seam
@@ -75,14 +87,15 @@ inline constexpr auto at = detail::memberAt<First, Rest...>();
 template <class Block>
 struct FieldRow {
     int controlId = 0;            // the box on the panel; 0 while no panel shows the value
-    const wchar_t* key = L"";     // its key in "PARAMS"
+    const wchar_t* key = L"";     // its key in "PARAMS"; empty for a value the part does not keep
     Member<Block> member{};
     Entry entry = Entry::None;
     const wchar_t* caption = L"";
     double min = 0.0;
     double max = 0.0;
+    double step = 0.0;  // of an edit box; 0: 10 for a length, 1 for a count
     std::span<const double> items{};            // Angle and Choice lists
-    std::span<const wchar_t* const> methods{};  // Method lists
+    std::span<const wchar_t* const> methods{};  // Method and Position lists
     double start = 0.0;                       // a new part's value; list position for Choice and Method
     unsigned shownWith = 0;  // bit m: shown with construction method m; 0: always shown with its type
     Role role = Role::Plain;
@@ -91,7 +104,23 @@ struct FieldRow {
     int place = 0;
     // On the panel of a fitting of several parts: shown with the whole fitting (0) or its n-th part.
     int part = 0;
+    Page page = Page::Values;
 };
+
+// Whether a built part keeps the row's value in "PARAMS": a row without a key is a drawing's
+// setting or a value only shown, which a reopened part starts anew.
+template <class Block>
+constexpr bool isStored(const FieldRow<Block>& row) {
+    return row.key != nullptr && row.key[0] != L'\0';
+}
+
+// What the boxes of several kinds offer alike: the largest length, the usual end-cut angles (the
+// second cut of a ridge may be 0), and the seam's usual places round the shell.
+inline constexpr double kBig = 100000;
+inline constexpr double kCutAngles[] = {15, 30, 45, 60, 75};
+inline constexpr double kCutAnglesFromZero[] = {0, 15, 30, 45, 60, 75};
+inline constexpr double kSeamTwo[] = {0, 180};
+inline constexpr double kSeamFour[] = {0, 90, 180, 270};
 
 // The value of a row in a block, as its own type.
 template <class Block, class F>

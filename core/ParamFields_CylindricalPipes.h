@@ -7,12 +7,6 @@
 
 namespace fields {
 
-inline constexpr double kBig = 100000;
-inline constexpr double kCutAngles[] = {15, 30, 45, 60, 75};
-inline constexpr double kCutAnglesFromZero[] = {0, 15, 30, 45, 60, 75};
-inline constexpr double kSeamTwo[] = {0, 180};
-inline constexpr double kSeamFour[] = {0, 90, 180, 270};
-
 // The third type 2 method is written with a Cyrillic "Н", as the shop's forms have it.
 inline constexpr const wchar_t* kCylinder2Methods[] = {L"По высоте H и углу A", L"По высоте h и углу A",
                                                        L"По высотам Н и h"};

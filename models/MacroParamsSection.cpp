@@ -16,13 +16,14 @@ namespace {
 
 using vtapi::StorageValue;
 
-// Every row's key with the block's value under it; the member's type is the stored type.
+// Every stored row's key with the block's value under it; the member's type is the stored type.
 template <class Block>
 MacroParams listOf(const Block& block, std::span<const fields::FieldRow<std::type_identity_t<Block>>> rows) {
     MacroParams params;
     params.reserve(rows.size() + 7);
     for (const auto& row : rows)
-        params.push_back({row.key, fields::visitValue(row.member, block, [](const auto& v) { return StorageValue(v); })});
+        if (fields::isStored(row))
+            params.push_back({row.key, fields::visitValue(row.member, block, [](const auto& v) { return StorageValue(v); })});
     return params;
 }
 

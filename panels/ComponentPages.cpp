@@ -3,14 +3,16 @@
 
 #include "core/NumericHelpers.h"
 
-std::vector<stParamsMacroPart> findParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document,
-                                         const std::vector<double>& subPartTypes) {
+std::optional<std::vector<stParamsMacroPart>> findParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document,
+                                                        const std::vector<double>& subPartTypes) {
     std::vector<stParamsMacroPart> parts(subPartTypes.size());
     auto model = document.query<vtapi::IModelDocument>();
-    if (!model) return parts;
+    if (!model) return std::nullopt;
     auto element = model->GetEditedMacroElement().query<vtapi::IMacroElement>();
-    if (!element) return parts;
-    for (const auto& object : element->GetObjects()) {
+    if (!element) return std::nullopt;
+    const auto objects = element->GetObjects();
+    if (objects.empty()) return std::nullopt;
+    for (const auto& object : objects) {
         auto part = object.query<vtapi::IPart>();
         auto variables = part.query<vtapi::IPartVariables>();
         if (!part || !variables) continue;

@@ -47,9 +47,9 @@ struct ComponentKind {
 
 // The file, designation and name of each part of the assembly edited in `document`, found by the
 // part-type variable; a part the assembly lacks keeps empty texts, and a later part with the same
-// type replaces an earlier one.
-std::vector<stParamsMacroPart> findParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document,
-                                         const std::vector<double>& subPartTypes);
+// type replaces an earlier one. Nothing when the document edits no macro element holding parts.
+std::optional<std::vector<stParamsMacroPart>> findParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document,
+                                                        const std::vector<double>& subPartTypes);
 
 template <class Record, class Part>
 class ComponentPages {
@@ -59,15 +59,19 @@ public:
 
     const ComponentKind<Record, Part>& kind() const { return kind_; }
 
-    // Edit mode: finds the parts of the edited assembly. Both modes: their files go into the
-    // record now, so a rebuild saves each part over its own file (a new fitting has none).
-    void readParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document, bool editing, Record& record) {
+    // Edit mode: finds the parts of the edited assembly; false when it holds none. Both modes:
+    // their files go into the record now, so a rebuild saves each part over its own file (a new
+    // fitting has none).
+    bool readParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document, bool editing, Record& record) {
         if (editing) {
             std::vector<double> types;
             for (const auto& part : kind_.parts) types.push_back(part.subPartType);
-            found_ = findParts(document, types);
+            auto found = findParts(document, types);
+            if (!found) return false;
+            found_ = std::move(*found);
         }
         for (size_t i = 0; i < kind_.parts.size(); ++i) (record.*(kind_.parts[i].block)).FileName = found_[i].FileName;
+        return true;
     }
     const stParamsMacroPart& found(size_t part) const { return found_[part]; }
 

@@ -47,6 +47,14 @@ std::vector<const fields::FieldRow<Block>*> boxRows(std::span<const fields::Fiel
     return boxes;
 }
 
+// The rows with a box on one page, in the order the panel lays them out.
+template <class Block>
+std::vector<const fields::FieldRow<Block>*> boxRowsOn(std::span<const fields::FieldRow<Block>> rows, fields::Page page) {
+    std::vector<const fields::FieldRow<Block>*> boxes = boxRows(rows);
+    std::erase_if(boxes, [page](const auto* row) { return row->page != page; });
+    return boxes;
+}
+
 template <class Block>
 const fields::FieldRow<Block>* rowWithId(std::span<const fields::FieldRow<Block>> rows, int id) {
     for (const auto& row : rows)
@@ -70,10 +78,11 @@ const fields::FieldRow<Block>* rowWithRole(std::span<const fields::FieldRow<Bloc
 
 // The starting value of a row's box; `stored` is open only in edit mode on the edited type. A key
 // missing from the store keeps the new part's value, and a stored method must be one of the list's.
+// A value the part does not keep starts as on a new part.
 template <class Block>
 FieldStart startOf(const fields::FieldRow<Block>& row, const StoredParams* stored) {
     FieldStart start{row.start, false};
-    if (!stored || !stored->isOpen()) return start;
+    if (!stored || !stored->isOpen() || !fields::isStored(row)) return start;
     switch (row.entry) {
     case fields::Entry::Count: {
         int count = static_cast<int>(start.value);
@@ -109,10 +118,12 @@ void addFieldBox(PanelControls& controls, const vtapi::SmartPtr<vtapi::IProperty
     using fields::Entry;
     switch (row.entry) {
     case Entry::Length:
-        addNumberBox(controls, page, {row.controlId, row.caption, row.min, row.max, 10}, start.value, visible);
+        addNumberBox(controls, page, {row.controlId, row.caption, row.min, row.max, row.step ? row.step : 10},
+                     start.value, visible);
         break;
     case Entry::Count:
-        addNumberBox(controls, page, {row.controlId, row.caption, row.min, row.max, 1, true}, start.value, visible);
+        addNumberBox(controls, page, {row.controlId, row.caption, row.min, row.max, row.step ? row.step : 1, true},
+                     start.value, visible);
         break;
     case Entry::Angle:
         addRealList(controls, page,
@@ -131,8 +142,15 @@ void addFieldBox(PanelControls& controls, const vtapi::SmartPtr<vtapi::IProperty
         break;
     }
     case Entry::Method:
+    case Entry::Position:
         addTextList(controls, page, row.controlId, row.caption, methodKeys(row.methods), static_cast<int>(start.value),
                     visible);
+        break;
+    case Entry::Check:
+        addCheckBox(controls, page, row.controlId, row.caption, start.value != 0.0, visible);
+        break;
+    case Entry::Shown:
+        addShownValue(controls, page, row.controlId, row.caption, visible);
         break;
     case Entry::None:
         break;
@@ -146,10 +164,10 @@ int chosenMethod(const PanelControls& controls, const FieldType<Block>& type) {
     return row ? indexOfTranslated(controls.listText(row->controlId), methodKeys(row->methods)) : 0;
 }
 
-// Shows the boxes of a type with the given method, or hides them all.
+// Shows the value boxes of a type with the given method, or hides them all.
 template <class Block>
 void showFields(const PanelControls& controls, const FieldType<Block>& type, bool typeShown, int method) {
-    for (const auto* row : boxRows(type.rows))
+    for (const auto* row : boxRowsOn(type.rows, fields::Page::Values))
         controls.show(row->controlId, typeShown && shownWithMethod(*row, method));
 }
 
@@ -161,7 +179,10 @@ double boxValue(const PanelControls& controls, const fields::FieldRow<Block>& ro
     case fields::Entry::Count: return controls.intValue(row.controlId);
     case fields::Entry::Angle:
     case fields::Entry::Choice: return controls.listValue(row.controlId);
-    case fields::Entry::Method: return indexOfTranslated(controls.listText(row.controlId), methodKeys(row.methods));
+    case fields::Entry::Method:
+    case fields::Entry::Position: return indexOfTranslated(controls.listText(row.controlId), methodKeys(row.methods));
+    case fields::Entry::Check: return controls.checked(row.controlId) ? 1.0 : 0.0;
+    case fields::Entry::Shown:
     case fields::Entry::None: break;
     }
     return 0.0;
@@ -171,6 +192,7 @@ template <class Block>
 void setMember(const fields::FieldRow<Block>& row, Block& block, double value) {
     std::visit(
         [&](const auto& slot) {
+            if (!slot.ref) return;  // a value only shown has no member
             auto& member = slot.ref(block);
             using T = std::remove_cvref_t<decltype(member)>;
             if constexpr (std::is_arithmetic_v<T>) member = static_cast<T>(value);
@@ -182,7 +204,8 @@ void setMember(const fields::FieldRow<Block>& row, Block& block, double value) {
 template <class Block>
 Block readBlock(const PanelControls& controls, const FieldType<Block>& type) {
     Block block{};
-    for (const auto* row : boxRows(type.rows)) setMember(*row, block, boxValue(controls, *row));
+    for (const auto* row : boxRows(type.rows))
+        if (row->entry != fields::Entry::Shown) setMember(*row, block, boxValue(controls, *row));
     return block;
 }
 
@@ -192,6 +215,7 @@ template <class Block>
 void handOverFields(const PanelControls& controls, const FieldType<Block>& type, Block& block) {
     const int method = chosenMethod(controls, type);
     for (const auto* row : boxRows(type.rows)) {
+        if (row->entry == fields::Entry::Shown) continue;
         if (row->entry == fields::Entry::Method) {
             if (method >= 0) setMember(*row, block, method);
         } else if (shownWithMethod(*row, method)) {

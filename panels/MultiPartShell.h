@@ -34,6 +34,10 @@ struct MultiPartKind {
     ErrorLinkIds errorLink;
 };
 
+// What an edit of an assembly says when the assembly lacks what its panel reads back.
+inline constexpr const wchar_t* kEditNotPossible =
+    L"В редактируемой сборке не найдены её детали или параметры. Редактирование невозможно.";
+
 template <class Panel, class Record, class Part>
 class MultiPartShell {
 public:
@@ -57,14 +61,23 @@ public:
         material_ = PanelMaterial{false, L"", start.material};
         std::vector<FieldStart> starts;
         {
+            Record spare{};
+            Record& record = builder_ ? builder_->*(kind_.record) : spare;
             std::optional<StoredParams> stored;
             if (editing) {
                 stored.emplace(document);
+                // An assembly without its parts or its stored values cannot be shown as it was
+                // built: reopening it with new values would rebuild something else under its name.
+                if (!stored->isOpen() || !parts_.readParts(document, true, record)) {
+                    showMessage(tr(kEditNotPossible), tr(L"Сообщение"), 0);
+                    return;
+                }
                 if (kind_.material) readMaterialStart(*stored, start, material_);
+            } else {
+                parts_.readParts(document, false, record);
             }
             for (const auto* row : boxRows(type_.rows)) starts.push_back(startOf(*row, stored ? &*stored : nullptr));
         }
-        if (builder_) parts_.readParts(document, editing, builder_->*(kind_.record));
 
         if (!shell_.open(document, {L"Параметры", L"", L"Материал", L"Документы", L"Оформление",
                                     L"Параметры размеров", L""}))

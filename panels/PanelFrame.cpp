@@ -56,6 +56,11 @@ std::wstring PanelControls::listText(int id) const {
     return list ? list->GetText() : std::wstring();
 }
 
+bool PanelControls::checked(int id) const {
+    auto box = get<vtapi::ICheckBoxControl>(id);
+    return box && box->GetChecked();
+}
+
 void PanelControls::show(int id, bool visible) const {
     if (auto control = get<vtapi::IPropertyControl>(id)) control->SetVisible(visible);
 }
@@ -122,6 +127,32 @@ vtapi::SmartPtr<vtapi::IComboListControl> addTextList(PanelControls& controls,
     }
     list->SetVisible(visible);
     return list;
+}
+
+vtapi::SmartPtr<vtapi::ICheckBoxControl> addCheckBox(PanelControls& controls,
+                                                     const vtapi::SmartPtr<vtapi::IPropertyControls>& page, int id,
+                                                     const wchar_t* caption, bool checked, bool visible) {
+    auto box = controls.add<vtapi::ICheckBoxControl>(page, vtapi::vtControlCheckBox, id);
+    if (!box) return box;
+    box->SetVisible(visible);
+    box->SetCaption(tr(caption));
+    box->SetStyle(0);
+    box->SetChecked(checked);
+    return box;
+}
+
+vtapi::SmartPtr<vtapi::INumericEditControl> addShownValue(PanelControls& controls,
+                                                          const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
+                                                          int id, const wchar_t* caption, bool visible) {
+    auto edit = controls.add<vtapi::INumericEditControl>(page, vtapi::vtControlRealEdit, id);
+    if (!edit) return edit;
+    edit->SetStyleFlagB(false);
+    edit->SetStyleFlagA(false);
+    edit->SetVisible(visible);
+    edit->SetCaption(tr(caption));
+    edit->SetValue(0.0);
+    edit->SetEnabled(false);
+    return edit;
 }
 
 vtapi::SmartPtr<vtapi::IPictureControl> addPicture(PanelControls& controls,

@@ -53,6 +53,7 @@ public:
     int intValue(int id) const;        // an integer edit box
     double listValue(int id) const;    // the number a real list shows
     std::wstring listText(int id) const;
+    bool checked(int id) const;        // a check box
     void show(int id, bool visible) const;
     void enable(int id, bool enabled) const;
 
@@ -96,6 +97,13 @@ vtapi::SmartPtr<vtapi::IComboListControl> addTextList(PanelControls& controls,
                                                       const vtapi::SmartPtr<vtapi::IPropertyControls>& page, int id,
                                                       const wchar_t* caption, const std::vector<std::wstring>& keys,
                                                       int index, bool visible);
+vtapi::SmartPtr<vtapi::ICheckBoxControl> addCheckBox(PanelControls& controls,
+                                                     const vtapi::SmartPtr<vtapi::IPropertyControls>& page, int id,
+                                                     const wchar_t* caption, bool checked, bool visible);
+// A value the panel works out and only shows: a real box without range, starting at 0, locked.
+vtapi::SmartPtr<vtapi::INumericEditControl> addShownValue(PanelControls& controls,
+                                                          const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
+                                                          int id, const wchar_t* caption, bool visible);
 vtapi::SmartPtr<vtapi::IPictureControl> addPicture(PanelControls& controls,
                                                    const vtapi::SmartPtr<vtapi::IPropertyControls>& page, int id,
                                                    int height, bool visible);

@@ -1,22 +1,78 @@
-// The property panel of the offset pipe (command 222): run in the active document, it fills the parameter record on OK.
+// The property panel of the offset pipe "Утка" (command 222): a left, a transition and a right
+// pipe, each shown by the current-part switch with its own seam, accuracy, texts, sheet and
+// dimensioning, and with what the offset's dimensions make of it. Run in the active document, it
+// fills the offset's record on OK. The rules, pictures and pipe values are free functions beside it.
 #pragma once
 
+#include <string>
+
 #include "core/TesmarBuilder.h"
+#include "host/vtapi.h"
+#include "panels/ErrorList.h"
+#include "panels/MultiPartShell.h"
+
+// Every failed rule of the offset's entries (D, L1, L2, L3 and the thickness s), in list order.
+ErrorList checkOffset(int command, const stParams_TransitionalPipes_Type2& entries);
+
+// What a pipe's view shows, each rounded to 0.01: the mitre angle at each joint (half the
+// offset's angle), and the heights of the straight pipes and of the transition along their axes.
+// `entries.idxSposobBuild` is the method shown (-1: none, the offset's angle counts as 0). Display
+// only: with no run left between the straight pipes the angle comes out right and the heights odd.
+struct OffsetPipeView {
+    double A = 0.0;
+    double leftHeight = 0.0;
+    double transitionHeight = 0.0;
+    double rightHeight = 0.0;
+};
+OffsetPipeView offsetPipeView(const stParams_TransitionalPipes_Type2& entries);
+
+// Picture of the part shown (-1 the whole offset, else the pipe's index: left, transition,
+// right) and of the offset's method (-1: none of them).
+std::wstring offsetTypePicture(const std::wstring& libraryFolder, int command, int part, int method,
+                               vtapi::vtThemeEnum theme);
+// Picture of a pipe's dimensioning method, its position in the full list (-1: none of them).
+std::wstring offsetDimPicture(const std::wstring& libraryFolder, int command, int part, int dimMethod,
+                              vtapi::vtThemeEnum theme);
 
 class TransitionalPipes_Type2 {
 public:
     // Keeps the three; holds no host object yet and makes no host call.
     TransitionalPipes_Type2(bool isEditMode, int command, TesmarBuilder* record);
-    ~TransitionalPipes_Type2();
     TransitionalPipes_Type2(const TransitionalPipes_Type2&) = delete;
     TransitionalPipes_Type2& operator=(const TransitionalPipes_Type2&) = delete;
 
     // Builds and runs the panel; returns when it has ended. The record's result is PPR_OK only
-    // after OK, with Command the type shown at that moment.
+    // after OK. The pipes' file names reach the record before the panel shows (empty for a new
+    // offset); an edited assembly lacking its pipes or its stored values is not opened at all.
     void CreatePropertyPanel();
 
+    // ---- The host's events.
+    bool ButtonClick(int button);
+    void ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control);
+    void ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command);
+    bool ButtonUpdate(int button, bool& enable, int& check);
+    bool ChangeTheme(vtapi::vtThemeEnum theme);
+    bool FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>& object);
+    bool PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>& object);
+    bool EndProcess3D();
+    bool PlacementChanged2D(double x, double y, double angle, bool flag);
+    bool EndProcess2D();
+
+    // ---- Helpers reading the panel's controls.
+    std::wstring GetPathSlideParams(int command, vtapi::vtThemeEnum theme);
+    std::wstring GetPathDimSlide(int command, vtapi::vtThemeEnum theme);
+    bool IsValidParams();
+    std::wstring GetErrorText();
+    int get_idxK(const std::wstring& text);
+    // Each pipe has its own format list, so the text is given.
+    vtapi::vtDocumentFormatEnum getDocumentFormatEnum(const std::wstring& text);
+
 private:
-    bool IsEditMode = false;
-    int Command = 0;
-    TesmarBuilder* Record = nullptr;
+    stParams_TransitionalPipes_Type2 readEntries() const;
+    // Writes the chosen pipe's values into its view.
+    void showPipeValues();
+
+    // The panel's life cycle, its part switch and every box; it releases every host object and
+    // handler when the panel is deleted.
+    MultiPartShell<TransitionalPipes_Type2, stParams_TransitionalPipes_Type2, stParams_SubPart> Shell;
 };

@@ -167,7 +167,7 @@ TEST(MultiPartShell, OkHandsEveryPartOverWhicheverIsShown) {
     EXPECT_EQ(p.idxSposobBuild, 1);
     EXPECT_EQ(p.D, 250);
     EXPECT_EQ(p.C, 45);
-    EXPECT_EQ(p.H, 0) << "the method takes C, not H";
+    EXPECT_EQ(p.H, paneltest::kUnset) << "the method takes C, not H";
     EXPECT_EQ(p.s, 2);
     EXPECT_EQ(p.Marking, L"УТ.00");
     EXPECT_EQ(p.Name, L"Утка малая");

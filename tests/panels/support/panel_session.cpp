@@ -19,6 +19,23 @@ void markUnset(TesmarBuilder& r) {
                                        kUnset, kUnsetInt, kUnsetInt};
     r.Params_CylindricalPipes_Type5 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt,
                                        kUnset, kUnsetInt, kUnsetInt};
+    r.Params_TransitionalPipes_Type1 = {kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt, kUnset, true,
+                                        kUnsetInt, true};
+    r.Params_ShapedPipes_Rect = {kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt, kUnset, kUnsetInt,
+                                 false};
+    r.Params_ShapedPipes_Polygon = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt, kUnsetInt,
+                                    kUnset, kUnsetInt, false};
+    r.Params_ShapedPipes_FlatOval = {kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt, kUnset, kUnsetInt,
+                                     false};
+    auto& offset = r.Params_TransitionalPipes_Type2;
+    offset.idxSposobBuild = kUnsetInt;
+    offset.D = offset.L1 = offset.L2 = offset.L3 = offset.H = offset.C = offset.s = kUnset;
+    offset.Marking = offset.Obozn = offset.Name = kUnsetText;
+    for (stParams_SubPart* pipe : {&offset.LeftPipe, &offset.RightPipe, &offset.TransitionPipe}) {
+        pipe->B = kUnset;
+        pipe->CountPoints = pipe->idxDimMethod = pipe->CountDims = kUnsetInt;
+        pipe->Marking = pipe->Obozn = pipe->Name = pipe->FileName = kUnsetText;
+    }
 }
 
 PanelSession::PanelSession(int documentType) : folder_(testhost::freshFolder("tesmar-panels")) {

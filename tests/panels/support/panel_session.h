@@ -16,6 +16,7 @@ namespace paneltest {
 // Block fields the panel did not write keep this value.
 inline constexpr double kUnset = -777.0;
 inline constexpr int kUnsetInt = -777;
+inline constexpr const wchar_t* kUnsetText = L"(unset)";
 
 // An application that remembers the panels it made.
 class RecordingApp : public hostsim::SimApplication {
@@ -83,7 +84,7 @@ private:
     std::unique_ptr<TesmarBuilder> record_;
 };
 
-// Fills every cylindrical block with the sentinels.
+// Fills the single-part blocks and the offset's record with the sentinels.
 void markUnset(TesmarBuilder& record);
 
 }  // namespace paneltest

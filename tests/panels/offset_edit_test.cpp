@@ -1,0 +1,249 @@
+// The offset pipe reopened on an assembly: the stored values and the pipes' own texts show, the
+// pipes are found by their part-type variable (the last of two alike wins), and an assembly that
+// lacks what the panel reads back is not opened at all.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "model/model_document.h"
+#include "models/MacroParamsSection.h"
+#include "panels/MultiPartShell.h"
+#include "panels/TransitionalPipes_Type2.h"
+#include "panels/support/panel_session.h"
+#include "text.h"
+
+namespace {
+
+using paneltest::PanelSession;
+
+struct SavedPipe {
+    std::optional<double> type;  // the part-type variable; none: the part carries none
+    const wchar_t* name;
+    const wchar_t* marking;
+};
+
+// An offset assembly as its model leaves it: the top part named and marked, a macro element
+// holding the saved pipes and carrying `params` (none: no section at all).
+class OffsetAssembly {
+public:
+    explicit OffsetAssembly(PanelSession& s) : s_(s) {
+        top_ = s.document().query<vtapi::IModelDocument>()->GetTopPart();
+        top_->SetName(L"Утка 7");
+        top_->SetMarking(L"УТ.70");
+    }
+
+    void save(const std::vector<SavedPipe>& pipes, const std::optional<MacroParams>& params) {
+        vtapi::ModelObjectList parts;
+        for (const auto& pipe : pipes) {
+            auto document = s_.app().addDocument(vtapi::vtDocumentTypePart);
+            auto part = document.query<vtapi::IModelDocument>()->GetTopPart();
+            if (pipe.type) part->AddVariable(L"TESMAR_SYSTEM_VARIABLE_TYPE", L"", *pipe.type);
+            part->SetMarking(pipe.marking);
+            part->SetName(pipe.name);
+            part->ApplyChanges();
+            document->SaveAs(file(++count_));
+            document->Close(true);
+            parts.push_back(top_->GetComponents()->InsertPartFile(file(count_), true, true).query<vtapi::IModelObject>());
+        }
+        auto macro = top_.query<vtapi::IPartModelFeatures>()->GetMacroElements()->AddNew();
+        macro->ApplyChanges();
+        macro->SetObjects(parts);
+        if (params) saveMacroParams(top_, macro, *params);
+        ASSERT_TRUE(hostsim::implOf<hostsim::SimModelDocument>(s_.document())->beginEditMode());
+    }
+
+    std::wstring file(int n) const { return (s_.libraryFolder() / ("pipe" + std::to_string(n) + ".zpd")).wstring(); }
+
+private:
+    PanelSession& s_;
+    vtapi::SmartPtr<vtapi::IPart> top_;
+    int count_ = 0;
+};
+
+const std::vector<SavedPipe> kThreePipes = {
+    {1, L"Патрубок Л", L"УТ.71"}, {3, L"Патрубок П-П", L"УТ.73"}, {2, L"Патрубок П", L"УТ.72"}};
+
+stParams_TransitionalPipes_Type2 storedOffset() {
+    stParams_TransitionalPipes_Type2 k;
+    k.idxSposobBuild = 1;
+    k.D = 320;
+    k.L1 = 410;
+    k.L2 = 420;
+    k.L3 = 1500;
+    k.H = 355;
+    k.C = 22.5;
+    k.LeftPipe.B = 180;
+    k.LeftPipe.CountPoints = 40;
+    k.RightPipe.B = 0;
+    k.RightPipe.CountPoints = 24;
+    k.TransitionPipe.B = 0;
+    k.TransitionPipe.CountPoints = 36;
+    k.s = 3;
+    return k;
+}
+
+MacroParams storedParams() {
+    TesmarBuilder head(false);
+    head.Material = L"Ст3";
+    head.UseBQT = true;
+    head.Location = L"Стали/Ст3";
+    head.SetRo(7.85);
+    head.SetIdxK(2);
+    head.SetK(0.42);
+    return macroParams(storedOffset(), head);
+}
+
+double numberOf(const PanelSession& s, int id) {
+    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
+    return dynamic_cast<vtapi::IComboListControl*>(s.control(id))->GetRealValue();
+}
+std::wstring textOf(const PanelSession& s, int id) {
+    if (auto* marking = dynamic_cast<vtapi::IMarkingControl*>(s.control(id))) return marking->GetText(-1, true);
+    return dynamic_cast<vtapi::ITextEditControl*>(s.control(id))->GetText();
+}
+
+TEST(OffsetEdit, ShowsTheStoredValuesAndThePipesTexts) {
+    PanelSession s(vtapi::vtDocumentTypeAssembly);
+    OffsetAssembly assembly(s);
+    assembly.save(kThreePipes, storedParams());
+    s.press(2);
+    TesmarBuilder& r = s.run<TransitionalPipes_Type2>(222, true);
+
+    EXPECT_EQ(s.controlAs<hostsim::SimComboList>(302)->currentIndex(), 1);
+    EXPECT_TRUE(s.control(308)->visible());
+    EXPECT_FALSE(s.control(307)->visible());
+    const std::pair<int, double> values[] = {{303, 320}, {304, 410}, {305, 420}, {306, 1500}, {307, 355}, {308, 22.5},
+                                             {312, 180}, {313, 40},  {318, 0},   {319, 36},   {323, 0},   {324, 24},
+                                             {330, 7.85}, {331, 3},  {333, 0.42}};
+    for (const auto& [id, value] : values) EXPECT_DOUBLE_EQ(numberOf(s, id), value) << id;
+    EXPECT_TRUE(s.control(333)->enabled()) << "a user's k stays editable";
+    EXPECT_EQ(textOf(s, 326), L"Ст3");
+
+    const std::pair<int, std::wstring> texts[] = {{337, L"УТ.70"}, {341, L"Утка 7"},       {338, L"УТ.71"},
+                                                  {342, L"Патрубок Л"}, {339, L"УТ.73"}, {343, L"Патрубок П-П"},
+                                                  {340, L"УТ.72"}, {344, L"Патрубок П"}};
+    for (const auto& [id, text] : texts) EXPECT_EQ(textOf(s, id), text) << id;
+    // What the assembly does not keep starts as on a new offset.
+    for (int id : {361, 370, 379}) EXPECT_EQ(s.controlAs<hostsim::SimComboList>(id)->GetText(), L"A3") << id;
+    for (int id : {351, 352, 353})
+        EXPECT_EQ(s.controlAs<hostsim::SimComboList>(id)->GetText(), L"Между линиями контура") << id;
+    EXPECT_EQ(s.controlAs<hostsim::SimComboList>(301)->GetText(), L"Утка") << "an edit opens on the whole offset";
+
+    EXPECT_EQ(r.GetPropertyPanelResult(), PPR_CANCEL);
+    const auto& p = r.Params_TransitionalPipes_Type2;
+    EXPECT_EQ(p.LeftPipe.FileName, assembly.file(1));
+    EXPECT_EQ(p.TransitionPipe.FileName, assembly.file(2));
+    EXPECT_EQ(p.RightPipe.FileName, assembly.file(3));
+}
+
+TEST(OffsetEdit, OkKeepsThePipesFilesAndATypedMaterialLeavesTheReference) {
+    struct Case {
+        const wchar_t* material;  // typed over the stored "Ст3"; nullptr: left as read
+        bool useBQT;
+        const wchar_t* location;
+    } cases[] = {{nullptr, true, L"Стали/Ст3"}, {L"Ст3сп", false, L""}};
+    for (const auto& c : cases) {
+        PanelSession s(vtapi::vtDocumentTypeAssembly);
+        OffsetAssembly assembly(s);
+        assembly.save(kThreePipes, storedParams());
+        if (c.material) s.set(L"326", c.material);
+        TesmarBuilder& r = s.run<TransitionalPipes_Type2>(222, true);
+        ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().badArgument);
+        EXPECT_EQ(r.Material, c.material ? c.material : L"Ст3");
+        EXPECT_EQ(r.UseBQT, c.useBQT);
+        EXPECT_EQ(r.Location, c.location);
+        EXPECT_EQ(r.GetIdxK(), 2);
+        EXPECT_DOUBLE_EQ(r.GetK(), 0.42);
+        const auto& p = r.Params_TransitionalPipes_Type2;
+        EXPECT_EQ(p.idxSposobBuild, 1);
+        EXPECT_EQ(p.C, 22.5);
+        EXPECT_EQ(p.RightPipe.FileName, assembly.file(3));
+        EXPECT_EQ(p.RightPipe.Name, L"Патрубок П");
+    }
+}
+
+TEST(OffsetEdit, PipesAreFoundByTheirTypeAndTheLastOfTwoWins) {
+    struct Case {
+        std::vector<SavedPipe> pipes;
+        // The file number (1-based, in saving order) each pipe's entry names: left, transition, right; 0 none.
+        int left, transition, right;
+    } cases[] = {
+        {{{1, L"Л", L"1"}, {2, L"П", L"2"}, {2.0000000000001, L"П2", L"3"}, {3, L"ПП", L"4"}}, 1, 4, 3},
+        {{{1, L"Л", L"1"}, {1.001, L"?", L"2"}, {std::nullopt, L"без типа", L"3"}, {3, L"ПП", L"4"}}, 1, 4, 0},
+        {{{2, L"П", L"1"}, {3, L"ПП", L"2"}}, 0, 2, 1},
+    };
+    for (const auto& c : cases) {
+        PanelSession s(vtapi::vtDocumentTypeAssembly);
+        OffsetAssembly assembly(s);
+        assembly.save(c.pipes, storedParams());
+        s.press(2);
+        TesmarBuilder& r = s.run<TransitionalPipes_Type2>(222, true);
+        const auto& p = r.Params_TransitionalPipes_Type2;
+        const std::pair<const stParams_SubPart*, int> expected[] = {
+            {&p.LeftPipe, c.left}, {&p.TransitionPipe, c.transition}, {&p.RightPipe, c.right}};
+        for (const auto& [pipe, n] : expected) EXPECT_EQ(pipe->FileName, n ? assembly.file(n) : L"");
+        const int names[] = {342, 343, 344};
+        for (int i = 0; i < 3; ++i) {
+            const int n = expected[i].second;
+            EXPECT_EQ(textOf(s, names[i]), n ? std::wstring(c.pipes[n - 1].name) : L"")
+                << "a pipe not found starts with no name: " << names[i];
+        }
+    }
+}
+
+TEST(OffsetEdit, ADamagedSectionKeepsTheStartingValueOfEachBadKey) {
+    MacroParams params;
+    for (auto& param : storedParams()) {
+        if (param.key == L"L1" || param.key == L"LeftPipe_CountPoints") continue;  // lost
+        if (param.key == L"idxSposobBuild") param.value = vtapi::StorageValue(int32_t{5});
+        if (param.key == L"idxK") param.value = vtapi::StorageValue(int32_t{-1});
+        params.push_back(param);
+    }
+    PanelSession s(vtapi::vtDocumentTypeAssembly);
+    OffsetAssembly assembly(s);
+    assembly.save(kThreePipes, params);
+    s.press(2);
+    s.run<TransitionalPipes_Type2>(222, true);
+    EXPECT_DOUBLE_EQ(numberOf(s, 304), 300) << "a lost key keeps the new offset's value";
+    EXPECT_DOUBLE_EQ(numberOf(s, 313), 12);
+    EXPECT_DOUBLE_EQ(numberOf(s, 305), 420) << "its neighbour is read as stored";
+    EXPECT_EQ(s.controlAs<hostsim::SimComboList>(302)->GetText(), L"По высоте H") << "no sixth method";
+    EXPECT_TRUE(s.control(307)->visible());
+    EXPECT_EQ(s.controlAs<hostsim::SimComboList>(332)->GetText(), L"Расчет по средней линии");
+    EXPECT_FALSE(s.control(333)->enabled());
+}
+
+TEST(OffsetEdit, AnAssemblyLackingItsPipesOrValuesIsNotOpened) {
+    struct Case {
+        const char* name;
+        std::vector<SavedPipe> pipes;
+        bool params;
+        bool editing;  // a macro element is being edited
+    } cases[] = {
+        {"no section", kThreePipes, false, true},
+        {"no parts", {}, true, true},
+        {"no element edited", kThreePipes, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelSession s(vtapi::vtDocumentTypeAssembly);
+        if (c.editing) {
+            OffsetAssembly assembly(s);
+            assembly.save(c.pipes, c.params ? std::optional(storedParams()) : std::nullopt);
+        }
+        TesmarBuilder& r = s.run<TransitionalPipes_Type2>(222, true);
+        EXPECT_EQ(r.GetPropertyPanelResult(), PPR_CANCEL);
+        EXPECT_EQ(s.panel(), nullptr) << "no panel was made";
+        ASSERT_EQ(s.app().messages().size(), 1u);
+        EXPECT_EQ(s.app().messages().front().text, tr(kEditNotPossible));
+        EXPECT_EQ(s.app().messages().front().caption, L"Сообщение");
+        EXPECT_TRUE(s.app().themeHandlers().empty());
+    }
+
+    PanelSession drawing;  // not a 3D document at all
+    TesmarBuilder& r = drawing.run<TransitionalPipes_Type2>(222, true);
+    EXPECT_EQ(r.GetPropertyPanelResult(), PPR_CANCEL);
+    EXPECT_EQ(drawing.app().messages().size(), 1u);
+}
+
+}  // namespace
