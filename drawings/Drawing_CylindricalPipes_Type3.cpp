@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
+#include "core/OutlineGraphics.h"
+#include "core/Refusal.h"
 #include "drawings/CurveDimensioning.h"
-#include "drawings/CylinderDevelopment.h"
 #include "drawings/CylinderPlanView.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "geometry/Cylinder.h"
 
 using namespace drawing;
 
@@ -24,7 +26,7 @@ struct Pipe {
 
 // The rim of a cut seen obliquely: where a vertical line meets it, lower or upper, if it does.
 std::optional<Point2D> onRim(double x, Point2D centre, double a, double b, bool upperHalf) {
-    const auto points = cylinder::verticalThroughEllipse(x, centre.x, centre.y, a, b);
+    const auto points = geometry::verticalThroughEllipse(x, centre.x, centre.y, a, b);
     if (points.empty()) return std::nullopt;
     return upperHalf ? points[1] : points[0];
 }
@@ -75,7 +77,7 @@ void drawMainView(const View& v, const Pipe& p) {
 
         const double xi = D / 2 + p.rIn * std::cos(degToRad(p.B));
         if (facing && compareAngle(p.B, 0) > 0 && compareAngle(p.B, 180) < 0) {
-            const auto chord = cylinder::verticalThroughEllipse(xi, rimCentre.x, rimCentre.y, p.rIn, innerB);
+            const auto chord = geometry::verticalThroughEllipse(xi, rimCentre.x, rimCentre.y, p.rIn, innerB);
             if (!chord.empty()) drawSegment(v, chord[0], chord[1]);
             const auto outer = onRim(xs, rimCentre, D / 2, D * t2 / 2, false);
             const auto inner = onRim(xi, rimCentre, p.rIn, innerB, false);
@@ -154,7 +156,7 @@ void drawLeftView(const View& v, const Pipe& p) {
     } else if (compareAngle(B, 270) == 0) {
         drawSegment(v, {D - p.s, ye}, {D, ye});
     } else if (compareAngle(B, 90) < 0 || compareAngle(B, 270) > 0) {
-        const auto chord = cylinder::verticalThroughEllipse(xi, rimCentre.x, rimCentre.y, p.rIn, innerB);
+        const auto chord = geometry::verticalThroughEllipse(xi, rimCentre.x, rimCentre.y, p.rIn, innerB);
         if (!chord.empty()) drawSegment(v, chord[0], chord[1]);
         const auto outer = onRim(xo, rimCentre, D / 2, D * t1 / 2, true);
         const auto inner = onRim(xi, rimCentre, p.rIn, innerB, true);
@@ -180,10 +182,15 @@ void drawLeftView(const View& v, const Pipe& p) {
 }  // namespace
 
 void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_CylindricalPipes_Type3 b = record->Params_CylindricalPipes_Type3;
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
+    const auto completed = geometry::completeBothEndsCut(record->Params_CylindricalPipes_Type3);
+    if (!completed) {
+        tellNotBuildable();
+        return;
+    }
+    const stParams_CylindricalPipes_Type3& b = *completed;
     const double K = record->GetK();
-    const cylinder::NeutralCircle circle = cylinder::neutralCircle(b.D, b.s, K);
+    const DrawingContext ctx = openDrawing(document, record->Sheet);
+    const geometry::NeutralCircle circle = geometry::neutralCircle(b.D, b.s, K);
     const Pipe pipe{b.D, b.H, b.s, circle.rIn, b.A1, b.A2, std::tan(degToRad(b.A1)), std::tan(degToRad(b.A2)), b.B,
                     b.AngleRotatePlane};
     const bool sideView = compareAngle(pipe.rot, 0) != 0 && compareAngle(pipe.rot, 180) != 0;
@@ -201,20 +208,15 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
                      pipe);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    const cylinder::TwoCuts cuts = cylinder::bothEndsCuts(b.A1, b.A2, b.D, b.H, pipe.rot, b.s, K);
-    const auto U = cylinder::developCut(cuts.upper, circle.rN, b.B, b.CountPoints);
-    const auto W = cylinder::developCut(cuts.lower, circle.rN, b.B, b.CountPoints);
+    const geometry::Development development = geometry::developBothEndsCut(b, K);
     auto group = openDevelopmentGroup(ctx);
-    auto upperCurve = drawPointCurve(dev, U);
-    auto lowerCurve = drawPointCurve(dev, W);
-    drawSegment(dev, W.front(), U.front());
-    drawSegment(dev, W.back(), U.back());
+    const auto shapes = drawOutline(*dev.graphics, development.outline);
     group->Close();
-    drawThicknessLeader(dev, U.back(), b.s, record->Material);
+    const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
+    const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
+    drawThicknessLeader(dev, upper.last, b.s, record->Material);
 
     const CurveDimensionMode mode = modeAt(DimModeList::Full, b.idxDimMethod);
-    const DevelopmentEdge upper{upperCurve->GetCurve2D(), U.front(), U.back()};
-    const DevelopmentEdge lower{lowerCurve->GetCurve2D(), W.front(), W.back()};
     CurveDimensionStyle style;
     style.curvePoint = {{'A', 2}, {'D', 0}, {'C', 0}, {'B', 0}};
     style.auxiliaryStep = {{'A', 2}, {'D', 2}};
@@ -224,8 +226,8 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     // Table values are signed so that they are positive next to the seam and grow with the arrow.
     const bool seamLow = compareAngle(b.B, 180) < 0;
     const bool turnLow = compareAngle(pipe.rot, 180) < 0;
-    CurveTable upperTable{&upper, L"y1, мм", L"y1", U.front().y, seamLow ? -1 : 1, 25.0, 1, 4.0};
-    CurveTable lowerTable{&lower, L"y2, мм", L"y2", W.front().y, seamLow == turnLow ? 1 : -1, 60.0, b.CountDims, -7.5};
+    CurveTable upperTable{&upper, L"y1, мм", L"y1", upper.first.y, seamLow ? -1 : 1, 25.0, 1, 4.0};
+    CurveTable lowerTable{&lower, L"y2, мм", L"y2", lower.first.y, seamLow == turnLow ? 1 : -1, 60.0, b.CountDims, -7.5};
     dimensionDevelopment(dev, mode, b.CountDims, upper, lower, {upperTable, lowerTable}, style);
     finishDevelopmentView(dev);
 

@@ -5,11 +5,11 @@
 
 #include "core/NumericHelpers.h"
 #include "core/TesmarSystemSettings.h"
-#include "drawings/CylinderDevelopment.h"
 #include "drawings/CylinderPlanView.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/Drawing_CylindricalPipes_Type4.h"
+#include "geometry/Cylinder.h"
 #include "vtapi_application.h"
 
 using namespace drawing;
@@ -106,7 +106,7 @@ void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
         return;
     }
     const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const cylinder::NeutralCircle circle = cylinder::neutralCircle(b.D, b.s, K);
+    const geometry::NeutralCircle circle = geometry::neutralCircle(b.D, b.s, K);
     const Pipe pipe{b.idxSposobBuild, b.D, b.H, b.s, circle.rIn, b.B, type4::completeCuts(b)};
 
     const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {b.D, b.H, b.D, circle.L, 65.0, 40.0});
