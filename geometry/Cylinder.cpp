@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "core/NumericHelpers.h"
 
@@ -13,10 +12,6 @@ namespace {
 
 // The neutral layer lies (1 - K) * s under the outer surface; every cut is developed there.
 double neutralDepth(double s, double K) { return (1.0 - K) * s; }
-
-bool finite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
 
 }  // namespace
 
@@ -45,7 +40,7 @@ std::vector<Point2D> developCut(const CutCurve& cut, double rN, double B, int n)
 // ---- 201
 
 std::optional<stParams_CylindricalPipes_Type1> completeStraightPipe(const stParams_CylindricalPipes_Type1& block) {
-    if (!finite({block.D, block.H, block.s})) return std::nullopt;
+    if (!allFinite({block.D, block.H, block.s})) return std::nullopt;
     return block;
 }
 
@@ -63,18 +58,18 @@ Development developStraightPipe(const stParams_CylindricalPipes_Type1& pipe, dou
 std::optional<stParams_CylindricalPipes_Type2> completeInclinedEnd(const stParams_CylindricalPipes_Type2& block) {
     stParams_CylindricalPipes_Type2 p = block;
     switch (p.idxSposobBuild) {
-    case 0: p.h = p.H - p.D * std::tan(degToRad(p.A)); break;
-    case 1: p.H = p.D * std::tan(degToRad(p.A)) + p.h; break;
+    case 0: p.h = p.H - p.D * tanDeg(p.A); break;
+    case 1: p.H = p.D * tanDeg(p.A) + p.h; break;
     case 2: p.A = radToDeg(std::atan((p.H - p.h) / p.D)); break;
     default: return std::nullopt;
     }
-    if (!finite({p.A, p.D, p.H, p.h, p.B, p.s})) return std::nullopt;
+    if (!allFinite({p.A, p.D, p.H, p.h, p.B, p.s})) return std::nullopt;
     return p;
 }
 
 CutCurve inclinedEndCut(const stParams_CylindricalPipes_Type2& pipe, double k) {
     const double t = neutralDepth(pipe.s, k);
-    const double tanA = std::tan(degToRad(pipe.A));
+    const double tanA = tanDeg(pipe.A);
     const double high = pipe.H - tanA * t;
     const double low = pipe.h + tanA * t;
     return {(high - low) * 0.5, low, 1, 0.0};
@@ -93,15 +88,15 @@ Development developInclinedEnd(const stParams_CylindricalPipes_Type2& pipe, doub
 // ---- 203
 
 std::optional<stParams_CylindricalPipes_Type3> completeBothEndsCut(const stParams_CylindricalPipes_Type3& block) {
-    if (!finite({block.A1, block.A2, block.D, block.H, block.AngleRotatePlane, block.B, block.s})) return std::nullopt;
+    if (!allFinite({block.A1, block.A2, block.D, block.H, block.AngleRotatePlane, block.B, block.s})) return std::nullopt;
     return block;
 }
 
 TwoCuts bothEndsCuts(const stParams_CylindricalPipes_Type3& pipe, double k) {
     const double D = pipe.D, H = pipe.H;
     const double t = neutralDepth(pipe.s, k);
-    const double t1 = std::tan(degToRad(pipe.A1));
-    const double t2 = std::tan(degToRad(pipe.A2));
+    const double t1 = tanDeg(pipe.A1);
+    const double t2 = tanDeg(pipe.A2);
     const double high1 = H - t1 * t;
     const double low1 = H - D * t1 + t1 * t;
     TwoCuts cuts;
@@ -129,16 +124,16 @@ std::optional<InclinedPipe> completeInclinedPipe(const stParams_CylindricalPipes
     stParams_CylindricalPipes_Type5& p = pipe.block;
     p = block;
     switch (p.idxSposobBuild) {
-    case 0: p.X = std::tan(degToRad(90.0 - p.A)) * p.H; break;
+    case 0: p.X = tanDeg(90.0 - p.A) * p.H; break;
     case 1: p.A = 90.0 - radToDeg(std::atan(p.X / p.H)); break;
     default: return std::nullopt;
     }
     const double D = p.D;
     pipe.alpha = 90.0 - p.A;
-    pipe.tan1 = std::tan(degToRad(p.C1 - pipe.alpha));
-    pipe.tan2 = std::tan(degToRad(p.C2 + pipe.alpha));
+    pipe.tan1 = tanDeg(p.C1 - pipe.alpha);
+    pipe.tan2 = tanDeg(p.C2 + pipe.alpha);
     pipe.G = p.H / std::cos(degToRad(pipe.alpha)) + (D / 2.0) * (pipe.tan1 + pipe.tan2);
-    if (!finite({p.A, p.X, pipe.G, D, p.B, p.s})) return std::nullopt;
+    if (!allFinite({p.A, p.X, pipe.G, D, p.B, p.s})) return std::nullopt;
     pipe.upperInclined = compareDoubleValues(p.C1 - pipe.alpha, 0.0, 1e-12) > 0;
 
     const double cosA = std::cos(degToRad(p.A)), sinA = std::sin(degToRad(p.A));
