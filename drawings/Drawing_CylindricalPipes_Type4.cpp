@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
-#include "core/TesmarSystemSettings.h"
+#include "core/Refusal.h"
 #include "drawings/CylinderPlanView.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/Drawing_CylindricalPipes_Type4.h"
 #include "geometry/Cylinder.h"
-#include "vtapi_application.h"
+#include "geometry/RidgeCut.h"
 
 using namespace drawing;
 
@@ -21,7 +21,7 @@ int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 struct Pipe {
     int method;
     double D, H, s, ri, B;
-    type4::Cuts cuts;
+    stParams_CylindricalPipes_Type4 cuts;  // C1, C2, H1 and H2 completed
     bool rightCut() const { return compare(cuts.C2, 0) > 0; }
 };
 
@@ -96,18 +96,17 @@ void drawTopView(const View& v, const Pipe& p) {
 }  // namespace
 
 void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_CylindricalPipes_Type4 b = record->Params_CylindricalPipes_Type4;
-    const double K = record->GetK();
-    if (!type4::drawable(b, K)) {
-        // Values kept in a part or handed over by a tee can lie outside what the panel takes.
-        if (vortanAppl)
-            vortanAppl->MessageBox(translate(L"Размеры заданы неверно. Построение невозможно."),
-                                   translate(L"Сообщение"), 0x30, 0, 0);
+    // Values kept in a part or handed over by a tee can lie outside what the panel takes.
+    const auto completed = geometry::completeRidgeCutPipe(record->Params_CylindricalPipes_Type4);
+    if (!completed || !type4::dimensionCountFits(*completed)) {
+        tellNotBuildable();
         return;
     }
+    const stParams_CylindricalPipes_Type4& b = *completed;
+    const double K = record->GetK();
     const DrawingContext ctx = openDrawing(document, record->Sheet);
     const geometry::NeutralCircle circle = geometry::neutralCircle(b.D, b.s, K);
-    const Pipe pipe{b.idxSposobBuild, b.D, b.H, b.s, circle.rIn, b.B, type4::completeCuts(b)};
+    const Pipe pipe{b.idxSposobBuild, b.D, b.H, b.s, circle.rIn, b.B, b};
 
     const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {b.D, b.H, b.D, circle.L, 65.0, 40.0});
     const double m = layout.m;
@@ -115,10 +114,7 @@ void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    const type4::Development development =
-        type4::develop({pipe.cuts.C1, pipe.cuts.C2, b.H, circle.rN, b.B, b.CountPoints});
-    const type4::DimensionInput dims{b.idxDimMethod, b.CountDims, b.H, circle.rN, circle.L, b.B};
-    auto group = type4::drawDevelopment(ctx, dev, development, dims, b.s, record->Material);
+    auto group = type4::drawDevelopment(ctx, dev, geometry::developRidgeCutPipe(b, K), b, circle.L, record->Material);
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, *record, group, b.s, false);
