@@ -214,9 +214,10 @@ void placeSquareBefore(const View& v, const DivisionRun& run, double up, const S
 void placeChainBelow(const View& v, const DivisionRun& run, const DevelopmentEdge& lower, const Style& st) {
     const double step = roundedStep(run);
     const double firstAt = run.x0 + (st.exactDivisions ? run.width / run.count : step);
-    if (const auto p1 = lower.at(v, firstAt))
-        placeStep(v, *p1, run.start, {(std::max(p1->x, run.start.x) - std::min(p1->x, run.start.x)) / 2.0, -v.paper(15)},
-                  step, st.step);
+    if (const auto p1 = lower.at(v, firstAt)) {
+        const Point2D pos{(std::max(p1->x, run.start.x) - std::min(p1->x, run.start.x)) / 2.0, -v.paper(15)};
+        placeStep(v, *p1, run.start, pos, step, st.step);
+    }
     placeTotal(v, run.start, run.end, {(run.end.x - run.start.x) / 2.0, -v.paper(30)}, run.count, step, st.total);
 }
 

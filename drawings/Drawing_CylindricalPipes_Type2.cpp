@@ -13,12 +13,6 @@
 
 using namespace drawing;
 
-namespace {
-
-int compareAngle(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
-
-}  // namespace
-
 void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
     const auto pipe = geometry::completeInclinedEnd(record->Params_CylindricalPipes_Type2);
     if (!pipe) {
@@ -42,7 +36,7 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawSegment(main, {D, 0}, {0, 0});
     auto cutHeight = [&](double x) { return h + (H - h) * x / D; };
     drawAxisLine(main, {D / 2, 0}, {D / 2, cutHeight(D / 2)});
-    if (compareAngle(B, 180) > 0) {
+    if (compareDoubleValues(B, 180, 1e-12) > 0) {
         // Only a seam on the near half of the pipe is seen from the front.
         const double xs = D / 2 + D / 2 * std::cos(degToRad(B));
         drawSegment(main, {xs, 0}, {xs, cutHeight(xs)});

@@ -16,13 +16,11 @@ using namespace drawing;
 
 namespace {
 
-int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
-
 struct Pipe {
     int method;
     double D, H, s, ri, B;
     stParams_CylindricalPipes_Type4 cuts;  // C1, C2, H1 and H2 completed
-    bool rightCut() const { return compare(cuts.C2, 0) > 0; }
+    bool rightCut() const { return compareDoubleValues(cuts.C2, 0, 1e-12) > 0; }
 };
 
 void drawMainView(const View& v, const Pipe& p) {
@@ -38,11 +36,11 @@ void drawMainView(const View& v, const Pipe& p) {
 
     // Only a seam on the near half is seen from the front; it runs up to the cut above it.
     const double xs = D / 2 * (1 + std::cos(degToRad(p.B)));
-    if (compare(p.B, 180) > 0 && compare(p.B, 270) < 0) {
+    if (compareDoubleValues(p.B, 180, 1e-12) > 0 && compareDoubleValues(p.B, 270, 1e-12) < 0) {
         if (const auto top = crossingWithLine(v, leftCut->GetCurve2D(), {xs, 0}, 90)) drawSegment(v, {xs, 0}, *top);
-    } else if (compare(p.B, 270) == 0) {
+    } else if (compareDoubleValues(p.B, 270, 1e-12) == 0) {
         drawSegment(v, {D / 2, 0}, ridge);
-    } else if (compare(p.B, 270) > 0) {
+    } else if (compareDoubleValues(p.B, 270, 1e-12) > 0) {
         if (const auto top = crossingWithLine(v, rightCut->GetCurve2D(), {xs, 0}, 90)) drawSegment(v, {xs, 0}, *top);
     }
 
@@ -89,7 +87,7 @@ void drawTopView(const View& v, const Pipe& p) {
     drawAxisLine(v, {0, r}, {D, r});
     const double B = p.B, c = std::cos(degToRad(B)), sn = std::sin(degToRad(B));
     const Point2D inner{r + p.ri * c, r + p.ri * sn}, outer{r + r * c, r + r * sn};
-    if (compare(B, 90) != 0 && compare(B, 270) != 0) drawSegment(v, inner, outer);
+    if (compareDoubleValues(B, 90, 1e-12) != 0 && compareDoubleValues(B, 270, 1e-12) != 0) drawSegment(v, inner, outer);
     placePlanSeamAngle(v, D, B, inner, outer, PlanSeamDimension{10.0, false});
 }
 

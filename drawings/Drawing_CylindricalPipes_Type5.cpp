@@ -16,8 +16,6 @@ using geometry::InclinedPipe;
 
 namespace {
 
-int compareAngle(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
-
 std::vector<Point2D> crossings(const View& v, SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
     std::vector<Point2D> points;
     a->Intersect(points, b);
@@ -31,7 +29,7 @@ void drawMainView(const View& v, const InclinedPipe& p, const stParams_Cylindric
     drawSegment(v, p.Q1, p.Q2);
     drawSegment(v, p.Q2, p.O);
     drawAxisLine(v, p.T, p.B0);
-    if (compareAngle(b.B, 180) > 0) {
+    if (compareDoubleValues(b.B, 180, 1e-12) > 0) {
         const auto seam = geometry::inclinedPipeSeam(p, b.B);
         drawSegment(v, seam.first, seam.second);
     }
@@ -55,7 +53,7 @@ void drawMainView(const View& v, const InclinedPipe& p, const stParams_Cylindric
         placeAngularDimension(v, d);
     };
     angle(p.P, 360 - b.C1, 360, {{'D', 2}, {'A', 2}});
-    if (compareAngle(b.C2, 0) > 0) angle(p.O, 0, b.C2, {{'D', 2}, {'A', 2}});
+    if (compareDoubleValues(b.C2, 0, 1e-12) > 0) angle(p.O, 0, b.C2, {{'D', 2}, {'A', 2}});
     if (b.idxSposobBuild == 0) angle(p.B0, 0, b.A, {{'D', 0}, {'A', 2}});
     if (b.idxSposobBuild == 1)
         placeLinearDimension(v, linearDimension(1, p.T, p.B0, {(p.T.x - p.B0.x) * 0.5, -v.paper(10)},
@@ -94,28 +92,28 @@ void drawTopView(const View& v, const InclinedPipe& p, const stParams_Cylindrica
         if (points.size() != 1) return std::nullopt;
         return points[0];
     };
-    if (compareAngle(B, 0) < 0) return;
-    if (compareAngle(B, 0) == 0) {
+    if (compareDoubleValues(B, 0, 1e-12) < 0) return;
+    if (compareDoubleValues(B, 0, 1e-12) == 0) {
         if (!e4Candidate)
             drawSegment(v, {p.Q1.x, D / 2}, {p.T.x - a2, D / 2});
         else if (const auto w = onlyCrossing(e4, {0, D / 2}))
             drawSegment(v, {p.Q1.x, D / 2}, *w);
         return;
     }
-    if (compareAngle(B, 90) == 0) return (void)drawSegment(v, {p.T.x, D}, {p.T.x, D - s});
-    if (compareAngle(B, 180) == 0) return (void)drawSegment(v, {p.T.x - a2, D / 2}, {0, D / 2});
-    if (compareAngle(B, 270) == 0) return (void)drawSegment(v, {p.T.x, 0}, {p.T.x, s});
+    if (compareDoubleValues(B, 90, 1e-12) == 0) return (void)drawSegment(v, {p.T.x, D}, {p.T.x, D - s});
+    if (compareDoubleValues(B, 180, 1e-12) == 0) return (void)drawSegment(v, {p.T.x - a2, D / 2}, {0, D / 2});
+    if (compareDoubleValues(B, 270, 1e-12) == 0) return (void)drawSegment(v, {p.T.x, 0}, {p.T.x, s});
 
     // The seam through the wall at the upper opening: from the outer rim U to the inner rim V.
     const Point2D S1 = geometry::inclinedPipeSeam(p, B).first;
     const auto rim = geometry::verticalThroughEllipse(S1.x, upperCentre.x, upperCentre.y, a1, D / 2);
     if (rim.empty()) return;
-    const Point2D U = compareAngle(B, 180) < 0 ? rim[1] : rim[0];
+    const Point2D U = compareDoubleValues(B, 180, 1e-12) < 0 ? rim[1] : rim[0];
     const double dx = U.x - upperCentre.x, dy = U.y - upperCentre.y;
     const double reach = 1.0 / std::sqrt(sqr(dx / a2) + sqr(dy / rIn));
     const Point2D V{upperCentre.x + reach * dx, upperCentre.y + reach * dy};
     drawSegment(v, U, V);
-    const bool rightHalf = compareAngle(B, 90) < 0 || compareAngle(B, 270) > 0;
+    const bool rightHalf = compareDoubleValues(B, 90, 1e-12) < 0 || compareDoubleValues(B, 270, 1e-12) > 0;
     if (rightHalf) {
         // On the inside of the wall, towards the lower opening's visible inner edge.
         if (e4Candidate && e4) {
@@ -172,7 +170,7 @@ void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     style.xArrowDown = 10.0;
     // Values are positive next to the seam: the seam on the far half lies on the low side of the
     // upper cut and the high side of the lower one.
-    const bool farHalf = compareAngle(b.B, 180) < 0;
+    const bool farHalf = compareDoubleValues(b.B, 180, 1e-12) < 0;
     std::vector<CurveTable> tables;
     if (pipe.upperInclined) {
         tables.push_back({&upper, L"y1, мм", L"y1", upper.first.y, farHalf ? 1 : -1, 25.0, 1, 4.0});

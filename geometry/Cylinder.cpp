@@ -88,7 +88,8 @@ Development developInclinedEnd(const stParams_CylindricalPipes_Type2& pipe, doub
 // ---- 203
 
 std::optional<stParams_CylindricalPipes_Type3> completeBothEndsCut(const stParams_CylindricalPipes_Type3& block) {
-    if (!allFinite({block.A1, block.A2, block.D, block.H, block.AngleRotatePlane, block.B, block.s})) return std::nullopt;
+    if (!allFinite({block.A1, block.A2, block.D, block.H, block.AngleRotatePlane, block.B, block.s}))
+        return std::nullopt;
     return block;
 }
 

@@ -69,9 +69,22 @@ std::optional<stParams_CylindricalPipes_Type4> completeRidgeCutPipe(const stPara
 struct RidgeCutDevelopment {
     SeamCase seamCase = SeamCase::TwoCutsSeam90;
     Development development;
-    Point2D topLeft;   // top of the seam edge at x = 0
-    Point2D topRight;  // and of the one at the developed length
+    Point2D topLeft;   // where the first seam edge meets the cut end
+    Point2D topRight;  // and where the second one does
 };
 RidgeCutDevelopment developRidgeCutPipe(const stParams_CylindricalPipes_Type4& pipe, double k);
+
+// ---- Command 214: the cone, its narrow end cut
+
+// A, d, C1, C2, H1 and H2 all known (H1 and H2 the heights at which the planes meet the outer wall).
+// Refused when a cut plane runs parallel to a generatrix, so that no wall height exists, or a
+// value is not a number.
+std::optional<stParams_ConicalPipes_Type4> completeRidgeCutCone(const stParams_ConicalPipes_Type4& block);
+
+// The cone's sector (as Cone.h lays it out) between the large end and the cut, the cut's slant
+// radius taken on the neutral layer; round from the seam the angle about the apex is sin(A / 2)
+// of the angle about the axis. The square half of a one-cut end is an arc about the apex through
+// the ridge. Dimensioned edges: [0] the cut's curves in order from the seam, [1] the large end.
+RidgeCutDevelopment developRidgeCutCone(const stParams_ConicalPipes_Type4& cone, double k);
 
 }  // namespace geometry

@@ -68,6 +68,9 @@ TEST(CylinderGeometry, EveryDevelopmentClosesOverTheNeutralSurfaceWhereverTheSea
     for (int count : {12, 13, 360})
         for (double B : {0.0, 45.0, 90.0, 180.0, 271.5, 359.0}) {
             SCOPED_TRACE(testing::Message() << "count " << count << " B " << B);
+            auto inclined = [&](double C1) {
+                return developInclinedPipe(*completeInclinedPipe({0, C1, 15, D, 600, 0, 75, B, count, s, 0, 0}), K);
+            };
             const struct {
                 const char* what;
                 Development development;
@@ -79,10 +82,8 @@ TEST(CylinderGeometry, EveryDevelopmentClosesOverTheNeutralSurfaceWhereverTheSea
                 {"both ends cut", developBothEndsCut({15, 20, D, 600, 270, B, count, s, 0, 0}, K),
                  L * (600 - D / 2 * (tanDeg(15) + tanDeg(20)))},
                 // The axis runs H / cos(alpha) between the planes' crossings, whichever upper cut.
-                {"inclined axis", developInclinedPipe(*completeInclinedPipe({0, 25, 15, D, 600, 0, 75, B, count, s, 0, 0}), K),
-                 L * 600 / std::cos(15 * pi / 180)},
-                {"inclined axis, square top", developInclinedPipe(*completeInclinedPipe({0, 15, 15, D, 600, 0, 75, B, count, s, 0, 0}), K),
-                 L * 600 / std::cos(15 * pi / 180)},
+                {"inclined axis", inclined(25), L * 600 / std::cos(15 * pi / 180)},
+                {"inclined axis, square top", inclined(15), L * 600 / std::cos(15 * pi / 180)},
             };
             for (const auto& c : cases) {
                 SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // The ridge cut as plain values, with no host: the seam cases and their table of stretches, the
-// developed edge against the cut it unrolls, the area that must not depend on the seam, and the
-// developed halves as long as the half ellipses each plane cuts from the neutral cylinder.
+// developed edge against the cut it unrolls, the area that must not depend on the seam, the
+// developed halves as long as the half ellipses each plane cuts from the neutral cylinder, and
+// the cone read from the same table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -236,4 +237,42 @@ TEST(RidgeCutPipe, MethodsCompleteTheCutsAndValuesNoPanelGivesAreRefused) {
         r.change(q);
         EXPECT_FALSE(completeRidgeCutPipe(q)) << r.what;
     }
+}
+
+// The cone's pattern reads the same table: every case closes into one loop, where the seam lies
+// does not change how much sheet the cone takes, and with both planes square to the axis the
+// pattern is the plain frustum between the large end and the ridge, pi (Rn1 + Rn2) slant on the
+// neutral layer.
+TEST(RidgeCutCone, EverySeamCaseClosesOverTheSameAreaAndASquareEndIsTheFrustum) {
+    const double D = 600, A = 40, H = 300, s = 2, k = 0.5;
+    const double alpha = A / 2, sinA = std::sin(alpha * pi / 180), cosA = std::cos(alpha * pi / 180);
+    const double rho = (D / 2 - s * cosA + k * s * cosA) / sinA;
+    const double ridge = rho - H / cosA - (1 - k) * s * std::tan(alpha * pi / 180);
+    const double frustum = pi * sinA * (rho * rho - ridge * ridge);
+    for (double C1 : {30.0, 0.0})
+        for (double C2 : {0.0, 20.0}) {
+            if (C1 == 0 && C2 != 0) continue;
+            double reference = -1;
+            for (double B : kSeams) {
+                SCOPED_TRACE(testing::Message() << "C1 " << C1 << " C2 " << C2 << " B " << B);
+                const auto cone = completeRidgeCutCone({0, C1, C2, 0, D, A, H, 0, 0, B, 1000, s, 0, 0});
+                ASSERT_TRUE(cone);
+                const auto dev = developRidgeCutCone(*cone, k);
+                const auto area = enclosedArea(dev.development.outline, 1e-9);
+                ASSERT_TRUE(area) << "the outline does not close";
+                if (reference < 0) reference = *area;
+                EXPECT_NEAR(*area / reference, 1, 1e-6);
+                if (C1 == 0) {
+                    EXPECT_NEAR(*area / frustum, 1, 1e-5);
+                } else {
+                    EXPECT_LT(*area, frustum);
+                }
+                // At a coarse accuracy the outline still closes in every case.
+                const auto coarse = completeRidgeCutCone({0, C1, C2, 0, D, A, H, 0, 0, B, 13, s, 0, 0});
+                EXPECT_TRUE(enclosedArea(developRidgeCutCone(*coarse, k).development.outline, 1e-9));
+            }
+        }
+    // A plane along a generatrix meets the wall nowhere: refused, as is a method the panel lacks.
+    EXPECT_FALSE(completeRidgeCutCone({0, 70, 25, 0, 300, 40, 200, 0, 0, 0, 24, 2, 0, 12}));
+    EXPECT_FALSE(completeRidgeCutCone({4, 30, 25, 0, 300, 40, 200, 0, 0, 0, 24, 2, 0, 12}));
 }
