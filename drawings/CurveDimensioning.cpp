@@ -1,8 +1,13 @@
 // Chains, auxiliary lines and coordinate tables along the cut curves of a development.
 #include "drawings/CurveDimensioning.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 #include <fmt/xchar.h>
+
+#include "core/NumericHelpers.h"
 
 namespace drawing {
 
@@ -38,22 +43,66 @@ std::vector<double> tableAbscissas(double developedLength, int c) {
 
 std::optional<Point2D> DevelopmentEdge::at(const View& v, double x) const {
     if (!curved()) return Point2D{x, first.y};
-    return crossingWithLine(v, curve, {x, 0.0}, 90.0);
+    size_t k = 0;
+    for (size_t j = 1; j < curves.size(); ++j)
+        if (compareDoubleValues(x, curves[j].first.x, 1e-12) != -1) k = j;
+    if (!onlyCrossing) return crossingWithLine(v, curves[k].curve, {x, 0.0}, 90.0);
+    std::vector<Point2D> points;
+    curves[k].curve->Intersect(points, v.geometry->MakeLine(x, 0.0, 90.0));
+    if (points.size() != 1) return std::nullopt;
+    return points.front();
+}
+
+DevelopmentEdge straightEdge(Point2D first, Point2D last) {
+    DevelopmentEdge edge;
+    edge.first = first;
+    edge.last = last;
+    return edge;
+}
+
+namespace {
+
+bool samePiece(const geometry::Piece& a, const geometry::Piece& b) {
+    if (a.kind != b.kind || a.points.size() != b.points.size()) return false;
+    for (size_t i = 0; i < a.points.size(); ++i)
+        if (a.points[i].x != b.points[i].x || a.points[i].y != b.points[i].y) return false;
+    return true;
+}
+
+}  // namespace
+
+DevelopmentEdge developmentEdge(const geometry::Outline& edge, const geometry::Outline& outline,
+                                const std::vector<SmartPtr<vtapi::IDrawingShape>>& shapes) {
+    DevelopmentEdge result = straightEdge(edge.front().points.front(), edge.back().points.back());
+    for (const geometry::Piece& piece : edge) {
+        if (piece.kind == geometry::Piece::Kind::Segment) continue;
+        for (size_t i = 0; i < outline.size() && i < shapes.size(); ++i) {
+            if (!samePiece(piece, outline[i])) continue;
+            result.curves.push_back({shapes[i]->GetCurve2D(), piece.points.front(), piece.points.back()});
+            break;
+        }
+    }
+    return result;
 }
 
 namespace {
 
 using Style = CurveDimensionStyle;
 
-void placeVertical(const View& v, Point2D a, Point2D b, Point2D pos, const DimOptions& options) {
+// A measured length for reference.
+void placeMeasure(const View& v, int orientation, Point2D a, Point2D b, Point2D pos, const DimOptions& options) {
     LinearDimension d;
-    d.orientation = 2;
+    d.orientation = orientation;
     d.first = a;
     d.second = b;
     d.position = pos;
     d.suffix = L"*";
     d.options = options;
     placeLinearDimension(v, d);
+}
+
+void placeVertical(const View& v, Point2D a, Point2D b, Point2D pos, const DimOptions& options) {
+    placeMeasure(v, 2, a, b, pos, options);
 }
 
 void placeEdgeHeight(const View& v, const DevelopmentEdge& upper, const DevelopmentEdge& lower, const Style& st) {
@@ -64,12 +113,13 @@ void placeEdgeHeight(const View& v, const DevelopmentEdge& upper, const Developm
         placeVertical(v, lower.first, upper.first, pos, st.edgeHeight);
 }
 
-void placeStep(const View& v, Point2D a, Point2D b, double step, const DimOptions& options) {
+// The first step of a chain, written rounded as it is laid off.
+void placeStep(const View& v, Point2D a, Point2D b, Point2D pos, double step, const DimOptions& options) {
     LinearDimension d;
     d.orientation = 1;
     d.first = a;
     d.second = b;
-    d.position = {(std::max(a.x, b.x) - std::min(a.x, b.x)) / 2.0, -v.paper(15)};
+    d.position = pos;
     d.valueAsText = true;
     d.valueText = num(step);
     d.suffix = L"*";
@@ -78,17 +128,17 @@ void placeStep(const View& v, Point2D a, Point2D b, double step, const DimOption
 }
 
 // The chain written as count x step = total, so the three figures agree with each other.
-void placeTotal(const View& v, const DevelopmentEdge& lower, int c, double step, const Style& st) {
+void placeTotal(const View& v, Point2D a, Point2D b, Point2D pos, int c, double step, const DimOptions& options) {
     LinearDimension d;
     d.orientation = 1;
-    d.first = lower.first;
-    d.second = lower.last;
-    d.position = {(lower.last.x - lower.first.x) / 2.0, -v.paper(30)};
+    d.first = a;
+    d.second = b;
+    d.position = pos;
     d.valueAsText = true;
     d.prefix = fmt::format(L"{}x{}=", c, step);
     d.valueText = num(round2(step * c));
     d.suffix = L"*";
-    d.options = st.total;
+    d.options = options;
     placeLinearDimension(v, d);
 }
 
@@ -102,6 +152,107 @@ void placeLength(const View& v, const DevelopmentEdge& lower, const Style& st) {
     d.applyBeforeOptions = st.lengthApplyBeforeOptions;
     d.options = st.length;
     placeLinearDimension(v, d);
+}
+
+// The runs of a development: the style's, or one over the whole bottom edge.
+std::vector<DivisionRun> runsOf(const DevelopmentEdge& lower, int c, const Style& st) {
+    if (!st.runs.empty()) return st.runs;
+    DivisionRun whole;
+    whole.width = lower.last.x;
+    whole.count = c;
+    whole.start = lower.first;
+    whole.end = lower.last;
+    return {whole};
+}
+
+double roundedStep(const DivisionRun& run) { return chainStep(run.width, run.count); }
+
+// Where a run's heights are measured: k * step as far as the run reaches, or the exact fractions.
+std::vector<double> divisionsOf(const DivisionRun& run, const Style& st) {
+    std::vector<double> xs;
+    if (st.exactDivisions) {
+        const double step = run.width / run.count;
+        for (int k = 1; k < run.count; ++k) xs.push_back(run.x0 + k * step);
+        return xs;
+    }
+    for (double x : chainAbscissas(run.width, run.count)) xs.push_back(run.x0 + x);
+    return xs;
+}
+
+// Heights of the cut edge over the bottom edge at a run's divisions.
+void placeHeights(const View& v, const DivisionRun& run, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
+                  const Style& st) {
+    for (double x : divisionsOf(run, st)) {
+        const auto up = upper.at(v, x);
+        const auto low = lower.at(v, x);
+        if (!up || !low) continue;
+        const Point2D pos{low->x, (up->y - low->y) / 2.0};
+        if (run.reversed)
+            placeVertical(v, *low, *up, pos, st.curvePoint);
+        else
+            placeVertical(v, *up, *low, pos, st.curvePoint);
+    }
+}
+
+std::pair<Point2D, Point2D> measuredEnds(const DivisionRun& run) {
+    return run.reversed ? std::make_pair(run.end, run.start) : std::make_pair(run.start, run.end);
+}
+
+// A run's length along the top of the development, `up` paper mm over it.
+void placeRunLength(const View& v, const DivisionRun& run, double up, const Style& st) {
+    const auto [a, b] = measuredEnds(run);
+    placeMeasure(v, 1, a, b, {(run.end.x - run.start.x) / 2.0, st.top + v.paper(up)}, st.total);
+}
+
+void placeSquareBefore(const View& v, const DivisionRun& run, double up, const Style& st) {
+    if (!run.squareBefore) return;
+    const Point2D from = *run.squareBefore;
+    placeMeasure(v, 1, from, run.start, {(run.start.x - from.x) / 2.0, st.top + v.paper(up)}, st.total);
+}
+
+// Below the development: the first step from its point on the bottom edge, the chain under it.
+void placeChainBelow(const View& v, const DivisionRun& run, const DevelopmentEdge& lower, const Style& st) {
+    const double step = roundedStep(run);
+    const double firstAt = run.x0 + (st.exactDivisions ? run.width / run.count : step);
+    if (const auto p1 = lower.at(v, firstAt)) {
+        const Point2D pos{(std::max(p1->x, run.start.x) - std::min(p1->x, run.start.x)) / 2.0, -v.paper(15)};
+        placeStep(v, *p1, run.start, pos, step, st.step);
+    }
+    placeTotal(v, run.start, run.end, {(run.end.x - run.start.x) / 2.0, -v.paper(30)}, run.count, step, st.total);
+}
+
+// Above the development: the first step from its point on the cut edge, the chain over it; a run
+// of two divisions shows measured lengths, a run of fewer its length alone.
+void placeChainAbove(const View& v, const DivisionRun& run, const DevelopmentEdge& upper, const Style& st) {
+    if (run.count < 2) {
+        placeRunLength(v, run, 10, st);
+        return;
+    }
+    const double step = roundedStep(run);
+    if (const auto q = upper.at(v, run.x0 + step)) {
+        const Point2D pos{(q->x - run.start.x) / 2.0, st.top + v.paper(10)};
+        const Point2D a = run.stepFromPoint ? *q : run.start, b = run.stepFromPoint ? run.start : *q;
+        if (run.count > 2)
+            placeStep(v, a, b, pos, step, st.step);
+        else
+            placeMeasure(v, 1, a, b, pos, st.step);
+    }
+    const auto [a, b] = measuredEnds(run);
+    const Point2D pos{(run.end.x - run.start.x) / 2.0, st.top + v.paper(20)};
+    if (run.count > 2)
+        placeTotal(v, a, b, pos, run.count, step, st.total);
+    else
+        placeMeasure(v, 1, a, b, pos, st.total);
+}
+
+// Each curve of the upper edge but the last, from where the one before it ended.
+void placeCurveLengths(const View& v, const DevelopmentEdge& upper, const Style& st) {
+    const auto& curves = upper.curves;
+    for (size_t k = 0; k + 1 < curves.size(); ++k) {
+        const Point2D from = k == 0 ? curves[0].first : curves[k - 1].last;
+        const Point2D to = curves[k].last;
+        placeMeasure(v, 1, from, to, {(to.x - from.x) / 2.0, st.top + v.paper(15)}, st.total);
+    }
 }
 
 }  // namespace
@@ -147,16 +298,20 @@ namespace {
 
 void betweenContourLines(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
                          const Style& st) {
-    const double step = chainStep(lower.last.x, c);
-    placeEdgeHeight(v, upper, lower, st);
-    for (double x : chainAbscissas(lower.last.x, c)) {
-        const auto up = upper.at(v, x);
-        const auto low = lower.at(v, x);
-        if (!up || !low) continue;
-        placeVertical(v, *up, *low, {low->x, (up->y - low->y) / 2.0}, st.curvePoint);
+    using At = Style::EdgeHeightAt;
+    if (st.edgeHeightAt == At::First) placeEdgeHeight(v, upper, lower, st);
+    for (const DivisionRun& run : runsOf(lower, c, st)) {
+        placeHeights(v, run, upper, lower, st);
+        if (st.edgeHeightAt == At::AfterHeights) placeEdgeHeight(v, upper, lower, st);
+        if (st.runsAbove) {
+            placeSquareBefore(v, run, 10, st);
+            placeChainAbove(v, run, upper, st);
+        } else {
+            placeChainBelow(v, run, lower, st);
+        }
     }
-    if (const auto p1 = lower.at(v, step)) placeStep(v, *p1, lower.first, step, st.step);
-    placeTotal(v, lower, c, step, st);
+    if (st.curveLengthsAlongTop) placeCurveLengths(v, upper, st);
+    if (st.runsAbove) placeLength(v, lower, st);
 }
 
 void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
@@ -173,28 +328,38 @@ void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const
             if (const auto low = lower.at(v, x))
                 placeVertical(v, {x, lower.first.y}, *low, {x, (lower.first.y - low->y) / 2.0}, st.auxiliaryPoint);
     }
+    auto stepFrom = [&](Point2D a, Point2D b) {
+        placeStep(v, a, b, {(std::max(a.x, b.x) - std::min(a.x, b.x)) / 2.0, -v.paper(15)}, step, st.auxiliaryStep);
+    };
     switch (st.auxiliaryStepFrom) {
     case Style::AuxStepFrom::AuxLineHeight:
-        placeStep(v, {step, upper.first.y}, lower.first, step, st.auxiliaryStep);
+        stepFrom({step, upper.first.y}, lower.first);
         break;
     case Style::AuxStepFrom::LowerEdge:
-        if (const auto p1 = lower.at(v, step)) placeStep(v, *p1, lower.first, step, st.auxiliaryStep);
+        if (const auto p1 = lower.at(v, step)) stepFrom(*p1, lower.first);
         break;
     case Style::AuxStepFrom::LowerEdgeReversed:
-        if (const auto p1 = lower.at(v, step)) placeStep(v, lower.first, *p1, step, st.auxiliaryStep);
+        if (const auto p1 = lower.at(v, step)) stepFrom(lower.first, *p1);
         break;
     }
-    placeTotal(v, lower, c, step, st);
+    placeTotal(v, lower.first, lower.last, {(lower.last.x - lower.first.x) / 2.0, -v.paper(30)}, c, step, st.total);
 }
 
 void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
                       const std::vector<CurveTable>& tables, const Style& st) {
     const double xn = lower.last.x;
+    std::vector<double> xs;
+    if (st.runs.empty()) {
+        xs = tableAbscissas(xn, c);
+    } else {
+        for (const DivisionRun& run : st.runs)
+            for (int k = 1; k < run.count; ++k) xs.push_back(run.x0 + k * (run.width / run.count));
+    }
     // A table wider than the development on paper starts left of it, clear of the y arrows.
     const double tableX = xn * v.m > 17.0 * c ? 0.0 : -v.paper(st.tableLeft);
     std::vector<SmartPtr<vtapi::ITableShape>> shapes;
     for (const CurveTable& t : tables) {
-        auto table = v.annotations->GetTables()->AddNew(3, std::max(c, 1), 1, 10.0, 17.0);
+        auto table = v.annotations->GetTables()->AddNew(3, static_cast<int>(xs.size()) + 1, 1, 10.0, 17.0);
         table->SetX(tableX);
         table->SetY(-v.paper(t.down));
         setCell(table, 0, 0, tr(L"№"));
@@ -203,7 +368,6 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
         table->ApplyChanges();
         shapes.push_back(table);
     }
-    const std::vector<double> xs = tableAbscissas(xn, c);
     for (size_t i = 0; i < xs.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
         for (size_t j = 0; j < tables.size(); ++j) {
@@ -219,11 +383,17 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
         }
     }
     for (auto& table : shapes) table->ApplyChanges();
-    placeEdgeHeight(v, upper, lower, st);
+    if (st.edgeHeightAt != Style::EdgeHeightAt::Nowhere) placeEdgeHeight(v, upper, lower, st);
+    if (st.runsAbove)
+        for (const DivisionRun& run : st.runs) {
+            placeSquareBefore(v, run, 15, st);
+            placeRunLength(v, run, 15, st);
+        }
     placeLength(v, lower, st);
 
     const double down = st.xArrowDown;
     placeArrow(v, {0.0, -v.paper(down)}, {v.paper(12), -v.paper(down)}, {v.paper(15), -v.paper(down + 1.25)}, L"x");
+    if (st.axisExtension) drawSegment(v, {0, 0}, {-v.paper(10), 0}, Thin);
     for (const CurveTable& t : tables) {
         const bool up = t.sign > 0;
         const Point2D anchor{-v.paper(5), t.reference};

@@ -1,7 +1,10 @@
 // Dimensioning of a development whose edges are cut curves: chains of heights from the bottom
 // edge or from an auxiliary line, coordinate tables with numbered points, or the length alone.
-// A development has an upper and a lower edge; either is a point curve or a straight line.
-// Chain positions past the end of the development are left out rather than measured in air.
+// A development has an upper and a lower edge; either is straight or made of one or more curves
+// one after another (a ridge cut's edge is two or three). Every measure of a cut edge is for
+// reference ("*"): the shop marks the edge from the points. Chain positions past the end of the
+// development, and divisions that find no point on their curve, are left out rather than
+// measured in air.
 #pragma once
 
 #include <optional>
@@ -10,6 +13,7 @@
 
 #include "core/TesmarBuilder.h"
 #include "drawings/DrawingSkeleton.h"
+#include "geometry/Outline.h"
 
 namespace drawing {
 
@@ -25,15 +29,33 @@ std::vector<double> chainAbscissas(double developedLength, int c);
 // k * length / c for k = 1 .. c - 1, not rounded.
 std::vector<double> tableAbscissas(double developedLength, int c);
 
-// One edge of the development.
-struct DevelopmentEdge {
-    SmartPtr<vtapi::ICurve2D> curve;  // empty: a straight edge at first.y
+// One drawn curve of an edge, with its ends.
+struct EdgeCurve {
+    SmartPtr<vtapi::ICurve2D> curve;
     Point2D first;
     Point2D last;
-    bool curved() const { return static_cast<bool>(curve); }
-    // The edge's point above or below x, if the development reaches there.
+};
+
+// One edge of the development.
+struct DevelopmentEdge {
+    std::vector<EdgeCurve> curves;  // in order along x; none: a straight edge at first.y
+    Point2D first;
+    Point2D last;
+    // A division line meeting its curve twice (or touching it) finds nothing, instead of taking
+    // the first crossing.
+    bool onlyCrossing = false;
+    bool curved() const { return !curves.empty(); }
+    // The edge's point above or below x, if the development reaches there. A division on the
+    // joint of two curves belongs to the later one.
     std::optional<Point2D> at(const View& v, double x) const;
 };
+DevelopmentEdge straightEdge(Point2D first, Point2D last);
+
+// The edge of a development as the dimensioning reads it: its curves are the shapes drawn for
+// the same pieces of the outline (`shapes` in the outline's order); an edge of straight pieces
+// only is straight from its first point to its last.
+DevelopmentEdge developmentEdge(const geometry::Outline& edge, const geometry::Outline& outline,
+                                const std::vector<SmartPtr<vtapi::IDrawingShape>>& shapes);
 
 // A coordinate table of one curved edge. Values are heights above `reference`, times `sign`,
 // so that they grow the way the axis arrow points (up for +1).
@@ -48,10 +70,26 @@ struct CurveTable {
     double labelOffset = 4.0;   // paper mm from a point to its number, negative below
 };
 
+// A stretch of the development divided on its own. Without runs the whole bottom edge is one,
+// with the given number of divisions.
+struct DivisionRun {
+    double x0 = 0.0;     // where the divisions start
+    double width = 0.0;  // the length they divide
+    int count = 0;       // divisions
+    Point2D start;       // the ends its step, chain and length are measured from and to
+    Point2D end;
+    bool reversed = false;       // its chain and length measured from the end back, its heights from the bottom up
+    bool stepFromPoint = false;  // its first step measured from the division's point back to the start
+    std::optional<Point2D> squareBefore;  // a square-cut stretch from here to the start, measured with it
+};
+
 // What differs between the families: option orders, the ends a dimension is taken between,
 // and where the tables and arrows stand.
 struct CurveDimensionStyle {
     bool edgeHeightUpperFirst = false;
+    // Where the seam edge's height goes in a chain; in a table it always follows the table.
+    enum class EdgeHeightAt { First, AfterHeights, Nowhere };
+    EdgeHeightAt edgeHeightAt = EdgeHeightAt::First;
     DimOptions edgeHeight{{'A', 2}, {'D', 0}};
     DimOptions curvePoint{{'A', 2}};
     DimOptions auxiliaryPoint{{'A', 2}, {'D', 2}};
@@ -60,11 +98,26 @@ struct CurveDimensionStyle {
     // Where the step of the auxiliary-line chain is taken from.
     enum class AuxStepFrom { AuxLineHeight, LowerEdge, LowerEdgeReversed };
     AuxStepFrom auxiliaryStepFrom = AuxStepFrom::LowerEdge;
+    // The chain's count x step = total, and every length measured along the top of the development.
     DimOptions total{{'A', 2}};
     DimOptions length{{'A', 2}};
     bool lengthApplyBeforeOptions = false;
     double tableLeft = 35.0;   // paper mm left of the development when the table is the wider
     double xArrowDown = 5.0;   // paper mm below the bottom edge
+    // The table's y arrow stands on the bottom edge carried on past the seam edge.
+    bool axisExtension = false;
+
+    // Divisions at exact fractions of the run, only the figures written rounded; else at
+    // multiples of the rounded step.
+    bool exactDivisions = false;
+    std::vector<DivisionRun> runs;
+    // Each run's step and chain stand above the development (over `top`) instead of below it;
+    // in a table each run's length stands there.
+    bool runsAbove = false;
+    double top = 0.0;
+    // Each curve of the upper edge but the last measured along the top, from where the one
+    // before it ended.
+    bool curveLengthsAlongTop = false;
 };
 
 // The pieces of a coordinate table's picture: a numbered point, its number, an axis arrow from

@@ -8,7 +8,6 @@
 namespace drawing {
 
 void drawCylinderPlan(const View& top, double D, double rIn, double B, const PlanSeamDimension& dimension) {
-    auto compare = [](double a, double b) { return compareDoubleValues(a, b, 1e-12); };
     const Point2D centre{D / 2, D / 2};
     drawCircle(top, centre, rIn);
     drawCircle(top, centre, D / 2);
@@ -16,10 +15,10 @@ void drawCylinderPlan(const View& top, double D, double rIn, double B, const Pla
     Point2D inner{centre.x + rIn * c, centre.y + rIn * sn};
     Point2D outer{centre.x + D / 2 * c, centre.y + D / 2 * sn};
     // On the horizontal axis line the mark is laid exactly on it, free of rounding in the sine.
-    if (compare(B, 0) == 0) {
+    if (compareDoubleValues(B, 0, 1e-12) == 0) {
         inner = {D / 2 + rIn, D / 2};
         outer = {D, D / 2};
-    } else if (compare(B, 180) == 0) {
+    } else if (compareDoubleValues(B, 180, 1e-12) == 0) {
         inner = {D / 2 - rIn, D / 2};
         outer = {0, D / 2};
     }
@@ -31,11 +30,10 @@ void drawCylinderPlan(const View& top, double D, double rIn, double B, const Pla
 
 void placePlanSeamAngle(const View& top, double D, double B, Point2D inner, Point2D outer,
                         const PlanSeamDimension& dimension) {
-    auto compare = [](double a, double b) { return compareDoubleValues(a, b, 1e-12); };
     for (double onAxis : {0.0, 90.0, 180.0, 270.0})
-        if (compare(B, onAxis) == 0) return;
+        if (compareDoubleValues(B, onAxis, 1e-12) == 0) return;
     AngularDimension seam;
-    seam.kind = compare(B, 90) < 0 ? 0 : compare(B, 180) < 0 ? 1 : 2;
+    seam.kind = compareDoubleValues(B, 90, 1e-12) < 0 ? 0 : compareDoubleValues(B, 180, 1e-12) < 0 ? 1 : 2;
     seam.vertex = {D / 2, D / 2};
     seam.angle1 = 0.0;
     seam.angle2 = dimension.angleFromSeamMark ? top.geometry->AngleOfLine(inner.x, inner.y, outer.x, outer.y) : B;

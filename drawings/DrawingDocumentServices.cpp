@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/DocumentSaving.h"
 #include "core/TesmarSystemSettings.h"
-#include "drawings/DocumentSaving.h"
 
 namespace {
 

@@ -1,15 +1,24 @@
 // Straight pipe cut square at both ends: front view, plan with the seam, rectangular development.
-#include "drawings/CylinderDevelopment.h"
+#include "core/OutlineGraphics.h"
+#include "core/Refusal.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "geometry/Cylinder.h"
 
 using namespace drawing;
 
 void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_CylindricalPipes_Type1 p = record->Params_CylindricalPipes_Type1;
+    const auto pipe = geometry::completeStraightPipe(record->Params_CylindricalPipes_Type1);
+    if (!pipe) {
+        tellNotBuildable();
+        return;
+    }
+    const stParams_CylindricalPipes_Type1& p = *pipe;
+    const double K = record->GetK();
     const DrawingContext ctx = openDrawing(document, record->Sheet);
     const double D = p.D, H = p.H, s = p.s;
-    const cylinder::NeutralCircle circle = cylinder::neutralCircle(D, s, record->GetK());
+    const geometry::NeutralCircle circle = geometry::neutralCircle(D, s, K);
+    const geometry::Development development = geometry::developStraightPipe(p, K);
     const double L = circle.L;
 
     const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {D, H, D, L, 50.0, 40.0});
@@ -40,10 +49,7 @@ void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
     auto group = openDevelopmentGroup(ctx);
-    drawSegment(dev, {0, 0}, {0, H});
-    drawSegment(dev, {0, H}, {L, H});
-    drawSegment(dev, {L, H}, {L, 0});
-    drawSegment(dev, {L, 0}, {0, 0});
+    drawOutline(*dev.graphics, development.outline);
     group->Close();
     placeLinearDimension(dev, appliedOnce(referenceDimension(1, {0, 0}, {L, 0}, {0, -dev.paper(15)}, {{'A', 2}})));
     drawThicknessLeader(dev, {L, H}, s, record->Material);

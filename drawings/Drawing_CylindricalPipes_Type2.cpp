@@ -3,27 +3,27 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
+#include "core/OutlineGraphics.h"
+#include "core/Refusal.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/CylinderPlanView.h"
-#include "drawings/CylinderDevelopment.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "geometry/Cylinder.h"
 
 using namespace drawing;
 
-namespace {
-
-int compareAngle(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
-
-}  // namespace
-
 void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_CylindricalPipes_Type2 p = record->Params_CylindricalPipes_Type2;
+    const auto pipe = geometry::completeInclinedEnd(record->Params_CylindricalPipes_Type2);
+    if (!pipe) {
+        tellNotBuildable();
+        return;
+    }
+    const stParams_CylindricalPipes_Type2& p = *pipe;
+    const double K = record->GetK();
     const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const double D = p.D, s = p.s, B = p.B;
-    const cylinder::InclinedEnd end = cylinder::completeInclinedEnd(p.idxSposobBuild, p.A, D, p.H, p.h);
-    const double H = end.H, h = end.h;
-    const cylinder::NeutralCircle circle = cylinder::neutralCircle(D, s, record->GetK());
+    const double D = p.D, s = p.s, B = p.B, H = p.H, h = p.h;
+    const geometry::NeutralCircle circle = geometry::neutralCircle(D, s, K);
 
     const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {D, H, D, circle.L, 65.0, 40.0});
     const double m = layout.m;
@@ -36,7 +36,7 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawSegment(main, {D, 0}, {0, 0});
     auto cutHeight = [&](double x) { return h + (H - h) * x / D; };
     drawAxisLine(main, {D / 2, 0}, {D / 2, cutHeight(D / 2)});
-    if (compareAngle(B, 180) > 0) {
+    if (compareDoubleValues(B, 180, 1e-12) > 0) {
         // Only a seam on the near half of the pipe is seen from the front.
         const double xs = D / 2 + D / 2 * std::cos(degToRad(B));
         drawSegment(main, {xs, 0}, {xs, cutHeight(xs)});
@@ -61,19 +61,14 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawCylinderPlan(top, D, circle.rIn, B, {15.0, true});
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    const auto points = cylinder::developCut(cylinder::inclinedEndCut(end, s, record->GetK()), circle.rN, B,
-                                             p.CountPoints);
-    const Point2D first = points.front(), last = points.back();
+    const geometry::Development development = geometry::developInclinedEnd(p, K);
     auto group = openDevelopmentGroup(ctx);
-    auto curve = drawPointCurve(dev, points);
-    drawSegment(dev, {0, 0}, first);
-    drawSegment(dev, {0, 0}, {last.x, 0});
-    drawSegment(dev, {last.x, 0}, last);
+    const auto shapes = drawOutline(*dev.graphics, development.outline);
     group->Close();
-    drawThicknessLeader(dev, last, s, record->Material);
+    const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
+    const DevelopmentEdge bottom = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
+    drawThicknessLeader(dev, upper.last, s, record->Material);
 
-    const DevelopmentEdge upper{curve->GetCurve2D(), first, last};
-    const DevelopmentEdge bottom{nullptr, {0, 0}, {last.x, 0}};
     CurveDimensionStyle style;
     style.edgeHeightUpperFirst = true;
     style.edgeHeight = {{'D', 0}, {'A', 2}};

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
+#include "core/OutlineGraphics.h"
+#include "core/Refusal.h"
 #include "drawings/CurveDimensioning.h"
-#include "drawings/CylinderDevelopment.h"
 #include "drawings/CylinderPlanView.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "geometry/Cylinder.h"
 
 using namespace drawing;
 
 namespace {
-
-int compareAngle(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
 struct Pipe {
     double D, H, s, rIn, A1, A2, t1, t2, B, rot;
@@ -24,7 +24,7 @@ struct Pipe {
 
 // The rim of a cut seen obliquely: where a vertical line meets it, lower or upper, if it does.
 std::optional<Point2D> onRim(double x, Point2D centre, double a, double b, bool upperHalf) {
-    const auto points = cylinder::verticalThroughEllipse(x, centre.x, centre.y, a, b);
+    const auto points = geometry::verticalThroughEllipse(x, centre.x, centre.y, a, b);
     if (points.empty()) return std::nullopt;
     return upperHalf ? points[1] : points[0];
 }
@@ -33,10 +33,10 @@ void drawMainView(const View& v, const Pipe& p) {
     const double D = p.D, H = p.H, t2 = p.t2;
     const Point2D upperLeft{0, H - D * p.t1}, upperRight{D, H};
     const double xs = D / 2 + D / 2 * std::cos(degToRad(p.B));
-    const bool seamSeen = compareAngle(p.B, 180) > 0;
+    const bool seamSeen = compareDoubleValues(p.B, 180, 1e-12) > 0;
 
-    if (compareAngle(p.rot, 0) == 0 || compareAngle(p.rot, 180) == 0) {
-        const bool turned = compareAngle(p.rot, 180) == 0;
+    if (compareDoubleValues(p.rot, 0, 1e-12) == 0 || compareDoubleValues(p.rot, 180, 1e-12) == 0) {
+        const bool turned = compareDoubleValues(p.rot, 180, 1e-12) == 0;
         // The lower cut is lowest on the right at 0 and on the left at 180.
         auto lowerAt = [&](double x) { return turned ? t2 * x : D * t2 - t2 * x; };
         if (!turned) {
@@ -58,7 +58,7 @@ void drawMainView(const View& v, const Pipe& p) {
                 drawSegment(v, {xs, p.upperAt(xs)}, {xs, lowerAt(xs)});
         }
     } else {
-        const bool facing = compareAngle(p.rot, 90) == 0;
+        const bool facing = compareDoubleValues(p.rot, 90, 1e-12) == 0;
         const Point2D rimCentre{D / 2, D * t2 / 2};
         const double innerB = (t2 * D + t2 * (-2 * p.s)) * 0.5;
         if (facing) {
@@ -74,8 +74,8 @@ void drawMainView(const View& v, const Pipe& p) {
         drawAxisLine(v, {D / 2, p.upperAt(D / 2)}, {D / 2, 0});
 
         const double xi = D / 2 + p.rIn * std::cos(degToRad(p.B));
-        if (facing && compareAngle(p.B, 0) > 0 && compareAngle(p.B, 180) < 0) {
-            const auto chord = cylinder::verticalThroughEllipse(xi, rimCentre.x, rimCentre.y, p.rIn, innerB);
+        if (facing && compareDoubleValues(p.B, 0, 1e-12) > 0 && compareDoubleValues(p.B, 180, 1e-12) < 0) {
+            const auto chord = geometry::verticalThroughEllipse(xi, rimCentre.x, rimCentre.y, p.rIn, innerB);
             if (!chord.empty()) drawSegment(v, chord[0], chord[1]);
             const auto outer = onRim(xs, rimCentre, D / 2, D * t2 / 2, false);
             const auto inner = onRim(xi, rimCentre, p.rIn, innerB, false);
@@ -94,7 +94,8 @@ void drawMainView(const View& v, const Pipe& p) {
 
     // Dimensions: H, A1, A2, D.
     const DimOptions a2{{'A', 2}};
-    const bool plain0 = compareAngle(p.rot, 0) == 0, plain180 = compareAngle(p.rot, 180) == 0;
+    const bool plain0 = compareDoubleValues(p.rot, 0, 1e-12) == 0;
+    const bool plain180 = compareDoubleValues(p.rot, 180, 1e-12) == 0;
     const Point2D hFrom = plain0 ? Point2D{D, 0} : plain180 ? Point2D{0, 0} : Point2D{D / 2, 0};
     placeLinearDimension(v, linearDimension(2, hFrom, {D, H}, {D + v.paper(15), H / 2}, a2));
     AngularDimension angle;
@@ -133,7 +134,7 @@ void drawLeftView(const View& v, const Pipe& p) {
     const double innerB = (t1 * D + t1 * (-2 * p.s)) * 0.5;
     drawEllipse(v, rimCentre, D / 2, D * t1 / 2);
     drawEllipse(v, rimCentre, p.rIn, innerB);
-    const bool quarter = compareAngle(p.rot, 90) == 0;
+    const bool quarter = compareDoubleValues(p.rot, 90, 1e-12) == 0;
     auto lowerAt = [&](double x) { return quarter ? t2 * x : D * t2 - t2 * x; };
     if (quarter) {
         drawSegment(v, {0, ye}, {0, 0});
@@ -149,12 +150,12 @@ void drawLeftView(const View& v, const Pipe& p) {
     const double B = p.B;
     const double xo = D / 2 + D / 2 * std::cos(degToRad(90 + B));
     const double xi = D / 2 + p.rIn * std::cos(degToRad(90 + B));
-    if (compareAngle(B, 90) == 0) {
+    if (compareDoubleValues(B, 90, 1e-12) == 0) {
         drawSegment(v, {0, ye}, {p.s, ye});
-    } else if (compareAngle(B, 270) == 0) {
+    } else if (compareDoubleValues(B, 270, 1e-12) == 0) {
         drawSegment(v, {D - p.s, ye}, {D, ye});
-    } else if (compareAngle(B, 90) < 0 || compareAngle(B, 270) > 0) {
-        const auto chord = cylinder::verticalThroughEllipse(xi, rimCentre.x, rimCentre.y, p.rIn, innerB);
+    } else if (compareDoubleValues(B, 90, 1e-12) < 0 || compareDoubleValues(B, 270, 1e-12) > 0) {
+        const auto chord = geometry::verticalThroughEllipse(xi, rimCentre.x, rimCentre.y, p.rIn, innerB);
         if (!chord.empty()) drawSegment(v, chord[0], chord[1]);
         const auto outer = onRim(xo, rimCentre, D / 2, D * t1 / 2, true);
         const auto inner = onRim(xi, rimCentre, p.rIn, innerB, true);
@@ -180,13 +181,19 @@ void drawLeftView(const View& v, const Pipe& p) {
 }  // namespace
 
 void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_CylindricalPipes_Type3 b = record->Params_CylindricalPipes_Type3;
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
+    const auto completed = geometry::completeBothEndsCut(record->Params_CylindricalPipes_Type3);
+    if (!completed) {
+        tellNotBuildable();
+        return;
+    }
+    const stParams_CylindricalPipes_Type3& b = *completed;
     const double K = record->GetK();
-    const cylinder::NeutralCircle circle = cylinder::neutralCircle(b.D, b.s, K);
+    const DrawingContext ctx = openDrawing(document, record->Sheet);
+    const geometry::NeutralCircle circle = geometry::neutralCircle(b.D, b.s, K);
     const Pipe pipe{b.D, b.H, b.s, circle.rIn, b.A1, b.A2, std::tan(degToRad(b.A1)), std::tan(degToRad(b.A2)), b.B,
                     b.AngleRotatePlane};
-    const bool sideView = compareAngle(pipe.rot, 0) != 0 && compareAngle(pipe.rot, 180) != 0;
+    const bool sideView =
+        compareDoubleValues(pipe.rot, 0, 1e-12) != 0 && compareDoubleValues(pipe.rot, 180, 1e-12) != 0;
 
     // With a quarter turn the left view joins the main view's column: 25 mm to it, 35 mm on.
     const ViewsBlock block = sideView ? ViewsBlock{2 * b.D, b.H, b.D, circle.L, 60.0, 40.0}
@@ -201,20 +208,15 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
                      pipe);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    const cylinder::TwoCuts cuts = cylinder::bothEndsCuts(b.A1, b.A2, b.D, b.H, pipe.rot, b.s, K);
-    const auto U = cylinder::developCut(cuts.upper, circle.rN, b.B, b.CountPoints);
-    const auto W = cylinder::developCut(cuts.lower, circle.rN, b.B, b.CountPoints);
+    const geometry::Development development = geometry::developBothEndsCut(b, K);
     auto group = openDevelopmentGroup(ctx);
-    auto upperCurve = drawPointCurve(dev, U);
-    auto lowerCurve = drawPointCurve(dev, W);
-    drawSegment(dev, W.front(), U.front());
-    drawSegment(dev, W.back(), U.back());
+    const auto shapes = drawOutline(*dev.graphics, development.outline);
     group->Close();
-    drawThicknessLeader(dev, U.back(), b.s, record->Material);
+    const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
+    const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
+    drawThicknessLeader(dev, upper.last, b.s, record->Material);
 
     const CurveDimensionMode mode = modeAt(DimModeList::Full, b.idxDimMethod);
-    const DevelopmentEdge upper{upperCurve->GetCurve2D(), U.front(), U.back()};
-    const DevelopmentEdge lower{lowerCurve->GetCurve2D(), W.front(), W.back()};
     CurveDimensionStyle style;
     style.curvePoint = {{'A', 2}, {'D', 0}, {'C', 0}, {'B', 0}};
     style.auxiliaryStep = {{'A', 2}, {'D', 2}};
@@ -222,10 +224,10 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     style.tableLeft = 25.0;
     style.xArrowDown = 10.0;
     // Table values are signed so that they are positive next to the seam and grow with the arrow.
-    const bool seamLow = compareAngle(b.B, 180) < 0;
-    const bool turnLow = compareAngle(pipe.rot, 180) < 0;
-    CurveTable upperTable{&upper, L"y1, мм", L"y1", U.front().y, seamLow ? -1 : 1, 25.0, 1, 4.0};
-    CurveTable lowerTable{&lower, L"y2, мм", L"y2", W.front().y, seamLow == turnLow ? 1 : -1, 60.0, b.CountDims, -7.5};
+    const bool seamLow = compareDoubleValues(b.B, 180, 1e-12) < 0;
+    const bool turnLow = compareDoubleValues(pipe.rot, 180, 1e-12) < 0;
+    CurveTable upperTable{&upper, L"y1, мм", L"y1", upper.first.y, seamLow ? -1 : 1, 25.0, 1, 4.0};
+    CurveTable lowerTable{&lower, L"y2, мм", L"y2", lower.first.y, seamLow == turnLow ? 1 : -1, 60.0, b.CountDims, -7.5};
     dimensionDevelopment(dev, mode, b.CountDims, upper, lower, {upperTable, lowerTable}, style);
     finishDevelopmentView(dev);
 

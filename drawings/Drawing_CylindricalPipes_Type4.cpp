@@ -4,25 +4,23 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
-#include "core/TesmarSystemSettings.h"
-#include "drawings/CylinderDevelopment.h"
+#include "core/Refusal.h"
 #include "drawings/CylinderPlanView.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/Drawing_CylindricalPipes_Type4.h"
-#include "vtapi_application.h"
+#include "geometry/Cylinder.h"
+#include "geometry/RidgeCut.h"
 
 using namespace drawing;
 
 namespace {
 
-int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
-
 struct Pipe {
     int method;
     double D, H, s, ri, B;
-    type4::Cuts cuts;
-    bool rightCut() const { return compare(cuts.C2, 0) > 0; }
+    stParams_CylindricalPipes_Type4 cuts;  // C1, C2, H1 and H2 completed
+    bool rightCut() const { return compareDoubleValues(cuts.C2, 0, 1e-12) > 0; }
 };
 
 void drawMainView(const View& v, const Pipe& p) {
@@ -38,11 +36,11 @@ void drawMainView(const View& v, const Pipe& p) {
 
     // Only a seam on the near half is seen from the front; it runs up to the cut above it.
     const double xs = D / 2 * (1 + std::cos(degToRad(p.B)));
-    if (compare(p.B, 180) > 0 && compare(p.B, 270) < 0) {
+    if (compareDoubleValues(p.B, 180, 1e-12) > 0 && compareDoubleValues(p.B, 270, 1e-12) < 0) {
         if (const auto top = crossingWithLine(v, leftCut->GetCurve2D(), {xs, 0}, 90)) drawSegment(v, {xs, 0}, *top);
-    } else if (compare(p.B, 270) == 0) {
+    } else if (compareDoubleValues(p.B, 270, 1e-12) == 0) {
         drawSegment(v, {D / 2, 0}, ridge);
-    } else if (compare(p.B, 270) > 0) {
+    } else if (compareDoubleValues(p.B, 270, 1e-12) > 0) {
         if (const auto top = crossingWithLine(v, rightCut->GetCurve2D(), {xs, 0}, 90)) drawSegment(v, {xs, 0}, *top);
     }
 
@@ -89,25 +87,24 @@ void drawTopView(const View& v, const Pipe& p) {
     drawAxisLine(v, {0, r}, {D, r});
     const double B = p.B, c = std::cos(degToRad(B)), sn = std::sin(degToRad(B));
     const Point2D inner{r + p.ri * c, r + p.ri * sn}, outer{r + r * c, r + r * sn};
-    if (compare(B, 90) != 0 && compare(B, 270) != 0) drawSegment(v, inner, outer);
+    if (compareDoubleValues(B, 90, 1e-12) != 0 && compareDoubleValues(B, 270, 1e-12) != 0) drawSegment(v, inner, outer);
     placePlanSeamAngle(v, D, B, inner, outer, PlanSeamDimension{10.0, false});
 }
 
 }  // namespace
 
 void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_CylindricalPipes_Type4 b = record->Params_CylindricalPipes_Type4;
-    const double K = record->GetK();
-    if (!type4::drawable(b, K)) {
-        // Values kept in a part or handed over by a tee can lie outside what the panel takes.
-        if (vortanAppl)
-            vortanAppl->MessageBox(translate(L"Размеры заданы неверно. Построение невозможно."),
-                                   translate(L"Сообщение"), 0x30, 0, 0);
+    // Values kept in a part or handed over by a tee can lie outside what the panel takes.
+    const auto completed = geometry::completeRidgeCutPipe(record->Params_CylindricalPipes_Type4);
+    if (!completed || !type4::dimensionCountFits(*completed)) {
+        tellNotBuildable();
         return;
     }
+    const stParams_CylindricalPipes_Type4& b = *completed;
+    const double K = record->GetK();
     const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const cylinder::NeutralCircle circle = cylinder::neutralCircle(b.D, b.s, K);
-    const Pipe pipe{b.idxSposobBuild, b.D, b.H, b.s, circle.rIn, b.B, type4::completeCuts(b)};
+    const geometry::NeutralCircle circle = geometry::neutralCircle(b.D, b.s, K);
+    const Pipe pipe{b.idxSposobBuild, b.D, b.H, b.s, circle.rIn, b.B, b};
 
     const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {b.D, b.H, b.D, circle.L, 65.0, 40.0});
     const double m = layout.m;
@@ -115,10 +112,7 @@ void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    const type4::Development development =
-        type4::develop({pipe.cuts.C1, pipe.cuts.C2, b.H, circle.rN, b.B, b.CountPoints});
-    const type4::DimensionInput dims{b.idxDimMethod, b.CountDims, b.H, circle.rN, circle.L, b.B};
-    auto group = type4::drawDevelopment(ctx, dev, development, dims, b.s, record->Material);
+    auto group = type4::drawDevelopment(ctx, dev, geometry::developRidgeCutPipe(b, K), b, circle.L, record->Material);
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, *record, group, b.s, false);

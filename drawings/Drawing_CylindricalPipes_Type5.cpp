@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
+#include "core/OutlineGraphics.h"
+#include "core/Refusal.h"
 #include "drawings/CurveDimensioning.h"
-#include "drawings/CylinderDevelopment.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "geometry/Cylinder.h"
 
 using namespace drawing;
-using cylinder::InclinedPipe;
+using geometry::InclinedPipe;
 
 namespace {
-
-int compareAngle(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
 std::vector<Point2D> crossings(const View& v, SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
     std::vector<Point2D> points;
@@ -29,8 +29,8 @@ void drawMainView(const View& v, const InclinedPipe& p, const stParams_Cylindric
     drawSegment(v, p.Q1, p.Q2);
     drawSegment(v, p.Q2, p.O);
     drawAxisLine(v, p.T, p.B0);
-    if (compareAngle(b.B, 180) > 0) {
-        const auto seam = cylinder::inclinedPipeSeam(p, D, b.B);
+    if (compareDoubleValues(b.B, 180, 1e-12) > 0) {
+        const auto seam = geometry::inclinedPipeSeam(p, b.B);
         drawSegment(v, seam.first, seam.second);
     }
     placeLinearDimension(v, linearDimension(2, p.B0, p.T, {p.Q1.x + v.paper(15), (p.T.y - p.B0.y) * 0.5},
@@ -38,7 +38,7 @@ void drawMainView(const View& v, const InclinedPipe& p, const stParams_Cylindric
     // The diameter is measured square to the axis, half-way up the shortest generator.
     const double ym = (p.Q1.y + p.Q2.y) / 2;
     const Point2D M{p.Q1.x + (p.Q2.x - p.Q1.x) * (ym - p.Q1.y) / (p.Q2.y - p.Q1.y), ym};
-    const Point2D N = cylinder::crossLines(M, 90 + p.A, p.O, p.A);
+    const Point2D N = geometry::crossLines(M, 90 + b.A, p.O, b.A);
     placeLinearDimension(v, diameterDimension(0, N, M, N, {{'D', 0}, {'A', 2}}));
 
     auto angle = [&](Point2D vertex, double a1, double a2, DimOptions options) {
@@ -53,8 +53,8 @@ void drawMainView(const View& v, const InclinedPipe& p, const stParams_Cylindric
         placeAngularDimension(v, d);
     };
     angle(p.P, 360 - b.C1, 360, {{'D', 2}, {'A', 2}});
-    if (compareAngle(b.C2, 0) > 0) angle(p.O, 0, b.C2, {{'D', 2}, {'A', 2}});
-    if (b.idxSposobBuild == 0) angle(p.B0, 0, p.A, {{'D', 0}, {'A', 2}});
+    if (compareDoubleValues(b.C2, 0, 1e-12) > 0) angle(p.O, 0, b.C2, {{'D', 2}, {'A', 2}});
+    if (b.idxSposobBuild == 0) angle(p.B0, 0, b.A, {{'D', 0}, {'A', 2}});
     if (b.idxSposobBuild == 1)
         placeLinearDimension(v, linearDimension(1, p.T, p.B0, {(p.T.x - p.B0.x) * 0.5, -v.paper(10)},
                                                 {{'D', 0}, {'A', 2}}));
@@ -92,28 +92,28 @@ void drawTopView(const View& v, const InclinedPipe& p, const stParams_Cylindrica
         if (points.size() != 1) return std::nullopt;
         return points[0];
     };
-    if (compareAngle(B, 0) < 0) return;
-    if (compareAngle(B, 0) == 0) {
+    if (compareDoubleValues(B, 0, 1e-12) < 0) return;
+    if (compareDoubleValues(B, 0, 1e-12) == 0) {
         if (!e4Candidate)
             drawSegment(v, {p.Q1.x, D / 2}, {p.T.x - a2, D / 2});
         else if (const auto w = onlyCrossing(e4, {0, D / 2}))
             drawSegment(v, {p.Q1.x, D / 2}, *w);
         return;
     }
-    if (compareAngle(B, 90) == 0) return (void)drawSegment(v, {p.T.x, D}, {p.T.x, D - s});
-    if (compareAngle(B, 180) == 0) return (void)drawSegment(v, {p.T.x - a2, D / 2}, {0, D / 2});
-    if (compareAngle(B, 270) == 0) return (void)drawSegment(v, {p.T.x, 0}, {p.T.x, s});
+    if (compareDoubleValues(B, 90, 1e-12) == 0) return (void)drawSegment(v, {p.T.x, D}, {p.T.x, D - s});
+    if (compareDoubleValues(B, 180, 1e-12) == 0) return (void)drawSegment(v, {p.T.x - a2, D / 2}, {0, D / 2});
+    if (compareDoubleValues(B, 270, 1e-12) == 0) return (void)drawSegment(v, {p.T.x, 0}, {p.T.x, s});
 
     // The seam through the wall at the upper opening: from the outer rim U to the inner rim V.
-    const Point2D S1 = cylinder::inclinedPipeSeam(p, D, B).first;
-    const auto rim = cylinder::verticalThroughEllipse(S1.x, upperCentre.x, upperCentre.y, a1, D / 2);
+    const Point2D S1 = geometry::inclinedPipeSeam(p, B).first;
+    const auto rim = geometry::verticalThroughEllipse(S1.x, upperCentre.x, upperCentre.y, a1, D / 2);
     if (rim.empty()) return;
-    const Point2D U = compareAngle(B, 180) < 0 ? rim[1] : rim[0];
+    const Point2D U = compareDoubleValues(B, 180, 1e-12) < 0 ? rim[1] : rim[0];
     const double dx = U.x - upperCentre.x, dy = U.y - upperCentre.y;
     const double reach = 1.0 / std::sqrt(sqr(dx / a2) + sqr(dy / rIn));
     const Point2D V{upperCentre.x + reach * dx, upperCentre.y + reach * dy};
     drawSegment(v, U, V);
-    const bool rightHalf = compareAngle(B, 90) < 0 || compareAngle(B, 270) > 0;
+    const bool rightHalf = compareDoubleValues(B, 90, 1e-12) < 0 || compareDoubleValues(B, 270, 1e-12) > 0;
     if (rightHalf) {
         // On the inside of the wall, towards the lower opening's visible inner edge.
         if (e4Candidate && e4) {
@@ -134,11 +134,16 @@ void drawTopView(const View& v, const InclinedPipe& p, const stParams_Cylindrica
 }  // namespace
 
 void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_CylindricalPipes_Type5 b = record->Params_CylindricalPipes_Type5;
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
+    const std::optional<InclinedPipe> completed = geometry::completeInclinedPipe(record->Params_CylindricalPipes_Type5);
+    if (!completed) {
+        tellNotBuildable();
+        return;
+    }
+    const InclinedPipe& pipe = *completed;
+    const stParams_CylindricalPipes_Type5& b = pipe.block;
     const double K = record->GetK();
-    const InclinedPipe pipe = cylinder::inclinedPipe(b.idxSposobBuild, b.C1, b.C2, b.D, b.H, b.X, b.A);
-    const cylinder::NeutralCircle circle = cylinder::neutralCircle(b.D, b.s, K);
+    const DrawingContext ctx = openDrawing(document, record->Sheet);
+    const geometry::NeutralCircle circle = geometry::neutralCircle(b.D, b.s, K);
 
     const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {pipe.mainWidth, pipe.G, b.D, circle.L, 65.0, 25.0});
     const double m = layout.m;
@@ -146,28 +151,12 @@ void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe, b, circle.rIn);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    const cylinder::TwoCuts cuts = cylinder::inclinedPipeCuts(pipe, b.D, b.s, K);
-    const auto Lo = cylinder::developCut(cuts.lower, circle.rN, b.B, b.CountPoints);
-    const std::vector<Point2D> Up =
-        pipe.upperInclined ? cylinder::developCut(cuts.upper, circle.rN, b.B, b.CountPoints) : std::vector<Point2D>{};
-    const double x0 = Lo.front().x, xn = Lo.back().x;
+    const geometry::Development development = geometry::developInclinedPipe(pipe, K);
     auto group = openDevelopmentGroup(ctx);
-    auto lowerCurve = drawPointCurve(dev, Lo);
-    SmartPtr<vtapi::IPointCurve> upperCurve;
-    if (pipe.upperInclined) {
-        upperCurve = drawPointCurve(dev, Up);
-        drawSegment(dev, Lo.front(), Up.front());
-        drawSegment(dev, Lo.back(), Up.back());
-    } else {
-        drawSegment(dev, Lo.front(), {x0, pipe.G});
-        drawSegment(dev, Lo.back(), {xn, pipe.G});
-        drawSegment(dev, {x0, pipe.G}, {xn, pipe.G});
-    }
+    const auto shapes = drawOutline(*dev.graphics, development.outline);
     group->Close();
-    const DevelopmentEdge upper = pipe.upperInclined
-                                      ? DevelopmentEdge{upperCurve->GetCurve2D(), Up.front(), Up.back()}
-                                      : DevelopmentEdge{nullptr, {x0, pipe.G}, {xn, pipe.G}};
-    const DevelopmentEdge lower{lowerCurve->GetCurve2D(), Lo.front(), Lo.back()};
+    const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
+    const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
     drawThicknessLeader(dev, upper.last, b.s, record->Material);
 
     CurveDimensionStyle style;
@@ -181,7 +170,7 @@ void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     style.xArrowDown = 10.0;
     // Values are positive next to the seam: the seam on the far half lies on the low side of the
     // upper cut and the high side of the lower one.
-    const bool farHalf = compareAngle(b.B, 180) < 0;
+    const bool farHalf = compareDoubleValues(b.B, 180, 1e-12) < 0;
     std::vector<CurveTable> tables;
     if (pipe.upperInclined) {
         tables.push_back({&upper, L"y1, мм", L"y1", upper.first.y, farHalf ? 1 : -1, 25.0, 1, 4.0});

@@ -1,8 +1,8 @@
 // Fragment save and DXF export through the host's converter library.
 #include "fragments/FragmentSaving.h"
 
+#include "core/DocumentSaving.h"
 #include "core/TesmarSystemSettings.h"
-#include "drawings/DocumentSaving.h"
 
 namespace {
 

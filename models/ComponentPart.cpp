@@ -1,9 +1,9 @@
 // Connection points, the component variable and the close of a component part.
 #include "models/ComponentPart.h"
 
+#include "core/DocumentSaving.h"
 #include "core/TesmarSystemSettings.h"
 #include "core/TextHelpers.h"
-#include "drawings/DocumentSaving.h"
 #include "models/ConstructionMechanics.h"
 #include "models/ModelOutputServices.h"
 

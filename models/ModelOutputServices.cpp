@@ -1,8 +1,8 @@
 // Material and density of a part, the saves of parts and assemblies, and lookups by name.
 #include "models/ModelOutputServices.h"
 
+#include "core/DocumentSaving.h"
 #include "core/TesmarSystemSettings.h"
-#include "drawings/DocumentSaving.h"
 
 namespace {
 

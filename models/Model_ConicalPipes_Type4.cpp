@@ -3,45 +3,14 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
+#include "geometry/RidgeCut.h"
 #include "models/ConeWall.h"
 #include "models/ConstructionMechanics.h"
 #include "models/Model_ConicalPipes.h"
 
-namespace {
-
-// Height where the plane through the ridge at angle C meets the outer wall.
-std::optional<double> wallHeight(double H, double D, double tA, double C) {
-    const double tC = std::tan(degToRad(C));
-    if (compareDoubleValues(1.0 - tA * tC, 0.0, 1e-12) == 0) return std::nullopt;  // parallel to a generatrix
-    return (H - D / 2.0 * tC) / (1.0 - tA * tC);
-}
-
-double ridgeAngle(double H, double D, double tA, double height) {
-    return radToDeg(std::atan((H - height) / (D / 2.0 - height * tA)));
-}
-
-std::optional<stParams_ConicalPipes_Type4> completed(stParams_ConicalPipes_Type4 p) {
-    if (p.idxSposobBuild == 2 || p.idxSposobBuild == 3) p.A = 2.0 * radToDeg(std::atan((p.D - p.d) / (2.0 * p.H)));
-    const double tA = std::tan(degToRad(p.A / 2.0));
-    if (p.idxSposobBuild == 0 || p.idxSposobBuild == 1) p.d = p.D - 2.0 * p.H * tA;
-    if (p.idxSposobBuild == 0 || p.idxSposobBuild == 2) {
-        const auto h1 = wallHeight(p.H, p.D, tA, p.C1);
-        const auto h2 = wallHeight(p.H, p.D, tA, p.C2);
-        if (!h1 || !h2) return std::nullopt;
-        p.H1 = *h1;
-        p.H2 = *h2;
-    } else if (p.idxSposobBuild == 1 || p.idxSposobBuild == 3) {
-        p.C1 = ridgeAngle(p.H, p.D, tA, p.H1);
-        p.C2 = ridgeAngle(p.H, p.D, tA, p.H2);
-    }
-    if (!allFinite({p.A, p.d, p.C1, p.C2, p.H1, p.H2})) return std::nullopt;
-    return p;
-}
-
-}  // namespace
-
 void Model_ConicalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const std::optional<stParams_ConicalPipes_Type4> completedBlock = completed(record->Params_ConicalPipes_Type4);
+    const std::optional<stParams_ConicalPipes_Type4> completedBlock =
+        geometry::completeRidgeCutCone(record->Params_ConicalPipes_Type4);
     if (!accuracyIsValid(record->Params_ConicalPipes_Type4.CountPoints)) return;
     if (!completedBlock) {
         reportModelNotBuilt(L"Секущая плоскость параллельна образующей конуса: высота не определена.");

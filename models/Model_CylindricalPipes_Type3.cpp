@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/NumericHelpers.h"
+#include "geometry/Cylinder.h"
 #include "models/ConstructionMechanics.h"
 #include "models/CylinderWall.h"
 #include "models/Model_CylindricalPipes.h"
@@ -34,9 +35,14 @@ std::optional<LowerHinge> lowerHinge(double rotation) {
 }  // namespace
 
 void Model_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_CylindricalPipes_Type3 p = record->Params_CylindricalPipes_Type3;
+    if (!accuracyIsValid(record->Params_CylindricalPipes_Type3.CountPoints)) return;
+    const auto pipe = geometry::completeBothEndsCut(record->Params_CylindricalPipes_Type3);
+    if (!pipe) {
+        reportModelNotBuilt(L"Размеры трубы не определены при этих значениях.");
+        return;
+    }
+    const stParams_CylindricalPipes_Type3& p = *pipe;
     const double k = record->GetK();
-    if (!accuracyIsValid(p.CountPoints)) return;
     const std::optional<LowerHinge> hinge = lowerHinge(p.AngleRotatePlane);
     if (!hinge) {
         reportModelNotBuilt(L"Угол поворота нижней секущей плоскости должен быть 0, 90, 180 или 270 град.");

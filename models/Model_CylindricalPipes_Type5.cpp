@@ -5,34 +5,22 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
+#include "geometry/Cylinder.h"
 #include "models/ConstructionMechanics.h"
 #include "models/Model_CylindricalPipes.h"
 
-namespace {
-
-// A and X completed from the one the method names.
-stParams_CylindricalPipes_Type5 completed(stParams_CylindricalPipes_Type5 p) {
-    switch (p.idxSposobBuild) {
-    case 0: p.X = std::tan(degToRad(90.0 - p.A)) * p.H; break;
-    case 1: p.A = 90.0 - radToDeg(std::atan(p.X / p.H)); break;
-    default: break;
-    }
-    return p;
-}
-
-}  // namespace
-
 void Model_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_CylindricalPipes_Type5 p = completed(record->Params_CylindricalPipes_Type5);
-    const double k = record->GetK();
-    if (!accuracyIsValid(p.CountPoints)) return;
-    const double r = p.D / 2.0;
-    const double t = 90.0 - p.A;  // the axis's lean from the vertical
-    const double L = (std::tan(degToRad(p.C1 - t)) + std::tan(degToRad(p.C2 + t))) * r + p.H / std::cos(degToRad(t));
-    if (!allFinite({p.A, p.X, L})) {
+    if (!accuracyIsValid(record->Params_CylindricalPipes_Type5.CountPoints)) return;
+    const auto pipe = geometry::completeInclinedPipe(record->Params_CylindricalPipes_Type5);
+    if (!pipe) {
         reportModelNotBuilt(L"Длина трубы не определена при этих углах.");
         return;
     }
+    const stParams_CylindricalPipes_Type5& p = pipe->block;
+    const double k = record->GetK();
+    const double r = p.D / 2.0;
+    const double t = pipe->alpha;  // the axis's lean from the vertical
+    const double L = pipe->G;      // the longest generator, along the axis from the lower cut to the upper
     const double sinA = std::sin(degToRad(p.A));
     const double cosA = std::cos(degToRad(p.A));
     const double lowX = r * std::cos(degToRad(t));  // the lower end circle's highest point

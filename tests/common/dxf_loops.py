@@ -1,7 +1,7 @@
 """Reads a flat outline's DXF with ezdxf and chains its entities end to end.
 
-Prints one line: "chained|open <audit errors> <closed loops> <enclosed area> <entity types>" and exits
-2 when the pieces do not chain. Pieces must meet within 1e-6 mm.
+Prints one line per file named: "chained|open <audit errors> <closed loops> <enclosed area> <entity
+types>", and exits 2 when the pieces of any of them do not chain. Pieces must meet within 1e-6 mm.
 """
 import sys
 
@@ -55,4 +55,4 @@ def main(filename):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(max(main(name) for name in sys.argv[1:]))

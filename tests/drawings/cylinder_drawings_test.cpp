@@ -7,9 +7,9 @@
 
 #include "drawing/drawing_text.h"
 #include "drawings/CurveDimensioning.h"
-#include "drawings/CylinderDevelopment.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/support/drawing_run.h"
+#include "geometry/Cylinder.h"
 
 using namespace drawing_run;
 using hostsim::ItemKind;
@@ -80,11 +80,12 @@ TEST(StraightPipe, WorkedExampleLayoutMassAndScale) {
 }
 
 TEST(CutCurves, WorkedExamplesOfTheUnrolledCuts) {
-    const auto circle = cylinder::neutralCircle(200, 2, 0.5);
+    const auto circle = geometry::neutralCircle(200, 2, 0.5);
     EXPECT_NEAR(circle.L, 622.0353, 1e-4);
-    const auto end = cylinder::completeInclinedEnd(0, 30, 200, 300, 0);
-    EXPECT_NEAR(end.h, 184.5299, 1e-4);
-    const auto up = cylinder::developCut(cylinder::inclinedEndCut(end, 2, 0.5), circle.rN, 0, 36);
+    const auto end = geometry::completeInclinedEnd({0, 30, 200, 300, 0, 0, 36, 2, 0, 0});
+    ASSERT_TRUE(end);
+    EXPECT_NEAR(end->h, 184.5299, 1e-4);
+    const auto up = geometry::developCut(geometry::inclinedEndCut(*end, 0.5), circle.rN, 0, 36);
     ASSERT_EQ(up.size(), 37u);
     EXPECT_NEAR(up[0].y, 299.4226, 1e-4);
     EXPECT_NEAR(up[36].y, 299.4226, 1e-4);
@@ -99,10 +100,11 @@ TEST(CutCurves, WorkedExamplesOfTheUnrolledCuts) {
         double expectA, expectH, expectH2;
     } methods[] = {{1, 45, 0, 150, 45, 350, 150}, {2, 0, 300, 200, 26.5651, 300, 200}};
     for (const auto& m : methods) {
-        const auto e = cylinder::completeInclinedEnd(m.method, m.A, 200, m.H, m.h);
-        EXPECT_NEAR(e.A, m.expectA, 1e-4);
-        EXPECT_NEAR(e.H, m.expectH, 1e-9);
-        EXPECT_NEAR(e.h, m.expectH2, 1e-9);
+        const auto e = geometry::completeInclinedEnd({m.method, m.A, 200, m.H, m.h, 0, 36, 2, 0, 0});
+        ASSERT_TRUE(e);
+        EXPECT_NEAR(e->A, m.expectA, 1e-4);
+        EXPECT_NEAR(e->H, m.expectH, 1e-9);
+        EXPECT_NEAR(e->h, m.expectH2, 1e-9);
     }
 
     // Both ends cut, lower plane turned by 0, 90 and 180: heights of the lower curve.
@@ -113,10 +115,10 @@ TEST(CutCurves, WorkedExamplesOfTheUnrolledCuts) {
     } lower[] = {{0, 0, 0.364}, {0, 9, 36.397}, {0, 18, 72.4301}, {90, 9, 0.364},
                  {90, 27, 72.4301}, {90, 0, 36.397}, {180, 0, 72.4301}, {180, 18, 0.364}};
     for (const auto& c : lower) {
-        const auto cuts = cylinder::bothEndsCuts(30, 20, 200, 300, c.rot, 2, 0.5);
-        const auto W = cylinder::developCut(cuts.lower, circle.rN, 0, 36);
+        const auto cuts = geometry::bothEndsCuts({30, 20, 200, 300, c.rot, 0, 36, 2, 0, 0}, 0.5);
+        const auto W = geometry::developCut(cuts.lower, circle.rN, 0, 36);
         EXPECT_NEAR(W[static_cast<size_t>(c.i)].y, c.y, 1e-3) << c.rot << " " << c.i;
-        const auto U = cylinder::developCut(cuts.upper, circle.rN, 0, 36);
+        const auto U = geometry::developCut(cuts.upper, circle.rN, 0, 36);
         EXPECT_NEAR(U[9].y, 242.265, 1e-3);
     }
 }
@@ -124,7 +126,7 @@ TEST(CutCurves, WorkedExamplesOfTheUnrolledCuts) {
 // The sheet is the neutral surface unrolled: its area is the developed length times the mean
 // height between the cuts, wherever the seam lies.
 TEST(Development, AreaEqualsTheNeutralSurfaceForEverySeamAngle) {
-    const double L = cylinder::neutralCircle(200, 2, 0.5).L;
+    const double L = geometry::neutralCircle(200, 2, 0.5).L;
     const double meanType2 = (300 + 184.5299) / 2;
     const double meanType3 = 300 - 100 * (std::tan(pi / 6) + std::tan(pi / 9));
     for (double B : {0.0, 45.0, 90.0, 135.0, 225.0, 300.0}) {
@@ -192,7 +194,7 @@ TEST(CurveDimensions, TwoCurvesTabulatedFromTheirSeamHeights) {
 
 // The rounded step runs 400 chain positions past the seam edge on a 622 mm development.
 TEST(CurveDimensions, ChainPositionsNeverLeaveTheDevelopment) {
-    const double xn = cylinder::neutralCircle(200, 2, 0.5).L;
+    const double xn = geometry::neutralCircle(200, 2, 0.5).L;
     for (int c : {400, 700}) {
         const auto xs = drawing::chainAbscissas(xn, c);
         ASSERT_FALSE(xs.empty());
@@ -233,8 +235,10 @@ TesmarBuilder inclinedAxis(double B, double C1, int dimMethod = 3) {
 }  // namespace
 
 TEST(InclinedAxis, WorkedExampleOfTheSideOutline) {
-    const auto p = cylinder::inclinedPipe(1, 40, 10, 200, 500, 288.675, 0);
-    EXPECT_NEAR(p.A, 60, 1e-3);
+    const auto completed = geometry::completeInclinedPipe({1, 40, 10, 200, 500, 288.675, 0, 0, 36, 2, 0, 0});
+    ASSERT_TRUE(completed);
+    const geometry::InclinedPipe& p = *completed;
+    EXPECT_NEAR(p.block.A, 60, 1e-3);
     EXPECT_NEAR(p.G, 678.89, 0.01);
     EXPECT_NEAR(p.P.x, 339.45, 0.01);
     EXPECT_NEAR(p.P.y, 587.94, 0.01);
@@ -248,7 +252,7 @@ TEST(InclinedAxis, WorkedExampleOfTheSideOutline) {
 
 // The axis length between the cuts times the developed length, for either upper cut.
 TEST(InclinedAxis, DevelopmentAreaIsTheNeutralSurfaceAndEverySeamCaseDraws) {
-    const double L = cylinder::neutralCircle(200, 2, 0.5).L;
+    const double L = geometry::neutralCircle(200, 2, 0.5).L;
     const double axisLength = 500 / std::cos(pi / 6);
     for (double C1 : {40.0, 30.0})
         for (double B : {0.0, 1e-13, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 315.0, 360.0}) {

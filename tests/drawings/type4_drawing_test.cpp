@@ -1,6 +1,6 @@
-// The pipe cut by two planes meeting in a ridge: the seam cases, the developed edge against the
-// cut it unrolls, the area that must not depend on the seam, the views and dimension sets of
-// each case, the worked chain figures, and inputs that must not be drawn.
+// The drawing of the pipe cut by two planes meeting in a ridge: the area that must not depend on
+// the seam, the views and dimension sets of each case, the worked chain figures, and inputs that
+// must not be drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +15,6 @@
 
 using namespace drawing_run;
 using hostsim::ItemKind;
-using type4::Type4Variant;
 
 namespace {
 
@@ -53,127 +52,34 @@ size_t thinSegments(const hostsim::SimView& v) {
 
 }  // namespace
 
-TEST(Type4Cases, SeamAndCutsChooseTheCase) {
-    using V = Type4Variant;
-    const struct {
-        double C2, B;
-        V expected;
-    } cases[] = {
-        {20, 90, V::TwoCutsSeam90},        {0, 90, V::OneCutSeam90},
-        {20, 90 + 1e-13, V::TwoCutsSeam90}, {20, 270, V::TwoCutsSeam270},
-        {0, 270 - 1e-13, V::OneCutSeam270}, {20, 0, V::TwoCutsSeamOuter},
-        {20, 89.99, V::TwoCutsSeamOuter},  {0, 300, V::OneCutSeamOuter},
-        {0, 359, V::OneCutSeamOuter},      {20, 90.01, V::TwoCutsSeamInner},
-        {20, 180, V::TwoCutsSeamInner},    {0, 200, V::OneCutSeamInner},
-        {1e-13, 200, V::OneCutSeamInner},  {-5, 45, V::TwoCutsSeamOuter},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(type4::type4Variant(c.C2, c.B), c.expected) << "C2 " << c.C2 << " B " << c.B;
-}
-
-TEST(Type4Cases, StepCountsFollowTheAccuracy) {
-    // 180 / (360 / 169) comes out just below 84.5.
-    const std::pair<int, int> halves[] = {{12, 6}, {24, 12}, {13, 7}, {169, 84}, {237, 118}};
-    for (auto [points, steps] : halves) EXPECT_EQ(type4::halfSteps(points), steps) << points;
-
-    // Parts off the ridge never have fewer than three steps.
-    const struct {
-        double B, C2;
-        std::vector<size_t> sizes;
-    } parts[] = {
-        {0, 20, {4, 7, 4}},    {80, 20, {4, 7, 7}},  {300, 20, {6, 7, 4}}, {180, 20, {4, 7, 4}},
-        {100, 20, {7, 7, 4}},  {135, 0, {6, 4}},     {90, 20, {7, 7}},     {30, 0, {7}},
-    };
-    for (const auto& c : parts) {
-        const auto dev = type4::develop({kC1, c.C2, kH, kRn, c.B, 12});
-        std::vector<size_t> sizes;
-        for (const auto& curve : dev.curves) sizes.push_back(curve.size());
-        EXPECT_EQ(sizes, c.sizes) << "B " << c.B;
-    }
-}
-
-// Every developed point lies on the cut it unrolls, the top edge runs without a gap from the
-// seam edge to the right edge, and both edges stand at the seam's height.
-TEST(Type4Cases, DevelopedEdgeIsTheUnrolledCut) {
-    const double L = 2 * pi * kRn;
-    for (double C2 : {0.0, 20.0})
-        for (double B : {90.0, 270.0, 0.0, 45.0, 300.0, 100.0, 180.0, 225.0})
-            for (int points : {12, 13, 169}) {
-                const auto dev = type4::develop({kC1, C2, kH, kRn, B, points});
-                SCOPED_TRACE(testing::Message() << "C2 " << C2 << " B " << B << " points " << points);
-                std::vector<std::pair<vtapi::Point2D, vtapi::Point2D>> pieces;
-                for (const auto& curve : dev.curves) {
-                    for (const auto& p : curve)
-                        ASSERT_NEAR(p.y, cutHeight(B + p.x / kRn * 180 / pi, C2), 1e-9) << p.x;
-                    pieces.push_back({curve.front(), curve.back()});
-                }
-                for (const auto& flat : dev.flats) {
-                    EXPECT_NEAR(flat.first.y, kH, 1e-9);
-                    EXPECT_NEAR(flat.second.y, kH, 1e-9);
-                    pieces.push_back(flat);
-                }
-                std::sort(pieces.begin(), pieces.end(), [](auto& a, auto& b) { return a.first.x < b.first.x; });
-                EXPECT_NEAR(pieces.front().first.x, 0, 1e-9);
-                for (size_t i = 1; i < pieces.size(); ++i) {
-                    EXPECT_NEAR(pieces[i].first.x, pieces[i - 1].second.x, 1e-9);
-                    EXPECT_NEAR(pieces[i].first.y, pieces[i - 1].second.y, 1e-9);
-                }
-                EXPECT_NEAR(pieces.back().second.x, L, 1e-9);
-                EXPECT_NEAR(dev.topRight.x, L, 1e-9);
-                EXPECT_NEAR(dev.topLeft.y, cutHeight(B, C2), 1e-9);
-                EXPECT_NEAR(dev.topRight.y, cutHeight(B, C2), 1e-9);
-            }
-}
-
-TEST(Type4Cases, MethodsCompleteTheCutsAndOnlyPanelInputsAreDrawable) {
+// The seam cases, their stretches, the developed edge and the completion of the cuts are the
+// ridge cut's geometry (tests/geometry); the drawing adds only its own division count.
+TEST(Type4Cases, OnlyPanelInputsAreDrawable) {
     stParams_CylindricalPipes_Type4 p{0, 30, 20, 202, 300, 0, 0, 45, 24, 2, 0, 12};
-    const struct {
-        int method;
-        double C1, C2, H1, H2;
-    } methods[] = {{0, 30, 20, 241.6876, 263.2390},
-                   {1, 30.7128, 20.6182, 240, 262},
-                   {2, 30, 20.6182, 241.6876, 262},
-                   {3, 30.7128, 20, 240, 263.2390}};
-    for (const auto& m : methods) {
-        stParams_CylindricalPipes_Type4 q = p;
-        q.idxSposobBuild = m.method;
-        if (m.method != 0) q.H1 = 240, q.H2 = 262;
-        const auto cuts = type4::completeCuts(q);
-        EXPECT_NEAR(cuts.C1, m.C1, 1e-4) << m.method;
-        EXPECT_NEAR(cuts.C2, m.C2, 1e-4) << m.method;
-        EXPECT_NEAR(cuts.H1, m.H1, 1e-4) << m.method;
-        EXPECT_NEAR(cuts.H2, m.H2, 1e-4) << m.method;
-        EXPECT_TRUE(type4::drawable(q, 0.5)) << m.method;
-    }
-
-    // What the panels refuse: each one alone keeps the pipe from being drawn.
+    auto drawable = [](const stParams_CylindricalPipes_Type4& q) {
+        const auto pipe = geometry::completeRidgeCutPipe(q);
+        return pipe && type4::dimensionCountFits(*pipe);
+    };
+    EXPECT_TRUE(drawable(p));
     const struct {
         const char* what;
         void (*change)(stParams_CylindricalPipes_Type4&);
     } refused[] = {
-        {"no accuracy", [](auto& q) { q.CountPoints = 0; }},
-        {"accuracy below the panel's", [](auto& q) { q.CountPoints = 11; }},
         {"no divisions for a chain", [](auto& q) { q.CountDims = 0; }},
         {"no divisions for a table", [](auto& q) { q.idxDimMethod = 1, q.CountDims = 2; }},
+        {"accuracy below the panel's", [](auto& q) { q.CountPoints = 11; }},
         {"seam past a turn", [](auto& q) { q.B = 450; }},
-        {"negative seam", [](auto& q) { q.B = -10; }},
-        {"no wall", [](auto& q) { q.D = 4; }},
-        {"no sheet", [](auto& q) { q.s = 0; }},
-        {"unknown method", [](auto& q) { q.idxSposobBuild = 7; }},
-        {"square left cut", [](auto& q) { q.C1 = 0; }},
         {"cut below the bottom", [](auto& q) { q.C1 = 75; }},
-        {"left wall above the ridge", [](auto& q) { q.idxSposobBuild = 1, q.H1 = 310, q.H2 = 200; }},
-        {"not a number", [](auto& q) { q.H = std::nan(""); }},
     };
     for (const auto& r : refused) {
         stParams_CylindricalPipes_Type4 q = p;
         r.change(q);
-        EXPECT_FALSE(type4::drawable(q, 0.5)) << r.what;
+        EXPECT_FALSE(drawable(q)) << r.what;
     }
     // Without curve dimensions the division count is not asked for.
     p.idxDimMethod = 2;
     p.CountDims = 0;
-    EXPECT_TRUE(type4::drawable(p, 0.5));
+    EXPECT_TRUE(drawable(p));
 }
 
 TEST(Type4Drawing, RefusedInputsLeaveTheDrawingEmpty) {

@@ -1,34 +1,53 @@
-// The flat outline cut from the DXF is the development the drawing shows: same area.
+// The flat outline cut from the DXF is the development the drawing shows: for every round pipe,
+// the ridge cut in each kind of seam case among them, the outline and its DXF enclose the area of
+// the drawing's group "grSquare", the area the title block's mass is taken from.
 #include <gtest/gtest.h>
 
+#include "common/temp_folder.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
 #include "fragments/support/contour_run.h"
 
 using namespace contour_test;
+namespace fs = std::filesystem;
 
-TEST(ContourAgainstDrawing, CylinderOutlinesEncloseTheDrawnDevelopmentsArea) {
+TEST(ContourAgainstDrawing, CylinderOutlinesAndTheirDxfEncloseTheDrawnDevelopmentsArea) {
     struct Case {
         const char* what;
         Builder fragment;
         Builder drawing;
+        double seam = 0.0;  // of the ridge cut
+        double C2 = 20.0;
     } cases[] = {
         {"straight", Fragment_CylindricalPipes_Type1, Drawing_CylindricalPipes_Type1},
         {"one inclined end", Fragment_CylindricalPipes_Type2, Drawing_CylindricalPipes_Type2},
         {"both ends cut", Fragment_CylindricalPipes_Type3, Drawing_CylindricalPipes_Type3},
+        {"ridge, seam on the ridge", Fragment_CylindricalPipes_Type4, Drawing_CylindricalPipes_Type4, 90},
+        {"ridge, seam on the C2 half", Fragment_CylindricalPipes_Type4, Drawing_CylindricalPipes_Type4, 30},
+        {"ridge, seam on the C1 half", Fragment_CylindricalPipes_Type4, Drawing_CylindricalPipes_Type4, 200},
+        {"ridge, one cut, seam on the ridge", Fragment_CylindricalPipes_Type4, Drawing_CylindricalPipes_Type4, 270, 0},
+        {"ridge, one cut, seam on the square half", Fragment_CylindricalPipes_Type4, Drawing_CylindricalPipes_Type4, 300, 0},
+        {"ridge, one cut, seam on the cut half", Fragment_CylindricalPipes_Type4, Drawing_CylindricalPipes_Type4, 135, 0},
         {"inclined axis", Fragment_CylindricalPipes_Type5, Drawing_CylindricalPipes_Type5},
     };
-    TesmarBuilder r = baseRecord();
-    r.Sheet.Format = vtapi::vtFormatA3;
-    r.Sheet.Multiplicity = 1;
-    r.Params_CylindricalPipes_Type1 = {400, 800, 2};
-    r.Params_CylindricalPipes_Type2 = {0, 30, 400, 500, 0, 45, 12, 2, 0, 0};
-    r.Params_CylindricalPipes_Type3 = {15, 20, 400, 600, 90, 180, 13, 3, 0, 0};
-    r.Params_CylindricalPipes_Type5 = {0, 25, 15, 400, 600, 0, 75, 30, 12, 2, 0, 0};
+    const bool dxf = haveEzdxf();
+    testhost::TempFolder kept("tesmar-drawing-match");
+    std::vector<fs::path> dxfs;
+    std::vector<double> drawn;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        TesmarBuilder r = baseRecord();
+        r.Sheet.Format = vtapi::vtFormatA3;
+        r.Sheet.Multiplicity = 1;
+        r.Params_CylindricalPipes_Type1 = {400, 800, 2};
+        r.Params_CylindricalPipes_Type2 = {0, 30, 400, 500, 0, 45, 12, 2, 0, 0};
+        r.Params_CylindricalPipes_Type3 = {15, 20, 400, 600, 90, 180, 13, 3, 0, 0};
+        r.Params_CylindricalPipes_Type4 = {0, 30, c.C2, 400, 500, 0, 0, c.seam, 24, 2, 0, 12};
+        r.Params_CylindricalPipes_Type5 = {0, 25, 15, 400, 600, 0, 75, 30, 12, 2, 0, 0};
         Host host;
         const double outline = outlineOf(host.draw(c.fragment, r)).area;
+        ASSERT_EQ(host.app.saveDialogs().size(), 2u);
+        const fs::path written = host.app.saveDialogs().back().answer;
         auto drawing = host.app.addDocument(vtapi::vtDocumentTypeDrawing);
         host.run(c.drawing, r, drawing);
         auto& d = dynamic_cast<hostsim::SimDrawingDocument&>(*drawing.get());
@@ -38,5 +57,18 @@ TEST(ContourAgainstDrawing, CylinderOutlinesEncloseTheDrawnDevelopmentsArea) {
         vtapi::SmartPtr<vtapi::INamedGroup> group(d.groups.at(0).get());
         host.app.GetPlaneGeometry()->CalcAreaMass({group.query<vtapi::IVortanAPIObject>()}, result, options);
         EXPECT_NEAR(result->GetArea(), outline, outline * 1e-9);
+        if (!dxf) continue;
+        // The host's folder goes with it; the DXF is kept for the one reading of them all.
+        dxfs.push_back(kept.path / (std::to_string(dxfs.size()) + ".dxf"));
+        fs::copy_file(written, dxfs.back());
+        drawn.push_back(result->GetArea());
+    }
+    if (!dxf) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3: the DXF areas are not read";
+    const std::vector<DxfReading> readings = readDxfs(dxfs);
+    for (size_t i = 0; i < readings.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        ASSERT_TRUE(readings[i].read) << readings[i].line;
+        EXPECT_EQ(readings[i].loops, 1) << readings[i].line;
+        EXPECT_NEAR(readings[i].area, drawn[i], drawn[i] * 1e-7) << readings[i].line;
     }
 }

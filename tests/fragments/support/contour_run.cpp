@@ -62,18 +62,36 @@ bool haveEzdxf() {
     return have;
 }
 
-DxfReading readDxf(const std::filesystem::path& dxf) {
+namespace {
+DxfReading parseReading(const std::string& line) {
     DxfReading reading;
-    // The tests' own chaining reader: one line "chained|open <audit errors> <loops> <area> <types>".
-    const std::string command = "/usr/bin/python3 " + std::string(TESMAR_SOURCE_DIR) +
-                                "/tests/common/dxf_loops.py '" + dxf.string() + "'";
-    reading.line = pythonOutput(command);
-    std::istringstream in(reading.line);
+    reading.line = line;
+    std::istringstream in(line);
     std::string chained;
     if (!(in >> chained >> reading.errors >> reading.loops >> reading.area)) return reading;
     reading.read = true;
     reading.chained = chained == "chained";
     return reading;
+}
+}  // namespace
+
+DxfReading readDxf(const std::filesystem::path& dxf) {
+    // The tests' own chaining reader: one line "chained|open <audit errors> <loops> <area> <types>".
+    const std::string command = "/usr/bin/python3 " + std::string(TESMAR_SOURCE_DIR) +
+                                "/tests/common/dxf_loops.py '" + dxf.string() + "'";
+    return parseReading(pythonOutput(command));
+}
+
+std::vector<DxfReading> readDxfs(const std::vector<std::filesystem::path>& dxfs) {
+    std::string command = "/usr/bin/python3 " + std::string(TESMAR_SOURCE_DIR) + "/tests/common/dxf_loops.py";
+    for (const auto& dxf : dxfs) command += " '" + dxf.string() + "'";
+    std::vector<DxfReading> readings;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::array<char, 512> line{};
+    while (pipe && readings.size() < dxfs.size() && fgets(line.data(), line.size(), pipe.get()))
+        readings.push_back(parseReading(line.data()));
+    readings.resize(dxfs.size());
+    return readings;
 }
 
 TesmarBuilder baseRecord() {

@@ -43,6 +43,8 @@ struct DxfReading {
     std::string line;
 };
 DxfReading readDxf(const std::filesystem::path& dxf);
+// Several files through one reader, in the order given.
+std::vector<DxfReading> readDxfs(const std::vector<std::filesystem::path>& dxfs);
 // True when ezdxf can be imported by the system's Python.
 bool haveEzdxf();
 

@@ -36,6 +36,18 @@ double sweep(const Piece& p, bool forwards) {
 
 double distance(Point2D a, Point2D b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+double lengthOf(const Piece& piece) {
+    if (piece.kind == Piece::Kind::Arc) {
+        const double t0 = std::atan2(piece.points[0].y - piece.centre.y, piece.points[0].x - piece.centre.x);
+        double t1 = std::atan2(piece.points[1].y - piece.centre.y, piece.points[1].x - piece.centre.x);
+        if (t1 <= t0) t1 += 2 * std::numbers::pi;
+        return piece.radius * (t1 - t0);
+    }
+    double length = 0.0;
+    for (size_t i = 1; i < piece.points.size(); ++i) length += distance(piece.points[i - 1], piece.points[i]);
+    return length;
+}
+
 std::optional<double> enclosedArea(const geometry::Outline& outline, double tolerance) {
     if (outline.empty()) return std::nullopt;
     std::vector<bool> used(outline.size(), false);

@@ -1,6 +1,6 @@
 // Measures of a flat outline taken the long way, for the geometry tests: the pieces chained end to
-// end whatever their order and direction, and the area they enclose (arcs exactly, point curves
-// as the polygon through their points).
+// end whatever their order and direction, the area they enclose and the length of a piece (arcs
+// exactly, point curves as the polyline through their points).
 #pragma once
 
 #include <optional>
@@ -13,5 +13,7 @@ namespace outline_measure {
 std::optional<double> enclosedArea(const geometry::Outline& outline, double tolerance = 1e-6);
 
 double distance(geometry::Point2D a, geometry::Point2D b);
+
+double lengthOf(const geometry::Piece& piece);
 
 }  // namespace outline_measure

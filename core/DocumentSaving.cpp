@@ -1,5 +1,5 @@
 // The proposed file name, the "has a file" test and the save-failure message shared by every save.
-#include "drawings/DocumentSaving.h"
+#include "core/DocumentSaving.h"
 
 #include <filesystem>
 #include <system_error>

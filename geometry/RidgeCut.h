@@ -1,0 +1,90 @@
+// The pipe or cone whose end is cut by two planes meeting in a ridge across the axis, or by one
+// plane with the other half of the end left square (the round pipe 204, the cone 214; the tees'
+// pipes and seams later). Where the seam lies against the ridge decides how the cut edge unrolls:
+// the eight seam cases are one table of stretches every such fitting reads. Angles are degrees;
+// the wall angle runs about the axis with the ridge at 90 and 270, the C1 plane falling towards
+// 180 and the C2 plane towards 0.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/TesmarBuilder.h"
+#include "geometry/Outline.h"
+
+namespace geometry {
+
+// Where the seam lies: on the ridge at 90 or 270, on the C2 half ("outer": below 90 or above
+// 270) or on the C1 half ("inner"); with C2 = 0 the C2 half of the end is square.
+enum class SeamCase {
+    TwoCutsSeam90,
+    TwoCutsSeam270,
+    TwoCutsSeamOuter,
+    TwoCutsSeamInner,
+    OneCutSeam90,
+    OneCutSeam270,
+    OneCutSeamOuter,
+    OneCutSeamInner,
+};
+SeamCase seamCase(double C2, double B);
+bool hasTwoCuts(SeamCase c);
+
+// Which part of the cut end a stretch of the edge runs along.
+enum class CutSide { C1, C2, Square };
+
+// One stretch of the cut edge, unrolled from the seam.
+struct Stretch {
+    CutSide side = CutSide::C1;
+    double fromSeam = 0.0;  // where it starts, degrees round from the seam
+    double wall = 0.0;      // the wall angle it starts at
+    double span = 0.0;      // degrees it runs
+    int steps = 0;          // equal steps of its points; none on a square stretch
+};
+
+// Steps over half a turn at an accuracy of countPoints steps per turn.
+int halfSteps(int countPoints);
+
+// The stretches of the edge in order from the seam, one turn in all. A half turn from ridge to
+// ridge takes halfSteps steps; a part of one takes as many steps as the accuracy gives it, never
+// fewer than three, and ends exactly at its span so the next stretch starts where it stops.
+std::vector<Stretch> seamStretches(double C2, double B, int countPoints);
+
+// The angular offsets 0 ... span of a stretch's points.
+std::vector<double> stretchOffsets(const Stretch& stretch);
+
+// ---- Command 204: the round pipe
+
+// C1, C2, H1 and H2 all known (H1 and H2 are the wall heights under the cuts at the outer
+// surface). Refused for values no panel hands over, which a part kept from before or a tee can
+// carry: no wall, a cut reaching the bottom end or past the ridge, a seam outside one turn, an
+// accuracy outside the panel's range, a value that is not a number.
+std::optional<stParams_CylindricalPipes_Type4> completeRidgeCutPipe(const stParams_CylindricalPipes_Type4& block);
+
+// The wall between the square bottom end and the cut, unrolled on the neutral circle from the
+// seam. The planes pass through the ridge on the axis, so at any radius the edge height follows
+// without a neutral-layer correction. The outline runs along the cut edge (its curves, then its
+// square stretches), down the right seam edge, back along the bottom and up the left seam edge.
+// Dimensioned edges: [0] the cut's curves in order from the seam, [1] the bottom edge from the
+// foot of the seam.
+struct RidgeCutDevelopment {
+    SeamCase seamCase = SeamCase::TwoCutsSeam90;
+    Development development;
+    Point2D topLeft;   // where the first seam edge meets the cut end
+    Point2D topRight;  // and where the second one does
+};
+RidgeCutDevelopment developRidgeCutPipe(const stParams_CylindricalPipes_Type4& pipe, double k);
+
+// ---- Command 214: the cone, its narrow end cut
+
+// A, d, C1, C2, H1 and H2 all known (H1 and H2 the heights at which the planes meet the outer wall).
+// Refused when a cut plane runs parallel to a generatrix, so that no wall height exists, or a
+// value is not a number.
+std::optional<stParams_ConicalPipes_Type4> completeRidgeCutCone(const stParams_ConicalPipes_Type4& block);
+
+// The cone's sector (as Cone.h lays it out) between the large end and the cut, the cut's slant
+// radius taken on the neutral layer; round from the seam the angle about the apex is sin(A / 2)
+// of the angle about the axis. The square half of a one-cut end is an arc about the apex through
+// the ridge. Dimensioned edges: [0] the cut's curves in order from the seam, [1] the large end.
+RidgeCutDevelopment developRidgeCutCone(const stParams_ConicalPipes_Type4& cone, double k);
+
+}  // namespace geometry
