@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <sstream>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -70,28 +71,80 @@ struct Placement {
     Point2D operator()(double x, double y) const { return {ox + scale * x, sheetHeight - (oy + scale * y)}; }
 };
 
+// An axis-aligned box on the picture; empty until a point is added.
+struct Box {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    bool empty() const { return x0 > x1; }
+    void add(Point2D p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    void addBox(const Box& b) {
+        if (b.empty()) return;
+        add(Point2D{b.x0, b.y0});
+        add(Point2D{b.x1, b.y1});
+    }
+    bool overlaps(const Box& b) const {
+        return !empty() && !b.empty() && x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1;
+    }
+};
+
+// Advances of the sans-serif face the pictures are shown in (thousandths of the font size), so
+// that a text can be fitted to its cell: ' ' to '~', then the Cyrillic capitals and small letters.
+constexpr short kAsciiAdvance[] = {
+    318, 401, 460, 838, 636, 950, 780, 275, 390, 390, 500, 838, 318, 361, 318, 337, 636, 636, 636, 636, 636,
+    636, 636, 636, 636, 636, 337, 337, 838, 838, 838, 531, 1000, 684, 686, 698, 770, 632, 575, 775, 752, 295,
+    295, 656, 557, 863, 748, 787, 603, 787, 695, 635, 611, 732, 684, 989, 685, 611, 685, 390, 337, 390, 838,
+    500, 500, 613, 635, 550, 635, 615, 352, 635, 634, 278, 278, 579, 278, 974, 634, 612, 635, 635, 411, 521,
+    392, 634, 592, 818, 592, 592, 525, 636, 337, 636, 838};
+constexpr short kCyrillicAdvance[] = {
+    684, 686, 686, 610, 781, 632, 1077, 641, 748, 748, 710, 752, 863, 752, 787, 752, 603, 698, 611, 609, 861,
+    685, 776, 686, 1069, 1094, 833, 882, 686, 698, 1080, 695, 613, 617, 589, 525, 691, 615, 901, 532, 650,
+    650, 604, 639, 754, 654, 612, 654, 635, 550, 583, 592, 855, 592, 681, 591, 915, 942, 707, 790, 589, 549,
+    842, 602};
+
+static_assert(std::size(kAsciiAdvance) == 95 && std::size(kCyrillicAdvance) == 64);
+
+// Width of a line of text in mm at a character height (the font size is the height / 0.7).
+double lineWidth(const std::wstring& text, double height) {
+    double em = 0.0;
+    for (wchar_t c : text) {
+        if (c >= L' ' && c <= L'~') em += kAsciiAdvance[c - L' '] / 1000.0;
+        else if (c >= L'\u0410' && c <= L'\u044f') em += kCyrillicAdvance[c - L'\u0410'] / 1000.0;
+        else if (c == L'\u2116') em += 1.04;  // numero sign
+        else em += 0.84;  // degree, diameter and the other signs are narrower; a little room to spare
+    }
+    return em * height / 0.7;
+}
+
 class Svg {
 public:
     std::ostringstream out;
+    // While set, every element drawn also widens this box (what a caption must keep clear of).
+    Box* track = nullptr;
     // Line widths are sheet millimetres; a fragment pictured full size thickens them so that a
     // metres-long outline still shows when the picture is fitted to a screen.
     double strokeScale = 1.0;
 
     void line(Point2D a, Point2D b, Stroke s) {
+        mark(a), mark(b);
         out << "<line x1=\"" << number(a.x) << "\" y1=\"" << number(a.y) << "\" x2=\"" << number(b.x) << "\" y2=\""
             << number(b.y) << "\"" << style(s) << "/>\n";
     }
     void polyline(const std::vector<Point2D>& points, Stroke s) {
         if (points.size() < 2) return;
+        for (const Point2D& p : points) mark(p);
         out << "<polyline points=\"";
         for (const Point2D& p : points) out << number(p.x) << ',' << number(p.y) << ' ';
         out << "\"" << style(s) << "/>\n";
     }
     void rect(double x, double y, double w, double h, Stroke s) {
+        mark({x, y}), mark({x + w, y + h});
         out << "<rect x=\"" << number(x) << "\" y=\"" << number(y) << "\" width=\"" << number(w) << "\" height=\""
             << number(h) << "\"" << style(s) << "/>\n";
     }
     void dot(Point2D p, double r) {
+        mark({p.x - r, p.y - r}), mark({p.x + r, p.y + r});
         out << "<circle cx=\"" << number(p.x) << "\" cy=\"" << number(p.y) << "\" r=\"" << number(r)
             << "\" fill=\"black\"/>\n";
     }
@@ -105,6 +158,7 @@ public:
         const Point2D base{tip.x - dx * kArrowLength, tip.y - dy * kArrowLength};
         const Point2D a{base.x - dy * kArrowWidth / 2, base.y + dx * kArrowWidth / 2};
         const Point2D b{base.x + dy * kArrowWidth / 2, base.y - dx * kArrowWidth / 2};
+        mark(tip), mark(a), mark(b);
         out << "<polygon points=\"" << number(tip.x) << ',' << number(tip.y) << ' ' << number(a.x) << ','
             << number(a.y) << ' ' << number(b.x) << ',' << number(b.y) << "\" fill=\"black\"/>\n";
     }
@@ -112,6 +166,15 @@ public:
     void text(Point2D at, const std::wstring& value, double height = kTextHeight, const char* anchor = "start",
               double degrees = 0.0) {
         if (value.empty()) return;
+        if (track) {
+            // The box the letters take: from the baseline up a little over the height, down to the
+            // descenders, turned with the text.
+            const double w = lineWidth(value, height);
+            const double left = std::string_view(anchor) == "middle" ? -w / 2 : std::string_view(anchor) == "end" ? -w : 0.0;
+            const double t = degrees * kPi / 180.0, c = std::cos(t), sn = std::sin(t);
+            for (double u : {left, left + w})
+                for (double v : {-1.15 * height, 0.35 * height}) mark({at.x + u * c - v * sn, at.y + u * sn + v * c});
+        }
         out << "<text x=\"" << number(at.x) << "\" y=\"" << number(at.y) << "\" font-size=\"" << number(height / 0.7)
             << "\" text-anchor=\"" << anchor << "\"";
         if (degrees != 0.0)
@@ -120,6 +183,9 @@ public:
     }
 
 private:
+    void mark(Point2D p) {
+        if (track) track->add(p);
+    }
     std::string style(Stroke s) const {
         std::string st = " stroke=\"black\" fill=\"none\" stroke-width=\"" + number(s.width * strokeScale) + "\"";
         if (*s.dash) st += std::string(" stroke-dasharray=\"") + s.dash + "\"";
@@ -127,8 +193,15 @@ private:
     }
 };
 
-double textWidth(const std::wstring& text, double height = kTextHeight) {
-    return 0.75 * height * static_cast<double>(text.size());
+// The largest character height, up to `preferred`, at which every line fits `width` with half a
+// millimetre to spare each side.
+double heightToFit(const std::vector<std::wstring>& lines, double width, double preferred) {
+    double height = preferred;
+    for (const std::wstring& line : lines) {
+        const double w = lineWidth(line, 1.0);
+        if (w > 0) height = std::min(height, (width - 1.0) / w);
+    }
+    return std::max(height, 0.0);
 }
 
 // Points along an exact curve, in model coordinates; unbounded lines give nothing.
@@ -270,7 +343,7 @@ void drawLeader(Svg& svg, const DrawingItem& d, const Placement& at) {
     const std::vector<std::wstring> lines = it == d.texts.end() ? std::vector<std::wstring>{} : textLines(it->second);
     const int direction = static_cast<int>(d.value("ShelfDirection"));
     double width = 0.0;
-    for (const std::wstring& line : lines) width = std::max(width, textWidth(line));
+    for (const std::wstring& line : lines) width = std::max(width, lineWidth(line, kTextHeight));
     if (direction == 0 || lines.empty()) return;
     const double shelf = width + 2.0;
     svg.line(s, {s.x + direction * shelf, s.y}, kThin);
@@ -289,9 +362,14 @@ void drawTable(Svg& svg, const DrawingItem& d, const Placement& at) {
     const double h = d.value("RowHeight", 10.0), w = d.value("ColumnWidth", 17.0);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) svg.rect(origin.x + c * w, origin.y + r * h, w, h, kThin);
+    // One character height for the whole table, the standard one unless a value would not fit its
+    // cell: a digit running into the next cell reads as another value.
+    std::vector<std::wstring> texts;
+    for (const auto& [cell, text] : d.cells) texts.push_back(plainText(text));
+    const double height = std::min(heightToFit(texts, w, kTextHeight), (h - 1.0) / 1.5);
     for (const auto& [cell, text] : d.cells)
-        svg.text({origin.x + (cell.second + 0.5) * w, origin.y + (cell.first + 0.5) * h + kTextHeight / 2},
-                 plainText(text), kTextHeight, "middle");
+        svg.text({origin.x + (cell.second + 0.5) * w, origin.y + (cell.first + 0.5) * h + height / 2},
+                 plainText(text), height, "middle");
 }
 
 void drawLabel(Svg& svg, const DrawingItem& d, const Placement& at) {
@@ -359,36 +437,121 @@ constexpr TitleCell kTitleCells[] = {
 };
 constexpr const wchar_t* kTitleHeaders[] = {L"Лит.", L"Масса", L"Масштаб"};
 
-void drawSheet(Svg& svg, const SimDrawingDocument& doc, double width, double height) {
+// A scale as the title block states it: 1:10, 1:2.5, 1:1, 2:1.
+std::wstring scaleText(double scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) return L"";
+    auto plain = [](double v) { return fromUtf8(fmt::format("{}", std::round(v * 1000.0) / 1000.0)); };
+    return scale >= 1.0 ? plain(scale) + L":1" : L"1:" + plain(1.0 / scale);
+}
+
+struct CellText {
+    std::vector<std::wstring> lines;
+    double height = 0.0;
+};
+
+// The lines of a title block cell at the largest height up to the cell's own at which they fit:
+// words go on to further lines where the cell is tall enough, and only then is the text made
+// smaller. Rows stand 1.5 heights apart, half a millimetre clear of every side.
+CellText fitCell(const std::vector<std::wstring>& paragraphs, double w, double h, double preferred) {
+    for (double height = preferred; height >= 1.0; height -= 0.25) {
+        std::vector<std::wstring> lines;
+        for (const std::wstring& paragraph : paragraphs) {
+            std::wistringstream words(paragraph);
+            std::wstring word, line;
+            while (words >> word) {
+                const std::wstring longer = line.empty() ? word : line + L" " + word;
+                if (!line.empty() && lineWidth(longer, height) > w - 1.0) {
+                    lines.push_back(line);
+                    line = word;
+                } else {
+                    line = longer;
+                }
+            }
+            lines.push_back(line);
+        }
+        double widest = 0.0;
+        for (const std::wstring& line : lines) widest = std::max(widest, lineWidth(line, height));
+        if (widest <= w - 1.0 && height * (1.5 * static_cast<double>(lines.size()) - 0.5) <= h - 1.0)
+            return {lines, height};
+    }
+    return {paragraphs, heightToFit(paragraphs, w, 1.0)};
+}
+
+// What a title block cell shows: the text the library put there; the name cell (1) otherwise the
+// document's "Наименование" property, the scale cell (6) the scale of the first view (the main one).
+std::vector<std::wstring> titleCellLines(const SimDrawingDocument& doc, int cell) {
+    if (auto it = doc.titleBlock.find(cell); it != doc.titleBlock.end() && !plainText(it->second).empty())
+        return textLines(it->second);
+    if (cell == 1)
+        for (const auto& property : doc.properties)
+            if (property->id == 5 && property->value.isText() && !property->value.text().empty())
+                return {property->value.text()};
+    if (cell == 6 && !doc.views.empty()) return {scaleText(doc.views.front()->scale)};
+    return {};
+}
+
+// The frame, the title block and the notes; what a view caption must keep clear of goes to
+// `taken` (the title block and the notes, not the frame around everything).
+void drawSheet(Svg& svg, const SimDrawingDocument& doc, double width, double height, std::vector<Box>& taken) {
     svg.rect(20, 5, width - 25, height - 10, {0.7, ""});
     const double bx = width - 5 - 185, by = height - 5 - 55;
+    Box block;
+    svg.track = &block;
     svg.rect(bx, by, 185, 55, {0.7, ""});
+    svg.track = nullptr;
+    taken.push_back(block);
     for (double x : {7.0, 17.0, 40.0, 55.0}) svg.line({bx + x, by}, {bx + x, by + 55}, kThin);
     for (double y = 5; y < 55; y += 5) svg.line({bx, by + y}, {bx + 65, by + y}, kThin);
     for (size_t i = 0; i < 3; ++i) {
         const TitleCell& c = kTitleCells[3 + i];
         svg.rect(bx + c.x, by + 15, c.w, 5, kThin);
-        svg.text({bx + c.x + c.w / 2, by + 19}, kTitleHeaders[i], 2.0, "middle");
+        svg.text({bx + c.x + c.w / 2, by + 19}, kTitleHeaders[i], heightToFit({kTitleHeaders[i]}, c.w, 2.0), "middle");
     }
     for (const TitleCell& c : kTitleCells) {
         svg.rect(bx + c.x, by + c.y, c.w, c.h, kThin);
-        auto it = doc.titleBlock.find(c.cell);
-        if (it == doc.titleBlock.end()) continue;
-        const std::vector<std::wstring> lines = textLines(it->second);
-        for (size_t i = 0; i < lines.size(); ++i)
-            svg.text({bx + c.x + c.w / 2, by + c.y + c.h / 2 + c.textHeight / 2 + (i - (lines.size() - 1) / 2.0) * c.textHeight * 1.5},
-                     lines[i], c.textHeight, "middle");
+        const CellText text = fitCell(titleCellLines(doc, c.cell), c.w, c.h, c.textHeight);
+        const double n = static_cast<double>(text.lines.size());
+        for (size_t i = 0; i < text.lines.size(); ++i)
+            svg.text({bx + c.x + c.w / 2,
+                      by + c.y + c.h / 2 + text.height / 2 + (static_cast<double>(i) - (n - 1) / 2.0) * text.height * 1.5},
+                     text.lines[i], text.height, "middle");
     }
+    Box notes;
+    svg.track = &notes;
     if (!doc.roughness.text.empty())
         svg.text({width - 10, 15}, L"\u221a" + doc.roughness.text + L" (\u221a)", 5.0, "end");
     const TechRequirementsData& tr = doc.techRequirements;
     const std::vector<std::wstring> rows = textLines(tr.text);
-    if (rows.empty()) return;
     // By hand: the frame's top edge in sheet mm from the bottom; otherwise above the title block.
     const double left = tr.autoPlacement == 0 && tr.frame.size() == 4 ? tr.frame[0] : bx;
     const double top = tr.autoPlacement == 0 && tr.frame.size() == 4 ? height - std::max(tr.frame[1], tr.frame[3])
                                                                       : by - 10 - 7.0 * static_cast<double>(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) svg.text({left, top + 5 + 7.0 * static_cast<double>(i)}, rows[i]);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Box row;
+        svg.track = &row;
+        svg.text({left, top + 5 + 7.0 * static_cast<double>(i)}, rows[i]);
+        taken.push_back(row);
+    }
+    svg.track = nullptr;
+    taken.push_back(notes);
+}
+
+// Where a view's caption goes: above the view's content (its shapes, dimensions and texts), else
+// below it, on the first place that stays inside the frame and clear of everything drawn; never
+// over a dimension, where a figure would be lost. With no clear place, above.
+Point2D captionPlace(const std::wstring& caption, const Box& content, const std::vector<Box>& taken, double width,
+                     double height) {
+    const double h = kTextHeight, w = lineWidth(caption, h), gap = 2.0;
+    const Point2D candidates[] = {{content.x0, content.y0 - gap - 0.35 * h}, {content.x0, content.y1 + gap + 1.15 * h}};
+    for (const Point2D& at : candidates) {
+        Box box;
+        box.add(Point2D{at.x, at.y - 1.15 * h});
+        box.add(Point2D{at.x + w, at.y + 0.35 * h});
+        const bool inside = box.x0 >= 21 && box.y0 >= 6 && box.x1 <= width - 6 && box.y1 <= height - 6;
+        if (inside && std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.overlaps(box); }))
+            return at;
+    }
+    return candidates[0];
 }
 
 }  // namespace
@@ -427,14 +590,32 @@ std::string drawingToSvg(const SimDrawingDocument& doc) {
             << "mm\" viewBox=\"0 0 " << number(width) << ' ' << number(height) << "\" font-family=\"sans-serif\">\n"
             << "<rect x=\"0\" y=\"0\" width=\"" << number(width) << "\" height=\"" << number(height)
             << "\" fill=\"white\"/>\n";
-    if (!fragment) drawSheet(svg, doc, width, height);
+    std::vector<Box> taken;
+    if (!fragment) drawSheet(svg, doc, width, height, taken);
+    // A caption stands over its view's drawing; a table placed with the view is kept clear of but
+    // does not move the caption away from the shapes it names.
+    std::vector<Box> contents(doc.views.size()), tables(doc.views.size());
     for (size_t i = 0; i < doc.views.size(); ++i) {
-        const SimView& view = *doc.views[i];
-        if (!view.name.empty() && !fragment) {
-            const Point2D at = placements[i](0, 0);
-            svg.text({at.x, at.y + 8}, view.name, 2.5);
+        for (const auto& item : doc.views[i]->items) {
+            Box box;
+            svg.track = &box;
+            drawItem(svg, *item, placements[i]);
+            svg.track = nullptr;
+            taken.push_back(box);
+            (item->item.kind == ItemKind::Table ? tables[i] : contents[i]).addBox(box);
         }
-        for (const auto& item : view.items) drawItem(svg, *item, placements[i]);
+        if (contents[i].empty()) contents[i] = tables[i];
+        if (contents[i].empty()) contents[i].add(placements[i](0, 0));
+    }
+    for (size_t i = 0; i < doc.views.size() && !fragment; ++i) {
+        const SimView& view = *doc.views[i];
+        if (view.name.empty()) continue;
+        const Point2D at = captionPlace(view.name, contents[i], taken, width, height);
+        Box box;
+        svg.track = &box;
+        svg.text(at, view.name, kTextHeight);
+        svg.track = nullptr;
+        taken.push_back(box);
     }
     svg.out << "</svg>\n";
     return svg.out.str();
