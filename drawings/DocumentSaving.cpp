@@ -7,6 +7,12 @@
 #include "core/TesmarSystemSettings.h"
 #include "core/TextHelpers.h"
 
+wchar_t fileNameCharacter(wchar_t c) {
+    const bool control = c < L'\x20' || c == L'\x7f';
+    const bool directionOverride = (c >= L'\u202a' && c <= L'\u202e') || (c >= L'\u2066' && c <= L'\u2069');
+    return c == L'/' || control || directionOverride ? L'_' : c;
+}
+
 std::wstring makeDefaultFileName(const std::wstring& designation, const std::wstring& name) {
     const int mode = tesmarSystemSettings ? tesmarSystemSettings->FileNameMode : 0;
     const std::wstring separator = tesmarSystemSettings ? tesmarSystemSettings->FileNameSeparator
@@ -20,8 +26,7 @@ std::wstring makeDefaultFileName(const std::wstring& designation, const std::wst
         composed = name + separator + designation;
     else
         composed = name + DefaultFileNameSeparator + designation;
-    for (wchar_t& c : composed)
-        if (c == L'/' || c == L'\0') c = L'_';
+    for (wchar_t& c : composed) c = fileNameCharacter(c);
     return composed;
 }
 

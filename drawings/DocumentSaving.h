@@ -6,9 +6,15 @@
 
 #include "vtapi.h"
 
+// A character of a proposed file name as it is written: '/' (the proposal stays inside the folder
+// the dialog shows), the control characters U+0000-U+001F and U+007F (a line break or a NUL would
+// split the name in a file list or cut it short) and the direction overrides U+202A-U+202E,
+// U+2066-U+2069 (they make a name read otherwise than it is written) become '_'; every other
+// character stands as typed.
+wchar_t fileNameCharacter(wchar_t c);
+
 // The default name (no folder, no extension) composed from the designation and the name by the
-// host's file-naming mode; characters no file name can hold ('/' and NUL) become '_', so the
-// proposal stays inside the folder the dialog shows.
+// host's file-naming mode, each character through fileNameCharacter.
 std::wstring makeDefaultFileName(const std::wstring& designation, const std::wstring& name);
 
 // Between name and designation in any mode but 3 and 4.
