@@ -15,6 +15,10 @@ bool loadLibrary(SimApplication& app, const std::filesystem::path& file, std::st
     std::error_code ec;
     std::filesystem::path absolute = std::filesystem::absolute(file, ec);
     if (ec) absolute = file;
+    // dlopen reads whatever it is given: a named pipe would keep it waiting for ever.
+    const std::filesystem::file_status status = std::filesystem::status(absolute, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return fail("cannot load " + absolute.string() + ": not a regular file");
     void* handle = dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();

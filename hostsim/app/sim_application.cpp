@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app_objects.h"
+#include "model/saved_json.h"
 #include "paths.h"
 
 namespace hostsim {
@@ -95,13 +96,29 @@ void SimApplication::removeThemeHandlers(const std::wstring& owner) {
     std::erase_if(themeHandlers_, [&](const ThemeHandler& h) { return h.owner == owner; });
 }
 
-vtapi::SmartPtr<SimDocument> SimApplication::addDocument(int type) {
+namespace {
+
+// A new document of the type, not yet among the application's.
+vtapi::SmartPtr<SimDocument> makeDocument(SimApplication& app, int type) {
     vtapi::SmartPtr<SimDocument> doc;
     if (type == vtapi::vtDocumentTypeDrawing || type == vtapi::vtDocumentTypeFragment)
-        doc = createDrawingDocument(*this, type);
+        doc = createDrawingDocument(app, type);
     else if (type == vtapi::vtDocumentTypePart || type == vtapi::vtDocumentTypeAssembly)
-        doc = createModelDocument(*this, type);
-    if (!doc) doc = makeObject<SimDocument>(*this, type);
+        doc = createModelDocument(app, type);
+    if (!doc) doc = makeObject<SimDocument>(app, type);
+    return doc;
+}
+
+bool isSavedDocumentType(std::int64_t type) {
+    return type == vtapi::vtDocumentTypeDrawing || type == vtapi::vtDocumentTypeFragment ||
+           type == vtapi::vtDocumentTypePart || type == vtapi::vtDocumentTypeAssembly;
+}
+
+}  // namespace
+
+vtapi::SmartPtr<SimDocument> SimApplication::addDocument(int type) { return admit(makeDocument(*this, type)); }
+
+vtapi::SmartPtr<SimDocument> SimApplication::admit(vtapi::SmartPtr<SimDocument> doc) {
     documents_.push_back(doc);
     history_.push_back(doc);
     active_ = doc;
@@ -109,26 +126,45 @@ vtapi::SmartPtr<SimDocument> SimApplication::addDocument(int type) {
 }
 
 vtapi::SmartPtr<SimDocument> SimApplication::openDocument(const fs::path& path, std::string* error) {
+    const std::string name = path.string();
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return vtapi::SmartPtr<SimDocument>();
     };
-    std::ifstream in(path);
-    if (!in) return fail("cannot read " + path.string());
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return fail(path.string() + " is not a saved document");
+    // Only a regular file is read: a folder fails mid-read and a named pipe would wait for ever.
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) return fail("cannot read " + name);
+    if (!fs::is_regular_file(status)) return fail("cannot read " + name + ": not a regular file");
+    nlohmann::json json;
+    try {
+        std::ifstream in(path);
+        if (!in) return fail("cannot read " + name);
+        json = nlohmann::json::parse(in, nullptr, false);
+    } catch (const std::exception&) {
+        return fail("cannot read " + name);
+    }
+    if (json.is_discarded() || !json.is_object()) return fail(name + " is not a saved document");
     auto type = json.find("type");
-    if (type == json.end() || !type->is_number_integer())
-        return fail(path.string() + " has no document type");
-    vtapi::SmartPtr<SimDocument> doc = addDocument(type->get<int>());
+    if (type == json.end() || !type->is_number_integer() || !isSavedDocumentType(type->get<std::int64_t>()))
+        return fail(name + " is not a saved document: type should be 1, 2, 4 or 5");
+
+    // The document joins the open ones only once read whole; a refused file leaves no trace.
+    vtapi::SmartPtr<SimDocument> doc = makeDocument(*this, type->get<int>());
+    const std::string refused = name + " is not a saved document";
     try {
         doc->contentFromJson(json);
-    } catch (const std::exception& e) {
-        removeDocument(doc.get());
-        return fail(path.string() + ": " + e.what());
+    } catch (const SavedFileError& e) {
+        std::string why = e.what();
+        if (!why.empty() && why.front() == ' ') why.erase(0, 1);
+        return fail(refused + ": " + why);
+    } catch (const nlohmann::json::exception&) {
+        return fail(refused + ": a value is not of the type its place holds");
+    } catch (const std::exception&) {
+        return fail(refused);
     }
     doc->setPathName(textOf(path));
-    return doc;
+    return admit(doc);
 }
 
 void SimApplication::setActive(SimDocument* document) {
@@ -149,6 +185,25 @@ vtapi::SmartPtr<vtapi::ILibraryCallbacks> SimApplication::registrar() { return m
 
 void SimApplication::recordFileWritten(const fs::path& path) {
     if (std::find(files_.begin(), files_.end(), path) == files_.end()) files_.push_back(path);
+}
+
+void SimApplication::recordWriteFailure(const fs::path& path) {
+    if (std::find(failedWrites_.begin(), failedWrites_.end(), path) == failedWrites_.end())
+        failedWrites_.push_back(path);
+}
+
+std::vector<fs::path> SimApplication::unsavedOutputs() const {
+    std::vector<fs::path> unsaved;
+    auto add = [&](const fs::path& path) {
+        if (std::find(unsaved.begin(), unsaved.end(), path) == unsaved.end()) unsaved.push_back(path);
+    };
+    for (const SaveDialogRecord& dialog : saveDialogs_) {
+        if (dialog.cancelled || dialog.answer.empty()) continue;
+        const fs::path chosen = pathOf(dialog.answer);
+        if (std::find(files_.begin(), files_.end(), chosen) == files_.end()) add(chosen);
+    }
+    for (const fs::path& path : failedWrites_) add(path);
+    return unsaved;
 }
 
 namespace {

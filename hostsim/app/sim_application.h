@@ -110,7 +110,9 @@ public:
     const std::vector<vtapi::SmartPtr<SimDocument>>& documentHistory() const { return history_; }
     vtapi::SmartPtr<SimDocument> activeDocument() const { return active_; }
     vtapi::SmartPtr<SimDocument> addDocument(int type);
-    // Reads a saved document as the active one; empty with *error set when the file can't be read.
+    // Reads a saved document as the active one; empty with *error set (one line naming the file) when
+    // it is not a regular file, can't be read, or is not a saved document: malformed JSON, a type other
+    // than 1, 2, 4, 5, or content its kind refuses. A refused file opens no document at all.
     vtapi::SmartPtr<SimDocument> openDocument(const std::filesystem::path& path, std::string* error = nullptr);
     void setActive(SimDocument* document);
     // Takes a document out of the open ones; the last remaining one (or none) becomes active.
@@ -126,6 +128,11 @@ public:
     // Files written so far (documents, their companions, exports), in order, without repeats.
     void recordFileWritten(const std::filesystem::path& path);
     const std::vector<std::filesystem::path>& filesWritten() const { return files_; }
+    // A document file that could not be written (the path is kept once).
+    void recordWriteFailure(const std::filesystem::path& path);
+    // The outputs chosen but never written: each save dialog's answer no file was written at, then
+    // every failed write (a save in place included), without repeats.
+    std::vector<std::filesystem::path> unsavedOutputs() const;
 
     // Save dialogs: answered from the session (out folder + proposed name + the pattern's extension),
     // the session's Nth one cancelled.
@@ -149,10 +156,14 @@ private:
     std::vector<vtapi::SmartPtr<SimDocument>> documents_;
     std::vector<vtapi::SmartPtr<SimDocument>> history_;
     vtapi::SmartPtr<SimDocument> active_;
+    // Joins a document to the open ones (and the history) as the active one.
+    vtapi::SmartPtr<SimDocument> admit(vtapi::SmartPtr<SimDocument> doc);
+
     LibraryRecord library_;
     LibraryCallbacks callbacks_;
     ResourceLog resources_;
     std::vector<std::filesystem::path> files_;
+    std::vector<std::filesystem::path> failedWrites_;
     std::vector<SaveDialogRecord> saveDialogs_;
     int materialDialogs_ = 0;
     std::vector<std::wstring> converterRequests_;

@@ -46,9 +46,11 @@ nlohmann::json SimDocument::toJson() const {
 bool SimDocument::writeTo(const fs::path& path) {
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
         out << toJson().dump(2) << '\n';
-        if (!out.flush()) return false;
+        if (!out.flush()) {
+            app_.recordWriteFailure(path);
+            return false;
+        }
     }
     app_.recordFileWritten(path);
     for (const fs::path& companion : writeCompanionFiles(path)) app_.recordFileWritten(companion);

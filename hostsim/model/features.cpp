@@ -2,6 +2,7 @@
 #include "model/features.h"
 
 #include "model/part.h"
+#include "model/saved_json.h"
 #include "text.h"
 
 namespace hostsim {
@@ -63,7 +64,8 @@ nlohmann::json SimSketch::toJson() const {
 
 void SimSketch::fromJson(const nlohmann::json& j) {
     SimModelObject::fromJson(j);
-    savedDrawing_ = j.value("drawing", nlohmann::json());
+    const SavedValue entry(j);
+    savedDrawing_ = entry.has("drawing") ? entry.object("drawing").json() : nlohmann::json();
 }
 
 // ---- extrusion
@@ -132,11 +134,13 @@ nlohmann::json SimMacroElement::toJson() const {
 
 void SimMacroElement::fromJson(const nlohmann::json& j) {
     SimModelObject::fromJson(j);
-    savedRefs_ = j.value("objects", std::vector<std::string>{});
-    const auto b = j.value("binding", nlohmann::json::object());
-    binding_.commandId = b.value("commandId", 0);
-    binding_.libraryPath = fromUtf8(b.value("libraryPath", ""));
-    binding_.libraryName = fromUtf8(b.value("libraryName", ""));
+    const SavedValue entry(j);
+    savedRefs_.clear();
+    for (const SavedValue& ref : entry.list("objects").elements()) savedRefs_.push_back(ref.asText());
+    const SavedValue b = entry.object("binding");
+    binding_.commandId = b.integer("commandId", 0);
+    binding_.libraryPath = fromUtf8(b.text("libraryPath"));
+    binding_.libraryName = fromUtf8(b.text("libraryName"));
 }
 
 // ---- connection point

@@ -2,6 +2,7 @@
 #include "model/model_object.h"
 
 #include "model/part.h"
+#include "model/saved_json.h"
 #include "text.h"
 
 namespace hostsim {
@@ -40,13 +41,14 @@ nlohmann::json SimModelObject::toJson() const {
             {"hidden", hidden_}, {"applied", applied_}, {"calls", calls}};
 }
 
-void SimModelObject::fromJson(const nlohmann::json& j) {
-    name_ = fromUtf8(j.value("name", ""));
-    hidden_ = j.value("hidden", false);
-    applied_ = j.value("applied", 1);
+void SimModelObject::fromJson(const nlohmann::json& json) {
+    const SavedValue j(json);
+    name_ = fromUtf8(j.text("name"));
+    hidden_ = j.flag("hidden", false);
+    applied_ = j.integer("applied", 1);
     calls_.clear();
-    for (const auto& c : j.value("calls", nlohmann::json::array()))
-        calls_.push_back({c.value("call", ""), c.value("args", nlohmann::json::array())});
+    for (const SavedValue& c : j.list("calls").elements())
+        calls_.push_back({c.text("call"), c.has("args") ? c.list("args").json() : nlohmann::json::array()});
 }
 
 nlohmann::json refOf(vtapi::IAPIObject* object) {

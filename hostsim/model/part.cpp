@@ -2,10 +2,12 @@
 #include "model/part.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <numbers>
 
+#include "model/saved_json.h"
 #include "property_json.h"
 #include "text.h"
 
@@ -217,6 +219,42 @@ private:
     std::wstring text_;
 };
 
+// What each list of a saved part holds: the journal any feature, the other two their own kind.
+bool isMacroElementKind(const std::string& kind) { return kind == "macroElement"; }
+bool isMateKind(const std::string& kind) { return kind == "mate"; }
+bool isFeatureKind(const std::string& kind) {
+    return !isMacroElementKind(kind) && !isMateKind(kind) && makeModelObject(kind, nullptr, std::string(), 0);
+}
+
+// Object numbers stay far below the int limit, so a reopened part can go on numbering new objects.
+constexpr int kLargestRefSerial = 1 << 30;
+
+// The number n of "<prefix>n" (decimal digits only, 0 to kLargestRefSerial); nothing otherwise.
+std::optional<int> refNumber(const std::string& text, const std::string& prefix) {
+    if (text.rfind(prefix, 0) != 0 || text.size() == prefix.size()) return std::nullopt;
+    int n = 0;
+    const char* first = text.data() + prefix.size();
+    const char* last = text.data() + text.size();
+    auto [end, error] = std::from_chars(first, last, n);
+    if (error != std::errc() || end != last || *first == '-' || *first == '+' || n > kLargestRefSerial) return std::nullopt;
+    return n;
+}
+
+// A feature's, macro element's or mate's own reference "#n" gives its serial n (1 and up); 0 when it is none.
+int refSerial(const std::string& local) {
+    auto n = refNumber(local, "#");
+    return n && *n > 0 ? *n : 0;
+}
+
+// A component's own reference "component:<i>" gives its number i; nothing when it is none.
+std::optional<int> componentNumber(const std::string& local) { return refNumber(local, "component:"); }
+
+std::array<double, 3> threeNumbers(const SavedValue& v) {
+    if (!v.json().is_array() || v.json().size() != 3) v.refuse("should be three numbers");
+    const auto e = v.elements();
+    return {e[0].asNumber(), e[1].asNumber(), e[2].asNumber()};
+}
+
 }  // namespace
 
 // ---- the part
@@ -386,14 +424,17 @@ vtapi::SmartPtr<SimModelObject> SimPart::find(const std::string& ref) {
 }
 
 vtapi::SmartPtr<SimPart> SimPart::insertComponent(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return {};
-    nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
-    if (saved.is_discarded() || !saved.is_object()) return {};
+    // Only a regular file is read: a folder fails mid-read and a named pipe would wait for ever.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return {};
     auto component = makeObject<SimPart>(app_, "component:" + std::to_string(componentSerial_++));
     try {
+        std::ifstream in(file);
+        if (!in) return {};
+        nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+        if (saved.is_discarded() || !saved.is_object()) return {};
         component->contentFromJson(saved);
-    } catch (const nlohmann::json::exception&) {
+    } catch (const std::exception&) {
         return {};
     }
     component->file_ = fromUtf8(file.string());
@@ -462,75 +503,98 @@ nlohmann::json SimPart::contentToJson() const {
     return j;
 }
 
-void SimPart::contentFromJson(const nlohmann::json& j) {
-    name_ = fromUtf8(j.value("name", ""));
-    marking_ = fromUtf8(j.value("marking", ""));
+void SimPart::contentFromJson(const nlohmann::json& json) {
+    const SavedValue j(json);
+    name_ = fromUtf8(j.text("name"));
+    marking_ = fromUtf8(j.text("marking"));
 
-    for (const auto& p : j.value("properties", nlohmann::json::array())) {
-        int id = p.value("id", 0);
-        if (p.contains("value") && !p["value"].is_null()) properties_[id] = propertyValueFromJson(p["value"]);
-        if (p.contains("storage")) {
+    for (const SavedValue& p : j.list("properties").elements()) {
+        const int id = p.integer("id");
+        const SavedValue value = p.member("value");
+        if (!value.json().is_null()) {
+            if (!value.json().is_string() && !value.json().is_number()) value.refuse("should be a text, a number or null");
+            properties_[id] = propertyValueFromJson(value.json());
+        }
+        if (p.has("storage")) {
             auto section = makeObject<SimStorageSection>();
-            section->fromJson(p["storage"]);
+            const SavedValue entries = p.list("storage");
+            readAt(entries.place(), [&] { section->fromJson(entries.json()); });
             propertyStorage_[id] = section;
         }
     }
 
-    const auto notes = j.value("variableNotes", nlohmann::json::object());
-    const auto variables = j.value("variables", nlohmann::json::object());
-    for (const auto& [name, value] : variables.items()) {
-        PartVariableRecord r{fromUtf8(name), fromUtf8(name), value.get<double>(), false};
-        if (notes.contains(name)) {
-            r.note = fromUtf8(notes[name].value("note", name));
-            r.flag = notes[name].value("flag", false);
+    const SavedValue notes = j.object("variableNotes");
+    for (const auto& [name, value] : j.object("variables").members()) {
+        PartVariableRecord r{fromUtf8(name), fromUtf8(name), value.asNumber(), false};
+        if (notes.has(name)) {
+            const SavedValue note = notes.object(name);
+            r.note = fromUtf8(note.text("note", name));
+            r.flag = note.flag("flag", false);
         }
         variables_.emplace_back(makeObject<SimPartVariable>(r).get());
     }
 
-    // Saved reference texts are local to the part; a component puts its own in front.
+    // Saved reference texts are local to the part; a component puts its own in front. Every entry is
+    // checked for the kind its list holds and for a reference the part can go on numbering from.
     auto fullRef = [&](const std::string& local) { return ref_ == "top" ? local : ref_ + "/" + local; };
-    auto load = [&](const nlohmann::json& entry) -> vtapi::SmartPtr<SimModelObject> {
-        std::string local = localRef(entry.value("ref", ""));
-        auto object = makeModelObject(entry.value("kind", ""), link_, fullRef(local), entry.value("type", 0));
-        if (!object) return {};
-        object->fromJson(entry);
-        if (local.size() > 1 && local[0] == '#') serial_ = std::max(serial_, std::atoi(local.c_str() + 1));
+    auto load = [&](const SavedValue& entry, bool (*holds)(const std::string&),
+                    const char* shouldBe) -> vtapi::SmartPtr<SimModelObject> {
+        const std::string kind = entry.text("kind");
+        if (!holds(kind)) entry.refuseMember("kind", std::string("should be ") + shouldBe + ", not " + quotedText(kind));
+        const std::string local = localRef(entry.text("ref"));
+        const int serial = refSerial(local);
+        if (!serial)
+            entry.refuseMember("ref", "should be \"#\" and a number from 1 to " + std::to_string(kLargestRefSerial) +
+                                          ", not " + quotedText(local));
+        auto object = makeModelObject(kind, link_, fullRef(local), entry.integer("type", 0));
+        readAt(entry.place(), [&] { object->fromJson(entry.json()); });
+        serial_ = std::max(serial_, serial);
         return object;
     };
-    for (const auto& e : j.value("features", nlohmann::json::array()))
-        if (auto o = load(e)) features_.push_back(o);
-    for (const auto& e : j.value("macroElements", nlohmann::json::array()))
-        if (auto o = load(e)) macros_.emplace_back(static_cast<SimMacroElement*>(o.get()));
-    for (const auto& e : j.value("mates", nlohmann::json::array()))
-        if (auto o = load(e)) mates_.emplace_back(static_cast<SimMate*>(o.get()));
+    for (const SavedValue& e : j.list("features").elements())
+        features_.push_back(load(e, isFeatureKind, "a feature's kind"));
+    for (const SavedValue& e : j.list("macroElements").elements())
+        macros_.emplace_back(static_cast<SimMacroElement*>(load(e, isMacroElementKind, "\"macroElement\"").get()));
+    for (const SavedValue& e : j.list("mates").elements())
+        mates_.emplace_back(static_cast<SimMate*>(load(e, isMateKind, "\"mate\"").get()));
 
-    for (const auto& cj : j.value("components", nlohmann::json::array())) {
-        const std::string local = localRef(cj.value("ref", ""));
-        if (local.rfind("component:", 0) == 0) componentSerial_ = std::max(componentSerial_, std::atoi(local.c_str() + 10) + 1);
+    for (const SavedValue& cj : j.list("components").elements()) {
+        const std::string local = localRef(cj.text("ref"));
+        const std::optional<int> number = componentNumber(local);
+        if (!number)
+            cj.refuseMember("ref", "should be \"component:\" and a number from 0 to " +
+                                       std::to_string(kLargestRefSerial) + ", not " + quotedText(local));
+        componentSerial_ = std::max(componentSerial_, *number + 1);
         auto component = makeObject<SimPart>(app_, fullRef(local));
-        component->contentFromJson(cj);
-        component->file_ = fromUtf8(cj.value("file", ""));
-        component->fixed_ = cj.value("fixed", false);
-        const auto pj = cj.value("placement", nlohmann::json::object());
-        if (pj.contains("origin")) component->placement_->origin = pj["origin"].get<Vector>();
-        if (pj.contains("rotation")) component->placement_->rotation = pj["rotation"].get<Matrix>();
-        component->placement_->operations = pj.value("operations", nlohmann::json::array());
-        component->placement_->applied = pj.value("applied", 0);
+        readAt(cj.place(), [&] { component->contentFromJson(cj.json()); });
+        component->file_ = fromUtf8(cj.text("file"));
+        component->fixed_ = cj.flag("fixed", false);
+        const SavedValue pj = cj.object("placement");
+        if (pj.has("origin")) component->placement_->origin = threeNumbers(pj.member("origin"));
+        if (pj.has("rotation")) {
+            const SavedValue rows = pj.member("rotation");
+            if (!rows.json().is_array() || rows.json().size() != 3) rows.refuse("should be three rows of three numbers");
+            for (size_t i = 0; i < 3; ++i) component->placement_->rotation[i] = threeNumbers(rows.elements()[i]);
+        }
+        component->placement_->operations = pj.list("operations").json();
+        component->placement_->applied = pj.integer("applied", 0);
         components_.push_back(component);
     }
 
     for (const auto& m : macros_)
         m->resolveObjects([&](const std::string& local) { return find(fullRef(localRef(local))); });
 
-    if (!macros_.empty() && j.contains("storage") && !j["storage"].empty()) {
-        auto storage = makeObject<SimObjectStorage>();
-        storage->fromJson(j["storage"]);
-        storage_->attach(macros_.front()->ref(), storage);
+    const SavedValue storage = j.object("storage");
+    if (!macros_.empty() && !storage.json().empty()) {
+        auto objectStorage = makeObject<SimObjectStorage>();
+        readAt(storage.place(), [&] { objectStorage->fromJson(storage.json()); });
+        storage_->attach(macros_.front()->ref(), objectStorage);
     }
-    for (const auto& other : j.value("otherStorages", nlohmann::json::array())) {
-        auto storage = makeObject<SimObjectStorage>();
-        storage->fromJson(other.value("sections", nlohmann::json::object()));
-        storage_->attach(fullRef(other.value("owner", "")), storage);
+    for (const SavedValue& other : j.list("otherStorages").elements()) {
+        auto objectStorage = makeObject<SimObjectStorage>();
+        const SavedValue sections = other.object("sections");
+        readAt(sections.place(), [&] { objectStorage->fromJson(sections.json()); });
+        storage_->attach(fullRef(other.text("owner")), objectStorage);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "model/storage.h"
 
 #include "model/model_object.h"
+#include "model/saved_json.h"
 #include "text.h"
 
 namespace hostsim {
@@ -17,11 +18,12 @@ nlohmann::json storageValueToJson(const vtapi::StorageValue& value) {
     }
 }
 
-vtapi::StorageValue storageValueFromJson(const nlohmann::json& j) {
-    if (j.contains("bool")) return vtapi::StorageValue(j["bool"].get<bool>());
-    if (j.contains("int32")) return vtapi::StorageValue(j["int32"].get<int>());
-    if (j.contains("double")) return vtapi::StorageValue(j["double"].get<double>());
-    if (j.contains("string")) return vtapi::StorageValue(fromUtf8(j["string"].get<std::string>()));
+vtapi::StorageValue storageValueFromJson(const nlohmann::json& json) {
+    const SavedValue j(json);
+    if (j.has("bool")) return vtapi::StorageValue(j.flag("bool"));
+    if (j.has("int32")) return vtapi::StorageValue(j.integer("int32"));
+    if (j.has("double")) return vtapi::StorageValue(j.number("double"));
+    if (j.has("string")) return vtapi::StorageValue(fromUtf8(j.text("string")));
     return {};
 }
 
@@ -66,7 +68,12 @@ nlohmann::json SimStorageSection::toJson() const {
 
 void SimStorageSection::fromJson(const nlohmann::json& j) {
     entries_.clear();
-    for (const auto& e : j) entries_.emplace_back(fromUtf8(e.value("key", "")), storageValueFromJson(e));
+    for (const SavedValue& e : SavedValue(j).elements()) {
+        const std::wstring key = fromUtf8(e.text("key"));
+        vtapi::StorageValue value;
+        readAt(e.place(), [&] { value = storageValueFromJson(e.json()); });
+        entries_.emplace_back(key, value);
+    }
 }
 
 vtapi::SmartPtr<vtapi::IStorageSection> SimObjectStorage::CreateSection(const std::wstring& name) {
@@ -95,9 +102,9 @@ nlohmann::json SimObjectStorage::toJson() const {
 
 void SimObjectStorage::fromJson(const nlohmann::json& j) {
     sections_.clear();
-    for (const auto& [name, entries] : j.items()) {
+    for (const auto& [name, entries] : SavedValue(j).members()) {
         auto section = makeObject<SimStorageSection>();
-        section->fromJson(entries);
+        readAt(entries.place(), [&] { section->fromJson(entries.json()); });
         sections_.emplace_back(fromUtf8(name), section);
     }
 }

@@ -1,6 +1,7 @@
 // tesmar-run: the command-line host. Loads the library into the stand-in application, opens the start
 // document, plays the scripted user on one command and reports what was saved.
-// Exit status: 0 confirmed and every output saved; 2 bad argument; 3 OK stayed disabled; 4 cancelled.
+// Exit status: 0 confirmed and every output saved; 2 bad argument; 3 OK stayed disabled; 4 cancelled;
+// 5 an output chosen was not saved.
 #include <iostream>
 
 #include "app/library_loader.h"
@@ -67,7 +68,9 @@ int run(const RunOptions& o) {
     hostsim::Session& session = app->session();
     session.actions = o.actions;
     if (o.material) session.material = hostsim::fromUtf8(*o.material);
-    session.outDir = std::filesystem::absolute(o.out);
+    std::error_code ec;
+    session.outDir = std::filesystem::absolute(o.out, ec);
+    if (ec) return badArgument("--out " + o.out + ": " + ec.message());
     session.cancelSaveDialog = o.cancelSave;
     session.listControls = o.listControls;
 

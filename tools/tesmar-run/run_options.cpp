@@ -69,6 +69,10 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
         return 2;
     }
     if (materialOption->count()) o.material = material;
+    if (o.out.empty()) {
+        std::cerr << "tesmar-run: --out: an empty folder name\n";
+        return 2;
+    }
 
     // The user's actions in the order typed, across the three options.
     std::map<const CLI::Option*, size_t> taken;

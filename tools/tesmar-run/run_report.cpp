@@ -13,10 +13,13 @@ namespace {
 
 using Result = hostsim::SessionOutcome::Result;
 
-// The report's result word: a cancelled save dialog means the outputs were not all saved.
+// The report's result word: an output chosen but not written is told before a cancelled save dialog,
+// which also means the outputs were not all saved.
 const char* resultWord(hostsim::SimApplication& app) {
     switch (app.outcome().result) {
-    case Result::Ok: return app.saveDialogCancelled() ? "cancelled" : "ok";
+    case Result::Ok:
+        if (!app.unsavedOutputs().empty()) return "unsaved";
+        return app.saveDialogCancelled() ? "cancelled" : "ok";
     case Result::Invalid: return "invalid";
     default: return "cancelled";
     }
@@ -28,7 +31,9 @@ int exitStatus(hostsim::SimApplication& app) {
     const auto& outcome = app.outcome();
     if (app.session().listControls && !outcome.controlsListing.empty()) return 0;
     switch (outcome.result) {
-    case Result::Ok: return app.saveDialogCancelled() ? 4 : 0;
+    case Result::Ok:
+        if (!app.unsavedOutputs().empty()) return 5;
+        return app.saveDialogCancelled() ? 4 : 0;
     case Result::Invalid: return 3;
     case Result::BadArgument: return 2;
     default: return 4;
@@ -44,6 +49,8 @@ void printRun(hostsim::SimApplication& app, std::ostream& out, std::ostream& err
     if (outcome.result == Result::Invalid) out << hostsim::toUtf8(outcome.errorText) << '\n';
     if (outcome.result == Result::NotRun && !app.session().listControls) err << "tesmar-run: no panel opened\n";
     for (const auto& file : app.filesWritten()) out << file.string() << '\n';
+    if (outcome.result == Result::Ok)
+        for (const auto& file : app.unsavedOutputs()) err << "tesmar-run: not saved: " << file.string() << '\n';
 }
 
 bool writeReport(hostsim::SimApplication& app, int command, const std::filesystem::path& file) {
@@ -60,6 +67,9 @@ bool writeReport(hostsim::SimApplication& app, int command, const std::filesyste
         report["documents"].push_back({{"type", d->type()}, {"path", hostsim::toUtf8(d->GetPathName())}});
     report["files"] = nlohmann::json::array();
     for (const auto& f : app.filesWritten()) report["files"].push_back(f.string());
+    report["unsaved"] = nlohmann::json::array();
+    if (outcome.result == Result::Ok)
+        for (const auto& f : app.unsavedOutputs()) report["unsaved"].push_back(f.string());
     std::ofstream stream(file);
     stream << report.dump(2) << '\n';
     return static_cast<bool>(stream.flush());

@@ -9,11 +9,13 @@
 namespace tesmar_run {
 
 // 0 confirmed and every output saved, 2 a refused entry, 3 OK stayed disabled, 4 cancelled (the panel,
-// a save dialog, or a panel that never opened).
+// a save dialog, or a panel that never opened), 5 confirmed but an output chosen was not written.
 int exitStatus(hostsim::SimApplication& app);
-// Message boxes, the error list or refused entry, the controls listing and the files written.
+// Message boxes, the error list or refused entry, the controls listing, the files written (stdout),
+// and each output not saved (stderr).
 void printRun(hostsim::SimApplication& app, std::ostream& out, std::ostream& err);
-// {"command", "result", "errorText", "messages", "documents", "files"}; false when it can't be written.
+// {"command", "result", "errorText", "messages", "documents", "files", "unsaved"}; false when it can't
+// be written.
 bool writeReport(hostsim::SimApplication& app, int command, const std::filesystem::path& file);
 
 }  // namespace tesmar_run
