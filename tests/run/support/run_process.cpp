@@ -2,10 +2,13 @@
 #include "run_process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <sstream>
 
 namespace {
@@ -19,7 +22,7 @@ std::string slurp(const std::string& path) {
 
 }  // namespace
 
-ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args) {
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args, double timeoutSeconds) {
     char outName[] = "/tmp/tesmar-run-out-XXXXXX";
     char errName[] = "/tmp/tesmar-run-err-XXXXXX";
     int outFd = mkstemp(outName);
@@ -36,8 +39,23 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
+    if (timeoutSeconds > 0) {
+        while (waitpid(pid, &wstatus, WNOHANG) == 0) {
+            if (std::chrono::duration<double>(Clock::now() - start).count() > timeoutSeconds) {
+                result.timedOut = true;
+                kill(pid, SIGKILL);
+                waitpid(pid, &wstatus, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    } else {
+        waitpid(pid, &wstatus, 0);
+    }
+    result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     close(outFd);
     close(errFd);

@@ -5,9 +5,14 @@
 #include <vector>
 
 struct ProcessResult {
-    int status = -1;
+    int status = -1;  // the exit status, or 128 + the signal that ended it
     std::string out;
     std::string err;
+    bool timedOut = false;  // killed when the time allowed ran out
+    double seconds = 0.0;   // how long it ran
 };
 
-ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args);
+// With a positive `timeoutSeconds`, a program still running then is killed (SIGKILL) and reported
+// as timed out, so a test that guards against a hang ends either way.
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
+                         double timeoutSeconds = 0.0);

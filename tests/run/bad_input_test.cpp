@@ -1,0 +1,256 @@
+// Bad input a user can reach through tesmar-run: odd arguments, a saved part edited by hand, a save
+// the file system refuses and names with control characters. Each ends within seconds, with no
+// signal and no sanitizer report, in its documented exit status; no saved document is empty or
+// carries a number that is not finite, and a refused file is left as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "common/temp_folder.h"
+#include "support/run_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far above a run's second or two under the sanitizers, far below "for ever".
+constexpr double kAnswerSeconds = 30.0;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+ProcessResult runTesmar(const std::vector<std::string>& args) {
+    return runProcess(std::string(TESMAR_BUILD_DIR) + "/tesmar-run", args, kAnswerSeconds);
+}
+
+fs::path onlyFileEndingIn(const fs::path& folder, const std::string& ending) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().string().ends_with(ending)) return entry.path();
+    return {};
+}
+
+// A null in a saved document stands only for a property without a value or a mate's missing end;
+// anywhere else it is a number that was not finite when written.
+void expectNoStrayNull(const nlohmann::json& j, std::vector<std::string>& path, const fs::path& file) {
+    if (j.is_null()) {
+        const size_t n = path.size();
+        const bool allowed = n >= 3 && ((path[n - 3] == "properties" && path[n - 1] == "value") ||
+                                        (path[n - 3] == "mates" && (path[n - 1] == "first" || path[n - 1] == "second" ||
+                                                                    path[n - 1] == "orientation")));
+        std::string where;
+        for (const auto& p : path) where += "/" + p;
+        EXPECT_TRUE(allowed) << file << " holds null at " << where;
+        return;
+    }
+    if (j.is_object()) {
+        for (const auto& [key, value] : j.items()) {
+            path.push_back(key);
+            expectNoStrayNull(value, path, file);
+            path.pop_back();
+        }
+    } else if (j.is_array()) {
+        for (size_t i = 0; i < j.size(); ++i) {
+            path.push_back(std::to_string(i));
+            expectNoStrayNull(j[i], path, file);
+            path.pop_back();
+        }
+    }
+}
+
+// "inf" or "nan" standing as a word of its own (a number written that was not finite).
+bool holdsNonFiniteWord(const std::string& text) {
+    std::string lower(text.size(), ' ');
+    std::transform(text.begin(), text.end(), lower.begin(), [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+    for (const char* word : {"inf", "nan"}) {
+        for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+            const bool before = at > 0 && isLetter(lower[at - 1]);
+            const bool after = at + 3 < lower.size() && isLetter(lower[at + 3]);
+            if (!before && !after) return true;
+        }
+    }
+    return false;
+}
+
+// A saved document, picture or outline: not empty, no "inf" or "nan" written as a number, and (for
+// the JSON documents) no null where a number belongs.
+void expectSoundSavedFile(const fs::path& file) {
+    const std::string text = readFile(file);
+    EXPECT_FALSE(text.empty()) << file << " is empty";
+    EXPECT_FALSE(holdsNonFiniteWord(text)) << file << " holds inf or nan";
+    const std::string ext = file.extension().string();
+    if (ext == ".zdr" || ext == ".zfg" || ext == ".zpd" || ext == ".zad") {
+        const auto json = nlohmann::json::parse(text, nullptr, false);
+        ASSERT_FALSE(json.is_discarded()) << file;
+        std::vector<std::string> path;
+        expectNoStrayNull(json, path, file);
+    }
+}
+
+void expectSoundSavedFiles(const fs::path& folder) {
+    if (!fs::exists(folder)) return;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) expectSoundSavedFile(entry.path());
+}
+
+// A C0 control, DEL or a direction override (U+202A-U+202E, U+2066-U+2069, in UTF-8).
+bool hasControlCharacter(const std::string& name) {
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto u = static_cast<unsigned char>(name[i]);
+        if (u < 0x20 || u == 0x7f) return true;
+        if (u == 0xe2 && i + 2 < name.size()) {
+            const auto b = static_cast<unsigned char>(name[i + 1]), c = static_cast<unsigned char>(name[i + 2]);
+            if ((b == 0x80 && c >= 0xaa && c <= 0xae) || (b == 0x81 && c >= 0xa6 && c <= 0xa9)) return true;
+        }
+    }
+    return false;
+}
+
+struct Row {
+    const char* what;
+    std::vector<std::string> args;  // after --out <row folder> --report <row report>
+    int status;
+    std::vector<std::string> told;  // texts stderr must hold (a refusal names its argument)
+    const char* result;             // the report's result word, when the run gets as far as a report
+    fs::path untouched;             // a file the run must leave byte for byte as it was (or none)
+};
+
+TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
+    testhost::TempFolder dir("tesmar-bad-input");
+
+    // A freshly saved cylindrical pipe part, the ground of the damaged copies below.
+    const ProcessResult fresh = runTesmar({"--out", (dir.path / "fresh").string(), "201"});
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    const fs::path part = onlyFileEndingIn(dir.path / "fresh", ".zpd");
+    ASSERT_FALSE(part.empty());
+    const nlohmann::json saved = nlohmann::json::parse(readFile(part));
+    ASSERT_FALSE(saved.at("features").empty());
+    ASSERT_EQ(saved.at("macroElements").size(), 1u);
+    auto damaged = [&](const std::string& name, auto&& damage) {
+        nlohmann::json copy = saved;
+        damage(copy);
+        const fs::path file = dir.path / name;
+        std::ofstream(file) << copy.dump(2);
+        return file;
+    };
+    const fs::path asMate = damaged("macro-as-mate.zpd", [](auto& j) { j["macroElements"][0]["kind"] = "mate"; });
+    const fs::path asSketch = damaged("macro-as-sketch.zpd", [](auto& j) { j["macroElements"][0]["kind"] = "sketch"; });
+    const fs::path sketchAsMate = damaged("sketch-among-mates.zpd", [](auto& j) {
+        j["mates"].push_back(j["features"][0]);
+        j["features"].erase(0);
+    });
+    const fs::path refAtLimit = damaged("ref-at-int-limit.zpd", [](auto& j) { j["features"][0]["ref"] = "#2147483647"; });
+    const fs::path textForNumber = damaged("text-for-number.zpd", [](auto& j) {
+        for (auto& e : j["storage"]["PARAMS"])
+            if (e["key"] == "D") e["double"] = "1200";
+    });
+    const fs::path intact = dir.path / "intact.zpd";
+    fs::copy_file(part, intact);
+
+    const fs::path folder = dir.path / "a-folder.zpd";
+    fs::create_directories(folder);
+    const fs::path pipe = dir.path / "a-pipe.zpd";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path plainFile = dir.path / "a-file";
+    std::ofstream(plainFile) << "not a folder\n";
+    const std::string longName(300, 'x');
+
+    const std::string notSaved = "is not a saved document: ";
+    const fs::path none;
+    const Row rows[] = {
+        {"the intact part reopens for editing", {"--open", intact.string(), "--edit", "201"}, 0, {}, "ok", none},
+        {"--open on a folder", {"--open", folder.string(), "201"}, 2, {folder.string(), "not a regular file"},
+         nullptr, none},
+        {"--open on a named pipe", {"--open", pipe.string(), "201"}, 2, {pipe.string(), "not a regular file"},
+         nullptr, none},
+        {"--library on a named pipe", {"--library", pipe.string(), "201"}, 2, {pipe.string(), "not a regular file"},
+         nullptr, none},
+        {"an empty --out", {"201", "--out", ""}, 2, {"--out"}, nullptr, none},
+        {"a macro element saved as a mate", {"--open", asMate.string(), "--edit", "201"}, 2,
+         {asMate.string() + " " + notSaved + "macroElements[0].kind should be \"macroElement\", not \"mate\""},
+         nullptr, asMate},
+        {"a macro element saved as a sketch", {"--open", asSketch.string(), "--edit", "201"}, 2,
+         {asSketch.string() + " " + notSaved + "macroElements[0].kind should be \"macroElement\", not \"sketch\""},
+         nullptr, asSketch},
+        {"a sketch among the mates", {"--open", sketchAsMate.string(), "--edit", "201"}, 2,
+         {sketchAsMate.string() + " " + notSaved + "mates[0].kind should be \"mate\", not \"sketch\""}, nullptr,
+         sketchAsMate},
+        {"a feature reference at the int limit", {"--open", refAtLimit.string(), "--edit", "201"}, 2,
+         {refAtLimit.string() + " " + notSaved + "features[0].ref", "\"#2147483647\""}, nullptr, refAtLimit},
+        {"a text where a number is stored", {"--open", textForNumber.string(), "--edit", "201"}, 2,
+         {textForNumber.string() + " " + notSaved + "storage.PARAMS[0].double should be a number"}, nullptr,
+         textForNumber},
+        {"a name longer than a file name can be", {"--set", "343=" + longName, "201"}, 5, {"not saved: "}, "unsaved",
+         none},
+        {"--out naming a file", {"201", "--out", plainFile.string()}, 5, {"not saved: " + plainFile.string() + "/"},
+         "unsaved", plainFile},
+        {"control characters in the name and designation",
+         {"--set", "343=Тр\nуба\u202e\t1\x7f", "--set", "342=ТМ\r01\u2066", "201"}, 0, {}, "ok", none},
+    };
+
+    int index = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path out = dir.path / ("out-" + std::to_string(index));
+        const fs::path report = dir.path / ("report-" + std::to_string(index) + ".json");
+        ++index;
+        const std::string before = row.untouched.empty() ? std::string() : readFile(row.untouched);
+        std::vector<std::string> args = {"--out", out.string(), "--report", report.string()};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+
+        const ProcessResult r = runTesmar(args);
+        ASSERT_FALSE(r.timedOut) << "no answer within " << kAnswerSeconds << " s";
+        EXPECT_EQ(r.status, row.status) << r.out << r.err;
+        for (const char* report : {"Sanitizer", "runtime error", "terminate called"})
+            EXPECT_EQ(r.err.find(report), std::string::npos) << r.err;
+        for (const std::string& text : row.told) EXPECT_NE(r.err.find(text), std::string::npos) << text << "\n" << r.err;
+        EXPECT_EQ(r.err.find("json.exception"), std::string::npos) << r.err;
+        if (row.status == 2) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_FALSE(fs::exists(out) && !fs::is_empty(out)) << "a refused run saved something";
+        }
+        if (row.result) {
+            const nlohmann::json rep = nlohmann::json::parse(readFile(report));
+            EXPECT_EQ(rep.at("result"), row.result);
+            EXPECT_EQ(rep.at("unsaved").empty(), row.status != 5) << rep.dump(2);
+            if (row.status == 5) {
+                // The library's own word on each failed save stays as it was.
+                EXPECT_NE(r.out.find("[Сообщение] Не удалось сохранить файл:"), std::string::npos) << r.out;
+                for (const auto& path : rep.at("unsaved")) {
+                    std::error_code unreadable;
+                    EXPECT_FALSE(fs::exists(path.get<std::string>(), unreadable)) << path;
+                }
+            }
+        }
+        if (!row.untouched.empty()) {
+            EXPECT_EQ(readFile(row.untouched), before) << row.untouched;
+        }
+        expectSoundSavedFiles(out);
+        if (fs::exists(out)) {
+            for (const auto& entry : fs::directory_iterator(out))
+                EXPECT_FALSE(hasControlCharacter(entry.path().filename().string())) << entry.path();
+        }
+    }
+    // The fresh part, and the intact copy rewritten in place by its edit, are sound too.
+    expectSoundSavedFiles(dir.path / "fresh");
+    expectSoundSavedFile(intact);
+    EXPECT_NE(readFile(intact).find("\"macroElement\""), std::string::npos);
+
+    // Control characters became "_" one for one, the rest of the name as typed.
+    const fs::path controlOut = dir.path / ("out-" + std::to_string(index - 1));
+    EXPECT_TRUE(fs::exists(controlOut / "Тр_уба__1_ _ ТМ_01_.zdr"));
+    EXPECT_TRUE(fs::exists(controlOut / "Тр_уба__1_ _ ТМ_01_.dxf"));
+}
+
+}  // namespace
