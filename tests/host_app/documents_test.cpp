@@ -161,6 +161,7 @@ TEST_F(Documents, ADamagedPartIsRefusedWholeNamingThePlaceAndWhatItShouldBe) {
         {"/features/0/ref", "", "features[0].ref should be"},
         {"/mates/0/ref", "base:1", "mates[0].ref should be"},
         {"/components/0/ref", "top", "components[0].ref should be \"component:\" and a number"},
+        {"/components/0/ref", "component:2147483647", "components[0].ref should be \"component:\" and a number"},
         {"/components/0/features/0/ref", "component:0/#2147483647", "components[0].features[0].ref should be"},
         // Types, named by their place.
         {"/name", 5, "name should be a text"},
