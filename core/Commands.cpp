@@ -9,6 +9,8 @@
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
+#include "fragments/Fragment_ShapedPipes.h"
+#include "fragments/Fragment_Taps.h"
 #include "fragments/Fragment_TransitionalPipes.h"
 #include "models/Model_ConicalPipes.h"
 #include "models/Model_CylindricalPipes.h"
@@ -99,9 +101,12 @@ CommandTable commandTable() {
                         Model_TransitionalPipes_Type2_RightPipe},
          .assembly = fromPaths<Model_TransitionalPipes_Type2>},
 
-        {.id = 231, .resource = L"CM_15_MENU", .runsIn = kDrawingOrPart, .model = Model_ShapedPipes_Rect},
-        {.id = 232, .resource = L"CM_16_MENU", .runsIn = kDrawingOrPart, .model = Model_ShapedPipes_Polygon},
-        {.id = 233, .resource = L"CM_17_MENU", .runsIn = kDrawingOrPart, .model = Model_ShapedPipes_FlatOval},
+        {.id = 231, .resource = L"CM_15_MENU", .runsIn = kDrawingOrPart, .model = Model_ShapedPipes_Rect,
+         .outline = Fragment_ShapedPipes_Rect},
+        {.id = 232, .resource = L"CM_16_MENU", .runsIn = kDrawingOrPart, .model = Model_ShapedPipes_Polygon,
+         .outline = Fragment_ShapedPipes_Polygon},
+        {.id = 233, .resource = L"CM_17_MENU", .runsIn = kDrawingOrPart, .model = Model_ShapedPipes_FlatOval,
+         .outline = Fragment_ShapedPipes_FlatOval},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
         {.id = 251, .resource = L"CM_18_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee1Parts},
@@ -114,7 +119,8 @@ CommandTable commandTable() {
         {.id = 271, .resource = L"CM_23_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts},
         {.id = 272, .resource = L"CM_24_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow2Parts},
         {.id = 273, .resource = L"CM_25_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts},
-        {.id = 274, .resource = L"CM_26_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts},
+        {.id = 274, .resource = L"CM_26_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts,
+         .outlinePart = numbered<Fragment_Taps_Type4_Sector>},
     };
     return rows;
 }

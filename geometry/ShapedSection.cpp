@@ -2,6 +2,8 @@
 #include "geometry/ShapedSection.h"
 
 #include <cmath>
+#include <functional>
+#include <numbers>
 
 #include "core/NumericHelpers.h"
 
@@ -54,6 +56,258 @@ std::optional<FlatOvalSection> completeFlatOvalSection(const stParams_ShapedPipe
     oval.cuts = {oval.r, p.B / 2.0, p.H, 180.0 - p.C1, p.C2, 1};
     if (!allFinite({oval.r, oval.halfStraight, oval.gapSize})) return std::nullopt;
     return oval;
+}
+
+}  // namespace geometry
+
+namespace geometry {
+
+std::optional<ShapedCutVariant> shapedCutVariant(double C1, double C2) {
+    const int c1 = compareDoubleValues(C1, 0.0, 1e-12), c2 = compareDoubleValues(C2, 0.0, 1e-12);
+    if (c1 == 0 && c2 == 0) return ShapedCutVariant::Straight;
+    if (c1 == 1 && c2 == 0) return ShapedCutVariant::CutEnd1;
+    if (c1 == 0 && c2 == 1) return ShapedCutVariant::CutEnd2;
+    if (c1 == 1 && c2 == 1) return ShapedCutVariant::CutBothEnds;
+    return std::nullopt;
+}
+
+namespace {
+
+using std::numbers::pi;
+
+// The strip of a square-ended pipe: the developed width by the height.
+Outline rectangleStrip(double L, double H) {
+    return {segment({0, 0}, {0, H}), segment({0, H}, {L, H}), segment({L, H}, {L, 0}), segment({L, 0}, {0, 0})};
+}
+
+// One stretch of the section's neutral line, walked from the middle of the high side towards the
+// seam: its developed length, the steps its rounding is developed in (0 for a straight stretch)
+// and its depth below the high side's neutral line as it goes (u from 0 to 1). A cut plane
+// lowers the edge by its slope times that depth, so the edge's height is the generatrix's length.
+struct Stretch {
+    double length = 0.0;
+    int steps = 0;
+    std::function<double(double u)> depth;
+};
+
+// A cut edge of a strip whose section is symmetric about the plane through the middles of the
+// high side and the seam (the rectangle, the flat oval): the left half walked from x = L/2, the
+// right half its mirror image in the line x = L/2.
+struct EdgeHalves {
+    Outline pieces;  // left half, then right half
+    Point2D leftEnd{}, rightEnd{};
+};
+
+// `slope` is -tan C for the upper edge (which starts at y0 and falls with depth), +tan C for the
+// lower one.
+EdgeHalves symmetricEdge(double L, double y0, double slope, const std::vector<Stretch>& stretches) {
+    EdgeHalves edge;
+    Point2D at{L / 2.0, y0};
+    for (const Stretch& s : stretches) {
+        if (s.steps == 0) {
+            const Point2D end{at.x - s.length, at.y + slope * (s.depth(1.0) - s.depth(0.0))};
+            edge.pieces.push_back(segment(at, end));
+            at = end;
+            continue;
+        }
+        std::vector<Point2D> points{at};
+        for (int i = 1; i <= s.steps; ++i) {
+            const double u = static_cast<double>(i) / s.steps;
+            points.push_back({at.x - s.length * u, y0 + slope * s.depth(u)});
+        }
+        at = points.back();
+        edge.pieces.push_back(pointCurve(std::move(points)));
+    }
+    edge.leftEnd = at;
+    const std::size_t half = edge.pieces.size();
+    auto mirror = [L](Point2D p) { return Point2D{L - p.x, p.y}; };
+    for (std::size_t i = 0; i < half; ++i) {
+        Piece piece = edge.pieces[i];
+        for (Point2D& p : piece.points) p = mirror(p);
+        edge.pieces.push_back(std::move(piece));
+    }
+    edge.rightEnd = mirror(at);
+    return edge;
+}
+
+// The cut edges and the closing edges of a symmetric strip, in the order of every shaped strip:
+// the upper edge's halves, the lower edge's halves, then the square end and the seam edges (a
+// square end: left seam edge, the end, right seam edge; both ends cut: the left and the right
+// seam edge).
+std::optional<Development> symmetricStrip(ShapedCutVariant variant, double L, double H, double e, double C1,
+                                          double C2, const std::vector<Stretch>& stretches) {
+    Development strip;
+    Outline& out = strip.outline;
+    const double t1 = tanDeg(C1), t2 = tanDeg(C2);
+    auto append = [&out](const Outline& pieces) { out.insert(out.end(), pieces.begin(), pieces.end()); };
+    switch (variant) {
+    case ShapedCutVariant::Straight: out = rectangleStrip(L, H); break;
+    case ShapedCutVariant::CutEnd1: {
+        const EdgeHalves top = symmetricEdge(L, H - e * t1, -t1, stretches);
+        append(top.pieces);
+        const double xl = top.leftEnd.x, xr = top.rightEnd.x;
+        append({segment(top.leftEnd, {xl, 0}), segment({xl, 0}, {xr, 0}), segment(top.rightEnd, {xr, 0})});
+        break;
+    }
+    case ShapedCutVariant::CutEnd2: {
+        const double Ht = H - e * t2;
+        const EdgeHalves bottom = symmetricEdge(L, 0.0, t2, stretches);
+        append(bottom.pieces);
+        const double xl = bottom.leftEnd.x, xr = bottom.rightEnd.x;
+        append({segment(bottom.leftEnd, {xl, Ht}), segment({xl, Ht}, {xr, Ht}), segment(bottom.rightEnd, {xr, Ht})});
+        break;
+    }
+    case ShapedCutVariant::CutBothEnds: {
+        const EdgeHalves top = symmetricEdge(L, H - e * (t1 + t2), -t1, stretches);
+        const EdgeHalves bottom = symmetricEdge(L, 0.0, t2, stretches);
+        append(top.pieces);
+        append(bottom.pieces);
+        append({segment(top.leftEnd, bottom.leftEnd), segment(top.rightEnd, bottom.rightEnd)});
+        break;
+    }
+    }
+    if (!allPointsFinite(out)) return std::nullopt;
+    return strip;
+}
+
+// Whether a cut edge can be developed: the variant exists, and a rounding on a cut end has a step.
+bool developable(const std::optional<ShapedCutVariant>& variant, int steps) {
+    return variant && (*variant == ShapedCutVariant::Straight || steps >= 1);
+}
+
+}  // namespace
+
+std::optional<Development> developRectStrip(const RectSection& rect, double k) {
+    const stParams_ShapedPipes_Rect& p = rect.block;
+    const auto variant = shapedCutVariant(p.C1, p.C2);
+    if (!developable(variant, p.CountPoints)) return std::nullopt;
+    const double rn = p.Rv + k * p.s;          // the corners' neutral radius
+    const double a = p.A - 2.0 * (p.Rv + p.s);  // the flat of an A side, along which the cuts slope
+    const double b = p.B - 2.0 * (p.Rv + p.s);  // the flat of the high side and of the seam side
+    const double L = 2.0 * a + 2.0 * b + 2.0 * pi * rn - p.Z;
+    const double corner = pi * rn / 2.0;
+    // Half the high side, corner 1, an A side, corner 2, half the seam side short of half the gap.
+    const std::vector<Stretch> stretches{
+        {b / 2.0, 0, [](double) { return 0.0; }},
+        {corner, p.CountPoints, [rn](double u) { return rn * (1.0 - std::cos(u * pi / 2.0)); }},
+        {a, 0, [rn, a](double u) { return rn + u * a; }},
+        {corner, p.CountPoints, [rn, a](double u) { return rn + a + rn * std::sin(u * pi / 2.0); }},
+        {b / 2.0 - p.Z / 2.0, 0, [rn, a](double) { return 2.0 * rn + a; }},
+    };
+    return symmetricStrip(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
+}
+
+std::optional<Development> developFlatOvalStrip(const FlatOvalSection& oval, double k) {
+    const stParams_ShapedPipes_FlatOval& p = oval.block;
+    const auto variant = shapedCutVariant(p.C1, p.C2);
+    if (!developable(variant, p.CountPoints)) return std::nullopt;
+    const double rn = p.A / 2.0 - (1.0 - k) * p.s;  // the half-rounds' neutral radius
+    const double f = p.B - p.A;                     // the flat of each side
+    const double L = 2.0 * f + 2.0 * pi * rn - p.Z;
+    // Half the high side, one half-round, half the seam side short of half the gap.
+    const std::vector<Stretch> stretches{
+        {f / 2.0, 0, [](double) { return 0.0; }},
+        {pi * rn, p.CountPoints, [rn](double u) { return rn * (1.0 - std::cos(u * pi)); }},
+        {f / 2.0 - p.Z / 2.0, 0, [rn](double) { return 2.0 * rn; }},
+    };
+    return symmetricStrip(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
+}
+
+std::optional<Development> developPolygonStrip(const PolygonSection& polygon, double k) {
+    const stParams_ShapedPipes_Polygon& p = polygon.block;
+    const auto variant = shapedCutVariant(p.C1, p.C2);
+    if (!developable(variant, p.CountPoints)) return std::nullopt;
+    const int n = p.n;
+    const double ri = p.Rm - p.s + k * p.s;  // the neutral layer's inradius
+    const double rv = p.Rv + k * p.s;        // the corners' neutral radius
+    const double theta = 360.0 / n;          // between the normals of neighbouring faces
+    const double w = 2.0 * (ri - rv) * tanDeg(180.0 / n);  // the flat of a face
+    const double a = pi * rv * theta / 180.0;            // a developed corner
+    const double L = n * (w + a);
+    const int m = n / 2;
+    const int mRight = n % 2 == 0 ? m : m + 1;
+    const double x0 = m * (w + a);  // the middle of face 0
+    const double rho = std::sqrt(sqr(ri) + sqr(w / 2.0));
+    const double alpha = radToDeg(std::atan((w / 2.0) / ri));
+    const double t1 = tanDeg(p.C1), t2 = tanDeg(p.C2);
+    const double hT = p.H - (1.0 - k) * p.s * (t1 + t2);
+    const int steps = p.CountPoints;
+
+    // Depth below face 0's neutral plane of a point whose signed distance from the plane through
+    // the axis parallel to face 0 is d.
+    auto cornerDepth = [&](int corner, double psi) {
+        return ri - ((ri - rv) * std::cos(degToRad((corner - 0.5) * theta)) / std::cos(degToRad(theta / 2.0)) +
+                     rv * std::cos(degToRad(psi)));
+    };
+    auto faceEndDepth = [&](int face) { return ri - rho * std::cos(degToRad(face * theta + alpha)); };
+    auto faceMiddleDepth = [&](int face) { return ri - ri * std::cos(degToRad(face * theta)); };
+
+    struct Chain {
+        Outline pieces;
+        Point2D end{};
+    };
+    // One cut edge from the middle of face 0 to an end of the strip: sign -1 leftwards past
+    // `corners` corners, +1 rightwards. `height` turns a depth into the edge's y.
+    auto chain = [&](double sign, int corners, double y0, auto height) {
+        Chain c;
+        Point2D at{x0 + sign * w / 2.0, y0};
+        c.pieces.push_back(segment({x0, y0}, at));
+        for (int corner = 1; corner <= corners; ++corner) {
+            std::vector<Point2D> points{at};
+            for (int j = 1; j <= steps; ++j) {
+                const double x = x0 + sign * (w / 2.0 + (corner - 1) * (w + a) + j * a / steps);
+                const double psi = (corner - 1) * theta + j * theta / steps;
+                points.push_back({x, height(cornerDepth(corner, psi))});
+            }
+            at = points.back();
+            c.pieces.push_back(pointCurve(std::move(points)));
+            const Point2D faceEnd = corner < corners
+                                        ? Point2D{at.x + sign * w, height(faceEndDepth(corner))}
+                                        : Point2D{at.x + sign * w / 2.0,
+                                                  n % 2 == 0 ? at.y : height(faceMiddleDepth(sign < 0 ? m : mRight))};
+            c.pieces.push_back(segment(at, faceEnd));
+            at = faceEnd;
+        }
+        c.end = at;
+        return c;
+    };
+    auto top = [&](double e) { return hT - t1 * e; };
+    auto bottom = [&](double e) { return t2 * e; };
+
+    Development strip;
+    Outline& out = strip.outline;
+    auto append = [&out](const Outline& pieces) { out.insert(out.end(), pieces.begin(), pieces.end()); };
+    switch (*variant) {
+    case ShapedCutVariant::Straight: out = rectangleStrip(L, p.H); break;
+    case ShapedCutVariant::CutEnd1: {
+        const Chain left = chain(-1.0, m, hT, top), right = chain(1.0, mRight, hT, top);
+        append(left.pieces);
+        append(right.pieces);
+        append({segment(left.end, {left.end.x, 0}), segment({left.end.x, 0}, {right.end.x, 0}),
+                segment(right.end, {right.end.x, 0})});
+        break;
+    }
+    case ShapedCutVariant::CutEnd2: {
+        const Chain left = chain(-1.0, m, 0.0, bottom), right = chain(1.0, mRight, 0.0, bottom);
+        append(left.pieces);
+        append(right.pieces);
+        append({segment(left.end, {left.end.x, hT}), segment({left.end.x, hT}, {right.end.x, hT}),
+                segment(right.end, {right.end.x, hT})});
+        break;
+    }
+    case ShapedCutVariant::CutBothEnds: {
+        const Chain upperLeft = chain(-1.0, m, hT, top), upperRight = chain(1.0, mRight, hT, top);
+        const Chain lowerLeft = chain(-1.0, m, 0.0, bottom), lowerRight = chain(1.0, mRight, 0.0, bottom);
+        append(upperLeft.pieces);
+        append(upperRight.pieces);
+        append(lowerLeft.pieces);
+        append(lowerRight.pieces);
+        append({segment(upperLeft.end, lowerLeft.end), segment(upperRight.end, lowerRight.end)});
+        break;
+    }
+    }
+    if (!allPointsFinite(out)) return std::nullopt;
+    return strip;
 }
 
 }  // namespace geometry

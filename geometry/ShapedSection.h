@@ -64,4 +64,28 @@ struct FlatOvalSection {
 
 std::optional<FlatOvalSection> completeFlatOvalSection(const stParams_ShapedPipes_FlatOval& block);
 
+// ---- The developed strip: the neutral layer unrolled from seam to seam
+
+// How the two ends are cut: C1 shapes the strip's upper edge, C2 its lower one. An angle within
+// 1e-12 of 0 is a square end.
+enum class ShapedCutVariant { Straight, CutEnd1, CutEnd2, CutBothEnds };
+
+// Null for an angle below zero: no end leans backwards over its hinge.
+std::optional<ShapedCutVariant> shapedCutVariant(double C1, double C2);
+
+// Each strip runs along x from the seam at x = 0 to the seam at x = L, the gap Z left open
+// between them; y runs along the pipe's axis, the upper end up. A cut edge is drawn from the middle
+// of the high side (where the pipe is longest) out to the seams, the left half first and the right
+// half its mirror image, each rounding a point curve; the square ends and the seam edges come
+// last. The drawing's development group holds the same pieces in the same order.
+//
+// Refused for a negative cut angle, and for a cut end whose roundings would be developed in fewer
+// than one step.
+std::optional<Development> developRectStrip(const RectSection& rect, double k);
+std::optional<Development> developFlatOvalStrip(const FlatOvalSection& oval, double k);
+// The polygon's high side is face 0. The seam lies in the middle of face n/2, which for an odd
+// number of faces is not opposite face 0: face 0's middle then lies half a face and a corner left
+// of the strip's middle.
+std::optional<Development> developPolygonStrip(const PolygonSection& polygon, double k);
+
 }  // namespace geometry

@@ -1,0 +1,117 @@
+// The reducing elbow's sectors; see ReducingElbow.h.
+#include "geometry/ReducingElbow.h"
+
+#include <cmath>
+
+#include "core/NumericHelpers.h"
+
+namespace geometry {
+
+namespace {
+
+// To 0.01, halves away from zero, as the panel shows a size.
+double hundredths(double x) { return std::round(100.0 * x) / 100.0; }
+
+double sinDeg(double x) { return std::sin(degToRad(x)); }
+double cosDeg(double x) { return std::cos(degToRad(x)); }
+
+}  // namespace
+
+std::optional<ReducingElbowSectors> completeReducingElbowSectors(const stParams_Taps_Type4& k) {
+    const int N = k.CountSectors;
+    if (N < 1) return std::nullopt;
+    ReducingElbowSectors e;
+    e.a = k.C / N * 0.5;
+    e.q = k.C / N * 0.25;
+    const double h = radToDeg(std::atan((k.D - k.d) / (4.0 * k.R * N * sinDeg(e.a) + (k.D + k.d) * tanDeg(e.q))));
+    e.halfAngle = h;
+    const double t = tanDeg(e.q) * tanDeg(h);
+    e.D1 = k.D * (1.0 - t);
+    e.d1 = k.d * (1.0 + t);
+    e.l2 = hundredths(sinDeg(e.a) * e.d1 / 2.0);
+    e.l3 = hundredths((k.D - cosDeg(e.a) * e.D1) / 2.0);
+    e.L1 = hundredths(k.D / 2.0 + k.l1 + e.l2 + e.l3 + k.R);
+    e.l5 = hundredths(sinDeg(e.a) * e.D1 / 2.0);
+    e.l6 = hundredths((k.d - cosDeg(e.a) * e.d1) / 2.0);
+    e.L2 = hundredths(k.d / 2.0 + k.l4 + e.l5 + e.l6 + k.R);
+    if (!allFinite({e.a, e.q, h, e.D1, e.d1, e.l2, e.l3, e.L1, e.l5, e.l6, e.L2})) return std::nullopt;
+    if (!(h > 0.0 && h < 90.0)) return std::nullopt;
+
+    // Joint j between sectors j and j + 1: the cone's diameter where it meets the inner generatrix,
+    // seen from sector j (the joint leaning one way) and from sector j + 1 (the other way).
+    auto joint = [&](int j, double lean) {
+        const double u = radToDeg(std::atan(4.0 * k.R * j * sinDeg(e.a) / e.D1));
+        return e.D1 - 4.0 * k.R * j * tanDeg(e.a) * sinDeg(h) * sinDeg(u + h + lean) / sinDeg(u);
+    };
+    for (int i = 1; i <= N; ++i) {
+        ConicalSector c;
+        c.Ds = i == 1 ? e.D1 : joint(i - 1, e.a);
+        c.c1 = i == 1 ? e.q : e.a;
+        c.ds = i == N ? e.d1 : joint(i, -e.a);
+        c.c2 = i == N ? e.q : e.a;
+        // Each joint must cut the cone on both generatrices, and the sector narrow along its length.
+        if (!(cosDeg(c.c1 + h) > 0.0 && cosDeg(c.c2 + h) > 0.0)) return std::nullopt;
+        c.W1 = c.Ds * cosDeg(c.c1 - h) / cosDeg(c.c1 + h);
+        c.W2 = c.ds * cosDeg(c.c2 + h) / cosDeg(c.c2 - h);
+        c.Hc = (c.W1 - c.W2) / (2.0 * tanDeg(h));
+        if (!allFinite({c.Ds, c.ds, c.W1, c.W2, c.Hc}) || !(c.ds > 0.0 && c.Ds > c.ds && c.Hc > 0.0))
+            return std::nullopt;
+        e.sectors.push_back(c);
+    }
+    return e;
+}
+
+std::optional<Development> developConicalSector(const ReducingElbowSectors& elbow, int i, double B, int n, double s,
+                                                double k) {
+    const ConicalSector* sector = elbow.sector(i);
+    if (!sector || n < 1) return std::nullopt;
+    const double g = elbow.halfAngle;
+    const double tg = tanDeg(g);
+    // The neutral layer lies (1 - k)s inside the outer surface, measured across the sheet: at an end
+    // inclined by c that takes 2(1 - k)s·cos c / cos(c ∓ g) off the end's diameter.
+    const double rhoL = (sector->Ds - 2.0 * (1.0 - k) * s * cosDeg(sector->c1) / cosDeg(sector->c1 - g)) / (2.0 * sinDeg(g));
+    const double rhoS = (sector->ds - 2.0 * (1.0 - k) * s * cosDeg(sector->c2) / cosDeg(sector->c2 + g)) / (2.0 * sinDeg(g));
+    if (!(rhoS > 0.0 && rhoL > rhoS)) return std::nullopt;
+    const double theta = 360.0 * sinDeg(g);
+    const double step = 360.0 / n;
+    const double cL = cosDeg(sector->c1), sL = sinDeg(sector->c1);
+    const double cS = cosDeg(sector->c2), sS = sinDeg(sector->c2);
+
+    // Both joints are measured where they meet the inner generatrix (azimuth 180 from the longest),
+    // so each end's developed curve takes its slant radius there and runs out to the longest
+    // generatrix; the small end of one sector and the large end of the next then have one length.
+    auto curves = [&](Point2D apex) {
+        std::vector<Point2D> small, large;
+        for (int j = 0; j <= n; ++j) {
+            const double psi = B + j * step;
+            const double lambda = 270.0 - theta / 2.0 + j * theta / n;
+            const double rs = rhoS * (cS - tg * sS) / (cS + tg * sS * cosDeg(psi));
+            const double rl = rhoL * (cL + tg * sL) / (cL - tg * sL * cosDeg(psi));
+            small.push_back(polar(apex, rs, lambda));
+            large.push_back(polar(apex, rl, lambda));
+        }
+        return std::pair{small, large};
+    };
+    Point2D apex{};
+    if (compareDoubleValues(theta, 180.0, 1e-12) == 1) {
+        apex = {rhoL, rhoL};
+    } else {
+        const auto large = curves({0.0, 0.0}).second;
+        double minX = large[0].x, maxX = large[0].x, minY = large[0].y;
+        for (const Point2D& p : large) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+        }
+        apex = {(maxX - minX) / 2.0, -minY};
+    }
+    const auto [small, large] = curves(apex);
+    Development pattern;
+    pattern.outline = {pointCurve(small), pointCurve(large), segment(small.front(), large.front()),
+                       segment(small.back(), large.back())};
+    pattern.dimensionedEdges = {{pattern.outline[1]}, {pattern.outline[0]}};
+    if (!allPointsFinite(pattern.outline)) return std::nullopt;
+    return pattern;
+}
+
+}  // namespace geometry

@@ -1,0 +1,57 @@
+// The reducing elbow (command 274) as plain values: its conical sectors are consecutive frusta of
+// one straight cone, each cut at both ends by the plane of a joint. One completion serves the
+// panel's dependent sizes and sector grid, the sectors' parts, their drawings and their flat
+// outlines, so that two sectors meeting at a joint always agree on it. No host calls.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/TesmarBuilder.h"
+#include "geometry/Outline.h"
+
+namespace geometry {
+
+// One conical sector, its large end towards half-sector pos.1 (diameter D), its small end towards
+// half-sector pos.2 (diameter d). Each end's joint is a plane inclined to the sector's
+// cross-section; the sector is longest on its outer generatrix (azimuth 0 from the seam's
+// reference) and shortest on its inner one (azimuth 180).
+struct ConicalSector {
+    double Ds = 0.0;  // the cone's diameter where the large-end joint meets the inner generatrix
+    double c1 = 0.0;  // the large-end joint's inclination to the cross-section, degrees
+    double ds = 0.0;  // the cone's diameter where the small-end joint meets the inner generatrix
+    double c2 = 0.0;  // the small-end joint's inclination
+    double W1 = 0.0;  // the cone's diameter where the large-end joint meets the outer generatrix
+    double W2 = 0.0;  // the same at the small end
+    double Hc = 0.0;  // along the axis between the sections of W1 and W2
+};
+
+struct ReducingElbowSectors {
+    double a = 0.0;          // inclination of a joint between two sectors, C / (2N)
+    double q = 0.0;          // inclination of a joint with a half-sector, C / (4N)
+    double halfAngle = 0.0;  // half the apex angle of the cone every sector is cut from
+    double D1 = 0.0;         // the cone's diameter at the joint with half-sector pos.1 (inner generatrix)
+    double d1 = 0.0;         // the same at the joint with half-sector pos.2
+    // The sizes the panel shows beside the bend, rounded to 0.01 as it shows them.
+    double l2 = 0.0, l3 = 0.0, L1 = 0.0, l5 = 0.0, l6 = 0.0, L2 = 0.0;
+    std::vector<ConicalSector> sectors;  // sector i at i - 1
+
+    // Sector i counted from 1; null outside 1..N.
+    const ConicalSector* sector(int i) const {
+        return i >= 1 && i <= static_cast<int>(sectors.size()) ? &sectors[static_cast<size_t>(i - 1)] : nullptr;
+    }
+};
+
+// Refused without a sector, for a cone that does not narrow from D to d, and for a joint that would
+// lie along a generatrix or leave a sector without length.
+std::optional<ReducingElbowSectors> completeReducingElbowSectors(const stParams_Taps_Type4& k);
+
+// The flat pattern of sector i's neutral layer: the small end's developed curve, the large end's,
+// then the two seam lips (small end to large end, at the first and at the last point), the
+// curves of n steps each from the seam at azimuth B round a whole turn. The developed apex lies
+// above the pattern, which opens downwards about the direction 270 degrees. Refused for i outside
+// 1..N, fewer than one step, or a sheet too thick for the joint.
+std::optional<Development> developConicalSector(const ReducingElbowSectors& elbow, int i, double B, int n, double s,
+                                                double k);
+
+}  // namespace geometry
