@@ -1,7 +1,9 @@
 // The reducing elbow's sectors; see ReducingElbow.h.
 #include "geometry/ReducingElbow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/NumericHelpers.h"
 
@@ -69,8 +71,9 @@ std::optional<Development> developConicalSector(const ReducingElbowSectors& elbo
     const double tg = tanDeg(g);
     // The neutral layer lies (1 - k)s inside the outer surface, measured across the sheet: at an end
     // inclined by c that takes 2(1 - k)s·cos c / cos(c ∓ g) off the end's diameter.
-    const double rhoL = (sector->Ds - 2.0 * (1.0 - k) * s * cosDeg(sector->c1) / cosDeg(sector->c1 - g)) / (2.0 * sinDeg(g));
-    const double rhoS = (sector->ds - 2.0 * (1.0 - k) * s * cosDeg(sector->c2) / cosDeg(sector->c2 + g)) / (2.0 * sinDeg(g));
+    const double inset = 2.0 * (1.0 - k) * s;
+    const double rhoL = (sector->Ds - inset * cosDeg(sector->c1) / cosDeg(sector->c1 - g)) / (2.0 * sinDeg(g));
+    const double rhoS = (sector->ds - inset * cosDeg(sector->c2) / cosDeg(sector->c2 + g)) / (2.0 * sinDeg(g));
     if (!(rhoS > 0.0 && rhoL > rhoS)) return std::nullopt;
     const double theta = 360.0 * sinDeg(g);
     const double step = 360.0 / n;

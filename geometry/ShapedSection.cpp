@@ -1,4 +1,5 @@
-// The shaped sections: completions, the part's sketch sizes and end cuts; see ShapedSection.h.
+// The shaped sections: completions, the part's sketch sizes and end cuts, the developed strips;
+// see ShapedSection.h.
 #include "geometry/ShapedSection.h"
 
 #include <cmath>
@@ -57,10 +58,6 @@ std::optional<FlatOvalSection> completeFlatOvalSection(const stParams_ShapedPipe
     if (!allFinite({oval.r, oval.halfStraight, oval.gapSize})) return std::nullopt;
     return oval;
 }
-
-}  // namespace geometry
-
-namespace geometry {
 
 std::optional<ShapedCutVariant> shapedCutVariant(double C1, double C2) {
     const int c1 = compareDoubleValues(C1, 0.0, 1e-12), c2 = compareDoubleValues(C2, 0.0, 1e-12);

@@ -1,7 +1,7 @@
 // The shaped pipes (commands 231-233): a rectangular, regular polygonal or flat-oval section
 // extruded to the height H, both ends cut by planes hinged on one side. Each section completed
-// and checked once, with the sizes the part sketches and its end cuts. A completion that returns
-// nothing cannot be built. Plain values, no host calls.
+// and checked once, with the sizes the part sketches, its end cuts and its developed strip. A
+// completion or development that returns nothing cannot be built. Plain values, no host calls.
 #pragma once
 
 #include <optional>
@@ -75,9 +75,9 @@ std::optional<ShapedCutVariant> shapedCutVariant(double C1, double C2);
 
 // Each strip runs along x from the seam at x = 0 to the seam at x = L, the gap Z left open
 // between them; y runs along the pipe's axis, the upper end up. A cut edge is drawn from the middle
-// of the high side (where the pipe is longest) out to the seams, the left half first and the right
-// half its mirror image, each rounding a point curve; the square ends and the seam edges come
-// last. The drawing's development group holds the same pieces in the same order.
+// of the high side (where the pipe is longest) out to the seams, the left half first, each rounding
+// a point curve; the square ends and the seam edges come last. The drawing's development group
+// holds the same pieces in the same order.
 //
 // Refused for a negative cut angle, and for a cut end whose roundings would be developed in fewer
 // than one step.
@@ -85,7 +85,7 @@ std::optional<Development> developRectStrip(const RectSection& rect, double k);
 std::optional<Development> developFlatOvalStrip(const FlatOvalSection& oval, double k);
 // The polygon's high side is face 0. The seam lies in the middle of face n/2, which for an odd
 // number of faces is not opposite face 0: face 0's middle then lies half a face and a corner left
-// of the strip's middle.
+// of the strip's middle, and the right half is not the left one's mirror image.
 std::optional<Development> developPolygonStrip(const PolygonSection& polygon, double k);
 
 }  // namespace geometry
