@@ -119,10 +119,11 @@ void addSheetGroup(PanelControls& controls, const vtapi::SmartPtr<vtapi::IProper
 }
 
 void addFormatPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page, bool editing,
-                   const std::wstring& designation, const std::wstring& name) {
-    addDesignation(controls, page, idDesignation, editing, designation, true);
-    addNameBox(controls, page, idPartName, name, true);
-    addSheetGroup(controls, page, SheetIds{}, 3, true);
+                   const std::wstring& designation, const std::wstring& name, const SinglePartIds& ids,
+                   int formatIndex) {
+    addDesignation(controls, page, ids.designation, editing, designation, true);
+    addNameBox(controls, page, ids.name, name, true);
+    addSheetGroup(controls, page, ids.sheet, formatIndex, true);
 }
 
 void addDimensioningControls(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
@@ -149,19 +150,23 @@ bool isAutomaticK(const PanelControls& controls, const MaterialIds& ids) {
     return controls.listText(ids.kMode) == tr(kKModeKeys[1]);
 }
 
-void setAutomaticK(const PanelControls& controls, double diameter, const MaterialIds& ids) {
-    const double s = controls.value(ids.thickness);
-    if (auto k = controls.get<vtapi::INumericEditControl>(ids.k)) k->SetValue(getK_Rudman((diameter - 2 * s) / 2, s));
+double shellBendRadius(const PanelControls& controls, double diameter, const MaterialIds& ids) {
+    return (diameter - 2 * controls.value(ids.thickness)) / 2;
 }
 
-void applyKMode(const PanelControls& controls, double diameter, const MaterialIds& ids) {
+void setAutomaticK(const PanelControls& controls, double bendRadius, const MaterialIds& ids) {
+    if (auto k = controls.get<vtapi::INumericEditControl>(ids.k))
+        k->SetValue(getK_Rudman(bendRadius, controls.value(ids.thickness)));
+}
+
+void applyKMode(const PanelControls& controls, double bendRadius, const MaterialIds& ids) {
     const std::wstring mode = controls.listText(ids.kMode);
     if (mode == tr(kKModeKeys[0])) {
         if (auto k = controls.get<vtapi::INumericEditControl>(ids.k)) k->SetValue(0.5);
         controls.enable(ids.k, false);
     }
     if (mode == tr(kKModeKeys[1])) {
-        setAutomaticK(controls, diameter, ids);
+        setAutomaticK(controls, bendRadius, ids);
         controls.enable(ids.k, false);
     }
     if (mode == tr(kKModeKeys[2])) controls.enable(ids.k, true);
@@ -202,10 +207,11 @@ void showSheetGroup(const PanelControls& controls, const SheetIds& ids, bool vis
     controls.show(ids.groupEnd, visible);
 }
 
-void resetDimensioning(const PanelControls& controls, std::span<const std::wstring> methods) {
+void resetDimensioning(const PanelControls& controls, std::span<const std::wstring> methods,
+                       const DimensioningIds& ids) {
     const bool visible = !methods.empty();
-    controls.show(idDimMethod, visible);
-    if (auto list = controls.get<vtapi::IComboListControl>(idDimMethod)) {
+    controls.show(ids.method, visible);
+    if (auto list = controls.get<vtapi::IComboListControl>(ids.method)) {
         list->ClearItems();
         if (visible) {
             std::vector<std::wstring> items;
@@ -214,8 +220,8 @@ void resetDimensioning(const PanelControls& controls, std::span<const std::wstri
             list->SetCurrentIndex(0);
         }
     }
-    controls.show(idDimCount, visible);
-    if (visible) applyDimMethod(controls);
+    controls.show(ids.count, visible);
+    if (visible) applyDimMethod(controls, ids);
 }
 
 void chooseMaterial(const PanelControls& controls, PanelMaterial& material, const MaterialIds& ids) {
@@ -318,23 +324,23 @@ void writeDocuments(TesmarBuilder& builder, const PanelControls& controls, const
     builder.SetIsCreateDXF(checked(ids.dxf));
 }
 
-void writeCommonFields(TesmarBuilder& builder, const PanelControls& controls, PanelMaterial& material) {
-    const MaterialIds ids;
-    readMaterial(controls, material, ids);
+void writeCommonFields(TesmarBuilder& builder, const PanelControls& controls, PanelMaterial& material,
+                       const SinglePartIds& ids) {
+    readMaterial(controls, material, ids.material);
     builder.UseBQT = material.UseBQT;
     builder.Material = material.Material;
     builder.Location = material.Location;
-    builder.SetRo(controls.value(ids.density));
-    builder.SetIdxK(kModeIndex(controls.listText(ids.kMode)));
-    builder.SetK(controls.value(ids.k));
-    writeDocuments(builder, controls);
-    if (controls.get<vtapi::IMarkingControl>(idDesignation)) {
+    builder.SetRo(controls.value(ids.material.density));
+    builder.SetIdxK(kModeIndex(controls.listText(ids.material.kMode)));
+    builder.SetK(controls.value(ids.material.k));
+    writeDocuments(builder, controls, ids.documents);
+    if (controls.get<vtapi::IMarkingControl>(ids.designation)) {
         std::wstring marking;
         std::wstring obozn;
-        readDesignation(controls, idDesignation, marking, obozn);
+        readDesignation(controls, ids.designation, marking, obozn);
         builder.SetMarking(marking);
         builder.SetObozn(obozn);
     }
-    if (auto name = controls.get<vtapi::ITextEditControl>(idPartName)) builder.SetName(name->GetText());
-    builder.Sheet = readSheet(controls);
+    if (auto name = controls.get<vtapi::ITextEditControl>(ids.name)) builder.SetName(name->GetText());
+    builder.Sheet = readSheet(controls, ids.sheet);
 }

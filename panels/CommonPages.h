@@ -12,7 +12,7 @@
 #include "panels/PanelFrame.h"
 #include "panels/StoredParams.h"
 
-// Ids of the common controls; every single-part panel uses the same.
+// Ids of the cylinder panel's common controls: the defaults of the blocks below.
 enum CommonControlId : int {
     idTypePicture = 329,
     idMaterial = 330,
@@ -77,6 +77,18 @@ struct ErrorLinkIds {
     int row = idErrorLink;
     int button = idErrorButton;
 };
+// Every common control of a single-part panel; a kind writes its own once.
+struct SinglePartIds {
+    int typePicture = idTypePicture;
+    MaterialIds material;
+    DocumentIds documents;
+    int designation = idDesignation;
+    int name = idPartName;
+    SheetIds sheet;
+    DimensioningIds dims;
+    int dimPicture = idDimPicture;
+    ErrorLinkIds errorLink;
+};
 
 // The host's own command of the material box: its text was cleared.
 inline constexpr int kMaterialClearedCommand = 2;
@@ -89,6 +101,8 @@ inline const std::vector<std::wstring> kDimMethodsFull = {L"Между лини�
                                                           L"Таблица", L"Не образмеривать кривую"};
 inline const std::vector<std::wstring> kDimMethodsNoAuxLine = {L"Между линиями контура", L"Таблица",
                                                                L"Не образмеривать кривую"};
+// A curve only a coordinate table can describe (a cone's cut seen in its development).
+inline const std::vector<std::wstring> kDimMethodsTableOnly = {L"Таблица", L"Не образмеривать кривую"};
 inline constexpr const wchar_t* kNoCurveDimensions = L"Не образмеривать кривую";
 inline constexpr int kDefaultDimCount = 12;
 
@@ -125,9 +139,10 @@ void addNameBox(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyC
 // in a group; a hidden group shows nothing until its part is chosen.
 void addSheetGroup(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
                    const SheetIds& ids, int formatIndex, bool visible);
-// Designation, name and sheet of a single part.
+// Designation, name and sheet of a single part; the sheet starts on item `formatIndex`.
 void addFormatPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page, bool editing,
-                   const std::wstring& designation, const std::wstring& name);
+                   const std::wstring& designation, const std::wstring& name, const SinglePartIds& ids = {},
+                   int formatIndex = 3);
 // The dimensioning method list and count; an empty method list leaves the list empty.
 void addDimensioningControls(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
                              std::span<const std::wstring> methods, bool visible, const DimensioningIds& ids = {},
@@ -138,10 +153,12 @@ void addErrorLink(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropert
 // ---- Dependent values.
 
 bool isAutomaticK(const PanelControls& controls, const MaterialIds& ids = {});
-// k after the bend radius of a shell of diameter D: the mid-radius of the sheet over its thickness.
-void setAutomaticK(const PanelControls& controls, double diameter, const MaterialIds& ids = {});
-// A change of the coefficient mode; `diameter` is the current type's shell diameter.
-void applyKMode(const PanelControls& controls, double diameter, const MaterialIds& ids = {});
+// The radius the sheet of the block's thickness is bent to inside a round shell of diameter D.
+double shellBendRadius(const PanelControls& controls, double diameter, const MaterialIds& ids = {});
+// k after the radius the sheet is bent to, over its thickness.
+void setAutomaticK(const PanelControls& controls, double bendRadius, const MaterialIds& ids = {});
+// A change of the coefficient mode; `bendRadius` is the current type's.
+void applyKMode(const PanelControls& controls, double bendRadius, const MaterialIds& ids = {});
 void showMaterialPicture(const PanelControls& controls, const MaterialIds& ids = {});
 // "No curve dimensions" sets the count to 0 and locks it; any other method gives 12 again.
 void applyDimMethod(const PanelControls& controls, const DimensioningIds& ids = {});
@@ -150,7 +167,8 @@ void applyFormat(const PanelControls& controls, const SheetIds& ids = {});
 // A sheet group shown (as its format wants) or hidden with its part.
 void showSheetGroup(const PanelControls& controls, const SheetIds& ids, bool visible);
 // Refills the dimensioning list for another type (empty: no dimensioning) and shows its controls.
-void resetDimensioning(const PanelControls& controls, std::span<const std::wstring> methods);
+void resetDimensioning(const PanelControls& controls, std::span<const std::wstring> methods,
+                       const DimensioningIds& ids = {});
 
 // ---- Control commands.
 
@@ -175,4 +193,5 @@ void readMaterial(const PanelControls& controls, PanelMaterial& material, const 
 // The output flags of the record.
 void writeDocuments(TesmarBuilder& builder, const PanelControls& controls, const DocumentIds& ids = {});
 // Head, material and sheet fields of the record.
-void writeCommonFields(TesmarBuilder& builder, const PanelControls& controls, PanelMaterial& material);
+void writeCommonFields(TesmarBuilder& builder, const PanelControls& controls, PanelMaterial& material,
+                       const SinglePartIds& ids = {});

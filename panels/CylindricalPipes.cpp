@@ -27,7 +27,9 @@ constexpr IconButton kTypeButtons[] = {
 const SinglePartKind kKind = {.family = L"Патрубки цилиндрические",
                               .typeGroupId = 320,
                               .typeButtons = kTypeButtons,
-                              .newName = L"Патрубок цилиндрический"};
+                              .newName = L"Патрубок цилиндрический",
+                              .ids = {}};  // the ids every common block takes by default
+const SinglePartIds& kIds = kKind.ids;
 
 using fields::C1Block;
 using fields::C2Block;
@@ -203,15 +205,19 @@ std::wstring CylindricalPipes::GetPathSlideParams(int command, vtapi::vtThemeEnu
 }
 
 std::wstring CylindricalPipes::GetPathDimSlide(int command, vtapi::vtThemeEnum theme) {
-    const int dimMethod = indexOfTranslated(Shell.controls().listText(idDimMethod), kDimMethodsFull);
+    const int dimMethod = indexOfTranslated(Shell.controls().listText(kIds.dims.method), kDimMethodsFull);
     return cylinderDimPicture(libraryFolder(), command, dimMethod, theme);
+}
+
+double CylindricalPipes::bendRadius(int command) const {
+    return shellBendRadius(Shell.controls(), Shell.diameterOf(command), kIds.material);
 }
 
 CylinderEntries CylindricalPipes::readEntries() const {
     CylinderEntries e;
     e.command = Shell.command();
     e.method = Shell.methodOf(e.command);
-    e.s = Shell.controls().value(idThickness);
+    e.s = Shell.controls().value(kIds.material.thickness);
     switch (e.command) {
     case 201: {
         const auto p = Shell.read<C1Block>();
@@ -269,5 +275,5 @@ std::wstring CylindricalPipes::GetErrorText() { return checkCylinder(readEntries
 int CylindricalPipes::get_idxK(const std::wstring& text) { return kModeIndex(text); }
 
 vtapi::vtDocumentFormatEnum CylindricalPipes::getDocumentFormatEnum() {
-    return documentFormatOf(Shell.controls().listText(idFormat));
+    return documentFormatOf(Shell.controls().listText(kIds.sheet.format));
 }

@@ -69,6 +69,8 @@ public:
     std::wstring GetErrorText();
     int get_idxK(const std::wstring& text);
     vtapi::vtDocumentFormatEnum getDocumentFormatEnum();
+    // The radius the automatic neutral-layer coefficient follows, for a type's shell.
+    double bendRadius(int command) const;
 
 private:
     CylinderEntries readEntries() const;

@@ -14,14 +14,16 @@
 #include "panels/PanelFrame.h"
 #include "panels/StoredParams.h"
 
-// One type of a kind: the command that builds it, where OK hands its block over, its rows, and the
-// ways its development curve may be dimensioned (none: nothing to dimension).
+// One type of a kind: the command that builds it, where OK hands its block over, its rows, the
+// ways its development curve may be dimensioned (none: nothing to dimension), and the sheet its
+// drawing starts on.
 template <class Block>
 struct FieldType {
     int command = 0;
     Block TesmarBuilder::*block = nullptr;
     std::span<const fields::FieldRow<Block>> rows;
     std::span<const std::wstring> dimMethods;
+    vtapi::vtDocumentFormatEnum format = vtapi::vtFormatA3;
 };
 
 // A box's starting value: the row's own, or the one stored with the reopened part. A stored choice

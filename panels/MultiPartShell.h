@@ -177,7 +177,8 @@ public:
         if (!row) return;
         if (row->role == fields::Role::ShellDiameter) {
             const MaterialIds* ids = materialOfView(row->part);
-            if (ids && isAutomaticK(controls, *ids)) setAutomaticK(controls, controls.value(id), *ids);
+            if (ids && isAutomaticK(controls, *ids))
+                setAutomaticK(controls, shellBendRadius(controls, controls.value(id), *ids), *ids);
         }
         if (row->entry == fields::Entry::Method) {
             showFieldsOfCurrent();
@@ -258,11 +259,11 @@ private:
     bool changeMaterialValue(int id, const MaterialIds& ids, PanelMaterial& material, double diameter) {
         PanelControls& controls = shell_.controls();
         if (id == ids.thickness) {
-            if (isAutomaticK(controls, ids)) setAutomaticK(controls, diameter, ids);
+            if (isAutomaticK(controls, ids)) setAutomaticK(controls, shellBendRadius(controls, diameter, ids), ids);
             return true;
         }
         if (id == ids.kMode) {
-            applyKMode(controls, diameter, ids);
+            applyKMode(controls, shellBendRadius(controls, diameter, ids), ids);
             return true;
         }
         if (id == ids.material) {

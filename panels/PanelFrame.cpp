@@ -23,10 +23,11 @@ std::wstring themeEnding(vtapi::vtThemeEnum theme) {
 
 void showPicture(const vtapi::SmartPtr<vtapi::IPictureControl>& picture, const std::wstring& path) {
     if (!picture) return;
-    // Any entry on disk counts; a path the file system cannot answer for is left unloaded.
+    // Only a picture file is loaded: a path that ends at a folder (a choice no picture is named
+    // after) or that the file system cannot answer for leaves the frame as it was.
     std::error_code error;
     const auto status = std::filesystem::status(std::filesystem::path(WstringToString(path)), error);
-    if (!error && std::filesystem::exists(status)) picture->LoadFile(path);
+    if (!error && std::filesystem::is_regular_file(status)) picture->LoadFile(path);
     picture->Refresh();
 }
 

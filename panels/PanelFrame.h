@@ -19,8 +19,8 @@ vtapi::vtThemeEnum currentTheme();
 // "_Dark.bmp" for the dark theme, "_Light.bmp" for every other.
 std::wstring themeEnding(vtapi::vtThemeEnum theme);
 
-// Loads a picture only when its path names something on disk, and refreshes it in any case, so
-// a missing file leaves an empty frame and no message.
+// Loads a picture only when its path names a file on disk, and refreshes it in any case, so a
+// missing file leaves the frame as it was and shows no message.
 void showPicture(const vtapi::SmartPtr<vtapi::IPictureControl>& picture, const std::wstring& path);
 
 // Position of `text` among the translated keys, or -1: a list choice is recognised by its

@@ -2,8 +2,9 @@
 // a type switch, each type's value boxes from its field rows, the common pages (picture, material,
 // documents, designation and sheet, dimensioning, error link), edit-mode reading of "PARAMS", the
 // dependent values every such panel keeps, and the hand-over of the type shown on OK. The panel
-// class supplies its rules and pictures through its own methods (`IsValidParams`, `GetErrorText`,
-// `GetPathSlideParams`, `GetPathDimSlide`), which the shell calls, and forwards its handlers here.
+// class supplies its rules, pictures and bend radius through its own methods (`IsValidParams`,
+// `GetErrorText`, `GetPathSlideParams`, `GetPathDimSlide`, `bendRadius`), which the shell calls, and
+// forwards its handlers here.
 #pragma once
 
 #include <array>
@@ -29,6 +30,7 @@ struct SinglePartKind {
     int typeGroupId = 0;
     std::span<const IconButton> typeButtons;  // the i-th switches to the kind's i-th type
     const wchar_t* newName = L"";             // a new part's name
+    SinglePartIds ids;                        // of the common pages' controls
 };
 
 template <class Panel, class... Blocks>
@@ -86,22 +88,23 @@ public:
         });
 
         // The common pages.
-        showPicture(addPicture(controls, shell_.page(kPicture), idTypePicture, 180, true),
+        const SinglePartIds& ids = kind_.ids;
+        showPicture(addPicture(controls, shell_.page(kPicture), ids.typePicture, 180, true),
                     panel_.GetPathSlideParams(shell_.command(), theme));
-        addMaterialPage(controls, shell_.page(kMaterial), start);
-        addDocumentsPage(controls, shell_.page(kDocuments));
+        addMaterialPage(controls, shell_.page(kMaterial), start, ids.material);
+        addDocumentsPage(controls, shell_.page(kDocuments), ids.documents);
         const bool editing = shell_.isEditMode();
         const std::wstring designation = editing ? getMarking(document) : std::wstring();
         const std::wstring name = editing ? getPartName(document) : tr(kind_.newName);
-        addFormatPage(controls, shell_.page(kDesign), editing, designation, name);
+        addFormatPage(controls, shell_.page(kDesign), editing, designation, name, ids, formatOf(shell_.command()));
         const auto dimMethods = dimMethodsOf(shell_.command());
         const bool dims = !dimMethods.empty();
         auto dimPage = shell_.page(kDimensions);
-        addDimensioningControls(controls, dimPage, dimMethods, dims);
-        showPicture(addPicture(controls, dimPage, idDimPicture, 180, dims),
+        addDimensioningControls(controls, dimPage, dimMethods, dims, ids.dims);
+        showPicture(addPicture(controls, dimPage, ids.dimPicture, 180, dims),
                     panel_.GetPathDimSlide(shell_.command(), theme));
         shell_.showPage(kDimensions, dims);
-        addErrorLink(controls, shell_.page(kErrors));
+        addErrorLink(controls, shell_.page(kErrors), ids.errorLink);
 
         shell_.run(panel_, document, vtapi::vtDocumentTypePart);
     }
@@ -113,7 +116,7 @@ public:
             forEachType([&](const auto& type, size_t) {
                 if (type.command == shell_.command()) handOverType(type, record);
             });
-            writeCommonFields(record, shell_.controls(), material_);
+            writeCommonFields(record, shell_.controls(), material_, kind_.ids);
         });
     }
 
@@ -122,32 +125,33 @@ public:
         const int id = control->GetId();
         const vtapi::vtThemeEnum theme = currentTheme();
         PanelControls& controls = shell_.controls();
-        switch (id) {
-        case idThickness:
-            if (isAutomaticK(controls)) setAutomaticK(controls, diameterOf(shell_.command()));
+        const SinglePartIds& ids = kind_.ids;
+        if (id == ids.material.thickness) {
+            if (isAutomaticK(controls, ids.material))
+                setAutomaticK(controls, panel_.bendRadius(shell_.command()), ids.material);
             return;
-        case idKMode:
-            applyKMode(controls, diameterOf(shell_.command()));
+        }
+        if (id == ids.material.kMode) {
+            applyKMode(controls, panel_.bendRadius(shell_.command()), ids.material);
             return;
-        case idMaterial:
-            noteTypedMaterial(controls, material_);
-            showMaterialPicture(controls);
+        }
+        if (id == ids.material.material) {
+            noteTypedMaterial(controls, material_, ids.material);
+            showMaterialPicture(controls, ids.material);
             return;
-        case idDimMethod:
+        }
+        if (id == ids.dims.method) {
             reloadDimPicture(theme);
-            applyDimMethod(controls);
+            applyDimMethod(controls, ids.dims);
             return;
-        case idFormat:
-            applyFormat(controls);
+        }
+        if (id == ids.sheet.format) {
+            applyFormat(controls, ids.sheet);
             return;
-        default:
-            break;
         }
         forEachType([&](const auto& type, size_t) {
             const auto* row = rowWithId(type.rows, id);
             if (!row) return;
-            if (row->role == fields::Role::ShellDiameter && isAutomaticK(controls))
-                setAutomaticK(controls, controls.value(id));
             if (row->entry == fields::Entry::Method) {
                 // A text that is none of the methods leaves the boxes as they are.
                 const int method = chosenMethod(controls, type);
@@ -155,6 +159,8 @@ public:
                     for (const auto* box : boxRows(type.rows))
                         if (box->shownWith != 0) controls.show(box->controlId, shownWithMethod(*box, method));
             }
+            if (row->role != fields::Role::Plain && isAutomaticK(controls, ids.material))
+                setAutomaticK(controls, panel_.bendRadius(type.command), ids.material);
             // The construction method and the cut's rotation each have their own picture.
             if (row->entry == fields::Entry::Method || row->entry == fields::Entry::Choice) reloadTypePicture(theme);
         });
@@ -164,6 +170,7 @@ public:
         if (!control) return;
         const int id = control->GetId();
         PanelControls& controls = shell_.controls();
+        const SinglePartIds& ids = kind_.ids;
         if (id == kind_.typeGroupId) {
             const vtapi::vtThemeEnum theme = currentTheme();
             forEachType([&](const auto& type, size_t i) {
@@ -174,24 +181,25 @@ public:
             });
             reloadTypePicture(theme);
             const auto dimMethods = dimMethodsOf(shell_.command());
-            resetDimensioning(controls, dimMethods);
+            resetDimensioning(controls, dimMethods, ids.dims);
             const bool dims = !dimMethods.empty();
-            controls.show(idDimPicture, dims);
+            controls.show(ids.dimPicture, dims);
             reloadDimPicture(theme);
             shell_.showPage(kDimensions, dims);
-            // k belongs to the shell now shown: a k left from another type's diameter would
-            // misplace every bend line of the development.
-            if (isAutomaticK(controls)) setAutomaticK(controls, diameterOf(shell_.command()));
-        } else if (id == idMaterial) {
-            if (command == idMaterialButton) chooseMaterial(controls, material_);
-            if (command == kMaterialClearedCommand) clearMaterial(controls, material_);
-        } else if (id == idErrorLink) {
-            showErrorList(controls, panel_.GetErrorText());
+            // k belongs to the shell now shown: a k left from another type's bend would misplace
+            // every bend line of the development.
+            if (isAutomaticK(controls, ids.material))
+                setAutomaticK(controls, panel_.bendRadius(shell_.command()), ids.material);
+        } else if (id == ids.material.material) {
+            if (command == ids.material.button) chooseMaterial(controls, material_, ids.material);
+            if (command == kMaterialClearedCommand) clearMaterial(controls, material_, ids.material);
+        } else if (id == ids.errorLink.row) {
+            showErrorList(controls, panel_.GetErrorText(), ids.errorLink);
         }
     }
 
     bool buttonUpdate(int button, bool& enable, int&) {
-        return shell_.buttonUpdate(button, enable, idErrorLink, [this] { return panel_.IsValidParams(); });
+        return shell_.buttonUpdate(button, enable, kind_.ids.errorLink.row, [this] { return panel_.IsValidParams(); });
     }
 
     bool changeTheme(vtapi::vtThemeEnum theme) {
@@ -212,6 +220,7 @@ public:
 
     int command() const { return shell_.command(); }
     const PanelControls& controls() const { return shell_.controls(); }
+    const SinglePartIds& ids() const { return kind_.ids; }
 
     // The position of the method a type shows (-1: none of its methods); 0 for a type without methods.
     int methodOf(int command) const {
@@ -254,6 +263,14 @@ private:
         return button;
     }
 
+    vtapi::vtDocumentFormatEnum formatOf(int command) const {
+        vtapi::vtDocumentFormatEnum format = vtapi::vtFormatA3;
+        forEachType([&](const auto& type, size_t) {
+            if (type.command == command) format = type.format;
+        });
+        return format;
+    }
+
     std::span<const std::wstring> dimMethodsOf(int command) const {
         std::span<const std::wstring> methods;
         forEachType([&](const auto& type, size_t) {
@@ -267,20 +284,20 @@ private:
         const PanelControls& controls = shell_.controls();
         Block& block = record.*(type.block);
         handOverFields(controls, type, block);
-        block.s = controls.value(idThickness);
+        block.s = controls.value(kind_.ids.material.thickness);
         if constexpr (requires { block.idxDimMethod; }) {
-            block.idxDimMethod = dimMethodIndex(controls);
-            block.CountDims = controls.intValue(idDimCount);
+            block.idxDimMethod = dimMethodIndex(controls, kind_.ids.dims);
+            block.CountDims = controls.intValue(kind_.ids.dims.count);
         }
     }
 
     void reloadTypePicture(vtapi::vtThemeEnum theme) {
-        showPicture(shell_.controls().template get<vtapi::IPictureControl>(idTypePicture),
+        showPicture(shell_.controls().template get<vtapi::IPictureControl>(kind_.ids.typePicture),
                     panel_.GetPathSlideParams(shell_.command(), theme));
     }
 
     void reloadDimPicture(vtapi::vtThemeEnum theme) {
-        showPicture(shell_.controls().template get<vtapi::IPictureControl>(idDimPicture),
+        showPicture(shell_.controls().template get<vtapi::IPictureControl>(kind_.ids.dimPicture),
                     panel_.GetPathDimSlide(shell_.command(), theme));
     }
 
