@@ -17,6 +17,8 @@
 #include "models/Model_ShapedPipes.h"
 #include "models/Model_TransitionalPipes.h"
 #include "panels/CylindricalPipes.h"
+#include "panels/ShapedPipes.h"
+#include "panels/TransitionalPipes_Type1.h"
 #include "panels/TransitionalPipes_Type2.h"
 
 namespace {
@@ -90,9 +92,9 @@ CommandTable commandTable() {
         {.id = 216, .resource = L"CM_11_MENU", .runsIn = kDrawingOrPart,
          .model = Model_ConicalPipes_Type6, .outline = Fragment_ConicalPipes_Type6},
 
-        {.id = 221, .resource = L"CM_12_MENU", .runsIn = kDrawingOrPart,
+        {.id = 221, .resource = L"CM_12_MENU", .panel = openPanel<TransitionalPipes_Type1>, .runsIn = kDrawingOrPart,
          .model = Model_TransitionalPipes_Type1, .outline = Fragment_TransitionalPipes_Type1},
-        {.id = 223, .resource = L"CM_13_MENU", .runsIn = kDrawingOrPart,
+        {.id = 223, .resource = L"CM_13_MENU", .panel = openPanel<TransitionalPipes_Type1>, .runsIn = kDrawingOrPart,
          .model = Model_TransitionalPipes_Type12, .outline = Fragment_TransitionalPipes_Type12},
         // Its pipes are drawn and outlined as the round pipes of 202 and 203 (the plan says which).
         {.id = 222, .resource = L"CM_14_MENU", .panel = openPanel<TransitionalPipes_Type2>,
@@ -101,12 +103,12 @@ CommandTable commandTable() {
                         Model_TransitionalPipes_Type2_RightPipe},
          .assembly = fromPaths<Model_TransitionalPipes_Type2>},
 
-        {.id = 231, .resource = L"CM_15_MENU", .runsIn = kDrawingOrPart, .model = Model_ShapedPipes_Rect,
-         .outline = Fragment_ShapedPipes_Rect},
-        {.id = 232, .resource = L"CM_16_MENU", .runsIn = kDrawingOrPart, .model = Model_ShapedPipes_Polygon,
-         .outline = Fragment_ShapedPipes_Polygon},
-        {.id = 233, .resource = L"CM_17_MENU", .runsIn = kDrawingOrPart, .model = Model_ShapedPipes_FlatOval,
-         .outline = Fragment_ShapedPipes_FlatOval},
+        {.id = 231, .resource = L"CM_15_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
+         .model = Model_ShapedPipes_Rect, .outline = Fragment_ShapedPipes_Rect},
+        {.id = 232, .resource = L"CM_16_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
+         .model = Model_ShapedPipes_Polygon, .outline = Fragment_ShapedPipes_Polygon},
+        {.id = 233, .resource = L"CM_17_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
+         .model = Model_ShapedPipes_FlatOval, .outline = Fragment_ShapedPipes_FlatOval},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
         {.id = 251, .resource = L"CM_18_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee1Parts},

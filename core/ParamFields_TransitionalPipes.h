@@ -11,6 +11,11 @@ namespace fields {
 using TransitionBlock = stParams_TransitionalPipes_Type1;
 using OffsetBlock = stParams_TransitionalPipes_Type2;
 
+// Whether the development's curves are dimensioned, and with how many dimensions: unticked, the
+// count is 0 and locked.
+inline constexpr int kDimCurvesBox = 324;
+inline constexpr int kDimCountBox = 328;
+
 // The two transitions show the same boxes; a round end inside the rectangle (221) starts smaller
 // than its sides, one enclosing it (223) larger. The drawing's settings close the list unstored.
 constexpr std::array<FieldRow<TransitionBlock>, 10> transitionFields(double side, double diameter) {
@@ -31,9 +36,9 @@ constexpr std::array<FieldRow<TransitionBlock>, 10> transitionFields(double side
          .caption = L"Точность построения", .min = 6, .max = 1000, .start = 6},
         {.controlId = 325, .member = at<&TransitionBlock::IsBendLineLabel>, .entry = Entry::Check,
          .caption = L"Надпись: Линия сгиба", .start = 0, .page = Page::Drawing},
-        {.controlId = 324, .member = at<&TransitionBlock::IsDimCurves>, .entry = Entry::Check,
+        {.controlId = kDimCurvesBox, .member = at<&TransitionBlock::IsDimCurves>, .entry = Entry::Check,
          .caption = L"Образмеривать кривые", .start = 1, .page = Page::Drawing},
-        {.controlId = 328, .member = at<&TransitionBlock::CountDims>, .entry = Entry::Count,
+        {.controlId = kDimCountBox, .member = at<&TransitionBlock::CountDims>, .entry = Entry::Count,
          .caption = L"Количество размеров", .min = 3, .max = 1000, .start = 12, .page = Page::Drawing},
     }};
 }

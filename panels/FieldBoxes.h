@@ -21,10 +21,26 @@ template <class Block>
 struct FieldType {
     int command = 0;
     Block TesmarBuilder::*block = nullptr;
-    std::span<const fields::FieldRow<Block>> rows;
-    std::span<const std::wstring> dimMethods;
+    std::span<const fields::FieldRow<Block>> rows{};
+    std::span<const std::wstring> dimMethods{};
     vtapi::vtDocumentFormatEnum format = vtapi::vtFormatA3;
+    // A second command showing the same block in the same boxes (the two round-to-rectangle
+    // transitions), starting from its own rows: the same boxes in the same order, other values.
+    int twinCommand = 0;
+    std::span<const fields::FieldRow<Block>> twinRows{};
 };
+
+// Whether a type shows the block of a command.
+template <class Block>
+bool serves(const FieldType<Block>& type, int command) {
+    return command == type.command || (type.twinCommand != 0 && command == type.twinCommand);
+}
+
+// The rows a type's boxes start from when the panel opens on a command.
+template <class Block>
+std::span<const fields::FieldRow<Block>> startRows(const FieldType<Block>& type, int command) {
+    return type.twinCommand != 0 && command == type.twinCommand && !type.twinRows.empty() ? type.twinRows : type.rows;
+}
 
 // A box's starting value: the row's own, or the one stored with the reopened part. A stored choice
 // is the chosen item's value, found among the list's items once the list exists.

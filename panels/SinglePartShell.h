@@ -3,10 +3,11 @@
 // documents, designation and sheet, dimensioning, error link), edit-mode reading of "PARAMS", the
 // dependent values every such panel keeps, and the hand-over of the type shown on OK. The panel
 // class supplies its rules, pictures and bend radius through its own methods (`IsValidParams`,
-// `GetErrorText`, `GetPathSlideParams`, `GetPathDimSlide`, `bendRadius`), which the shell calls, and
-// forwards its handlers here.
+// `GetErrorText`, `GetPathSlideParams`, `bendRadius`, and `GetPathDimSlide` where the kind's curves
+// are dimensioned by a chosen method), which the shell calls, and forwards its handlers here.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -28,9 +29,13 @@
 struct SinglePartKind {
     const wchar_t* family = L"";              // caption of the type switch
     int typeGroupId = 0;
-    std::span<const IconButton> typeButtons;  // the i-th switches to the kind's i-th type
-    const wchar_t* newName = L"";             // a new part's name
-    SinglePartIds ids;                        // of the common pages' controls
+    // The i-th switches to the kind's i-th command: the types' in order, a type's twin after it.
+    std::span<const IconButton> typeButtons;
+    std::span<const wchar_t* const> typeNames{};  // each command's own name, which its button gives anew
+    const wchar_t* newName = L"";                 // a new part's name, where the commands share one
+    SinglePartIds ids;                            // of the common pages' controls; no dimensioning
+                                                  // method list where `ids.dims.method` is 0
+    const wchar_t* drawingPage = L"Параметры размеров";  // the drawing's settings page
 };
 
 template <class Panel, class... Blocks>
@@ -63,13 +68,13 @@ public:
                 readMaterialStart(*stored, start, material_);
             }
             forEachType([&](const auto& type, size_t i) {
-                const StoredParams* own = stored && type.command == shell_.command() ? &*stored : nullptr;
-                for (const auto* row : boxRows(type.rows)) starts[i].push_back(startOf(*row, own));
+                const StoredParams* own = stored && serves(type, shell_.command()) ? &*stored : nullptr;
+                for (const auto* row : boxRows(startRows(type, shell_.command()))) starts[i].push_back(startOf(*row, own));
             });
         }
 
-        if (!shell_.open(document, {L"Параметры", L"", L"Материал", L"Документы", L"Оформление",
-                                    L"Параметры размеров", L""}))
+        if (!shell_.open(document, {L"Параметры", L"", L"Материал", L"Документы", L"Оформление", kind_.drawingPage,
+                                    L""}))
             return;
 
         // The type switch and the value boxes of every type.
@@ -82,9 +87,10 @@ public:
             int method = 0;
             for (size_t k = 0; k < rows.size(); ++k)
                 if (rows[k]->entry == fields::Entry::Method) method = static_cast<int>(starts[i][k].value);
-            const bool shown = type.command == shell_.command();
+            const bool shown = serves(type, shell_.command());
             for (size_t k = 0; k < rows.size(); ++k)
-                addFieldBox(controls, parameters, *rows[k], starts[i][k], shown && shownWithMethod(*rows[k], method));
+                if (rows[k]->page == fields::Page::Values)
+                    addFieldBox(controls, parameters, *rows[k], starts[i][k], shown && shownWithMethod(*rows[k], method));
         });
 
         // The common pages.
@@ -95,15 +101,29 @@ public:
         addDocumentsPage(controls, shell_.page(kDocuments), ids.documents);
         const bool editing = shell_.isEditMode();
         const std::wstring designation = editing ? getMarking(document) : std::wstring();
-        const std::wstring name = editing ? getPartName(document) : tr(kind_.newName);
+        const std::wstring name = editing ? getPartName(document) : tr(newNameOf(shell_.command()));
         addFormatPage(controls, shell_.page(kDesign), editing, designation, name, ids, formatOf(shell_.command()));
+
+        // The drawing's own settings: boxes every type shares, then the dimensioning method.
+        auto dimPage = shell_.page(kDimensions);
+        std::vector<int> laidOut;
+        forEachType([&](const auto& type, size_t i) {
+            const auto rows = boxRows(type.rows);
+            for (size_t k = 0; k < rows.size(); ++k) {
+                if (rows[k]->page != fields::Page::Drawing) continue;
+                if (std::find(laidOut.begin(), laidOut.end(), rows[k]->controlId) != laidOut.end()) continue;
+                addFieldBox(controls, dimPage, *rows[k], starts[i][k], true);
+                laidOut.push_back(rows[k]->controlId);
+            }
+        });
         const auto dimMethods = dimMethodsOf(shell_.command());
         const bool dims = !dimMethods.empty();
-        auto dimPage = shell_.page(kDimensions);
-        addDimensioningControls(controls, dimPage, dimMethods, dims, ids.dims);
-        showPicture(addPicture(controls, dimPage, ids.dimPicture, 180, dims),
-                    panel_.GetPathDimSlide(shell_.command(), theme));
-        shell_.showPage(kDimensions, dims);
+        if (hasDimMethods()) {
+            addDimensioningControls(controls, dimPage, dimMethods, dims, ids.dims);
+            addPicture(controls, dimPage, ids.dimPicture, 180, dims);
+            reloadDimPicture(theme);
+        }
+        shell_.showPage(kDimensions, dims || !laidOut.empty());
         addErrorLink(controls, shell_.page(kErrors), ids.errorLink);
 
         shell_.run(panel_, document, vtapi::vtDocumentTypePart);
@@ -114,7 +134,7 @@ public:
     bool buttonClick(int button) {
         return shell_.buttonClick(button, [this](TesmarBuilder& record) {
             forEachType([&](const auto& type, size_t) {
-                if (type.command == shell_.command()) handOverType(type, record);
+                if (serves(type, shell_.command())) handOverType(type, record);
             });
             writeCommonFields(record, shell_.controls(), material_, kind_.ids);
         });
@@ -173,19 +193,25 @@ public:
         const SinglePartIds& ids = kind_.ids;
         if (id == kind_.typeGroupId) {
             const vtapi::vtThemeEnum theme = currentTheme();
-            forEachType([&](const auto& type, size_t i) {
-                if (i < kind_.typeButtons.size() && kind_.typeButtons[i].id == command) shell_.setCommand(type.command);
-            });
+            const std::vector<int> commands = kindCommands();
+            for (size_t i = 0; i < commands.size() && i < kind_.typeButtons.size(); ++i)
+                if (kind_.typeButtons[i].id == command) shell_.setCommand(commands[i]);
             forEachType([&](const auto& type, size_t) {
-                showFields(controls, type, type.command == shell_.command(), chosenMethod(controls, type));
+                showFields(controls, type, serves(type, shell_.command()), chosenMethod(controls, type));
             });
+            // A type with a name of its own renames the part, whatever was typed or read before.
+            if (!kind_.typeNames.empty())
+                if (auto box = controls.template get<vtapi::ITextEditControl>(ids.name))
+                    box->SetText(tr(newNameOf(shell_.command())));
             reloadTypePicture(theme);
             const auto dimMethods = dimMethodsOf(shell_.command());
-            resetDimensioning(controls, dimMethods, ids.dims);
             const bool dims = !dimMethods.empty();
-            controls.show(ids.dimPicture, dims);
-            reloadDimPicture(theme);
-            shell_.showPage(kDimensions, dims);
+            if (hasDimMethods()) {
+                resetDimensioning(controls, dimMethods, ids.dims);
+                controls.show(ids.dimPicture, dims);
+                reloadDimPicture(theme);
+            }
+            shell_.showPage(kDimensions, dims || hasDrawingRows());
             // k belongs to the shell now shown: a k left from another type's bend would misplace
             // every bend line of the development.
             if (isAutomaticK(controls, ids.material))
@@ -204,9 +230,9 @@ public:
 
     bool changeTheme(vtapi::vtThemeEnum theme) {
         bool known = false;
-        forEachType([&](const auto& type, size_t) { known = known || type.command == shell_.command(); });
+        forEachType([&](const auto& type, size_t) { known = known || serves(type, shell_.command()); });
         if (known) reloadTypePicture(theme);
-        if (!dimMethodsOf(shell_.command()).empty()) reloadDimPicture(theme);
+        if (hasDimMethods() && !dimMethodsOf(shell_.command()).empty()) reloadDimPicture(theme);
         return true;
     }
 
@@ -226,7 +252,7 @@ public:
     int methodOf(int command) const {
         int method = 0;
         forEachType([&](const auto& type, size_t) {
-            if (type.command == command) method = chosenMethod(shell_.controls(), type);
+            if (serves(type, command)) method = chosenMethod(shell_.controls(), type);
         });
         return method;
     }
@@ -235,7 +261,7 @@ public:
     double diameterOf(int command) const {
         double diameter = 0.0;
         forEachType([&](const auto& type, size_t) {
-            if (type.command != command) return;
+            if (!serves(type, command)) return;
             if (const auto* row = rowWithRole(type.rows, fields::Role::ShellDiameter))
                 diameter = shell_.controls().value(row->controlId);
         });
@@ -255,18 +281,44 @@ private:
         std::apply([&](const auto&... type) { (f(type, i++), ...); }, types_);
     }
 
-    int buttonOf(int command) const {
-        int button = 0;
-        forEachType([&](const auto& type, size_t i) {
-            if (type.command == command && i < kind_.typeButtons.size()) button = kind_.typeButtons[i].id;
+    // The kind's commands in the order of its type buttons.
+    std::vector<int> kindCommands() const {
+        std::vector<int> commands;
+        forEachType([&](const auto& type, size_t) {
+            commands.push_back(type.command);
+            if (type.twinCommand != 0) commands.push_back(type.twinCommand);
         });
-        return button;
+        return commands;
+    }
+
+    int buttonOf(int command) const {
+        const std::vector<int> commands = kindCommands();
+        for (size_t i = 0; i < commands.size() && i < kind_.typeButtons.size(); ++i)
+            if (commands[i] == command) return kind_.typeButtons[i].id;
+        return 0;
+    }
+
+    const wchar_t* newNameOf(int command) const {
+        const std::vector<int> commands = kindCommands();
+        for (size_t i = 0; i < commands.size() && i < kind_.typeNames.size(); ++i)
+            if (commands[i] == command) return kind_.typeNames[i];
+        return kind_.newName;
+    }
+
+    bool hasDimMethods() const { return kind_.ids.dims.method != 0; }
+
+    bool hasDrawingRows() const {
+        bool found = false;
+        forEachType([&](const auto& type, size_t) {
+            found = found || !boxRowsOn(type.rows, fields::Page::Drawing).empty();
+        });
+        return found;
     }
 
     vtapi::vtDocumentFormatEnum formatOf(int command) const {
         vtapi::vtDocumentFormatEnum format = vtapi::vtFormatA3;
         forEachType([&](const auto& type, size_t) {
-            if (type.command == command) format = type.format;
+            if (serves(type, command)) format = type.format;
         });
         return format;
     }
@@ -274,7 +326,7 @@ private:
     std::span<const std::wstring> dimMethodsOf(int command) const {
         std::span<const std::wstring> methods;
         forEachType([&](const auto& type, size_t) {
-            if (type.command == command) methods = type.dimMethods;
+            if (serves(type, command)) methods = type.dimMethods;
         });
         return methods;
     }
@@ -297,8 +349,9 @@ private:
     }
 
     void reloadDimPicture(vtapi::vtThemeEnum theme) {
-        showPicture(shell_.controls().template get<vtapi::IPictureControl>(kind_.ids.dimPicture),
-                    panel_.GetPathDimSlide(shell_.command(), theme));
+        if constexpr (requires { panel_.GetPathDimSlide(0, theme); })
+            showPicture(shell_.controls().template get<vtapi::IPictureControl>(kind_.ids.dimPicture),
+                        panel_.GetPathDimSlide(shell_.command(), theme));
     }
 
     Panel& panel_;
