@@ -11,6 +11,7 @@
 #include "fragments/Fragment_CylindricalPipes.h"
 #include "fragments/Fragment_ShapedPipes.h"
 #include "fragments/Fragment_Taps.h"
+#include "fragments/Fragment_Tees.h"
 #include "fragments/Fragment_TransitionalPipes.h"
 #include "models/Model_ConicalPipes.h"
 #include "models/Model_CylindricalPipes.h"
@@ -113,7 +114,8 @@ CommandTable commandTable() {
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
         {.id = 251, .resource = L"CM_18_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee1Parts},
         {.id = 252, .resource = L"CM_19_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee2Parts},
-        {.id = 253, .resource = L"CM_20_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee3Parts},
+        {.id = 253, .resource = L"CM_20_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee3Parts,
+         .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>},
         {.id = 254, .resource = L"CM_21_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts},
         {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts},
 

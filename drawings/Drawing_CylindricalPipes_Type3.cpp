@@ -190,7 +190,7 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const double K = record->GetK();
     const DrawingContext ctx = openDrawing(document, record->Sheet);
     const geometry::NeutralCircle circle = geometry::neutralCircle(b.D, b.s, K);
-    const Pipe pipe{b.D, b.H, b.s, circle.rIn, b.A1, b.A2, std::tan(degToRad(b.A1)), std::tan(degToRad(b.A2)), b.B,
+    const Pipe pipe{b.D, b.H, b.s, circle.rIn, b.A1, b.A2, tanDeg(b.A1), tanDeg(b.A2), b.B,
                     b.AngleRotatePlane};
     const bool sideView =
         compareDoubleValues(pipe.rot, 0, 1e-12) != 0 && compareDoubleValues(pipe.rot, 180, 1e-12) != 0;

@@ -14,8 +14,8 @@ namespace geometry {
 
 // One conical sector, its large end towards half-sector pos.1 (diameter D), its small end towards
 // half-sector pos.2 (diameter d). Each end's joint is a plane inclined to the sector's
-// cross-section; the sector is longest on its outer generatrix (azimuth 0 from the seam's
-// reference) and shortest on its inner one (azimuth 180).
+// cross-section; the sector is longest on its outer generatrix, on the outside of the bend, and
+// shortest on its inner one. Seam angles are measured round the axis from the outer generatrix.
 struct ConicalSector {
     double Ds = 0.0;  // the cone's diameter where the large-end joint meets the inner generatrix
     double c1 = 0.0;  // the large-end joint's inclination to the cross-section, degrees

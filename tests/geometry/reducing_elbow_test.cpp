@@ -163,18 +163,28 @@ TEST(ReducingElbow, ElbowsThatCannotBeMadeAreRefused) {
 
 namespace {
 
-// The true length of sector i's generatrix at azimuth psi from the longest, between the two
-// joints, taken in the part's own frame: the large end's section W1 at z = 0, the cone narrowing
-// by tan h each way per unit of z, the joints hinged on the longest generatrix.
-double generatrix3D(const ReducingElbowSectors& e, int i, double psi) {
+// Where sector i's generatrix at azimuth psi from the longest meets the two joints, as slant
+// distances from the cone's apex, taken in the part's own frame: the large end's section W1 at
+// z = 0, the cone narrowing by tan h each way per unit of z, the joints hinged on the longest
+// generatrix. Their difference is the generatrix's true length.
+std::pair<double, double> jointSlants(const ReducingElbowSectors& e, int i, double psi) {
     const ConicalSector& s = *e.sector(i);
     const double th = std::tan(degToRad(e.halfAngle)), cp = std::cos(degToRad(psi));
     const double t1 = std::tan(degToRad(s.c1)), t2 = std::tan(degToRad(s.c2));
     // On the generatrix x = -(W1/2 - z·tan h)·cos psi; the large joint is z = (x + W1/2)·tan c1, the
-    // small one z = Hc - (x + W2/2)·tan c2.
+    // small one z = Hc - (x + W2/2)·tan c2; the apex lies at z = W1 / (2 tan h).
     const double z1 = s.W1 / 2 * (1 - cp) * t1 / (1 - th * cp * t1);
     const double z2 = (s.Hc - (s.W2 / 2 - s.W1 / 2 * cp) * t2) / (1 + th * cp * t2);
-    return (z2 - z1) / std::cos(degToRad(e.halfAngle));
+    const double apex = s.W1 / (2 * th), cosh = std::cos(degToRad(e.halfAngle));
+    return {(apex - z1) / cosh, (apex - z2) / cosh};
+}
+
+// Where the lines through the two seam lips cross: the developed apex.
+Point2D lipsMeet(const Outline& o) {
+    const Point2D p = o[2].points[0], r{o[2].points[1].x - p.x, o[2].points[1].y - p.y};
+    const Point2D q = o[3].points[0], t{o[3].points[1].x - q.x, o[3].points[1].y - q.y};
+    const double u = ((q.x - p.x) * t.y - (q.y - p.y) * t.x) / (r.x * t.y - r.y * t.x);
+    return {p.x + u * r.x, p.y + u * r.y};
 }
 
 }  // namespace
@@ -194,10 +204,15 @@ TEST(ReducingElbowSector, EveryGeneratrixKeepsItsTrueLengthAndTheLipsTheSectorAn
                 ASSERT_EQ(o[0].points.size(), size_t(n + 1));
                 ASSERT_EQ(o[1].points.size(), size_t(n + 1));
                 EXPECT_TRUE(outline_measure::enclosedArea(o, 1e-9)) << "not one closed loop";
-                for (int j = 0; j <= n; ++j)
-                    EXPECT_NEAR(distance(o[0].points[size_t(j)], o[1].points[size_t(j)]), generatrix3D(*e, i, B + j * 15.0),
-                                1e-9)
-                        << j;
+                // Every point of each end at its true slant distance from the apex, so every
+                // generatrix, the seam lips among them, keeps its true length.
+                const Point2D apex = lipsMeet(o);
+                for (int j = 0; j <= n; ++j) {
+                    const auto [large, small] = jointSlants(*e, i, B + j * 15.0);
+                    EXPECT_NEAR(distance(apex, o[1].points[size_t(j)]), large, 1e-8) << j;
+                    EXPECT_NEAR(distance(apex, o[0].points[size_t(j)]), small, 1e-8) << j;
+                    EXPECT_NEAR(distance(o[0].points[size_t(j)], o[1].points[size_t(j)]), large - small, 1e-9) << j;
+                }
                 // The lips run back to the developed apex and open by 360·sin h between them.
                 const Point2D a0 = o[2].points[0], a1 = o[2].points[1], b0 = o[3].points[0], b1 = o[3].points[1];
                 const double angle = std::atan2(b1.y - b0.y, b1.x - b0.x) - std::atan2(a1.y - a0.y, a1.x - a0.x);
@@ -229,14 +244,6 @@ TEST(ReducingElbowSector, TheCurvesMeetingAtAJointAreOneWeldLine) {
 }
 
 namespace {
-
-// Where the lines through the two seam lips cross: the developed apex.
-Point2D lipsMeet(const Outline& o) {
-    const Point2D p = o[2].points[0], r{o[2].points[1].x - p.x, o[2].points[1].y - p.y};
-    const Point2D q = o[3].points[0], t{o[3].points[1].x - q.x, o[3].points[1].y - q.y};
-    const double u = ((q.x - p.x) * t.y - (q.y - p.y) * t.x) / (r.x * t.y - r.y * t.x);
-    return {p.x + u * r.x, p.y + u * r.y};
-}
 
 // The large end's slant radius on the neutral layer where its joint meets the inner generatrix.
 double innerSlantRadius(const ReducingElbowSectors& e, int i, double s, double k) {
