@@ -17,6 +17,7 @@
 #include "models/Model_CylindricalPipes.h"
 #include "models/Model_ShapedPipes.h"
 #include "models/Model_TransitionalPipes.h"
+#include "panels/ConicalPipes.h"
 #include "panels/CylindricalPipes.h"
 #include "panels/ShapedPipes.h"
 #include "panels/TransitionalPipes_Type1.h"
@@ -80,17 +81,17 @@ CommandTable commandTable() {
          .drawing = Drawing_CylindricalPipes_Type5, .model = Model_CylindricalPipes_Type5,
          .outline = Fragment_CylindricalPipes_Type5},
 
-        {.id = 211, .resource = L"CM_6_MENU", .runsIn = kDrawingOrPart,
+        {.id = 211, .resource = L"CM_6_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
          .model = Model_ConicalPipes_Type1, .outline = Fragment_ConicalPipes_Type1},
-        {.id = 212, .resource = L"CM_7_MENU", .runsIn = kDrawingOrPart,
+        {.id = 212, .resource = L"CM_7_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
          .model = Model_ConicalPipes_Type2, .outline = Fragment_ConicalPipes_Type2},
-        {.id = 213, .resource = L"CM_8_MENU", .runsIn = kDrawingOrPart,
+        {.id = 213, .resource = L"CM_8_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
          .model = Model_ConicalPipes_Type3, .outline = Fragment_ConicalPipes_Type3},
-        {.id = 214, .resource = L"CM_9_MENU", .runsIn = kDrawingOrPart,
+        {.id = 214, .resource = L"CM_9_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
          .model = Model_ConicalPipes_Type4, .outline = Fragment_ConicalPipes_Type4},
-        {.id = 215, .resource = L"CM_10_MENU", .runsIn = kDrawingOrPart,
+        {.id = 215, .resource = L"CM_10_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
          .model = Model_ConicalPipes_Type5, .outline = Fragment_ConicalPipes_Type5},
-        {.id = 216, .resource = L"CM_11_MENU", .runsIn = kDrawingOrPart,
+        {.id = 216, .resource = L"CM_11_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
          .model = Model_ConicalPipes_Type6, .outline = Fragment_ConicalPipes_Type6},
 
         {.id = 221, .resource = L"CM_12_MENU", .panel = openPanel<TransitionalPipes_Type1>, .runsIn = kDrawingOrPart,

@@ -5,6 +5,7 @@
 
 #include "common/temp_folder.h"
 #include "core/TesmarSystemSettings.h"
+#include "panels/ConicalPipes.h"
 #include "panels/CylindricalPipes.h"
 
 namespace paneltest {
@@ -35,6 +36,51 @@ void markUnset(TesmarBuilder& r) {
         pipe->B = kUnset;
         pipe->CountPoints = pipe->idxDimMethod = pipe->CountDims = kUnsetInt;
         pipe->Marking = pipe->Obozn = pipe->Name = pipe->FileName = kUnsetText;
+    }
+    r.Params_ConicalPipes_Type1 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset};
+    r.Params_ConicalPipes_Type2 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset};
+    r.Params_ConicalPipes_Type3 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt, kUnset,
+                                   kUnsetInt, kUnsetInt};
+    r.Params_ConicalPipes_Type4 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset,
+                                   kUnsetInt, kUnset, kUnsetInt, kUnsetInt};
+    r.Params_ConicalPipes_Type5 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt, kUnset,
+                                   kUnsetInt, kUnsetInt};
+    r.Params_ConicalPipes_Type6 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt,
+                                   kUnset, kUnsetInt, kUnsetInt};
+}
+
+std::vector<double> blockOf(const TesmarBuilder& r, int command) {
+    switch (command) {
+    case 211: {
+        const auto& p = r.Params_ConicalPipes_Type1;
+        return {double(p.idxSposobBuild), p.D, p.H, p.A, p.s};
+    }
+    case 212: {
+        const auto& p = r.Params_ConicalPipes_Type2;
+        return {double(p.idxSposobBuild), p.d, p.D, p.H, p.A, p.s};
+    }
+    case 213: {
+        const auto& p = r.Params_ConicalPipes_Type3;
+        return {double(p.idxSposobBuild), p.A, p.D, p.H1, p.H2, p.C, p.B, double(p.CountPoints), p.s,
+                double(p.idxDimMethod), double(p.CountDims)};
+    }
+    case 214: {
+        const auto& p = r.Params_ConicalPipes_Type4;
+        return {double(p.idxSposobBuild), p.C1, p.C2, p.d, p.D, p.A, p.H, p.H1, p.H2, p.B, double(p.CountPoints),
+                p.s, double(p.idxDimMethod), double(p.CountDims)};
+    }
+    case 215: {
+        const auto& p = r.Params_ConicalPipes_Type5;
+        return {double(p.idxSposobBuild), p.d, p.D, p.H, p.X, p.C, p.B, double(p.CountPoints), p.s,
+                double(p.idxDimMethod), double(p.CountDims)};
+    }
+    case 216: {
+        const auto& p = r.Params_ConicalPipes_Type6;
+        return {double(p.idxSposobBuild), p.E, p.F, p.d, p.D, p.X, p.H, p.B, double(p.CountPoints), p.s,
+                double(p.idxDimMethod), double(p.CountDims)};
+    }
+    default:
+        return {};
     }
 }
 
@@ -103,6 +149,8 @@ void PanelSession::startCommand(bool edit) {
 }
 
 TesmarBuilder& PanelSession::runCylinder(int command, bool edit) { return run<CylindricalPipes>(command, edit); }
+
+TesmarBuilder& PanelSession::runCone(int command, bool edit) { return run<ConicalPipes>(command, edit); }
 
 hostsim::SimPanel* PanelSession::panel() const { return hostsim::implOf<hostsim::SimPanel>(app_->lastPanel); }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/sim_application.h"
 #include "core/TesmarBuilder.h"
@@ -48,8 +49,9 @@ public:
     // A dictionary with these pairs, as the library reads it.
     void writeDictionary(const std::vector<std::pair<std::wstring, std::wstring>>& entries);
 
-    // Runs the cylindrical pipe panel of `command` to its end; the record it left.
+    // Runs the cylindrical or the conical pipe panel of `command` to its end; the record it left.
     TesmarBuilder& runCylinder(int command, bool edit = false);
+    TesmarBuilder& runCone(int command, bool edit = false);
     // Runs any panel class to its end; the record it left.
     template <class Panel>
     TesmarBuilder& run(int command, bool edit = false) {
@@ -84,7 +86,10 @@ private:
     std::unique_ptr<TesmarBuilder> record_;
 };
 
-// Fills the single-part blocks and the offset's record with the sentinels.
+// Fills the single-part blocks (cylindrical and conical among them) and the offset's record with the sentinels.
 void markUnset(TesmarBuilder& record);
+
+// The conical block of a command, its fields in their declared order, integers as numbers.
+std::vector<double> blockOf(const TesmarBuilder& record, int command);
 
 }  // namespace paneltest
