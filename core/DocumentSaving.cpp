@@ -39,10 +39,8 @@ bool documentHasFile(const std::wstring& path) {
 
 void reportSaveFailure(const std::wstring& path) {
     if (!vortanAppl) return;
-    auto tr = [](const std::wstring& text) {
-        return tesmarSystemSettings ? tesmarSystemSettings->Translate(text) : text;
-    };
-    vortanAppl->MessageBox(tr(L"Не удалось сохранить файл:") + L"\n" + path, tr(L"Сообщение"), 0x30, 0, 0);
+    vortanAppl->MessageBox(translate(L"Не удалось сохранить файл:") + L"\n" + path, translate(L"Сообщение"), 0x30,
+                           0, 0);
 }
 
 std::wstring saveDocumentWithDialog(vtapi::SmartPtr<vtapi::IVortanDocument> document,

@@ -98,8 +98,5 @@ void setDensity(vtapi::SmartPtr<vtapi::IVortanDocument> document, double density
 
 void saveFileDrawing(vtapi::SmartPtr<vtapi::IVortanDocument> document, const std::wstring& obozn,
                      const std::wstring& name) {
-    const std::wstring filter = tesmarSystemSettings
-                                    ? tesmarSystemSettings->Translate(L"ВОРТАН-Чертежи (*.zdr)|*.zdr|")
-                                    : L"ВОРТАН-Чертежи (*.zdr)|*.zdr|";
-    saveDocumentWithDialog(document, obozn, name, L".zdr", filter);
+    saveDocumentWithDialog(document, obozn, name, L".zdr", translate(L"ВОРТАН-Чертежи (*.zdr)|*.zdr|"));
 }
