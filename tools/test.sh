@@ -13,7 +13,8 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 # Line tables only: sanitizer reports keep file and line, and the build takes a fifth less time.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DTESMAR_SANITIZE=ON "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+jobs="${JOBS:-$(nproc)}"
+cmake --build "$build" -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
