@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "core/ComponentPlans.h"
+#include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
@@ -85,9 +86,11 @@ CommandTable commandTable() {
          .outline = Fragment_CylindricalPipes_Type5},
 
         {.id = 211, .resource = L"CM_6_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ConicalPipes_Type1, .outline = Fragment_ConicalPipes_Type1},
+         .drawing = Drawing_ConicalPipes_Type1, .model = Model_ConicalPipes_Type1,
+         .outline = Fragment_ConicalPipes_Type1},
         {.id = 212, .resource = L"CM_7_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ConicalPipes_Type2, .outline = Fragment_ConicalPipes_Type2},
+         .drawing = Drawing_ConicalPipes_Type2, .model = Model_ConicalPipes_Type2,
+         .outline = Fragment_ConicalPipes_Type2},
         {.id = 213, .resource = L"CM_8_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
          .model = Model_ConicalPipes_Type3, .outline = Fragment_ConicalPipes_Type3},
         {.id = 214, .resource = L"CM_9_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
