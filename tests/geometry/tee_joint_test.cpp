@@ -4,17 +4,17 @@
 
 #include <cmath>
 
-#include "geometry/TeeJoint.h"
+#include "geometry/TeeConeJoint.h"
 
 namespace {
 
-using geometry::Tee5Joint;
-using geometry::Tee5JointInput;
+using geometry::Tee5ConeJoint;
+using geometry::Tee5ConeJointInput;
 
 double rounded(double v) { return std::round(v * 100) / 100; }
 
-TEST(Tee5Joint, WorkedTrunkAndBranch) {
-    const Tee5Joint j = geometry::tee5Joint({.D = 500, .dtr = 400, .dp = 300, .Ltr = 600, .Lp = 500, .Ar = 30, .s = 2});
+TEST(Tee5ConeJoint, WorkedTrunkAndBranch) {
+    const Tee5ConeJoint j = geometry::tee5ConeJoint({.D = 500, .dtr = 400, .dp = 300, .Ltr = 600, .Lp = 500, .Ar = 30, .s = 2});
     ASSERT_TRUE(j.buildable);
     EXPECT_NEAR(j.Atr, 9.5299, 1e-4);
     EXPECT_NEAR(j.P, 500.0277, 1e-4);
@@ -30,7 +30,7 @@ TEST(Tee5Joint, WorkedTrunkAndBranch) {
     EXPECT_NEAR(2 * j.branchLength * std::tan(j.beta * M_PI / 180) + 300, 496.2536, 1e-4) << "the branch's base";
 }
 
-TEST(Tee5Joint, ThePanelsStartingTeeByEitherMethod) {
+TEST(Tee5ConeJoint, ThePanelsStartingTeeByEitherMethod) {
     const struct {
         const char* name;
         double Lp, Ar;
@@ -43,8 +43,8 @@ TEST(Tee5Joint, ThePanelsStartingTeeByEitherMethod) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Tee5Joint j =
-            geometry::tee5Joint({.D = 400, .dtr = 300, .dp = 250, .Ltr = 500, .Lp = c.Lp, .Ar = c.Ar, .s = 1});
+        const Tee5ConeJoint j =
+            geometry::tee5ConeJoint({.D = 400, .dtr = 300, .dp = 250, .Ltr = 500, .Lp = c.Lp, .Ar = c.Ar, .s = 1});
         ASSERT_TRUE(j.buildable);
         EXPECT_EQ(rounded(j.Atr), 11.42);
         EXPECT_EQ(rounded(j.trunkOffset), c.trunkX);
@@ -54,7 +54,7 @@ TEST(Tee5Joint, ThePanelsStartingTeeByEitherMethod) {
         EXPECT_EQ(rounded(j.branchOffset), c.branchX);
         EXPECT_EQ(rounded(j.phi + 90 - c.Ar), c.branchC2);
     }
-    const Tee5Joint j = geometry::tee5Joint({.D = 400, .dtr = 300, .dp = 250, .Ltr = 500, .Lp = 450, .Ar = 45, .s = 1});
+    const Tee5ConeJoint j = geometry::tee5ConeJoint({.D = 400, .dtr = 300, .dp = 250, .Ltr = 500, .Lp = 450, .Ar = 45, .s = 1});
     EXPECT_NEAR(j.Atr, 11.4234, 1e-4);
     EXPECT_NEAR(j.P, 400.0199, 1e-4);
     EXPECT_NEAR(j.S, 934.0771, 1e-4);
@@ -67,10 +67,10 @@ TEST(Tee5Joint, ThePanelsStartingTeeByEitherMethod) {
 
 // A trunk with no apex angle, a branch that cannot narrow, a branch too short to touch the
 // trunk's sphere: refused, their values left as they come out (not a number where none exists).
-TEST(Tee5Joint, WhatCannotBeBuiltIsRefused) {
+TEST(Tee5ConeJoint, WhatCannotBeBuiltIsRefused) {
     const struct {
         const char* name;
-        Tee5JointInput in;
+        Tee5ConeJointInput in;
         bool nanBeta;
     } cases[] = {
         // the trunk barely longer than the sheet: the branch's half angle comes out ≈ −15.4°
@@ -83,15 +83,15 @@ TEST(Tee5Joint, WhatCannotBeBuiltIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Tee5Joint j = geometry::tee5Joint(c.in);
+        const Tee5ConeJoint j = geometry::tee5ConeJoint(c.in);
         EXPECT_FALSE(j.buildable);
-        EXPECT_FALSE(geometry::completeTee5Joint(c.in));
+        EXPECT_FALSE(geometry::completeTee5ConeJoint(c.in));
         EXPECT_EQ(std::isnan(j.beta), c.nanBeta);
     }
-    EXPECT_NEAR(geometry::tee5Joint({.D = 400, .dtr = 300, .dp = 250, .Ltr = 1.05, .Lp = 450, .Ar = 45, .s = 1}).beta,
+    EXPECT_NEAR(geometry::tee5ConeJoint({.D = 400, .dtr = 300, .dp = 250, .Ltr = 1.05, .Lp = 450, .Ar = 45, .s = 1}).beta,
                 -15.4, 0.05);
-    EXPECT_LT(geometry::tee5Joint({.D = 400, .dtr = 300, .dp = 399, .Ltr = 500, .Lp = 450, .Ar = 45, .s = 1}).beta, 0);
-    EXPECT_EQ(geometry::tee5Joint({.D = 400, .dtr = 300, .dp = 250, .Ltr = 1, .Lp = 450, .Ar = 45, .s = 1}).Atr, -1);
+    EXPECT_LT(geometry::tee5ConeJoint({.D = 400, .dtr = 300, .dp = 399, .Ltr = 500, .Lp = 450, .Ar = 45, .s = 1}).beta, 0);
+    EXPECT_EQ(geometry::tee5ConeJoint({.D = 400, .dtr = 300, .dp = 250, .Ltr = 1, .Lp = 450, .Ar = 45, .s = 1}).Atr, -1);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace geometry {
 
 // The tee's sizes; each caller derives Ar and Lp from what it was given (from L and H: Lp =
 // √(L² + H²), and Ar by its own rule).
-struct Tee5JointInput {
+struct Tee5ConeJointInput {
     double D = 0.0;    // the inlet, shared by both cones
     double dtr = 0.0;  // the trunk's end
     double dp = 0.0;   // the branch's end
@@ -24,7 +24,7 @@ struct Tee5JointInput {
 
 // Every value along the way, not a number where it cannot be computed (a value the panel shows as
 // it comes out).
-struct Tee5Joint {
+struct Tee5ConeJoint {
     double Atr = 0.0;    // the trunk's full apex angle; −1 when none exists
     double alpha = 0.0;  // half of it
     double P = 0.0;      // the trunk's diameter at the inlet, slightly over D by the sheet
@@ -53,9 +53,9 @@ struct Tee5Joint {
     bool buildable = false;
 };
 
-Tee5Joint tee5Joint(const Tee5JointInput& in);
+Tee5ConeJoint tee5ConeJoint(const Tee5ConeJointInput& in);
 
 // The same, empty when the cones cannot be built.
-std::optional<Tee5Joint> completeTee5Joint(const Tee5JointInput& in);
+std::optional<Tee5ConeJoint> completeTee5ConeJoint(const Tee5ConeJointInput& in);
 
 }  // namespace geometry

@@ -1,5 +1,5 @@
 // The joint of tee 5's two cones.
-#include "geometry/TeeJoint.h"
+#include "geometry/TeeConeJoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +16,8 @@ double tanD(double a) { return std::tan(degToRad(a)); }
 
 }  // namespace
 
-Tee5Joint tee5Joint(const Tee5JointInput& in) {
-    Tee5Joint j;
+Tee5ConeJoint tee5ConeJoint(const Tee5ConeJointInput& in) {
+    Tee5ConeJoint j;
     // The trunk: its apex angle from the sheet's neutral layer, then the cone it lies on.
     j.Atr = getAEquation4(in.dtr, in.D, in.Ltr, in.s);
     j.alpha = j.Atr * 0.5;
@@ -62,8 +62,8 @@ Tee5Joint tee5Joint(const Tee5JointInput& in) {
     return j;
 }
 
-std::optional<Tee5Joint> completeTee5Joint(const Tee5JointInput& in) {
-    Tee5Joint j = tee5Joint(in);
+std::optional<Tee5ConeJoint> completeTee5ConeJoint(const Tee5ConeJointInput& in) {
+    Tee5ConeJoint j = tee5ConeJoint(in);
     if (!j.buildable) return std::nullopt;
     return j;
 }
