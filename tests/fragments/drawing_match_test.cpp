@@ -36,6 +36,8 @@ TEST(ContourAgainstDrawing, CylinderOutlinesAndTheirDxfEncloseTheDrawnDevelopmen
         {"cone cut by a plane", Fragment_ConicalPipes_Type3, Drawing_ConicalPipes_Type3},
         {"oblique cone", Fragment_ConicalPipes_Type5, Drawing_ConicalPipes_Type5},
         {"leaning cone", Fragment_ConicalPipes_Type6, Drawing_ConicalPipes_Type6},
+        {"cone, ridge, seam on the C1 half", Fragment_ConicalPipes_Type4, Drawing_ConicalPipes_Type4, 200},
+        {"cone, one cut, seam on the square half", Fragment_ConicalPipes_Type4, Drawing_ConicalPipes_Type4, 30, 0},
     };
     const bool dxf = haveEzdxf();
     testhost::TempFolder kept("tesmar-drawing-match");
@@ -56,6 +58,7 @@ TEST(ContourAgainstDrawing, CylinderOutlinesAndTheirDxfEncloseTheDrawnDevelopmen
         r.Params_ConicalPipes_Type3 = {0, 40, 600, 200, 300, 0, 70, 13, 2, 0, 12};
         r.Params_ConicalPipes_Type5 = {0, 300, 600, 400, 120, 0, 30, 12, 2, 0, 12};
         r.Params_ConicalPipes_Type6 = {1, 0, 10, 300, 600, 100, 400, 70, 12, 2, 0, 12};
+        r.Params_ConicalPipes_Type4 = {0, 30, c.C2, 0, 600, 40, 300, 0, 0, c.seam, 24, 2, 0, 12};
         Host host;
         const double outline = outlineOf(host.draw(c.fragment, r)).area;
         ASSERT_EQ(host.app.saveDialogs().size(), 2u);

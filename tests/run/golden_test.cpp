@@ -67,12 +67,22 @@ TEST(GoldenPictures, EachCylindricalTypeDrawsItsKeptPictureWithThePanelsDefaults
     }
 }
 
-// The cones likewise, 214 among them once its drawing is built.
+// The cones likewise; 214 also with one cut, its second half square.
 TEST(GoldenPictures, EachConicalTypeDrawsItsKeptPictureWithThePanelsDefaults) {
     const bool update = std::getenv("TESMAR_UPDATE_GOLDEN") != nullptr;
-    for (const char* command : {"211", "212", "213", "215", "216"}) {
+    const struct {
+        const char* command;
+        const char* name;
+        std::vector<std::string> entries;
+    } runs[] = {{"211", "211", {}}, {"212", "212", {}}, {"213", "213", {}},
+                {"214", "214", {}}, {"214", "214_one_cut", {"--set", "347=0", "--set", "354=30"}},
+                {"215", "215", {}}, {"216", "216", {}}};
+    for (const auto& run : runs) {
+        const char* command = run.name;
         testhost::TempFolder dir("tesmar-golden");
-        const ProcessResult r = runLibrary(dir.path, {command});
+        std::vector<std::string> args = run.entries;
+        args.push_back(run.command);
+        const ProcessResult r = runLibrary(dir.path, args);
         ASSERT_EQ(r.status, 0) << command << ": " << r.err;
         const fs::path picture = onlyFileEndingIn(dir.path, ".zdr.svg");
         ASSERT_FALSE(picture.empty()) << command;
