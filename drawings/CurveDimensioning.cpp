@@ -142,10 +142,11 @@ void placeTotal(const View& v, Point2D a, Point2D b, Point2D pos, int c, double 
     placeLinearDimension(v, d);
 }
 
-// A text on paper: 3.5 mm characters, a figure about 2 mm wide, kept half a millimetre apart.
+// A text on paper: 3.5 mm characters, a figure about 2 mm wide, kept 1 mm apart so that two
+// numbers never read as one.
 constexpr double kLabelHeight = 3.5;
 constexpr double kLabelDigit = 2.0;
-constexpr double kLabelGap = 0.5;
+constexpr double kLabelGap = 1.0;
 
 void placeLength(const View& v, const DevelopmentEdge& lower, const Style& st, double down = 15.0) {
     LinearDimension d;
