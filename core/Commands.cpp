@@ -20,6 +20,8 @@
 #include "panels/ConicalPipes.h"
 #include "panels/CylindricalPipes.h"
 #include "panels/ShapedPipes.h"
+#include "panels/Tap_1.h"
+#include "panels/Tap_2.h"
 #include "panels/TransitionalPipes_Type1.h"
 #include "panels/TransitionalPipes_Type2.h"
 
@@ -121,8 +123,10 @@ CommandTable commandTable() {
         {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts},
 
         // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's.
-        {.id = 271, .resource = L"CM_23_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts},
-        {.id = 272, .resource = L"CM_24_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow2Parts},
+        {.id = 271, .resource = L"CM_23_MENU", .panel = openPanel<Tap_1>, .runsIn = kDrawingOrAssembly,
+         .parts = &kElbow1Parts},
+        {.id = 272, .resource = L"CM_24_MENU", .panel = openPanel<Tap_2>, .runsIn = kDrawingOrAssembly,
+         .parts = &kElbow2Parts},
         {.id = 273, .resource = L"CM_25_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts},
         {.id = 274, .resource = L"CM_26_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts,
          .outlinePart = numbered<Fragment_Taps_Type4_Sector>},

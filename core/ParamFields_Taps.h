@@ -1,5 +1,7 @@
-// The stored values of the four segmented elbows (commands 271-274): the elbow's sizes, then each
-// half-sector's and the sector's. Their panels are not built yet: their boxes join these rows when they are.
+// The values of the four segmented elbows (commands 271-274): the elbow's sizes, then each
+// half-sector's and the sectors' (shown with the piece the panel's part list chooses), with their
+// boxes on the panels, their keys in "PARAMS" and their members. The values a piece only shows
+// (worked out from the elbow's sizes when it is chosen) carry no key and no member.
 #pragma once
 
 #include "core/ParamFields.h"
@@ -13,35 +15,138 @@ using Elbow2Block = stParams_Taps_Type2;
 using Elbow3Block = stParams_Taps_Type3;
 using Elbow4Block = stParams_Taps_Type4;
 
+// The bend angle of an elbow: a usual angle from the list, or any typed within the range.
+inline constexpr double kBendAngles[] = {15, 30, 45, 60, 75, 90, 105, 120, 135, 150, 165, 180};
+inline constexpr const wchar_t* kElbowBendLinePlaces[] = {L"По центру", L"Не показывать"};
+
+// Pieces in the order of the part list: 1 half-sector pos.1, 2 half-sector pos.2, 3 the sectors.
+inline constexpr int kHalfSector1 = 1;
+inline constexpr int kHalfSector2 = 2;
+inline constexpr int kSectors = 3;
+
 inline constexpr FieldRow<Elbow1Block> kElbow1Fields[] = {
-    {.key = L"A", .member = at<&Elbow1Block::A>},
-    {.key = L"D", .member = at<&Elbow1Block::D>},
-    {.key = L"R", .member = at<&Elbow1Block::R>},
-    {.key = L"L1", .member = at<&Elbow1Block::L1>},
-    {.key = L"L2", .member = at<&Elbow1Block::L2>},
-    {.key = L"CountSectors", .member = at<&Elbow1Block::CountSectors>},
-    {.key = L"Half_Sector_1_B", .member = at<&Elbow1Block::Half_Sector_1, &stParams_SubPart::B>},
-    {.key = L"Half_Sector_1_CountPoints", .member = at<&Elbow1Block::Half_Sector_1, &stParams_SubPart::CountPoints>},
-    {.key = L"Half_Sector_2_B", .member = at<&Elbow1Block::Half_Sector_2, &stParams_SubPart::B>},
-    {.key = L"Half_Sector_2_CountPoints", .member = at<&Elbow1Block::Half_Sector_2, &stParams_SubPart::CountPoints>},
-    {.key = L"Sector_B", .member = at<&Elbow1Block::Sector, &stParams_SubPart::B>},
-    {.key = L"Sector_CountPoints", .member = at<&Elbow1Block::Sector, &stParams_SubPart::CountPoints>},
+    {.controlId = 306, .key = L"A", .member = at<&Elbow1Block::A>, .entry = Entry::Angle, .caption = L"Угол A, град.",
+     .min = 1, .max = 180, .items = kBendAngles, .start = 90},
+    {.controlId = 307, .key = L"D", .member = at<&Elbow1Block::D>, .entry = Entry::Length, .caption = L"Диаметр D, мм",
+     .min = 0.1, .max = kBig, .start = 500, .role = Role::ShellDiameter},
+    {.controlId = 308, .key = L"R", .member = at<&Elbow1Block::R>, .entry = Entry::Length, .caption = L"Радиус R, мм",
+     .min = 0.1, .max = kBig, .start = 1000},
+    {.controlId = 309, .key = L"L1", .member = at<&Elbow1Block::L1>, .entry = Entry::Length,
+     .caption = L"Размер L1, мм", .min = 0, .max = kBig, .start = 0},
+    {.controlId = 310, .key = L"L2", .member = at<&Elbow1Block::L2>, .entry = Entry::Length,
+     .caption = L"Размер L2, мм", .min = 0, .max = kBig, .start = 0},
+    {.controlId = 311, .key = L"CountSectors", .member = at<&Elbow1Block::CountSectors>, .entry = Entry::Count,
+     .caption = L"Количество секторов, поз.3", .min = 1, .max = 30, .start = 4},
+
+    {.controlId = 312, .entry = Entry::Shown, .caption = L"Угол A, град.", .part = kHalfSector1},
+    {.controlId = 313, .entry = Entry::Shown, .caption = L"Диаметр D, мм", .part = kHalfSector1},
+    {.controlId = 314, .entry = Entry::Shown, .caption = L"Высота H, мм", .part = kHalfSector1},
+    {.controlId = 315, .key = L"Half_Sector_1_B", .member = at<&Elbow1Block::Half_Sector_1, &stParams_SubPart::B>,
+     .entry = Entry::Angle, .caption = L"Угол стыка B, град.", .min = 0, .max = 359, .items = kSeamTwo, .start = 180,
+     .part = kHalfSector1},
+    {.controlId = 316, .key = L"Half_Sector_1_CountPoints",
+     .member = at<&Elbow1Block::Half_Sector_1, &stParams_SubPart::CountPoints>, .entry = Entry::Count,
+     .caption = L"Точность построения", .min = 12, .max = 1000, .start = 12, .part = kHalfSector1},
+
+    {.controlId = 317, .entry = Entry::Shown, .caption = L"Угол A, град.", .part = kHalfSector2},
+    {.controlId = 318, .entry = Entry::Shown, .caption = L"Диаметр D, мм", .part = kHalfSector2},
+    {.controlId = 319, .entry = Entry::Shown, .caption = L"Высота H, мм", .part = kHalfSector2},
+    {.controlId = 320, .key = L"Half_Sector_2_B", .member = at<&Elbow1Block::Half_Sector_2, &stParams_SubPart::B>,
+     .entry = Entry::Angle, .caption = L"Угол стыка B, град.", .min = 0, .max = 359, .items = kSeamTwo, .start = 180,
+     .part = kHalfSector2},
+    {.controlId = 321, .key = L"Half_Sector_2_CountPoints",
+     .member = at<&Elbow1Block::Half_Sector_2, &stParams_SubPart::CountPoints>, .entry = Entry::Count,
+     .caption = L"Точность построения", .min = 12, .max = 1000, .start = 12, .part = kHalfSector2},
+
+    {.controlId = 322, .entry = Entry::Shown, .caption = L"Диаметр D, мм", .part = kSectors},
+    {.controlId = 323, .entry = Entry::Shown, .caption = L"Высота H, мм", .part = kSectors},
+    {.controlId = 324, .entry = Entry::Shown, .caption = L"Угол A1, град.", .part = kSectors},
+    {.controlId = 325, .entry = Entry::Shown, .caption = L"Угол A2, град.", .part = kSectors},
+    {.controlId = 326, .key = L"Sector_B", .member = at<&Elbow1Block::Sector, &stParams_SubPart::B>,
+     .entry = Entry::Angle, .caption = L"Угол стыка B, град.", .min = 0, .max = 359, .items = kSeamTwo, .start = 180,
+     .part = kSectors},
+    {.controlId = 327, .key = L"Sector_CountPoints", .member = at<&Elbow1Block::Sector, &stParams_SubPart::CountPoints>,
+     .entry = Entry::Count, .caption = L"Точность построения", .min = 12, .max = 1000, .start = 12, .part = kSectors},
 };
 
-// The shaped elbows have no seam angle: their gap lies in the sketch.
+// What a piece of a rectangular elbow shows, by its box ids.
+struct RectPieceBoxes {
+    int A = 0, B = 0, H = 0, Rv = 0, C1 = 0, C2 = 0, Z = 0;
+};
+inline constexpr RectPieceBoxes kRectPieceBoxes[] = {
+    {.A = 375, .B = 376, .H = 377, .Rv = 378, .C1 = 379, .Z = 380},
+    {.A = 382, .B = 383, .H = 384, .Rv = 385, .C1 = 386, .Z = 387},
+    {.A = 389, .B = 390, .H = 391, .Rv = 392, .C1 = 393, .C2 = 394, .Z = 395},
+};
+
+// The shaped elbows have no seam angle: their gap lies in the sketch. Each piece's bend lines are
+// settings of its drawing, not kept with the part.
 inline constexpr FieldRow<Elbow2Block> kElbow2Fields[] = {
-    {.key = L"C", .member = at<&Elbow2Block::C>},
-    {.key = L"A", .member = at<&Elbow2Block::A>},
-    {.key = L"B", .member = at<&Elbow2Block::B>},
-    {.key = L"Rv", .member = at<&Elbow2Block::Rv>},
-    {.key = L"Z", .member = at<&Elbow2Block::Z>},
-    {.key = L"R", .member = at<&Elbow2Block::R>},
-    {.key = L"L1", .member = at<&Elbow2Block::L1>},
-    {.key = L"L2", .member = at<&Elbow2Block::L2>},
-    {.key = L"CountSectors", .member = at<&Elbow2Block::CountSectors>},
-    {.key = L"Half_Sector_1_CountPoints", .member = at<&Elbow2Block::Half_Sector_1, &ShapedSector::CountPoints>},
-    {.key = L"Half_Sector_2_CountPoints", .member = at<&Elbow2Block::Half_Sector_2, &ShapedSector::CountPoints>},
-    {.key = L"Sector_CountPoints", .member = at<&Elbow2Block::Sector, &ShapedSector::CountPoints>},
+    {.controlId = 366, .key = L"C", .member = at<&Elbow2Block::C>, .entry = Entry::Angle, .caption = L"Угол C, град.",
+     .min = 1, .max = 180, .items = kBendAngles, .start = 90},
+    {.controlId = 367, .key = L"A", .member = at<&Elbow2Block::A>, .entry = Entry::Length, .caption = L"Размер A, мм",
+     .min = 0.1, .max = kBig, .start = 200},
+    {.controlId = 368, .key = L"B", .member = at<&Elbow2Block::B>, .entry = Entry::Length, .caption = L"Размер B, мм",
+     .min = 0.1, .max = kBig, .start = 400},
+    {.controlId = 369, .key = L"Rv", .member = at<&Elbow2Block::Rv>, .entry = Entry::Length,
+     .caption = L"Радиус Rv, мм", .min = 0.1, .max = 1000, .step = 1, .start = 1, .role = Role::BendRadius},
+    {.controlId = 370, .key = L"Z", .member = at<&Elbow2Block::Z>, .entry = Entry::Length, .caption = L"Зазор Z, мм",
+     .min = 0, .max = kBig, .step = 1, .start = 0},
+    {.controlId = 371, .key = L"R", .member = at<&Elbow2Block::R>, .entry = Entry::Length, .caption = L"Радиус R, мм",
+     .min = 0.1, .max = kBig, .start = 1000},
+    {.controlId = 372, .key = L"L1", .member = at<&Elbow2Block::L1>, .entry = Entry::Length,
+     .caption = L"Размер L1, мм", .min = 0, .max = kBig, .start = 0},
+    {.controlId = 373, .key = L"L2", .member = at<&Elbow2Block::L2>, .entry = Entry::Length,
+     .caption = L"Размер L2, мм", .min = 0, .max = kBig, .start = 0},
+    {.controlId = 374, .key = L"CountSectors", .member = at<&Elbow2Block::CountSectors>, .entry = Entry::Count,
+     .caption = L"Количество секторов, поз.3", .min = 1, .max = 30, .start = 4},
+
+    {.controlId = 375, .entry = Entry::Shown, .caption = L"Размер A, мм", .part = kHalfSector1},
+    {.controlId = 376, .entry = Entry::Shown, .caption = L"Размер B, мм", .part = kHalfSector1},
+    {.controlId = 377, .entry = Entry::Shown, .caption = L"Высота H, мм", .part = kHalfSector1},
+    {.controlId = 378, .entry = Entry::Shown, .caption = L"Радиус Rv, мм", .part = kHalfSector1},
+    {.controlId = 379, .entry = Entry::Shown, .caption = L"Угол C1, град.", .part = kHalfSector1},
+    {.controlId = 380, .entry = Entry::Shown, .caption = L"Зазор Z, мм", .part = kHalfSector1},
+    {.controlId = 381, .key = L"Half_Sector_1_CountPoints",
+     .member = at<&Elbow2Block::Half_Sector_1, &ShapedSector::CountPoints>, .entry = Entry::Count,
+     .caption = L"Точность построения", .min = 6, .max = 1000, .start = 6, .part = kHalfSector1},
+
+    {.controlId = 382, .entry = Entry::Shown, .caption = L"Размер A, мм", .part = kHalfSector2},
+    {.controlId = 383, .entry = Entry::Shown, .caption = L"Размер B, мм", .part = kHalfSector2},
+    {.controlId = 384, .entry = Entry::Shown, .caption = L"Высота H, мм", .part = kHalfSector2},
+    {.controlId = 385, .entry = Entry::Shown, .caption = L"Радиус Rv, мм", .part = kHalfSector2},
+    {.controlId = 386, .entry = Entry::Shown, .caption = L"Угол C1, град.", .part = kHalfSector2},
+    {.controlId = 387, .entry = Entry::Shown, .caption = L"Зазор Z, мм", .part = kHalfSector2},
+    {.controlId = 388, .key = L"Half_Sector_2_CountPoints",
+     .member = at<&Elbow2Block::Half_Sector_2, &ShapedSector::CountPoints>, .entry = Entry::Count,
+     .caption = L"Точность построения", .min = 6, .max = 1000, .start = 6, .part = kHalfSector2},
+
+    {.controlId = 389, .entry = Entry::Shown, .caption = L"Размер A, мм", .part = kSectors},
+    {.controlId = 390, .entry = Entry::Shown, .caption = L"Размер B, мм", .part = kSectors},
+    {.controlId = 391, .entry = Entry::Shown, .caption = L"Высота H, мм", .part = kSectors},
+    {.controlId = 392, .entry = Entry::Shown, .caption = L"Радиус Rv, мм", .part = kSectors},
+    {.controlId = 393, .entry = Entry::Shown, .caption = L"Угол C1, град.", .part = kSectors},
+    {.controlId = 394, .entry = Entry::Shown, .caption = L"Угол C2, град.", .part = kSectors},
+    {.controlId = 395, .entry = Entry::Shown, .caption = L"Зазор Z, мм", .part = kSectors},
+    {.controlId = 396, .key = L"Sector_CountPoints", .member = at<&Elbow2Block::Sector, &ShapedSector::CountPoints>,
+     .entry = Entry::Count, .caption = L"Точность построения", .min = 6, .max = 1000, .start = 6, .part = kSectors},
+
+    {.controlId = 411, .member = at<&Elbow2Block::Half_Sector_1, &ShapedSector::idxBendLinePos>,
+     .entry = Entry::Position, .caption = L"Расположение", .methods = kElbowBendLinePlaces, .part = kHalfSector1,
+     .page = Page::Drawing},
+    {.controlId = 412, .member = at<&Elbow2Block::Half_Sector_2, &ShapedSector::idxBendLinePos>,
+     .entry = Entry::Position, .caption = L"Расположение", .methods = kElbowBendLinePlaces, .part = kHalfSector2,
+     .page = Page::Drawing},
+    {.controlId = 413, .member = at<&Elbow2Block::Sector, &ShapedSector::idxBendLinePos>, .entry = Entry::Position,
+     .caption = L"Расположение", .methods = kElbowBendLinePlaces, .part = kSectors, .page = Page::Drawing},
+    {.controlId = 414, .member = at<&Elbow2Block::Half_Sector_1, &ShapedSector::IsLeaderShelfText>,
+     .entry = Entry::Check, .caption = L"Надпись на полке линии-выноски", .start = 1, .part = kHalfSector1,
+     .page = Page::Drawing},
+    {.controlId = 415, .member = at<&Elbow2Block::Half_Sector_2, &ShapedSector::IsLeaderShelfText>,
+     .entry = Entry::Check, .caption = L"Надпись на полке линии-выноски", .start = 1, .part = kHalfSector2,
+     .page = Page::Drawing},
+    {.controlId = 416, .member = at<&Elbow2Block::Sector, &ShapedSector::IsLeaderShelfText>, .entry = Entry::Check,
+     .caption = L"Надпись на полке линии-выноски", .start = 1, .part = kSectors, .page = Page::Drawing},
 };
 
 inline constexpr FieldRow<Elbow3Block> kElbow3Fields[] = {
