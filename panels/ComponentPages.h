@@ -160,7 +160,7 @@ public:
                                               {part.dims.count, L"Количество размеров", part.dimCountMin, 1000, 1, true},
                                               kDefaultDimCount, false))
                     count->SetEnabled(true);
-        addPicture(controls, page, kind_.dimPicture, 180, false);
+        if (kind_.dimPicture) addPicture(controls, page, kind_.dimPicture, 180, false);
     }
 
     // -1 while the whole fitting is chosen (or the list shows nothing known), else the part's index.
