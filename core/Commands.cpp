@@ -22,6 +22,8 @@
 #include "panels/ShapedPipes.h"
 #include "panels/Tap_1.h"
 #include "panels/Tap_2.h"
+#include "panels/Tap_3.h"
+#include "panels/Tap_4.h"
 #include "panels/TransitionalPipes_Type1.h"
 #include "panels/TransitionalPipes_Type2.h"
 
@@ -127,8 +129,10 @@ CommandTable commandTable() {
          .parts = &kElbow1Parts},
         {.id = 272, .resource = L"CM_24_MENU", .panel = openPanel<Tap_2>, .runsIn = kDrawingOrAssembly,
          .parts = &kElbow2Parts},
-        {.id = 273, .resource = L"CM_25_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts},
-        {.id = 274, .resource = L"CM_26_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts,
+        {.id = 273, .resource = L"CM_25_MENU", .panel = openPanel<Tap_3>, .runsIn = kDrawingOrAssembly,
+         .parts = &kElbow3Parts},
+        {.id = 274, .resource = L"CM_26_MENU", .panel = openPanel<Tap_4>, .runsIn = kDrawingOrAssembly,
+         .parts = &kElbow4Parts,
          .outlinePart = numbered<Fragment_Taps_Type4_Sector>},
     };
     return rows;
