@@ -151,18 +151,7 @@ void opened(const PanelControls& controls, const Elbow4Block& e, bool editing) {
 // gives empty texts), their sheet and dimensioning.
 void handOverSectors(const PanelControls& controls, Elbow4Block& record) {
     auto& sectors = record.Sector;
-    sectors.Markings.clear();
-    sectors.Obozns.clear();
-    sectors.Names.clear();
-    auto grid = controls.get<vtapi::IGridControl>(fields::kSectorGrid);
-    const int rows = grid ? grid->GetRowCount() : 0;
-    for (int i = 1; i <= record.CountSectors; ++i) {
-        const bool there = i < rows;
-        const std::wstring designation = there ? grid->GetCellText(i, kDesignation) : std::wstring();
-        sectors.Markings.push_back(designation);
-        sectors.Obozns.push_back(designation);
-        sectors.Names.push_back(there ? grid->GetCellText(i, kName) : std::wstring());
-    }
+    readSectorTexts(controls.get<vtapi::IGridControl>(fields::kSectorGrid), record.CountSectors, sectors);
     sectors.Sheet = readSheet(controls, kSectorPage.sheet);
     sectors.idxDimMethod = dimMethodIndex(controls, kSectorPage.dims);
     sectors.CountDims = controls.intValue(kSectorPage.dims.count);
@@ -194,6 +183,20 @@ const ElbowKind<Elbow4Block, stParams_SubPart> kKind = {
 };
 
 }  // namespace
+
+void readSectorTexts(const vtapi::SmartPtr<vtapi::IGridControl>& grid, int count, stParams_Tap_Sectors_Type4& sectors) {
+    sectors.Markings.clear();
+    sectors.Obozns.clear();
+    sectors.Names.clear();
+    const int rows = grid ? grid->GetRowCount() : 0;
+    for (int i = 1; i <= count; ++i) {
+        const bool there = i < rows;
+        const std::wstring designation = there ? grid->GetCellText(i, kDesignation) : std::wstring();
+        sectors.Markings.push_back(designation);
+        sectors.Obozns.push_back(designation);
+        sectors.Names.push_back(there ? grid->GetCellText(i, kName) : std::wstring());
+    }
+}
 
 ErrorList checkElbow4(const stParams_Taps_Type4& e) {
     ErrorList errors;

@@ -21,6 +21,10 @@ ErrorList checkElbow4(const stParams_Taps_Type4& entries);
 std::wstring elbow4TypePicture(const std::wstring& libraryFolder, int part, int method, vtapi::vtThemeEnum theme);
 std::wstring elbow4DimPicture(const std::wstring& libraryFolder, int part, int dimMethod, vtapi::vtThemeEnum theme);
 
+// The sectors' designations and names from the grid's rows 1 to `count`, one entry each (the
+// designation serving as both forms); a row the grid lacks gives empty texts.
+void readSectorTexts(const vtapi::SmartPtr<vtapi::IGridControl>& grid, int count, stParams_Tap_Sectors_Type4& sectors);
+
 class Tap_4 {
 public:
     // Keeps the three; holds no host object yet and makes no host call.
