@@ -8,6 +8,9 @@
 #include "model/model_document.h"
 #include "models/MacroParamsSection.h"
 #include "panels/Tap_1.h"
+#include "panels/Tap_3.h"
+#include "panels/Tap_4.h"
+#include "panel/sim_controls.h"
 #include "panels/support/panel_session.h"
 #include "text.h"
 
@@ -198,6 +201,117 @@ TEST(ElbowEdit, WhatTheAssemblyLacksStartsAsOnANewElbow) {
         EXPECT_TRUE(s.app().messages().empty()) << "nothing is reported";
         EXPECT_EQ(r.GetPropertyPanelResult(), PPR_CANCEL);
     }
+}
+
+// ---- The polygonal elbow opens on its stored method.
+
+MacroParams storedPolygon(int method) {
+    stParams_Taps_Type3 k;
+    k.idxSposobBuild = method;
+    k.C = 45;
+    k.Rb = 120;
+    k.Rm = 103.92;
+    k.L1 = k.L2 = 10;
+    k.R = 400;
+    k.Rv = 2;
+    k.n = 6;
+    k.CountSectors = 2;
+    k.s = 1.5;
+    k.Half_Sector_1.CountPoints = k.Half_Sector_2.CountPoints = k.Sector.CountPoints = 8;
+    return macroParams(k, storedHead());
+}
+
+TEST(ElbowEdit, ThePolygonalElbowOpensOnItsStoredMethod) {
+    struct Case {
+        int stored;
+        const wchar_t* method;
+        int shownRadius, hiddenRadius;
+    } cases[] = {{1, L"По описанной окружности", 420, 421},
+                 {0, L"По вписанной окружности", 421, 420},
+                 {5, L"По вписанной окружности", 421, 420}};  // none of the list's: its first item
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PanelSession s(vtapi::vtDocumentTypeAssembly);
+        ElbowAssembly assembly(s);
+        assembly.save(kRoundPieces, storedPolygon(c.stored));
+        s.press(2);
+        s.run<Tap_3>(273, true);
+        EXPECT_EQ(s.controlAs<hostsim::SimComboList>(418)->GetText(), c.method);
+        EXPECT_TRUE(s.control(c.shownRadius)->visible());
+        EXPECT_FALSE(s.control(c.hiddenRadius)->visible());
+        EXPECT_DOUBLE_EQ(numberOf(s, 420), 120) << "both radii are read";
+        EXPECT_DOUBLE_EQ(numberOf(s, 421), 103.92);
+        EXPECT_DOUBLE_EQ(numberOf(s, 426), 6);
+        EXPECT_EQ(textOf(s, 457), L"Сектор Б");
+    }
+}
+
+// ---- The reducing elbow's sectors in the assembly's order.
+
+MacroParams storedReducing(int count) {
+    stParams_Taps_Type4 k;
+    k.C = 120;
+    k.d = 200;
+    k.D = 400;
+    k.R = 900;
+    k.l1 = 50;
+    k.l4 = 60;
+    // Sizes as the elbow was built with them: an edit shows them as they are.
+    k.l2 = 12.34, k.l3 = 5.67, k.L1 = 1234.5, k.l5 = 23.45, k.l6 = 1.23, k.L2 = 1100.25;
+    k.CountSectors = count;
+    k.s = 2;
+    k.Half_Sector_1 = {.B = 0, .CountPoints = 20};
+    k.Half_Sector_2 = {.B = 180, .CountPoints = 30};
+    k.Sector.B = 90;
+    k.Sector.CountPoints = 40;
+    return macroParams(k, storedHead());
+}
+
+TEST(ElbowEdit, TheReducingElbowsSectorsComeInTheAssemblysOrder) {
+    // Variables 4, 3, 5 make rows of sectors 2, 1, 3: the order of the element's objects counts.
+    const std::vector<SavedPiece> pieces = {{2, L"Полусектор Д", L"ОТП.2"}, {4, L"Сектор два", L"ОТП.32"},
+                                            {3, L"Сектор один", L"ОТП.31"}, {1, L"Полусектор Г", L"ОТП.1"},
+                                            {5, L"Сектор три", L"ОТП.33"}};
+    PanelSession s(vtapi::vtDocumentTypeAssembly);
+    ElbowAssembly assembly(s);
+    assembly.save(pieces, storedReducing(3));
+    s.press(2);
+    TesmarBuilder& r = s.run<Tap_4>(274, true);
+    const auto& k = r.Params_Taps_Type4;
+    EXPECT_EQ(k.Half_Sector_1.FileName, assembly.file(4));
+    EXPECT_EQ(k.Half_Sector_2.FileName, assembly.file(1));
+    EXPECT_EQ(k.Sector.FileNames, (std::vector<std::wstring>{assembly.file(2), assembly.file(3), assembly.file(5)}));
+    auto& grid = *s.controlAs<hostsim::SimGrid>(325);
+    ASSERT_EQ(grid.GetRowCount(), 4);
+    const std::pair<std::wstring, std::wstring> rows[] = {
+        {L"ОТП.32", L"Сектор два"}, {L"ОТП.31", L"Сектор один"}, {L"ОТП.33", L"Сектор три"}};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(grid.GetCellText(i, 1), rows[i - 1].first) << i;
+        EXPECT_EQ(grid.GetCellText(i, 2), rows[i - 1].second) << i;
+    }
+    const std::pair<int, double> values[] = {{302, 120}, {303, 200}, {304, 400}, {305, 900}, {306, 50},
+                                             {307, 12.34}, {308, 5.67}, {309, 1234.5}, {310, 60}, {311, 23.45},
+                                             {312, 1.23}, {313, 1100.25}, {314, 3}, {318, 0}, {319, 20},
+                                             {323, 180}, {324, 30}, {326, 90}, {327, 40}};
+    for (const auto& [id, value] : values) EXPECT_DOUBLE_EQ(numberOf(s, id), value) << id;
+    EXPECT_EQ(textOf(s, 341), L"ОТП.1");
+    EXPECT_EQ(textOf(s, 345), L"Полусектор Д");
+    EXPECT_EQ(s.controlAs<hostsim::SimComboList>(380)->GetText(), L"A2") << "sheets start as on a new elbow";
+}
+
+TEST(ElbowEdit, StoredSectorsTheAssemblyLacksAreNamedAsNewRowsAre) {
+    const std::vector<SavedPiece> pieces = {{1, L"Полусектор Г", L"ОТП.1"}, {3, L"Сектор один", L"ОТП.31"},
+                                            {2, L"Полусектор Д", L"ОТП.2"}};
+    PanelSession s(vtapi::vtDocumentTypeAssembly);
+    ElbowAssembly assembly(s);
+    assembly.save(pieces, storedReducing(4));
+    TesmarBuilder& r = s.run<Tap_4>(274, true);
+    ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().errorText);
+    const auto& k = r.Params_Taps_Type4;
+    EXPECT_EQ(k.Sector.FileNames, std::vector<std::wstring>{assembly.file(2)}) << "one file per sector found";
+    EXPECT_EQ(k.Sector.Names, (std::vector<std::wstring>{L"Сектор один", L"Сектор 2", L"Сектор 3", L"Сектор 4"}));
+    EXPECT_EQ(k.Sector.Markings, (std::vector<std::wstring>{L"ОТП.31", L"", L"", L""}));
+    EXPECT_EQ(k.l2, 12.34) << "an edited elbow keeps the sizes it was built with";
 }
 
 }  // namespace
