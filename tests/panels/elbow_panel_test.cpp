@@ -12,6 +12,8 @@
 #include "core/NumericHelpers.h"
 #include "panels/Tap_1.h"
 #include "panels/Tap_2.h"
+#include "panels/Tap_3.h"
+#include "panels/Tap_4.h"
 #include "panels/support/panel_session.h"
 #include "text.h"
 
@@ -24,7 +26,12 @@ using paneltest::PanelSession;
 using Entries = std::vector<std::pair<const wchar_t*, const wchar_t*>>;
 
 TesmarBuilder& runElbow(PanelSession& s, int command, bool edit = false) {
-    return command == 271 ? s.run<Tap_1>(271, edit) : s.run<Tap_2>(272, edit);
+    switch (command) {
+    case 271: return s.run<Tap_1>(271, edit);
+    case 272: return s.run<Tap_2>(272, edit);
+    case 273: return s.run<Tap_3>(273, edit);
+    default: return s.run<Tap_4>(274, edit);
+    }
 }
 
 double numberOf(const PanelSession& s, int id) {
@@ -189,7 +196,7 @@ TEST(ElbowLayout, RangesAndItems) {
 }
 
 TEST(ElbowLayout, AnAssemblyRunsA3DProcessAndKeepsTheHostsPage) {
-    for (int command : {271, 272}) {
+    for (int command : {271, 272, 273, 274}) {
         PanelSession s(vtapi::vtDocumentTypeAssembly);
         TesmarBuilder& r = runElbow(s, command);
         ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().badArgument);
@@ -200,7 +207,7 @@ TEST(ElbowLayout, AnAssemblyRunsA3DProcessAndKeepsTheHostsPage) {
 
 TEST(ElbowLayout, HandlersNeverOutliveThePanelWhateverTheDocument) {
     for (int type : {vtapi::vtDocumentTypePart, vtapi::vtDocumentTypeFragment, vtapi::vtDocumentTypeDrawing})
-        for (int command : {271, 272}) {
+        for (int command : {271, 272, 273, 274}) {
             PanelSession s(type);
             TesmarBuilder& r = runElbow(s, command);
             EXPECT_EQ(r.GetPropertyPanelResult(), type == vtapi::vtDocumentTypeDrawing ? PPR_OK : PPR_CANCEL);
