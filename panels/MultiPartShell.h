@@ -36,9 +36,11 @@ struct MultiPartKind {
     int typePicture = 0;
     ErrorLinkIds errorLink;
     const wchar_t* drawingPage = L"Параметры размеров";  // the parts' drawing settings
-    // An edited assembly lacking its parts or its stored values opens on the defaults of what it
-    // lacks, instead of not opening at all.
-    bool incompleteEditOpens = false;
+    // Whether an edit that finds no parts or no stored values is refused. Where a part's file
+    // decides what is rebuilt over it (the offset's pipes), opening with new values would rebuild
+    // something else under the assembly's name; elsewhere the panel opens on the starting values
+    // of whatever it could not read.
+    bool editNeedsParts = true;
 };
 
 // What an edit of an assembly says when the assembly lacks what its panel reads back.
@@ -73,11 +75,8 @@ public:
             std::optional<StoredParams> stored;
             if (editing) {
                 stored.emplace(document);
-                // An assembly without its parts or its stored values cannot be shown as it was
-                // built: reopening it with new values would rebuild something else under its name,
-                // unless the kind shows what it lacks at its defaults.
-                const bool partsFound = parts_.readParts(document, true, record);
-                if (!kind_.incompleteEditOpens && (!stored->isOpen() || !partsFound)) {
+                const bool held = parts_.readParts(document, true, record);
+                if (kind_.editNeedsParts && (!stored->isOpen() || !held)) {
                     showMessage(tr(kEditNotPossible), tr(L"Сообщение"), 0);
                     return;
                 }
@@ -85,6 +84,7 @@ public:
             } else {
                 parts_.readParts(document, false, record);
             }
+            parts_.readPartMaterials(stored ? &*stored : nullptr);
             for (const auto* row : boxRows(type_.rows)) starts.push_back(startOf(*row, stored ? &*stored : nullptr));
         }
 
@@ -114,7 +114,7 @@ public:
                     panel_.GetPathSlideParams(shell_.command(), theme));
         auto materialPage = shell_.page(kMaterial);
         if (kind_.material) addMaterialPage(controls, materialPage, start, *kind_.material);
-        parts_.addPartMaterials(controls, materialPage, {});
+        parts_.addPartMaterials(controls, materialPage);
         shell_.showPage(kMaterial, static_cast<bool>(kind_.material));
         addDocumentsPage(controls, shell_.page(kDocuments), kind_.components.documents);
         parts_.addDesignPage(controls, shell_.page(kDesign), editing, editing ? getMarking(document) : std::wstring(),
@@ -202,6 +202,10 @@ public:
             const MaterialIds* ids = materialOfView(row->part);
             if (ids && isAutomaticK(controls, *ids)) setAutomaticK(controls, bendRadiusOf(row->part), *ids);
         }
+        // A part cut from a sheet of its own follows the diameter of its own shell only.
+        for (const PartPage<Record, Part>& page : kind_.components.parts)
+            if (page.diameter == id && page.material && isAutomaticK(controls, *page.material))
+                setAutomaticK(controls, shellBendRadius(controls, controls.value(id), *page.material), *page.material);
         if (row->entry == fields::Entry::Method) {
             showFieldsOfCurrent();
             reloadTypePicture(theme);
@@ -266,20 +270,15 @@ private:
 
     // The radius the sheet of a view (0 the whole fitting, n its n-th part) is bent to, which the
     // automatic neutral-layer coefficient follows: the box that enters it, else half the shell's
-    // diameter less the sheet, each the view's own or else the fitting's.
+    // diameter less the sheet.
     double bendRadiusOf(int view) const {
-        auto boxOf = [&](fields::Role role) {
-            const fields::FieldRow<Record>* found = nullptr;
-            for (const auto& row : type_.rows)
-                if (row.controlId != 0 && row.role == role && (row.part == view || !found)) found = &row;
-            return found;
-        };
         const PanelControls& controls = shell_.controls();
-        if (const auto* radius = boxOf(fields::Role::BendRadius)) return controls.value(radius->controlId);
+        const fields::FieldRow<Record>* radius = nullptr;
+        for (const auto& row : type_.rows)
+            if (row.controlId != 0 && row.role == fields::Role::BendRadius && (row.part == view || !radius)) radius = &row;
+        if (radius) return controls.value(radius->controlId);
         const MaterialIds* ids = materialOfView(view);
-        const auto* diameter = boxOf(fields::Role::ShellDiameter);
-        if (!ids || !diameter) return 0.0;
-        return shellBendRadius(controls, controls.value(diameter->controlId), *ids);
+        return ids ? shellBendRadius(controls, diameterOf(view), *ids) : 0.0;
     }
 
     // Whether a view has settings of its own on the drawing's page.
@@ -287,6 +286,17 @@ private:
         for (const auto* row : boxRowsOn(type_.rows, fields::Page::Drawing))
             if (row->part == view) return true;
         return false;
+    }
+
+    // The shell diameter of a view (0 the whole fitting, n its n-th part), else the fitting's.
+    double diameterOf(int view) const {
+        if (view > 0 && kind_.components.parts[view - 1].diameter != 0)
+            return shell_.controls().value(kind_.components.parts[view - 1].diameter);
+        const fields::FieldRow<Record>* found = nullptr;
+        for (const auto& row : type_.rows)
+            if (row.controlId != 0 && row.role == fields::Role::ShellDiameter && (row.part == view || !found))
+                found = &row;
+        return found ? shell_.controls().value(found->controlId) : 0.0;
     }
 
     const MaterialIds* materialOfView(int view) const {
