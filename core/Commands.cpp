@@ -16,6 +16,7 @@
 #include "models/Model_ConicalPipes.h"
 #include "models/Model_CylindricalPipes.h"
 #include "models/Model_ShapedPipes.h"
+#include "models/Model_Tees.h"
 #include "models/Model_TransitionalPipes.h"
 #include "panels/ConicalPipes.h"
 #include "panels/CylindricalPipes.h"
@@ -113,11 +114,22 @@ CommandTable commandTable() {
          .model = Model_ShapedPipes_FlatOval, .outline = Fragment_ShapedPipes_FlatOval},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
-        {.id = 251, .resource = L"CM_18_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee1Parts},
-        {.id = 252, .resource = L"CM_19_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee2Parts},
+        {.id = 251, .resource = L"CM_18_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee1Parts,
+         .modelCheck = Model_Tees_Type1_Check,
+         .components = {Model_Tees_Type1_Central_Pipe, Model_Tees_Type1_Left_Pipe, Model_Tees_Type1_Right_Pipe},
+         .assembly = fromPaths<Model_Tees_Type1>},
+        {.id = 252, .resource = L"CM_19_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee2Parts,
+         .modelCheck = Model_Tees_Type2_Check,
+         .components = {Model_Tees_Type2_Pipe_1, Model_Tees_Type2_Pipe_2, Model_Tees_Type2_Pipe_3},
+         .assembly = fromPaths<Model_Tees_Type2>},
         {.id = 253, .resource = L"CM_20_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee3Parts,
-         .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>},
-        {.id = 254, .resource = L"CM_21_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts},
+         .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>,
+         .modelCheck = Model_Tees_Type3_Check,
+         .components = {Model_Tees_Type3_BranchPipe, Model_Tees_Type3_Pipe}, .assembly = fromPaths<Model_Tees_Type3>},
+        {.id = 254, .resource = L"CM_21_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts,
+         .modelCheck = Model_Tees_Type4_Check,
+         .components = {Model_Tees_Type4_Left_Pipe, Model_Tees_Type4_Right_Pipe},
+         .assembly = fromPaths<Model_Tees_Type4>},
         {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts},
 
         // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's.

@@ -29,7 +29,7 @@ struct Turn {
 // of the two changes is the kind's: `turnFirst` turns before the origin is set.
 struct Placement {
     double x = 0.0, y = 0.0, z = 0.0;
-    std::optional<Turn> turn;
+    std::optional<Turn> turn{};
     bool turnFirst = false;
     bool fixed = false;
 };

@@ -99,6 +99,8 @@ void drawOpenCircle(vtapi::IViewGraphics& view, double xc, double yc, double rad
             yc + radius * std::sin(end), radius, 0);
 }
 
+bool seamFits(double radius) { return radius >= kSeamChord / 2.0; }
+
 vtapi::SmartPtr<vtapi::ISheetBody> makeSheetBody(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelSketch>& profile,
                                                  const ExtrudedSheet& sheet) {
     auto body = frame.sheetMetal->GetSheetBodies()->AddNew();

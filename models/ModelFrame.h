@@ -47,6 +47,8 @@ void drawArc(vtapi::IViewGraphics& view, double xc, double yc, double x1, double
 // The whole circle but a chord of 0.001 mm centred on the polar angle `gapAngle`: the seam the
 // sheet is developed from.
 void drawOpenCircle(vtapi::IViewGraphics& view, double xc, double yc, double radius, double gapAngle);
+// A circle narrower than that chord cannot be opened by it (nor can one that is not a number).
+bool seamFits(double radius);
 
 // A sheet body extruded from one sketch by `depth`, the thickness grown on `thicknessSide`;
 // applied once. Gap settings, where the kind has them, follow.
