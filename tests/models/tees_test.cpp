@@ -120,6 +120,7 @@ TEST(Tee1Pipes, MitresSeamsAndPointsFollowTheAngle) {
         const auto sketch = featuresOf(built.content, "sketch").at(0);
         EXPECT_NEAR(gapAngle(sketch), c.seam, 1e-9);
         EXPECT_NEAR(arcRadius(sketch), kInner, 1e-12);
+        EXPECT_NEAR(gapChord(sketch), 0.001, 1e-12);
         EXPECT_NEAR(numberArg(featuresOf(built.content, "sheetBody").at(0), "SetDepth", 1), c.depth, 1e-12);
 
         const auto planes = featuresOf(built.content, "plane");
@@ -214,6 +215,7 @@ TEST(Tee3Pipes, TheBranchEndsOnTheMainPipesSurfaceAndTheMainPipeHasItsHole) {
         ASSERT_EQ(sketches.size(), 3u);
         for (int i = 0; i < 2; ++i) {
             EXPECT_NEAR(gapAngle(sketches[i]), 330, 1e-9);  // 360 - B about the centre (0, c)
+            EXPECT_NEAR(gapChord(sketches[i]), 0.001, 1e-12);
             EXPECT_NEAR(arcRadius(sketches[i]), 47, 1e-12);
         }
         const auto body = featuresOf(branch.content, "sectionSheetBody").at(0);
@@ -296,6 +298,235 @@ TEST(Tee4Cones, PlanesMirrorEachOtherAndCarryTheirNames) {
             ++side;
         }
     }
+}
+
+// The axis a component's pipe runs along in the assembly: its part's Z turned by its placement.
+std::vector<double> axisOf(const Json& component) {
+    const auto& m = component["placement"]["rotation"];
+    return {m[0][2].get<double>(), m[1][2].get<double>(), m[2][2].get<double>()};
+}
+
+double dot(const std::vector<double>& a, const std::vector<double>& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+TEST(TeeAssemblies, ComponentsArePlacedFixedAndMatedAsEachTeeSays) {
+    struct Case {
+        int command;
+        TesmarBuilder record;
+        std::vector<double> turns;
+        std::vector<bool> fixed;
+        std::vector<int> orientations;
+        std::size_t keys;
+        std::string lastKey;
+    };
+    const double Ae = std::atan(0.75) * 180 / M_PI;
+    Case cases[] = {
+        {251, tee1(90), {0, 135, 225}, {true, false, false}, {-1, 1, -1, 1}, 18, "k:double"},
+        {252, tee2(), {0, 90, 270}, {true, false, false}, {-1, 1, -1, 1}, 17, "k:double"},
+        {253, tee3(0), {0, 0}, {true, true}, {}, 28, "Pipe_k:double"},
+        {254, tee4(1), {Ae, 360 - Ae}, {true, false}, {1, 1, 1}, 18, "k:double"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Host host;
+        const ModelRun run = runModel(host, c.record, c.command);
+        const Json& a = run.assembly;
+        EXPECT_TRUE(host.app.messages().empty());
+        EXPECT_EQ(run.partDocuments, static_cast<int>(c.turns.size()));
+        const auto& components = a["components"];
+        ASSERT_EQ(components.size(), c.turns.size());
+        Strings objects;
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            EXPECT_NEAR(turnOf(components[i]), c.turns[i], 1e-9) << i;
+            EXPECT_EQ(components[i].value("fixed", false), c.fixed[i]) << i;
+            objects.push_back("component:" + std::to_string(i));
+        }
+        ASSERT_EQ(a["mates"].size(), c.orientations.size());
+        for (std::size_t i = 0; i < c.orientations.size(); ++i) EXPECT_EQ(a["mates"][i]["orientation"], c.orientations[i]);
+        const auto& macro = a["macroElements"].at(0);
+        EXPECT_EQ(macro["name"], "Тройник");
+        EXPECT_EQ(macro["binding"]["commandId"], c.command);
+        EXPECT_EQ(macro["objects"], objects);
+        const auto keys = keysOf(a);
+        EXPECT_EQ(keys.size(), c.keys);
+        EXPECT_EQ(keys.back(), c.lastKey);
+        // The assembly is marked and named as the tee; its parts carry the material, it does not.
+        EXPECT_EQ(a["name"], "Troynik");
+        EXPECT_TRUE(propertyValue(a, 9).is_null());
+        EXPECT_EQ(host.app.saveDialogs().back().proposedName, L"Troynik _ TSM." + std::to_wstring(c.command) + L".zad");
+    }
+}
+
+TEST(TeeAssemblies, JointsJoinTheRightPoints) {
+    Host host;
+    TesmarBuilder r = tee1(90);
+    const Json a = runModel(host, r, 251).assembly;
+    // Central point 2 with the left pipe's point 1, central point 1 with the right pipe's point 2:
+    // the components' journals number their points #8 and #10.
+    const Strings expected[] = {{"component:0/#10/axis:71", "component:1/#8/axis:71"},
+                                {"component:0/#10/axis:72", "component:1/#8/axis:72"},
+                                {"component:0/#8/axis:71", "component:2/#10/axis:71"},
+                                {"component:0/#8/axis:72", "component:2/#10/axis:72"}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ((Strings{a["mates"][i]["first"], a["mates"][i]["second"]}), expected[i]) << i;
+
+    // Tee 2's pipes run along the three edges of a box's corner.
+    TesmarBuilder r2 = tee2();
+    const Json b = runModel(host, r2, 252).assembly;
+    const auto x = axisOf(b["components"][0]), y = axisOf(b["components"][1]), z = axisOf(b["components"][2]);
+    EXPECT_NEAR(dot(x, y), 0, 1e-12);
+    EXPECT_NEAR(dot(y, z), 0, 1e-12);
+    EXPECT_NEAR(dot(z, x), 0, 1e-12);
+    EXPECT_EQ(turnAxisOf(b["components"][2]), (std::vector<double>{1, 0, 0}));
+}
+
+TEST(TeeAssemblies, Tee3PlacesTheBranchBackByItsDepth) {
+    struct Case {
+        int idxIsp;
+        double x, z;
+    };
+    for (const Case& c : {Case{0, 10 * 0.5, -10 * std::sqrt(3.0) / 2}, Case{1, 0, 0}}) {
+        SCOPED_TRACE(c.idxIsp);
+        Host host;
+        TesmarBuilder r = tee3(c.idxIsp);
+        const Json a = runModel(host, r, 253).assembly;
+        const auto& components = a["components"];
+        ASSERT_EQ(components.size(), 2u);
+        // The main pipe, built second, goes in first.
+        EXPECT_EQ(components[0]["name"], "Truba");
+        EXPECT_EQ(components[1]["name"], "Otvod");
+        const auto& origin = components[1]["placement"]["origin"];
+        EXPECT_NEAR(origin[0].get<double>(), c.x, 1e-12);
+        EXPECT_EQ(origin[1].get<double>(), 0);
+        EXPECT_NEAR(origin[2].get<double>(), c.z, 1e-12);
+        EXPECT_TRUE(turnAxisOf(components[1]).empty());
+        // Stored as recorded, L5 in either version; each pipe's own material keys.
+        EXPECT_EQ(param(a, "L5"), 10.0);
+        EXPECT_EQ(param(a, "BranchPipe_Material"), "Сталь 10");
+        EXPECT_EQ(param(a, "Pipe_s"), 4.0);
+        EXPECT_TRUE(param(a, "UseBQT").is_null());
+    }
+}
+
+TEST(TeeAssemblies, Tee4StoresTheCompletedMethodValuesAndMatesItsPlanes) {
+    struct Case {
+        int method;
+        double A, L, H, L1;
+    };
+    const Case cases[] = {
+        {1, 36.8698976, 300, 400, 500},
+        {0, 30, 250, 433.0127019, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        Host host;
+        TesmarBuilder r = tee4(c.method);
+        const Json a = runModel(host, r, 254).assembly;
+        EXPECT_NEAR(param(a, "A").get<double>(), c.A, 5e-8);
+        EXPECT_NEAR(param(a, "L").get<double>(), c.L, 5e-8);
+        EXPECT_NEAR(param(a, "H").get<double>(), c.H, 5e-8);
+        EXPECT_NEAR(param(a, "L1").get<double>(), c.L1, 5e-8);
+        EXPECT_NEAR(turnOf(a["components"][1]), 360 - c.A, 5e-8);
+        const auto& m = a["mates"];
+        ASSERT_EQ(m.size(), 3u);
+        // The planes of symmetry, the right cone's base face on the base plane, the base planes 2.
+        EXPECT_EQ(m[1]["second"], "base:1");
+        EXPECT_EQ(m[2]["first"], "base:2");
+        EXPECT_EQ(m[2]["second"], "component:1/base:2");
+        EXPECT_EQ(m[0]["first"].get<std::string>().substr(0, 12), "component:0/");
+        EXPECT_EQ(m[0]["second"].get<std::string>().substr(0, 12), "component:1/");
+    }
+}
+
+TEST(TeeModelOutput, ACancelledComponentLeavesTheEarlierFilesAndNoAssembly) {
+    struct Case {
+        int command;
+        TesmarBuilder record;
+        int cancelled;  // the save dialog cancelled, counted from 1
+    };
+    Case cases[] = {{252, tee2(), 2}, {251, tee1(), 3}, {253, tee3(1), 1}, {254, tee4(0), 2}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Host host;
+        host.app.session().cancelSaveDialog = c.cancelled;
+        const ModelRun run = runModel(host, c.record, c.command);
+        EXPECT_EQ(run.partDocuments, c.cancelled);
+        EXPECT_TRUE(run.assembly["components"].empty());
+        EXPECT_EQ(host.app.saveDialogsShown(), c.cancelled);
+        EXPECT_EQ(static_cast<int>(host.app.filesWritten().size()), c.cancelled - 1);
+        // The cancelled part stays open beside the assembly, unsaved.
+        EXPECT_EQ(host.app.documents().size(), 2u);
+        ASSERT_EQ(host.app.messages().size(), 1u);
+        EXPECT_EQ(host.app.messages()[0].text, L"Деталь не сохранена. Сборка не построена.");
+    }
+}
+
+TEST(TeeModelOutput, ValuesATeeCannotTakeAreRefusedBeforeAnyPart) {
+    struct Case {
+        int command;
+        TesmarBuilder record;
+    };
+    Case cases[] = {{254, tee4(1)}, {253, tee3(0)}, {253, tee3(1)}, {251, tee1()}, {252, tee2()}};
+    cases[0].record.Params_Tee_Type4.L = cases[0].record.Params_Tee_Type4.H = 0;  // a cone without length
+    cases[1].record.Params_Tee_Type3.A = 0;                                        // no sine to divide by
+    cases[2].record.Params_Tee_Type3.BranchPipe.s = 50;                            // no bore to sit on
+    cases[3].record.Params_Tee_Type1.A = std::nan("");
+    cases[4].record.Params_Tee_Type2.D = 4.0005;  // the bore narrower than the seam's chord
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Host host;
+        const ModelRun run = runModel(host, c.record, c.command);
+        EXPECT_EQ(run.partDocuments, 0);
+        EXPECT_EQ(host.app.saveDialogsShown(), 0);
+        ASSERT_EQ(host.app.messages().size(), 1u);
+        EXPECT_EQ(host.app.messages()[0].text.rfind(L"3D-модель не построена.", 0), 0u);
+    }
+}
+
+TEST(TeeModelOutput, EditModeSavesOverRecordedFilesAndAsksForTheOthers) {
+    Host host;
+    TesmarBuilder r = tee1();
+    r.IsEditMode = true;
+    auto& t = r.Params_Tee_Type1;
+    t.Central_Pipe.FileName = (host.folder / "central.zpd").wstring();
+    t.Right_Pipe.FileName = L"  ";  // none recorded: saved through the dialog, not lost
+    const ModelRun run = runModel(host, r, 251);
+    EXPECT_TRUE(std::filesystem::exists(host.folder / "central.zpd"));
+    ASSERT_EQ(run.assembly["components"].size(), 3u);
+    EXPECT_EQ(run.assembly["components"][0]["file"], (host.folder / "central.zpd").string());
+    ASSERT_EQ(host.app.saveDialogsShown(), 3);  // the left and right pipes, the assembly
+    EXPECT_EQ(host.app.saveDialogs()[1].proposedName, L"R _ TSM.R.zpd");
+}
+
+// A component file edited by hand: the right cone's "Плоскость 1" renamed. The assembly stops at
+// the lookup and says which plane it missed; nothing is mated to nothing, nothing is saved.
+TEST(TeeModelOutput, AComponentFileWithoutItsNamedPlaneStopsTheAssembly) {
+    Host host;
+    TesmarBuilder r = tee4(0);
+    const std::wstring left = buildComponent(host, Model_Tees_Type4_Left_Pipe, r).path;
+    const std::wstring right = buildComponent(host, Model_Tees_Type4_Right_Pipe, r).path;
+    {
+        std::ifstream in{std::filesystem::path(right)};
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto at = text.find("Плоскость 1"); at != std::string::npos; at = text.find("Плоскость 1"))
+            text.replace(at, std::string("Плоскость 1").size(), "Плоскость 9");
+        std::ofstream(std::filesystem::path(right)) << text;
+    }
+    auto doc = host.app.addDocument(vtapi::vtDocumentTypeAssembly);
+    Document document = asDocument(doc);
+    Model_Tees_Type4(document, &r, left, right);
+    const Json a = contentOf(doc);
+    EXPECT_TRUE(a["mates"].empty());
+    EXPECT_TRUE(a["macroElements"].empty());
+    EXPECT_EQ(host.app.saveDialogsShown(), 2);
+    ASSERT_EQ(host.app.messages().size(), 1u);
+    EXPECT_NE(host.app.messages()[0].text.find(L"Плоскость 1"), std::wstring::npos);
+
+    // A file the host cannot insert at all is named too.
+    auto doc2 = host.app.addDocument(vtapi::vtDocumentTypeAssembly);
+    Document document2 = asDocument(doc2);
+    Model_Tees_Type4(document2, &r, (host.folder / "missing.zpd").wstring(), right);
+    ASSERT_EQ(host.app.messages().size(), 2u);
+    EXPECT_NE(host.app.messages()[1].text.find(L"missing.zpd"), std::wstring::npos);
 }
 
 }  // namespace

@@ -75,6 +75,11 @@ double gapAngle(const Json& sketch) {
     return a < -1e-9 ? a + 360.0 : a;
 }
 
+double gapChord(const Json& sketch) {
+    const Json& v = firstArc(sketch)["values"];
+    return std::hypot(v["X1"].get<double>() - v["X2"].get<double>(), v["Y1"].get<double>() - v["Y2"].get<double>());
+}
+
 double arcRadius(const Json& sketch) { return firstArc(sketch)["values"]["Radius"].get<double>(); }
 
 double turnOf(const Json& component) {

@@ -46,6 +46,8 @@ std::vector<PointRecord> pointsOf(const Json& content);
 // its centre, and the arc's radius.
 double gapAngle(const Json& sketch);
 double arcRadius(const Json& sketch);
+// The distance between the ends of that arc: the seam's chord.
+double gapChord(const Json& sketch);
 
 // A component's recorded placement turn, in degrees, and its axis; 0 when it was not turned.
 double turnOf(const Json& component);
