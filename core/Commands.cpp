@@ -16,6 +16,7 @@
 #include "models/Model_ConicalPipes.h"
 #include "models/Model_CylindricalPipes.h"
 #include "models/Model_ShapedPipes.h"
+#include "models/Model_Taps.h"
 #include "models/Model_Tees.h"
 #include "models/Model_TransitionalPipes.h"
 #include "panels/ConicalPipes.h"
@@ -133,11 +134,22 @@ CommandTable commandTable() {
         {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts},
 
         // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's.
-        {.id = 271, .resource = L"CM_23_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts},
-        {.id = 272, .resource = L"CM_24_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow2Parts},
-        {.id = 273, .resource = L"CM_25_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts},
+        {.id = 271, .resource = L"CM_23_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts,
+         .modelCheck = Model_Taps_Type1_Check,
+         .components = {Model_Taps_Type1_HalfSector_1, Model_Taps_Type1_HalfSector_2, Model_Taps_Type1_Sector},
+         .assembly = fromPaths<Model_Taps_Type1>},
+        {.id = 272, .resource = L"CM_24_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow2Parts,
+         .modelCheck = Model_Taps_Type2_Check,
+         .components = {Model_Taps_Type2_HalfSector_1, Model_Taps_Type2_HalfSector_2, Model_Taps_Type2_Sector},
+         .assembly = fromPaths<Model_Taps_Type2>},
+        {.id = 273, .resource = L"CM_25_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts,
+         .modelCheck = Model_Taps_Type3_Check,
+         .components = {Model_Taps_Type3_HalfSector_1, Model_Taps_Type3_HalfSector_2, Model_Taps_Type3_Sector},
+         .assembly = fromPaths<Model_Taps_Type3>},
         {.id = 274, .resource = L"CM_26_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts,
-         .outlinePart = numbered<Fragment_Taps_Type4_Sector>},
+         .outlinePart = numbered<Fragment_Taps_Type4_Sector>, .modelCheck = Model_Taps_Type4_Check,
+         .components = {Model_Taps_Type4_HalfSector_1, Model_Taps_Type4_HalfSector_2},
+         .sector = Model_Taps_Type4_Sector, .assembly = fromPaths<Model_Taps_Type4>},
     };
     return rows;
 }
