@@ -49,7 +49,10 @@ double numberArg(const Json& entry, const std::string& call, int index) {
 std::vector<PointRecord> pointsOf(const Json& content) {
     std::vector<PointRecord> points;
     for (const Json& p : featuresOf(content, "conjunctivePoint")) {
-        const Json& origin = objectRef(content, firstArg(p, "SetOriginPoint")["ref"].get<std::string>());
+        // An inserted component's objects are named "component:i/#n"; their calls keep "#n".
+        const std::string own = p["ref"].get<std::string>();
+        const std::string prefix = own.substr(0, own.rfind('/') + 1);
+        const Json& origin = objectRef(content, prefix + firstArg(p, "SetOriginPoint")["ref"].get<std::string>());
         points.push_back({p["name"].get<std::string>(), numberArg(origin, "SetX"), numberArg(origin, "SetY"),
                           numberArg(origin, "SetZ"), firstArg(p, "axis1.SetBaseAxis").get<int>(),
                           numberArg(p, "axis1.SetAngle"), numberArg(p, "axis0.SetAngle")});
