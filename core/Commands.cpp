@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "core/ComponentPlans.h"
+#include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
@@ -22,6 +23,9 @@
 #include "panels/ConicalPipes.h"
 #include "panels/CylindricalPipes.h"
 #include "panels/ShapedPipes.h"
+#include "panels/Tee_1.h"
+#include "panels/Tee_2.h"
+#include "panels/Tee_3.h"
 #include "panels/TransitionalPipes_Type1.h"
 #include "panels/TransitionalPipes_Type2.h"
 
@@ -84,9 +88,11 @@ CommandTable commandTable() {
          .outline = Fragment_CylindricalPipes_Type5},
 
         {.id = 211, .resource = L"CM_6_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ConicalPipes_Type1, .outline = Fragment_ConicalPipes_Type1},
+         .drawing = Drawing_ConicalPipes_Type1, .model = Model_ConicalPipes_Type1,
+         .outline = Fragment_ConicalPipes_Type1},
         {.id = 212, .resource = L"CM_7_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ConicalPipes_Type2, .outline = Fragment_ConicalPipes_Type2},
+         .drawing = Drawing_ConicalPipes_Type2, .model = Model_ConicalPipes_Type2,
+         .outline = Fragment_ConicalPipes_Type2},
         {.id = 213, .resource = L"CM_8_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
          .model = Model_ConicalPipes_Type3, .outline = Fragment_ConicalPipes_Type3},
         {.id = 214, .resource = L"CM_9_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
@@ -115,15 +121,16 @@ CommandTable commandTable() {
          .model = Model_ShapedPipes_FlatOval, .outline = Fragment_ShapedPipes_FlatOval},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
-        {.id = 251, .resource = L"CM_18_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee1Parts,
-         .modelCheck = Model_Tees_Type1_Check,
+        {.id = 251, .resource = L"CM_18_MENU", .panel = openPanel<Tee_1>, .runsIn = kDrawingOrAssembly,
+         .parts = &kTee1Parts, .modelCheck = Model_Tees_Type1_Check,
          .components = {Model_Tees_Type1_Central_Pipe, Model_Tees_Type1_Left_Pipe, Model_Tees_Type1_Right_Pipe},
          .assembly = fromPaths<Model_Tees_Type1>},
-        {.id = 252, .resource = L"CM_19_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee2Parts,
-         .modelCheck = Model_Tees_Type2_Check,
+        {.id = 252, .resource = L"CM_19_MENU", .panel = openPanel<Tee_2>, .runsIn = kDrawingOrAssembly,
+         .parts = &kTee2Parts, .modelCheck = Model_Tees_Type2_Check,
          .components = {Model_Tees_Type2_Pipe_1, Model_Tees_Type2_Pipe_2, Model_Tees_Type2_Pipe_3},
          .assembly = fromPaths<Model_Tees_Type2>},
-        {.id = 253, .resource = L"CM_20_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee3Parts,
+        {.id = 253, .resource = L"CM_20_MENU", .panel = openPanel<Tee_3>, .runsIn = kDrawingOrAssembly,
+         .parts = &kTee3Parts,
          .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>,
          .modelCheck = Model_Tees_Type3_Check,
          .components = {Model_Tees_Type3_BranchPipe, Model_Tees_Type3_Pipe}, .assembly = fromPaths<Model_Tees_Type3>},
