@@ -32,7 +32,7 @@ std::wstring buildElbowPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
     makeSheetBody(frame, sketch, ExtrudedSheet{record.GetK(), length, s, 1, section.bendRadius});
     // The sector cuts its far end first.
     if (farEnd)
-        makeHingedCut(frame, base, {x, -y, length, x, y, length, length, section.farAngle(a), 1, section.farSide});
+        makeHingedCut(frame, base, {x, -y, length, x, y, length, length, section.farTurn + a, 1, section.farSide});
     if (nearEnd) makeHingedCut(frame, base, {x, -y, 0.0, x, y, 0.0, std::nullopt, 180.0 - a, 1, 0});
     const auto farPoint = [&](const std::wstring& name) { makeConnectionPoint(frame, name, length - drop, a, a + 90.0); };
     const auto nearPoint = [&](const std::wstring& name) { makeConnectionPoint(frame, name, drop, 180.0 - a, 90.0 - a); };

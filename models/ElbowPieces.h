@@ -27,11 +27,10 @@ struct ElbowSection {
     std::optional<double> bendRadius;
     double toSide = 0.0;
     double halfHinge = 0.0;
-    // The far end's plane, about its hinge on the plane at the piece's length: the angle from
-    // that plane and the side cut away (both describe one wedge, as each kind writes it).
-    double farAngle(double a) const { return farAngleOffset + a * farAngleSign; }
-    double farAngleOffset = 180.0;
-    double farAngleSign = 1.0;
+    // The far end's plane, about its hinge on the plane at the piece's length, is turned by
+    // farTurn + a and cuts away farSide: 180 + a with side 1, or a with side 0, one wedge written
+    // either way as each kind writes it.
+    double farTurn = 180.0;
     int farSide = 1;
 };
 

@@ -129,7 +129,7 @@ std::wstring polygonPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, Tes
     section.toSide = polygon.block.Rm;
     section.halfHinge = polygon.block.Rb;
     // Its far mitre is written as the plane at a, cutting side 0: the same wedge as 180 + a, side 1.
-    section.farAngleOffset = 0.0;
+    section.farTurn = 0.0;
     section.farSide = 0;
     return buildElbowPiece(document, *record, piece, elbow, section, k.s, identityOf(blockOf(k, piece)));
 }
