@@ -24,6 +24,10 @@ void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const
     placeLabel(v, {o.x, o.y - v.paper(17)}, yAxis);
 }
 
+Point2D wantedTableCorner(double m, int countDims, double developmentWidth, double down) {
+    return {developmentWidth * m > 17.0 * countDims ? 0.0 : -35.0 / m, -down / m};
+}
+
 std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, int N) {
     // The edge's far end is the seam, not a division.
     std::vector<std::optional<Point2D>> points;
@@ -42,13 +46,12 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     // No column at all gives no table to read; the rest of the drawing stands.
     if (idxDimMethod != 0 || countDims < 1) return;
     const int N = countDims;
-    const double tableX = developmentWidth * dev.m > 17.0 * N ? 0.0 : -dev.paper(35);
-
     std::vector<SmartPtr<vtapi::ITableShape>> tables;
     for (const TableCurve& c : curves) {
+        const Point2D corner = c.at ? *c.at : wantedTableCorner(dev.m, N, developmentWidth, c.down);
         auto table = dev.annotations->GetTables()->AddNew(3, N, 1, 10.0, 17.0);
-        table->SetX(tableX);
-        table->SetY(-dev.paper(c.down));
+        table->SetX(corner.x);
+        table->SetY(corner.y);
         setCell(table, 0, 0, tr(L"№"));
         setCell(table, 1, 0, tr(c.xHeader));
         setCell(table, 2, 0, tr(c.yHeader));

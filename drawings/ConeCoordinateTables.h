@@ -25,7 +25,14 @@ struct TableCurve {
     double down = 25.0;            // paper mm from the view's x axis down to the table
     bool numbersOutward = false;   // numbers 7.5 mm away from the apex (the large end), else 4 mm towards it
     int firstNumber = 1;
+    // The table's top-left corner in the view, where the sheet had room for it; else under the
+    // pattern as wanted.
+    std::optional<Point2D> at;
 };
+
+// Where a table wants its top-left corner in the development view: `down` paper mm under the
+// view's x axis, at the y axis when the pattern is the wider on paper, else 35 mm left of it.
+Point2D wantedTableCorner(double m, int countDims, double developmentWidth, double down);
 
 // The division points of one table's edge, N - 1 of them for N columns; a division that finds
 // no point on the edge is none, and its column stays empty.

@@ -239,6 +239,9 @@ TEST(ConeDrawings, PlaneCutAreaIsTheNeutralSurfaceForEverySeam) {
         auto& d = drawingOf(doc);
         ASSERT_EQ(d.views.size(), 3u);
         EXPECT_NEAR(developmentArea(host.app, doc) / area, 1, 1e-5);
+        // With a plan under the side view the requirements find their own place.
+        EXPECT_EQ(d.techRequirements.autoPlacement, 1);
+        EXPECT_TRUE(d.techRequirements.frame.empty());
         EXPECT_EQ(mainDimensions(*d.views[0]), c.dims);
         EXPECT_EQ(itemsOf(*d.views[0], ItemKind::Segment).size(), 7 + c.seamLines);
         const auto angles = itemsOf(*d.views[1], ItemKind::AngularDimension);
