@@ -245,28 +245,34 @@ SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx) {
 }
 
 void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring& material, int side) {
+    ThicknessLeaderPlace place;
+    place.tip = {c.x - side * v.paper(5), c.y - v.paper(5)};
+    place.shelf = {c.x + side * v.paper(10), c.y + v.paper(10)};
+    place.direction = side;
+    place.marks[0] = {{c.x + side * v.paper(7), c.y + v.paper(7)}, side < 0 ? 45.0 : 135.0};
+    place.marks[1] = {{c.x + side * v.paper(5), c.y + v.paper(5)}, side < 0 ? 225.0 : 315.0};
+    placeThicknessLeader(v, place, s, material);
+}
+
+void placeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, double s, const std::wstring& material) {
     auto leader = v.annotations->GetLeaders()->AddNew(20);
     leader->SetVariant(1);
     auto text = leader.query<vtapi::ILeaderText>();
-    text->SetShelfDirection(side);
+    text->SetShelfDirection(place.direction);
     // Sheet stock is ordered by its nominal thickness, so the figure is only for reference there.
     const std::wstring format = useAsterisk(material) ? L"s{}*" : L"s{}";
     text->GetText()->SetString(fmt::format(fmt::runtime(format), s));
     auto branches = leader.query<vtapi::ILeaderBranches>();
-    branches->SetX(c.x + side * v.paper(10));
-    branches->SetY(c.y + v.paper(10));
-    branches->AddBranch(-1, c.x - side * v.paper(5), c.y - v.paper(5));
+    branches->SetX(place.shelf.x);
+    branches->SetY(place.shelf.y);
+    branches->AddBranch(-1, place.tip.x, place.tip.y);
     leader->ApplyChanges();
 
-    const struct {
-        double offset;
-        double angle;
-    } marks[] = {{7.0, side < 0 ? 45.0 : 135.0}, {5.0, side < 0 ? 225.0 : 315.0}};
-    for (const auto& mk : marks) {
+    for (const auto& mk : place.marks) {
         auto mark = v.annotations->GetMarks()->AddNew();
         mark.query<vtapi::IMarkKind>()->SetKind(2);
-        mark->SetX(c.x + side * v.paper(mk.offset));
-        mark->SetY(c.y + v.paper(mk.offset));
+        mark->SetX(mk.at.x);
+        mark->SetY(mk.at.y);
         mark->SetAngle(mk.angle);
         mark->ApplyChanges();
     }

@@ -129,6 +129,20 @@ SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx);
 // mirrors it to point into a left-hand corner.
 void drawThicknessLeader(const View& v, Point2D corner, double s, const std::wstring& material, int side = 1);
 
+// A thickness leader placed part by part: the point it touches, where its shelf starts and which
+// way the shelf runs, and the two marks across its slanted line.
+struct ThicknessLeaderPlace {
+    Point2D tip;
+    Point2D shelf;
+    int direction = 1;
+    struct Mark {
+        Point2D at;
+        double angle = 0.0;
+    };
+    Mark marks[2];
+};
+void placeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, double s, const std::wstring& material);
+
 // The development view takes its final state.
 void finishDevelopmentView(const View& v);
 
