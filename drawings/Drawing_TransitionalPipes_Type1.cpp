@@ -206,11 +206,54 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
     const double Wp = p.A / 2 < p.X + p.D / 2 ? p.A / 2 + p.X + p.D / 2 : p.A;
     const double Hp = p.B / 2 < p.Y + p.D / 2 ? p.B / 2 + p.Y + p.D / 2 : p.B;
     const double Wd = d.width, Hd = d.top, Hdev = d.top - d.bottom;
-    const double m =
-        Scale(ctx.Hs - 165 - 40, ctx.Ws - 130 - 80, Wp + Wd, std::max(p.H + Hp, Hdev)).getDblScale();
-    const double Hlay = p.H + Hp > Hdev ? 100 + Hp * m + 40 + p.H * m : Hdev * m + 100;
-    const double xV = (ctx.Ws - (Wp * m + 80 + 80 + Wd * m + 50)) / 2 + 80;
-    const double Ytop = ctx.Hs - 65 - (ctx.Hs - (Hlay + 65)) / 2;
+    const bool centred = cmp(p.Y, 0) == 0;
+    const bool offsetTable = !centred;
+    struct Layout {
+        double m, xV, Ytop;
+        Point2D table;  // the coordinate table's top left corner in the development view
+    };
+    auto layoutAt = [&](double m) {
+        const double Hlay = p.H + Hp > Hdev ? 100 + Hp * m + 40 + p.H * m : Hdev * m + 100;
+        Layout l{m, (ctx.Ws - (Wp * m + 80 + 80 + Wd * m + 50)) / 2 + 80, ctx.Hs - 65 - (ctx.Hs - (Hlay + 65)) / 2, {}};
+        const double tableX = 17.0 * p.CountDims < Wd * m ? 0.0 : -(offsetTable ? 45 : 35) / m;
+        l.table = {tableX, d.bottom - (offsetTable ? 40 : 55) / m};
+        return l;
+    };
+    Layout layout = layoutAt(Scale(ctx.Hs - 165 - 40, ctx.Ws - 130 - 80, Wp + Wd, std::max(p.H + Hp, Hdev)).getDblScale());
+    // The table prints whole: inside the frame, off the title block and its notes, clear of the
+    // front view and the plan (with their dimensions). Where it stands first does not do, it
+    // moves left until its right edge meets the frame, or the title block when it stands that
+    // low; then into the free corner under the plan, left of the title block. Failing all, the
+    // drawing takes the next smaller scale and tries again; when no scale gives it a place, the
+    // views' own scale and the first place stay.
+    const double tableWidth = 17.0 * p.CountDims, tableHeight = 30.0;
+    auto placeTable = [&](Layout& l) {
+        const Point2D origin{l.xV + Wp * l.m + 80, l.Ytop - Hd * l.m};
+        const double top = origin.y + l.table.y * l.m;
+        const double viewsLeft = l.xV - 45, viewsRight = l.xV + Wp * l.m + 20;
+        const double viewsBottom = l.Ytop - p.H * l.m - 40 - Hp * l.m - 35;
+        const double under = std::min(top, viewsBottom);
+        const Point2D places[] = {{origin.x + l.table.x * l.m, top},
+                                  {ctx.Ws - 5 - tableWidth, top},
+                                  {ctx.Ws - 190 - tableWidth, top},
+                                  {ctx.Ws - 190 - tableWidth, under},
+                                  {20, under}};
+        for (const Point2D at : places) {
+            const bool clearOfViews = at.y <= viewsBottom || at.x >= viewsRight || at.x + tableWidth <= viewsLeft;
+            if (onFreeField(ctx, at, tableWidth, tableHeight) && clearOfViews) {
+                l.table = {(at.x - origin.x) / l.m, (at.y - origin.y) / l.m};
+                return true;
+            }
+        }
+        return false;
+    };
+    if (p.IsDimCurves && p.CountDims >= 2 && !placeTable(layout))
+        for (double smaller : smallerScales(layout.m))
+            if (Layout l = layoutAt(smaller); placeTable(l)) {
+                layout = l;
+                break;
+            }
+    const double m = layout.m, xV = layout.xV, Ytop = layout.Ytop;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {xV, Ytop - p.H * m});
     drawMainView(main, p);
@@ -219,7 +262,6 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {xV + Wp * m + 80, Ytop - Hd * m});
     const DrawnOutline drawn = drawDevelopmentOutline(ctx, dev, d.outline);
-    const bool centred = cmp(p.Y, 0) == 0;
     if (centred) drawAxisLine(dev, {d.P0d.x, 0}, d.P0d);
     drawBendLines(dev, d.bends);
 
@@ -250,9 +292,7 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
         table.parts = {s[6], s[5], s[7], s[8]};
         table.start = d.Rup;
         table.count = p.CountDims;
-        const bool offset = variant == TransitionDimVariant::CurvesOffset;
-        const double tableX = 17.0 * p.CountDims < Wd * m ? 0.0 : -dev.paper(offset ? 45 : 35);
-        table.tableAt = {tableX, d.bottom - dev.paper(offset ? 40 : 55)};
+        table.tableAt = layout.table;
         table.numberDistance = 4.0;
         table.numberDirection = numberDirection(dev, d, variant);
         tabulateRoundEnd(dev, table);

@@ -1,0 +1,345 @@
+// The round-to-rectangle transition drawing (round end inside the rectangle or past its sides at
+// +A/2 and +B/2): the hand-computed example, the plan in each case of the circle against the
+// sides, the dimensioning variants, and patterns that must stay finite and clear of their notes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include "core/NumericHelpers.h"
+#include "drawing/drawing_text.h"
+#include "drawings/Drawing_TransitionalPipes.h"
+#include "drawings/support/drawing_run.h"
+
+using namespace drawing_run;
+using hostsim::ItemKind;
+using vtapi::Point2D;
+
+namespace {
+
+TesmarBuilder transition(stParams_TransitionalPipes_Type1 p, double k = 0.4) {
+    TesmarBuilder r = baseRecord();
+    r.K = k;
+    r.Ro = 7.81;
+    r.Sheet.Format = vtapi::vtFormatA1;
+    r.Params_TransitionalPipes_Type1 = p;
+    return r;
+}
+
+// The hand-computed example: A 400, B 300, D 200, H 250, X 30, Y 20, 12 points a quarter, s 2.
+stParams_TransitionalPipes_Type1 example(bool curves, double Y = 20, int N = 12, bool label = false) {
+    return {400, 300, 200, 250, 30, Y, 12, 2, curves, N, label};
+}
+
+using Segment = std::pair<Point2D, Point2D>;
+
+std::vector<Segment> segments(const hostsim::SimView& v, int style) {
+    std::vector<Segment> found;
+    for (const auto* s : itemsOf(v, ItemKind::Segment))
+        if (static_cast<int>(s->value("Style")) == style)
+            found.push_back({{s->value("X1"), s->value("Y1")}, {s->value("X2"), s->value("Y2")}});
+    return found;
+}
+
+bool near(Point2D a, Point2D b, double tol) { return std::abs(a.x - b.x) <= tol && std::abs(a.y - b.y) <= tol; }
+
+bool drawn(const std::vector<Segment>& all, Segment s, double tol = 1e-3) {
+    return std::any_of(all.begin(), all.end(), [&](const Segment& t) {
+        return (near(t.first, s.first, tol) && near(t.second, s.second, tol)) ||
+               (near(t.first, s.second, tol) && near(t.second, s.first, tol));
+    });
+}
+
+const hostsim::DrawingItem* thicknessLeader(const hostsim::SimView& dev) {
+    for (const auto* l : itemsOf(dev, ItemKind::Leader))
+        if (l->value("Variant") == 1) return l;
+    return nullptr;
+}
+
+std::wstring text(const hostsim::DrawingItem* item, int row, int column) {
+    return hostsim::plainText(item->cells.at({row, column}));
+}
+
+}  // namespace
+
+TEST(TransitionType1, HandComputedExampleLaysOutTheSheetAndThePattern) {
+    Host host;
+    TesmarBuilder r = transition(example(true));
+    auto doc = host.draw(Drawing_TransitionalPipes_Type1, r);
+    auto& d = drawingOf(doc);
+    ASSERT_EQ(d.views.size(), 3u);
+    const struct {
+        const wchar_t* name;
+        double x, y;
+    } views[] = {{L"Главный вид", 128.258, 344.5}, {L"Вид сверху", 128.258, 184.5},
+                 {L"Развертка", 128.258 + 160 + 80, 444.5 - 0.4 * 482.854}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(d.views[i]->name, views[i].name);
+        EXPECT_NEAR(d.views[i]->x, views[i].x, 1e-3);
+        EXPECT_NEAR(d.views[i]->y, views[i].y, 1e-3);
+        EXPECT_DOUBLE_EQ(d.views[i]->scale, 0.4);
+    }
+
+    // The outline in the group: five sides, four quarter curves of 13 points, the seam twice.
+    auto& dev = viewNamed(d, L"Развертка");
+    ASSERT_EQ(d.groups.size(), 1u);
+    EXPECT_EQ(d.groups[0]->members.size(), 11u);
+    const auto contour = segments(dev, 1);
+    ASSERT_EQ(contour.size(), 7u);
+    const Point2D V1d{351.530, 0}, V3d{649.130, 0}, V2d{48.809, 257.770}, V4d{921.672, 289.494};
+    const Point2D Mup{0, 398.337}, Rup{251.812, 464.602}, Mlo{936.212, 437.582}, Rlo{679.793, 482.854};
+    const Segment sides[] = {{V1d, V3d}, {V1d, V2d}, {V2d, Mup}, {V3d, V4d}, {V4d, Mlo}, {Rup, Mup}, {Rlo, Mlo}};
+    for (size_t i = 0; i < 7; ++i) EXPECT_TRUE(drawn({contour[i]}, sides[i])) << i;
+    for (const auto* c : itemsOf(dev, ItemKind::PointCurve)) EXPECT_EQ(c->points.size(), 26u);
+    EXPECT_EQ(segments(dev, 8).size(), 8u);
+    EXPECT_TRUE(itemsOf(dev, ItemKind::AxisLine).empty());
+
+    // Offset round end with the curve in a table: eleven reference dimensions, the overall width
+    // Mup-Mlo under the base and the upper seam's width over it (rows 5 and 6).
+    const auto dims = itemsOf(dev, ItemKind::LineDimension);
+    ASSERT_EQ(dims.size(), 11u);
+    for (const auto* dim : dims) EXPECT_EQ(hostsim::plainText(dim->texts.at("suffix")), L"*");
+    EXPECT_TRUE(near({dims[4]->value("X2"), dims[4]->value("Y2")}, Mlo, 1e-3));
+    EXPECT_NEAR(dims[4]->value("Y3"), -30 / 0.4, 1e-9);
+    EXPECT_TRUE(near({dims[5]->value("X2"), dims[5]->value("Y2")}, Rup, 1e-3));
+    EXPECT_NEAR(dims[5]->value("Y3"), Rup.y + 15 / 0.4, 1e-3);
+    EXPECT_NEAR(dims[9]->value("X3"), Mlo.x + 15 / 0.4, 1e-3);
+
+    // The developed round end from Rup in twelve equal arcs: the hand values are for straight
+    // chords between the points, the host draws a smooth curve through them.
+    const auto tables = itemsOf(dev, ItemKind::Table);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->value("Columns"), 12);
+    EXPECT_EQ(tables[0]->value("X"), 0);
+    EXPECT_NEAR(tables[0]->value("Y"), -40 / 0.4, 1e-9);
+    EXPECT_EQ(text(tables[0], 0, 0), L"№");
+    const struct {
+        int column;
+        double x, y;
+    } columns[] = {{1, 21.1, 47.11}, {2, 51.39, 88.89}, {3, 88.76, 124.56}, {6, 228.52, 182.82}};
+    for (const auto& c : columns) {
+        EXPECT_NEAR(std::stod(text(tables[0], 1, c.column)), c.x, 0.05) << c.column;
+        EXPECT_NEAR(std::stod(text(tables[0], 2, c.column)), c.y, 0.05) << c.column;
+    }
+    EXPECT_EQ(text(tables[0], 0, 11), L"11");
+    EXPECT_EQ(itemsOf(dev, ItemKind::Label).size(), 11u + 2u);  // numbers, "x" and "y"
+
+    // The mass is the group's area on 2 mm sheet of 7.81: the chords' 269 229.06 mm² give 4.21 kg;
+    // the smooth curve over the same points encloses a little less.
+    const double area = developmentArea(host.app, doc);
+    EXPECT_NEAR(area, 269229.06, 269229.06 * 2e-4);
+    EXPECT_EQ(cell(d, 5), fmt::format(L"{}", massaRound(area / 1e6 * 7.81 * 2)));
+}
+
+// Where the round end's circle lies against the sides decides the plan: a crossed side gives way
+// to the lines from its corners touching the circle, the inner face of the sheet shows inside the
+// round end, and the lines from the corners to circle points past a side are left out.
+TEST(TransitionType1, PlanShowsWhatTheCircleCrossesAndLeavesOutWhatItHides) {
+    struct Case {
+        const char* what;
+        double D, X, Y;
+        std::vector<Segment> contour;  // must be drawn, style 1
+        std::vector<Segment> absent;   // must not be drawn in any style
+        size_t contours, thin, axes, dims;  // segments of style 1 and 2, centre lines, dimensions
+    } cases[] = {
+        {"centred",
+         200, 0, 0,
+         {{{0, 0}, {0, 300}}, {{400, 300}, {400, 0}}, {{400, 0}, {0, 0}}, {{300, 150}, {298, 150}}, {{300, 150}, {400, 150}}},
+         {},
+         6, 8, 2, 2},
+        {"past V2V4, Q on V1V2 and S on V3V4",
+         300, 100, 0,
+         {{{0, 0}, {0, 300}}, {{0, 300}, {400, 300}}, {{400, 0}, {0, 0}}, {{398, 39.095}, {398, 260.905}},
+          {{398, 150}, {448, 150}}, {{450, 150}, {448, 150}}},
+         {{{400, 300}, {400, 0}}, {{400, 0}, {300, 0}}, {{400, 300}, {300, 300}}, {{0, 300}, {300, 300}}},
+         8, 2, 2, 3},
+        {"past both sides",
+         300, 60, 10,
+         {{{0, 10}, {254.170, 0.113}}, {{400, 310}, {409.689, 159.647}}, {{400, 10}, {271.128, 0.413}},
+          {{400, 10}, {409.587, 138.872}}, {{398, 96.521}, {398, 203.479}}, {{206.521, 12}, {313.479, 12}},
+          {{398, 160}, {408, 150}}, {{410, 150}, {408, 150}}},
+         {{{400, 310}, {400, 10}}, {{400, 10}, {0, 10}}, {{0, 10}, {260, 0}}, {{400, 10}, {410, 150}}},
+         10, 4, 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        TesmarBuilder r = transition({400, 300, c.D, 250, c.X, c.Y, 12, 2, false, 12, false});
+        auto& plan = viewNamed(drawingOf(host.draw(Drawing_TransitionalPipes_Type1, r)), L"Вид сверху");
+        const auto contour = segments(plan, 1), thin = segments(plan, 2);
+        for (const Segment& s : c.contour) EXPECT_TRUE(drawn(contour, s)) << s.first.x << " " << s.first.y;
+        for (const Segment& s : c.absent) EXPECT_FALSE(drawn(contour, s) || drawn(thin, s)) << s.first.x;
+        EXPECT_EQ(itemsOf(plan, ItemKind::Circle).size(), 2u);
+        EXPECT_EQ(contour.size(), c.contours);
+        EXPECT_EQ(thin.size(), c.thin);
+        EXPECT_EQ(itemsOf(plan, ItemKind::AxisLine).size(), c.axes);
+        EXPECT_EQ(itemsOf(plan, ItemKind::LineDimension).size(), c.dims);
+    }
+}
+
+// The development's annotation follows the curve option and whether the round end is offset
+// along B (1e-13 counts as no offset): the dimensions drawn, where the thickness leader's shelf
+// and marks stand from its tip, the bend-line label's shelf, and where the table goes.
+TEST(TransitionType1, DimensioningVariantsPlaceTheirDimensionsLeadersAndTable) {
+    const double m = 0.4;
+    struct Case {
+        const char* what;
+        bool curves;
+        double Y;
+        int N;
+        size_t dims;
+        int direction;       // of the thickness leader's shelf
+        double shelf;        // paper mm from the tip, up and along the direction
+        double mark1, mark2;  // the marks' angles
+        bool axis;
+        int labelDirection;
+        double tableX, tableY;  // paper mm; no table when curves are off
+    } cases[] = {
+        {"plain, lower seam end higher", false, 20, 12, 2, -1, 20, 45, 225, false, 1, 0, 0},
+        {"plain, halves level", false, 0, 12, 2, 1, 20, 135, 315, true, -1, 0, 0},
+        {"table, offset", true, 20, 12, 11, 1, 25, 135, 315, false, -1, 0, -40},
+        {"table, offset, wider than the pattern", true, 20, 30, 11, 1, 25, 135, 315, false, -1, -45, -40},
+        {"table, centred within 1e-13", true, 1e-13, 12, 7, 1, 20, 135, 315, true, 1, 0, -55},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        TesmarBuilder r = transition(example(c.curves, c.Y, c.N, true));
+        auto& d = drawingOf(host.draw(Drawing_TransitionalPipes_Type1, r));
+        auto& dev = viewNamed(d, L"Развертка");
+        ASSERT_DOUBLE_EQ(dev.scale, m);
+        EXPECT_EQ(itemsOf(dev, ItemKind::LineDimension).size(), c.dims);
+        EXPECT_EQ(itemsOf(dev, ItemKind::AxisLine).size(), c.axis ? 1u : 0u);
+
+        const auto* leader = thicknessLeader(dev);
+        ASSERT_NE(leader, nullptr);
+        ASSERT_EQ(leader->branches.size(), 1u);
+        const Point2D tip{leader->branches[0].x, leader->branches[0].y};
+        EXPECT_EQ(leader->value("ShelfDirection"), c.direction);
+        EXPECT_NEAR(leader->value("X") - tip.x, c.direction * c.shelf / m, 1e-9);
+        EXPECT_NEAR(leader->value("Y") - tip.y, c.shelf / m, 1e-9);
+        const auto marks = itemsOf(dev, ItemKind::Mark);
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_EQ(marks[0]->value("Angle"), c.mark1);
+        EXPECT_EQ(marks[1]->value("Angle"), c.mark2);
+        EXPECT_NEAR(marks[1]->value("Y") - tip.y, (c.shelf - 5) / m, 1e-9);
+
+        const auto leaders = itemsOf(dev, ItemKind::Leader);
+        const auto label = std::find_if(leaders.begin(), leaders.end(), [](const hostsim::DrawingItem* l) {
+            return l->branches.size() == 8;
+        });
+        ASSERT_NE(label, leaders.end());
+        EXPECT_EQ((*label)->value("ShelfDirection"), c.labelDirection);
+        EXPECT_EQ(hostsim::plainText((*label)->texts.at("text")), L"Линия сгиба");
+
+        const auto tables = itemsOf(dev, ItemKind::Table);
+        ASSERT_EQ(tables.size(), c.curves ? 1u : 0u);
+        if (!c.curves) continue;
+        EXPECT_EQ(tables[0]->value("Columns"), c.N);
+        EXPECT_NEAR(tables[0]->value("X"), c.tableX / m, 1e-9);
+        EXPECT_NEAR(tables[0]->value("Y"), c.tableY / m, 1e-9);
+        // The origin of the table's coordinates with its two arrows.
+        EXPECT_EQ(itemsOf(dev, ItemKind::Point).size(), static_cast<size_t>(c.N - 1 + 1));
+    }
+}
+
+// A round end offset far along B develops partly below the base line: the scale, the dimensions
+// under the base and the table are taken from the pattern's lowest point, so the pattern stays on
+// the sheet and clear of them.
+TEST(TransitionType1, StronglyOffsetRoundEndStaysOnTheSheetClearOfItsDimensionsAndTable) {
+    for (const bool curves : {true, false}) {
+        SCOPED_TRACE(curves);
+        Host host;
+        TesmarBuilder r = transition({400, 300, 300, 50, 0, 150, 6, 1, curves, 12, false}, 0.5);
+        r.Sheet.Format = vtapi::vtFormatA3;
+        auto& d = drawingOf(host.draw(Drawing_TransitionalPipes_Type1, r));
+        auto& dev = viewNamed(d, L"Развертка");
+        const double m = dev.scale;
+        double lowest = 0, left = 1e9, right = -1e9, top = -1e9;
+        auto take = [&](Point2D p) {
+            lowest = std::min(lowest, p.y);
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::max(top, p.y);
+        };
+        for (const auto* c : itemsOf(dev, ItemKind::PointCurve))
+            for (size_t i = 0; i + 1 < c->points.size(); i += 2) take({c->points[i], c->points[i + 1]});
+        for (const auto& [a, b] : segments(dev, 1)) {
+            take(a);
+            take(b);
+        }
+        EXPECT_LT(lowest, -140);
+        EXPECT_NEAR(left, 0, 1e-9);
+        for (const auto* dim : itemsOf(dev, ItemKind::LineDimension))
+            if (dim->value("Orientation") == 1 && dim->value("Y3") < 0) EXPECT_LE(dim->value("Y3"), lowest - 15 / m + 1e-9);
+        double bottom = lowest - 45 / m;
+        for (const auto* t : itemsOf(dev, ItemKind::Table)) {
+            EXPECT_LE(t->value("Y"), lowest - 40 / m + 1e-9);
+            bottom = t->value("Y") - 30 / m;
+        }
+        // On the sheet, inside the frame: 20 mm binding margin, 5 mm elsewhere.
+        EXPECT_GE(dev.x + (left - 45 / m) * m, 20);
+        EXPECT_LE(dev.x + (right + 30 / m) * m, 420 - 5);
+        EXPECT_GE(dev.y + bottom * m, 5);
+        EXPECT_LE(dev.y + top * m, 297 - 5);
+    }
+}
+
+// A tiny chord against generators some 50 m long puts a fan's cosine a hair past 1 by rounding;
+// the angle is then 0, and every number the drawing writes stays a number.
+TEST(TransitionType1, SliverFansOfAVeryFlatTransitionStayFinite) {
+    Host host;
+    TesmarBuilder r = transition({100000, 1000, 58, 100, 0, 0, 1000, 1, true, 12, false}, 0.5);
+    auto& d = drawingOf(host.draw(Drawing_TransitionalPipes_Type1, r));
+    ASSERT_EQ(d.views.size(), 3u);
+    for (const auto& v : d.views) {
+        EXPECT_TRUE(std::isfinite(v->x) && std::isfinite(v->y) && std::isfinite(v->scale));
+        for (const auto& item : v->items) {
+            for (const auto& [key, value] : item->item.values) EXPECT_TRUE(std::isfinite(value)) << key;
+            for (double p : item->item.points) EXPECT_TRUE(std::isfinite(p));
+        }
+    }
+    const std::wstring mass = cell(d, 5);
+    EXPECT_TRUE(std::isfinite(std::stod(mass))) << std::string(mass.begin(), mass.end());
+}
+
+// The coordinate table prints whole on an A3 sheet: inside the frame, off the title block and the
+// requirements over it, and clear of the front view and the plan, at the scale the views chose
+// when the free corner under the plan can take it.
+TEST(TransitionType1, TableStaysOnTheFreeFieldOfTheSheet) {
+    struct Case {
+        const char* what;
+        stParams_TransitionalPipes_Type1 p;
+        double scale;
+    } cases[] = {
+        {"first place free", {400, 300, 200, 250, 30, 20, 12, 2, true, 12, false}, 0.1},
+        {"centred, wider than the pattern", {400, 300, 200, 300, 0, 0, 12, 2, true, 12, false}, 0.1},
+        {"dipping below the base", {400, 300, 300, 50, 0, 150, 6, 1, true, 12, false}, 0.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        TesmarBuilder r = transition(c.p, 0.5);
+        r.Sheet.Format = vtapi::vtFormatA3;
+        auto& d = drawingOf(host.draw(Drawing_TransitionalPipes_Type1, r));
+        auto& dev = viewNamed(d, L"Развертка");
+        EXPECT_DOUBLE_EQ(dev.scale, c.scale);
+        const auto tables = itemsOf(dev, ItemKind::Table);
+        ASSERT_EQ(tables.size(), 1u);
+        const double left = dev.x + tables[0]->value("X") * dev.scale, top = dev.y + tables[0]->value("Y") * dev.scale;
+        const double right = left + 17 * c.p.CountDims, bottom = top - 30;
+        EXPECT_GE(left, 20);
+        EXPECT_LE(right, 420 - 5);
+        EXPECT_GE(bottom, 5);
+        EXPECT_TRUE(right <= 420 - 190 + 1e-9 || bottom >= 5 + 55 + 24) << left << " " << bottom;
+        // The plan's lowest dimension stands 30 mm under it; the table keeps below or beside it.
+        auto& plan = viewNamed(d, L"Вид сверху");
+        const double planBottom = plan.y - 30;
+        const double planLeft = plan.x - 30, planRight = plan.x + 400 * plan.scale;
+        EXPECT_TRUE(top <= planBottom || left >= planRight || right <= planLeft) << top << " " << planBottom;
+    }
+}
