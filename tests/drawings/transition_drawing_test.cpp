@@ -128,6 +128,28 @@ TEST(TransitionType1, HandComputedExampleLaysOutTheSheetAndThePattern) {
     EXPECT_EQ(text(tables[0], 0, 11), L"11");
     EXPECT_EQ(itemsOf(dev, ItemKind::Label).size(), 11u + 2u);  // numbers, "x" and "y"
 
+    // Every chord of the developed circle is c long, so point i, at i/12 of the curve from Rup,
+    // is the fan point 4i chords on: point 6 is the apex P0d.
+    const auto curves = itemsOf(dev, ItemKind::PointCurve);
+    ASSERT_EQ(curves.size(), 4u);
+    std::vector<Point2D> path;
+    auto walk = [&](const hostsim::DrawingItem* c, bool backwards) {
+        std::vector<Point2D> pts;
+        for (size_t i = 0; i + 1 < c->points.size(); i += 2) pts.push_back({c->points[i], c->points[i + 1]});
+        if (backwards) std::reverse(pts.begin(), pts.end());
+        path.insert(path.end(), pts.begin() + (path.empty() ? 0 : 1), pts.end());
+    };
+    walk(curves[1], true);
+    walk(curves[0], true);
+    walk(curves[2], false);
+    walk(curves[3], false);
+    ASSERT_EQ(path.size(), 49u);
+    const auto points = itemsOf(dev, ItemKind::Point);
+    ASSERT_EQ(points.size(), 12u);
+    for (size_t i = 1; i <= 11; ++i)
+        EXPECT_TRUE(near({points[i - 1]->value("X"), points[i - 1]->value("Y")}, path[4 * i], 0.05)) << i;
+    EXPECT_TRUE(near({points[11]->value("X"), points[11]->value("Y")}, Rup, 1e-3));
+
     // The mass is the group's area on 2 mm sheet of 7.81: the chords' 269 229.06 mm² give 4.21 kg;
     // the smooth curve over the same points encloses a little less.
     const double area = developmentArea(host.app, doc);
