@@ -13,6 +13,7 @@
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
 #include "drawings/Drawing_TransitionalPipes.h"
+#include "drawings/Drawing_TransitionalPipes_Type12.h"
 #include "drawings/support/drawing_run.h"
 
 using namespace drawing_run;
@@ -364,4 +365,179 @@ TEST(TransitionType1, TableStaysOnTheFreeFieldOfTheSheet) {
         const double planLeft = plan.x - 30, planRight = plan.x + 400 * plan.scale;
         EXPECT_TRUE(top <= planBottom || left >= planRight || right <= planLeft) << top << " " << planBottom;
     }
+}
+
+// The classification of the wider round end's plan: the last of the eight rules that holds, a
+// count other than 1 or 2 counting as no hit.
+TEST(TransitionType12, PlanClassificationTakesTheLastRuleThatHolds) {
+    using drawing::PlanViewVariant;
+    using V = PlanViewVariant;
+    const struct {
+        drawing::SideHits hits;  // P1P2, P2P4, P3P4, P1P3
+        V expected;
+    } cases[] = {
+        {{2, 0, 2, 0}, V::CrossesP1P2AndP3P4},
+        {{2, 2, 2, 2}, V::CrossesP2P4AndP1P3},
+        {{0, 2, 0, 2}, V::CrossesP2P4AndP1P3},
+        {{2, 0, 0, 0}, V::CrossesP1P2Only},
+        {{2, 0, 3, 0}, V::CrossesP1P2Only},
+        {{2, 0, 0, 2}, V::CrossesP1P3Only},
+        {{1, 0, 1, 0}, V::OnceP3P4AndP1P2},
+        {{1, 1, 1, 1}, V::OnceP2P4AndP1P3},
+        {{1, 1, 0, 1}, V::OnceP1P2Only},
+        {{0, 0, 0, 0}, V::NoSideHit},
+        {{4, 0, 3, 0}, V::NoSideHit},
+        {{0, 1, 1, 0}, V::Unclassified},
+        {{2, 0, 1, 0}, V::Unclassified},
+    };
+    for (const auto& c : cases) {
+        const auto& k = c.hits;
+        EXPECT_EQ(drawing::planViewVariantOf(k), c.expected) << k.P1P2 << k.P2P4 << k.P3P4 << k.P1P3;
+    }
+
+    // Corners on the circle, or past it by no more than the tolerance, are within it.
+    const double r = 75, d = r / std::sqrt(2.0);
+    const Point2D c{75, 75}, P1{75 - d, 75 + d}, P2{75 + d, 75 + d}, P3{75 - d, 75 - d}, P4{75 + d * (1 + 1e-13), 75 - d};
+    EXPECT_TRUE(drawing::IsInsideCircle(c, P1, P2, P3, P4, 150));
+    EXPECT_FALSE(drawing::IsInsideCircle(c, P1, P2, P3, {75 + d * 1.001, 75 - d}, 150));
+
+    // Through the host: three corners within the circle and the fourth outside meet the right and
+    // bottom sides once each, which no rule takes.
+    Host host;
+    const Point2D q1{35, 125}, q2{135, 125}, q3{35, 25}, q4{135, 25};
+    EXPECT_EQ(drawing::getTransitionPipe2TopViewVariant({75, 85}, q1, q2, q3, q4, 150), 0);
+    EXPECT_EQ(drawing::getTransitionPipe2TopViewVariant({75, 75}, {-20, 300}, {170, 300}, {-20, 200}, {170, 200}, 150), 8);
+}
+
+// Every valid plan gets the rectangle's two walls, the circle or its outer arc with the lines
+// touching it, the seam, the fan edges, centre lines and the dimensions of A, B and the offsets.
+TEST(TransitionType12, EveryPlanShowsTheOutlineSeamFanEdgesAxesAndDimensions) {
+    struct Case {
+        const char* what;
+        stParams_TransitionalPipes_Type1 p;
+        size_t circles, arcs, contour, thin, axes, dims;
+    } cases[] = {
+        {"rectangle within the circle", {200, 200, 500, 400, 0, 0, 12, 2, false, 12, false}, 1, 0, 8 + 2, 8, 2, 2},
+        {"one corner outside, unclassified", {100, 100, 150, 400, 10, 10, 12, 2, false, 12, false}, 0, 1, 8 + 2 + 2,
+         8, 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        TesmarBuilder r = transition(c.p);
+        auto& plan = viewNamed(drawingOf(host.draw(Drawing_TransitionalPipes_Type12, r)), L"Вид сверху");
+        EXPECT_EQ(itemsOf(plan, ItemKind::Circle).size(), c.circles);
+        EXPECT_EQ(itemsOf(plan, ItemKind::Arc).size(), c.arcs);
+        EXPECT_EQ(segments(plan, 1).size(), c.contour);
+        EXPECT_EQ(segments(plan, 2).size(), c.thin);
+        EXPECT_EQ(itemsOf(plan, ItemKind::AxisLine).size(), c.axes);
+        EXPECT_EQ(itemsOf(plan, ItemKind::LineDimension).size(), c.dims);
+    }
+    // The unclassified plan's outline: the two lines from the bottom right corner touch the circle
+    // (centre (75, 75), radius 75), and its arc runs the long way round, away from that corner.
+    Host host;
+    TesmarBuilder r = transition({100, 100, 150, 400, 10, 10, 12, 2, false, 12, false});
+    auto& plan = viewNamed(drawingOf(host.draw(Drawing_TransitionalPipes_Type12, r)), L"Вид сверху");
+    const Point2D centre{75, 75}, corner{135, 15};
+    const auto contour = segments(plan, 1);
+    int touching = 0;
+    for (const auto& [a, b] : contour) {
+        if (!near(a, corner, 1e-9)) continue;
+        const double toCentre = std::hypot(b.x - centre.x, b.y - centre.y);
+        const double square = (b.x - centre.x) * (corner.x - b.x) + (b.y - centre.y) * (corner.y - b.y);
+        EXPECT_NEAR(toCentre, 75, 1e-6);
+        EXPECT_NEAR(square, 0, 1e-6);
+        ++touching;
+    }
+    EXPECT_EQ(touching, 2);
+    const auto arc = itemsOf(plan, ItemKind::Arc).at(0);
+    const double a1 = std::atan2(arc->value("Y1") - centre.y, arc->value("X1") - centre.x);
+    const double a2 = std::atan2(arc->value("Y2") - centre.y, arc->value("X2") - centre.x);
+    const double away = std::atan2(centre.y - corner.y, centre.x - corner.x);
+    const double sweep = std::fmod(a2 - a1 + 4 * M_PI, 2 * M_PI), toAway = std::fmod(away - a1 + 4 * M_PI, 2 * M_PI);
+    EXPECT_GT(sweep, M_PI);
+    EXPECT_LT(toAway, sweep);
+}
+
+// The wider round end's annotation: plain sizes, or every straight edge with the round end in a
+// table offset or centred (1e-13 counting as centred), each with its bend-line labels.
+TEST(TransitionType12, AnnotationVariantsDrawTheirDimensionsLabelsAndTable) {
+    struct Case {
+        const char* what;
+        bool curves;
+        double Y;
+        size_t dims, labels, branches;
+        bool axis;
+        double tableY;  // paper mm under the pattern's lowest point
+    } cases[] = {
+        {"plain", false, 20, 2, 1, 8, false, 0},
+        {"plain, centred", false, 0, 2, 1, 8, true, 0},
+        {"table, offset", true, 20, 11, 2, 4, false, 20},
+        {"table, centred within 1e-13", true, 1e-13, 7, 2, 4, true, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        TesmarBuilder r = transition({200, 200, 500, 400, 30, c.Y, 12, 2, c.curves, 12, true});
+        auto& dev = viewNamed(drawingOf(host.draw(Drawing_TransitionalPipes_Type12, r)), L"Развертка");
+        const double m = dev.scale;
+        const auto dims = itemsOf(dev, ItemKind::LineDimension);
+        EXPECT_EQ(dims.size(), c.dims);
+        for (const auto* dim : dims) EXPECT_EQ(hostsim::plainText(dim->texts.at("suffix")), L"*");
+        EXPECT_EQ(itemsOf(dev, ItemKind::AxisLine).size(), c.axis ? 1u : 0u);
+        EXPECT_EQ(segments(dev, 8).size(), 8u);
+        size_t labels = 0;
+        for (const auto* l : itemsOf(dev, ItemKind::Leader)) {
+            if (l->value("Variant") != 2 || l->branches.size() < 2) continue;
+            ++labels;
+            EXPECT_EQ(l->branches.size(), c.branches);
+            EXPECT_EQ(hostsim::plainText(l->texts.at("text")), L"Линия сгиба");
+        }
+        EXPECT_EQ(labels, c.labels);
+        ASSERT_NE(thicknessLeader(dev), nullptr);
+        const auto tables = itemsOf(dev, ItemKind::Table);
+        ASSERT_EQ(tables.size(), c.curves ? 1u : 0u);
+        if (!c.curves) continue;
+        double lowest = 0;
+        for (const auto* curve : itemsOf(dev, ItemKind::PointCurve))
+            for (size_t i = 1; i < curve->points.size(); i += 2) lowest = std::min(lowest, curve->points[i]);
+        EXPECT_NEAR(tables[0]->value("Y"), lowest - c.tableY / m, 1e-9);
+        EXPECT_EQ(itemsOf(dev, ItemKind::Point).size(), 12u);
+    }
+}
+
+// A long narrow rectangle under a round end: the pattern spans about 724 x 317 mm. The layout
+// takes the real extents, so the three views stay on the sheet and clear of one another.
+TEST(TransitionType12, ElongatedPatternKeepsTheViewsOnTheSheetApart) {
+    Host host;
+    TesmarBuilder r = transition({100, 400, 150, 200, 0, 0, 12, 2, false, 12, false});
+    r.Sheet.Format = vtapi::vtFormatA3;
+    auto& d = drawingOf(host.draw(Drawing_TransitionalPipes_Type12, r));
+    auto& main = viewNamed(d, L"Главный вид");
+    auto& plan = viewNamed(d, L"Вид сверху");
+    auto& dev = viewNamed(d, L"Развертка");
+    const double m = dev.scale;
+    double left = 1e9, right = -1e9, low = 1e9, high = -1e9;
+    for (const auto* curve : itemsOf(dev, ItemKind::PointCurve))
+        for (size_t i = 0; i + 1 < curve->points.size(); i += 2) {
+            left = std::min(left, curve->points[i]), right = std::max(right, curve->points[i]);
+            low = std::min(low, curve->points[i + 1]), high = std::max(high, curve->points[i + 1]);
+        }
+    for (const auto& [a, b] : segments(dev, 1))
+        for (const Point2D& q : {a, b}) {
+            left = std::min(left, q.x), right = std::max(right, q.x);
+            low = std::min(low, q.y), high = std::max(high, q.y);
+        }
+    EXPECT_GT(right - left, 700);
+    EXPECT_GT(high - low, 300);
+    // The pattern with its dimensions (15 mm out) inside the frame.
+    EXPECT_GE(dev.x + left * m - 15, 20);
+    EXPECT_LE(dev.x + right * m + 15, 415);
+    EXPECT_GE(dev.y + low * m - 15, 5);
+    EXPECT_LE(dev.y + high * m + 15, 292);
+    // The front view (round end 150 wide) and the plan (400 deep) left of it, the plan under the
+    // front view and above the sheet's lower edge.
+    EXPECT_LE(main.x + 150 * m + 15, dev.x + left * m - 15);
+    EXPECT_GE(plan.y - 15, 5);
+    EXPECT_LE(plan.y + 400 * m, main.y);
 }

@@ -119,6 +119,12 @@ TEST(ContourAgainstDrawing, TransitionOutlinesAndTheirDxfEncloseTheDrawnDevelopm
          geometry::TransitionKind::RoundInside, {400, 300, 300, 250, 60, 10, 10, 2, true, 12, true}, 0.5},
         {"221 dipping below its base", Fragment_TransitionalPipes_Type1, Drawing_TransitionalPipes_Type1,
          geometry::TransitionKind::RoundInside, {400, 300, 300, 50, 0, 150, 6, 1, false, 12, false}, 0.5, 3e-3},
+        {"223 centred", Fragment_TransitionalPipes_Type12, Drawing_TransitionalPipes_Type12,
+         geometry::TransitionKind::RoundWider, {200, 200, 500, 400, 0, 0, 12, 2, true, 12, false}, 0.4},
+        {"223 offset", Fragment_TransitionalPipes_Type12, Drawing_TransitionalPipes_Type12,
+         geometry::TransitionKind::RoundWider, {300, 200, 260, 300, 25, 15, 10, 3, true, 12, true}, 0.3},
+        {"223 elongated", Fragment_TransitionalPipes_Type12, Drawing_TransitionalPipes_Type12,
+         geometry::TransitionKind::RoundWider, {100, 400, 150, 200, 0, 0, 12, 2, false, 12, false}, 0.4},
     };
     const bool dxf = haveEzdxf();
     testhost::TempFolder kept("tesmar-transition-match");
