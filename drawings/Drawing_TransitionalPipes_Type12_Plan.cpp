@@ -170,6 +170,142 @@ void drawByHull(const View& v, const Plan& pl) {
                          std::min(0.0, pl.xL) - 15 / m});
 }
 
+struct InnerWalls {
+    SmartPtr<vtapi::ILineSegment> top;
+    SmartPtr<vtapi::ILineSegment> left;
+};
+
+std::optional<Point2D> crossingOnce(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
+    std::vector<Point2D> points;
+    a->Intersect(points, b);
+    if (points.size() != 1) return std::nullopt;
+    return points.front();
+}
+
+// The rectangle wholly outside the circle: its five sub-cases as one table of the corners whose
+// lines touch the circle, which touching point each takes, the arc's way round, where the inner
+// seam ends, the fan edges drawn, then the centre lines and dimensions of each.
+void drawSeparate(const View& v, const Plan& pl, const InnerWalls& walls) {
+    enum Pick { LargerX, SmallerX, LargerY, SmallerY };
+    enum SeamEnd { ToQuadrant, ToJoinedWalls, ToInnerTop, ToInnerLeft };
+    const double m = v.m;
+    const int sub = cmp(pl.xR, pl.D) < 0             ? 1
+                    : cmp(pl.yB, pl.cy - pl.R) > 0 ? 2
+                    : cmp(pl.xL, 0) < 0            ? 3
+                    : cmp(pl.yT, pl.cy + pl.R) > 0 ? 4
+                                                   : 5;
+    const struct {
+        Point2D Pa;
+        Pick a;
+        Point2D Pb;
+        Pick b;
+        int direction;
+        SeamEnd seam;
+    } rows[] = {
+        {pl.P4, LargerX, pl.P3, SmallerX, 0, ToQuadrant},  {pl.P2, LargerY, pl.P4, SmallerY, 0, ToJoinedWalls},
+        {pl.P1, SmallerX, pl.P2, LargerX, 1, ToInnerTop},  {pl.P1, SmallerX, pl.P3, SmallerX, 0, ToInnerLeft},
+        {pl.P2, LargerY, pl.P3, SmallerX, 0, ToJoinedWalls},
+    };
+    const auto& row = rows[sub - 1];
+    auto pick = [](const std::vector<Point2D>& t, Pick how) -> std::optional<Point2D> {
+        if (t.size() < 2) return std::nullopt;
+        const Point2D a = t[0], b = t[1];
+        switch (how) {
+        case LargerX: return cmp(a.x, b.x) > 0 ? a : b;
+        case SmallerX: return cmp(a.x, b.x) < 0 ? a : b;
+        case LargerY: return cmp(a.y, b.y) > 0 ? a : b;
+        case SmallerY: return cmp(a.y, b.y) < 0 ? a : b;
+        }
+        return std::nullopt;
+    };
+    const auto TA = pick(touching(v, pl, row.Pa), row.a), TB = pick(touching(v, pl, row.Pb), row.b);
+    SmartPtr<vtapi::ICurve2D> lineA, lineB;
+    if (TA && TB) {
+        drawArc(v, pl.c, pl.R, *TA, *TB, row.direction);
+        lineA = drawSegment(v, row.Pa, *TA)->GetCurve2D();
+        lineB = drawSegment(v, row.Pb, *TB)->GetCurve2D();
+    }
+
+    auto innerSeam = [&] { return v.geometry->MakeSegment(pl.D - pl.s, pl.cy, pl.Mi.x, pl.Mi.y); };
+    std::optional<Point2D> Q;
+    switch (row.seam) {
+    case ToQuadrant: drawSegment(v, pl.M, pl.right); break;
+    case ToJoinedWalls: {
+        auto joined = v.graphics->GetJoinedCurves()->AddNew();
+        joined->SetStyle(Contour);
+        auto parts = joined.query<vtapi::IJoinedCurveParts>();
+        parts->AddPart(walls.top.query<vtapi::ICurveObject>(), 1);
+        parts->AddPart(walls.left.query<vtapi::ICurveObject>(), 1);
+        joined->ApplyChanges();
+        Q = crossingOnce(innerSeam(), joined->GetCurve2D());
+        break;
+    }
+    case ToInnerTop:
+        Q = crossingOnce(innerSeam(), v.geometry->MakeSegment(pl.xL + pl.s, pl.yT - pl.s, pl.xR - pl.s, pl.yT - pl.s));
+        break;
+    case ToInnerLeft:
+        Q = crossingOnce(innerSeam(), v.geometry->MakeSegment(pl.xL + pl.s, pl.yT - pl.s, pl.xL + pl.s, pl.yB + pl.s));
+        break;
+    }
+    if (Q) drawSegment(v, *Q, pl.Mi);
+    drawSegment(v, pl.Mi, pl.M);
+
+    using Edge = std::pair<Point2D, Point2D>;
+    const std::vector<Edge> edges[] = {
+        {{pl.P3, pl.left}, {pl.P1, pl.left}, {pl.P1, pl.top}, {pl.P2, pl.top}, {pl.P2, pl.right}, {pl.P4, pl.right}},
+        {{pl.P1, pl.left}, {pl.P3, pl.left}, {pl.P3, pl.bottom}, {pl.P4, pl.bottom}, {pl.P1, pl.top}, {pl.P2, pl.top}},
+        {{pl.P1, pl.top}, {pl.P2, pl.top}},
+        {{pl.P1, pl.left}, {pl.P3, pl.left}},
+        {{pl.P1, pl.left}, {pl.P3, pl.left}, {pl.P1, pl.top}, {pl.P2, pl.top}},
+    };
+    for (const auto& [a, b] : edges[sub - 1]) drawSegment(v, a, b, Thin);
+
+    // Where a drawn line meets a centre line once, else the stated point.
+    auto meet = [&](SmartPtr<vtapi::ICurve2D> line, double angle, Point2D otherwise) {
+        if (!line) return otherwise;
+        return crossingOnce(line, v.geometry->MakeLine(pl.c.x, pl.c.y, angle)).value_or(otherwise);
+    };
+    DimPlaces at{pl.top, pl.cy + pl.R + 15 / m, pl.right, pl.M, pl.D + 15 / m, pl.yB - 15 / m, pl.P1, pl.P3, -15 / m};
+    switch (sub) {
+    case 1:
+        drawAxisLine(v, pl.left, pl.right);
+        drawAxisLine(v, pl.top, {pl.R, pl.yB});
+        break;
+    case 2:
+        drawAxisLine(v, pl.bottom, pl.top);
+        drawAxisLine(v, pl.left, {pl.xR, pl.cy});
+        at.yFrom = {pl.xR, pl.cy}, at.yLine = pl.xR + 15 / m, at.aLine = -15 / m;
+        break;
+    case 3: {
+        drawAxisLine(v, pl.top, {pl.R, pl.yB});
+        const Point2D Rh = meet(lineB, 0, pl.right);
+        drawAxisLine(v, meet(lineA, 0, pl.left), Rh);
+        at.yFrom = Rh, at.yLine = pl.xR + 15 / m, at.bLine = pl.xL - 15 / m;
+        break;
+    }
+    case 4: {
+        const Point2D Uv = meet(lineA, 90, pl.top);
+        drawAxisLine(v, Uv, meet(lineB, 90, pl.bottom));
+        drawAxisLine(v, pl.left, {pl.xR, pl.cy});
+        at.xStart = Uv, at.xLine = pl.yT + 15 / m, at.yFrom = {pl.xR, pl.cy}, at.yLine = pl.xR + 15 / m;
+        at.bFrom = pl.P3, at.bTo = pl.P1;
+        break;
+    }
+    default: {
+        const Point2D Eh =
+            meet(lineA, 0, meet(v.geometry->MakeSegment(pl.xR, pl.yT, pl.xR, pl.yB), 0, pl.right));
+        drawAxisLine(v, pl.left, Eh);
+        const Point2D Ev =
+            meet(lineB, 90, meet(v.geometry->MakeSegment(pl.xL, pl.yB, pl.xR, pl.yB), 90, pl.bottom));
+        drawAxisLine(v, pl.top, Ev);
+        at.yFrom = pl.left, at.yTo = {pl.xL, pl.yC}, at.yLine = -15 / m;
+        at.bFrom = pl.P4, at.bTo = pl.P2, at.bLine = pl.xR + 15 / m;
+        break;
+    }
+    }
+    drawOffsetsAndSides(v, pl, at);
+}
+
 }  // namespace
 
 PlanViewVariant planViewVariantOf(const SideHits& k) {
@@ -226,12 +362,16 @@ void drawType12Plan(const View& v, const stParams_TransitionalPipes_Type1& p) {
     drawSegment(v, pl.P2, pl.P4);
     drawSegment(v, pl.P3, pl.P4);
     drawSegment(v, pl.P1, pl.P3);
-    drawSegment(v, {pl.xL + s, pl.yT - s}, {pl.xR - s, pl.yT - s});
+    InnerWalls walls;
+    walls.top = drawSegment(v, {pl.xL + s, pl.yT - s}, {pl.xR - s, pl.yT - s});
     drawSegment(v, {pl.xR - s, pl.yT - s}, {pl.xR - s, pl.yB + s});
     drawSegment(v, {pl.xL + s, pl.yB + s}, {pl.xR - s, pl.yB + s});
-    drawSegment(v, {pl.xL + s, pl.yT - s}, {pl.xL + s, pl.yB + s});
+    walls.left = drawSegment(v, {pl.xL + s, pl.yT - s}, {pl.xL + s, pl.yB + s});
     if (IsInsideCircle(pl.c, pl.P1, pl.P2, pl.P3, pl.P4, pl.D)) return drawEnclosed(v, pl);
-    // Whatever the sides' crossings, the plan shows the hull of the circle and the rectangle.
+    if (getTransitionPipe2TopViewVariant(pl.c, pl.P1, pl.P2, pl.P3, pl.P4, pl.D) ==
+        static_cast<int>(PlanViewVariant::NoSideHit))
+        return drawSeparate(v, pl, walls);
+    // The crossing cases, and those no rule takes, show the hull of the circle and the rectangle.
     drawByHull(v, pl);
 }
 

@@ -298,7 +298,9 @@ TEST(TransitionType1, StronglyOffsetRoundEndStaysOnTheSheetClearOfItsDimensionsA
         EXPECT_LT(lowest, -140);
         EXPECT_NEAR(left, 0, 1e-9);
         for (const auto* dim : itemsOf(dev, ItemKind::LineDimension))
-            if (dim->value("Orientation") == 1 && dim->value("Y3") < 0) EXPECT_LE(dim->value("Y3"), lowest - 15 / m + 1e-9);
+            if (dim->value("Orientation") == 1 && dim->value("Y3") < 0) {
+                EXPECT_LE(dim->value("Y3"), lowest - 15 / m + 1e-9);
+            }
         double bottom = lowest - 45 / m;
         for (const auto* t : itemsOf(dev, ItemKind::Table)) {
             EXPECT_LE(t->value("Y"), lowest - 40 / m + 1e-9);
@@ -540,4 +542,48 @@ TEST(TransitionType12, ElongatedPatternKeepsTheViewsOnTheSheetApart) {
     EXPECT_LE(main.x + 150 * m + 15, dev.x + left * m - 15);
     EXPECT_GE(plan.y - 15, 5);
     EXPECT_LE(plan.y + 400 * m, main.y);
+}
+
+// A rectangle wholly outside the circle: the circle shows as its arc on the side away from the
+// rectangle, between the lines from the two corners that close the outline; each sub-case its
+// own corners, seam end, fan edges, centre lines and dimensions.
+TEST(TransitionType12, SeparateRectangleClosesTheOutlineFromItsOuterCorners) {
+    struct Case {
+        const char* what;
+        stParams_TransitionalPipes_Type1 p;
+        Point2D centre;
+        std::vector<Point2D> corners;  // the lines touching the circle start here
+        size_t contour, thin, axes, dims, joined;
+    } cases[] = {
+        {"below the circle, right side short of its right end", {40, 40, 50, 200, 0, 100, 12, 2, false, 12, false},
+         {25, 120}, {{45, 0}, {5, 0}}, 12, 6, 3, 3, 0},
+        {"right of the circle, bottom above its lowest point", {100, 50, 60, 200, 200, 0, 12, 2, false, 12, false},
+         {30, 30}, {{280, 55}, {280, 5}}, 12, 6, 3, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        TesmarBuilder r = transition(c.p);
+        auto& plan = viewNamed(drawingOf(host.draw(Drawing_TransitionalPipes_Type12, r)), L"Вид сверху");
+        EXPECT_EQ(itemsOf(plan, ItemKind::Circle).size(), 0u);
+        EXPECT_EQ(itemsOf(plan, ItemKind::Arc).size(), 1u);
+        EXPECT_EQ(itemsOf(plan, ItemKind::JoinedCurve).size(), c.joined);
+        const auto contour = segments(plan, 1);
+        EXPECT_EQ(contour.size(), c.contour);
+        EXPECT_EQ(segments(plan, 2).size(), c.thin);
+        EXPECT_EQ(itemsOf(plan, ItemKind::AxisLine).size(), c.axes);
+        EXPECT_EQ(itemsOf(plan, ItemKind::LineDimension).size(), c.dims);
+        const double R = c.p.D / 2;
+        for (const Point2D& corner : c.corners) {
+            int touching = 0;
+            for (const auto& [a, b] : contour) {
+                if (!near(a, corner, 1e-9)) continue;
+                const double toCentre = std::hypot(b.x - c.centre.x, b.y - c.centre.y);
+                if (std::abs(toCentre - R) > 1e-6) continue;
+                EXPECT_NEAR((b.x - c.centre.x) * (corner.x - b.x) + (b.y - c.centre.y) * (corner.y - b.y), 0, 1e-6);
+                ++touching;
+            }
+            EXPECT_EQ(touching, 1) << corner.x << " " << corner.y;
+        }
+    }
 }
