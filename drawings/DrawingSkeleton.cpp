@@ -113,6 +113,22 @@ SmartPtr<vtapi::ICircleShape> drawCircle(const View& v, Point2D centre, double r
     return circle;
 }
 
+SmartPtr<vtapi::IArcShape> drawArc(const View& v, Point2D centre, double radius, Point2D from, Point2D to,
+                                   int direction) {
+    auto arc = v.graphics->GetArcs()->AddNew();
+    arc->SetStyle(Contour);
+    arc->SetXc(centre.x);
+    arc->SetYc(centre.y);
+    arc->SetX1(from.x);
+    arc->SetY1(from.y);
+    arc->SetX2(to.x);
+    arc->SetY2(to.y);
+    arc->SetRadius(radius);
+    arc->SetDirection(direction);
+    arc->ApplyChanges();
+    return arc;
+}
+
 SmartPtr<vtapi::IEllipseShape> drawEllipse(const View& v, Point2D centre, double a, double b) {
     auto ellipse = v.graphics->GetEllipses()->AddNew();
     ellipse->SetStyle(Contour);
@@ -226,7 +242,21 @@ void placeAngularDimension(const View& v, const AngularDimension& d) {
     }
     dim->SetOption(0);
     dim->SetRadius(d.radius);
-    if (d.applyBeforeOptions) dim->ApplyChanges();
+    if (d.applyBeforeOptions || !d.suffix.empty()) dim->ApplyChanges();
+    if (!d.suffix.empty()) dim.query<vtapi::IDimensionText>()->GetSuffix()->SetString(d.suffix);
+    setOptions(dim.query<vtapi::IDimensionParams>(), d.options);
+    dim->ApplyChanges();
+}
+
+void placeRadiusDimension(const View& v, const RadiusDimension& d) {
+    auto dim = v.annotations->GetRadiusDimensions()->AddNew();
+    dim->SetKind(d.kind);
+    dim->SetXc(d.centre.x);
+    dim->SetYc(d.centre.y);
+    dim->SetRadius(d.radius);
+    dim->SetAngle(d.angle);
+    dim->ApplyChanges();
+    if (!d.suffix.empty()) dim.query<vtapi::IDimensionText>()->GetSuffix()->SetString(d.suffix);
     setOptions(dim.query<vtapi::IDimensionParams>(), d.options);
     dim->ApplyChanges();
 }
@@ -244,13 +274,14 @@ SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx) {
     return group;
 }
 
-void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring& material, int side) {
+void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring& material, int side,
+                         const LeaderOffsets& at) {
     ThicknessLeaderPlace place;
-    place.tip = {c.x - side * v.paper(5), c.y - v.paper(5)};
-    place.shelf = {c.x + side * v.paper(10), c.y + v.paper(10)};
+    place.tip = {c.x + side * v.paper(at.branch), c.y + v.paper(at.branch)};
+    place.shelf = {c.x + side * v.paper(at.shelf), c.y + v.paper(at.shelf)};
     place.direction = side;
-    place.marks[0] = {{c.x + side * v.paper(7), c.y + v.paper(7)}, side < 0 ? 45.0 : 135.0};
-    place.marks[1] = {{c.x + side * v.paper(5), c.y + v.paper(5)}, side < 0 ? 225.0 : 315.0};
+    place.marks[0] = {{c.x + side * v.paper(at.firstMark), c.y + v.paper(at.firstMark)}, side < 0 ? 45.0 : 135.0};
+    place.marks[1] = {{c.x + side * v.paper(at.secondMark), c.y + v.paper(at.secondMark)}, side < 0 ? 225.0 : 315.0};
     placeThicknessLeader(v, place, s, material);
 }
 

@@ -50,20 +50,6 @@ Plan planOf(const stParams_TransitionalPipes_Type1& p) {
     return pl;
 }
 
-void drawArc(const View& v, Point2D centre, double radius, Point2D from, Point2D to, int direction) {
-    auto arc = v.graphics->GetArcs()->AddNew();
-    arc->SetStyle(Contour);
-    arc->SetXc(centre.x);
-    arc->SetYc(centre.y);
-    arc->SetX1(from.x);
-    arc->SetY1(from.y);
-    arc->SetX2(to.x);
-    arc->SetY2(to.y);
-    arc->SetRadius(radius);
-    arc->SetDirection(direction);
-    arc->ApplyChanges();
-}
-
 void across(const View& v, Point2D a, Point2D b, double y) {
     placeLinearDimension(v, linearDimension(1, a, b, {(a.x + b.x) / 2, y}, kOptions));
 }
