@@ -157,8 +157,7 @@ void drawByHull(const View& v, const Plan& pl) {
 }
 
 struct InnerWalls {
-    SmartPtr<vtapi::ILineSegment> top;
-    SmartPtr<vtapi::ILineSegment> left;
+    SmartPtr<vtapi::ILineSegment> top, right, bottom, left;
 };
 
 std::optional<Point2D> crossingOnce(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
@@ -292,6 +291,251 @@ void drawSeparate(const View& v, const Plan& pl, const InnerWalls& walls) {
     drawOffsetsAndSides(v, pl, at);
 }
 
+// The point of two a host query returned that a case takes: the upper, lower, left or right one,
+// the second when they compare equal. Fewer than two: none.
+enum class Side { Upper, Lower, Left, Right };
+std::optional<Point2D> chosen(const std::vector<Point2D>& points, Side side) {
+    if (points.size() < 2) return std::nullopt;
+    const Point2D a = points[0], b = points[1];
+    switch (side) {
+    case Side::Upper: return cmp(a.y, b.y) > 0 ? a : b;
+    case Side::Lower: return cmp(a.y, b.y) < 0 ? a : b;
+    case Side::Left: return cmp(a.x, b.x) < 0 ? a : b;
+    case Side::Right: return cmp(a.x, b.x) > 0 ? a : b;
+    }
+    return std::nullopt;
+}
+Point2D otherOf(const std::vector<Point2D>& points, Point2D one) {
+    return points[0].x == one.x && points[0].y == one.y ? points[1] : points[0];
+}
+
+// The circle crossing sides twice (values 1-4) or meeting them once (5-7): the outline arcs with
+// their lines to the corners, the inner circle's arcs inside the inner wall, the seam, the fan
+// edges, the circle's centre lines and the dimensions, each step a table by case.
+void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int variant) {
+    const double m = v.m, s = pl.s, R = pl.R, cy = pl.cy, ri = (pl.D - (s + s)) * 0.5;
+    const bool bulgesLeft = cmp(pl.xL, 0) > 0, bulgesRight = cmp(pl.xR, pl.D) < 0;
+    const bool bulgesUp = cmp(pl.yT, cy + R) < 0, bulgesDown = cmp(pl.yB, cy - R) > 0;
+    using S = Side;
+
+    // Step 1: the outline arcs, each from a touching point of one corner to one of another.
+    struct End {
+        Point2D corner;
+        Side side;
+    };
+    struct OutlineArc {
+        End start, end;
+        int direction;
+    };
+    std::vector<OutlineArc> arcs;
+    switch (variant) {
+    case 1: arcs = {{{pl.P1, S::Upper}, {pl.P2, S::Upper}, 1}, {{pl.P3, S::Lower}, {pl.P4, S::Lower}, 0}}; break;
+    case 2: arcs = {{{pl.P1, S::Left}, {pl.P3, S::Left}, 0}, {{pl.P2, S::Right}, {pl.P4, S::Right}, 1}}; break;
+    case 3:
+        arcs = {{bulgesLeft ? End{pl.P3, S::Left} : End{pl.P1, S::Upper},
+                 bulgesRight ? End{pl.P4, S::Right} : End{pl.P2, S::Upper}, 1}};
+        break;
+    case 4: arcs = {{bulgesUp ? End{pl.P2, S::Upper} : End{pl.P1, S::Left}, {pl.P3, S::Left}, 0}}; break;
+    case 5: arcs = {{{pl.P2, S::Upper}, {pl.P4, S::Lower}, 0}}; break;
+    case 6: arcs = {{{pl.P3, S::Left}, {pl.P4, S::Right}, 1}}; break;
+    default:
+        arcs = {{bulgesRight ? End{pl.P4, S::Right} : End{pl.P2, S::Upper},
+                 bulgesDown ? End{pl.P4, S::Lower} : End{pl.P3, S::Left}, 0}};
+        break;
+    }
+    SmartPtr<vtapi::ICurve2D> toStart, toEnd;  // the first arc's lines, for the centre lines
+    for (const OutlineArc& a : arcs) {
+        const auto from = chosen(touching(v, pl, a.start.corner), a.start.side);
+        const auto to = chosen(touching(v, pl, a.end.corner), a.end.side);
+        if (!from || !to) continue;
+        drawArc(v, pl.c, R, *from, *to, a.direction);
+        auto lineStart = drawSegment(v, a.start.corner, *from)->GetCurve2D();
+        auto lineEnd = drawSegment(v, a.end.corner, *to)->GetCurve2D();
+        if (!toStart) toStart = lineStart, toEnd = lineEnd;
+    }
+
+    // Step 2: the inner circle inside the inner wall.
+    const Point2D innerTopFrom{pl.xL + s, pl.yT - s}, innerTopTo{pl.xR - s, pl.yT - s};
+    const Point2D innerLeftTo{pl.xL + s, pl.yB + s};
+    struct Search {
+        SmartPtr<vtapi::ICurve2D> curve;
+        Side start;
+        int direction;
+    };
+    auto half = [&](double a1, double a2, int dir) { return v.geometry->MakeArc(R, cy, ri, a1, a2, dir); };
+    std::vector<Search> searches;
+    SmartPtr<vtapi::ICurve2D> against;
+    if (variant == 3 || variant == 4) {
+        against = v.geometry->MakeCircle(R, cy, ri);
+        const Point2D sideTo = variant == 3 ? innerTopTo : innerLeftTo;
+        searches = {{v.geometry->MakeSegment(innerTopFrom.x, innerTopFrom.y, sideTo.x, sideTo.y),
+                     variant == 3 ? S::Left : S::Upper, variant == 3 ? 0 : 1}};
+    } else {
+        auto K = v.graphics->GetJoinedCurves()->AddNew();
+        K->SetStyle(Contour);
+        auto parts = K.query<vtapi::IJoinedCurveParts>();
+        for (const auto& wall : {walls.top, walls.right, walls.bottom, walls.left})
+            parts->AddPart(wall.query<vtapi::ICurveObject>(), 1);
+        K->ApplyChanges();
+        against = K->GetCurve2D();
+        switch (variant) {
+        case 1: searches = {{half(90, 270, 0), S::Upper, 0}, {half(90, 270, 1), S::Upper, 1}}; break;
+        case 2: searches = {{half(0, 180, 0), S::Left, 1}, {half(0, 180, 1), S::Left, 0}}; break;
+        case 5: searches = {{half(90, 270, 1), S::Upper, 1}}; break;
+        case 6: searches = {{v.geometry->MakeCircle(R, cy, ri), S::Left, 0}}; break;
+        default: searches = {{v.geometry->MakeCircle(R, cy, ri), S::Upper, 1}}; break;
+        }
+    }
+    std::optional<Point2D> lastStart;  // the start of the last search's arc, when it found two
+    for (const Search& search : searches) {
+        std::vector<Point2D> points;
+        search.curve->Intersect(points, against);
+        lastStart.reset();
+        if (points.size() != 2) continue;
+        const Point2D from = *chosen(points, search.start);
+        drawArc(v, pl.c, ri, from, otherOf(points, from), search.direction);
+        lastStart = from;
+    }
+    const bool foundTwo = lastStart.has_value();
+
+    // Step 3: the seam.
+    const Point2D seamFrom{R + ri, cy};
+    auto whole = [&] { drawSegment(v, seamFrom, pl.Mi); };
+    auto clippedAt = [&](Point2D a, Point2D b) {
+        auto G1 = v.geometry->MakeSegment(seamFrom.x, seamFrom.y, pl.xR - s, pl.yC);
+        if (const auto q = crossingOnce(v.geometry->MakeSegment(a.x, a.y, b.x, b.y), G1)) drawSegment(v, *q, pl.Mi);
+    };
+    auto clippedTop = [&] { clippedAt(innerTopFrom, innerTopTo); };
+    auto topWallAbove = [&] { return cmp(pl.yT - s, cy) > 0; };
+    auto tick = [&] { drawSegment(v, pl.Mi, pl.M); };
+    auto outer = [&] { drawSegment(v, pl.M, pl.right); };
+    switch (variant) {
+    case 1:
+        if (foundTwo) cmp(lastStart->y, cy) > 0 ? whole() : clippedTop();
+        tick();
+        break;
+    case 2:
+        drawSegment(v, pl.right, pl.M);
+        drawSegment(v, pl.M, pl.Mi);
+        break;
+    case 3:
+        foundTwo && topWallAbove() ? whole() : clippedTop();
+        if (bulgesRight) outer();
+        tick();
+        break;
+    case 4:
+        foundTwo && topWallAbove() ? whole() : clippedAt(innerTopFrom, innerLeftTo);
+        tick();
+        break;
+    case 5:
+        foundTwo && topWallAbove() ? whole() : clippedTop();
+        tick();
+        break;
+    case 6:
+        tick();
+        if (bulgesRight) outer();
+        break;
+    default:
+        foundTwo && topWallAbove() ? whole() : clippedTop();
+        if (bulgesRight) outer();
+        tick();
+        break;
+    }
+
+    // Step 4: the edges between the flat triangles and the fans.
+    using Edge = std::pair<Point2D, Point2D>;
+    std::vector<Edge> edges;
+    auto add = [&](std::initializer_list<Edge> more) { edges.insert(edges.end(), more); };
+    const Edge P1left{pl.P1, pl.left}, P3left{pl.P3, pl.left}, P1top{pl.P1, pl.top}, P2top{pl.P2, pl.top};
+    const Edge P3bottom{pl.P3, pl.bottom}, P4bottom{pl.P4, pl.bottom}, P2right{pl.P2, pl.right},
+        P4right{pl.P4, pl.right};
+    switch (variant) {
+    case 1: add({P1top, P2top, P3bottom, P4bottom}); break;
+    case 2: add({P1left, P3left, P2right, P4right}); break;
+    case 3:
+        add({P1top, P2top});
+        if (bulgesLeft) add({P1left, P3left});
+        if (bulgesRight) add({P2right, P4right});
+        break;
+    case 4:
+        add({P1left, P3left});
+        if (bulgesUp) add({P1top, P2top});
+        break;
+    case 5: add({P1left, P3left, P1top, P2top, P3bottom, P4bottom}); break;
+    case 6:
+        add({P1left, P3left, P1top, P2top});
+        if (bulgesRight) add({P2right, P4right});
+        break;
+    default:
+        add({P1left, P3left, P1top, P2top});
+        if (bulgesDown)
+            add({P3bottom, P4bottom});
+        else if (bulgesRight)
+            add({P2right, P4right});
+        break;
+    }
+    for (const auto& [a, b] : edges) drawSegment(v, a, b, Thin);
+
+    // Step 5: the circle's centre lines, ending where a line to the outline crosses them.
+    auto meet = [&](SmartPtr<vtapi::ICurve2D> line, double angle) -> std::optional<Point2D> {
+        if (!line) return std::nullopt;
+        return crossingOnce(v.geometry->MakeLine(R, cy, angle), line);
+    };
+    auto side = [&](Point2D a, Point2D b) { return v.geometry->MakeSegment(a.x, a.y, b.x, b.y); };
+    DimPlaces at{pl.top, cy + R + 15 / m, pl.right, pl.M, pl.D + 15 / m, pl.yB - 15 / m, pl.P1, pl.P3, -15 / m};
+    switch (variant) {
+    case 1:
+        drawAxisLine(v, {pl.xL, cy}, {pl.xR, cy});
+        drawAxisLine(v, pl.bottom, pl.top);
+        at.yFrom = {pl.xR, cy}, at.yLine = pl.xR + 15 / m, at.aLine = -15 / m, at.bLine = pl.xL - 15 / m;
+        break;
+    case 2:
+        drawAxisLine(v, pl.left, pl.right);
+        drawAxisLine(v, {R, pl.yB}, {R, pl.yT});
+        at.xStart = {R, pl.yT}, at.xLine = pl.yT + 15 / m;
+        break;
+    case 3: {
+        const Point2D EL = meet(toStart, 0).value_or(pl.left), ER = meet(toEnd, 0).value_or(pl.right);
+        drawAxisLine(v, EL, ER);
+        drawAxisLine(v, {R, pl.yB}, pl.top);
+        at.yFrom = ER, at.yLine = (cmp(pl.xR, ER.x) > 0 ? pl.xR : ER.x) + 15 / m;
+        at.bFrom = pl.P3, at.bTo = pl.P1, at.bLine = pl.xL - 15 / m;
+        break;
+    }
+    case 4: {
+        const Point2D ET = meet(toStart, 90).value_or(pl.top), EB = meet(toEnd, 90).value_or(pl.bottom);
+        drawAxisLine(v, ET, EB);
+        drawAxisLine(v, pl.left, {pl.xR, cy});
+        at.xStart = ET, at.xLine = (cmp(pl.yT, ET.y) < 0 ? ET.y : pl.yT) + 15 / m;
+        at.yFrom = {pl.xR, cy}, at.yLine = pl.xR + 15 / m;
+        at.bFrom = pl.P3, at.bTo = pl.P1;
+        break;
+    }
+    case 5:
+        drawAxisLine(v, pl.left, {pl.xR, cy});
+        drawAxisLine(v, pl.bottom, pl.top);
+        at.yFrom = {pl.xR, cy}, at.yLine = pl.xR + 15 / m, at.aLine = -15 / m;
+        break;
+    case 6:
+        drawAxisLine(v, pl.left, pl.right);
+        drawAxisLine(v, pl.top, {R, pl.yB});
+        break;
+    default: {
+        const Point2D ER = meet(toStart, 0)
+                               .value_or(meet(side({pl.xR, pl.yT}, {pl.xR, pl.yB}), 0).value_or(pl.right));
+        const Point2D EB = meet(toEnd, 90)
+                               .value_or(meet(side({pl.xL, pl.yB}, {pl.xR, pl.yB}), 90).value_or(pl.bottom));
+        drawAxisLine(v, pl.left, ER);
+        drawAxisLine(v, pl.top, EB);
+        at.yFrom = pl.left, at.yTo = {pl.xL, pl.yC}, at.yLine = -15 / m;
+        at.bFrom = pl.P4, at.bTo = pl.P2, at.bLine = pl.xR + 15 / m;
+        break;
+    }
+    }
+    // Step 6: the offsets and the sides.
+    drawOffsetsAndSides(v, pl, at);
+}
+
 }  // namespace
 
 PlanViewVariant planViewVariantOf(const SideHits& k) {
@@ -350,14 +594,13 @@ void drawType12Plan(const View& v, const stParams_TransitionalPipes_Type1& p) {
     drawSegment(v, pl.P1, pl.P3);
     InnerWalls walls;
     walls.top = drawSegment(v, {pl.xL + s, pl.yT - s}, {pl.xR - s, pl.yT - s});
-    drawSegment(v, {pl.xR - s, pl.yT - s}, {pl.xR - s, pl.yB + s});
-    drawSegment(v, {pl.xL + s, pl.yB + s}, {pl.xR - s, pl.yB + s});
+    walls.right = drawSegment(v, {pl.xR - s, pl.yT - s}, {pl.xR - s, pl.yB + s});
+    walls.bottom = drawSegment(v, {pl.xL + s, pl.yB + s}, {pl.xR - s, pl.yB + s});
     walls.left = drawSegment(v, {pl.xL + s, pl.yT - s}, {pl.xL + s, pl.yB + s});
     if (IsInsideCircle(pl.c, pl.P1, pl.P2, pl.P3, pl.P4, pl.D)) return drawEnclosed(v, pl);
-    if (getTransitionPipe2TopViewVariant(pl.c, pl.P1, pl.P2, pl.P3, pl.P4, pl.D) ==
-        static_cast<int>(PlanViewVariant::NoSideHit))
-        return drawSeparate(v, pl, walls);
-    // The crossing cases, and those no rule takes, show the hull of the circle and the rectangle.
+    const int variant = getTransitionPipe2TopViewVariant(pl.c, pl.P1, pl.P2, pl.P3, pl.P4, pl.D);
+    if (variant == static_cast<int>(PlanViewVariant::NoSideHit)) return drawSeparate(v, pl, walls);
+    if (variant >= 1 && variant <= 7) return drawMeeting(v, pl, walls, variant);
     drawByHull(v, pl);
 }
 
