@@ -587,3 +587,58 @@ TEST(TransitionType12, SeparateRectangleClosesTheOutlineFromItsOuterCorners) {
         }
     }
 }
+
+// The circle crossing sides twice or meeting them once: each case classifies as its value, closes
+// the outline with arcs of the circle and lines from the corners that touch it, shows the inner
+// circle's arcs inside the inner wall and the fan edges of the sides it reaches past.
+TEST(TransitionType12, CrossingAndOnceMeetingPlansCloseTheOutlineFromTheirCorners) {
+    struct Case {
+        const char* what;
+        double A, B, D, X, Y;
+        int variant;
+        std::vector<int> corners;  // 1 top left, 2 top right, 3 bottom left, 4 bottom right
+        size_t outlineArcs, innerArcs, thin;
+    } cases[] = {
+        {"past top and bottom", 600, 200, 300, 0, 0, 1, {1, 2, 3, 4}, 2, 2, 4},
+        {"past left and right", 200, 600, 300, 0, 0, 2, {1, 3, 2, 4}, 2, 2, 4},
+        {"past the top only", 600, 200, 300, 0, 100, 3, {1, 2}, 1, 1, 2},
+        {"past the left only", 200, 600, 300, 100, 0, 4, {1, 3}, 1, 1, 2},
+        {"left side within", 200, 200, 250, 100, 0, 5, {2, 4}, 1, 1, 6},
+        {"top side within", 200, 200, 250, 0, 100, 6, {3, 4}, 1, 1, 6},
+        {"top left corner within", 200, 200, 250, 100, 100, 7, {2, 3}, 1, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        TesmarBuilder r = transition({c.A, c.B, c.D, 400, c.X, c.Y, 12, 2, false, 12, false});
+        auto& plan = viewNamed(drawingOf(host.draw(Drawing_TransitionalPipes_Type12, r)), L"Вид сверху");
+        // The plan's own coordinates: the circle's left end on x = 0, the lowest point on y = 0.
+        const double R = c.D / 2, cy = std::max(c.B / 2 + c.Y, R), xL = R + c.X - c.A / 2, yT = cy - c.Y + c.B / 2;
+        const Point2D centre{R, cy};
+        const Point2D corners[] = {{xL, yT}, {xL + c.A, yT}, {xL, yT - c.B}, {xL + c.A, yT - c.B}};
+        EXPECT_EQ(drawing::getTransitionPipe2TopViewVariant(centre, corners[0], corners[1], corners[2], corners[3], c.D),
+                  c.variant);
+        size_t outer = 0, inner = 0;
+        for (const auto* arc : itemsOf(plan, ItemKind::Arc)) {
+            if (std::abs(arc->value("Radius") - R) < 1e-9) ++outer;
+            if (std::abs(arc->value("Radius") - (R - 2)) < 1e-9) ++inner;
+        }
+        EXPECT_EQ(outer, c.outlineArcs);
+        EXPECT_EQ(inner, c.innerArcs);
+        EXPECT_TRUE(itemsOf(plan, ItemKind::Circle).empty());
+        EXPECT_EQ(segments(plan, 2).size(), c.thin);
+        const auto contour = segments(plan, 1);
+        for (const int k : c.corners) {
+            const Point2D corner = corners[k - 1];
+            int touching = 0;
+            for (const auto& [a, b] : contour) {
+                if (!near(a, corner, 1e-9) || std::abs(std::hypot(b.x - R, b.y - cy) - R) > 1e-6) continue;
+                EXPECT_NEAR((b.x - R) * (corner.x - b.x) + (b.y - cy) * (corner.y - b.y), 0, 1e-6);
+                ++touching;
+            }
+            EXPECT_EQ(touching, 1) << "corner P" << k;
+        }
+        EXPECT_EQ(itemsOf(plan, ItemKind::LineDimension).size(),
+                  2u + (c.X > 0 ? 1u : 0u) + (c.Y > 0 ? 1u : 0u));
+    }
+}
