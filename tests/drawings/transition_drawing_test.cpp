@@ -15,6 +15,7 @@
 #include "drawings/Drawing_TransitionalPipes.h"
 #include "drawings/Drawing_TransitionalPipes_Type12.h"
 #include "drawings/support/drawing_run.h"
+#include "geometry/sim_curves.h"
 
 using namespace drawing_run;
 using hostsim::ItemKind;
@@ -640,5 +641,67 @@ TEST(TransitionType12, CrossingAndOnceMeetingPlansCloseTheOutlineFromTheirCorner
         }
         EXPECT_EQ(itemsOf(plan, ItemKind::LineDimension).size(),
                   2u + (c.X > 0 ? 1u : 0u) + (c.Y > 0 ? 1u : 0u));
+    }
+}
+
+namespace {
+
+// What a view shows, whatever order its objects were made in: each object as its kind and
+// values (a segment's ends in either order), sorted.
+std::vector<std::string> shown(const hostsim::SimView& v) {
+    std::vector<std::string> all;
+    for (const auto& object : v.items) {
+        const auto& item = object->item;
+        std::map<std::string, double> values = item.values;
+        if (item.kind == ItemKind::Segment) {
+            std::pair<double, double> a{values["X1"], values["Y1"]}, b{values["X2"], values["Y2"]};
+            if (b < a) std::swap(a, b);
+            values["X1"] = a.first, values["Y1"] = a.second, values["X2"] = b.first, values["Y2"] = b.second;
+        }
+        std::string text = std::to_string(static_cast<int>(item.kind));
+        for (const auto& [key, value] : values) text += " " + key + "=" + fmt::format("{:.6f}", value + 0.0);
+        all.push_back(text);
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+}  // namespace
+
+// The host may answer touching points and crossings in any order: every plan draws the same.
+TEST(TransitionPlans, DrawTheSameWhenTheHostAnswersInTheOtherOrder) {
+    struct Case {
+        const char* what;
+        Builder builder;
+        stParams_TransitionalPipes_Type1 p;
+    } cases[] = {
+        {"221 past V2V4", Drawing_TransitionalPipes_Type1, {400, 300, 300, 250, 100, 0, 12, 2, false, 12, false}},
+        {"221 past both", Drawing_TransitionalPipes_Type1, {400, 300, 300, 250, 60, 10, 12, 2, false, 12, false}},
+        {"221 past V1V2", Drawing_TransitionalPipes_Type1, {400, 300, 300, 250, 0, 40, 12, 2, false, 12, false}},
+        {"223 enclosed", Drawing_TransitionalPipes_Type12, {200, 200, 500, 400, 30, 20, 12, 2, false, 12, false}},
+        {"223 unclassified", Drawing_TransitionalPipes_Type12, {100, 100, 150, 400, 10, 10, 12, 2, false, 12, false}},
+        {"223 case 1", Drawing_TransitionalPipes_Type12, {600, 200, 300, 400, 0, 0, 12, 2, false, 12, false}},
+        {"223 case 2", Drawing_TransitionalPipes_Type12, {200, 600, 300, 400, 0, 0, 12, 2, false, 12, false}},
+        {"223 case 3", Drawing_TransitionalPipes_Type12, {600, 200, 300, 400, 20, 100, 12, 2, false, 12, false}},
+        {"223 case 4", Drawing_TransitionalPipes_Type12, {200, 600, 300, 400, 100, 20, 12, 2, false, 12, false}},
+        {"223 case 5", Drawing_TransitionalPipes_Type12, {200, 200, 250, 400, 100, 0, 12, 2, false, 12, false}},
+        {"223 case 6", Drawing_TransitionalPipes_Type12, {200, 200, 250, 400, 0, 100, 12, 2, false, 12, false}},
+        {"223 case 7", Drawing_TransitionalPipes_Type12, {200, 200, 250, 400, 100, 100, 12, 2, false, 12, false}},
+        {"223 separate, below", Drawing_TransitionalPipes_Type12, {40, 40, 50, 200, 0, 100, 12, 2, false, 12, false}},
+        {"223 separate, right", Drawing_TransitionalPipes_Type12, {100, 50, 60, 200, 200, 0, 12, 2, false, 12, false}},
+        {"223 separate, left overhang", Drawing_TransitionalPipes_Type12, {300, 40, 50, 200, 0, 100, 12, 2, false, 12, false}},
+        {"223 separate, taller", Drawing_TransitionalPipes_Type12, {40, 300, 50, 200, 100, 0, 12, 2, false, 12, false}},
+        {"223 separate, below right", Drawing_TransitionalPipes_Type12, {100, 60, 70, 200, 150, 40, 12, 2, false, 12, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        TesmarBuilder r = transition(c.p);
+        const auto asAnswered = shown(viewNamed(drawingOf(host.draw(c.builder, r)), L"Вид сверху"));
+        hostsim::setFoundPointsReversed(true);
+        const auto reversed = shown(viewNamed(drawingOf(host.draw(c.builder, r)), L"Вид сверху"));
+        hostsim::setFoundPointsReversed(false);
+        EXPECT_GT(asAnswered.size(), 10u);
+        EXPECT_EQ(asAnswered, reversed);
     }
 }
