@@ -8,6 +8,7 @@
 #include "core/ComponentPlans.h"
 #include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "drawings/Drawing_TransitionalPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
 #include "fragments/Fragment_ShapedPipes.h"
@@ -111,9 +112,9 @@ CommandTable commandTable() {
          .outline = Fragment_ConicalPipes_Type6},
 
         {.id = 221, .resource = L"CM_12_MENU", .panel = openPanel<TransitionalPipes_Type1>, .runsIn = kDrawingOrPart,
-         .model = Model_TransitionalPipes_Type1, .outline = Fragment_TransitionalPipes_Type1},
+         .drawing = Drawing_TransitionalPipes_Type1, .model = Model_TransitionalPipes_Type1, .outline = Fragment_TransitionalPipes_Type1},
         {.id = 223, .resource = L"CM_13_MENU", .panel = openPanel<TransitionalPipes_Type1>, .runsIn = kDrawingOrPart,
-         .model = Model_TransitionalPipes_Type12, .outline = Fragment_TransitionalPipes_Type12},
+         .drawing = Drawing_TransitionalPipes_Type12, .model = Model_TransitionalPipes_Type12, .outline = Fragment_TransitionalPipes_Type12},
         // Its pipes are drawn and outlined as the round pipes of 202 and 203 (the plan says which).
         {.id = 222, .resource = L"CM_14_MENU", .panel = openPanel<TransitionalPipes_Type2>,
          .runsIn = kDrawingOrAssembly, .parts = &kOffsetPipeParts,

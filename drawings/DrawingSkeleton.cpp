@@ -280,31 +280,53 @@ SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx) {
 
 void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring& material, int side,
                          const LeaderOffsets& at) {
+    ThicknessLeaderPlace place;
+    place.tip = {c.x + side * v.paper(at.branch), c.y + v.paper(at.branch)};
+    place.shelf = {c.x + side * v.paper(at.shelf), c.y + v.paper(at.shelf)};
+    place.direction = side;
+    place.marks[0] = {{c.x + side * v.paper(at.firstMark), c.y + v.paper(at.firstMark)}, side < 0 ? 45.0 : 135.0};
+    place.marks[1] = {{c.x + side * v.paper(at.secondMark), c.y + v.paper(at.secondMark)}, side < 0 ? 225.0 : 315.0};
+    placeThicknessLeader(v, place, s, material);
+}
+
+void placeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, double s, const std::wstring& material) {
     auto leader = v.annotations->GetLeaders()->AddNew(20);
     leader->SetVariant(1);
     auto text = leader.query<vtapi::ILeaderText>();
-    text->SetShelfDirection(side);
+    text->SetShelfDirection(place.direction);
     // Sheet stock is ordered by its nominal thickness, so the figure is only for reference there.
     const std::wstring format = useAsterisk(material) ? L"s{}*" : L"s{}";
     text->GetText()->SetString(fmt::format(fmt::runtime(format), s));
     auto branches = leader.query<vtapi::ILeaderBranches>();
-    branches->SetX(c.x + side * v.paper(at.shelf));
-    branches->SetY(c.y + v.paper(at.shelf));
-    branches->AddBranch(-1, c.x + side * v.paper(at.branch), c.y + v.paper(at.branch));
+    branches->SetX(place.shelf.x);
+    branches->SetY(place.shelf.y);
+    branches->AddBranch(-1, place.tip.x, place.tip.y);
     leader->ApplyChanges();
 
-    const struct {
-        double offset;
-        double angle;
-    } marks[] = {{at.firstMark, side < 0 ? 45.0 : 135.0}, {at.secondMark, side < 0 ? 225.0 : 315.0}};
-    for (const auto& mk : marks) {
+    for (const auto& mk : place.marks) {
         auto mark = v.annotations->GetMarks()->AddNew();
         mark.query<vtapi::IMarkKind>()->SetKind(2);
-        mark->SetX(c.x + side * v.paper(mk.offset));
-        mark->SetY(c.y + v.paper(mk.offset));
+        mark->SetX(mk.at.x);
+        mark->SetY(mk.at.y);
         mark->SetAngle(mk.angle);
         mark->ApplyChanges();
     }
+}
+
+bool onFreeField(const DrawingContext& ctx, Point2D topLeft, double width, double height) {
+    // Two lines of requirements 10 mm over the title block, 7 mm each.
+    constexpr double notesTop = 5.0 + 55.0 + 10.0 + 2 * 7.0 + 2.0;
+    const double left = topLeft.x, right = topLeft.x + width, top = topLeft.y, bottom = topLeft.y - height;
+    if (left < 20.0 || right > ctx.Ws - 5.0 || bottom < 5.0 || top > ctx.Hs - 5.0) return false;
+    return right <= ctx.Ws - 5.0 - 185.0 || bottom >= notesTop;
+}
+
+std::vector<double> smallerScales(double m) {
+    std::vector<double> below;
+    const Scale all(1.0, 1.0, 1.0, 1.0);
+    for (auto it = all.Scales.rbegin(); it != all.Scales.rend(); ++it)
+        if (it->DblScale < m) below.push_back(it->DblScale);
+    return below;
 }
 
 void finishDevelopmentView(const View& v) {

@@ -161,6 +161,27 @@ inline constexpr LeaderOffsets ConeLeaderOffsets{20.0, 0.0, 17.0, 15.0};
 void drawThicknessLeader(const View& v, Point2D corner, double s, const std::wstring& material, int side = 1,
                          const LeaderOffsets& offsets = {});
 
+// A thickness leader placed part by part: the point it touches, where its shelf starts and which
+// way the shelf runs, and the two marks across its slanted line.
+struct ThicknessLeaderPlace {
+    Point2D tip;
+    Point2D shelf;
+    int direction = 1;
+    struct Mark {
+        Point2D at;
+        double angle = 0.0;
+    };
+    Mark marks[2];
+};
+void placeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, double s, const std::wstring& material);
+
+// A table (sheet mm, its top left corner and size) prints whole only inside the frame (20 mm
+// binding margin on the left, 5 mm elsewhere) and clear of the title block (185 x 55 in the
+// lower right corner) with the technical requirements placed over it.
+bool onFreeField(const DrawingContext& ctx, Point2D topLeft, double width, double height);
+// The standard scales below m, largest first: a drawing whose table does not fit takes the next.
+std::vector<double> smallerScales(double m);
+
 // The development view takes its final state.
 void finishDevelopmentView(const View& v);
 

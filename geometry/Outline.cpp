@@ -1,5 +1,6 @@
 #include "geometry/Outline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -26,6 +27,18 @@ bool allPointsFinite(const Outline& outline) {
             if (!allFinite({p.x, p.y})) return false;
     }
     return true;
+}
+
+Bounds boundsOf(const Outline& outline) {
+    Bounds b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const Piece& piece : outline)
+        for (const Point2D& p : piece.points) {
+            b.xmin = std::min(b.xmin, p.x);
+            b.ymin = std::min(b.ymin, p.y);
+            b.xmax = std::max(b.xmax, p.x);
+            b.ymax = std::max(b.ymax, p.y);
+        }
+    return b;
 }
 
 }  // namespace geometry

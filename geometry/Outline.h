@@ -34,6 +34,12 @@ Point2D polar(Point2D centre, double r, double angleDeg);
 // Every point, centre and radius of the outline a real number: nothing else may reach the host.
 bool allPointsFinite(const Outline& outline);
 
+// The box round the outline's points (a point curve through its points, an arc by its ends).
+struct Bounds {
+    double xmin = 0.0, ymin = 0.0, xmax = 0.0, ymax = 0.0;
+};
+Bounds boundsOf(const Outline& outline);
+
 // A development: the closed outline, and the edges its dimensioning walks. An edge may be made
 // of several pieces (a ridge cut's edge is two or three point curves and a straight stretch).
 struct Development {

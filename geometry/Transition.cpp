@@ -49,6 +49,10 @@ struct ChainRule {
     int sense = 1;
 };
 
+// An angle of a triangle from its cosine. Rounding can carry the cosine of a sliver a hair past
+// 1 (a tiny chord against long generators); the angle is then 0, never NaN.
+double arcCosDeg(double cosine) { return radToDeg(std::acos(std::clamp(cosine, -1.0, 1.0))); }
+
 struct Neutral {
     double a = 0.0, b = 0.0, r = 0.0, A = 0.0;
     double X = 0.0, Y = 0.0, H = 0.0;
@@ -62,7 +66,7 @@ struct Neutral {
     }
     // Flat angle at the corner between neighbouring generators of one fan.
     double fanStep(double Lp, double L) const {
-        return radToDeg(std::acos((Lp * Lp + L * L - chord * chord) / ((Lp + Lp) * L)));
+        return arcCosDeg((Lp * Lp + L * L - chord * chord) / ((Lp + Lp) * L));
     }
 };
 
@@ -86,7 +90,7 @@ TransitionChain buildChain(const Neutral& g, const ChainRule& rule, Point2D F, P
     }
     const Point2D T = chain.first.back();
     // The side triangle: from the fan's last generator across the side of length A'.
-    const double beta = radToDeg(std::acos(rule.p1 / Lp));
+    const double beta = arcCosDeg(rule.p1 / Lp);
     const double Ls = std::sqrt(Lp * Lp + g.A * g.A - 2 * Lp * g.A * std::cos(degToRad(beta)));
     alpha += rule.sense * beta;
     chain.K = toward(F, g.A, alpha);
@@ -101,7 +105,7 @@ TransitionChain buildChain(const Neutral& g, const ChainRule& rule, Point2D F, P
         Lp = L;
     }
     // Half the seam side's triangle, down to the middle of that side.
-    alpha2 += rule.sense * radToDeg(std::acos(rule.p2 / Lp));
+    alpha2 += rule.sense * arcCosDeg(rule.p2 / Lp);
     chain.M = toward(chain.K, g.b, alpha2);
     return chain;
 }
@@ -187,6 +191,13 @@ std::vector<Point2D> reversed(std::vector<Point2D> points) {
 }
 
 }  // namespace
+
+std::vector<BendLine> transitionBendLines(const TransitionLayout& l) {
+    const Point2D P1 = l.left.first.back(), E1 = l.left.second.back();
+    const Point2D P2 = l.right.first.back(), E2 = l.right.second.back();
+    return {{l.FL, l.P}, {l.FL, P1}, {l.left.K, P1}, {l.left.K, E1},
+            {l.FR, l.P}, {l.FR, P2}, {P2, l.right.K}, {l.right.K, E2}};
+}
 
 std::optional<Transition> completeTransition(const stParams_TransitionalPipes_Type1& block, TransitionKind kind) {
     Transition t{block, kind, block.A / 2.0, block.B / 2.0, block.D / 2.0};

@@ -71,4 +71,13 @@ struct TransitionDevelopment {
 
 std::optional<TransitionDevelopment> developTransition(const Transition& transition, double k);
 
+// The eight lines the sheet is bent along, between the plane triangles and the fans: from the
+// base's first end to the apex and to the first fan's end, from the left chain's far corner to
+// both ends of its second fan, then the same for the chain from the base's second end.
+struct BendLine {
+    Point2D from{};
+    Point2D to{};
+};
+std::vector<BendLine> transitionBendLines(const TransitionLayout& layout);
+
 }  // namespace geometry

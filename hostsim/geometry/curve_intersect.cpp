@@ -137,6 +137,7 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
     } catch (const Standard_Failure&) {
         points.clear();
     }
+    if (foundPointsReversed()) std::reverse(points.begin(), points.end());
 }
 
 }  // namespace hostsim

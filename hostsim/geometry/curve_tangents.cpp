@@ -102,6 +102,7 @@ void SimCurve::TangentPointsFrom(std::vector<vtapi::Point2D>& points, double x, 
     for (double t : {towards + spread, towards - spread})
         points.push_back({oval->centre.X() + r * std::cos(t), oval->centre.Y() + r * std::sin(t)});
     std::sort(points.begin(), points.end(), upperFirst);
+    if (foundPointsReversed()) std::reverse(points.begin(), points.end());
 }
 
 void SimCurve::CommonTangentPoints(vtapi::SmartPtr<vtapi::ICurve2D> other, std::vector<vtapi::Point2D>& onThis,

@@ -186,6 +186,13 @@ std::vector<Handle(Geom2d_Curve)> reversedChain(const std::vector<Handle(Geom2d_
 
 }  // namespace
 
+namespace {
+bool reversedAnswers = false;
+}  // namespace
+
+void setFoundPointsReversed(bool reversed) { reversedAnswers = reversed; }
+bool foundPointsReversed() { return reversedAnswers; }
+
 SmartPtr<ICurve2D> makeJoinedCurve(const std::vector<SmartPtr<ICurve2D>>& parts) {
     std::vector<std::vector<Handle(Geom2d_Curve)>> chains;
     for (const auto& part : parts) {

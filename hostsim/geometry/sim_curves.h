@@ -14,6 +14,11 @@ namespace hostsim {
 // The plane geometry service (the application hands out one of these).
 vtapi::SmartPtr<vtapi::IPlaneGeometry> makePlaneGeometry();
 
+// For tests: Intersect and TangentPointsFrom answer their points last first, so a test can show
+// that a builder's result does not hang on the order a host happens to answer in.
+void setFoundPointsReversed(bool reversed);
+bool foundPointsReversed();
+
 enum class CurveKind { Line, Segment, Circle, Arc, Ellipse, EllipseArc, PointCurve, Joined, Empty };
 
 // Unbounded line through `through` at angleDeg.

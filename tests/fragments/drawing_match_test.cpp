@@ -1,14 +1,18 @@
 // The flat outline cut from the DXF is the development the drawing shows: for every round pipe,
 // the ridge cut in each kind of seam case among them, and for every cone, the outline and its DXF
-// enclose the area of the drawing's group "grSquare", the area the title block's mass is taken from.
+// enclose the area of the drawing's group "grSquare", the area the title block's mass is taken from;
+// the round-to-rectangle transitions as well.
 #include <gtest/gtest.h>
 
 #include "common/temp_folder.h"
 #include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "drawings/Drawing_TransitionalPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
+#include "fragments/Fragment_TransitionalPipes.h"
 #include "fragments/support/contour_run.h"
+#include "geometry/Transition.h"
 
 using namespace contour_test;
 namespace fs = std::filesystem;
@@ -74,6 +78,98 @@ TEST(ContourAgainstDrawing, CylinderOutlinesAndTheirDxfEncloseTheDrawnDevelopmen
         EXPECT_NEAR(result->GetArea(), outline, outline * 1e-9);
         if (!dxf) continue;
         // The host's folder goes with it; the DXF is kept for the one reading of them all.
+        dxfs.push_back(kept.path / (std::to_string(dxfs.size()) + ".dxf"));
+        fs::copy_file(written, dxfs.back());
+        drawn.push_back(result->GetArea());
+    }
+    if (!dxf) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3: the DXF areas are not read";
+    const std::vector<DxfReading> readings = readDxfs(dxfs);
+    for (size_t i = 0; i < readings.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        ASSERT_TRUE(readings[i].read) << readings[i].line;
+        EXPECT_EQ(readings[i].loops, 1) << readings[i].line;
+        EXPECT_NEAR(readings[i].area, drawn[i], drawn[i] * 1e-7) << readings[i].line;
+    }
+}
+
+namespace {
+
+// The area of the triangulated neutral surface: the development's loop through its points with
+// straight chords between the fan points (every flat triangle keeps its true shape).
+double chordedArea(const geometry::TransitionLayout& l) {
+    std::vector<vtapi::Point2D> loop{l.FL, l.FR, l.right.K, l.right.M};
+    loop.insert(loop.end(), l.right.second.rbegin(), l.right.second.rend());
+    loop.insert(loop.end(), l.right.first.rbegin() + 1, l.right.first.rend());
+    loop.insert(loop.end(), l.left.first.begin() + 1, l.left.first.end());
+    loop.insert(loop.end(), l.left.second.begin() + 1, l.left.second.end());
+    loop.push_back(l.left.M);
+    loop.push_back(l.left.K);
+    double twice = 0;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const auto& a = loop[i];
+        const auto& b = loop[(i + 1) % loop.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+}  // namespace
+
+// The round-to-rectangle transitions: the drawing's group, the flat outline and its DXF enclose
+// one area, the neutral surface's within what a smooth curve through the fan points adds or takes.
+TEST(ContourAgainstDrawing, TransitionOutlinesAndTheirDxfEncloseTheDrawnDevelopmentsArea) {
+    struct Case {
+        const char* what;
+        Builder fragment;
+        Builder drawing;
+        geometry::TransitionKind kind;
+        stParams_TransitionalPipes_Type1 p;
+        double k;
+        double smooth = 1e-3;  // what the smooth curve changes, relative; more with fewer points
+    } cases[] = {
+        {"221 offset", Fragment_TransitionalPipes_Type1, Drawing_TransitionalPipes_Type1,
+         geometry::TransitionKind::RoundInside, {400, 300, 200, 250, 30, 20, 12, 2, true, 12, false}, 0.4},
+        {"221 centred", Fragment_TransitionalPipes_Type1, Drawing_TransitionalPipes_Type1,
+         geometry::TransitionKind::RoundInside, {400, 300, 200, 300, 0, 0, 6, 2, false, 12, false}, 0.5},
+        {"221 past both sides", Fragment_TransitionalPipes_Type1, Drawing_TransitionalPipes_Type1,
+         geometry::TransitionKind::RoundInside, {400, 300, 300, 250, 60, 10, 10, 2, true, 12, true}, 0.5},
+        {"221 dipping below its base", Fragment_TransitionalPipes_Type1, Drawing_TransitionalPipes_Type1,
+         geometry::TransitionKind::RoundInside, {400, 300, 300, 50, 0, 150, 6, 1, false, 12, false}, 0.5, 3e-3},
+        {"223 centred", Fragment_TransitionalPipes_Type12, Drawing_TransitionalPipes_Type12,
+         geometry::TransitionKind::RoundWider, {200, 200, 500, 400, 0, 0, 12, 2, true, 12, false}, 0.4},
+        {"223 offset", Fragment_TransitionalPipes_Type12, Drawing_TransitionalPipes_Type12,
+         geometry::TransitionKind::RoundWider, {300, 200, 260, 300, 25, 15, 10, 3, true, 12, true}, 0.3},
+        {"223 elongated", Fragment_TransitionalPipes_Type12, Drawing_TransitionalPipes_Type12,
+         geometry::TransitionKind::RoundWider, {100, 400, 150, 200, 0, 0, 12, 2, false, 12, false}, 0.4},
+    };
+    const bool dxf = haveEzdxf();
+    testhost::TempFolder kept("tesmar-transition-match");
+    std::vector<fs::path> dxfs;
+    std::vector<double> drawn;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TesmarBuilder r = baseRecord();
+        r.K = c.k;
+        r.Sheet.Format = vtapi::vtFormatA3;
+        r.Sheet.Multiplicity = 1;
+        r.Params_TransitionalPipes_Type1 = c.p;
+        Host host;
+        const double outline = outlineOf(host.draw(c.fragment, r)).area;
+        const fs::path written = host.app.saveDialogs().back().answer;
+        auto drawing = host.app.addDocument(vtapi::vtDocumentTypeDrawing);
+        host.run(c.drawing, r, drawing);
+        auto& d = dynamic_cast<hostsim::SimDrawingDocument&>(*drawing.get());
+        ASSERT_EQ(d.groups.size(), 1u);
+        auto result = drawing->CreateObjectOfType(10141).query<vtapi::IAreaMassResult>();
+        auto options = drawing->CreateObjectOfType(10143).query<vtapi::IAreaMassOptions>();
+        vtapi::SmartPtr<vtapi::INamedGroup> group(d.groups.at(0).get());
+        host.app.GetPlaneGeometry()->CalcAreaMass({group.query<vtapi::IVortanAPIObject>()}, result, options);
+        EXPECT_NEAR(result->GetArea(), outline, outline * 1e-9);
+        const auto development = geometry::developTransition(*geometry::completeTransition(c.p, c.kind), c.k);
+        ASSERT_TRUE(development);
+        const double neutral = chordedArea(development->layout);
+        EXPECT_NEAR(result->GetArea() / neutral, 1.0, c.smooth) << neutral;
+        if (!dxf) continue;
         dxfs.push_back(kept.path / (std::to_string(dxfs.size()) + ".dxf"));
         fs::copy_file(written, dxfs.back());
         drawn.push_back(result->GetArea());

@@ -145,3 +145,43 @@ TEST(Transition, EndsAsThePartSketchesThem) {
     EXPECT_FALSE(completeTransition({300, 200, 4.0009, 250, 0, 0, 12, 2.0, false, 0, false}, TransitionKind::RoundInside));
     EXPECT_TRUE(completeTransition({300, 200, 4.0011, 250, 0, 0, 12, 2.0, false, 0, false}, TransitionKind::RoundInside));
 }
+
+// With the round end centred along B the two chains are mirror images in the vertical through
+// the apex, and neighbouring points of every fan lie the chord c = D' sin(step/2) apart.
+TEST(Transition, CentredRoundEndDevelopsSymmetricallyWithEqualChords) {
+    for (const double X : {0.0, 30.0, 100.0}) {
+        SCOPED_TRACE(X);
+        const stParams_TransitionalPipes_Type1 block{400, 300, 200, 250, X, 0, 12, 2, false, 0, false};
+        const auto development = developTransition(*completeTransition(block, TransitionKind::RoundInside), 0.4);
+        ASSERT_TRUE(development);
+        const TransitionLayout& l = development->layout;
+        const double axis = l.P.x;
+        auto mirrored = [axis](Point2D a, Point2D b) {
+            return std::abs(a.x + b.x - 2 * axis) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+        };
+        EXPECT_TRUE(mirrored(l.FL, l.FR));
+        EXPECT_TRUE(mirrored(l.left.K, l.right.K));
+        EXPECT_TRUE(mirrored(l.left.M, l.right.M));
+        const double chord = (200 - 2 * 2 * 0.6) * std::sin(degToRad(90.0 / 12 / 2));
+        for (const auto& [a, b] : {std::pair{&l.left.first, &l.right.first}, std::pair{&l.left.second, &l.right.second}})
+            for (size_t i = 0; i < a->size(); ++i) {
+                EXPECT_TRUE(mirrored((*a)[i], (*b)[i])) << i;
+                if (i > 0) EXPECT_NEAR(distance((*a)[i - 1], (*a)[i]), chord, 1e-9) << i;
+            }
+    }
+}
+
+// A chord of 0.09 mm against generators 50 m long: rounding carries a fan's cosine past 1, the
+// angle is taken as 0 and the pattern stays a pattern.
+TEST(Transition, SliverFansGiveAFinitePattern) {
+    const stParams_TransitionalPipes_Type1 block{100000, 1000, 58, 100, 0, 0, 1000, 1, false, 0, false};
+    for (const TransitionKind kind : {TransitionKind::RoundInside, TransitionKind::RoundWider}) {
+        const auto development = developTransition(*completeTransition(block, kind), 0.5);
+        ASSERT_TRUE(development);
+        EXPECT_TRUE(allPointsFinite(development->development.outline));
+        const auto area = enclosedArea(development->development.outline);
+        ASSERT_TRUE(area);
+        EXPECT_TRUE(std::isfinite(*area));
+        EXPECT_GT(*area, 0);
+    }
+}

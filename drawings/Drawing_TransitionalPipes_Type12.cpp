@@ -1,0 +1,287 @@
+// Round-to-rectangle transition whose round end is wider than the rectangle's short side: front
+// view, plan, and the development by triangulation from the middle face on the side x = +A/2,
+// cut along the seam in the middle of the side x = -A/2, with its bend lines and either its
+// overall sizes or every straight edge dimensioned and the developed round end in a table.
+#include <algorithm>
+#include <cmath>
+
+#include "core/NumericHelpers.h"
+#include "core/Refusal.h"
+#include "core/Scale.h"
+#include "drawings/Drawing_TransitionalPipes.h"
+#include "drawings/Drawing_TransitionalPipes_Type12.h"
+#include "drawings/TransitionDevelopment.h"
+#include "geometry/Transition.h"
+
+using namespace drawing;
+
+namespace {
+
+int cmp(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
+
+const DimOptions kOptions{{'A', 2}, {'D', 0}};
+
+enum class Annotation { OffsetTable, CentredTable, Plain };
+
+// The development's named points in the view: the middle face's side k1 k3 at height L0 over the
+// apex c(0) on y = 0, the far corners k2 and k4, the fans' ends c(-90) and c(+90), and the seam's
+// two copies from the round end c(-180), c(+180) to the side's middle m_low, m_up.
+struct Developed {
+    geometry::Outline outline;
+    std::vector<geometry::BendLine> bends;
+    Point2D k1, k2, k3, k4, c0, cm90, cm180, cp90, cp180, mLow, mUp;
+    double L0 = 0;
+    // Extents from every point of the outline.
+    double width = 0, top = 0, bottom = 0;
+};
+
+Developed placed(const geometry::TransitionDevelopment& d) {
+    const geometry::Bounds b = geometry::boundsOf(d.development.outline);
+    const double dx = -b.xmin;
+    auto at = [dx](Point2D p) { return Point2D{p.x + dx, p.y}; };
+    Developed dev;
+    dev.outline = d.development.outline;
+    for (geometry::Piece& piece : dev.outline)
+        for (Point2D& p : piece.points) p = at(p);
+    for (const geometry::BendLine& line : geometry::transitionBendLines(d.layout))
+        dev.bends.push_back({at(line.from), at(line.to)});
+    const geometry::TransitionLayout& l = d.layout;
+    dev.k1 = at(l.FL), dev.k3 = at(l.FR), dev.c0 = at(l.P);
+    dev.cm90 = at(l.left.first.back()), dev.k2 = at(l.left.K), dev.cm180 = at(l.left.second.back()),
+    dev.mLow = at(l.left.M);
+    dev.cp90 = at(l.right.first.back()), dev.k4 = at(l.right.K), dev.cp180 = at(l.right.second.back()),
+    dev.mUp = at(l.right.M);
+    dev.L0 = l.FL.y - l.P.y;
+    dev.width = b.xmax - b.xmin;
+    dev.top = b.ymax;
+    dev.bottom = std::min(0.0, b.ymin);
+    return dev;
+}
+
+void across(const View& v, Point2D a, Point2D b, double y) {
+    placeLinearDimension(v, referenceDimension(1, a, b, {(a.x + b.x) / 2, y}, kOptions));
+}
+void upright(const View& v, Point2D a, Point2D b, double x) {
+    placeLinearDimension(v, referenceDimension(2, a, b, {x, (a.y + b.y) / 2}, kOptions));
+}
+
+void drawMainView(const View& v, const stParams_TransitionalPipes_Type1& p) {
+    const double D = p.D, H = p.H, xL = (D / 2 + p.X) - p.A / 2, xR = p.A / 2 + (D / 2 + p.X);
+    drawSegment(v, {0, 0}, {xL, H});
+    drawSegment(v, {xL, H}, {xR, H});
+    drawSegment(v, {xR, H}, {D, 0});
+    drawSegment(v, {D, 0}, {0, 0});
+    drawSegment(v, {xL, H}, {D / 2, 0}, Thin);
+    drawSegment(v, {xR, H}, {D / 2, 0}, Thin);
+    placeLinearDimension(v, linearDimension(2, {0, 0}, {xL, H}, {-v.paper(15), H / 2}, kOptions));
+    placeLinearDimension(v, diameterDimension(1, {0, 0}, {D, 0}, {D / 2, -v.paper(15)}, kOptions));
+}
+
+// The dimensions of the variant; the plain one's second tells which seam end is higher.
+void dimension(const View& v, const Developed& d, Annotation a, bool upHigher) {
+    const double m = v.m, L0 = d.L0, right = std::max(d.cp180.x, d.width);
+    switch (a) {
+    case Annotation::OffsetTable:
+        across(v, d.cm180, d.mLow, d.mLow.y + 10 / m);
+        across(v, d.mLow, d.k2, d.mLow.y + 35 / m);
+        across(v, d.k2, d.k1, d.mLow.y + 20 / m);
+        across(v, d.k1, d.k3, L0 + 15 / m);
+        across(v, d.k4, d.k3, d.k4.y + 15 / m);
+        across(v, d.mUp, d.k4, d.k4.y + 30 / m);
+        upright(v, d.k2, d.mLow, -15 / m);
+        upright(v, d.k1, d.mLow, -30 / m);
+        upright(v, d.cm180, d.mLow, -45 / m);
+        upright(v, d.k3, d.k4, right + 15 / m);
+        upright(v, d.k3, d.mUp, right + 30 / m);
+        return;
+    case Annotation::CentredTable:
+        across(v, d.k1, d.k3, L0 + 15 / m);
+        across(v, d.k2, d.k4, L0 + 30 / m);
+        across(v, d.mLow, d.mUp, L0 + 45 / m);
+        across(v, d.cm180, d.cp180, d.bottom - 20 / m);
+        upright(v, d.mLow, d.k2, -15 / m);
+        upright(v, d.mLow, d.k1, -30 / m);
+        upright(v, d.mLow, d.cm180, -45 / m);
+        return;
+    case Annotation::Plain:
+        across(v, d.cm180, d.cp180, d.bottom - 15 / m);
+        if (upHigher)
+            upright(v, d.c0, d.mUp, right + 15 / m);
+        else
+            upright(v, d.c0, d.mLow, -15 / m);
+        return;
+    }
+}
+
+void drawThickness(const View& v, const Developed& d, Annotation a, bool upHigher, double s,
+                   const std::wstring& material) {
+    const double m = v.m;
+    ThicknessLeaderPlace place;
+    if (a == Annotation::OffsetTable) {
+        // On the middle of the upper seam line, its shelf where the 45° line from there meets the
+        // row 15 mm over the seam's foot.
+        auto seam = v.geometry->MakeSegment(d.mUp.x, d.mUp.y, d.cp180.x, d.cp180.y);
+        const Point2D middle = movedBy(v, d.mUp, directionOf(v, d.mUp, d.cp180), seam->GetLength() / 2);
+        const Point2D E{middle.x - 5 / m, middle.y};
+        const Point2D shelf = onlyCrossing(v.geometry->MakeLine(E.x, E.y, 45), v.geometry->MakeLine(0, d.mUp.y + 15 / m, 0))
+                                  .value_or(Point2D{E.x + 15 / m, d.mUp.y + 15 / m});
+        place.tip = E;
+        place.shelf = shelf;
+        place.direction = 1;
+        place.marks[0] = {{shelf.x - 5 / m, shelf.y - 5 / m}, 135};
+        place.marks[1] = {{shelf.x - 3 / m, shelf.y - 3 / m}, 315};
+    } else {
+        const bool atLow = a == Annotation::Plain && upHigher;
+        const Point2D foot = atLow ? d.mLow : d.mUp, end = atLow ? d.cm180 : d.cp180, corner = atLow ? d.k2 : d.k4;
+        Point2D E = movedTowards(v, foot, end, 5);
+        E = movedTowards(v, E, corner, 5);
+        const int dir = atLow ? -1 : 1;
+        place.tip = E;
+        place.direction = dir;
+        place.shelf = {E.x + dir * 20 / m, E.y + 20 / m};
+        place.marks[0] = {{E.x + dir * 17 / m, E.y + 17 / m}, atLow ? 45.0 : 135.0};
+        place.marks[1] = {{E.x + dir * 15 / m, E.y + 15 / m}, atLow ? 225.0 : 315.0};
+    }
+    placeThicknessLeader(v, place, s, material);
+}
+
+void labelBendLines(const View& v, const Developed& d, Annotation a, bool upHigher) {
+    const double m = v.m;
+    auto ends = [&](std::initializer_list<std::pair<Point2D, Point2D>> lines) {
+        std::vector<Point2D> out;
+        for (const auto& [from, to] : lines) out.push_back(movedTowards(v, from, to, 10));
+        return out;
+    };
+    if (a == Annotation::Plain) {
+        drawBendLineLabel(v, {d.c0.x, (upHigher ? d.mUp.y : d.mLow.y) + 15 / m}, upHigher ? 1 : -1,
+                          ends({{d.k2, d.cm180}, {d.k2, d.cm90}, {d.k1, d.cm90}, {d.k1, d.c0}, {d.k3, d.c0},
+                                {d.k3, d.cp90}, {d.k4, d.cp90}, {d.k4, d.cp180}}));
+        return;
+    }
+    drawBendLineLabel(v, {d.cp180.x + 5 / m, d.c0.y - 5 / m}, 1,
+                      ends({{d.c0, d.k3}, {d.cp90, d.k3}, {d.cp90, d.k4}, {d.cp180, d.k4}}));
+    drawBendLineLabel(v, {d.cm180.x - 5 / m, d.c0.y - 5 / m}, -1,
+                      ends({{d.cm180, d.k2}, {d.cm90, d.k2}, {d.cm90, d.k1}, {d.c0, d.k1}}));
+}
+
+// Each number stands out from a centre inside the pattern: where a seam line meets the vertical
+// through c(0) (each half its own), or where the two seam lines meet. Where they do not meet once
+// (parallel lines), the middle of the side k1 k3 serves: it lies inside the pattern over the
+// developed round end, so the numbers still stand outside the curve.
+std::function<double(Point2D)> numberDirection(const View& v, const Developed& d, Annotation a) {
+    auto seam = [&](Point2D c, Point2D mid) { return v.geometry->MakeLine(c.x, c.y, directionOf(v, c, mid)); };
+    const Point2D fallback{(d.k1.x + d.k3.x) / 2, (d.k1.y + d.k3.y) / 2};
+    auto away = [&v](Point2D centre) { return [&v, centre](Point2D p) { return directionOf(v, centre, p); }; };
+    if (a == Annotation::CentredTable)
+        return away(onlyCrossing(seam(d.cp180, d.mUp), seam(d.cm180, d.mLow)).value_or(fallback));
+    auto vertical = [&] { return v.geometry->MakeLine(d.c0.x, d.c0.y, 90); };
+    const Point2D low = onlyCrossing(seam(d.cm180, d.mLow), vertical()).value_or(fallback);
+    const Point2D up = onlyCrossing(seam(d.cp180, d.mUp), vertical()).value_or(fallback);
+    const double apex = d.c0.x;
+    return [&v, low, up, apex](Point2D p) { return directionOf(v, cmp(p.x, apex) < 0 ? low : up, p); };
+}
+
+}  // namespace
+
+void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    const auto transition =
+        geometry::completeTransition(record->Params_TransitionalPipes_Type1, geometry::TransitionKind::RoundWider);
+    const auto development = transition ? geometry::developTransition(*transition, record->GetK()) : std::nullopt;
+    if (!development) {
+        tellNotBuildable();
+        return;
+    }
+    const stParams_TransitionalPipes_Type1& p = record->Params_TransitionalPipes_Type1;
+    const DrawingContext ctx = openDrawing(document, record->Sheet);
+    const Developed d = placed(*development);
+
+    // The front view over the plan, the development to their right; the views' width and the
+    // plan's depth are what they really take, the rectangle's overhang left of the circle too.
+    const Type12PlanExtent plan = type12PlanExtent(p);
+    const double widthMain = plan.width, depthPlan = plan.height;
+    const double devWidth = d.width, devHeight = d.top - d.bottom;
+    const Annotation annotation = !p.IsDimCurves          ? Annotation::Plain
+                                  : cmp(p.Y, 0) != 0     ? Annotation::OffsetTable
+                                                         : Annotation::CentredTable;
+    const bool table = annotation != Annotation::Plain && p.CountDims >= 2;
+    struct Layout {
+        double m, mainX, mainY, devX, devY;
+        Point2D table;
+    };
+    auto layoutAt = [&](double m) {
+        const double hv = p.H + depthPlan > devHeight ? 100 + depthPlan * m + 40 + p.H * m : devHeight * m + 100;
+        const double margin = (ctx.Hs - (hv + 65)) * 0.5;
+        Layout l{m, 0, 0, 0, 0, {}};
+        l.mainX = (ctx.Ws - (widthMain * m + 80 + 80 + devWidth * m + 50)) * 0.5 + 80 + plan.overhangLeft * m;
+        l.mainY = ctx.Hs - 65 - margin - p.H * m;
+        l.devX = (widthMain - plan.overhangLeft) * m + l.mainX + 80;
+        l.devY = ctx.Hs - 80 - margin - d.top * m;
+        const double N = p.CountDims;
+        if (annotation == Annotation::OffsetTable)
+            l.table = {17 * N + 17 < devWidth * m ? 0.0 : -45 / m, d.bottom - 20 / m};
+        else
+            l.table = {devWidth * m > 17 * N ? 0.0 : -35 / m, d.bottom - 30 / m};
+        return l;
+    };
+    Layout layout =
+        layoutAt(Scale(ctx.Hs - 165 - 40, ctx.Ws - 130 - 80, widthMain + devWidth, std::max(p.H + depthPlan, devHeight))
+                     .getDblScale());
+    // The table's place on the sheet by the same rule as the other transition.
+    const double tableWidth = 17.0 * p.CountDims, tableHeight = 30.0;
+    auto placeTable = [&](Layout& l) {
+        const double top = l.devY + l.table.y * l.m;
+        const double viewsLeft = l.mainX - plan.overhangLeft * l.m - 45;
+        const double viewsRight = l.mainX + (widthMain - plan.overhangLeft) * l.m + 20;
+        const double viewsBottom = l.mainY - 40 - depthPlan * l.m - 35;
+        const double under = std::min(top, viewsBottom);
+        const Point2D places[] = {{l.devX + l.table.x * l.m, top},
+                                  {ctx.Ws - 5 - tableWidth, top},
+                                  {ctx.Ws - 190 - tableWidth, top},
+                                  {ctx.Ws - 190 - tableWidth, under},
+                                  {20, under}};
+        for (const Point2D at : places) {
+            const bool clearOfViews = at.y <= viewsBottom || at.x >= viewsRight || at.x + tableWidth <= viewsLeft;
+            if (onFreeField(ctx, at, tableWidth, tableHeight) && clearOfViews) {
+                l.table = {(at.x - l.devX) / l.m, (at.y - l.devY) / l.m};
+                return true;
+            }
+        }
+        return false;
+    };
+    if (table && !placeTable(layout))
+        for (double smaller : smallerScales(layout.m))
+            if (Layout l = layoutAt(smaller); placeTable(l)) {
+                layout = l;
+                break;
+            }
+    const double m = layout.m;
+
+    const View main = makeView(ctx, DrawingViewKind::MainView, m, {layout.mainX, layout.mainY});
+    drawMainView(main, p);
+    const View planView =
+        makeView(ctx, DrawingViewKind::TopView, m, {layout.mainX, layout.mainY - 40 - depthPlan * m});
+    drawType12Plan(planView, p);
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {layout.devX, layout.devY});
+    const DrawnOutline drawn = drawDevelopmentOutline(ctx, dev, d.outline);
+    if (cmp(p.Y, 0) == 0) drawAxisLine(dev, {d.c0.x, d.L0}, d.c0);
+    drawBendLines(dev, d.bends);
+    const bool upHigher = cmp(d.mUp.y, d.mLow.y) > 0;
+    dimension(dev, d, annotation, upHigher);
+    drawThickness(dev, d, annotation, upHigher, p.s, record->Material);
+    if (p.IsBendLineLabel) labelBendLines(dev, d, annotation, upHigher);
+    if (annotation != Annotation::Plain) {
+        // The round end from c(-180) through c(-90), c(0) and c(+90) to c(+180).
+        const auto& s = drawn.shapes;
+        RoundEndTable t;
+        t.parts = {s[6], s[5], s[7], s[8]};
+        t.start = d.cm180;
+        t.count = p.CountDims;
+        t.tableAt = layout.table;
+        t.numberDistance = 7.5;
+        t.numberDirection = numberDirection(dev, d, annotation);
+        tabulateRoundEnd(dev, t);
+    }
+    finishDevelopmentView(dev);
+    finishDrawing(ctx, *record, drawn.group, p.s, false);
+}

@@ -1,0 +1,44 @@
+// The round-to-rectangle transition whose round end is wider than the rectangle's short side:
+// the plan's classification of the circle against the rectangle and the plan view itself.
+#pragma once
+
+#include "core/TesmarBuilder.h"
+#include "drawings/DrawingSkeleton.h"
+
+namespace drawing {
+
+// How the circle of the round end meets the rectangle's sides in plan, from the number of points
+// it meets each side in (P1 top left, P2 top right, P3 bottom left, P4 bottom right).
+enum class PlanViewVariant {
+    Unclassified = 0,
+    CrossesP1P2AndP3P4 = 1,
+    CrossesP2P4AndP1P3 = 2,
+    CrossesP1P2Only = 3,
+    CrossesP1P3Only = 4,
+    OnceP3P4AndP1P2 = 5,
+    OnceP2P4AndP1P3 = 6,
+    OnceP1P2Only = 7,
+    NoSideHit = 8,
+};
+
+struct SideHits {
+    int P1P2 = 0, P2P4 = 0, P3P4 = 0, P1P3 = 0;
+};
+// The last of the eight rules that holds, or Unclassified.
+PlanViewVariant planViewVariantOf(const SideHits& hits);
+
+// Every corner within the circle (on it counts as within).
+bool IsInsideCircle(Point2D c, Point2D P1, Point2D P2, Point2D P3, Point2D P4, double D);
+// The sides' meeting points counted by the host, then the rules.
+int getTransitionPipe2TopViewVariant(Point2D c, Point2D P1, Point2D P2, Point2D P3, Point2D P4, double D);
+
+// The plan view's height and width from y = 0 and x = 0 (the circle's and the rectangle's lowest
+// and left-most points), and how far the rectangle reaches left of the circle.
+struct Type12PlanExtent {
+    double width = 0, height = 0, overhangLeft = 0;
+};
+Type12PlanExtent type12PlanExtent(const stParams_TransitionalPipes_Type1& p);
+
+void drawType12Plan(const View& v, const stParams_TransitionalPipes_Type1& p);
+
+}  // namespace drawing

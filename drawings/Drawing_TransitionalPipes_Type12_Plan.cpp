@@ -1,0 +1,607 @@
+// The plan of the transition whose round end is wider than the rectangle's short side: the
+// rectangle's outer and inner walls, the circle or the part of it outside the transition, the
+// lines from the corners touching the circle, the seam, the edges between the flat triangles and
+// the fans, centre lines and dimensions.
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "core/NumericHelpers.h"
+#include "core/TesmarSystemSettings.h"
+#include "drawings/Drawing_TransitionalPipes_Type12.h"
+
+namespace drawing {
+
+namespace {
+
+int cmp(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
+const DimOptions kOptions{{'A', 2}, {'D', 0}};
+
+// The plan in entered sizes, y upwards: the circle's left end on x = 0, the lower of the circle's
+// lowest point and the rectangle's bottom on y = 0.
+struct Plan {
+    double A = 0, B = 0, D = 0, X = 0, Y = 0, s = 0;
+    double R = 0, cy = 0, xC = 0, yC = 0, xL = 0, xR = 0, yT = 0, yB = 0;
+    Point2D c, P1, P2, P3, P4, left, right, top, bottom, M, Mi;
+};
+
+Plan planOf(const stParams_TransitionalPipes_Type1& p) {
+    Plan pl;
+    pl.A = p.A, pl.B = p.B, pl.D = p.D, pl.X = p.X, pl.Y = p.Y, pl.s = p.s;
+    pl.R = p.D / 2;
+    pl.cy = std::max(p.B / 2 + p.Y, pl.R);
+    pl.c = {pl.R, pl.cy};
+    pl.xC = pl.R + p.X;
+    pl.yC = pl.cy - p.Y;
+    pl.xL = pl.xC - p.A / 2;
+    pl.xR = p.A + pl.xL;
+    pl.yT = p.B / 2 + pl.yC;
+    pl.yB = pl.yT - p.B;
+    pl.P1 = {pl.xL, pl.yT};
+    pl.P2 = {pl.xR, pl.yT};
+    pl.P3 = {pl.xL, pl.yB};
+    pl.P4 = {pl.xR, pl.yB};
+    pl.left = {0, pl.cy};
+    pl.right = {p.D, pl.cy};
+    pl.top = {pl.R, pl.cy + pl.R};
+    pl.bottom = {pl.R, pl.cy - pl.R};
+    pl.M = {pl.xR, pl.yC};
+    pl.Mi = {pl.xR - p.s, pl.yC};
+    return pl;
+}
+
+void across(const View& v, Point2D a, Point2D b, double y) {
+    placeLinearDimension(v, linearDimension(1, a, b, {(a.x + b.x) / 2, y}, kOptions));
+}
+void upright(const View& v, Point2D a, Point2D b, double x) {
+    placeLinearDimension(v, linearDimension(2, a, b, {x, (a.y + b.y) / 2}, kOptions));
+}
+
+// The offsets with the rectangle's centre lines, then the sides A and B, placed outside
+// everything the plan shows.
+struct DimPlaces {
+    Point2D xStart;
+    double xLine;
+    Point2D yFrom, yTo;
+    double yLine;
+    double aLine;
+    Point2D bFrom, bTo;
+    double bLine;
+};
+void drawOffsetsAndSides(const View& v, const Plan& pl, const DimPlaces& at) {
+    if (cmp(pl.X, 0) > 0) {
+        drawAxisLine(v, {pl.xC, pl.yB}, {pl.xC, pl.yT});
+        across(v, at.xStart, {pl.xC, pl.yT}, at.xLine);
+    }
+    if (cmp(pl.Y, 0) > 0) {
+        drawAxisLine(v, {pl.xL, pl.yC}, {pl.xR, pl.yC});
+        upright(v, at.yFrom, at.yTo, at.yLine);
+    }
+    across(v, pl.P3, pl.P4, at.aLine);
+    upright(v, at.bFrom, at.bTo, at.bLine);
+}
+
+// The edges between the flat triangles and the fans: from each quadrant point to the corners of
+// its side.
+void drawFanEdges(const View& v, const Plan& pl) {
+    const std::pair<Point2D, Point2D> lines[] = {{pl.left, pl.P1},  {pl.left, pl.P3},  {pl.top, pl.P1},
+                                                 {pl.top, pl.P2},   {pl.right, pl.P2}, {pl.right, pl.P4},
+                                                 {pl.bottom, pl.P3}, {pl.bottom, pl.P4}};
+    for (const auto& [a, b] : lines) drawSegment(v, a, b, Thin);
+}
+
+void drawEnclosed(const View& v, const Plan& pl) {
+    drawCircle(v, pl.c, pl.R);
+    drawAxisLine(v, pl.left, pl.right);
+    drawAxisLine(v, pl.bottom, pl.top);
+    drawSegment(v, pl.right, pl.M);
+    drawSegment(v, pl.M, pl.Mi);
+    drawFanEdges(v, pl);
+    const double m = v.m;
+    drawOffsetsAndSides(v, pl,
+                        {pl.top, pl.cy + pl.R + 15 / m, pl.right, pl.M, pl.D + 15 / m, -15 / m, pl.P1, pl.P3, -15 / m});
+}
+
+std::vector<Point2D> touching(const View& v, const Plan& pl, Point2D from) {
+    std::vector<Point2D> points;
+    v.geometry->MakeCircle(pl.c.x, pl.c.y, pl.R)->TangentPointsFrom(points, from.x, from.y);
+    return points;
+}
+
+// A plan for the configurations the side counts leave unclassified (for instance three corners
+// within the circle and the fourth outside). The transition's outline in plan is the hull of
+// the circle and the rectangle: a single corner outside the circle shows the two lines from it
+// touching the circle and the circle's arc away from it; with more corners outside, each shows
+// its two touching lines over the whole circle. The seam, the fan edges, the centre lines and
+// the dimensions are those of the enclosed plan, the dimensions set outside both the circle and
+// the rectangle.
+void drawByHull(const View& v, const Plan& pl) {
+    std::vector<Point2D> outside;
+    for (const Point2D& corner : {pl.P1, pl.P2, pl.P3, pl.P4})
+        if (cmp(std::hypot(corner.x - pl.c.x, corner.y - pl.c.y), pl.R) > 0) outside.push_back(corner);
+    bool arcDrawn = false;
+    if (outside.size() == 1) {
+        const auto t = touching(v, pl, outside[0]);
+        if (t.size() == 2) {
+            // Counter-clockwise from one touching point to the other, the way that does not pass
+            // the corner.
+            auto angle = [&](Point2D p) { return std::atan2(p.y - pl.c.y, p.x - pl.c.x); };
+            auto sweep = [](double from, double to) { return std::fmod(to - from + 4 * M_PI, 2 * M_PI); };
+            const bool passesCorner = sweep(angle(t[0]), angle(outside[0])) < sweep(angle(t[0]), angle(t[1]));
+            const Point2D from = passesCorner ? t[1] : t[0], to = passesCorner ? t[0] : t[1];
+            drawArc(v, pl.c, pl.R, from, to, 0);
+            drawSegment(v, outside[0], t[0]);
+            drawSegment(v, outside[0], t[1]);
+            arcDrawn = true;
+        }
+    }
+    if (!arcDrawn) {
+        drawCircle(v, pl.c, pl.R);
+        for (const Point2D& corner : outside) {
+            const auto t = touching(v, pl, corner);
+            if (t.size() != 2) continue;
+            drawSegment(v, corner, t[0]);
+            drawSegment(v, corner, t[1]);
+        }
+    }
+    drawAxisLine(v, pl.left, pl.right);
+    drawAxisLine(v, pl.bottom, pl.top);
+    drawSegment(v, pl.right, pl.M);
+    drawSegment(v, pl.M, pl.Mi);
+    drawFanEdges(v, pl);
+    const double m = v.m;
+    const double topmost = std::max(pl.cy + pl.R, pl.yT), rightmost = std::max(pl.D, pl.xR);
+    drawOffsetsAndSides(v, pl,
+                        {pl.top, topmost + 15 / m, pl.right, pl.M, rightmost + 15 / m, -15 / m, pl.P1, pl.P3,
+                         std::min(0.0, pl.xL) - 15 / m});
+}
+
+struct InnerWalls {
+    SmartPtr<vtapi::ILineSegment> top, right, bottom, left;
+};
+
+std::optional<Point2D> crossingOnce(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
+    std::vector<Point2D> points;
+    a->Intersect(points, b);
+    if (points.size() != 1) return std::nullopt;
+    return points.front();
+}
+
+// The rectangle wholly outside the circle: its five sub-cases as one table of the corners whose
+// lines touch the circle, which touching point each takes, the arc's way round, where the inner
+// seam ends, the fan edges drawn, then the centre lines and dimensions of each.
+void drawSeparate(const View& v, const Plan& pl, const InnerWalls& walls) {
+    enum Pick { LargerX, SmallerX, LargerY, SmallerY };
+    enum SeamEnd { ToQuadrant, ToJoinedWalls, ToInnerTop, ToInnerLeft };
+    const double m = v.m;
+    const int sub = cmp(pl.xR, pl.D) < 0             ? 1
+                    : cmp(pl.yB, pl.cy - pl.R) > 0 ? 2
+                    : cmp(pl.xL, 0) < 0            ? 3
+                    : cmp(pl.yT, pl.cy + pl.R) > 0 ? 4
+                                                   : 5;
+    const struct {
+        Point2D Pa;
+        Pick a;
+        Point2D Pb;
+        Pick b;
+        int direction;
+        SeamEnd seam;
+    } rows[] = {
+        {pl.P4, LargerX, pl.P3, SmallerX, 0, ToQuadrant},  {pl.P2, LargerY, pl.P4, SmallerY, 0, ToJoinedWalls},
+        {pl.P1, SmallerX, pl.P2, LargerX, 1, ToInnerTop},  {pl.P1, SmallerX, pl.P3, SmallerX, 0, ToInnerLeft},
+        {pl.P2, LargerY, pl.P3, SmallerX, 0, ToJoinedWalls},
+    };
+    const auto& row = rows[sub - 1];
+    auto pick = [](const std::vector<Point2D>& t, Pick how) -> std::optional<Point2D> {
+        if (t.size() < 2) return std::nullopt;
+        const Point2D a = t[0], b = t[1];
+        switch (how) {
+        case LargerX: return cmp(a.x, b.x) > 0 ? a : b;
+        case SmallerX: return cmp(a.x, b.x) < 0 ? a : b;
+        case LargerY: return cmp(a.y, b.y) > 0 ? a : b;
+        case SmallerY: return cmp(a.y, b.y) < 0 ? a : b;
+        }
+        return std::nullopt;
+    };
+    const auto TA = pick(touching(v, pl, row.Pa), row.a), TB = pick(touching(v, pl, row.Pb), row.b);
+    SmartPtr<vtapi::ICurve2D> lineA, lineB;
+    if (TA && TB) {
+        drawArc(v, pl.c, pl.R, *TA, *TB, row.direction);
+        lineA = drawSegment(v, row.Pa, *TA)->GetCurve2D();
+        lineB = drawSegment(v, row.Pb, *TB)->GetCurve2D();
+    }
+
+    auto innerSeam = [&] { return v.geometry->MakeSegment(pl.D - pl.s, pl.cy, pl.Mi.x, pl.Mi.y); };
+    std::optional<Point2D> Q;
+    switch (row.seam) {
+    case ToQuadrant: drawSegment(v, pl.M, pl.right); break;
+    case ToJoinedWalls: {
+        auto joined = v.graphics->GetJoinedCurves()->AddNew();
+        joined->SetStyle(Contour);
+        auto parts = joined.query<vtapi::IJoinedCurveParts>();
+        parts->AddPart(walls.top.query<vtapi::ICurveObject>(), 1);
+        parts->AddPart(walls.left.query<vtapi::ICurveObject>(), 1);
+        joined->ApplyChanges();
+        Q = crossingOnce(innerSeam(), joined->GetCurve2D());
+        break;
+    }
+    case ToInnerTop:
+        Q = crossingOnce(innerSeam(), v.geometry->MakeSegment(pl.xL + pl.s, pl.yT - pl.s, pl.xR - pl.s, pl.yT - pl.s));
+        break;
+    case ToInnerLeft:
+        Q = crossingOnce(innerSeam(), v.geometry->MakeSegment(pl.xL + pl.s, pl.yT - pl.s, pl.xL + pl.s, pl.yB + pl.s));
+        break;
+    }
+    if (Q) drawSegment(v, *Q, pl.Mi);
+    drawSegment(v, pl.Mi, pl.M);
+
+    using Edge = std::pair<Point2D, Point2D>;
+    const std::vector<Edge> edges[] = {
+        {{pl.P3, pl.left}, {pl.P1, pl.left}, {pl.P1, pl.top}, {pl.P2, pl.top}, {pl.P2, pl.right}, {pl.P4, pl.right}},
+        {{pl.P1, pl.left}, {pl.P3, pl.left}, {pl.P3, pl.bottom}, {pl.P4, pl.bottom}, {pl.P1, pl.top}, {pl.P2, pl.top}},
+        {{pl.P1, pl.top}, {pl.P2, pl.top}},
+        {{pl.P1, pl.left}, {pl.P3, pl.left}},
+        {{pl.P1, pl.left}, {pl.P3, pl.left}, {pl.P1, pl.top}, {pl.P2, pl.top}},
+    };
+    for (const auto& [a, b] : edges[sub - 1]) drawSegment(v, a, b, Thin);
+
+    // Where a drawn line meets a centre line once, else the stated point.
+    auto meet = [&](SmartPtr<vtapi::ICurve2D> line, double angle, Point2D otherwise) {
+        if (!line) return otherwise;
+        return crossingOnce(line, v.geometry->MakeLine(pl.c.x, pl.c.y, angle)).value_or(otherwise);
+    };
+    DimPlaces at{pl.top, pl.cy + pl.R + 15 / m, pl.right, pl.M, pl.D + 15 / m, pl.yB - 15 / m, pl.P1, pl.P3, -15 / m};
+    switch (sub) {
+    case 1:
+        drawAxisLine(v, pl.left, pl.right);
+        drawAxisLine(v, pl.top, {pl.R, pl.yB});
+        break;
+    case 2:
+        drawAxisLine(v, pl.bottom, pl.top);
+        drawAxisLine(v, pl.left, {pl.xR, pl.cy});
+        at.yFrom = {pl.xR, pl.cy}, at.yLine = pl.xR + 15 / m, at.aLine = -15 / m;
+        break;
+    case 3: {
+        drawAxisLine(v, pl.top, {pl.R, pl.yB});
+        const Point2D Rh = meet(lineB, 0, pl.right);
+        drawAxisLine(v, meet(lineA, 0, pl.left), Rh);
+        at.yFrom = Rh, at.yLine = pl.xR + 15 / m, at.bLine = pl.xL - 15 / m;
+        break;
+    }
+    case 4: {
+        const Point2D Uv = meet(lineA, 90, pl.top);
+        drawAxisLine(v, Uv, meet(lineB, 90, pl.bottom));
+        drawAxisLine(v, pl.left, {pl.xR, pl.cy});
+        at.xStart = Uv, at.xLine = pl.yT + 15 / m, at.yFrom = {pl.xR, pl.cy}, at.yLine = pl.xR + 15 / m;
+        at.bFrom = pl.P3, at.bTo = pl.P1;
+        break;
+    }
+    default: {
+        const Point2D Eh =
+            meet(lineA, 0, meet(v.geometry->MakeSegment(pl.xR, pl.yT, pl.xR, pl.yB), 0, pl.right));
+        drawAxisLine(v, pl.left, Eh);
+        const Point2D Ev =
+            meet(lineB, 90, meet(v.geometry->MakeSegment(pl.xL, pl.yB, pl.xR, pl.yB), 90, pl.bottom));
+        drawAxisLine(v, pl.top, Ev);
+        at.yFrom = pl.left, at.yTo = {pl.xL, pl.yC}, at.yLine = -15 / m;
+        at.bFrom = pl.P4, at.bTo = pl.P2, at.bLine = pl.xR + 15 / m;
+        break;
+    }
+    }
+    drawOffsetsAndSides(v, pl, at);
+}
+
+// The point of two a host query returned that a case takes: the upper, lower, left or right one,
+// the second when they compare equal. Fewer than two: none.
+enum class Side { Upper, Lower, Left, Right };
+std::optional<Point2D> chosen(const std::vector<Point2D>& points, Side side) {
+    if (points.size() < 2) return std::nullopt;
+    const Point2D a = points[0], b = points[1];
+    switch (side) {
+    case Side::Upper: return cmp(a.y, b.y) > 0 ? a : b;
+    case Side::Lower: return cmp(a.y, b.y) < 0 ? a : b;
+    case Side::Left: return cmp(a.x, b.x) < 0 ? a : b;
+    case Side::Right: return cmp(a.x, b.x) > 0 ? a : b;
+    }
+    return std::nullopt;
+}
+Point2D otherOf(const std::vector<Point2D>& points, Point2D one) {
+    return points[0].x == one.x && points[0].y == one.y ? points[1] : points[0];
+}
+
+// The circle crossing sides twice (values 1-4) or meeting them once (5-7): the outline arcs with
+// their lines to the corners, the inner circle's arcs inside the inner wall, the seam, the fan
+// edges, the circle's centre lines and the dimensions, each step a table by case.
+void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int variant) {
+    const double m = v.m, s = pl.s, R = pl.R, cy = pl.cy, ri = (pl.D - (s + s)) * 0.5;
+    const bool bulgesLeft = cmp(pl.xL, 0) > 0, bulgesRight = cmp(pl.xR, pl.D) < 0;
+    const bool bulgesUp = cmp(pl.yT, cy + R) < 0, bulgesDown = cmp(pl.yB, cy - R) > 0;
+    using S = Side;
+
+    // Step 1: the outline arcs, each from a touching point of one corner to one of another.
+    struct End {
+        Point2D corner;
+        Side side;
+    };
+    struct OutlineArc {
+        End start, end;
+        int direction;
+    };
+    std::vector<OutlineArc> arcs;
+    switch (variant) {
+    case 1: arcs = {{{pl.P1, S::Upper}, {pl.P2, S::Upper}, 1}, {{pl.P3, S::Lower}, {pl.P4, S::Lower}, 0}}; break;
+    case 2: arcs = {{{pl.P1, S::Left}, {pl.P3, S::Left}, 0}, {{pl.P2, S::Right}, {pl.P4, S::Right}, 1}}; break;
+    case 3:
+        arcs = {{bulgesLeft ? End{pl.P3, S::Left} : End{pl.P1, S::Upper},
+                 bulgesRight ? End{pl.P4, S::Right} : End{pl.P2, S::Upper}, 1}};
+        break;
+    case 4: arcs = {{bulgesUp ? End{pl.P2, S::Upper} : End{pl.P1, S::Left}, {pl.P3, S::Left}, 0}}; break;
+    case 5: arcs = {{{pl.P2, S::Upper}, {pl.P4, S::Lower}, 0}}; break;
+    case 6: arcs = {{{pl.P3, S::Left}, {pl.P4, S::Right}, 1}}; break;
+    default:
+        arcs = {{bulgesRight ? End{pl.P4, S::Right} : End{pl.P2, S::Upper},
+                 bulgesDown ? End{pl.P4, S::Lower} : End{pl.P3, S::Left}, 0}};
+        break;
+    }
+    SmartPtr<vtapi::ICurve2D> toStart, toEnd;  // the first arc's lines, for the centre lines
+    for (const OutlineArc& a : arcs) {
+        const auto from = chosen(touching(v, pl, a.start.corner), a.start.side);
+        const auto to = chosen(touching(v, pl, a.end.corner), a.end.side);
+        if (!from || !to) continue;
+        drawArc(v, pl.c, R, *from, *to, a.direction);
+        auto lineStart = drawSegment(v, a.start.corner, *from)->GetCurve2D();
+        auto lineEnd = drawSegment(v, a.end.corner, *to)->GetCurve2D();
+        if (!toStart) toStart = lineStart, toEnd = lineEnd;
+    }
+
+    // Step 2: the inner circle inside the inner wall.
+    const Point2D innerTopFrom{pl.xL + s, pl.yT - s}, innerTopTo{pl.xR - s, pl.yT - s};
+    const Point2D innerLeftTo{pl.xL + s, pl.yB + s};
+    struct Search {
+        SmartPtr<vtapi::ICurve2D> curve;
+        Side start;
+        int direction;
+    };
+    auto half = [&](double a1, double a2, int dir) { return v.geometry->MakeArc(R, cy, ri, a1, a2, dir); };
+    std::vector<Search> searches;
+    SmartPtr<vtapi::ICurve2D> against;
+    if (variant == 3 || variant == 4) {
+        against = v.geometry->MakeCircle(R, cy, ri);
+        const Point2D sideTo = variant == 3 ? innerTopTo : innerLeftTo;
+        searches = {{v.geometry->MakeSegment(innerTopFrom.x, innerTopFrom.y, sideTo.x, sideTo.y),
+                     variant == 3 ? S::Left : S::Upper, variant == 3 ? 0 : 1}};
+    } else {
+        auto K = v.graphics->GetJoinedCurves()->AddNew();
+        K->SetStyle(Contour);
+        auto parts = K.query<vtapi::IJoinedCurveParts>();
+        for (const auto& wall : {walls.top, walls.right, walls.bottom, walls.left})
+            parts->AddPart(wall.query<vtapi::ICurveObject>(), 1);
+        K->ApplyChanges();
+        against = K->GetCurve2D();
+        switch (variant) {
+        case 1: searches = {{half(90, 270, 0), S::Upper, 0}, {half(90, 270, 1), S::Upper, 1}}; break;
+        case 2: searches = {{half(0, 180, 0), S::Left, 1}, {half(0, 180, 1), S::Left, 0}}; break;
+        case 5: searches = {{half(90, 270, 1), S::Upper, 1}}; break;
+        case 6: searches = {{v.geometry->MakeCircle(R, cy, ri), S::Left, 0}}; break;
+        default: searches = {{v.geometry->MakeCircle(R, cy, ri), S::Upper, 1}}; break;
+        }
+    }
+    std::optional<Point2D> lastStart;  // the start of the last search's arc, when it found two
+    for (const Search& search : searches) {
+        std::vector<Point2D> points;
+        search.curve->Intersect(points, against);
+        lastStart.reset();
+        if (points.size() != 2) continue;
+        const Point2D from = *chosen(points, search.start);
+        drawArc(v, pl.c, ri, from, otherOf(points, from), search.direction);
+        lastStart = from;
+    }
+    const bool foundTwo = lastStart.has_value();
+
+    // Step 3: the seam.
+    const Point2D seamFrom{R + ri, cy};
+    auto whole = [&] { drawSegment(v, seamFrom, pl.Mi); };
+    auto clippedAt = [&](Point2D a, Point2D b) {
+        auto G1 = v.geometry->MakeSegment(seamFrom.x, seamFrom.y, pl.xR - s, pl.yC);
+        if (const auto q = crossingOnce(v.geometry->MakeSegment(a.x, a.y, b.x, b.y), G1)) drawSegment(v, *q, pl.Mi);
+    };
+    auto clippedTop = [&] { clippedAt(innerTopFrom, innerTopTo); };
+    auto topWallAbove = [&] { return cmp(pl.yT - s, cy) > 0; };
+    auto tick = [&] { drawSegment(v, pl.Mi, pl.M); };
+    auto outer = [&] { drawSegment(v, pl.M, pl.right); };
+    switch (variant) {
+    case 1:
+        if (foundTwo) cmp(lastStart->y, cy) > 0 ? whole() : clippedTop();
+        tick();
+        break;
+    case 2:
+        drawSegment(v, pl.right, pl.M);
+        drawSegment(v, pl.M, pl.Mi);
+        break;
+    case 3:
+        foundTwo && topWallAbove() ? whole() : clippedTop();
+        if (bulgesRight) outer();
+        tick();
+        break;
+    case 4:
+        foundTwo && topWallAbove() ? whole() : clippedAt(innerTopFrom, innerLeftTo);
+        tick();
+        break;
+    case 5:
+        foundTwo && topWallAbove() ? whole() : clippedTop();
+        tick();
+        break;
+    case 6:
+        tick();
+        if (bulgesRight) outer();
+        break;
+    default:
+        foundTwo && topWallAbove() ? whole() : clippedTop();
+        if (bulgesRight) outer();
+        tick();
+        break;
+    }
+
+    // Step 4: the edges between the flat triangles and the fans.
+    using Edge = std::pair<Point2D, Point2D>;
+    std::vector<Edge> edges;
+    auto add = [&](std::initializer_list<Edge> more) { edges.insert(edges.end(), more); };
+    const Edge P1left{pl.P1, pl.left}, P3left{pl.P3, pl.left}, P1top{pl.P1, pl.top}, P2top{pl.P2, pl.top};
+    const Edge P3bottom{pl.P3, pl.bottom}, P4bottom{pl.P4, pl.bottom}, P2right{pl.P2, pl.right},
+        P4right{pl.P4, pl.right};
+    switch (variant) {
+    case 1: add({P1top, P2top, P3bottom, P4bottom}); break;
+    case 2: add({P1left, P3left, P2right, P4right}); break;
+    case 3:
+        add({P1top, P2top});
+        if (bulgesLeft) add({P1left, P3left});
+        if (bulgesRight) add({P2right, P4right});
+        break;
+    case 4:
+        add({P1left, P3left});
+        if (bulgesUp) add({P1top, P2top});
+        break;
+    case 5: add({P1left, P3left, P1top, P2top, P3bottom, P4bottom}); break;
+    case 6:
+        add({P1left, P3left, P1top, P2top});
+        if (bulgesRight) add({P2right, P4right});
+        break;
+    default:
+        add({P1left, P3left, P1top, P2top});
+        if (bulgesDown)
+            add({P3bottom, P4bottom});
+        else if (bulgesRight)
+            add({P2right, P4right});
+        break;
+    }
+    for (const auto& [a, b] : edges) drawSegment(v, a, b, Thin);
+
+    // Step 5: the circle's centre lines, ending where a line to the outline crosses them.
+    auto meet = [&](SmartPtr<vtapi::ICurve2D> line, double angle) -> std::optional<Point2D> {
+        if (!line) return std::nullopt;
+        return crossingOnce(v.geometry->MakeLine(R, cy, angle), line);
+    };
+    auto side = [&](Point2D a, Point2D b) { return v.geometry->MakeSegment(a.x, a.y, b.x, b.y); };
+    DimPlaces at{pl.top, cy + R + 15 / m, pl.right, pl.M, pl.D + 15 / m, pl.yB - 15 / m, pl.P1, pl.P3, -15 / m};
+    switch (variant) {
+    case 1:
+        drawAxisLine(v, {pl.xL, cy}, {pl.xR, cy});
+        drawAxisLine(v, pl.bottom, pl.top);
+        at.yFrom = {pl.xR, cy}, at.yLine = pl.xR + 15 / m, at.aLine = -15 / m, at.bLine = pl.xL - 15 / m;
+        break;
+    case 2:
+        drawAxisLine(v, pl.left, pl.right);
+        drawAxisLine(v, {R, pl.yB}, {R, pl.yT});
+        at.xStart = {R, pl.yT}, at.xLine = pl.yT + 15 / m;
+        break;
+    case 3: {
+        const Point2D EL = meet(toStart, 0).value_or(pl.left), ER = meet(toEnd, 0).value_or(pl.right);
+        drawAxisLine(v, EL, ER);
+        drawAxisLine(v, {R, pl.yB}, pl.top);
+        at.yFrom = ER, at.yLine = (cmp(pl.xR, ER.x) > 0 ? pl.xR : ER.x) + 15 / m;
+        at.bFrom = pl.P3, at.bTo = pl.P1, at.bLine = pl.xL - 15 / m;
+        break;
+    }
+    case 4: {
+        const Point2D ET = meet(toStart, 90).value_or(pl.top), EB = meet(toEnd, 90).value_or(pl.bottom);
+        drawAxisLine(v, ET, EB);
+        drawAxisLine(v, pl.left, {pl.xR, cy});
+        at.xStart = ET, at.xLine = (cmp(pl.yT, ET.y) < 0 ? ET.y : pl.yT) + 15 / m;
+        at.yFrom = {pl.xR, cy}, at.yLine = pl.xR + 15 / m;
+        at.bFrom = pl.P3, at.bTo = pl.P1;
+        break;
+    }
+    case 5:
+        drawAxisLine(v, pl.left, {pl.xR, cy});
+        drawAxisLine(v, pl.bottom, pl.top);
+        at.yFrom = {pl.xR, cy}, at.yLine = pl.xR + 15 / m, at.aLine = -15 / m;
+        break;
+    case 6:
+        drawAxisLine(v, pl.left, pl.right);
+        drawAxisLine(v, pl.top, {R, pl.yB});
+        break;
+    default: {
+        const Point2D ER = meet(toStart, 0)
+                               .value_or(meet(side({pl.xR, pl.yT}, {pl.xR, pl.yB}), 0).value_or(pl.right));
+        const Point2D EB = meet(toEnd, 90)
+                               .value_or(meet(side({pl.xL, pl.yB}, {pl.xR, pl.yB}), 90).value_or(pl.bottom));
+        drawAxisLine(v, pl.left, ER);
+        drawAxisLine(v, pl.top, EB);
+        at.yFrom = pl.left, at.yTo = {pl.xL, pl.yC}, at.yLine = -15 / m;
+        at.bFrom = pl.P4, at.bTo = pl.P2, at.bLine = pl.xR + 15 / m;
+        break;
+    }
+    }
+    // Step 6: the offsets and the sides.
+    drawOffsetsAndSides(v, pl, at);
+}
+
+}  // namespace
+
+PlanViewVariant planViewVariantOf(const SideHits& k) {
+    auto hit = [](int n) { return n == 1 || n == 2; };
+    const bool rules[] = {
+        k.P1P2 == 2 && k.P3P4 == 2,
+        k.P2P4 == 2 && k.P1P3 == 2,
+        k.P1P2 == 2 && !hit(k.P3P4),
+        k.P1P3 == 2 && !hit(k.P2P4),
+        k.P3P4 == 1 && k.P1P2 == 1,
+        k.P2P4 == 1 && k.P1P3 == 1,
+        k.P1P2 == 1 && !hit(k.P3P4),
+        !hit(k.P1P2) && !hit(k.P2P4) && !hit(k.P3P4) && !hit(k.P1P3),
+    };
+    int value = 0;
+    for (int i = 0; i < 8; ++i)
+        if (rules[i]) value = i + 1;
+    return static_cast<PlanViewVariant>(value);
+}
+
+bool IsInsideCircle(Point2D c, Point2D P1, Point2D P2, Point2D P3, Point2D P4, double D) {
+    const double R = D * 0.5;
+    auto outside = [&](Point2D p) { return cmp(std::sqrt(sqr(p.x - c.x) + sqr(p.y - c.y)), R) > 0; };
+    if (outside(P1) || outside(P2)) return false;
+    return !outside(P3) && !outside(P4);
+}
+
+int getTransitionPipe2TopViewVariant(Point2D c, Point2D P1, Point2D P2, Point2D P3, Point2D P4, double D) {
+    auto geometry = vortanAppl->GetPlaneGeometry();
+    auto circle = geometry->MakeCircle(c.x, c.y, D * 0.5);
+    auto count = [&](Point2D a, Point2D b) {
+        std::vector<Point2D> points;
+        geometry->MakeSegment(a.x, a.y, b.x, b.y)->Intersect(points, circle);
+        return static_cast<int>(points.size());
+    };
+    SideHits hits;
+    hits.P1P2 = count(P1, P2);
+    hits.P2P4 = count(P2, P4);
+    hits.P3P4 = count(P3, P4);
+    hits.P1P3 = count(P1, P3);
+    return static_cast<int>(planViewVariantOf(hits));
+}
+
+Type12PlanExtent type12PlanExtent(const stParams_TransitionalPipes_Type1& p) {
+    const Plan pl = planOf(p);
+    const double left = std::min(0.0, pl.xL);
+    return {std::max(pl.D, pl.xR) - left, std::max(pl.cy + pl.R, pl.yT), -left};
+}
+
+void drawType12Plan(const View& v, const stParams_TransitionalPipes_Type1& p) {
+    const Plan pl = planOf(p);
+    const double s = pl.s;
+    drawSegment(v, pl.P1, pl.P2);
+    drawSegment(v, pl.P2, pl.P4);
+    drawSegment(v, pl.P3, pl.P4);
+    drawSegment(v, pl.P1, pl.P3);
+    InnerWalls walls;
+    walls.top = drawSegment(v, {pl.xL + s, pl.yT - s}, {pl.xR - s, pl.yT - s});
+    walls.right = drawSegment(v, {pl.xR - s, pl.yT - s}, {pl.xR - s, pl.yB + s});
+    walls.bottom = drawSegment(v, {pl.xL + s, pl.yB + s}, {pl.xR - s, pl.yB + s});
+    walls.left = drawSegment(v, {pl.xL + s, pl.yT - s}, {pl.xL + s, pl.yB + s});
+    if (IsInsideCircle(pl.c, pl.P1, pl.P2, pl.P3, pl.P4, pl.D)) return drawEnclosed(v, pl);
+    const int variant = getTransitionPipe2TopViewVariant(pl.c, pl.P1, pl.P2, pl.P3, pl.P4, pl.D);
+    if (variant == static_cast<int>(PlanViewVariant::NoSideHit)) return drawSeparate(v, pl, walls);
+    if (variant >= 1 && variant <= 7) return drawMeeting(v, pl, walls, variant);
+    drawByHull(v, pl);
+}
+
+}  // namespace drawing

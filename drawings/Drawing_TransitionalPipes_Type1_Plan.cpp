@@ -1,0 +1,215 @@
+// The plan of the round-to-rectangle transition: which sides the round end's circle crosses
+// decides what is outline, what the circle hides and where the dimensions stand.
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "core/NumericHelpers.h"
+#include "drawings/Drawing_TransitionalPipes_Type1.h"
+
+namespace drawing {
+
+namespace {
+
+int cmp(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
+
+const DimOptions kOptions{{'A', 2}, {'D', 0}};
+
+// The plan's points, entered sizes: x along A from the side V1V3, y along B from the side V1V2
+// (or from Q when the circle reaches past V1V2, so the view's lowest point is always y = 0).
+struct Plan {
+    double A = 0, B = 0, D = 0, X = 0, Y = 0, s = 0;
+    double r = 0, ri = 0, xc = 0, y0 = 0, yT = 0, yc = 0;
+    bool pastV2V4 = false, pastV1V2 = false;
+    Point2D V1, V2, V3, V4, M, P0, Q, R, S, Ri;
+};
+
+Plan planOf(const stParams_TransitionalPipes_Type1& p) {
+    Plan pl;
+    pl.A = p.A, pl.B = p.B, pl.D = p.D, pl.X = p.X, pl.Y = p.Y, pl.s = p.s;
+    const Type1PlanCase c = type1PlanCase(p);
+    pl.pastV2V4 = c == Type1PlanCase::CrossesV2V4 || c == Type1PlanCase::CrossesBoth;
+    pl.pastV1V2 = c == Type1PlanCase::CrossesV1V2 || c == Type1PlanCase::CrossesBoth;
+    pl.r = p.D / 2;
+    pl.ri = p.D / 2 - p.s;
+    pl.xc = p.A / 2 + p.X;
+    pl.y0 = pl.pastV1V2 ? p.Y + p.D / 2 - p.B / 2 : 0.0;
+    pl.yT = pl.y0 + p.B;
+    pl.yc = pl.pastV1V2 ? p.D / 2 : p.B / 2 - p.Y;
+    pl.V1 = {0, pl.y0};
+    pl.V2 = {p.A, pl.y0};
+    pl.V3 = {0, pl.yT};
+    pl.V4 = {p.A, pl.yT};
+    pl.M = {p.A, pl.y0 + p.B / 2};
+    pl.P0 = {pl.xc - pl.r, pl.yc};
+    pl.Q = {pl.xc, pl.yc - pl.r};
+    pl.R = {pl.xc + pl.r, pl.yc};
+    pl.S = {pl.xc, pl.yc + pl.r};
+    pl.Ri = {pl.xc + pl.r - p.s, pl.yc};
+    return pl;
+}
+
+std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
+    std::vector<Point2D> points;
+    a->Intersect(points, b);
+    return points;
+}
+
+// The touching point a corner's outline line runs to: of the two the host gives, the one with the
+// larger x or the smaller y; when they compare equal, the second. Anything but two: no line.
+enum class Pick { LargerX, SmallerY };
+std::optional<Point2D> picked(const std::vector<Point2D>& points, Pick pick) {
+    if (points.size() != 2) return std::nullopt;
+    const Point2D a = points[0], b = points[1];
+    if (pick == Pick::LargerX) return cmp(a.x, b.x) > 0 ? a : b;
+    return cmp(a.y, b.y) < 0 ? a : b;
+}
+
+void drawTangentLines(const View& v, const Plan& pl) {
+    auto outer = v.geometry->MakeCircle(pl.xc, pl.yc, pl.r);
+    auto touching = [&](Point2D corner) {
+        std::vector<Point2D> points;
+        outer->TangentPointsFrom(points, corner.x, corner.y);
+        return points;
+    };
+    auto line = [&](Point2D corner, Pick pick) {
+        if (const auto t = picked(touching(corner), pick)) drawSegment(v, corner, *t);
+    };
+    if (pl.pastV2V4 && !pl.pastV1V2) {
+        line(pl.V2, Pick::LargerX);
+        line(pl.V4, Pick::LargerX);
+    } else if (pl.pastV1V2 && !pl.pastV2V4) {
+        line(pl.V1, Pick::SmallerY);
+        line(pl.V2, Pick::SmallerY);
+    } else if (pl.pastV1V2 && pl.pastV2V4) {
+        line(pl.V1, Pick::SmallerY);
+        // The corner both crossed sides share stands clear of the circle when the circle's edge
+        // passes inside it: its fan then shows on both sides, and the outline is closed only
+        // with both lines from it.
+        if (cmp(std::hypot(pl.V2.x - pl.xc, pl.V2.y - pl.yc), pl.r) > 0) {
+            const auto points = touching(pl.V2);
+            if (points.size() == 2)
+                for (const Point2D& t : points) drawSegment(v, pl.V2, t);
+        }
+        line(pl.V4, Pick::LargerX);
+    }
+}
+
+// The inner face of a crossed side where it shows inside the inner circle; in the corner both
+// crossed sides share, a face that meets the inner circle once runs to the inner corner K.
+void drawInnerFaces(const View& v, const Plan& pl) {
+    auto inner = v.geometry->MakeCircle(pl.xc, pl.yc, pl.ri);
+    const bool both = pl.pastV2V4 && pl.pastV1V2;
+    const double xf = pl.A - pl.s, yf = pl.y0 + pl.s;
+    const Point2D K{xf, yf};
+    if (pl.pastV2V4 && pl.xc - pl.ri < xf && xf < pl.xc + pl.ri) {
+        const auto points = crossings(v.geometry->MakeSegment(xf, pl.yT - pl.s, xf, yf), inner);
+        if (points.size() == 2)
+            drawSegment(v, points[0], points[1]);
+        else if (both && points.size() == 1 && cmp(points[0].y, yf) > 0)
+            drawSegment(v, points[0], K);
+    }
+    if (pl.pastV1V2 && pl.yc - pl.ri < yf && yf < pl.yc + pl.ri) {
+        const auto points = crossings(v.geometry->MakeSegment(pl.s, yf, xf, yf), inner);
+        if (points.size() == 2)
+            drawSegment(v, points[0], points[1]);
+        else if (both && points.size() == 1 && cmp(points[0].x, xf) < 0)
+            drawSegment(v, points[0], K);
+    }
+}
+
+void drawSeam(const View& v, const Plan& pl) {
+    if (!pl.pastV2V4) {
+        drawSegment(v, pl.R, pl.Ri);
+        const bool onM = cmp(pl.xc + pl.r, pl.A) == 0 && cmp(pl.B / 2 - pl.Y, pl.B / 2) == 0;
+        if (pl.pastV1V2 || !onM) drawSegment(v, pl.R, pl.M);
+        return;
+    }
+    // Past V2V4 the seam runs inside the round end, from the side's inner face to the inner circle.
+    const Point2D from{pl.A - pl.s, pl.y0 + pl.B / 2};
+    const auto points =
+        crossings(v.geometry->MakeSegment(from.x, from.y, pl.Ri.x, pl.Ri.y), v.geometry->MakeCircle(pl.xc, pl.yc, pl.ri));
+    if (points.size() == 1)
+        drawSegment(v, from, pl.Ri);
+    else if (points.size() == 2)
+        drawSegment(v, points[0], points[1]);
+    drawSegment(v, pl.R, pl.Ri);
+}
+
+// The edges between the flat triangles and the fans, each pair while its circle point lies inside
+// the rectangle.
+void drawFanEdges(const View& v, const Plan& pl) {
+    const bool inside = !pl.pastV2V4 && !pl.pastV1V2;
+    const struct {
+        bool drawn;
+        Point2D a, b, to;
+    } pairs[] = {
+        {pl.pastV2V4 || cmp(pl.xc - pl.r, 0) > 0, pl.V1, pl.V3, pl.P0},
+        {pl.pastV1V2 || cmp(pl.yc + pl.r, pl.yT) < 0, pl.V3, pl.V4, pl.S},
+        {!pl.pastV2V4 && cmp(pl.X + pl.D / 2, pl.A / 2) < 0, pl.V4, pl.V2, pl.R},
+        {(inside && cmp(pl.Y + pl.D / 2, pl.B / 2) < 0) || (pl.pastV2V4 && !pl.pastV1V2 && cmp(pl.yc - pl.r, 0) > 0),
+         pl.V1, pl.V2, pl.Q},
+    };
+    for (const auto& e : pairs) {
+        if (!e.drawn) continue;
+        drawSegment(v, e.a, e.to, Thin);
+        drawSegment(v, e.b, e.to, Thin);
+    }
+}
+
+void drawCentreLines(const View& v, const Plan& pl) {
+    if (cmp(pl.X, 0) == 0) drawAxisLine(v, {pl.A / 2, 0}, {pl.A / 2, pl.yT});
+    if (cmp(pl.Y, 0) == 0) drawAxisLine(v, {0, pl.yc}, {pl.pastV2V4 ? pl.xc + pl.r : pl.A, pl.yc});
+    if (cmp(pl.X, 0) > 0) drawAxisLine(v, {pl.xc, pl.yc - pl.r}, {pl.xc, pl.yc + pl.r});
+    if (cmp(pl.Y, 0) > 0) drawAxisLine(v, {pl.xc - pl.r, pl.yc}, {pl.xc + pl.r, pl.yc});
+}
+
+void across(const View& v, Point2D a, Point2D b, double y) {
+    placeLinearDimension(v, linearDimension(1, a, b, {(a.x + b.x) / 2, y}, kOptions));
+}
+void upright(const View& v, Point2D a, Point2D b, double x) {
+    placeLinearDimension(v, linearDimension(2, a, b, {x, (a.y + b.y) / 2}, kOptions));
+}
+
+void drawDimensions(const View& v, const Plan& pl) {
+    const bool offsetX = cmp(pl.X, 0) > 0, offsetY = cmp(pl.Y, 0) > 0;
+    if (offsetX) across(v, pl.V1, pl.Q, -v.paper(15));
+    if (offsetY) {
+        if (!pl.pastV2V4)
+            upright(v, pl.V3, pl.P0, -v.paper(15));
+        else
+            upright(v, pl.V4, pl.R, pl.xc + pl.r + v.paper(15));
+    }
+    if (!pl.pastV2V4)
+        across(v, pl.V1, pl.V2, -v.paper(offsetX ? 30 : 15));
+    else
+        across(v, pl.V3, pl.V4, pl.yT + v.paper(15));
+    upright(v, pl.V1, pl.V3, -v.paper(offsetY && !pl.pastV2V4 ? 30 : 15));
+}
+
+}  // namespace
+
+Type1PlanCase type1PlanCase(const stParams_TransitionalPipes_Type1& p) {
+    const bool pastV2V4 = cmp(p.X + p.D / 2, p.A / 2) > 0;
+    const bool pastV1V2 = cmp(p.Y + p.D / 2, p.B / 2) > 0;
+    if (pastV2V4) return pastV1V2 ? Type1PlanCase::CrossesBoth : Type1PlanCase::CrossesV2V4;
+    return pastV1V2 ? Type1PlanCase::CrossesV1V2 : Type1PlanCase::Inside;
+}
+
+void drawType1Plan(const View& v, const stParams_TransitionalPipes_Type1& p) {
+    const Plan pl = planOf(p);
+    drawCircle(v, {pl.xc, pl.yc}, pl.r);
+    drawCircle(v, {pl.xc, pl.yc}, pl.ri);
+    drawSegment(v, pl.V1, pl.V3);
+    drawSegment(v, pl.V3, pl.V4);
+    if (!pl.pastV2V4) drawSegment(v, pl.V4, pl.V2);
+    if (!pl.pastV1V2) drawSegment(v, pl.V2, pl.V1);
+    drawTangentLines(v, pl);
+    drawInnerFaces(v, pl);
+    drawSeam(v, pl);
+    drawFanEdges(v, pl);
+    drawCentreLines(v, pl);
+    drawDimensions(v, pl);
+}
+
+}  // namespace drawing

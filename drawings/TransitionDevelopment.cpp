@@ -1,0 +1,103 @@
+// The parts of the transition developments both drawings share; see TransitionDevelopment.h.
+#include "drawings/TransitionDevelopment.h"
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include "core/OutlineGraphics.h"
+#include "drawings/CurveDimensioning.h"
+
+namespace drawing {
+
+DrawnOutline drawDevelopmentOutline(const DrawingContext& ctx, const View& v, const geometry::Outline& outline) {
+    DrawnOutline drawn;
+    drawn.group = openDevelopmentGroup(ctx);
+    drawn.shapes = drawOutline(*v.graphics, outline);
+    drawn.group->Close();
+    return drawn;
+}
+
+void drawBendLines(const View& v, const std::vector<geometry::BendLine>& lines) {
+    for (const geometry::BendLine& line : lines) drawSegment(v, line.from, line.to, BendLine);
+}
+
+double directionOf(const View& v, Point2D a, Point2D b) { return v.geometry->AngleOfLine(a.x, a.y, b.x, b.y); }
+
+Point2D movedBy(const View& v, Point2D p, double angle, double distance) {
+    v.geometry->MovePointByAngle(p.x, p.y, angle, distance);
+    return p;
+}
+
+Point2D movedTowards(const View& v, Point2D p, Point2D q, double paperMm) {
+    return movedBy(v, p, directionOf(v, p, q), v.paper(paperMm));
+}
+
+void drawBendLineLabel(const View& v, Point2D shelf, int direction, const std::vector<Point2D>& branchEnds) {
+    auto leader = v.annotations->GetLeaders()->AddNew(20);
+    leader->SetVariant(2);
+    auto text = leader.query<vtapi::ILeaderText>();
+    text->SetShelfDirection(direction);
+    text->GetText()->SetString(tr(L"Линия сгиба"));
+    auto branches = leader.query<vtapi::ILeaderBranches>();
+    branches->SetX(shelf.x);
+    branches->SetY(shelf.y);
+    for (const Point2D& p : branchEnds) branches->AddBranch(-1, p.x, p.y);
+    leader->ApplyChanges();
+}
+
+std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
+    std::vector<Point2D> points;
+    a->Intersect(points, b);
+    if (points.size() != 1) return std::nullopt;
+    return points.front();
+}
+
+void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
+    if (t.count < 2) return;
+    auto joined = v.graphics->GetJoinedCurves()->AddNew();
+    joined->SetStyle(Contour);
+    auto parts = joined.query<vtapi::IJoinedCurveParts>();
+    for (const auto& part : t.parts) parts->AddPart(part.query<vtapi::ICurveObject>(), 1);
+    joined->ApplyChanges();
+
+    auto table = v.annotations->GetTables()->AddNew(3, t.count, 1, 10.0, 17.0);
+    table->SetX(t.tableAt.x);
+    table->SetY(t.tableAt.y);
+    setCell(table, 0, 0, tr(L"№"));
+    setCell(table, 1, 0, tr(L"x, мм"));
+    setCell(table, 2, 0, tr(L"y, мм"));
+    table->ApplyChanges();
+
+    auto curve = joined->GetCurve2D();
+    const double step = curve->GetLength() / t.count;
+    std::vector<Point2D> divisions;
+    Point2D p = t.start;
+    for (int i = 1; i < t.count; ++i) {
+        curve->MovePointAlong(p.x, p.y, 1, 1, step);
+        divisions.push_back(p);
+    }
+    for (int i = 1; i < t.count; ++i) {
+        const Point2D at = divisions[static_cast<size_t>(i - 1)];
+        placePoint(v, at);
+        placeLabel(v, movedBy(v, at, t.numberDirection(at), v.paper(t.numberDistance)), fmt::format(L"{}", i));
+        setCell(table, 0, i, fmt::format(L"{}", i));
+        setCell(table, 1, i, num(round2(at.x - t.start.x)));
+        setCell(table, 2, i, num(round2(t.start.y - at.y)));
+    }
+    table->ApplyChanges();
+
+    const Point2D o = t.start;
+    placeArrow(v, o, {o.x + v.paper(12), o.y}, {o.x + v.paper(15), o.y - v.paper(1.25)}, L"x");
+    // The second arrow stands on the same origin point; only one point is drawn there.
+    auto leader = v.annotations->GetLeaders()->AddNew(20);
+    leader->SetVariant(2);
+    leader.query<vtapi::ILeaderText>()->SetShelfDirection(0);
+    auto branches = leader.query<vtapi::ILeaderBranches>();
+    branches->SetX(o.x);
+    branches->SetY(o.y);
+    branches->AddBranch(-1, o.x, o.y - v.paper(12));
+    leader->ApplyChanges();
+    placeLabel(v, {o.x, o.y - v.paper(17)}, L"y");
+}
+
+}  // namespace drawing

@@ -1,0 +1,56 @@
+// What the two round-to-rectangle transition drawings draw alike on their developments: the
+// outline in the group "grSquare", the eight bend lines, the label that names them, and the
+// developed round end numbered at equal arcs with its coordinate table.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "drawings/DrawingSkeleton.h"
+#include "geometry/Outline.h"
+#include "geometry/Transition.h"
+
+namespace drawing {
+
+// The development's outline drawn inside the group whose area gives the mass; the drawn objects
+// come back in the outline's order.
+struct DrawnOutline {
+    SmartPtr<vtapi::INamedGroup> group;
+    std::vector<SmartPtr<vtapi::IDrawingShape>> shapes;
+};
+DrawnOutline drawDevelopmentOutline(const DrawingContext& ctx, const View& v, const geometry::Outline& outline);
+
+// The bend lines, outside the group so that they take no part in the area.
+void drawBendLines(const View& v, const std::vector<geometry::BendLine>& lines);
+
+// Direction in degrees from a to b, and a point moved by a distance in the view's mm along a
+// direction, both as the host's plane geometry gives them.
+double directionOf(const View& v, Point2D a, Point2D b);
+Point2D movedBy(const View& v, Point2D p, double angle, double distance);
+// p moved `paperMm` on the sheet towards q.
+Point2D movedTowards(const View& v, Point2D p, Point2D q, double paperMm);
+
+// A leader with the text "Линия сгиба" and one branch to each point given.
+void drawBendLineLabel(const View& v, Point2D shelf, int direction, const std::vector<Point2D>& branchEnds);
+
+// The only crossing of two curves, if they cross exactly once.
+std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b);
+
+// The developed round end, divided into `count` equal arcs from its start: a joined curve of its
+// quarter curves (in the order they join from the start), a point and a number at every
+// division, and a table of the divisions' coordinates from the start, x to the right and y
+// downwards, with the two axis arrows at the start. Fewer than two arcs give no division to
+// write, so nothing is drawn.
+struct RoundEndTable {
+    std::vector<SmartPtr<vtapi::IDrawingShape>> parts;
+    Point2D start;
+    int count = 0;
+    Point2D tableAt;
+    double numberDistance = 4.0;  // paper mm from a point to its number
+    // The direction from a division point towards its number.
+    std::function<double(Point2D)> numberDirection;
+};
+void tabulateRoundEnd(const View& v, const RoundEndTable& table);
+
+}  // namespace drawing
