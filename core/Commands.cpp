@@ -147,7 +147,9 @@ CommandTable commandTable() {
          .modelCheck = Model_Tees_Type4_Check,
          .components = {Model_Tees_Type4_Left_Pipe, Model_Tees_Type4_Right_Pipe},
          .assembly = fromPaths<Model_Tees_Type4>},
-        {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts},
+        {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts,
+         .modelCheck = Model_Tees_Type5_Check, .components = {Model_Tees_Type5_Trunk, Model_Tees_Type5_Branch},
+         .assembly = fromPaths<Model_Tees_Type5>},
 
         // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's.
         {.id = 271, .resource = L"CM_23_MENU", .panel = openPanel<Tap_1>,

@@ -24,20 +24,20 @@ std::optional<geometry::TeeFourCones> checkedTee(const stParams_Tee_Type4& t) {
 }
 
 // The right cone's planes mirror the left cone's (an angle θ becomes 180 − θ), names exchanged.
-struct ConeSpec {
+struct ConeSide {
     bool left;
     double subPartType;
 };
 
-std::wstring buildCone(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, const ConeSpec& spec) {
+std::wstring buildCone(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, const ConeSide& side) {
     const stParams_Tee_Type4& t = record->Params_Tee_Type4;
     const auto cones = checkedTee(t);
     if (!cones) return {};
-    const stParams_SubPart& block = spec.left ? t.Left_Pipe : t.Right_Pipe;
-    const double seam = spec.left ? block.B + 180.0 : block.B;
+    const stParams_SubPart& block = side.left ? t.Left_Pipe : t.Right_Pipe;
+    const double seam = side.left ? block.B + 180.0 : block.B;
     const double A = cones->A;
-    const double plane1 = spec.left ? 180.0 - A : A + 90.0;
-    const double plane2 = spec.left ? 90.0 - A : A;
+    const double plane1 = side.left ? 180.0 - A : A + 90.0;
+    const double plane2 = side.left ? 90.0 - A : A;
 
     PartFrame frame = openPart(document, true, true);
     auto base = baseObject(frame, 1);
@@ -53,7 +53,7 @@ std::wstring buildCone(vtapi::SmartPtr<vtapi::IVortanDocument>& document, Tesmar
     makeCut(frame, makePlaneAtAngle(frame, base, axis, plane1, 1, kPlane1), 0);
     makeCut(frame, makePlaneAtAngle(frame, base, axis, plane2, 1, kPlane2), 1);
     return completeComponentPart(frame, *record, {block.Marking, block.Obozn, block.Name, block.FileName},
-                                 spec.subPartType);
+                                 side.subPartType);
 }
 
 }  // namespace

@@ -93,12 +93,6 @@ std::vector<Plane> planesOf(const Json& content) {
     return planes;
 }
 
-std::vector<int> cutSides(const Json& content) {
-    std::vector<int> sides;
-    for (const Json& c : featuresOf(content, "cut")) sides.push_back(firstArg(c, "SetCutSide").get<int>());
-    return sides;
-}
-
 struct ExpectedPoint {
     std::string name;
     double z, angle1, angle0;
@@ -196,9 +190,13 @@ TEST(ElbowPieces, EveryMitreHoldsTheBendAxisAndEveryPointSitsOnItsCut) {
             mitres.push_back({x, z, z == 0 ? std::tan(a) : -std::tan(a)});
         }
         const auto type = built.content["variables"]["TESMAR_SYSTEM_VARIABLE_TYPE"].get<double>();
-        if (type == 1) EXPECT_NEAR(mitres.at(0).at(c.R), length - c.L1, 1e-9);
-        if (type == 2) EXPECT_NEAR(mitres.at(0).at(c.R), c.L2, 1e-9);
-        if (type == 3) EXPECT_NEAR(mitres.at(0).at(c.R), mitres.at(1).at(c.R), 1e-9);
+        if (type == 1) {
+            EXPECT_NEAR(mitres.at(0).at(c.R), length - c.L1, 1e-9);
+        } else if (type == 2) {
+            EXPECT_NEAR(mitres.at(0).at(c.R), c.L2, 1e-9);
+        } else {
+            EXPECT_NEAR(mitres.at(0).at(c.R), mitres.at(1).at(c.R), 1e-9);
+        }
         const auto points = pointsOf(built.content);
         ASSERT_EQ(points.size(), mitres.size());
         for (std::size_t i = 0; i < points.size(); ++i) {

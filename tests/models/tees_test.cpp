@@ -92,6 +92,27 @@ TesmarBuilder tee4(int method) {
     return r;
 }
 
+TesmarBuilder tee5(int method) {
+    TesmarBuilder r = baseRecord();
+    auto& t = r.Params_Tee_Type5;
+    t.idxSposobBuild = method;
+    t.Ar = method == 0 ? 30 : -1;  // the other method's pair is not read
+    t.Lp = method == 0 ? 500 : -1;
+    t.L = method == 0 ? -1 : 250;
+    t.H = method == 0 ? -1 : 500 * std::cos(M_PI / 6);
+    t.D = 500;
+    t.dtr = 400;
+    t.dp = 300;
+    t.Ltr = 600;
+    t.Marking = L"ТСМ.255";
+    t.Obozn = L"TSM.255";
+    t.Name = L"Troynik";
+    t.s = 2;
+    t.Trunk = block(0, L"Stvol");
+    t.Branch = block(90, L"Vetv");
+    return r;
+}
+
 const double kInner = 48.0;  // (D - 2s) / 2 for D 100 and s 2: the sheet grows out to D
 
 TEST(Tee1Pipes, MitresSeamsAndPointsFollowTheAngle) {
@@ -465,12 +486,19 @@ TEST(TeeModelOutput, ValuesATeeCannotTakeAreRefusedBeforeAnyPart) {
         int command;
         TesmarBuilder record;
     };
-    Case cases[] = {{254, tee4(1)}, {253, tee3(0)}, {253, tee3(1)}, {251, tee1()}, {252, tee2()}};
+    Case cases[] = {{254, tee4(1)}, {253, tee3(0)}, {253, tee3(1)}, {251, tee1()}, {252, tee2()},
+                    {255, tee5(0)}, {255, tee5(0)}, {255, tee5(1)}};
     cases[0].record.Params_Tee_Type4.L = cases[0].record.Params_Tee_Type4.H = 0;  // a cone without length
     cases[1].record.Params_Tee_Type3.A = 0;                                        // no sine to divide by
     cases[2].record.Params_Tee_Type3.BranchPipe.s = 50;                            // no bore to sit on
     cases[3].record.Params_Tee_Type1.A = std::nan("");
     cases[4].record.Params_Tee_Type2.D = 4.0005;  // the bore narrower than the seam's chord
+    cases[5].record.Params_Tee_Type5.Ltr = 1.05;   // a trunk too short for its sheet: no apex angle
+    {
+        auto& t = cases[6].record.Params_Tee_Type5;  // a branch that cannot narrow
+        t.D = 400, t.dtr = 300, t.Ltr = 500, t.dp = 399;
+    }
+    cases[7].record.Params_Tee_Type5.L = cases[7].record.Params_Tee_Type5.H = 0;  // no branch at all
     for (Case& c : cases) {
         SCOPED_TRACE(c.command);
         Host host;
@@ -527,6 +555,100 @@ TEST(TeeModelOutput, AComponentFileWithoutItsNamedPlaneStopsTheAssembly) {
     Model_Tees_Type4(document2, &r, (host.folder / "missing.zpd").wstring(), right);
     ASSERT_EQ(host.app.messages().size(), 2u);
     EXPECT_NE(host.app.messages()[1].text.find(L"missing.zpd"), std::wstring::npos);
+}
+
+// D 500, dtr 400, dp 300, Ltr 600, Lp 500, Ar 30, s 2, by either method: the trunk's joint plane at
+// 103.0838° about the line X = 61.319; the branch's inlet plane at 150° and joint plane at
+// 73.0838° about X = 53.1039, its frustum 469.3405 long from a wide end of 496.2536.
+TEST(Tee5Parts, TheWorkedJointAsTrunkAndBranch) {
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(method);
+        Host host;
+        TesmarBuilder r = tee5(method);
+        const Built trunk = buildComponent(host, Model_Tees_Type5_Trunk, r);
+        ASSERT_FALSE(trunk.path.empty());
+        auto planes = featuresOf(trunk.content, "plane");
+        ASSERT_EQ(planes.size(), 2u);
+        EXPECT_EQ(numberArg(planes[0], "SetDistance"), 600);
+        EXPECT_EQ(planes[0]["name"], "");
+        EXPECT_EQ(planes[1]["name"], "Плоскость 1");
+        EXPECT_NEAR(numberArg(planes[1], "SetAngle"), 103.0838, 5e-5);
+        auto points = featuresOf(trunk.content, "constructionPoint");
+        EXPECT_NEAR(numberArg(points[0], "SetX"), 61.319, 5e-4);
+        EXPECT_EQ(numberArg(points[1], "SetY"), 250);  // D / 2: it only directs the axis
+        EXPECT_EQ(firstArg(featuresOf(trunk.content, "cut").at(0), "SetCutSide"), 0);
+        auto sketches = featuresOf(trunk.content, "sketch");
+        EXPECT_NEAR(2 * arcRadius(sketches[0]), 500.0277, 5e-5);
+        EXPECT_EQ(arcRadius(sketches[1]), 200);
+        EXPECT_NEAR(gapAngle(sketches[0]), 180, 1e-9);
+        EXPECT_EQ(trunk.content["variables"]["TESMAR_SYSTEM_VARIABLE_TYPE"], 1.0);
+        const auto body = featuresOf(trunk.content, "sectionSheetBody").at(0);
+        EXPECT_EQ(firstArg(body, "SetThicknessSide"), 1);
+        EXPECT_EQ(firstArg(body, "SetGapFlagA"), true);
+
+        const Built branch = buildComponent(host, Model_Tees_Type5_Branch, r);
+        ASSERT_FALSE(branch.path.empty());
+        planes = featuresOf(branch.content, "plane");
+        ASSERT_EQ(planes.size(), 3u);
+        EXPECT_NEAR(numberArg(planes[0], "SetDistance"), 469.3405, 5e-5);
+        EXPECT_EQ(planes[1]["name"], "Плоскость 1");
+        EXPECT_NEAR(numberArg(planes[1], "SetAngle"), 150, 1e-9);
+        EXPECT_EQ(planes[2]["name"], "Плоскость 2");
+        EXPECT_NEAR(numberArg(planes[2], "SetAngle"), 73.0838, 5e-5);
+        points = featuresOf(branch.content, "constructionPoint");
+        EXPECT_NEAR(numberArg(points[0], "SetX"), 53.1039, 5e-5);
+        EXPECT_EQ(cutSides(branch.content), (std::vector<int>{0, 1}));
+        sketches = featuresOf(branch.content, "sketch");
+        EXPECT_NEAR(2 * arcRadius(sketches[0]), 496.2536, 5e-5);
+        EXPECT_EQ(arcRadius(sketches[1]), 150);
+        EXPECT_NEAR(gapAngle(sketches[1]), 270, 1e-9);
+        EXPECT_EQ(branch.content["variables"]["TESMAR_SYSTEM_VARIABLE_TYPE"], 2.0);
+    }
+}
+
+TEST(TeeAssemblies, Tee5TurnsTheBranchByArAndMatesThePlanes) {
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(method);
+        Host host;
+        TesmarBuilder r = tee5(method);
+        const Json a = runModel(host, r, 255).assembly;
+        const auto& components = a["components"];
+        ASSERT_EQ(components.size(), 2u);
+        EXPECT_TRUE(components[0]["fixed"].get<bool>());
+        EXPECT_FALSE(components[1].value("fixed", false));
+        EXPECT_NEAR(turnOf(components[1]), 30, 1e-9);
+        const auto& m = a["mates"];
+        ASSERT_EQ(m.size(), 3u);
+        EXPECT_EQ((std::vector<int>{m[0]["orientation"], m[1]["orientation"], m[2]["orientation"]}),
+                  (std::vector<int>{1, -1, 1}));
+        EXPECT_EQ(m[0]["first"].get<std::string>().substr(0, 12), "component:0/");
+        EXPECT_EQ(m[0]["second"].get<std::string>().substr(0, 12), "component:1/");
+        EXPECT_EQ(m[1]["second"], "base:1");
+        EXPECT_EQ(m[2]["first"], "base:2");
+        EXPECT_EQ(m[2]["second"], "component:1/base:2");
+        EXPECT_EQ(a["macroElements"].at(0)["binding"]["commandId"], 255);
+        EXPECT_EQ(keysOf(a).size(), 20u);
+        // Whichever pair was given, all four are stored and agree.
+        EXPECT_NEAR(param(a, "Ar").get<double>(), 30, 1e-9);
+        EXPECT_NEAR(param(a, "Lp").get<double>(), 500, 1e-9);
+        EXPECT_NEAR(param(a, "L").get<double>(), 250, 1e-9);
+        EXPECT_NEAR(param(a, "H").get<double>(), 500 * std::cos(M_PI / 6), 1e-9);
+    }
+}
+
+// The parts take the branch's angle as arcsin(L / Lp), the assembly stores arccos(H / Lp): for
+// any offsets the panel allows (L, H > 0) the branch's inlet plane and the stored angle agree.
+TEST(TeeAssemblies, Tee5PartsAndStoredAngleAgreeForAnyOffsets) {
+    for (auto [L, H] : {std::pair{250.0, 433.0}, std::pair{400.0, 100.0}, std::pair{150.0, 480.0}}) {
+        Host host;
+        TesmarBuilder r = tee5(1);
+        r.Params_Tee_Type5.L = L;
+        r.Params_Tee_Type5.H = H;
+        const ModelRun run = runModel(host, r, 255);
+        ASSERT_EQ(run.assembly["components"].size(), 2u) << L << (host.app.messages().empty() ? "" : " refused");
+        const auto planes = featuresOf(run.assembly["components"][1], "plane");
+        EXPECT_NEAR(180 - numberArg(planes[1], "SetAngle"), param(run.assembly, "Ar").get<double>(), 1e-9) << L;
+    }
 }
 
 }  // namespace

@@ -46,6 +46,12 @@ double numberArg(const Json& entry, const std::string& call, int index) {
     return args(entry, call).at(static_cast<std::size_t>(index)).get<double>();
 }
 
+std::vector<int> cutSides(const Json& content) {
+    std::vector<int> sides;
+    for (const Json& c : featuresOf(content, "cut")) sides.push_back(firstArg(c, "SetCutSide").get<int>());
+    return sides;
+}
+
 std::vector<PointRecord> pointsOf(const Json& content) {
     std::vector<PointRecord> points;
     for (const Json& p : featuresOf(content, "conjunctivePoint")) {

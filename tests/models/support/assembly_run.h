@@ -32,6 +32,8 @@ ModelRun runModel(Host& host, TesmarBuilder& record, int command);
 // The journal's entries of a kind ("plane", "cut", "conjunctivePoint", ...) in creation order.
 std::vector<Json> featuresOf(const Json& content, const std::string& kind);
 double numberArg(const Json& entry, const std::string& call, int index = 0);
+// The side each cut removes, in creation order.
+std::vector<int> cutSides(const Json& content);
 
 // A connection point as recorded: name, its origin point's X, Y, Z, its axes' base axis and angles.
 struct PointRecord {
