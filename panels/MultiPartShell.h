@@ -154,9 +154,11 @@ public:
             shell_.showPage(kMaterial, kind_.material || (part && kind_.components.parts[chosen].material));
             return;
         }
-        if (kind_.material && changeMaterialValue(id, *kind_.material, material_, diameterOf(0))) return;
+        if (kind_.material && changeMaterialValue(id, *kind_.material, material_, [this] { return wholeBendRadius(); }))
+            return;
         if (const int part = parts_.partOfMaterial(id); part >= 0) {
-            changeMaterialValue(id, *kind_.components.parts[part].material, parts_.material(part), diameterOf(part + 1));
+            changeMaterialValue(id, *kind_.components.parts[part].material, parts_.material(part),
+                                [this, part] { return partBendRadius(part); });
             return;
         }
         for (size_t i = 0; i < kind_.components.parts.size(); ++i) {
@@ -173,7 +175,8 @@ public:
             if (page.material) {
                 const MaterialIds& ids = *page.material;
                 if (id == ids.thickness || id == ids.kMode || id == ids.material) {
-                    changeMaterialValue(id, ids, parts_.material(i), diameterOf(static_cast<int>(i) + 1));
+                    changeMaterialValue(id, ids, parts_.material(i),
+                                        [this, i] { return partBendRadius(static_cast<int>(i)); });
                     return;
                 }
             }
@@ -185,6 +188,8 @@ public:
             if (ids && isAutomaticK(controls, *ids))
                 setAutomaticK(controls, shellBendRadius(controls, controls.value(id), *ids), *ids);
         }
+        if (row->role == fields::Role::BendRadius && kind_.material && isAutomaticK(controls, *kind_.material))
+            setAutomaticK(controls, wholeBendRadius(), *kind_.material);
         // A part cut from a sheet of its own follows the diameter of its own shell only.
         for (const PartPage<Record, Part>& page : kind_.components.parts)
             if (page.diameter == id && page.material && isAutomaticK(controls, *page.material))
@@ -266,15 +271,26 @@ private:
         return kind_.material ? &*kind_.material : nullptr;
     }
 
+    // The radius the whole fitting's sheet is bent to: the panel's own where its shells are no
+    // round pipes of one diameter (cones), else the inner radius of its shell.
+    double wholeBendRadius() const {
+        if constexpr (requires { panel_.bendRadius(); }) return panel_.bendRadius();
+        else return kind_.material ? shellBendRadius(shell_.controls(), diameterOf(0), *kind_.material) : 0.0;
+    }
+    double partBendRadius(int part) const {
+        return shellBendRadius(shell_.controls(), diameterOf(part + 1), *kind_.components.parts[part].material);
+    }
+
     // A change in a material block; false when `id` is none of its boxes that matter.
-    bool changeMaterialValue(int id, const MaterialIds& ids, PanelMaterial& material, double diameter) {
+    template <class Radius>
+    bool changeMaterialValue(int id, const MaterialIds& ids, PanelMaterial& material, const Radius& bendRadius) {
         PanelControls& controls = shell_.controls();
         if (id == ids.thickness) {
-            if (isAutomaticK(controls, ids)) setAutomaticK(controls, shellBendRadius(controls, diameter, ids), ids);
+            if (isAutomaticK(controls, ids)) setAutomaticK(controls, bendRadius(), ids);
             return true;
         }
         if (id == ids.kMode) {
-            applyKMode(controls, shellBendRadius(controls, diameter, ids), ids);
+            applyKMode(controls, bendRadius(), ids);
             return true;
         }
         if (id == ids.material) {
