@@ -25,6 +25,7 @@
 #include "panels/Tee_2.h"
 #include "panels/Tee_3.h"
 #include "panels/Tee_4.h"
+#include "panels/Tee_5.h"
 #include "panels/TransitionalPipes_Type1.h"
 #include "panels/TransitionalPipes_Type2.h"
 
@@ -129,7 +130,8 @@ CommandTable commandTable() {
          .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>},
         {.id = 254, .resource = L"CM_21_MENU", .panel = openPanel<Tee_4>, .runsIn = kDrawingOrAssembly,
          .parts = &kTee4Parts},
-        {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts},
+        {.id = 255, .resource = L"CM_22_MENU", .panel = openPanel<Tee_5>, .runsIn = kDrawingOrAssembly,
+         .parts = &kTee5Parts},
 
         // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's.
         {.id = 271, .resource = L"CM_23_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts},
