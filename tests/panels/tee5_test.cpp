@@ -118,6 +118,17 @@ TEST(Tee5Views, EachPartShowsWhatTheJointMakesOfIt) {
         {"the branch by L and H", {{L"302", L"По H и L"}, {L"301", L"Ответвление"}},
          {318, 319, 320, 321, 322, 323, 324, 325},
          {{319, 438.85}, {320, 19.28}, {321, 13.7}, {322, 45}, {323, 66.86}}},
+        // the branch frustum's length and the joint axis's offsets are the model's (469.34, 61.32, 53.10)
+        {"the model's worked tee: the trunk",
+         {{L"306", L"500"}, {L"307", L"400"}, {L"308", L"300"}, {L"309", L"600"}, {L"310", L"500"}, {L"303", L"30"},
+          {L"332", L"2"}, {L"301", L"Ствол"}},
+         {311, 312, 313, 314, 315, 316, 317},
+         {{313, 9.53}, {314, 61.32}}},
+        {"the model's worked tee: the branch",
+         {{L"306", L"500"}, {L"307", L"400"}, {L"308", L"300"}, {L"309", L"600"}, {L"310", L"500"}, {L"303", L"30"},
+          {L"332", L"2"}, {L"301", L"Ответвление"}},
+         {318, 319, 320, 321, 322, 323, 324, 325},
+         {{319, 469.34}, {321, 53.1}, {320, 23.62}}},
         // a thicker sheet moves the joint while the trunk is shown
         {"the trunk after a thicker sheet", {{L"301", L"Ствол"}, {L"332", L"3"}},
          {311, 312, 313, 314, 315, 316, 317},
