@@ -31,6 +31,8 @@
 #include "panels/Tee_1.h"
 #include "panels/Tee_2.h"
 #include "panels/Tee_3.h"
+#include "panels/Tee_4.h"
+#include "panels/Tee_5.h"
 #include "panels/TransitionalPipes_Type1.h"
 #include "panels/TransitionalPipes_Type2.h"
 
@@ -143,11 +145,13 @@ CommandTable commandTable() {
          .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>,
          .modelCheck = Model_Tees_Type3_Check,
          .components = {Model_Tees_Type3_BranchPipe, Model_Tees_Type3_Pipe}, .assembly = fromPaths<Model_Tees_Type3>},
-        {.id = 254, .resource = L"CM_21_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts,
+        {.id = 254, .resource = L"CM_21_MENU", .panel = openPanel<Tee_4>,
+         .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts,
          .modelCheck = Model_Tees_Type4_Check,
          .components = {Model_Tees_Type4_Left_Pipe, Model_Tees_Type4_Right_Pipe},
          .assembly = fromPaths<Model_Tees_Type4>},
-        {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts,
+        {.id = 255, .resource = L"CM_22_MENU", .panel = openPanel<Tee_5>,
+         .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts,
          .modelCheck = Model_Tees_Type5_Check, .components = {Model_Tees_Type5_Trunk, Model_Tees_Type5_Branch},
          .assembly = fromPaths<Model_Tees_Type5>},
 

@@ -1,6 +1,5 @@
 // The values of the five tees (commands 251-255): the tee's own sizes, then each pipe's seam angle
-// and accuracy, with the panels' boxes that show them. Tees 4 and 5 are stored only until their
-// panels are built.
+// and accuracy, with the panels' boxes that show them.
 #pragma once
 
 #include "core/ParamFields.h"
@@ -149,34 +148,102 @@ inline constexpr FieldRow<Tee3Block> kTee3Fields[] = {
     {.key = L"Pipe_k", .member = at<&Tee3Block::Pipe, &stParams_Tee_Pipe_Type3::k>},
 };
 
+// Tee 4: two conical pipes from d to D, given by the angle A and the length L1 or by the height H
+// and the size L; each pipe shows its cut angles, small diameter, apex angle and height.
+inline constexpr const wchar_t* kTee4Methods[] = {L"По углу A", L"По H и L"};
+inline constexpr double kTee4Angles[] = {15, 30, 45, 60, 75};
+inline constexpr TeePipeBoxes kTee4LeftBoxes{.cutAngle1 = 309, .cutAngle2 = 310, .diameter = 311, .length = 313};
+inline constexpr TeePipeBoxes kTee4RightBoxes{.cutAngle1 = 316, .cutAngle2 = 317, .diameter = 318, .length = 320};
+inline constexpr int kTee4LeftApexBox = 312;
+inline constexpr int kTee4RightApexBox = 319;
+
+#define TESMAR_TEE4_PIPE(boxes, apex, pipe, n)                                                                       \
+    {.controlId = boxes.cutAngle1, .entry = Entry::Shown, .caption = L"Угол C1, град.", .place = n, .part = n}, \
+    {.controlId = boxes.cutAngle2, .entry = Entry::Shown, .caption = L"Угол C2, град.", .place = n, .part = n}, \
+    {.controlId = boxes.diameter, .entry = Entry::Shown, .caption = L"Диаметр d, мм", .place = n, .part = n},  \
+    {.controlId = apex, .entry = Entry::Shown, .caption = L"Угол A, град.", .place = n, .part = n},            \
+    {.controlId = boxes.length, .entry = Entry::Shown, .caption = L"Высота H, мм", .place = n, .part = n},     \
+    {.controlId = boxes.length + 1, .key = L"" #pipe "_B", .member = at<&Tee4Block::pipe, &stParams_SubPart::B>,    \
+     .entry = Entry::Angle, .caption = L"Угол стыка B, град.", .min = 0, .max = 359, .items = kSeamFour,         \
+     .start = 0, .place = n, .part = n},                                                                        \
+    {.controlId = boxes.length + 2, .key = L"" #pipe "_CountPoints",                                                \
+     .member = at<&Tee4Block::pipe, &stParams_SubPart::CountPoints>, .entry = Entry::Count,                         \
+     .caption = L"Точность построения", .min = 12, .max = 1000, .start = 24, .place = n, .part = n}
+
 inline constexpr FieldRow<Tee4Block> kTee4Fields[] = {
-    {.key = L"idxSposobBuild", .member = at<&Tee4Block::idxSposobBuild>},
-    {.key = L"A", .member = at<&Tee4Block::A>},
-    {.key = L"L", .member = at<&Tee4Block::L>},
-    {.key = L"H", .member = at<&Tee4Block::H>},
-    {.key = L"d1", .member = at<&Tee4Block::d>},
-    {.key = L"D2", .member = at<&Tee4Block::D>},
-    {.key = L"L1", .member = at<&Tee4Block::L1>},
-    {.key = L"Left_Pipe_B", .member = at<&Tee4Block::Left_Pipe, &stParams_SubPart::B>},
-    {.key = L"Left_Pipe_CountPoints", .member = at<&Tee4Block::Left_Pipe, &stParams_SubPart::CountPoints>},
-    {.key = L"Right_Pipe_B", .member = at<&Tee4Block::Right_Pipe, &stParams_SubPart::B>},
-    {.key = L"Right_Pipe_CountPoints", .member = at<&Tee4Block::Right_Pipe, &stParams_SubPart::CountPoints>},
+    {.controlId = 302, .key = L"idxSposobBuild", .member = at<&Tee4Block::idxSposobBuild>, .entry = Entry::Method,
+     .caption = L"Способ построения", .methods = kTee4Methods},
+    {.controlId = 303, .key = L"A", .member = at<&Tee4Block::A>, .entry = Entry::Angle, .caption = L"Угол A, град.",
+     .min = 0.1, .max = 89.9, .items = kTee4Angles, .start = 25, .shownWith = 0b01},
+    {.controlId = 304, .key = L"L", .member = at<&Tee4Block::L>, .entry = Entry::Length, .caption = L"Размер L, мм",
+     .min = 0.1, .max = kBig, .start = 250, .shownWith = 0b10, .role = Role::BendRadius},
+    {.controlId = 305, .key = L"H", .member = at<&Tee4Block::H>, .entry = Entry::Length, .caption = L"Высота H, мм",
+     .min = 0.1, .max = kBig, .start = 450, .shownWith = 0b10, .role = Role::BendRadius},
+    {.controlId = 306, .key = L"d1", .member = at<&Tee4Block::d>, .entry = Entry::Length, .caption = L"Диаметр d, мм",
+     .min = 0.1, .max = kBig, .start = 200, .role = Role::BendRadius},
+    {.controlId = 307, .key = L"D2", .member = at<&Tee4Block::D>, .entry = Entry::Length, .caption = L"Диаметр D, мм",
+     .min = 0.1, .max = kBig, .start = 400, .role = Role::BendRadius},
+    {.controlId = 308, .key = L"L1", .member = at<&Tee4Block::L1>, .entry = Entry::Length, .caption = L"Длина L1, мм",
+     .min = 0.1, .max = kBig, .start = 500, .shownWith = 0b01, .role = Role::BendRadius},
+    TESMAR_TEE4_PIPE(kTee4LeftBoxes, kTee4LeftApexBox, Left_Pipe, 1),
+    TESMAR_TEE4_PIPE(kTee4RightBoxes, kTee4RightApexBox, Right_Pipe, 2),
 };
+#undef TESMAR_TEE4_PIPE
+
+// Tee 5: a conical trunk from D to dtr over Ltr and a conical branch from D to dp, set by the angle
+// Ar and the length Lp or by the size L and the height H; each shows what the joint of the two
+// cones makes of it.
+inline constexpr const wchar_t* kTee5Methods[] = {L"По углу A", L"По H и L"};
+struct Tee5TrunkBoxes {
+    int diameter = 311, length = 312, apex = 313, offset = 314, cut = 315;
+};
+struct Tee5BranchBoxes {
+    int diameter = 318, length = 319, apex = 320, offset = 321, cut1 = 322, cut2 = 323;
+};
+inline constexpr Tee5TrunkBoxes kTee5TrunkBoxes{};
+inline constexpr Tee5BranchBoxes kTee5BranchBoxes{};
 
 inline constexpr FieldRow<Tee5Block> kTee5Fields[] = {
-    {.key = L"idxSposobBuild", .member = at<&Tee5Block::idxSposobBuild>},
-    {.key = L"Ar", .member = at<&Tee5Block::Ar>},
-    {.key = L"L", .member = at<&Tee5Block::L>},
-    {.key = L"H", .member = at<&Tee5Block::H>},
-    {.key = L"D", .member = at<&Tee5Block::D>},
-    {.key = L"dtr", .member = at<&Tee5Block::dtr>},
-    {.key = L"dp", .member = at<&Tee5Block::dp>},
-    {.key = L"Ltr", .member = at<&Tee5Block::Ltr>},
-    {.key = L"Lp", .member = at<&Tee5Block::Lp>},
-    {.key = L"Trunk_B", .member = at<&Tee5Block::Trunk, &stParams_SubPart::B>},
-    {.key = L"Trunk_CountPoints", .member = at<&Tee5Block::Trunk, &stParams_SubPart::CountPoints>},
-    {.key = L"Branch_B", .member = at<&Tee5Block::Branch, &stParams_SubPart::B>},
-    {.key = L"Branch_CountPoints", .member = at<&Tee5Block::Branch, &stParams_SubPart::CountPoints>},
+    {.controlId = 302, .key = L"idxSposobBuild", .member = at<&Tee5Block::idxSposobBuild>, .entry = Entry::Method,
+     .caption = L"Способ построения", .methods = kTee5Methods},
+    {.controlId = 303, .key = L"Ar", .member = at<&Tee5Block::Ar>, .entry = Entry::Angle, .caption = L"Угол Ar, град.",
+     .min = 0.1, .max = 89.9, .items = kTee4Angles, .start = 45, .shownWith = 0b01},
+    {.controlId = 304, .key = L"L", .member = at<&Tee5Block::L>, .entry = Entry::Length, .caption = L"Размер L, мм",
+     .min = 0.1, .max = kBig, .start = 320, .shownWith = 0b10},
+    {.controlId = 305, .key = L"H", .member = at<&Tee5Block::H>, .entry = Entry::Length, .caption = L"Высота H, мм",
+     .min = 0.1, .max = kBig, .start = 320, .shownWith = 0b10},
+    {.controlId = 306, .key = L"D", .member = at<&Tee5Block::D>, .entry = Entry::Length, .caption = L"Диаметр D, мм",
+     .min = 0.1, .max = kBig, .start = 400, .role = Role::BendRadius},
+    {.controlId = 307, .key = L"dtr", .member = at<&Tee5Block::dtr>, .entry = Entry::Length,
+     .caption = L"Диаметр dtr, мм", .min = 0.1, .max = kBig, .start = 300, .role = Role::BendRadius},
+    {.controlId = 308, .key = L"dp", .member = at<&Tee5Block::dp>, .entry = Entry::Length,
+     .caption = L"Диаметр dp, мм", .min = 0.1, .max = kBig, .start = 250},
+    {.controlId = 309, .key = L"Ltr", .member = at<&Tee5Block::Ltr>, .entry = Entry::Length,
+     .caption = L"Длина Ltr, мм", .min = 0.1, .max = kBig, .start = 500, .role = Role::BendRadius},
+    {.controlId = 310, .key = L"Lp", .member = at<&Tee5Block::Lp>, .entry = Entry::Length, .caption = L"Длина Lp, мм",
+     .min = 0.1, .max = kBig, .start = 450, .shownWith = 0b01},
+    {.controlId = kTee5TrunkBoxes.diameter, .entry = Entry::Shown, .caption = L"Диаметр dtr, мм", .place = 1, .part = 1},
+    {.controlId = kTee5TrunkBoxes.length, .entry = Entry::Shown, .caption = L"Длина Ltr, мм", .place = 1, .part = 1},
+    {.controlId = kTee5TrunkBoxes.apex, .entry = Entry::Shown, .caption = L"Угол A, град.", .place = 1, .part = 1},
+    {.controlId = kTee5TrunkBoxes.offset, .entry = Entry::Shown, .caption = L"Размер X, мм", .place = 1, .part = 1},
+    {.controlId = kTee5TrunkBoxes.cut, .entry = Entry::Shown, .caption = L"Угол C1, град.", .place = 1, .part = 1},
+    {.controlId = 316, .key = L"Trunk_B", .member = at<&Tee5Block::Trunk, &stParams_SubPart::B>, .entry = Entry::Angle,
+     .caption = L"Угол стыка B, град.", .min = 0, .max = 359, .items = kSeamFour, .start = 180, .place = 1, .part = 1},
+    {.controlId = 317, .key = L"Trunk_CountPoints", .member = at<&Tee5Block::Trunk, &stParams_SubPart::CountPoints>,
+     .entry = Entry::Count, .caption = L"Точность построения", .min = 12, .max = 1000, .start = 24, .place = 1,
+     .part = 1},
+    {.controlId = kTee5BranchBoxes.diameter, .entry = Entry::Shown, .caption = L"Диаметр dp, мм", .place = 2, .part = 2},
+    {.controlId = kTee5BranchBoxes.length, .entry = Entry::Shown, .caption = L"Длина Lp, мм", .place = 2, .part = 2},
+    {.controlId = kTee5BranchBoxes.apex, .entry = Entry::Shown, .caption = L"Угол A, град.", .place = 2, .part = 2},
+    {.controlId = kTee5BranchBoxes.offset, .entry = Entry::Shown, .caption = L"Размер X, мм", .place = 2, .part = 2},
+    {.controlId = kTee5BranchBoxes.cut1, .entry = Entry::Shown, .caption = L"Угол C1, град.", .place = 2, .part = 2},
+    {.controlId = kTee5BranchBoxes.cut2, .entry = Entry::Shown, .caption = L"Угол C2, град.", .place = 2, .part = 2},
+    {.controlId = 324, .key = L"Branch_B", .member = at<&Tee5Block::Branch, &stParams_SubPart::B>,
+     .entry = Entry::Angle, .caption = L"Угол стыка B, град.", .min = 0, .max = 359, .items = kSeamFour, .start = 0,
+     .place = 2, .part = 2},
+    {.controlId = 325, .key = L"Branch_CountPoints", .member = at<&Tee5Block::Branch, &stParams_SubPart::CountPoints>,
+     .entry = Entry::Count, .caption = L"Точность построения", .min = 12, .max = 1000, .start = 24, .place = 2,
+     .part = 2},
 };
 
 }  // namespace fields

@@ -202,6 +202,8 @@ public:
             const MaterialIds* ids = materialOfView(row->part);
             if (ids && isAutomaticK(controls, *ids)) setAutomaticK(controls, bendRadiusOf(row->part), *ids);
         }
+        if (row->role == fields::Role::BendRadius && kind_.material && isAutomaticK(controls, *kind_.material))
+            setAutomaticK(controls, bendRadiusOf(0), *kind_.material);
         // A part cut from a sheet of its own follows the diameter of its own shell only.
         for (const PartPage<Record, Part>& page : kind_.components.parts)
             if (page.diameter == id && page.material && isAutomaticK(controls, *page.material))
@@ -271,12 +273,19 @@ private:
     // The radius the sheet of a view (0 the whole fitting, n its n-th part) is bent to, which the
     // automatic neutral-layer coefficient follows: the box that enters it, else half the shell's
     // diameter less the sheet.
+    // A kind whose shells are no round pipes of one diameter (the cone tees) works the whole
+    // fitting's radius out itself from the boxes that enter it.
     double bendRadiusOf(int view) const {
         const PanelControls& controls = shell_.controls();
-        const fields::FieldRow<Record>* radius = nullptr;
-        for (const auto& row : type_.rows)
-            if (row.controlId != 0 && row.role == fields::Role::BendRadius && (row.part == view || !radius)) radius = &row;
-        if (radius) return controls.value(radius->controlId);
+        if constexpr (requires { panel_.bendRadius(); }) {
+            if (view == 0) return panel_.bendRadius();
+        } else {
+            const fields::FieldRow<Record>* radius = nullptr;
+            for (const auto& row : type_.rows)
+                if (row.controlId != 0 && row.role == fields::Role::BendRadius && (row.part == view || !radius))
+                    radius = &row;
+            if (radius) return controls.value(radius->controlId);
+        }
         const MaterialIds* ids = materialOfView(view);
         return ids ? shellBendRadius(controls, diameterOf(view), *ids) : 0.0;
     }

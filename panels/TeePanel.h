@@ -6,6 +6,7 @@
 //   std::wstring GetPathSlideParams(int, vtThemeEnum); std::wstring GetPathDimSlide(int, vtThemeEnum);
 //   void showPipeValues(int part);                 the chosen pipe's read-only boxes
 //   void completeHandOver(Record&) (optional);     what OK writes beyond the boxes
+//   void afterChange(int id, int part) (optional); what else a changed box changes in the part shown
 #pragma once
 
 #include "core/TesmarBuilder.h"
@@ -37,9 +38,12 @@ public:
     }
     void ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control) {
         Shell.changeControlValue(control);
-        if (control && control->GetId() == kind_.components.partList && Shell.command() == kind_.command) {
-            const int part = Shell.currentPart();
+        if (!control || Shell.command() != kind_.command) return;
+        const int part = Shell.currentPart();
+        if (control->GetId() == kind_.components.partList) {
             if (part >= 0) self().showPipeValues(part);
+        } else if constexpr (requires(Panel& p) { p.afterChange(0, 0); }) {
+            self().afterChange(control->GetId(), part);
         }
     }
     void ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command) {

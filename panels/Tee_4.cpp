@@ -1,32 +1,70 @@
-// The rules of tee type 4 (command 254): two conical branch pipes from d to D, given by the angle A
-// and the length L1, or by the height H and the size L. The panel itself is not built yet.
+// The property panel of tee type 4 (command 254): the method, the angle or the height and size, the
+// two diameters and the length, then each pipe's view (rows in core/ParamFields_Tees.h), one
+// material for the two pipes, and each pipe's texts, sheet and dimensioning. The tee panel frame
+// runs it; the rules, pictures and the pipes' shown values are here.
 #include "panels/Tee_4.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "core/NumericHelpers.h"
+#include "core/ParamFields_Tees.h"
+#include "core/TesmarSystemSettings.h"
 
 namespace {
 
-// A bound as the panel shows it: to 0.01, halves away from zero.
+constexpr int kCommand = 254;
+
+using fields::Tee4Block;
+
+// Both pipes' developments are cone sectors: only a table describes their curves.
+const PartPage<Tee4Block, stParams_SubPart> kPipes[] = {
+    {.block = &Tee4Block::Left_Pipe, .item = L"Патрубок левый", .newName = L"Патрубок левый", .subPartType = 1,
+     .designation = 336, .name = 339, .sheet = {352, 353, 354, 355, 356, 357, 358, 359, 360}, .formatIndex = 2,
+     .dims = {345, 347}, .dimMethods = kDimMethodsTableOnly, .dimCountMin = 9},
+    {.block = &Tee4Block::Right_Pipe, .item = L"Патрубок правый", .newName = L"Патрубок правый", .subPartType = 2,
+     .designation = 337, .name = 340, .sheet = {361, 362, 363, 364, 365, 366, 367, 368, 369}, .formatIndex = 2,
+     .dims = {346, 348}, .dimMethods = kDimMethodsTableOnly, .dimCountMin = 9},
+};
+
+const MultiPartKind<Tee4Block, stParams_SubPart> kKind = {
+    .command = kCommand,
+    .record = &TesmarBuilder::Params_Tee_Type4,
+    .rows = fields::kTee4Fields,
+    .components = {.partList = 301, .wholeItem = L"Тройник", .designation = 335, .name = 338, .parts = kPipes,
+                   .documents = {332, 333, 334}, .dimPicture = 349},
+    .material = MaterialIds{324, 325, 327, 328, 329, 330, 331},
+    .typePicture = 323,
+    .errorLink = {350, 351},
+    .editNeedsParts = false,
+};
+
+std::wstring libraryFolder() { return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring(); }
+
+// A value as the panel shows it: to 0.01, halves away from zero.
 double toHundredths(double value) { return std::round(value * 100.0) / 100.0; }
 
+// A pipe's length along its axis by the method.
+double pipeLength(const stParams_Tee_Type4& e) {
+    return e.idxSposobBuild == 0 ? e.L1 : std::sqrt(sqr(e.H) + sqr(e.L));
+}
+
 }  // namespace
+
+// ---- Rules.
 
 ErrorList checkTee4(const stParams_Tee_Type4& e) {
     ErrorList errors;
     if (!(e.d > 2 * e.s)) errors.add(L"Диаметр d должен быть больше", 2 * e.s);
     if (!(e.D > e.d)) errors.add(L"Должно выполняться условие: (D>d).");
     const double r = e.d / 2;
-    double length = 0.0;  // of a pipe along its axis, the cone's apex angle follows from it
     if (e.idxSposobBuild == 0) {
-        length = e.L1;
         // The pipes' small ends must not run into each other nor past the main direction.
         const double w = toHundredths(radToDeg(std::atan(r / e.L1)));
         if (!(e.L1 > r)) errors.add(L"Длина L1 должна быть больше", r);
         else if (!(w < e.A && e.A < 90 - w)) errors.add(L"Угол A должен быть больше", w, 90 - w);
     } else {
-        length = std::sqrt(sqr(e.H) + sqr(e.L));
+        const double length = pipeLength(e);
         const double lean = radToDeg(std::atan(e.L / e.H));
         const double lowest = std::ceil(std::cos(degToRad(lean)) * r);
         const double u = radToDeg(std::atan(r / length));
@@ -35,6 +73,90 @@ ErrorList checkTee4(const stParams_Tee_Type4& e) {
         if (!(e.H > lowest)) errors.add(L"Высота H должна быть больше", lowest);
         else if (!(least < e.L && e.L < most)) errors.add(L"Размер L должен быть больше", least, most);
     }
-    if (!(getAEquation4(e.d, e.D, length, e.s) > 0)) errors.addSentence(L"Невозможно рассчитать угол при вершине конуса");
+    if (!(tee4ApexAngle(e) > 0)) errors.addSentence(L"Невозможно рассчитать угол при вершине конуса");
     return errors;
 }
+
+// ---- The pipes' views.
+
+double tee4ApexAngle(const stParams_Tee_Type4& e) { return getAEquation4(e.d, e.D, pipeLength(e), e.s); }
+
+Tee4PipeView tee4PipeView(const stParams_Tee_Type4& e) {
+    double A = e.A;
+    double height = e.L1;
+    if (e.idxSposobBuild != 0) {
+        A = toHundredths(radToDeg(std::atan(e.L / e.H)));
+        height = toHundredths(std::sqrt(sqr(e.H) + sqr(e.L)));
+    }
+    return {A, 90 - A, e.d, toHundredths(getAEquation4(e.d, e.D, height, e.s)), height};
+}
+
+// ---- Pictures.
+
+std::wstring tee4TypePicture(const std::wstring& folder, int part, int method, vtapi::vtThemeEnum theme) {
+    std::wstring path = folder + L"/Images/Params/Tees/Type4/96/";
+    if (part < 0 && (method == 0 || method == 1))
+        path += L"Tee_type_4_var" + std::to_wstring(method + 1) + themeEnding(theme);
+    if (part == 0 || part == 1) path += L"Tee_type4_pipe" + themeEnding(theme);
+    return path;
+}
+
+std::wstring tee4DimPicture(const std::wstring& folder, int part, int dimMethod, vtapi::vtThemeEnum theme) {
+    const std::wstring prefix = folder + L"/Images/Dim_Params/";
+    if (part < 0 || part > 1) return prefix + L"Not_Image/96/Not_Image.bmp";
+    static const wchar_t* const names[] = {L"Table", L"Not_dim"};
+    std::wstring path = prefix + L"Tees/Type4/96/";
+    if (dimMethod == 0 || dimMethod == 1) path += names[dimMethod] + themeEnding(theme);
+    return path;
+}
+
+// ---- The panel.
+
+Tee_4::Tee_4(bool isEditMode, int command, TesmarBuilder* record)
+    : TeePanel(*this, kKind, isEditMode, command, record) {}
+
+stParams_Tee_Type4 Tee_4::readEntries() const {
+    stParams_Tee_Type4 entries = Shell.read();
+    entries.idxSposobBuild = Shell.method();
+    entries.s = Shell.controls().value(kKind.material->thickness);
+    return entries;
+}
+
+void Tee_4::showPipeValues(int part) {
+    static const fields::TeePipeBoxes boxes[] = {fields::kTee4LeftBoxes, fields::kTee4RightBoxes};
+    static const int apexes[] = {fields::kTee4LeftApexBox, fields::kTee4RightApexBox};
+    if (part < 0 || part > 1) return;
+    const Tee4PipeView view = tee4PipeView(readEntries());
+    showValue(boxes[part].cutAngle1, view.C1);
+    showValue(boxes[part].cutAngle2, view.C2);
+    showValue(boxes[part].diameter, view.d);
+    showValue(apexes[part], view.apex);
+    showValue(boxes[part].length, view.H);
+}
+
+void Tee_4::afterChange(int id, int part) {
+    static const int apexes[] = {fields::kTee4LeftApexBox, fields::kTee4RightApexBox};
+    if (id == kKind.material->thickness && part >= 0 && part <= 1)
+        showValue(apexes[part], toHundredths(tee4ApexAngle(readEntries())));
+}
+
+double Tee_4::bendRadius() {
+    const stParams_Tee_Type4 e = readEntries();
+    return e.D * 0.5 - e.s * std::cos(degToRad(tee4ApexAngle(e) * 0.5));
+}
+
+std::wstring Tee_4::GetPathSlideParams(int, vtapi::vtThemeEnum theme) {
+    return tee4TypePicture(libraryFolder(), Shell.currentPart(), Shell.method(), theme);
+}
+
+std::wstring Tee_4::GetPathDimSlide(int, vtapi::vtThemeEnum theme) {
+    const int part = Shell.currentPart();
+    int dimMethod = -1;
+    if (part >= 0 && part < static_cast<int>(std::size(kPipes)))
+        dimMethod = indexOfTranslated(Shell.controls().listText(kPipes[part].dims.method), kDimMethodsTableOnly);
+    return tee4DimPicture(libraryFolder(), part, dimMethod, theme);
+}
+
+bool Tee_4::IsValidParams() { return checkTee4(readEntries()).empty(); }
+
+std::wstring Tee_4::GetErrorText() { return checkTee4(readEntries()).text(); }
