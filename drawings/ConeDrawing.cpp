@@ -96,8 +96,13 @@ void dimensionSectorEdges(const View& dev, double phi, const SectorEdges& e) {
     }
 }
 
+PaperBox patternBox(double m, double width, double height) {
+    return {-10.0 / m, 0.0, width + 10.0 / m, height + 10.0 / m};
+}
+
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
-                       EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims) {
+                       EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
+                       const std::vector<Point2D>& tablesAt) {
     const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
     const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
     const auto largeCurve = drawn.shapes[at.largeShape]->GetCurve2D();
@@ -115,9 +120,11 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
     dev.geometry->MovePointByAngle(P.x, P.y, dev.geometry->AngleOfLine(P.x, P.y, Q.x, Q.y), dev.paper(5));
     drawThicknessLeader(dev, P, s, material, 1, ConeLeaderOffsets);
 
-    drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex,
-                         {{smallCurve, small.front(), L"x1, мм", L"y1, мм", L"x1", L"y1", 25.0, false, 1},
-                          {largeCurve, large.front(), L"x2, мм", L"y2, мм", L"x2", L"y2", 65.0, true, countDims}});
+    std::vector<TableCurve> tables{
+        {smallCurve, small.front(), L"x1, мм", L"y1, мм", L"x1", L"y1", 25.0, false, 1, std::nullopt},
+        {largeCurve, large.front(), L"x2, мм", L"y2, мм", L"x2", L"y2", 65.0, true, countDims, std::nullopt}};
+    for (size_t i = 0; i < tables.size() && i < tablesAt.size(); ++i) tables[i].at = tablesAt[i];
+    drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
 }
 
 void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam) {
@@ -132,6 +139,34 @@ void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Poin
     angle.rays = std::make_pair(start, seam);
     angle.options = {{'A', 2}, {'D', 0}};
     placeAngularDimension(v, angle);
+}
+
+ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
+                        bool withTables, int countDims, double developmentWidth, const std::vector<double>& downs) {
+    ConeSheet sheet;
+    for (;;) {
+        sheet.m = m;
+        sheet.views = viewsAt(m);
+        sheet.tables.clear();
+        if (!withTables || countDims < 1) return sheet;
+        std::vector<WantedBox> wanted;
+        for (double down : downs) {
+            const Point2D corner = wantedTableCorner(m, countDims, developmentWidth, down);
+            const Point2D dev = sheet.views.development;
+            wanted.push_back({17.0 * countDims, 30.0, {dev.x + corner.x * m, dev.y + corner.y * m}});
+        }
+        const auto placed = placeBoxes(Ws, Hs, sheet.views.drawn, wanted);
+        const double smaller = nextSmallerScale(m);
+        if (placed || smaller == m) {
+            const Point2D dev = sheet.views.development;
+            for (size_t i = 0; i < wanted.size(); ++i) {
+                const Point2D p = placed ? (*placed)[i] : wanted[i].topLeft;
+                sheet.tables.push_back({(p.x - dev.x) / m, (p.y - dev.y) / m});
+            }
+            return sheet;
+        }
+        m = smaller;
+    }
 }
 
 std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D> curve, double x) {

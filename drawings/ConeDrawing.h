@@ -4,10 +4,12 @@
 // layer; every size measured on it is for reference ("*"), the shop marks it from the table.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "drawings/DrawingSkeleton.h"
+#include "drawings/SheetPlacement.h"
 #include "geometry/Cone.h"
 
 namespace drawing {
@@ -54,12 +56,37 @@ struct EndCurves {
     size_t largeShape = 0;  // the large end's and the small end's places in the outline
     size_t smallShape = 1;
 };
+// `tablesAt`: the tables' places from the sheet's plan, none where they want to stand.
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
-                       EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims);
+                       EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
+                       const std::vector<Point2D>& tablesAt = {});
+
+// What a pattern keeps clear around it on paper beyond the views' usual room: its heights and
+// chords stand up to 30 mm out, the thickness leader's shelf to the right.
+PaperBox patternBox(double m, double width, double height);
 
 // The seam angle B in a plan, from the x axis about `centre` to the seam, its arc 10 mm outside
 // `radius`; none when the seam lies on an axis line.
 void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam);
+
+// A cone drawing's views at one scale: where each view stands on the sheet, and the boxes on
+// paper of what is drawn in them, the tables' neighbours.
+struct ConeViews {
+    Point2D main, top, development;
+    std::vector<PaperBox> drawn;
+};
+
+// The scale and the views, and the tables' top-left corners in the development view. The tables
+// (`downs`: paper mm under the pattern each wants) stand where they want when the sheet has room
+// there, else at the nearest clear place, else the views go to the next smaller standard scale
+// and everything is placed again; without a table the Part's scale stands.
+struct ConeSheet {
+    double m = 1.0;
+    ConeViews views;
+    std::vector<Point2D> tables;
+};
+ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
+                        bool withTables, int countDims, double developmentWidth, const std::vector<double>& downs);
 
 // The first crossing of the vertical through x with a drawn curve, if any.
 std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D> curve, double x);

@@ -1,6 +1,7 @@
 // The cone cut at its narrow end by one inclined plane: the side view with the cut, the plan
 // with the cut's outer and inner edges as ellipses and the seam, and the pattern, the sector of
 // the base cut short by the developed plane section, with the cut's coordinate table.
+#include <algorithm>
 #include <cmath>
 
 #include "core/NumericHelpers.h"
@@ -128,14 +129,25 @@ void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     const DrawingContext ctx = openDrawing(document, record->Sheet);
     const double D = p.D, H2 = p.H2, W = pattern->width, Hd = pattern->height;
 
-    const double m = Scale(ctx.Hs - 150 - 40, ctx.Ws - 100 - 75, D + W, std::max(D + H2, Hd)).getDblScale();
-    const double LH = D + H2 > Hd ? 100 + D * m + 40 + H2 * m : Hd * m + 100;
-    const double X0 = (ctx.Ws - (D * m + 50 + 75 + W * m + 50)) / 2 + 50;
-    const double Y0 = (ctx.Hs - 50) - (ctx.Hs - (LH + 50)) / 2;
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, {X0, Y0 - H2 * m}), side, p);
-    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, {X0, Y0 - H2 * m - 40 - D * m}), side, p.B);
+    // The side view reaches up to the apex its angle is taken at.
+    const double mainTop = std::max({p.H1, p.H2, D / 2 / side.t}) + side.u;
+    auto viewsAt = [&](double m) {
+        const double LH = D + H2 > Hd ? 100 + D * m + 40 + H2 * m : Hd * m + 100;
+        const double X0 = (ctx.Ws - (D * m + 50 + 75 + W * m + 50)) / 2 + 50;
+        const double Y0 = (ctx.Hs - 50) - (ctx.Hs - (LH + 50)) / 2;
+        ConeViews v{{X0, Y0 - H2 * m}, {X0, Y0 - H2 * m - 40 - D * m}, {X0 + D * m + 75, Y0 - Hd * m}, {}};
+        v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}),
+                   onPaper(v.development, m, patternBox(m, W, Hd))};
+        return v;
+    };
+    const ConeSheet sheet =
+        planConeSheet(ctx.Ws, ctx.Hs, Scale(ctx.Hs - 150 - 40, ctx.Ws - 100 - 75, D + W, std::max(D + H2, Hd)).getDblScale(),
+                      viewsAt, p.idxDimMethod == 0, p.CountDims, W, {25.0});
+    const double m = sheet.m;
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), side, p);
+    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), side, p.B);
 
-    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {X0 + D * m + 75, Y0 - Hd * m});
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern->development.outline);
     const geometry::Piece& cut = pattern->development.dimensionedEdges[0][0];
     const geometry::Piece& base = pattern->development.dimensionedEdges[1][0];
@@ -146,8 +158,9 @@ void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
                          {base.points[0], base.points[1], cut.points.front(), cut.points.back(), Point2D{apex.x, 0}});
     placeRadiusDimension(dev, {0, apex, base.radius, 270 + pattern->sectorAngle / 4, L"*"});
     placeSectorLeader(dev, apex, base.radius, 270 + pattern->sectorAngle / 2, p.s, record->Material, 1);
-    drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, W, apex,
-                         {{cutCurve, cut.points.front(), L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1}});
+    TableCurve table{cutCurve, cut.points.front(), L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, std::nullopt};
+    if (!sheet.tables.empty()) table.at = sheet.tables[0];
+    drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, W, apex, {table});
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, *record, drawn.group, p.s, false);

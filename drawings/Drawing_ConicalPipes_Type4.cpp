@@ -3,6 +3,7 @@
 // faces seen as elliptic arcs (circular arcs on a square half), and the pattern unrolled from
 // the seam in whichever of the eight seam cases applies, with the cut edge's coordinate table
 // read off rays from the apex.
+#include <algorithm>
 #include <cmath>
 
 #include "core/NumericHelpers.h"
@@ -212,7 +213,8 @@ SmartPtr<vtapi::ICurve2D> joinedEdge(const View& dev, const std::vector<SmartPtr
 
 void drawDevelopment(const DrawingContext& ctx, const View& dev, const geometry::RidgeCutDevelopment& pattern,
                      const geometry::ConeSector& sector, double Wd, const stParams_ConicalPipes_Type4& p,
-                     const std::wstring& material, SmartPtr<vtapi::INamedGroup>& group) {
+                     const std::wstring& material, const std::vector<Point2D>& tablesAt,
+                     SmartPtr<vtapi::INamedGroup>& group) {
     const geometry::Outline& outline = pattern.development.outline;
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, outline);
     group = drawn.group;
@@ -233,7 +235,8 @@ void drawDevelopment(const DrawingContext& ctx, const View& dev, const geometry:
     placeSectorLeader(dev, apex, R, sector.theta2, p.s, material, 1);
 
     // The table reads the edge on rays from the apex, phi / N apart from the seam edge on theta1.
-    const TableCurve table{nullptr, pattern.topLeft, L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1};
+    TableCurve table{nullptr, pattern.topLeft, L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, std::nullopt};
+    if (!tablesAt.empty()) table.at = tablesAt[0];
     drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, Wd, apex, {table}, [&](const TableCurve&, int N) {
         const auto curve = joinedEdge(dev, edge);
         std::vector<std::optional<Point2D>> points;
@@ -271,19 +274,29 @@ void Drawing_ConicalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     const DrawingContext ctx = openDrawing(document, record->Sheet);
     const double D = p.D, H = p.H;
 
-    const double m = Scale(ctx.Hs - 150 - 40, ctx.Ws - 100 - 75, D + Wd, std::max(D + H, Hd)).getDblScale();
-    const double x0 = 50 + (ctx.Ws - 175 - (D + Wd) * m) / 2;
-    const double column = D + H > Hd ? (D + H) * m + 140 : Hd * m + 100;
-    const double top = ctx.Hs - 50 - (ctx.Hs - 50 - column) / 2;
-    const Point2D mainAt{x0, top - H * m};
     const SideView side{D, p.d, H, p.H1, p.H2, p.C1, p.C2, a, p.s, p.s * sinA, p.s * std::cos(degToRad(a)),
                         std::tan(degToRad(a)), geometry::hasTwoCuts(pattern.seamCase)};
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, mainAt), side, p.idxSposobBuild, p.B);
-    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, {x0, mainAt.y - 40 - D * m}), side, p.idxSposobBuild, p.B);
+    // The side view reaches up to the apex its angle is taken at.
+    const double mainTop = std::max(H, D / 2 / side.t) + side.e;
+    auto viewsAt = [&](double m) {
+        const double x0 = 50 + (ctx.Ws - 175 - (D + Wd) * m) / 2;
+        const double column = D + H > Hd ? (D + H) * m + 140 : Hd * m + 100;
+        const double top = ctx.Hs - 50 - (ctx.Hs - 50 - column) / 2;
+        ConeViews v{{x0, top - H * m}, {x0, top - H * m - 40 - D * m}, {x0 + D * m + 75, top - Hd * m}, {}};
+        v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}),
+                   onPaper(v.development, m, patternBox(m, Wd, Hd))};
+        return v;
+    };
+    const ConeSheet sheet =
+        planConeSheet(ctx.Ws, ctx.Hs, Scale(ctx.Hs - 150 - 40, ctx.Ws - 100 - 75, D + Wd, std::max(D + H, Hd)).getDblScale(),
+                      viewsAt, p.idxDimMethod == 0, p.CountDims, Wd, {25.0});
+    const double m = sheet.m;
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), side, p.idxSposobBuild, p.B);
+    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), side, p.idxSposobBuild, p.B);
 
-    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {x0 + D * m + 75, top - Hd * m});
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     SmartPtr<vtapi::INamedGroup> group;
-    drawDevelopment(ctx, dev, pattern, sector, Wd, p, record->Material, group);
+    drawDevelopment(ctx, dev, pattern, sector, Wd, p, record->Material, sheet.tables, group);
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, *record, group, p.s, false);

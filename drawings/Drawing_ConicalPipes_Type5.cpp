@@ -160,16 +160,25 @@ void Drawing_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     const DrawingContext ctx = openDrawing(document, record->Sheet);
     const double D = p.D, H = p.H, W = pattern->width, Hd = pattern->height;
 
-    const double m = Scale(ctx.Hs - 150 - 55, ctx.Ws - 115 - 60, o.Wmain + W, std::max(D + H, Hd)).getDblScale();
-    const double LH = D + H > Hd ? 100 + D * m + 55 + H * m : Hd * m + 100;
-    const double X0 = (ctx.Ws - (65 + o.Wmain * m + 60 + W * m + 50)) / 2 + 65;
-    const double Y0 = (ctx.Hs - 50) - (ctx.Hs - (LH + 50)) / 2;
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, {X0, Y0 - H * m}), o, p.idxSposobBuild);
-    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, {X0, Y0 - H * m - 55 - D * m}), o);
+    auto viewsAt = [&](double m) {
+        const double LH = D + H > Hd ? 100 + D * m + 55 + H * m : Hd * m + 100;
+        const double X0 = (ctx.Ws - (65 + o.Wmain * m + 60 + W * m + 50)) / 2 + 65;
+        const double Y0 = (ctx.Hs - 50) - (ctx.Hs - (LH + 50)) / 2;
+        ConeViews v{{X0, Y0 - H * m}, {X0, Y0 - H * m - 55 - D * m}, {X0 + o.Wmain * m + 60, Y0 - Hd * m}, {}};
+        v.drawn = {onPaper(v.main, m, {0, 0, o.Wmain, H}), onPaper(v.top, m, {0, 0, o.Wmain, D}),
+                   onPaper(v.development, m, patternBox(m, W, Hd))};
+        return v;
+    };
+    const ConeSheet sheet = planConeSheet(
+        ctx.Ws, ctx.Hs, Scale(ctx.Hs - 150 - 55, ctx.Ws - 115 - 60, o.Wmain + W, std::max(D + H, Hd)).getDblScale(),
+        viewsAt, p.idxDimMethod == 0, p.CountDims, W, {25.0, 65.0});
+    const double m = sheet.m;
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), o, p.idxSposobBuild);
+    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), o);
 
-    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {X0 + o.Wmain * m + 60, Y0 - Hd * m});
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern->development.outline);
-    annotateEndCurves(dev, *pattern, drawn, {0, 1}, p.s, record->Material, p.idxDimMethod, p.CountDims);
+    annotateEndCurves(dev, *pattern, drawn, {0, 1}, p.s, record->Material, p.idxDimMethod, p.CountDims, sheet.tables);
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, *record, drawn.group, p.s, false);

@@ -10,6 +10,7 @@
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
 #include "drawings/ConeCoordinateTables.h"
+#include "drawings/SheetPlacement.h"
 #include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/support/drawing_run.h"
 #include "geometry/Cone.h"
@@ -434,8 +435,9 @@ TEST(ConeDrawings, CoordinateTables) {
         if (tables.empty()) continue;
         EXPECT_EQ(tables[0]->value("Columns"), c.N);
         EXPECT_EQ(tables[0]->value("ColumnWidth"), 17);
+        // The first table stands where it wants, 25 mm under the pattern; the second at least 65.
         EXPECT_NEAR(tables[0]->value("Y"), -25 / dev.scale, 1e-9);
-        EXPECT_NEAR(tables[1]->value("Y"), -65 / dev.scale, 1e-9);
+        EXPECT_LE(tables[1]->value("Y"), -65 / dev.scale + 1e-9);
         EXPECT_EQ(cellOf(*tables[0], 1, 0), L"x1, мм");
         EXPECT_EQ(cellOf(*tables[1], 2, 0), L"y2, мм");
         if (c.N < 12) continue;
@@ -493,4 +495,50 @@ TEST(ConeDrawings, AnOpeningWithoutInnerEdgeLeavesTheSeamFaceOut) {
     EXPECT_FALSE(cell(d, 5).empty());
     // Only the seam across the large end's wall remains in the plan.
     EXPECT_EQ(itemsOf(*d.views[1], ItemKind::Segment).size(), 1u);
+}
+
+// Every cone table stays inside the frame, off the title block, the requirements over it and
+// every other table: where the pattern wants it when there is room, else moved, else the views
+// drawn smaller. (A sheet narrower than the table, as twelve columns on an A4, has no such place.)
+TEST(ConeDrawings, TablesStayOnTheSheet) {
+    const struct {
+        const char* what;
+        Builder builder;
+        vtapi::vtDocumentFormatEnum format;
+        bool vertical;
+    } cases[] = {
+        {"213 A3 lying", Drawing_ConicalPipes_Type3, vtapi::vtFormatA3, false},
+        {"213 A3 upright", Drawing_ConicalPipes_Type3, vtapi::vtFormatA3, true},
+        {"214 A3 upright", Drawing_ConicalPipes_Type4, vtapi::vtFormatA3, true},
+        {"214 A3 lying", Drawing_ConicalPipes_Type4, vtapi::vtFormatA3, false},
+        {"215 A3 upright", Drawing_ConicalPipes_Type5, vtapi::vtFormatA3, true},
+        {"215 A3 lying", Drawing_ConicalPipes_Type5, vtapi::vtFormatA3, false},
+        {"216 A3 lying", Drawing_ConicalPipes_Type6, vtapi::vtFormatA3, false},
+        {"216 A3 upright", Drawing_ConicalPipes_Type6, vtapi::vtFormatA3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        TesmarBuilder r = coneRecord();
+        r.Params_ConicalPipes_Type4 = {0, 30, 20, 0, 600, 40, 300, 0, 0, 30, 24, 2, 0, 12};
+        r.Sheet.Format = c.format;
+        r.Sheet.IsVerticalOrientation = c.vertical;
+        auto doc = host.draw(c.builder, r);
+        auto& d = drawingOf(doc);
+        ASSERT_EQ(d.views.size(), 3u);
+        // Twelve columns (204 mm) fit across an A3 either way.
+        const double W = c.vertical ? 297 : 420, Hs = c.vertical ? 420 : 297;
+        auto& dev = viewNamed(d, L"Развертка");
+        std::vector<drawing::PaperBox> boxes;
+        for (const auto* t : itemsOf(dev, ItemKind::Table)) {
+            const double x = dev.x + t->value("X") * dev.scale, top = dev.y + t->value("Y") * dev.scale;
+            boxes.push_back({x, top - 30, x + 17 * t->value("Columns"), top});
+        }
+        ASSERT_FALSE(boxes.empty());
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_TRUE(boxes[i].inside(drawing::sheetField(W, Hs))) << i;
+            for (const auto& fixed : drawing::sheetFixedBoxes(W, Hs)) EXPECT_FALSE(boxes[i].overlaps(fixed)) << i;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << i << " " << j;
+        }
+    }
 }
