@@ -37,7 +37,7 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     table.arrowLetter = L"y";
 
     const ViewsBlock block{D, H, D, circle.L, 65.0, 40.0};
-    const PaperBox developed = boundsOf(development.outline);
+    const PaperBox developed = boxOf(development.outline);
     const ViewsLayout layout = layoutWithTables(
         ctx, block, mode, [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, p.CountDims,
         style, {&table});

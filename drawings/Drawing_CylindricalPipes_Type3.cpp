@@ -212,7 +212,7 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     CurveTable upperTable{nullptr, L"y1, мм", L"y1", 0.0, seamLow ? -1 : 1, 25.0, 1, 4.0, {}};
     CurveTable lowerTable{nullptr, L"y2, мм", L"y2", 0.0, seamLow == turnLow ? 1 : -1, 60.0, b.CountDims, -7.5, {}};
 
-    const PaperBox developed = boundsOf(development.outline);
+    const PaperBox developed = boxOf(development.outline);
     const ViewsLayout layout = layoutWithTables(
         ctx, block, mode, [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims,
         style, {&upperTable, &lowerTable});

@@ -118,7 +118,7 @@ void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     CurveTable table;
     table.down = 40.0;
     const ViewsBlock block{b.D, b.H, b.D, circle.L, 65.0, 40.0};
-    const PaperBox developed = boundsOf(development.development.outline);
+    const PaperBox developed = boxOf(development.development.outline);
     const ViewsLayout layout = layoutWithTables(
         ctx, block, modeAt(DimModeList::NoAuxLine, b.idxDimMethod),
         [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims, counts, {&table});

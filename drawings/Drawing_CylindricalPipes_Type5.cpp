@@ -170,7 +170,7 @@ void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     for (CurveTable& t : tables) placed.push_back(&t);
 
     const ViewsBlock block{pipe.mainWidth, pipe.G, b.D, circle.L, 65.0, 25.0};
-    const PaperBox developed = boundsOf(development.outline);
+    const PaperBox developed = boxOf(development.outline);
     const ViewsLayout layout = layoutWithTables(
         ctx, block, mode, [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims,
         style, placed);

@@ -28,23 +28,9 @@ PaperBox onPaper(Point2D origin, double m, const PaperBox& b) {
     return {origin.x + b.x0 * m, origin.y + b.y0 * m, origin.x + b.x1 * m, origin.y + b.y1 * m};
 }
 
-PaperBox boundsOf(const geometry::Outline& outline) {
-    PaperBox b{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-               -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-    auto add = [&](Point2D p) {
-        b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y);
-        b.x1 = std::max(b.x1, p.x), b.y1 = std::max(b.y1, p.y);
-    };
-    for (const geometry::Piece& piece : outline) {
-        for (const Point2D& p : piece.points) add(p);
-        // An arc may bulge past its ends: its whole circle is a safe bound.
-        if (piece.kind == geometry::Piece::Kind::Arc) {
-            add({piece.centre.x - piece.radius, piece.centre.y - piece.radius});
-            add({piece.centre.x + piece.radius, piece.centre.y + piece.radius});
-        }
-    }
-    if (b.x0 > b.x1) return {};
-    return b;
+PaperBox boxOf(const geometry::Outline& outline) {
+    const geometry::Bounds b = geometry::boundsOf(outline);
+    return {b.xmin, b.ymin, b.xmax, b.ymax};
 }
 
 std::vector<PaperBox> viewBoxes(const ViewsLayout& layout, const ViewsBlock& block, const PaperBox& development) {

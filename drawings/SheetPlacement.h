@@ -37,8 +37,8 @@ struct PaperBox {
 // The box of a view's own millimetres [x0, x1] x [y0, y1] on paper, the view at `origin` and scale m.
 PaperBox onPaper(Point2D origin, double m, const PaperBox& inView);
 
-// The box round an outline's points, arc ends and circles, in the outline's own millimetres.
-PaperBox boundsOf(const geometry::Outline& outline);
+// The outline's box (geometry::boundsOf) in the outline's own millimetres.
+PaperBox boxOf(const geometry::Outline& outline);
 
 // The boxes of the usual views on paper: the main view's column (block.mainWidth x mainHeight at
 // layout.main), the top view under it (mainWidth x topHeight at layout.top) and the development

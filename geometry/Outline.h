@@ -34,7 +34,8 @@ Point2D polar(Point2D centre, double r, double angleDeg);
 // Every point, centre and radius of the outline a real number: nothing else may reach the host.
 bool allPointsFinite(const Outline& outline);
 
-// The box round the outline's points (a point curve through its points, an arc by its ends).
+// The box round the outline's points (a point curve through its points, an arc by its whole
+// circle, a safe bound); an empty outline gives the empty box at the origin.
 struct Bounds {
     double xmin = 0.0, ymin = 0.0, xmax = 0.0, ymax = 0.0;
 };
