@@ -26,34 +26,19 @@ enum class TransitionDimVariant { PlainHeightRight, PlainHeightLeft, CurvesOffse
 // The development's named points in the view: the base V1d V3d on v = 0, the apex P0d over it,
 // the fans' ends Qd and Sd, the far corners V2d and V4d, and the seam's two copies, each from the
 // round end (Rup, Rlo) to the middle of the side at +A/2 (Mup, Mlo).
-struct Developed {
-    geometry::Outline outline;
-    std::vector<geometry::BendLine> bends;
+struct Developed : ShiftedDevelopment {
     Point2D V1d, V3d, P0d, Qd, V2d, Rup, Mup, Sd, V4d, Rlo, Mlo;
-    // Extents from every point of the outline: a strongly offset round end can dip below the base
-    // or reach past the seam's ends.
-    double width = 0, top = 0, bottom = 0;
 };
 
 Developed placed(const geometry::TransitionDevelopment& d) {
-    // The left-most point of the outline stands on u = 0.
-    const geometry::Bounds b = geometry::boundsOf(d.development.outline);
-    const double dx = -b.xmin;
-    auto at = [dx](Point2D p) { return Point2D{p.x + dx, p.y}; };
     Developed dev;
-    dev.outline = d.development.outline;
-    for (geometry::Piece& piece : dev.outline)
-        for (Point2D& p : piece.points) p = at(p);
-    for (const geometry::BendLine& line : geometry::transitionBendLines(d.layout))
-        dev.bends.push_back({at(line.from), at(line.to)});
+    static_cast<ShiftedDevelopment&>(dev) = shiftedToOrigin(d);
+    auto at = [&dev](Point2D p) { return dev.at(p); };
     const geometry::TransitionLayout& l = d.layout;
     dev.V1d = at(l.FL), dev.V3d = at(l.FR), dev.P0d = at(l.P);
     dev.Qd = at(l.left.first.back()), dev.V2d = at(l.left.K), dev.Rup = at(l.left.second.back()), dev.Mup = at(l.left.M);
     dev.Sd = at(l.right.first.back()), dev.V4d = at(l.right.K), dev.Rlo = at(l.right.second.back()),
     dev.Mlo = at(l.right.M);
-    dev.width = b.xmax - b.xmin;
-    dev.top = b.ymax;
-    dev.bottom = std::min(0.0, b.ymin);
     return dev;
 }
 

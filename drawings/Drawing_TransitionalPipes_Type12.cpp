@@ -26,25 +26,15 @@ enum class Annotation { OffsetTable, CentredTable, Plain };
 // The development's named points in the view: the middle face's side k1 k3 at height L0 over the
 // apex c(0) on y = 0, the far corners k2 and k4, the fans' ends c(-90) and c(+90), and the seam's
 // two copies from the round end c(-180), c(+180) to the side's middle m_low, m_up.
-struct Developed {
-    geometry::Outline outline;
-    std::vector<geometry::BendLine> bends;
+struct Developed : ShiftedDevelopment {
     Point2D k1, k2, k3, k4, c0, cm90, cm180, cp90, cp180, mLow, mUp;
     double L0 = 0;
-    // Extents from every point of the outline.
-    double width = 0, top = 0, bottom = 0;
 };
 
 Developed placed(const geometry::TransitionDevelopment& d) {
-    const geometry::Bounds b = geometry::boundsOf(d.development.outline);
-    const double dx = -b.xmin;
-    auto at = [dx](Point2D p) { return Point2D{p.x + dx, p.y}; };
     Developed dev;
-    dev.outline = d.development.outline;
-    for (geometry::Piece& piece : dev.outline)
-        for (Point2D& p : piece.points) p = at(p);
-    for (const geometry::BendLine& line : geometry::transitionBendLines(d.layout))
-        dev.bends.push_back({at(line.from), at(line.to)});
+    static_cast<ShiftedDevelopment&>(dev) = shiftedToOrigin(d);
+    auto at = [&dev](Point2D p) { return dev.at(p); };
     const geometry::TransitionLayout& l = d.layout;
     dev.k1 = at(l.FL), dev.k3 = at(l.FR), dev.c0 = at(l.P);
     dev.cm90 = at(l.left.first.back()), dev.k2 = at(l.left.K), dev.cm180 = at(l.left.second.back()),
@@ -52,9 +42,6 @@ Developed placed(const geometry::TransitionDevelopment& d) {
     dev.cp90 = at(l.right.first.back()), dev.k4 = at(l.right.K), dev.cp180 = at(l.right.second.back()),
     dev.mUp = at(l.right.M);
     dev.L0 = l.FL.y - l.P.y;
-    dev.width = b.xmax - b.xmin;
-    dev.top = b.ymax;
-    dev.bottom = std::min(0.0, b.ymin);
     return dev;
 }
 

@@ -1,6 +1,8 @@
 // The parts of the transition developments both drawings share; see TransitionDevelopment.h.
 #include "drawings/TransitionDevelopment.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
@@ -8,6 +10,21 @@
 #include "drawings/CurveDimensioning.h"
 
 namespace drawing {
+
+ShiftedDevelopment shiftedToOrigin(const geometry::TransitionDevelopment& d) {
+    const geometry::Bounds b = geometry::boundsOf(d.development.outline);
+    ShiftedDevelopment dev;
+    dev.dx = -b.xmin;
+    dev.outline = d.development.outline;
+    for (geometry::Piece& piece : dev.outline)
+        for (Point2D& p : piece.points) p = dev.at(p);
+    for (const geometry::BendLine& line : geometry::transitionBendLines(d.layout))
+        dev.bends.push_back({dev.at(line.from), dev.at(line.to)});
+    dev.width = b.xmax - b.xmin;
+    dev.top = b.ymax;
+    dev.bottom = std::min(0.0, b.ymin);
+    return dev;
+}
 
 DrawnOutline drawDevelopmentOutline(const DrawingContext& ctx, const View& v, const geometry::Outline& outline) {
     DrawnOutline drawn;

@@ -13,6 +13,18 @@
 
 namespace drawing {
 
+// The development shifted so that its left-most point stands on x = 0, with its bend lines; the
+// extents are taken from every point of the outline, as a strongly offset round end can dip below
+// the base or reach past the seam's ends.
+struct ShiftedDevelopment {
+    geometry::Outline outline;
+    std::vector<geometry::BendLine> bends;
+    double dx = 0;
+    double width = 0, top = 0, bottom = 0;
+    Point2D at(Point2D p) const { return {p.x + dx, p.y}; }
+};
+ShiftedDevelopment shiftedToOrigin(const geometry::TransitionDevelopment& d);
+
 // The development's outline drawn inside the group whose area gives the mass; the drawn objects
 // come back in the outline's order.
 struct DrawnOutline {
