@@ -114,11 +114,14 @@ CommandTable commandTable() {
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
         {.id = 251, .resource = L"CM_18_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee1Parts},
-        {.id = 252, .resource = L"CM_19_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee2Parts},
+        {.id = 252, .resource = L"CM_19_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee2Parts,
+         .outlinePart = numbered<Fragment_Tee_Type2_Pipe>},
         {.id = 253, .resource = L"CM_20_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee3Parts,
          .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>},
-        {.id = 254, .resource = L"CM_21_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts},
-        {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts},
+        {.id = 254, .resource = L"CM_21_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts,
+         .outlinePart = numbered<Fragment_Tee_Type4_Pipe>},
+        {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts,
+         .outlinePart = firstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>},
 
         // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's.
         {.id = 271, .resource = L"CM_23_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts},
