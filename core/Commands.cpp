@@ -7,6 +7,7 @@
 
 #include "core/ComponentPlans.h"
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "drawings/Drawing_ShapedPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
 #include "fragments/Fragment_ShapedPipes.h"
@@ -106,11 +107,11 @@ CommandTable commandTable() {
          .assembly = fromPaths<Model_TransitionalPipes_Type2>},
 
         {.id = 231, .resource = L"CM_15_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ShapedPipes_Rect, .outline = Fragment_ShapedPipes_Rect},
+         .drawing = Drawing_ShapedPipes_Rect, .model = Model_ShapedPipes_Rect, .outline = Fragment_ShapedPipes_Rect},
         {.id = 232, .resource = L"CM_16_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ShapedPipes_Polygon, .outline = Fragment_ShapedPipes_Polygon},
+         .drawing = Drawing_ShapedPipes_Polygon, .model = Model_ShapedPipes_Polygon, .outline = Fragment_ShapedPipes_Polygon},
         {.id = 233, .resource = L"CM_17_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ShapedPipes_FlatOval, .outline = Fragment_ShapedPipes_FlatOval},
+         .drawing = Drawing_ShapedPipes_FlatOval, .model = Model_ShapedPipes_FlatOval, .outline = Fragment_ShapedPipes_FlatOval},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
         {.id = 251, .resource = L"CM_18_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee1Parts},

@@ -2,6 +2,7 @@
 #include "drawings/DrawingSkeleton.h"
 
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
 #include <fmt/xchar.h>
@@ -244,7 +245,8 @@ SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx) {
     return group;
 }
 
-void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring& material, int side) {
+void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring& material, int side,
+                         const ThicknessLeaderReach& reach) {
     auto leader = v.annotations->GetLeaders()->AddNew(20);
     leader->SetVariant(1);
     auto text = leader.query<vtapi::ILeaderText>();
@@ -253,15 +255,15 @@ void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring&
     const std::wstring format = useAsterisk(material) ? L"s{}*" : L"s{}";
     text->GetText()->SetString(fmt::format(fmt::runtime(format), s));
     auto branches = leader.query<vtapi::ILeaderBranches>();
-    branches->SetX(c.x + side * v.paper(10));
-    branches->SetY(c.y + v.paper(10));
-    branches->AddBranch(-1, c.x - side * v.paper(5), c.y - v.paper(5));
+    branches->SetX(c.x + side * v.paper(reach.shelf));
+    branches->SetY(c.y + v.paper(reach.shelf));
+    branches->AddBranch(-1, c.x - side * v.paper(reach.arrow), c.y - v.paper(reach.arrow));
     leader->ApplyChanges();
 
     const struct {
         double offset;
         double angle;
-    } marks[] = {{7.0, side < 0 ? 45.0 : 135.0}, {5.0, side < 0 ? 225.0 : 315.0}};
+    } marks[] = {{reach.firstMark, side < 0 ? 45.0 : 135.0}, {reach.secondMark, side < 0 ? 225.0 : 315.0}};
     for (const auto& mk : marks) {
         auto mark = v.annotations->GetMarks()->AddNew();
         mark.query<vtapi::IMarkKind>()->SetKind(2);
@@ -277,17 +279,25 @@ void finishDevelopmentView(const View& v) {
     v.view->ApplyChanges();
 }
 
-double developmentMass(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group, double s, double ro) {
+double developmentArea(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group) {
     auto result = ctx.document->CreateObjectOfType(10141).query<vtapi::IAreaMassResult>();
     auto options = ctx.document->CreateObjectOfType(10143).query<vtapi::IAreaMassOptions>();
     options->SetOption(1);
     ctx.geometry->CalcAreaMass({group.query<vtapi::IVortanAPIObject>()}, result, options);
-    const double area = result->GetArea();
+    return result->GetArea();
+}
+
+double developmentMass(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group, double s, double ro) {
+    const double area = developmentArea(ctx, group);
     return massaRound(s * (ro * (area / 1000000.0)));
 }
 
-void finishDrawing(const DrawingContext& ctx, const TesmarBuilder& record, SmartPtr<vtapi::INamedGroup> group,
-                   double s, bool framedRequirements) {
+namespace {
+
+// The closing notes, the title block and the save; the mass is weighed where the title block asks
+// for it, after the material is set.
+void finishWith(const DrawingContext& ctx, const TesmarBuilder& record, bool framedRequirements,
+                const std::function<double()>& weigh) {
     auto roughness = ctx.notes->GetRoughnessNote();
     roughness->SetOptionA(1);
     roughness->SetOptionB(1);
@@ -320,11 +330,22 @@ void finishDrawing(const DrawingContext& ctx, const TesmarBuilder& record, Smart
         titleBlock->GetCellText(3)->SetString(record.Material);
         setDensity(ctx.document, record.GetRo());
     }
-    const double mass = developmentMass(ctx, group, s, record.GetRo());
-    titleBlock->GetCellText(5)->SetString(num(mass));
+    titleBlock->GetCellText(5)->SetString(num(weigh()));
     titleBlock->ApplyChanges();
 
     saveFileDrawing(ctx.document, record.GetObozn(), record.GetName());
+}
+
+}  // namespace
+
+void finishDrawing(const DrawingContext& ctx, const TesmarBuilder& record, SmartPtr<vtapi::INamedGroup> group,
+                   double s, bool framedRequirements) {
+    finishWith(ctx, record, framedRequirements, [&] { return developmentMass(ctx, group, s, record.GetRo()); });
+}
+
+void finishDrawingWithMass(const DrawingContext& ctx, const TesmarBuilder& record, double mass,
+                           bool framedRequirements) {
+    finishWith(ctx, record, framedRequirements, [mass] { return mass; });
 }
 
 }  // namespace drawing

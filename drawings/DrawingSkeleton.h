@@ -125,9 +125,19 @@ std::optional<Point2D> crossingWithLine(const View& v, SmartPtr<vtapi::ICurve2D>
 // The group "grSquare": everything applied while it is open is the outline whose area is the mass.
 SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx);
 
+// Where the thickness leader's shelf, its arrow and its two marks stand, in paper mm along the
+// diagonal from the point it shows: the shelf out and up, the arrow back and down.
+struct ThicknessLeaderReach {
+    double shelf = 10.0;
+    double arrow = 5.0;
+    double firstMark = 7.0;
+    double secondMark = 5.0;
+};
+
 // The sheet-thickness leader at an outer corner of the development, with its two marks; side -1
 // mirrors it to point into a left-hand corner.
-void drawThicknessLeader(const View& v, Point2D corner, double s, const std::wstring& material, int side = 1);
+void drawThicknessLeader(const View& v, Point2D corner, double s, const std::wstring& material, int side = 1,
+                         const ThicknessLeaderReach& reach = {});
 
 // The development view takes its final state.
 void finishDevelopmentView(const View& v);
@@ -136,6 +146,12 @@ void finishDevelopmentView(const View& v);
 // space above it), title block with marking, material and mass of the group, then the save.
 void finishDrawing(const DrawingContext& ctx, const TesmarBuilder& record, SmartPtr<vtapi::INamedGroup> group,
                    double s, bool framedRequirements);
+// The same with the mass already weighed (kg, rounded for the title block).
+void finishDrawingWithMass(const DrawingContext& ctx, const TesmarBuilder& record, double mass,
+                           bool framedRequirements);
+
+// The area of the development group's outline, mm².
+double developmentArea(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group);
 
 // The mass of the development in kg as the title block shows it.
 double developmentMass(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group, double s, double ro);
