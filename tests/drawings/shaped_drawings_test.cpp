@@ -5,8 +5,13 @@
 // drawings, and values that make no drawing.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <numbers>
 #include <string>
@@ -14,6 +19,7 @@
 
 #include <fmt/format.h>
 #include <fmt/xchar.h>
+#include <nlohmann/json.hpp>
 
 #include "core/NumericHelpers.h"
 #include "core/OutputDispatch.h"
@@ -401,22 +407,65 @@ TEST(ShapedDrawings, ValuesThatMakeNoDrawingSaveNothingAndSaySo) {
     }
 }
 
-TEST(ShapedDrawings, OneStepACornerIsAChordWithItsBendLine) {
+TEST(ShapedDrawings, OneStepACornerIsAChordWithItsBendLineAndASharpBoreStillDraws) {
     Host host;
     for (Shape shape : {Shape::Rect, Shape::Polygon, Shape::FlatOval}) {
-        TesmarBuilder r = shaped(shape, 30, 20, 0, true, 5);
-        r.Params_ShapedPipes_Rect.CountPoints = 1;
-        r.Params_ShapedPipes_Polygon.CountPoints = 1;
-        r.Params_ShapedPipes_FlatOval.CountPoints = 1;
-        auto doc = host.draw(drawingOfShape(shape), r);
-        EXPECT_TRUE(host.app.messages().empty());
-        auto& d = drawingOf(doc);
-        auto& dev = viewNamed(d, L"Развертка");
-        for (const auto* item : groupItems(d, dev))
-            if (item->kind == ItemKind::PointCurve) {
-                EXPECT_EQ(item->points.size(), 4u);
-            }
-        EXPECT_FALSE(styled(dev, ItemKind::Segment, 8).empty());
-        EXPECT_GT(developmentArea(host.app, doc), 0);
+        for (double Rv : {8.0, 0.0}) {
+            SCOPED_TRACE(Rv);
+            TesmarBuilder r = shaped(shape, 30, 20, 0, true, 5);
+            r.Params_ShapedPipes_Rect.CountPoints = 1;
+            r.Params_ShapedPipes_Polygon.CountPoints = 1;
+            r.Params_ShapedPipes_FlatOval.CountPoints = 1;
+            // No inner corner radius: the roundings keep the sheet's thickness outside, a sharp bore.
+            r.Params_ShapedPipes_Rect.Rv = Rv;
+            r.Params_ShapedPipes_Polygon.Rv = Rv;
+            auto doc = host.draw(drawingOfShape(shape), r);
+            EXPECT_TRUE(host.app.messages().empty());
+            auto& d = drawingOf(doc);
+            auto& dev = viewNamed(d, L"Развертка");
+            for (const auto* item : groupItems(d, dev))
+                if (item->kind == ItemKind::PointCurve) {
+                    EXPECT_EQ(item->points.size(), 4u);
+                }
+            EXPECT_FALSE(styled(dev, ItemKind::Segment, 8).empty());
+            EXPECT_GT(developmentArea(host.app, doc), 0);
+        }
     }
+}
+
+// Through tesmar-run from a part with "Чертеж" ticked: the model and a new drawing, saved through the
+// dialog, its title block weighing the panel's default strip with the default density 7.81.
+TEST(ShapedDrawings, FromAPartTheCommandSavesANewDrawing) {
+    namespace fs = std::filesystem;
+    const fs::path run = fs::path(TESMAR_BUILD_DIR) / "tesmar-run", library = fs::path(TESMAR_BUILD_DIR) / "Tesmar.zlb";
+    if (!fs::exists(run) || !fs::exists(library)) GTEST_SKIP() << "tesmar-run and Tesmar.zlb are not built";
+    const fs::path dir = fs::temp_directory_path() / ("tesmar-run-shaped-drawings-" + std::to_string(::getpid()));
+    const struct {
+        int command;
+        const char* mass;
+    } cases[] = {{231, "5.6"}, {232, "6.5"}, {233, "4.8"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string line = "'" + run.string() + "' --library '" + library.string() + "' --doc part --out '" +
+                                 (dir / "out").string() + "' --report '" + (dir / "report.json").string() +
+                                 "' --set 'Контур DXF=0' " + std::to_string(c.command) + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(line.c_str()), 0);
+        std::ifstream in(dir / "report.json");
+        const nlohmann::json report = nlohmann::json::parse(in);
+        EXPECT_EQ(report.at("result"), "ok");
+        std::vector<int> types;
+        fs::path drawing;
+        for (const auto& doc : report.at("documents")) {
+            types.push_back(doc.at("type").get<int>());
+            if (doc.at("type") == 1) drawing = doc.at("path").get<std::string>();
+        }
+        EXPECT_EQ(types, (std::vector<int>{4, 1}));
+        ASSERT_FALSE(drawing.empty());
+        std::ifstream saved(drawing);
+        const nlohmann::json zdr = nlohmann::json::parse(saved);
+        EXPECT_EQ(zdr.at("titleBlock").at("5"), c.mass);
+    }
+    fs::remove_all(dir);
 }
