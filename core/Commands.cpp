@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "core/ComponentPlans.h"
+#include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/Drawing_ShapedPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
@@ -21,6 +22,9 @@
 #include "panels/ConicalPipes.h"
 #include "panels/CylindricalPipes.h"
 #include "panels/ShapedPipes.h"
+#include "panels/Tee_1.h"
+#include "panels/Tee_2.h"
+#include "panels/Tee_3.h"
 #include "panels/TransitionalPipes_Type1.h"
 #include "panels/TransitionalPipes_Type2.h"
 
@@ -83,9 +87,11 @@ CommandTable commandTable() {
          .outline = Fragment_CylindricalPipes_Type5},
 
         {.id = 211, .resource = L"CM_6_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ConicalPipes_Type1, .outline = Fragment_ConicalPipes_Type1},
+         .drawing = Drawing_ConicalPipes_Type1, .model = Model_ConicalPipes_Type1,
+         .outline = Fragment_ConicalPipes_Type1},
         {.id = 212, .resource = L"CM_7_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ConicalPipes_Type2, .outline = Fragment_ConicalPipes_Type2},
+         .drawing = Drawing_ConicalPipes_Type2, .model = Model_ConicalPipes_Type2,
+         .outline = Fragment_ConicalPipes_Type2},
         {.id = 213, .resource = L"CM_8_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
          .model = Model_ConicalPipes_Type3, .outline = Fragment_ConicalPipes_Type3},
         {.id = 214, .resource = L"CM_9_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
@@ -114,10 +120,12 @@ CommandTable commandTable() {
          .drawing = Drawing_ShapedPipes_FlatOval, .model = Model_ShapedPipes_FlatOval, .outline = Fragment_ShapedPipes_FlatOval},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
-        {.id = 251, .resource = L"CM_18_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee1Parts},
-        {.id = 252, .resource = L"CM_19_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee2Parts,
-         .outlinePart = numbered<Fragment_Tee_Type2_Pipe>},
-        {.id = 253, .resource = L"CM_20_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee3Parts,
+        {.id = 251, .resource = L"CM_18_MENU", .panel = openPanel<Tee_1>, .runsIn = kDrawingOrAssembly,
+         .parts = &kTee1Parts},
+        {.id = 252, .resource = L"CM_19_MENU", .panel = openPanel<Tee_2>, .runsIn = kDrawingOrAssembly,
+         .parts = &kTee2Parts, .outlinePart = numbered<Fragment_Tee_Type2_Pipe>},
+        {.id = 253, .resource = L"CM_20_MENU", .panel = openPanel<Tee_3>, .runsIn = kDrawingOrAssembly,
+         .parts = &kTee3Parts,
          .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>},
         {.id = 254, .resource = L"CM_21_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts,
          .outlinePart = numbered<Fragment_Tee_Type4_Pipe>},

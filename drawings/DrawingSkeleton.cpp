@@ -114,6 +114,22 @@ SmartPtr<vtapi::ICircleShape> drawCircle(const View& v, Point2D centre, double r
     return circle;
 }
 
+SmartPtr<vtapi::IArcShape> drawArc(const View& v, Point2D centre, double radius, Point2D from, Point2D to,
+                                   int direction) {
+    auto arc = v.graphics->GetArcs()->AddNew();
+    arc->SetStyle(Contour);
+    arc->SetXc(centre.x);
+    arc->SetYc(centre.y);
+    arc->SetX1(from.x);
+    arc->SetY1(from.y);
+    arc->SetX2(to.x);
+    arc->SetY2(to.y);
+    arc->SetRadius(radius);
+    arc->SetDirection(direction);
+    arc->ApplyChanges();
+    return arc;
+}
+
 SmartPtr<vtapi::IEllipseShape> drawEllipse(const View& v, Point2D centre, double a, double b) {
     auto ellipse = v.graphics->GetEllipses()->AddNew();
     ellipse->SetStyle(Contour);
@@ -227,7 +243,21 @@ void placeAngularDimension(const View& v, const AngularDimension& d) {
     }
     dim->SetOption(0);
     dim->SetRadius(d.radius);
-    if (d.applyBeforeOptions) dim->ApplyChanges();
+    if (d.applyBeforeOptions || !d.suffix.empty()) dim->ApplyChanges();
+    if (!d.suffix.empty()) dim.query<vtapi::IDimensionText>()->GetSuffix()->SetString(d.suffix);
+    setOptions(dim.query<vtapi::IDimensionParams>(), d.options);
+    dim->ApplyChanges();
+}
+
+void placeRadiusDimension(const View& v, const RadiusDimension& d) {
+    auto dim = v.annotations->GetRadiusDimensions()->AddNew();
+    dim->SetKind(d.kind);
+    dim->SetXc(d.centre.x);
+    dim->SetYc(d.centre.y);
+    dim->SetRadius(d.radius);
+    dim->SetAngle(d.angle);
+    dim->ApplyChanges();
+    if (!d.suffix.empty()) dim.query<vtapi::IDimensionText>()->GetSuffix()->SetString(d.suffix);
     setOptions(dim.query<vtapi::IDimensionParams>(), d.options);
     dim->ApplyChanges();
 }
@@ -246,7 +276,7 @@ SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx) {
 }
 
 void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring& material, int side,
-                         const ThicknessLeaderReach& reach) {
+                         const LeaderOffsets& at) {
     auto leader = v.annotations->GetLeaders()->AddNew(20);
     leader->SetVariant(1);
     auto text = leader.query<vtapi::ILeaderText>();
@@ -255,15 +285,15 @@ void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring&
     const std::wstring format = useAsterisk(material) ? L"s{}*" : L"s{}";
     text->GetText()->SetString(fmt::format(fmt::runtime(format), s));
     auto branches = leader.query<vtapi::ILeaderBranches>();
-    branches->SetX(c.x + side * v.paper(reach.shelf));
-    branches->SetY(c.y + v.paper(reach.shelf));
-    branches->AddBranch(-1, c.x - side * v.paper(reach.arrow), c.y - v.paper(reach.arrow));
+    branches->SetX(c.x + side * v.paper(at.shelf));
+    branches->SetY(c.y + v.paper(at.shelf));
+    branches->AddBranch(-1, c.x + side * v.paper(at.branch), c.y + v.paper(at.branch));
     leader->ApplyChanges();
 
     const struct {
         double offset;
         double angle;
-    } marks[] = {{reach.firstMark, side < 0 ? 45.0 : 135.0}, {reach.secondMark, side < 0 ? 225.0 : 315.0}};
+    } marks[] = {{at.firstMark, side < 0 ? 45.0 : 135.0}, {at.secondMark, side < 0 ? 225.0 : 315.0}};
     for (const auto& mk : marks) {
         auto mark = v.annotations->GetMarks()->AddNew();
         mark.query<vtapi::IMarkKind>()->SetKind(2);

@@ -24,7 +24,9 @@ std::wstring num(double value);
 double round2(double value);
 
 enum class DrawingViewKind { MainView, TopView, LeftView, DevelopmentView };
-enum LineStyleCode : int { Contour = 1, Thin = 2, BendLine = 8 };
+// Style3: the whole cone's pattern continued to its apex; Style4: the lines a cone's wall hides
+// in its side view.
+enum LineStyleCode : int { Contour = 1, Thin = 2, Style3 = 3, Style4 = 4, BendLine = 8 };
 
 // The drawing and the host services a builder holds for the whole call, and its sheet.
 struct DrawingContext {
@@ -69,6 +71,9 @@ View makeView(const DrawingContext& ctx, DrawingViewKind kind, double m, Point2D
 
 SmartPtr<vtapi::ILineSegment> drawSegment(const View& v, Point2D a, Point2D b, int style = Contour);
 SmartPtr<vtapi::ICircleShape> drawCircle(const View& v, Point2D centre, double radius);
+// A circular arc from `from` to `to`; direction 0 counter-clockwise, 1 clockwise.
+SmartPtr<vtapi::IArcShape> drawArc(const View& v, Point2D centre, double radius, Point2D from, Point2D to,
+                                   int direction);
 SmartPtr<vtapi::IEllipseShape> drawEllipse(const View& v, Point2D centre, double a, double b);
 SmartPtr<vtapi::IEllipseArcShape> drawEllipseArc(const View& v, Point2D centre, double a, double b,
                                                  double start, double end, int direction);
@@ -115,9 +120,21 @@ struct AngularDimension {
     std::optional<std::pair<Point2D, Point2D>> rays;
     double radius = 0.0;
     bool applyBeforeOptions = false;
+    std::wstring suffix;  // "*" on a reference angle, applied before the options
     DimOptions options;
 };
 void placeAngularDimension(const View& v, const AngularDimension& dim);
+
+// A radius from the centre in the direction `angle` (degrees), "*" for reference.
+struct RadiusDimension {
+    int kind = 0;
+    Point2D centre;
+    double radius = 0.0;
+    double angle = 0.0;
+    std::wstring suffix;
+    DimOptions options{{'A', 2}, {'D', 0}};
+};
+void placeRadiusDimension(const View& v, const RadiusDimension& dim);
 
 // First point where the line through p at `angle` meets the curve, if they meet.
 std::optional<Point2D> crossingWithLine(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D p, double angle);
@@ -125,19 +142,21 @@ std::optional<Point2D> crossingWithLine(const View& v, SmartPtr<vtapi::ICurve2D>
 // The group "grSquare": everything applied while it is open is the outline whose area is the mass.
 SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx);
 
-// Where the thickness leader's shelf, its arrow and its two marks stand, in paper mm along the
-// diagonal from the point it shows: the shelf out and up, the arrow back and down.
-struct ThicknessLeaderReach {
+// Where the thickness leader's pieces stand from its anchor, in paper mm along the 45° line to
+// the shelf's side: the shelf's start, the branch's end and the two marks. The round pipes'
+// leader points into the corner past the anchor; the cones' ends at the anchor inside the pattern.
+struct LeaderOffsets {
     double shelf = 10.0;
-    double arrow = 5.0;
+    double branch = -5.0;
     double firstMark = 7.0;
     double secondMark = 5.0;
 };
+inline constexpr LeaderOffsets ConeLeaderOffsets{20.0, 0.0, 17.0, 15.0};
 
 // The sheet-thickness leader at an outer corner of the development, with its two marks; side -1
 // mirrors it to point into a left-hand corner.
 void drawThicknessLeader(const View& v, Point2D corner, double s, const std::wstring& material, int side = 1,
-                         const ThicknessLeaderReach& reach = {});
+                         const LeaderOffsets& offsets = {});
 
 // The development view takes its final state.
 void finishDevelopmentView(const View& v);

@@ -6,22 +6,6 @@
 
 namespace drawing {
 
-SmartPtr<vtapi::IArcShape> drawArc(const View& v, Point2D centre, double radius, Point2D from, Point2D to,
-                                       int direction) {
-    auto arc = v.graphics->GetArcs()->AddNew();
-    arc->SetStyle(Contour);
-    arc->SetXc(centre.x);
-    arc->SetYc(centre.y);
-    arc->SetX1(from.x);
-    arc->SetY1(from.y);
-    arc->SetX2(to.x);
-    arc->SetY2(to.y);
-    arc->SetRadius(radius);
-    arc->SetDirection(direction);
-    arc->ApplyChanges();
-    return arc;
-}
-
 void drawShapedFrontView(const View& main, double width, double H, double C1, double C2, bool axis) {
     const bool cut1 = compareDoubleValues(C1, 0, 1e-12) != 0, cut2 = compareDoubleValues(C2, 0, 1e-12) != 0;
     const double hT = cut1 ? H - tanDeg(C1) * width : H;
@@ -88,7 +72,7 @@ void annotateStrip(const View& dev, const geometry::StripMarks& marks, const Sha
         placeLinearDimension(dev, dim);
     }
     const Point2D thickness{plan.thickness.x, plan.thickness.y + dev.paper(plan.thicknessLift)};
-    drawThicknessLeader(dev, thickness, s, material, 1, {15.0, 5.0, 12.0, 10.0});
+    drawThicknessLeader(dev, thickness, s, material, 1, {15.0, -5.0, 12.0, 10.0});
     if (!bendLines || !shelfText) return;
     for (const BendLeader& l : plan.leaders) {
         auto leader = dev.annotations->GetLeaders()->AddNew(20);

@@ -19,9 +19,6 @@ namespace drawing {
 
 void drawShapedFrontView(const View& main, double width, double H, double C1, double C2, bool axis);
 
-// A contour arc from `from` to `to` about `centre`; direction 0 counter-clockwise, 1 clockwise.
-SmartPtr<vtapi::IArcShape> drawArc(const View& v, Point2D centre, double radius, Point2D from, Point2D to, int direction);
-
 // A horizontal reference dimension under the strip, its line `level` paper mm below y = 0; a value
 // text, where given, stands in place of the measured value.
 struct StripDimension {

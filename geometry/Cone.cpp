@@ -25,7 +25,8 @@ ConeDevelopment ringSector(const ConeSector& sector, double outerRadius, double 
 
 std::optional<ConeDevelopment> finite(ConeDevelopment development) {
     if (!allPointsFinite(development.development.outline) ||
-        !allFinite({development.apex.x, development.apex.y, development.sectorAngle}))
+        !allFinite({development.apex.x, development.apex.y, development.sectorAngle, development.width,
+                    development.height}))
         return std::nullopt;
     return development;
 }
@@ -38,6 +39,10 @@ void place(std::vector<Point2D>& first, std::vector<Point2D>& second, Point2D ap
 
 double lowestY(const std::vector<Point2D>& points) {
     return std::min_element(points.begin(), points.end(), [](Point2D a, Point2D b) { return a.y < b.y; })->y;
+}
+
+double highestY(const std::vector<Point2D>& points) {
+    return std::max_element(points.begin(), points.end(), [](Point2D a, Point2D b) { return a.y < b.y; })->y;
 }
 
 // Half the width of the points' extent: a pattern symmetric about its apex's vertical is
@@ -90,7 +95,9 @@ std::optional<WholeCone> completeWholeCone(const stParams_ConicalPipes_Type1& bl
     default: return std::nullopt;
     }
     if (!allFinite({p.D, p.H, p.A})) return std::nullopt;
-    cone.r = p.idxSposobBuild == 2 ? p.D / 2.0 - p.s * std::cos(degToRad(p.A / 2.0)) : p.D / 2.0;
+    const double across = p.s * std::cos(degToRad(p.A / 2.0));
+    cone.r = p.idxSposobBuild == 2 ? p.D / 2.0 - across : p.D / 2.0;
+    cone.rb = cone.r + across;
     return cone;
 }
 
@@ -111,7 +118,11 @@ std::optional<ConeDevelopment> developWholeCone(const WholeCone& cone, double k)
     // The neutral layer reaches the axis this far from the apex of the neutral cone.
     const double ri = s * k * cosA / sinA;
     const double psi = 0.5 * (360.0 * Rn / rho);
-    return finite(ringSector(coneSector(alpha, rho, psi), rho, ri, psi));
+    ConeDevelopment d = ringSector(coneSector(alpha, rho, psi), rho, ri, psi);
+    // The rays from the inner arc run up to the apex, so the pattern reaches the apex's height.
+    d.width = compareDoubleValues(2 * psi, 180, 1e-12) < 0 ? rho + rho * sinDeg(psi) : 2 * rho;
+    d.height = compareDoubleValues(2 * psi, 180, 1e-12) > 0 ? rho + rho * sinDeg(270 - psi) : rho;
+    return finite(d);
 }
 
 // ---- 212
@@ -135,7 +146,19 @@ std::optional<ConeDevelopment> developFrustum(const stParams_ConicalPipes_Type2&
     const double rho1 = neutralSlantRadius(p.D, alpha, p.s, k);
     const double rho2 = neutralSlantRadius(p.d, alpha, p.s, k);
     const double psi = 0.5 * 360.0 * std::sin(degToRad(alpha));
-    return finite(ringSector(coneSector(alpha, rho1, psi), rho1, rho2, psi));
+    const double phi = 2 * psi;
+    const ConeSector laid = coneSector(alpha, rho1, psi);
+    const double width = compareDoubleValues(phi, 180, 1e-12) < 0
+                             ? rho1 * (cosDeg(laid.theta2) - cosDeg(laid.theta1))
+                             : 2 * rho1;
+    // The ring sector stands centred on its own width: the apex at (width / 2, rho1).
+    ConeSector sector = laid;
+    sector.apex = {width / 2, rho1};
+    ConeDevelopment d = ringSector(sector, rho1, rho2, psi);
+    d.width = width;
+    d.height = compareDoubleValues(phi, 180, 1e-12) > 0 ? rho1 * (1 + sinDeg(laid.theta1))
+                                                        : rho1 + rho2 * sinDeg(laid.theta1);
+    return finite(d);
 }
 
 // ---- 213
@@ -158,7 +181,7 @@ std::optional<PlaneCutCone> completePlaneCutCone(const stParams_ConicalPipes_Typ
         break;
     default: return std::nullopt;
     }
-    if (!allFinite({p.C, p.H1, p.H2})) return std::nullopt;
+    if (!allFinite({p.C, p.H1, p.H2}) || p.CountPoints < 1) return std::nullopt;
     cone.alpha = p.A / 2.0;
     cone.lift = p.s * std::sin(degToRad(cone.alpha));
     cone.hingeRadius = p.D / 2.0 - p.H1 * tanDeg(cone.alpha);
@@ -188,10 +211,15 @@ std::optional<ConeDevelopment> developPlaneCutCone(const PlaneCutCone& cone, dou
     }
     const Piece outer = sector.arcAt(rho);
     const Piece cutCurve = pointCurve(cut);
-    return finite({{{cutCurve, outer, segment(outer.points[0], cut.front()), segment(outer.points[1], cut.back())},
-                    {{cutCurve}, {outer}}},
-                   sector.apex,
-                   2 * psi});
+    ConeDevelopment d{{{cutCurve, outer, segment(outer.points[0], cut.front()), segment(outer.points[1], cut.back())},
+                       {{cutCurve}, {outer}}},
+                      sector.apex,
+                      2 * psi};
+    // Laid out from the apex's height down, as the pattern's seam edges point to it.
+    const double phi = 2 * psi;
+    d.width = rho + (compareDoubleValues(phi, 180, 1e-12) < 0 ? rho * sinDeg(psi) : rho);
+    d.height = compareDoubleValues(phi, 180, 1e-12) > 0 ? rho + rho * sinDeg(270 - psi) : rho;
+    return finite(d);
 }
 
 // ---- 215
@@ -203,7 +231,7 @@ std::optional<stParams_ConicalPipes_Type5> completeObliqueCone(const stParams_Co
     case 1: p.X = p.H / tanDeg(p.C); break;
     default: return std::nullopt;
     }
-    if (!allFinite({p.X, p.C})) return std::nullopt;
+    if (!allFinite({p.X, p.C}) || p.CountPoints < 1) return std::nullopt;
     return p;
 }
 
@@ -254,11 +282,18 @@ std::optional<ConeDevelopment> developObliqueCone(const stParams_ConicalPipes_Ty
     }
 
     const Point2D apex{halfWidth(P), -lowestY(P)};
+    // A pattern wider than a half disc has the base's ends for its highest points; a narrower
+    // one lies under the apex, the small end nearest to it.
+    const double height = (compareDoubleValues(total, 180, 1e-12) > 0 ? highestY(P) : highestY(ps)) - lowestY(P);
+    const double width = 2 * halfWidth(P);
     place(P, ps, apex);
     const Piece base = pointCurve(P), top = pointCurve(ps);
-    return finite({{{base, top, segment(P.front(), ps.front()), segment(P.back(), ps.back())}, {{base}, {top}}},
-                   apex,
-                   total});
+    ConeDevelopment d{{{base, top, segment(P.front(), ps.front()), segment(P.back(), ps.back())}, {{base}, {top}}},
+                      apex,
+                      total};
+    d.width = width;
+    d.height = height;
+    return finite(d);
 }
 
 // ---- 216
@@ -292,6 +327,19 @@ std::optional<InclinedCone> completeInclinedCone(const stParams_ConicalPipes_Typ
     f.halfGap1 = radToDeg(std::asin(0.0005 / f.R1));
     f.halfGap2 = radToDeg(std::asin(0.0005 / f.R2));
     if (!allFinite({f.Hs, f.R1, f.R2, f.halfGap1, f.halfGap2})) return std::nullopt;
+    if (p.CountPoints < 1) return std::nullopt;
+
+    // The side view, with the cone's half angle a and the upper face's tilt against its section.
+    const double a = f.halfAngle, R = p.D / 2, r = p.d / 2, cosA = cosDeg(a);
+    f.reachLeft = R * cosA / sinDeg(90 + a - p.E);
+    f.reachRight = R * cosA / sinDeg(90 - a - p.E);
+    f.topReachLeft = r * cosA / sinDeg(90 - a - f.upperTilt);
+    f.topHeight = p.H + r * cosA / sinDeg(90 + a - f.upperTilt) * sinDeg(p.F);
+    const double topLeft = p.X + f.topReachLeft * cosDeg(p.F);
+    f.originX = topLeft > f.reachLeft ? topLeft : f.reachLeft;
+    f.viewWidth = f.originX + f.reachRight;
+    if (!allFinite({f.reachLeft, f.reachRight, f.topReachLeft, f.topHeight, f.originX, f.viewWidth}))
+        return std::nullopt;
     return f;
 }
 
@@ -322,12 +370,20 @@ std::optional<ConeDevelopment> developInclinedCone(const InclinedCone& cone, dou
     }
 
     Point2D apex{LD, LD};  // a sector wider than a half disc is placed by its apex
-    if (compareDoubleValues(Phi, 180.0, 1e-12) <= 0) apex = {halfWidth(P), -lowestY(P)};
+    double width = 2 * LD, height = highestY(P) - lowestY(P);
+    if (compareDoubleValues(Phi, 180.0, 1e-12) <= 0) {
+        apex = {halfWidth(P), -lowestY(P)};
+        width = 2 * halfWidth(P);
+        height = highestY(ps) - lowestY(P);
+    }
     place(P, ps, apex);
     const Piece base = pointCurve(P), top = pointCurve(ps);
-    return finite({{{top, base, segment(ps.front(), P.front()), segment(ps.back(), P.back())}, {{base}, {top}}},
-                   apex,
-                   Phi});
+    ConeDevelopment d{{{top, base, segment(ps.front(), P.front()), segment(ps.back(), P.back())}, {{base}, {top}}},
+                      apex,
+                      Phi};
+    d.width = width;
+    d.height = height;
+    return finite(d);
 }
 
 }  // namespace geometry

@@ -48,10 +48,15 @@ ConeProfile apexUpProfile(double D, double halfAngle, double s);
 
 // A developed cone: the outline, the edges its dimensions and coordinate tables are taken from,
 // the developed apex in the outline's coordinates and the angle the pattern spans about it.
+// The pattern stands on y = 0; width and height are what its drawing lays out: from x = 0 to
+// the rightmost point and from y = 0 to the highest point, or to the apex where the pattern's
+// lines run up to it (the whole cone's rays, the sector of a cone cut at one end).
 struct ConeDevelopment {
     Development development;
     Point2D apex{};
     double sectorAngle = 0.0;  // degrees
+    double width = 0.0;
+    double height = 0.0;
 };
 
 // ---- Command 211: the whole cone, run to its tip
@@ -59,6 +64,7 @@ struct ConeDevelopment {
 struct WholeCone {
     stParams_ConicalPipes_Type1 block;  // the third value computed, as the part stores it
     double r = 0.0;                     // inner radius on the base line
+    double rb = 0.0;                    // over the outer base corner, s·cos(A/2) further out
 };
 
 // Methods 0 and 1 take D on the inner surface at the base, method 2 over the outer base corner.
@@ -76,8 +82,8 @@ std::optional<ConeDevelopment> developWholeCone(const WholeCone& cone, double k)
 // Every one of D, d (outer diameters), H and A known.
 std::optional<stParams_ConicalPipes_Type2> completeFrustum(const stParams_ConicalPipes_Type2& block);
 
-// The ring sector between the developed ends. Dimensioned edges: the large end's arc, the small
-// end's arc.
+// The ring sector between the developed ends, centred on x = width / 2. Dimensioned edges: the
+// large end's arc, the small end's arc.
 std::optional<ConeDevelopment> developFrustum(const stParams_ConicalPipes_Type2& frustum, double k);
 
 // ---- Command 213: the cone cut by one inclined plane
@@ -89,7 +95,8 @@ struct PlaneCutCone {
     double hingeRadius = 0.0;           // the outer wall's radius at H1, where the cut hinges
 };
 
-// Refused when the plane runs parallel to a generatrix (α + C = 90°) and no height exists.
+// Refused when the plane runs parallel to a generatrix (α + C = 90°) and no height exists, or
+// the accuracy gives no step round the cone.
 std::optional<PlaneCutCone> completePlaneCutCone(const stParams_ConicalPipes_Type3& block);
 
 // The sector of the base cut short by the developed plane section. Dimensioned edges: the cut
@@ -98,7 +105,7 @@ std::optional<ConeDevelopment> developPlaneCutCone(const PlaneCutCone& cone, dou
 
 // ---- Command 215: the oblique truncated cone
 
-// X and C both known.
+// X and C both known; refused when the accuracy gives no step round the cone.
 std::optional<stParams_ConicalPipes_Type5> completeObliqueCone(const stParams_ConicalPipes_Type5& block);
 
 // Triangulated about the apex: the true length of every generator, the angle between neighbours
@@ -118,10 +125,17 @@ struct InclinedCone {
     double Hs = 0.0;              // distance between the sections
     double halfGap1 = 0.0;        // half angles of the 0.001 seam chords in the sections, degrees
     double halfGap2 = 0.0;
+    // The side view, O on the base line: O's distance from the base's left and right ends, the
+    // top cut's reach left of O' and the height of its highest point (both estimated with the
+    // upper face's tilt against the cone's section, exact when F is not below E), O's x when
+    // the view starts at the part's leftmost reach, and the view's width.
+    double reachLeft = 0.0, reachRight = 0.0;
+    double topReachLeft = 0.0, topHeight = 0.0;
+    double originX = 0.0, viewWidth = 0.0;
 };
 
-// Refused when the cone does not narrow, an end face lies along a generatrix, or a section is
-// too small to hold the seam chord.
+// Refused when the cone does not narrow, an end face lies along a generatrix, a section is too
+// small to hold the seam chord, or the accuracy gives no step round the cone.
 std::optional<InclinedCone> completeInclinedCone(const stParams_ConicalPipes_Type6& block);
 
 // The sector of the right cone, each end the curve along which its plane cuts the generators.

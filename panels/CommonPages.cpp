@@ -7,14 +7,16 @@
 #include "core/ParamFields.h"
 #include "core/TesmarSystemSettings.h"
 
-void readMaterialStart(const StoredParams& stored, MaterialStart& start, PanelMaterial& material) {
-    stored.read(fields::kKeyUseBQT, material.UseBQT);
-    stored.read(fields::kKeyMaterial, material.Material);
-    stored.read(fields::kKeyLocation, material.Location);
-    stored.read(fields::kKeyDensity, start.density);
-    stored.read(fields::kKeyThickness, start.thickness);
-    stored.readIndex(fields::kKeyKMode, start.kMode, static_cast<int>(kKModeKeys.size()));
-    stored.read(fields::kKeyK, start.k);
+void readMaterialStart(const StoredParams& stored, MaterialStart& start, PanelMaterial& material,
+                       const std::wstring& keyPrefix) {
+    auto key = [&](const wchar_t* name) { return keyPrefix + name; };
+    stored.read(key(fields::kKeyUseBQT).c_str(), material.UseBQT);
+    stored.read(key(fields::kKeyMaterial).c_str(), material.Material);
+    stored.read(key(fields::kKeyLocation).c_str(), material.Location);
+    stored.read(key(fields::kKeyDensity).c_str(), start.density);
+    stored.read(key(fields::kKeyThickness).c_str(), start.thickness);
+    stored.readIndex(key(fields::kKeyKMode).c_str(), start.kMode, static_cast<int>(kKModeKeys.size()));
+    stored.read(key(fields::kKeyK).c_str(), start.k);
     start.material = material.Material;
 }
 

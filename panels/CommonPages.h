@@ -123,8 +123,10 @@ struct PanelMaterial {
 };
 
 // In edit mode: the material, density, thickness and coefficient stored with the part; a key
-// missing from the store keeps the new part's value.
-void readMaterialStart(const StoredParams& stored, MaterialStart& start, PanelMaterial& material);
+// missing from the store keeps the new part's value, a mode outside the list the first mode. A
+// part of a fitting cut from a sheet of its own stores them under its own prefix.
+void readMaterialStart(const StoredParams& stored, MaterialStart& start, PanelMaterial& material,
+                       const std::wstring& keyPrefix = L"");
 
 void addMaterialPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
                      const MaterialStart& start, const MaterialIds& ids = {}, bool visible = true);

@@ -16,6 +16,7 @@
 #include "host/vtapi.h"
 #include "panels/CommonPages.h"
 #include "panels/PanelFrame.h"
+#include "panels/StoredParams.h"
 
 // One part of a fitting, as its pages show it. `Part` is the part's block in the kind's record.
 template <class Record, class Part>
@@ -32,6 +33,12 @@ struct PartPage {
     std::span<const std::wstring> dimMethods{};
     double dimCountMin = 3;
     std::optional<MaterialIds> material{};     // a part cut from a sheet of its own
+    // Where that sheet is stored: its material keys carry this prefix ("BranchPipe_" gives
+    // "BranchPipe_Material", "BranchPipe_s"...).
+    const wchar_t* materialKeyPrefix = L"";
+    // The box whose diameter sizes the part's shell, which its automatic k follows; 0: the
+    // fitting's shell diameter.
+    int diameter = 0;
 };
 
 template <class Record, class Part>
@@ -59,19 +66,20 @@ public:
 
     const ComponentKind<Record, Part>& kind() const { return kind_; }
 
-    // Edit mode: finds the parts of the edited assembly; false when it holds none. Both modes:
-    // their files go into the record now, so a rebuild saves each part over its own file (a new
-    // fitting has none).
+    // Edit mode: finds the parts of the edited assembly; false when it holds none (each part then
+    // has no file, designation or name). Both modes: their files go into the record now, so a
+    // rebuild saves each part over its own file (a new fitting has none).
     bool readParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document, bool editing, Record& record) {
+        bool held = true;
         if (editing) {
             std::vector<double> types;
             for (const auto& part : kind_.parts) types.push_back(part.subPartType);
             auto found = findParts(document, types);
-            if (!found) return false;
-            found_ = std::move(*found);
+            held = static_cast<bool>(found);
+            if (found) found_ = std::move(*found);
         }
         for (size_t i = 0; i < kind_.parts.size(); ++i) (record.*(kind_.parts[i].block)).FileName = found_[i].FileName;
-        return true;
+        return held;
     }
     const stParamsMacroPart& found(size_t part) const { return found_[part]; }
 
@@ -81,15 +89,22 @@ public:
         addTextList(controls, page, kind_.partList, L"Текущая деталь", items, 0, true);
     }
 
-    // The material blocks of the parts cut from sheets of their own, hidden until chosen.
-    void addPartMaterials(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
-                          std::span<const MaterialStart> starts) {
+    // The starting material of each part cut from a sheet of its own: a new part's, or in edit
+    // mode the one stored under the part's keys (a missing key keeps the new part's value).
+    void readPartMaterials(const StoredParams* stored) {
+        starts_.assign(kind_.parts.size(), MaterialStart{tr(L"Сталь 45 ГОСТ 1050-2013")});
         for (size_t i = 0; i < kind_.parts.size(); ++i) {
-            if (!kind_.parts[i].material) continue;
-            const MaterialStart start = i < starts.size() ? starts[i] : MaterialStart{tr(L"Сталь 45 ГОСТ 1050-2013")};
-            materials_[i] = PanelMaterial{false, L"", start.material};
-            addMaterialPage(controls, page, start, *kind_.parts[i].material, false);
+            materials_[i] = PanelMaterial{false, L"", starts_[i].material};
+            if (kind_.parts[i].material && stored)
+                readMaterialStart(*stored, starts_[i], materials_[i], kind_.parts[i].materialKeyPrefix);
         }
+    }
+
+    // The material blocks of the parts cut from sheets of their own, hidden until chosen.
+    void addPartMaterials(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page) {
+        if (starts_.empty()) readPartMaterials(nullptr);
+        for (size_t i = 0; i < kind_.parts.size(); ++i)
+            if (kind_.parts[i].material) addMaterialPage(controls, page, starts_[i], *kind_.parts[i].material, false);
     }
 
     // The designations (the whole fitting's first), then the names, then each part's sheet; only
@@ -212,5 +227,6 @@ private:
 
     const ComponentKind<Record, Part>& kind_;
     std::vector<stParamsMacroPart> found_;
+    std::vector<MaterialStart> starts_;
     std::vector<PanelMaterial> materials_;
 };

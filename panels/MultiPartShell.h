@@ -32,6 +32,11 @@ struct MultiPartKind {
     std::optional<MaterialIds> material{};        // the whole fitting's sheet; none when each part has its own
     int typePicture = 0;
     ErrorLinkIds errorLink;
+    // Whether an edit that finds no parts or no stored values is refused. Where a part's file
+    // decides what is rebuilt over it (the offset's pipes), opening with new values would rebuild
+    // something else under the assembly's name; elsewhere the panel opens on the starting values
+    // of whatever it could not read.
+    bool editNeedsParts = true;
 };
 
 // What an edit of an assembly says when the assembly lacks what its panel reads back.
@@ -66,9 +71,8 @@ public:
             std::optional<StoredParams> stored;
             if (editing) {
                 stored.emplace(document);
-                // An assembly without its parts or its stored values cannot be shown as it was
-                // built: reopening it with new values would rebuild something else under its name.
-                if (!stored->isOpen() || !parts_.readParts(document, true, record)) {
+                const bool held = parts_.readParts(document, true, record);
+                if (kind_.editNeedsParts && (!stored->isOpen() || !held)) {
                     showMessage(tr(kEditNotPossible), tr(L"Сообщение"), 0);
                     return;
                 }
@@ -76,6 +80,7 @@ public:
             } else {
                 parts_.readParts(document, false, record);
             }
+            parts_.readPartMaterials(stored ? &*stored : nullptr);
             for (const auto* row : boxRows(type_.rows)) starts.push_back(startOf(*row, stored ? &*stored : nullptr));
         }
 
@@ -98,7 +103,7 @@ public:
                     panel_.GetPathSlideParams(shell_.command(), theme));
         auto materialPage = shell_.page(kMaterial);
         if (kind_.material) addMaterialPage(controls, materialPage, start, *kind_.material);
-        parts_.addPartMaterials(controls, materialPage, {});
+        parts_.addPartMaterials(controls, materialPage);
         shell_.showPage(kMaterial, static_cast<bool>(kind_.material));
         addDocumentsPage(controls, shell_.page(kDocuments), kind_.components.documents);
         parts_.addDesignPage(controls, shell_.page(kDesign), editing, editing ? getMarking(document) : std::wstring(),
@@ -180,6 +185,10 @@ public:
             if (ids && isAutomaticK(controls, *ids))
                 setAutomaticK(controls, shellBendRadius(controls, controls.value(id), *ids), *ids);
         }
+        // A part cut from a sheet of its own follows the diameter of its own shell only.
+        for (const PartPage<Record, Part>& page : kind_.components.parts)
+            if (page.diameter == id && page.material && isAutomaticK(controls, *page.material))
+                setAutomaticK(controls, shellBendRadius(controls, controls.value(id), *page.material), *page.material);
         if (row->entry == fields::Entry::Method) {
             showFieldsOfCurrent();
             reloadTypePicture(theme);
@@ -243,6 +252,8 @@ private:
 
     // The shell diameter of a view (0 the whole fitting, n its n-th part), else the fitting's.
     double diameterOf(int view) const {
+        if (view > 0 && kind_.components.parts[view - 1].diameter != 0)
+            return shell_.controls().value(kind_.components.parts[view - 1].diameter);
         const fields::FieldRow<Record>* found = nullptr;
         for (const auto& row : type_.rows)
             if (row.controlId != 0 && row.role == fields::Role::ShellDiameter && (row.part == view || !found))

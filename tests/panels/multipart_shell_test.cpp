@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "core/NumericHelpers.h"
 #include "core/ParamFields.h"
 #include "model/model_document.h"
 #include "text.h"
@@ -290,7 +291,9 @@ using TeePipe = stParams_Tee_Pipe_Type3;
 
 constexpr fields::FieldRow<Tee> kTeeRows[] = {
     {.controlId = 304, .key = L"d1", .member = at<&Tee::d>, .entry = Entry::Length, .caption = L"Диаметр d, мм",
-     .min = 0.1, .max = 100000, .start = 200, .role = fields::Role::ShellDiameter},
+     .min = 0.1, .max = 100000, .start = 200},
+    {.controlId = 305, .key = L"D2", .member = at<&Tee::D>, .entry = Entry::Length, .caption = L"Диаметр D, мм",
+     .min = 0.1, .max = 100000, .start = 500},
     {.controlId = 313, .key = L"BranchPipe_B", .member = at<&Tee::BranchPipe, &TeePipe::B>, .entry = Entry::Angle,
      .caption = L"Угол стыка B, град.", .min = 0, .max = 359, .items = kSeams, .start = 0, .part = 1},
     {.controlId = 317, .key = L"Pipe_B", .member = at<&Tee::Pipe, &TeePipe::B>, .entry = Entry::Angle,
@@ -300,10 +303,12 @@ constexpr fields::FieldRow<Tee> kTeeRows[] = {
 const PartPage<Tee, TeePipe> kTeeParts[] = {
     {.block = &Tee::BranchPipe, .item = L"Патрубок", .newName = L"Патрубок", .subPartType = 1, .designation = 340,
      .name = 343, .sheet = {356, 357, 358, 359, 360, 361, 362, 363, 364}, .dims = {349, 351}, .dimMethods = kDims,
-     .material = MaterialIds{320, 321, 326, 328, 330, 332, 334}},
+     .material = MaterialIds{320, 321, 326, 328, 330, 332, 334}, .materialKeyPrefix = L"BranchPipe_",
+     .diameter = 304},
     {.block = &Tee::Pipe, .item = L"Труба", .newName = L"Труба", .subPartType = 2, .designation = 341, .name = 344,
      .sheet = {365, 366, 367, 368, 369, 370, 371, 372, 373}, .formatIndex = 2, .dims = {350, 352},
-     .dimMethods = kDims, .dimCountMin = 6, .material = MaterialIds{323, 324, 327, 329, 331, 333, 335}},
+     .dimMethods = kDims, .dimCountMin = 6, .material = MaterialIds{323, 324, 327, 329, 331, 333, 335},
+     .materialKeyPrefix = L"Pipe_", .diameter = 305},
 };
 
 const MultiPartKind<Tee, TeePipe> kTeeKind = {
@@ -314,6 +319,7 @@ const MultiPartKind<Tee, TeePipe> kTeeKind = {
                    .documents = {336, 337, 338}, .dimPicture = 353},
     .typePicture = 319,
     .errorLink = {354, 355},
+    .editNeedsParts = false,
 };
 
 class TeeLikePanel {
@@ -372,6 +378,65 @@ TEST(MultiPartShell, EachPartCutFromItsOwnSheetKeepsItsOwnMaterial) {
     PanelSession whole(vtapi::vtDocumentTypeAssembly);
     whole.run<TeeLikePanel>(253);
     EXPECT_FALSE(pageShown(whole, 2)) << "the whole tee has no material page";
+}
+
+// Each pipe's automatic k follows its own shell: d sizes the branch pipe, D the main pipe, each
+// bent from its own sheet.
+TEST(MultiPartShell, EachPartsAutomaticKFollowsItsOwnShell) {
+    PanelSession s(vtapi::vtDocumentTypeAssembly);
+    s.set(L"301", L"Патрубок").set(L"330", L"2").set(L"332", L"Автоматический");
+    s.set(L"301", L"Труба").set(L"331", L"3").set(L"333", L"Автоматический");
+    s.set(L"301", L"Тройник").set(L"304", L"10").set(L"305", L"20");
+    TesmarBuilder& r = s.run<TeeLikePanel>(253);
+    ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().badArgument);
+    EXPECT_DOUBLE_EQ(r.Params_Tee_Type3.BranchPipe.k, getK_Rudman((10 - 2 * 2) / 2.0, 2));
+    EXPECT_DOUBLE_EQ(r.Params_Tee_Type3.Pipe.k, getK_Rudman((20 - 2 * 3) / 2.0, 3));
+    EXPECT_NE(r.Params_Tee_Type3.BranchPipe.k, r.Params_Tee_Type3.Pipe.k);
+    EXPECT_EQ(r.Params_Tee_Type3.BranchPipe.idxK, 1);
+}
+
+// An edited tee reads each pipe's sheet from its own keys; a stored mode outside the list falls
+// back to the first. Where the kind allows it, an assembly whose parts are gone still opens.
+TEST(MultiPartShell, EachPartsSheetIsReadFromItsOwnKeys) {
+    PanelSession s(vtapi::vtDocumentTypeAssembly);
+    auto top = s.document().query<vtapi::IModelDocument>()->GetTopPart();
+    auto macro = top.query<vtapi::IPartModelFeatures>()->GetMacroElements()->AddNew();
+    macro->ApplyChanges();
+    Tee stored;
+    stored.d = 120;
+    stored.D = 300;
+    stored.BranchPipe.Material = L"АМг3";
+    stored.BranchPipe.UseBQT = true;
+    stored.BranchPipe.Location = L"Алюминий/АМг3";
+    stored.BranchPipe.Ro = 2.67;
+    stored.BranchPipe.s = 2;
+    stored.BranchPipe.idxK = 2;
+    stored.BranchPipe.k = 0.42;
+    stored.Pipe.Material = L"Ст3";
+    stored.Pipe.Ro = 7.85;
+    stored.Pipe.s = 4;
+    stored.Pipe.idxK = 7;
+    stored.Pipe.k = 0.3;
+    saveMacroParams(top, macro, macroParams(stored, TesmarBuilder(false)));
+    ASSERT_TRUE(hostsim::implOf<hostsim::SimModelDocument>(s.document())->beginEditMode());
+    s.press(2);
+    TesmarBuilder& r = s.run<TeeLikePanel>(253, true);
+    ASSERT_NE(s.panel(), nullptr) << "no parts, but the stored values open";
+    EXPECT_TRUE(s.app().messages().empty());
+
+    auto text = [&](int id) { return dynamic_cast<vtapi::ITextEditControl*>(s.control(id))->GetText(); };
+    auto number = [&](int id) { return dynamic_cast<vtapi::INumericEditControl*>(s.control(id))->GetValue(); };
+    EXPECT_EQ(text(320), L"АМг3");
+    EXPECT_EQ(number(328), 2.67);
+    EXPECT_EQ(number(330), 2);
+    EXPECT_EQ(number(334), 0.42);
+    EXPECT_TRUE(s.control(334)->enabled()) << "a user coefficient";
+    EXPECT_EQ(text(323), L"Ст3");
+    EXPECT_EQ(number(331), 4);
+    EXPECT_EQ(s.controlAs<hostsim::SimComboList>(333)->currentIndex(), 0) << "no eighth mode";
+    EXPECT_FALSE(s.control(335)->enabled());
+    EXPECT_EQ(r.Params_Tee_Type3.BranchPipe.FileName, L"");
+    EXPECT_EQ(text(343), L"") << "no part, so no name of one";
 }
 
 }  // namespace

@@ -37,6 +37,39 @@ void markUnset(TesmarBuilder& r) {
         pipe->CountPoints = pipe->idxDimMethod = pipe->CountDims = kUnsetInt;
         pipe->Marking = pipe->Obozn = pipe->Name = pipe->FileName = kUnsetText;
     }
+    auto unsetPipe = [](auto& pipe) {
+        pipe.B = kUnset;
+        pipe.CountPoints = pipe.idxDimMethod = pipe.CountDims = kUnsetInt;
+        pipe.Marking = pipe.Obozn = pipe.Name = pipe.FileName = kUnsetText;
+    };
+    auto& tee1 = r.Params_Tee_Type1;
+    tee1.A = tee1.D = tee1.L1 = tee1.L2 = tee1.L3 = tee1.s = kUnset;
+    tee1.Marking = tee1.Obozn = tee1.Name = kUnsetText;
+    for (auto* pipe : {&tee1.Central_Pipe, &tee1.Left_Pipe, &tee1.Right_Pipe}) unsetPipe(*pipe);
+    auto& tee2 = r.Params_Tee_Type2;
+    tee2.D = tee2.L1 = tee2.L2 = tee2.L3 = tee2.s = kUnset;
+    tee2.Marking = tee2.Obozn = tee2.Name = kUnsetText;
+    for (auto* pipe : {&tee2.Pipe_1, &tee2.Pipe_2, &tee2.Pipe_3}) unsetPipe(*pipe);
+    auto& tee3 = r.Params_Tee_Type3;
+    tee3.idxIsp = kUnsetInt;
+    tee3.A = tee3.d = tee3.D = tee3.L1 = tee3.L2 = tee3.L3 = tee3.L4 = tee3.L5 = tee3.c = kUnset;
+    tee3.Marking = tee3.Obozn = tee3.Name = kUnsetText;
+    for (auto* pipe : {&tee3.BranchPipe, &tee3.Pipe}) {
+        unsetPipe(*pipe);
+        pipe->Material = pipe->Location = kUnsetText;
+        pipe->Ro = pipe->s = pipe->k = kUnset;
+        pipe->idxK = kUnsetInt;
+    }
+    auto& tee4 = r.Params_Tee_Type4;
+    tee4.idxSposobBuild = kUnsetInt;
+    tee4.A = tee4.L = tee4.H = tee4.d = tee4.D = tee4.L1 = tee4.s = kUnset;
+    tee4.Marking = tee4.Obozn = tee4.Name = kUnsetText;
+    for (auto* pipe : {&tee4.Left_Pipe, &tee4.Right_Pipe}) unsetPipe(*pipe);
+    auto& tee5 = r.Params_Tee_Type5;
+    tee5.idxSposobBuild = kUnsetInt;
+    tee5.Ar = tee5.L = tee5.H = tee5.D = tee5.dtr = tee5.dp = tee5.Ltr = tee5.Lp = tee5.s = kUnset;
+    tee5.Marking = tee5.Obozn = tee5.Name = kUnsetText;
+    for (auto* pipe : {&tee5.Trunk, &tee5.Branch}) unsetPipe(*pipe);
     r.Params_ConicalPipes_Type1 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset};
     r.Params_ConicalPipes_Type2 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset};
     r.Params_ConicalPipes_Type3 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt, kUnset,

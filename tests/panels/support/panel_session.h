@@ -86,7 +86,8 @@ private:
     std::unique_ptr<TesmarBuilder> record_;
 };
 
-// Fills the single-part blocks (cylindrical and conical among them) and the offset's record with the sentinels.
+// Fills the single-part blocks (cylindrical and conical among them), the offset's and the tees' records
+// with the sentinels.
 void markUnset(TesmarBuilder& record);
 
 // The conical block of a command, its fields in their declared order, integers as numbers.

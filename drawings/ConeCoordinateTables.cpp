@@ -1,0 +1,82 @@
+// Coordinate tables of the cones' developed edges.
+#include "drawings/ConeCoordinateTables.h"
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include "drawings/CurveDimensioning.h"
+
+namespace drawing {
+
+std::wstring tableValue(double value) { return num(round2(value)); }
+
+void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis) {
+    // The x arrow marks the origin's point with it; the y arrow is its leader and letter only.
+    placeArrow(v, o, {o.x + v.paper(12), o.y}, {o.x + v.paper(15), o.y - v.paper(1.25)}, xAxis);
+    auto leader = v.annotations->GetLeaders()->AddNew(20);
+    leader->SetVariant(2);
+    leader.query<vtapi::ILeaderText>()->SetShelfDirection(0);
+    auto branches = leader.query<vtapi::ILeaderBranches>();
+    branches->SetX(o.x);
+    branches->SetY(o.y);
+    branches->AddBranch(-1, o.x, o.y - v.paper(12));
+    leader->ApplyChanges();
+    placeLabel(v, {o.x, o.y - v.paper(17)}, yAxis);
+}
+
+void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
+                          const std::vector<TableCurve>& curves) {
+    // No column at all gives no table to read; the rest of the drawing stands.
+    if (idxDimMethod != 0 || countDims < 1) return;
+    const int N = countDims;
+    const double tableX = developmentWidth * dev.m > 17.0 * N ? 0.0 : -dev.paper(35);
+
+    std::vector<SmartPtr<vtapi::ITableShape>> tables;
+    for (const TableCurve& c : curves) {
+        auto table = dev.annotations->GetTables()->AddNew(3, N, 1, 10.0, 17.0);
+        table->SetX(tableX);
+        table->SetY(-dev.paper(c.down));
+        setCell(table, 0, 0, tr(L"№"));
+        setCell(table, 1, 0, tr(c.xHeader));
+        setCell(table, 2, 0, tr(c.yHeader));
+        table->ApplyChanges();
+        tables.push_back(table);
+    }
+
+    // Division points at equal arc length, walked along each edge from its origin; the edge's
+    // far end is the seam, not a division.
+    std::vector<std::vector<Point2D>> divisions(curves.size());
+    if (N >= 2)
+        for (size_t j = 0; j < curves.size(); ++j) {
+            const double step = curves[j].curve->GetLength() / N;
+            Point2D p = curves[j].origin;
+            for (int k = 1; k < N; ++k) {
+                curves[j].curve->MovePointAlong(p.x, p.y, 1, 1, step);
+                divisions[j].push_back(p);
+            }
+        }
+
+    for (int k = 1; k < N; ++k)
+        for (size_t j = 0; j < curves.size(); ++j) {
+            const TableCurve& c = curves[j];
+            const Point2D p = divisions[j][static_cast<size_t>(k - 1)];
+            placePoint(dev, p);
+            // The number stands off the pattern: the small end's towards the apex, the large end's away.
+            Point2D at = p;
+            if (c.numbersOutward)
+                dev.geometry->MovePointByAngle(at.x, at.y, dev.geometry->AngleOfLine(apex.x, apex.y, p.x, p.y),
+                                               dev.paper(7.5));
+            else
+                dev.geometry->MovePointByAngle(at.x, at.y, dev.geometry->AngleOfLine(p.x, p.y, apex.x, apex.y),
+                                               dev.paper(4));
+            const std::wstring number = fmt::format(L"{}", c.firstNumber + k - 1);
+            placeLabel(dev, at, number);
+            setCell(tables[j], 0, k, number);
+            setCell(tables[j], 1, k, tableValue(p.x - c.origin.x));
+            setCell(tables[j], 2, k, tableValue(c.origin.y - p.y));
+        }
+    for (auto& table : tables) table->ApplyChanges();
+    for (const TableCurve& c : curves) placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis);
+}
+
+}  // namespace drawing

@@ -1,0 +1,41 @@
+// The coordinate tables of a cone's developed curved edges: each edge divided into arcs of equal
+// length, the division points marked and numbered beside the pattern, and a table under the
+// pattern listing each point's distances from the edge's first point (x to the right, y down),
+// that first point marked as the origin with its two axis arrows. The shop lays the edge out
+// from the origin point by point, so every figure is rounded to 0.01 mm and never reads "-0".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drawings/DrawingSkeleton.h"
+
+namespace drawing {
+
+// One curved edge and the table that describes it.
+struct TableCurve {
+    SmartPtr<vtapi::ICurve2D> curve;  // drawn from `origin` to the edge's other end
+    Point2D origin;
+    std::wstring xHeader;  // untranslated: "x, мм", "x1, мм" ...
+    std::wstring yHeader;
+    std::wstring xAxis;  // "x", "x1" ...
+    std::wstring yAxis;
+    double down = 25.0;            // paper mm from the view's x axis down to the table
+    bool numbersOutward = false;   // numbers 7.5 mm away from the apex (the large end), else 4 mm towards it
+    int firstNumber = 1;
+};
+
+// The tables, only with the table method (position 0 of the list) and at least one column; a
+// table narrower on paper than the pattern starts at the view's y axis, a wider one 35 mm left
+// of it. Points are numbered table by table; column k of every table is filled before k + 1.
+void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
+                          const std::vector<TableCurve>& curves);
+
+// The origin of a table's coordinates: a point, the x arrow to the right and the y arrow down,
+// each with its letter.
+void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis);
+
+// A distance as a table cell shows it.
+std::wstring tableValue(double value);
+
+}  // namespace drawing

@@ -1,0 +1,53 @@
+// What the cone drawings (211-216) draw alike around their own views: the development in the
+// group "grSquare", the reference sizes of a developed sector, the apex angle of a side view and
+// the thickness leader at the seam end of the large end. The pattern is the cone's neutral
+// layer; every size measured on it is for reference ("*"), the shop marks it from the table.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "drawings/DrawingSkeleton.h"
+#include "geometry/Cone.h"
+
+namespace drawing {
+
+// Where the line through p at angle a (degrees) meets the one through q at angle b; none when
+// they run parallel.
+std::optional<Point2D> meet(Point2D p, double a, Point2D q, double b);
+
+// The pattern's outline drawn into the open group "grSquare"; the shapes in the outline's order.
+struct DrawnDevelopment {
+    SmartPtr<vtapi::INamedGroup> group;
+    std::vector<SmartPtr<vtapi::IDrawingShape>> shapes;
+};
+DrawnDevelopment drawDevelopmentGroup(const DrawingContext& ctx, const View& dev, const geometry::Outline& outline);
+
+// The apex angle of a side view between the two outer generatrices: the left one runs from
+// `foot` at 90 - a up to the axis at x = axisX; the dimension's arc passes where the generatrix
+// stands at height `arcHeight`, at the vertical drop from the apex (`slantRadius` false) or at
+// the slant distance along the generatrix.
+void placeApexAngle(const View& v, Point2D foot, double a, double axisX, double arcHeight, bool slantRadius);
+
+// The thickness leader of a developed sector: 5 mm inside its outer arc of radius `radius` about
+// `apex` and 5 mm along it from the seam edge at `theta2`; the shelf leans away from the pattern.
+void placeSectorLeader(const View& dev, Point2D apex, double radius, double theta2, double s,
+                       const std::wstring& material, int side);
+
+// The sector angle about the apex, from theta1 to theta2, for reference.
+void placeSectorAngle(const View& dev, const geometry::ConeDevelopment& d, double radius);
+
+// The reference sizes of a developed sector cut short at the small end (213, 215, 216): the
+// chords of both ends, and the heights of the small end's seam point and the large end's seam
+// point over the large end's lowest point `foot`, placed by the sector angle against a half disc.
+struct SectorEdges {
+    Point2D largeFirst, largeLast;  // the large end's seam points
+    Point2D smallFirst, smallLast;  // the small end's seam points
+    Point2D foot;
+};
+void dimensionSectorEdges(const View& dev, double sectorAngle, const SectorEdges& e);
+
+// The first crossing of the vertical through x with a drawn curve, if any.
+std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D> curve, double x);
+
+}  // namespace drawing
