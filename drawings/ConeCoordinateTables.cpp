@@ -24,8 +24,21 @@ void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const
     placeLabel(v, {o.x, o.y - v.paper(17)}, yAxis);
 }
 
+std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, int N) {
+    // The edge's far end is the seam, not a division.
+    std::vector<std::optional<Point2D>> points;
+    if (N < 2) return points;
+    const double step = curve.curve->GetLength() / N;
+    Point2D p = curve.origin;
+    for (int k = 1; k < N; ++k) {
+        curve.curve->MovePointAlong(p.x, p.y, 1, 1, step);
+        points.push_back(p);
+    }
+    return points;
+}
+
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
-                          const std::vector<TableCurve>& curves) {
+                          const std::vector<TableCurve>& curves, const TableDivisions& divide) {
     // No column at all gives no table to read; the rest of the drawing stands.
     if (idxDimMethod != 0 || countDims < 1) return;
     const int N = countDims;
@@ -43,23 +56,14 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
         tables.push_back(table);
     }
 
-    // Division points at equal arc length, walked along each edge from its origin; the edge's
-    // far end is the seam, not a division.
-    std::vector<std::vector<Point2D>> divisions(curves.size());
-    if (N >= 2)
-        for (size_t j = 0; j < curves.size(); ++j) {
-            const double step = curves[j].curve->GetLength() / N;
-            Point2D p = curves[j].origin;
-            for (int k = 1; k < N; ++k) {
-                curves[j].curve->MovePointAlong(p.x, p.y, 1, 1, step);
-                divisions[j].push_back(p);
-            }
-        }
+    std::vector<std::vector<std::optional<Point2D>>> divisions;
+    for (const TableCurve& c : curves) divisions.push_back(divide(c, N));
 
     for (int k = 1; k < N; ++k)
         for (size_t j = 0; j < curves.size(); ++j) {
             const TableCurve& c = curves[j];
-            const Point2D p = divisions[j][static_cast<size_t>(k - 1)];
+            if (static_cast<size_t>(k) > divisions[j].size() || !divisions[j][static_cast<size_t>(k - 1)]) continue;
+            const Point2D p = *divisions[j][static_cast<size_t>(k - 1)];
             placePoint(dev, p);
             // The number stands off the pattern: the small end's towards the apex, the large end's away.
             Point2D at = p;

@@ -5,6 +5,8 @@
 // from the origin point by point, so every figure is rounded to 0.01 mm and never reads "-0".
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,19 @@ struct TableCurve {
     int firstNumber = 1;
 };
 
+// The division points of one table's edge, N - 1 of them for N columns; a division that finds
+// no point on the edge is none, and its column stays empty.
+using TableDivisions = std::function<std::vector<std::optional<Point2D>>(const TableCurve& curve, int N)>;
+
+// Divisions at equal arc length along the edge's curve, walked from its origin.
+std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, int N);
+
 // The tables, only with the table method (position 0 of the list) and at least one column; a
 // table narrower on paper than the pattern starts at the view's y axis, a wider one 35 mm left
 // of it. Points are numbered table by table; column k of every table is filled before k + 1.
+// The divisions are asked for once the tables stand.
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
-                          const std::vector<TableCurve>& curves);
+                          const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions);
 
 // The origin of a table's coordinates: a point, the x arrow to the right and the y arrow down,
 // each with its letter.

@@ -5,6 +5,7 @@
 
 #include "core/NumericHelpers.h"
 #include "core/OutlineGraphics.h"
+#include "drawings/ConeCoordinateTables.h"
 
 namespace drawing {
 
@@ -72,9 +73,6 @@ void dimensionSectorEdges(const View& dev, double phi, const SectorEdges& e) {
     auto horizontal = [&](Point2D a, Point2D b, double y) {
         placeLinearDimension(dev, referenceDimension(1, a, b, {(a.x + b.x) / 2, y}, options));
     };
-    auto vertical = [&](Point2D to, double x) {
-        placeLinearDimension(dev, referenceDimension(2, e.foot, to, {x, (e.foot.y + to.y) / 2}, options));
-    };
     // Wider than a half disc the large end's chord stands over the pattern, clear of the small end's.
     double chordY = -dev.paper(15);
     if (against > 0)
@@ -83,6 +81,10 @@ void dimensionSectorEdges(const View& dev, double phi, const SectorEdges& e) {
                      : e.smallFirst.y + dev.paper(30);
     horizontal(e.largeFirst, e.largeLast, chordY);
     horizontal(e.smallFirst, e.smallLast, e.smallFirst.y + dev.paper(15));
+    if (!e.foot) return;
+    auto vertical = [&](Point2D to, double x) {
+        placeLinearDimension(dev, referenceDimension(2, *e.foot, to, {x, (e.foot->y + to.y) / 2}, options));
+    };
     if (against > 0) {
         vertical(e.smallFirst, -dev.paper(15));
         vertical(e.largeFirst, -dev.paper(30));
@@ -92,6 +94,44 @@ void dimensionSectorEdges(const View& dev, double phi, const SectorEdges& e) {
     } else {
         vertical(e.largeFirst, e.largeFirst.x - dev.paper(15));
     }
+}
+
+void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
+                       EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims) {
+    const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
+    const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
+    const auto largeCurve = drawn.shapes[at.largeShape]->GetCurve2D();
+    const auto smallCurve = drawn.shapes[at.smallShape]->GetCurve2D();
+    const double x = d.apex.x;
+    const auto foot = verticalCrossing(dev, largeCurve, x);
+    const auto top = verticalCrossing(dev, smallCurve, x);
+    if (foot && top) drawAxisLine(dev, *foot, *top);
+    dimensionSectorEdges(dev, d.sectorAngle, {large.front(), large.back(), small.front(), small.back(), foot});
+
+    // 5 mm in from the seam end of the large end, towards the small end's point as far in.
+    Point2D P = large.back(), Q = small.back();
+    largeCurve->MovePointAlong(P.x, P.y, 0, 1, dev.paper(5));
+    smallCurve->MovePointAlong(Q.x, Q.y, 0, 1, dev.paper(5));
+    dev.geometry->MovePointByAngle(P.x, P.y, dev.geometry->AngleOfLine(P.x, P.y, Q.x, Q.y), dev.paper(5));
+    drawThicknessLeader(dev, P, s, material, 1, ConeLeaderOffsets);
+
+    drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex,
+                         {{smallCurve, small.front(), L"x1, мм", L"y1, мм", L"x1", L"y1", 25.0, false, 1},
+                          {largeCurve, large.front(), L"x2, мм", L"y2, мм", L"x2", L"y2", 65.0, true, countDims}});
+}
+
+void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam) {
+    for (double onAxis : {0.0, 90.0, 180.0, 270.0})
+        if (compareDoubleValues(B, onAxis, 1e-12) == 0) return;
+    AngularDimension angle;
+    angle.kind = compareDoubleValues(B, 90, 1e-12) < 0 ? 0 : compareDoubleValues(B, 180, 1e-12) < 0 ? 1 : 2;
+    angle.vertex = centre;
+    angle.angle1 = 0;
+    angle.angle2 = B;
+    angle.radius = radius + v.paper(10);
+    angle.rays = std::make_pair(start, seam);
+    angle.options = {{'A', 2}, {'D', 0}};
+    placeAngularDimension(v, angle);
 }
 
 std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D> curve, double x) {

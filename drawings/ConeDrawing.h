@@ -43,9 +43,23 @@ void placeSectorAngle(const View& dev, const geometry::ConeDevelopment& d, doubl
 struct SectorEdges {
     Point2D largeFirst, largeLast;  // the large end's seam points
     Point2D smallFirst, smallLast;  // the small end's seam points
-    Point2D foot;
+    std::optional<Point2D> foot;    // none: no heights
 };
 void dimensionSectorEdges(const View& dev, double sectorAngle, const SectorEdges& e);
+
+// The pattern between the developed large and small ends, both point curves (215, 216): the
+// axis line between them under the apex, the reference sizes, the thickness leader at the seam
+// end of the large end, and the two coordinate tables (the small end first).
+struct EndCurves {
+    size_t largeShape = 0;  // the large end's and the small end's places in the outline
+    size_t smallShape = 1;
+};
+void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
+                       EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims);
+
+// The seam angle B in a plan, from the x axis about `centre` to the seam, its arc 10 mm outside
+// `radius`; none when the seam lies on an axis line.
+void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam);
 
 // The first crossing of the vertical through x with a drawn curve, if any.
 std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D> curve, double x);

@@ -190,6 +190,8 @@ std::optional<stParams_ConicalPipes_Type4> completeRidgeCutCone(const stParams_C
         p.C2 = ridgeAngle(p.H2);
     }
     if (!allFinite({p.A, p.d, p.C1, p.C2, p.H1, p.H2})) return std::nullopt;
+    // Both cuts stand above the large end, and the accuracy gives the edge its steps.
+    if (!(p.H1 > 0) || !(p.H2 > 0) || p.CountPoints < 1) return std::nullopt;
     return p;
 }
 

@@ -77,8 +77,8 @@ RidgeCutDevelopment developRidgeCutPipe(const stParams_CylindricalPipes_Type4& p
 // ---- Command 214: the cone, its narrow end cut
 
 // A, d, C1, C2, H1 and H2 all known (H1 and H2 the heights at which the planes meet the outer wall).
-// Refused when a cut plane runs parallel to a generatrix, so that no wall height exists, or a
-// value is not a number.
+// Refused when a cut plane runs parallel to a generatrix, so that no wall height exists, a cut
+// does not stand above the large end, the accuracy gives no step, or a value is not a number.
 std::optional<stParams_ConicalPipes_Type4> completeRidgeCutCone(const stParams_ConicalPipes_Type4& block);
 
 // The cone's sector (as Cone.h lays it out) between the large end and the cut, the cut's slant

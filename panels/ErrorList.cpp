@@ -13,6 +13,16 @@ void ErrorList::add(const std::wstring& message, double bound) {
     out_ << tr(message) << L' ' << bound << L'.';
 }
 
+void ErrorList::add(const std::wstring& message, double low, double high) {
+    if (count_++ > 0) out_ << L'\n';
+    out_ << tr(message) << L' ' << low << L' ' << tr(L"и меньше") << L' ' << high << L'.';
+}
+
+void ErrorList::addSentence(const std::wstring& message) {
+    if (count_++ > 0) out_ << L'\n';
+    out_ << tr(message) << L'.';
+}
+
 std::wstring ErrorList::text() const {
     if (count_ == 0) return tr(L"Ошибок не обнаружено.");
     return out_.str();

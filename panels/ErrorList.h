@@ -11,6 +11,11 @@ public:
     void add(const std::wstring& message);
     // A range rule: its translated message, a blank, the bound and a full stop.
     void add(const std::wstring& message, double bound);
+    // A rule with two bounds: its translated message, the lower bound, the translated "и меньше"
+    // and the upper bound, blanks between, and a full stop.
+    void add(const std::wstring& message, double low, double high);
+    // A rule stated as a sentence: its translated message and a full stop.
+    void addSentence(const std::wstring& message);
 
     bool empty() const { return count_ == 0; }
     // The lines, or the translated "no errors" text when every rule held.

@@ -2,6 +2,13 @@
 #pragma once
 
 #include "core/TesmarBuilder.h"
+#include "panels/ErrorList.h"
+
+// Every failed rule of the tee's entries, in list order: the sheet, the diameters, then by the
+// method (`entries.idxSposobBuild` 0: A and L1; anything else: H and L) the length or height, the
+// angle or size between its two bounds (only when the length or height holds), and the cones'
+// apex angle. The bounds are shown to 0.01, the least height cut up to a whole number.
+ErrorList checkTee4(const stParams_Tee_Type4& entries);
 
 class Tee_4 {
 public:

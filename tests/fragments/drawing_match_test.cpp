@@ -1,10 +1,12 @@
 // The flat outline cut from the DXF is the development the drawing shows: for every round pipe,
-// the ridge cut in each kind of seam case among them, the outline and its DXF enclose the area of
-// the drawing's group "grSquare", the area the title block's mass is taken from.
+// the ridge cut in each kind of seam case among them, and for every cone, the outline and its DXF
+// enclose the area of the drawing's group "grSquare", the area the title block's mass is taken from.
 #include <gtest/gtest.h>
 
 #include "common/temp_folder.h"
+#include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "fragments/Fragment_ConicalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
 #include "fragments/support/contour_run.h"
 
@@ -29,6 +31,13 @@ TEST(ContourAgainstDrawing, CylinderOutlinesAndTheirDxfEncloseTheDrawnDevelopmen
         {"ridge, one cut, seam on the square half", Fragment_CylindricalPipes_Type4, Drawing_CylindricalPipes_Type4, 300, 0},
         {"ridge, one cut, seam on the cut half", Fragment_CylindricalPipes_Type4, Drawing_CylindricalPipes_Type4, 135, 0},
         {"inclined axis", Fragment_CylindricalPipes_Type5, Drawing_CylindricalPipes_Type5},
+        {"whole cone", Fragment_ConicalPipes_Type1, Drawing_ConicalPipes_Type1},
+        {"truncated cone", Fragment_ConicalPipes_Type2, Drawing_ConicalPipes_Type2},
+        {"cone cut by a plane", Fragment_ConicalPipes_Type3, Drawing_ConicalPipes_Type3},
+        {"oblique cone", Fragment_ConicalPipes_Type5, Drawing_ConicalPipes_Type5},
+        {"leaning cone", Fragment_ConicalPipes_Type6, Drawing_ConicalPipes_Type6},
+        {"cone, ridge, seam on the C1 half", Fragment_ConicalPipes_Type4, Drawing_ConicalPipes_Type4, 200},
+        {"cone, one cut, seam on the square half", Fragment_ConicalPipes_Type4, Drawing_ConicalPipes_Type4, 30, 0},
     };
     const bool dxf = haveEzdxf();
     testhost::TempFolder kept("tesmar-drawing-match");
@@ -44,6 +53,12 @@ TEST(ContourAgainstDrawing, CylinderOutlinesAndTheirDxfEncloseTheDrawnDevelopmen
         r.Params_CylindricalPipes_Type3 = {15, 20, 400, 600, 90, 180, 13, 3, 0, 0};
         r.Params_CylindricalPipes_Type4 = {0, 30, c.C2, 400, 500, 0, 0, c.seam, 24, 2, 0, 12};
         r.Params_CylindricalPipes_Type5 = {0, 25, 15, 400, 600, 0, 75, 30, 12, 2, 0, 0};
+        r.Params_ConicalPipes_Type1 = {0, 400, 300, 0, 2};
+        r.Params_ConicalPipes_Type2 = {0, 200, 400, 500, 0, 2};
+        r.Params_ConicalPipes_Type3 = {0, 40, 600, 200, 300, 0, 70, 13, 2, 0, 12};
+        r.Params_ConicalPipes_Type5 = {0, 300, 600, 400, 120, 0, 30, 12, 2, 0, 12};
+        r.Params_ConicalPipes_Type6 = {1, 0, 10, 300, 600, 100, 400, 70, 12, 2, 0, 12};
+        r.Params_ConicalPipes_Type4 = {0, 30, c.C2, 0, 600, 40, 300, 0, 0, c.seam, 24, 2, 0, 12};
         Host host;
         const double outline = outlineOf(host.draw(c.fragment, r)).area;
         ASSERT_EQ(host.app.saveDialogs().size(), 2u);

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <array>
+#include <cmath>
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -105,6 +108,57 @@ TEST(TesmarRunContour, ShapedPipeCommandsSaveTheirFragmentAndDxf) {
         EXPECT_TRUE(dxf.chained) << dxf.line;
         EXPECT_EQ(dxf.errors, 0) << dxf.line;
         EXPECT_EQ(dxf.loops, 1) << dxf.line;
+    }
+    fs::remove_all(dir);
+}
+
+// Tee 1 through tesmar-run in a drawing: three pipe drawings and three DXF outlines, each pipe's
+// development the unrolled neutral surface less its two cut-away wedges, whatever its seam:
+// 2π·rn·H − 2·rn²·(tan C1 + tan C2), with H the pipe's length and C1, C2 its cuts (A/4 at both
+// ends of the central pipe, A/4 and 90 − A/2 on a side pipe).
+TEST(TesmarRunContour, Tee1PipesUnrollToTheirCutSurfaces) {
+    const fs::path run = fs::path(TESMAR_BUILD_DIR) / "tesmar-run", library = fs::path(TESMAR_BUILD_DIR) / "Tesmar.zlb";
+    if (!fs::exists(run) || !fs::exists(library)) GTEST_SKIP() << "tesmar-run and Tesmar.zlb are not built";
+    if (!haveEzdxf()) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3";
+    const fs::path dir = fs::temp_directory_path() / ("tesmar-run-tee1-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path report = dir / "report.json";
+    // A 90, D 400, s 1 (k 0.5); the seams on the ridge, off it and opposite it.
+    const std::string line = quoted(run.string()) + " --library " + quoted(library.string()) + " --out " +
+                             quoted((dir / "out").string()) + " --report " + quoted(report.string()) +
+                             " --set 302=90 --set 304=500 --set 305=600 --set 306=700"
+                             " --set 301='Патрубок центральный' --set 311=0 --set 301='Патрубок левый' --set 317=90"
+                             " --set 301='Патрубок правый' --set 323=180 251 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(line.c_str()), 0);
+    std::ifstream in(report);
+    const nlohmann::json json = nlohmann::json::parse(in);
+    EXPECT_EQ(json.at("result"), "ok");
+    size_t drawings = 0;
+    std::vector<fs::path> dxfs;
+    for (const auto& file : json.at("files")) {
+        const fs::path path = file.get<std::string>();
+        drawings += path.extension() == ".zdr";
+        if (path.extension() == ".dxf") dxfs.push_back(path);
+    }
+    EXPECT_EQ(drawings, 3u);
+    ASSERT_EQ(dxfs.size(), 3u);
+    const double rn = (400 - 2 * 1) / 2.0 + 0.5 * 1;
+    const std::map<std::string, std::array<double, 3>> pipes = {
+        {"Патрубок центральный.dxf", {500, 22.5, 22.5}},
+        {"Патрубок левый.dxf", {600, 22.5, 45}},
+        {"Патрубок правый.dxf", {700, 45, 22.5}},
+    };
+    const std::vector<DxfReading> readings = readDxfs(dxfs);
+    for (size_t i = 0; i < dxfs.size(); ++i) {
+        SCOPED_TRACE(dxfs[i].filename().string());
+        const auto pipe = pipes.find(dxfs[i].filename().string());
+        ASSERT_NE(pipe, pipes.end());
+        const auto [H, C1, C2] = pipe->second;
+        const double area = 2 * M_PI * rn * H - 2 * rn * rn * (std::tan(C1 * M_PI / 180) + std::tan(C2 * M_PI / 180));
+        ASSERT_TRUE(readings[i].read) << readings[i].line;
+        EXPECT_EQ(readings[i].loops, 1) << readings[i].line;
+        EXPECT_NEAR(readings[i].area, area, area * 2e-4);
     }
     fs::remove_all(dir);
 }

@@ -67,6 +67,39 @@ TEST(GoldenPictures, EachCylindricalTypeDrawsItsKeptPictureWithThePanelsDefaults
     }
 }
 
+// The cones likewise; 214 also with one cut, its second half square.
+TEST(GoldenPictures, EachConicalTypeDrawsItsKeptPictureWithThePanelsDefaults) {
+    const bool update = std::getenv("TESMAR_UPDATE_GOLDEN") != nullptr;
+    const struct {
+        const char* command;
+        const char* name;
+        std::vector<std::string> entries;
+    } runs[] = {{"211", "211", {}}, {"212", "212", {}}, {"213", "213", {}},
+                {"214", "214", {}}, {"214", "214_one_cut", {"--set", "347=0", "--set", "354=30"}},
+                {"215", "215", {}}, {"216", "216", {}}};
+    for (const auto& run : runs) {
+        const char* command = run.name;
+        testhost::TempFolder dir("tesmar-golden");
+        std::vector<std::string> args = run.entries;
+        args.push_back(run.command);
+        const ProcessResult r = runLibrary(dir.path, args);
+        ASSERT_EQ(r.status, 0) << command << ": " << r.err;
+        const fs::path picture = onlyFileEndingIn(dir.path, ".zdr.svg");
+        ASSERT_FALSE(picture.empty()) << command;
+        const fs::path kept = kGolden / (std::string("cone_") + command + ".svg");
+        if (update) {
+            fs::copy_file(picture, kept, fs::copy_options::overwrite_existing);
+            continue;
+        }
+        if (readFile(picture) != readFile(kept)) {
+            const fs::path fresh = fs::temp_directory_path() / (std::string("cone_") + command + ".new.svg");
+            fs::copy_file(picture, fresh, fs::copy_options::overwrite_existing);
+            ADD_FAILURE() << "the drawing of " << command << " differs from " << kept << "; this build's picture is "
+                          << fresh << " (compare them; rerun with TESMAR_UPDATE_GOLDEN=1 to keep it)";
+        }
+    }
+}
+
 TEST(StoredPart, EditModeShowsTheValuesOfAPartSavedByAnEarlierBuildAndRebuildsItInPlace) {
     testhost::TempFolder dir("tesmar-stored-part");
     const fs::path part = dir.path / "pipe.zpd";
