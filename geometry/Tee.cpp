@@ -254,44 +254,20 @@ std::optional<DevelopedTeeCone> developTee4Pipe(const stParams_Tee_Type4& tee, i
 
 // ---- Tee 5
 
-std::optional<Tee5Joint> completeTee5Joint(const stParams_Tee_Type5& tee) {
-    Tee5Joint j;
+Tee5ConeJointInput tee5JointInput(const stParams_Tee_Type5& tee) {
+    Tee5ConeJointInput in;
+    in.D = tee.D, in.dtr = tee.dtr, in.dp = tee.dp, in.Ltr = tee.Ltr, in.s = tee.s;
     if (tee.idxSposobBuild == 0) {
-        j.Ar = tee.Ar, j.Lp = tee.Lp;
+        in.Ar = tee.Ar, in.Lp = tee.Lp;
     } else {
-        j.Lp = std::sqrt(sqr(tee.L) + sqr(tee.H));
-        j.Ar = acosDeg(tee.H / j.Lp);
+        in.Lp = std::sqrt(sqr(tee.L) + sqr(tee.H));
+        in.Ar = acosDeg(tee.H / in.Lp);
     }
-    const double apex = getAEquation4(tee.dtr, tee.D, tee.Ltr, tee.s);
-    if (!(apex > 0)) return std::nullopt;
-    const double a = j.alpha = apex * 0.5;
-    const double Ar = j.Ar;
-    j.Dt = tee.dtr + 2 * tee.Ltr * tanDeg(a);
-    const double q = std::sqrt(4 * sqr(j.Lp) + sqr(tee.dp));
-    const double g = j.gamma = asinDeg(cosDeg(a) * j.Dt / q) - asinDeg(tee.dp / q);
-    if (!allFinite({j.Ar, j.Lp, j.Dt, g}) || !(g > 0 && g < 90)) return std::nullopt;
-    const double Nu = (sinDeg(Ar + g) - sinDeg(a)) * sinDeg(Ar - g - a) + (sinDeg(a) + sinDeg(Ar - g)) * sinDeg(a + Ar + g);
-    const double De = (cosDeg(Ar + g) + cosDeg(a)) * sinDeg(Ar - g - a) + (cosDeg(a) + cosDeg(Ar - g)) * sinDeg(a + Ar + g);
-    j.theta = atanDeg(Nu / De);
-    const double h0 = j.Dt / (2 * tanDeg(a));
-    const double d0 = -(cosDeg(a) * j.Dt / cosDeg(g)) / (2 * tanDeg(g));
-    // Where the trunk's generatrix facing the branch enters the branch cone.
-    const double c2g = sqr(cosDeg(g)), t2g = sqr(tanDeg(g));
-    const double qa = (c2g - sqr(cosDeg(a) * cosDeg(Ar) - sinDeg(Ar) * sinDeg(a))) / c2g;
-    const double qb = 2 * (cosDeg(Ar) * d0 * cosDeg(a) * t2g - (t2g * d0 + cosDeg(Ar) * h0 / c2g) * sinDeg(Ar) * sinDeg(a) -
-                           cosDeg(a) * h0 * (1 - sqr(cosDeg(Ar)) / c2g));
-    const double qc = sqr(h0) * sqr(sinDeg(Ar)) - t2g * sqr(cosDeg(Ar) * h0 + d0);
-    const double disc = sqr(qb) - 4 * qa * qc;
-    if (!(disc >= 0)) return std::nullopt;
-    j.t = std::min((std::sqrt(disc) - qb) / (2 * qa), (-qb - std::sqrt(disc)) / (2 * qa));
-    j.T = tanDeg(90 - j.theta);
-    j.Lo = j.Dt / (2 * sinDeg(a));
-    if (!allFinite({j.theta, h0, d0, j.t, j.T, j.Lo})) return std::nullopt;
-    return j;
+    return in;
 }
 
 std::optional<DevelopedTee5Trunk> developTee5Trunk(const stParams_Tee_Type5& tee, double k) {
-    const auto joint = completeTee5Joint(tee);
+    const auto joint = completeTee5ConeJoint(tee5JointInput(tee));
     if (!joint) return std::nullopt;
     const double a = joint->alpha, sa = sinDeg(a), ca = cosDeg(a), ta = tanDeg(a);
     const double e = (1 - k) * tee.s;
@@ -299,9 +275,9 @@ std::optional<DevelopedTee5Trunk> developTee5Trunk(const stParams_Tee_Type5& tee
     const double r0 = (tee.dtr - 2 * e * ca) / (2 * sa);
     const double R2 = (tee.Ltr - tee.s * sa) / ca + r0;  // the rim, R up to rounding
     // The azimuth where the plane of the joint meets the trunk's outer circle at O.
-    const double T = joint->T, Lo = joint->Lo, t = joint->t;
-    const double beta = acosDeg((Lo - t - T * ta * t) / (ta * T * Lo));
-    const double u = (tee.Ltr - T * tee.dtr / 2 - T * (joint->Dt / 2) * cosDeg(beta)) / (1 + T * ta);
+    const double T = tanDeg(90 - joint->phi);
+    const double beta = acosDeg(joint->x);
+    const double u = (tee.Ltr - T * tee.dtr / 2 - T * (joint->P / 2) * cosDeg(beta)) / (1 + T * ta);
     const double mu = atanDeg(((tee.Ltr - u) - tee.s * sa) /
                               (-e * ca + (ta * u + tee.dtr / 2 + ((tee.D - 2 * e * ca) / 2) * cosDeg(beta))));
     const double rhoU = u / ca + r0;
@@ -317,18 +293,17 @@ std::optional<DevelopedTee5Trunk> developTee5Trunk(const stParams_Tee_Type5& tee
 }
 
 std::optional<DevelopedTee5Branch> developTee5Branch(const stParams_Tee_Type5& tee, double k) {
-    const auto joint = completeTee5Joint(tee);
+    const Tee5ConeJointInput in = tee5JointInput(tee);
+    const auto joint = completeTee5ConeJoint(in);
     if (!joint) return std::nullopt;
-    const double a = joint->alpha, ta = tanDeg(a), Ar = joint->Ar;
-    const double g = joint->gamma, sg = sinDeg(g), cg = cosDeg(g), tg = tanDeg(g);
+    const double Ar = in.Ar;
+    const double g = joint->beta, sg = sinDeg(g), cg = cosDeg(g), tg = tanDeg(g);
     const double e = (1 - k) * tee.s;
-    const double d0 = -(cosDeg(a) * joint->Dt / cg) / (2 * tg);
+    const double d0 = joint->c1;
     // The meeting points: across the trunk axis, off the branch axis, along it from the free end.
-    const double ct = (joint->Lo - joint->t - joint->T * ta * joint->t) / (ta * joint->T * joint->Lo);
-    if (!(ct >= -1 && ct <= 1)) return std::nullopt;
-    const double hM = (joint->Dt / 2) * ct;
+    const double hM = (joint->P / 2) * joint->x;
     const double offset = hM * cosDeg(Ar);
-    const double zM = joint->Lp + hM * sinDeg(Ar);
+    const double zM = in.Lp + hM * sinDeg(Ar);
     const double beta = 90 - asinDeg(offset / (tg * (hM * sinDeg(Ar) - d0)));
     const double R = ((2 * zM * tg + tee.dp) * 0.5 - cg * e) / sg;
     const double r0 = (tee.dp - 2 * e * cg) / (2 * sg);
@@ -336,7 +311,7 @@ std::optional<DevelopedTee5Branch> developTee5Branch(const stParams_Tee_Type5& t
     const double xM = cosDeg(beta) * (tee.dp / 2 + zM * tg - tee.s * sg * tg - e * cg);
     const double mu1 = atanDeg((zM - u1 - tee.s * sg) / (-e * cg + tg * u1 + tee.dp / 2 + xM));
     const double rho1 = u1 / cg + r0;
-    const double T2 = tanDeg(joint->theta + 90 - Ar);
+    const double T2 = tanDeg(joint->phi + 90 - Ar);
     const double u2 = (zM - T2 * (tee.dp / 2 - offset)) / (1 + T2 * tg);
     const double mu2 = atanDeg((zM - u2 - tee.s * sg) / (-e * cg + tg * u2 + tee.dp / 2 - xM));
     const double rho2 = u2 / cg + r0;

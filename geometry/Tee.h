@@ -12,6 +12,7 @@
 
 #include "core/TesmarBuilder.h"
 #include "geometry/Outline.h"
+#include "geometry/TeeConeJoint.h"
 
 namespace geometry {
 
@@ -86,20 +87,10 @@ std::optional<DevelopedTeeCone> developTee4Pipe(const stParams_Tee_Type4& tee, i
 
 // ---- Tee 5: a conical trunk and a conical branch touching one sphere, meeting along a plane.
 
-// The values both developments are laid out from, on the outer surfaces.
-struct Tee5Joint {
-    double Ar = 0.0, Lp = 0.0;  // the branch's angle to the trunk and its length from O
-    double alpha = 0.0;         // the trunk's half apex angle
-    double Dt = 0.0;            // the trunk's outer diameter at O
-    double gamma = 0.0;         // the branch's half apex angle
-    double theta = 0.0;         // between the trunk axis and the plane the surfaces meet in
-    double t = 0.0;             // along the trunk generatrix facing the branch, apex to the joint
-    double T = 0.0;             // tan(90° − theta)
-    double Lo = 0.0;            // apex of the trunk to its outer circle at O
-};
-// Refused for an apex angle that cannot be computed or is not positive, a branch that does not
-// meet the trunk's generatrix, or a value that is not a number.
-std::optional<Tee5Joint> completeTee5Joint(const stParams_Tee_Type5& tee);
+// The joint both developments are laid out from is the tee's one cone joint (TeeConeJoint.h); the
+// record gives it Ar and Lp as they are ("По углу A") or from L and H: Lp = √(L² + H²),
+// Ar = arccos(H / Lp).
+Tee5ConeJointInput tee5JointInput(const stParams_Tee_Type5& tee);
 
 struct DevelopedTee5Trunk : DevelopedTeeCone {
     double mu = 0.0, rhoU = 0.0;  // the cut plane on the neutral layer, the deepest cut's radius

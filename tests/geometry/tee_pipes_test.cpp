@@ -332,14 +332,16 @@ TEST(Tee5Trunk, HandComputedLayout) {
 }
 
 TEST(Tee5Branch, HandComputedLayout) {
-    const auto joint = completeTee5Joint(tee5Branch(0));
+    // The tee's one cone joint, read from the record as the outlines read it.
+    const auto joint = completeTee5ConeJoint(tee5JointInput(tee5Branch(0)));
     ASSERT_TRUE(joint);
     EXPECT_NEAR(joint->alpha, 7.125016, 1e-6);
     EXPECT_NEAR(std::tan(degToRad(joint->alpha)), 0.125, 1e-9);
-    EXPECT_NEAR(joint->Dt, 400, 1e-9);
-    EXPECT_NEAR(joint->gamma, 11.595009, 1e-6);
-    EXPECT_NEAR(joint->theta, 21.610227, 1e-6);
+    EXPECT_NEAR(joint->P, 400, 1e-9);
+    EXPECT_NEAR(joint->beta, 11.595009, 1e-6);
+    EXPECT_NEAR(joint->phi, 21.610227, 1e-6);
     EXPECT_NEAR(joint->t, 1268.3158, 1e-4);
+    EXPECT_NEAR(joint->x, -0.110220, 1e-6);
     const auto branch = developTee5Branch(tee5Branch(0), 0.4);
     ASSERT_TRUE(branch);
     EXPECT_NEAR(branch->beta, 94.483659, 1e-6);
@@ -416,14 +418,11 @@ TEST(Tee5Cones, EitherMethodGivesTheSameBranch) {
     const auto a = developTee5Branch(tee5Branch(0), 0.4), b = developTee5Branch(byHL, 0.4);
     ASSERT_TRUE(a && b);
     EXPECT_NEAR(a->beta, b->beta, 1e-9);
-    const auto j = completeTee5Joint([] {
-        stParams_Tee_Type5 t = tee5Trunk(0);
-        t.idxSposobBuild = 1, t.L = 300, t.H = 400;
-        return t;
-    }());
-    ASSERT_TRUE(j);
-    EXPECT_NEAR(j->Lp, 500, 1e-12);
-    EXPECT_NEAR(j->Ar, 36.8699, 1e-4);
+    stParams_Tee_Type5 t = tee5Trunk(0);
+    t.idxSposobBuild = 1, t.L = 300, t.H = 400;
+    const Tee5ConeJointInput in = tee5JointInput(t);
+    EXPECT_NEAR(in.Lp, 500, 1e-12);
+    EXPECT_NEAR(in.Ar, 36.8699, 1e-4);
 }
 
 TEST(Tee5Cones, ValuesThatMakeNoSectorAreRefused) {
