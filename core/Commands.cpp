@@ -8,6 +8,7 @@
 #include "core/ComponentPlans.h"
 #include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "drawings/Drawing_ShapedPipes.h"
 #include "drawings/Drawing_TransitionalPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
@@ -125,11 +126,11 @@ CommandTable commandTable() {
          .assembly = fromPaths<Model_TransitionalPipes_Type2>},
 
         {.id = 231, .resource = L"CM_15_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ShapedPipes_Rect, .outline = Fragment_ShapedPipes_Rect},
+         .drawing = Drawing_ShapedPipes_Rect, .model = Model_ShapedPipes_Rect, .outline = Fragment_ShapedPipes_Rect},
         {.id = 232, .resource = L"CM_16_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ShapedPipes_Polygon, .outline = Fragment_ShapedPipes_Polygon},
+         .drawing = Drawing_ShapedPipes_Polygon, .model = Model_ShapedPipes_Polygon, .outline = Fragment_ShapedPipes_Polygon},
         {.id = 233, .resource = L"CM_17_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ShapedPipes_FlatOval, .outline = Fragment_ShapedPipes_FlatOval},
+         .drawing = Drawing_ShapedPipes_FlatOval, .model = Model_ShapedPipes_FlatOval, .outline = Fragment_ShapedPipes_FlatOval},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
         {.id = 251, .resource = L"CM_18_MENU", .panel = openPanel<Tee_1>, .runsIn = kDrawingOrAssembly,
@@ -137,7 +138,7 @@ CommandTable commandTable() {
          .components = {Model_Tees_Type1_Central_Pipe, Model_Tees_Type1_Left_Pipe, Model_Tees_Type1_Right_Pipe},
          .assembly = fromPaths<Model_Tees_Type1>},
         {.id = 252, .resource = L"CM_19_MENU", .panel = openPanel<Tee_2>, .runsIn = kDrawingOrAssembly,
-         .parts = &kTee2Parts, .modelCheck = Model_Tees_Type2_Check,
+         .parts = &kTee2Parts, .outlinePart = numbered<Fragment_Tee_Type2_Pipe>, .modelCheck = Model_Tees_Type2_Check,
          .components = {Model_Tees_Type2_Pipe_1, Model_Tees_Type2_Pipe_2, Model_Tees_Type2_Pipe_3},
          .assembly = fromPaths<Model_Tees_Type2>},
         {.id = 253, .resource = L"CM_20_MENU", .panel = openPanel<Tee_3>, .runsIn = kDrawingOrAssembly,
@@ -147,11 +148,12 @@ CommandTable commandTable() {
          .components = {Model_Tees_Type3_BranchPipe, Model_Tees_Type3_Pipe}, .assembly = fromPaths<Model_Tees_Type3>},
         {.id = 254, .resource = L"CM_21_MENU", .panel = openPanel<Tee_4>,
          .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts,
-         .modelCheck = Model_Tees_Type4_Check,
+         .outlinePart = numbered<Fragment_Tee_Type4_Pipe>, .modelCheck = Model_Tees_Type4_Check,
          .components = {Model_Tees_Type4_Left_Pipe, Model_Tees_Type4_Right_Pipe},
          .assembly = fromPaths<Model_Tees_Type4>},
         {.id = 255, .resource = L"CM_22_MENU", .panel = openPanel<Tee_5>,
          .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts,
+         .outlinePart = firstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>,
          .modelCheck = Model_Tees_Type5_Check, .components = {Model_Tees_Type5_Trunk, Model_Tees_Type5_Branch},
          .assembly = fromPaths<Model_Tees_Type5>},
 

@@ -2,6 +2,7 @@
 #include "drawings/DrawingSkeleton.h"
 
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
 #include <fmt/xchar.h>
@@ -334,17 +335,25 @@ void finishDevelopmentView(const View& v) {
     v.view->ApplyChanges();
 }
 
-double developmentMass(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group, double s, double ro) {
+double developmentArea(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group) {
     auto result = ctx.document->CreateObjectOfType(10141).query<vtapi::IAreaMassResult>();
     auto options = ctx.document->CreateObjectOfType(10143).query<vtapi::IAreaMassOptions>();
     options->SetOption(1);
     ctx.geometry->CalcAreaMass({group.query<vtapi::IVortanAPIObject>()}, result, options);
-    const double area = result->GetArea();
+    return result->GetArea();
+}
+
+double developmentMass(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group, double s, double ro) {
+    const double area = developmentArea(ctx, group);
     return massaRound(s * (ro * (area / 1000000.0)));
 }
 
-void finishDrawing(const DrawingContext& ctx, const TesmarBuilder& record, SmartPtr<vtapi::INamedGroup> group,
-                   double s, bool framedRequirements) {
+namespace {
+
+// The closing notes, the title block and the save; the mass is weighed where the title block asks
+// for it, after the material is set.
+void finishWith(const DrawingContext& ctx, const TesmarBuilder& record, bool framedRequirements,
+                const std::function<double()>& weigh) {
     auto roughness = ctx.notes->GetRoughnessNote();
     roughness->SetOptionA(1);
     roughness->SetOptionB(1);
@@ -377,11 +386,22 @@ void finishDrawing(const DrawingContext& ctx, const TesmarBuilder& record, Smart
         titleBlock->GetCellText(3)->SetString(record.Material);
         setDensity(ctx.document, record.GetRo());
     }
-    const double mass = developmentMass(ctx, group, s, record.GetRo());
-    titleBlock->GetCellText(5)->SetString(num(mass));
+    titleBlock->GetCellText(5)->SetString(num(weigh()));
     titleBlock->ApplyChanges();
 
     saveFileDrawing(ctx.document, record.GetObozn(), record.GetName());
+}
+
+}  // namespace
+
+void finishDrawing(const DrawingContext& ctx, const TesmarBuilder& record, SmartPtr<vtapi::INamedGroup> group,
+                   double s, bool framedRequirements) {
+    finishWith(ctx, record, framedRequirements, [&] { return developmentMass(ctx, group, s, record.GetRo()); });
+}
+
+void finishDrawingWithMass(const DrawingContext& ctx, const TesmarBuilder& record, double mass,
+                           bool framedRequirements) {
+    finishWith(ctx, record, framedRequirements, [mass] { return mass; });
 }
 
 }  // namespace drawing

@@ -189,6 +189,12 @@ void finishDevelopmentView(const View& v);
 // space above it), title block with marking, material and mass of the group, then the save.
 void finishDrawing(const DrawingContext& ctx, const TesmarBuilder& record, SmartPtr<vtapi::INamedGroup> group,
                    double s, bool framedRequirements);
+// The same with the mass already weighed (kg, rounded for the title block).
+void finishDrawingWithMass(const DrawingContext& ctx, const TesmarBuilder& record, double mass,
+                           bool framedRequirements);
+
+// The area of the development group's outline, mm².
+double developmentArea(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group);
 
 // The mass of the development in kg as the title block shows it.
 double developmentMass(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group, double s, double ro);
