@@ -8,6 +8,7 @@
 #include "core/ComponentPlans.h"
 #include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "drawings/Drawing_ShapedPipes.h"
 #include "drawings/Drawing_Tees.h"
 #include "fragments/Fragment_ConicalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
@@ -117,22 +118,25 @@ CommandTable commandTable() {
          .assembly = fromPaths<Model_TransitionalPipes_Type2>},
 
         {.id = 231, .resource = L"CM_15_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ShapedPipes_Rect, .outline = Fragment_ShapedPipes_Rect},
+         .drawing = Drawing_ShapedPipes_Rect, .model = Model_ShapedPipes_Rect, .outline = Fragment_ShapedPipes_Rect},
         {.id = 232, .resource = L"CM_16_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ShapedPipes_Polygon, .outline = Fragment_ShapedPipes_Polygon},
+         .drawing = Drawing_ShapedPipes_Polygon, .model = Model_ShapedPipes_Polygon, .outline = Fragment_ShapedPipes_Polygon},
         {.id = 233, .resource = L"CM_17_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
-         .model = Model_ShapedPipes_FlatOval, .outline = Fragment_ShapedPipes_FlatOval},
+         .drawing = Drawing_ShapedPipes_FlatOval, .model = Model_ShapedPipes_FlatOval, .outline = Fragment_ShapedPipes_FlatOval},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
         {.id = 251, .resource = L"CM_18_MENU", .panel = openPanel<Tee_1>, .runsIn = kDrawingOrAssembly,
          .parts = &kTee1Parts},
         {.id = 252, .resource = L"CM_19_MENU", .panel = openPanel<Tee_2>, .runsIn = kDrawingOrAssembly,
-         .parts = &kTee2Parts},
+         .parts = &kTee2Parts, .drawingPart = numbered<Drawing_Tee_Type2_Pipe>,
+         .outlinePart = numbered<Fragment_Tee_Type2_Pipe>},
         {.id = 253, .resource = L"CM_20_MENU", .panel = openPanel<Tee_3>, .runsIn = kDrawingOrAssembly,
          .parts = &kTee3Parts, .drawingPart = firstOrSecond<Drawing_Tee_Type3_BranchPipe, Drawing_Tee_Type3_Pipe>,
          .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>},
-        {.id = 254, .resource = L"CM_21_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts},
-        {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts},
+        {.id = 254, .resource = L"CM_21_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts,
+         .outlinePart = numbered<Fragment_Tee_Type4_Pipe>},
+        {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts,
+         .outlinePart = firstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>},
 
         // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's.
         {.id = 271, .resource = L"CM_23_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts},

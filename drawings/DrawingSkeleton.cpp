@@ -2,6 +2,7 @@
 #include "drawings/DrawingSkeleton.h"
 
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
 #include <fmt/xchar.h>
@@ -308,12 +309,16 @@ void finishDevelopmentView(const View& v) {
     v.view->ApplyChanges();
 }
 
-double developmentMass(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group, double s, double ro) {
+double developmentArea(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group) {
     auto result = ctx.document->CreateObjectOfType(10141).query<vtapi::IAreaMassResult>();
     auto options = ctx.document->CreateObjectOfType(10143).query<vtapi::IAreaMassOptions>();
     options->SetOption(1);
     ctx.geometry->CalcAreaMass({group.query<vtapi::IVortanAPIObject>()}, result, options);
-    const double area = result->GetArea();
+    return result->GetArea();
+}
+
+double developmentMass(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group, double s, double ro) {
+    const double area = developmentArea(ctx, group);
     return massaRound(s * (ro * (area / 1000000.0)));
 }
 
@@ -372,6 +377,11 @@ void finishPartDrawing(const DrawingContext& ctx, const PartTexts& texts, const 
     titleBlock->ApplyChanges();
 
     saveFileDrawing(ctx.document, texts.obozn, texts.fileName);
+}
+
+void finishDrawingWithMass(const DrawingContext& ctx, const TesmarBuilder& record, double mass,
+                           bool framedRequirements) {
+    finishPartDrawing(ctx, partTexts(record), [mass] { return mass; }, framedRequirements);
 }
 
 }  // namespace drawing

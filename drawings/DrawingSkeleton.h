@@ -166,6 +166,12 @@ void finishDevelopmentView(const View& v);
 // space above it), title block with marking, material and mass of the group, then the save.
 void finishDrawing(const DrawingContext& ctx, const TesmarBuilder& record, SmartPtr<vtapi::INamedGroup> group,
                    double s, bool framedRequirements);
+// The same with the mass already weighed (kg, rounded for the title block).
+void finishDrawingWithMass(const DrawingContext& ctx, const TesmarBuilder& record, double mass,
+                           bool framedRequirements);
+
+// The area of the development group's outline, mm².
+double developmentArea(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group);
 
 // What the closing steps write for the part a drawing shows: the fitting's own texts, or one
 // component's (its marking, designation, name and the material its sheet is cut from).

@@ -2,6 +2,7 @@
 // see ShapedSection.h.
 #include "geometry/ShapedSection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -174,70 +175,163 @@ bool developable(const std::optional<ShapedCutVariant>& variant, int steps) {
 
 }  // namespace
 
-std::optional<Development> developRectStrip(const RectSection& rect, double k) {
-    const stParams_ShapedPipes_Rect& p = rect.block;
-    const auto variant = shapedCutVariant(p.C1, p.C2);
-    if (!developable(variant, p.CountPoints)) return std::nullopt;
+namespace {
+
+// Half the rectangle's neutral line from the middle of the high side: half the high side, corner 1,
+// an A side, corner 2, half the seam side short of half the gap.
+std::vector<Stretch> rectStretches(const stParams_ShapedPipes_Rect& p, double k, double& L) {
     const double rn = p.Rv + k * p.s;          // the corners' neutral radius
     const double a = p.A - 2.0 * (p.Rv + p.s);  // the flat of an A side, along which the cuts slope
     const double b = p.B - 2.0 * (p.Rv + p.s);  // the flat of the high side and of the seam side
-    const double L = 2.0 * a + 2.0 * b + 2.0 * pi * rn - p.Z;
+    L = 2.0 * a + 2.0 * b + 2.0 * pi * rn - p.Z;
     const double corner = pi * rn / 2.0;
-    // Half the high side, corner 1, an A side, corner 2, half the seam side short of half the gap.
-    const std::vector<Stretch> stretches{
+    return {
         {b / 2.0, 0, [](double) { return 0.0; }},
         {corner, p.CountPoints, [rn](double u) { return rn * (1.0 - std::cos(u * pi / 2.0)); }},
         {a, 0, [rn, a](double u) { return rn + u * a; }},
         {corner, p.CountPoints, [rn, a](double u) { return rn + a + rn * std::sin(u * pi / 2.0); }},
         {b / 2.0 - p.Z / 2.0, 0, [rn, a](double) { return 2.0 * rn + a; }},
     };
+}
+
+// Half the flat oval's neutral line: half the high side, one half-round, half the seam side short
+// of half the gap.
+std::vector<Stretch> ovalStretches(const stParams_ShapedPipes_FlatOval& p, double k, double& L) {
+    const double rn = p.A / 2.0 - (1.0 - k) * p.s;  // the half-rounds' neutral radius
+    const double f = p.B - p.A;                     // the flat of each side
+    L = 2.0 * f + 2.0 * pi * rn - p.Z;
+    return {
+        {f / 2.0, 0, [](double) { return 0.0; }},
+        {pi * rn, p.CountPoints, [rn](double u) { return rn * (1.0 - std::cos(u * pi)); }},
+        {f / 2.0 - p.Z / 2.0, 0, [rn](double) { return 2.0 * rn; }},
+    };
+}
+
+// The slopes of the two cuts; a square end has none.
+double slopeOf(double C) { return compareDoubleValues(C, 0.0, 1e-12) == 1 ? tanDeg(C) : 0.0; }
+
+// A symmetric strip's marks: a bend line in the middle of each rounding, the left one before its
+// mirror image, rounding by rounding from the high side out; the edges' ends at the seam.
+StripMarks symmetricMarks(ShapedCutVariant variant, double L, double H, double e, double C1, double C2,
+                          const std::vector<Stretch>& stretches) {
+    StripMarks marks;
+    marks.variant = variant;
+    marks.L = L;
+    const double t1 = slopeOf(C1), t2 = slopeOf(C2);
+    const double top = H - e * (t1 + t2);
+    auto upper = [&](double depth) { return top - t1 * depth; };
+    auto lower = [&](double depth) { return t2 * depth; };
+    double x = L / 2.0;
+    for (const Stretch& st : stretches) {
+        if (st.steps > 0) {
+            const double xm = x - st.length / 2.0, depth = st.depth(0.5);
+            for (double bx : {xm, L - xm}) {
+                marks.upperBends.push_back({bx, upper(depth)});
+                marks.lowerBends.push_back({bx, lower(depth)});
+            }
+        }
+        x -= st.length;
+    }
+    const double end = stretches.back().depth(1.0);
+    marks.upperLeft = {x, upper(end)}, marks.upperRight = {L - x, upper(end)};
+    marks.lowerLeft = {x, lower(end)}, marks.lowerRight = {L - x, lower(end)};
+    marks.axisX = L / 2.0;
+    marks.axisTop = top;
+    return marks;
+}
+
+}  // namespace
+
+std::optional<Development> developRectStrip(const RectSection& rect, double k) {
+    const stParams_ShapedPipes_Rect& p = rect.block;
+    const auto variant = shapedCutVariant(p.C1, p.C2);
+    if (!developable(variant, p.CountPoints)) return std::nullopt;
+    double L = 0.0;
+    const std::vector<Stretch> stretches = rectStretches(p, k, L);
     return symmetricStrip(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
+}
+
+std::optional<StripMarks> rectStripMarks(const RectSection& rect, double k) {
+    const stParams_ShapedPipes_Rect& p = rect.block;
+    const auto variant = shapedCutVariant(p.C1, p.C2);
+    if (!developable(variant, p.CountPoints)) return std::nullopt;
+    double L = 0.0;
+    const std::vector<Stretch> stretches = rectStretches(p, k, L);
+    return symmetricMarks(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
 }
 
 std::optional<Development> developFlatOvalStrip(const FlatOvalSection& oval, double k) {
     const stParams_ShapedPipes_FlatOval& p = oval.block;
     const auto variant = shapedCutVariant(p.C1, p.C2);
     if (!developable(variant, p.CountPoints)) return std::nullopt;
-    const double rn = p.A / 2.0 - (1.0 - k) * p.s;  // the half-rounds' neutral radius
-    const double f = p.B - p.A;                     // the flat of each side
-    const double L = 2.0 * f + 2.0 * pi * rn - p.Z;
-    // Half the high side, one half-round, half the seam side short of half the gap.
-    const std::vector<Stretch> stretches{
-        {f / 2.0, 0, [](double) { return 0.0; }},
-        {pi * rn, p.CountPoints, [rn](double u) { return rn * (1.0 - std::cos(u * pi)); }},
-        {f / 2.0 - p.Z / 2.0, 0, [rn](double) { return 2.0 * rn; }},
-    };
+    double L = 0.0;
+    const std::vector<Stretch> stretches = ovalStretches(p, k, L);
     return symmetricStrip(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
 }
+
+std::optional<StripMarks> flatOvalStripMarks(const FlatOvalSection& oval, double k) {
+    const stParams_ShapedPipes_FlatOval& p = oval.block;
+    const auto variant = shapedCutVariant(p.C1, p.C2);
+    if (!developable(variant, p.CountPoints)) return std::nullopt;
+    double L = 0.0;
+    const std::vector<Stretch> stretches = ovalStretches(p, k, L);
+    return symmetricMarks(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
+}
+
+namespace {
+
+// The polygon's neutral line walked from the middle of face 0 (the high side) both ways round to the
+// seam in the middle of face n/2: its sizes and the depth of each point below face 0's neutral plane.
+struct PolygonWalk {
+    int n = 0, m = 0, mRight = 0;  // faces; corners walked leftwards and rightwards
+    double ri = 0.0;               // the neutral layer's inradius
+    double rv = 0.0;               // the corners' neutral radius
+    double theta = 0.0;            // between the normals of neighbouring faces
+    double w = 0.0;                // the flat of a face
+    double a = 0.0;                // a developed corner
+    double L = 0.0;
+    double x0 = 0.0;               // the middle of face 0
+    double rho = 0.0, alpha = 0.0;
+
+    PolygonWalk(const stParams_ShapedPipes_Polygon& p, double k) {
+        n = p.n;
+        ri = p.Rm - p.s + k * p.s;
+        rv = p.Rv + k * p.s;
+        theta = 360.0 / n;
+        w = 2.0 * (ri - rv) * tanDeg(180.0 / n);
+        a = pi * rv * theta / 180.0;
+        L = n * (w + a);
+        m = n / 2;
+        mRight = n % 2 == 0 ? m : m + 1;
+        x0 = m * (w + a);
+        rho = std::sqrt(sqr(ri) + sqr(w / 2.0));
+        alpha = radToDeg(std::atan((w / 2.0) / ri));
+    }
+    // At the angle psi through corner `corner` (1 next to face 0).
+    double cornerDepth(int corner, double psi) const {
+        return ri - ((ri - rv) * std::cos(degToRad((corner - 0.5) * theta)) / std::cos(degToRad(theta / 2.0)) +
+                     rv * std::cos(degToRad(psi)));
+    }
+    double faceEndDepth(int face) const { return ri - rho * std::cos(degToRad(face * theta + alpha)); }
+    double faceMiddleDepth(int face) const { return ri - ri * std::cos(degToRad(face * theta)); }
+    // The x of the middle of corner `corner`, leftwards (sign -1) or rightwards (+1).
+    double cornerMiddle(double sign, int corner) const {
+        return x0 + sign * (w / 2.0 + (corner - 1) * (w + a) + a / 2.0);
+    }
+};
+
+}  // namespace
 
 std::optional<Development> developPolygonStrip(const PolygonSection& polygon, double k) {
     const stParams_ShapedPipes_Polygon& p = polygon.block;
     const auto variant = shapedCutVariant(p.C1, p.C2);
     if (!developable(variant, p.CountPoints)) return std::nullopt;
-    const int n = p.n;
-    const double ri = p.Rm - p.s + k * p.s;  // the neutral layer's inradius
-    const double rv = p.Rv + k * p.s;        // the corners' neutral radius
-    const double theta = 360.0 / n;          // between the normals of neighbouring faces
-    const double w = 2.0 * (ri - rv) * tanDeg(180.0 / n);  // the flat of a face
-    const double a = pi * rv * theta / 180.0;            // a developed corner
-    const double L = n * (w + a);
-    const int m = n / 2;
-    const int mRight = n % 2 == 0 ? m : m + 1;
-    const double x0 = m * (w + a);  // the middle of face 0
-    const double rho = std::sqrt(sqr(ri) + sqr(w / 2.0));
-    const double alpha = radToDeg(std::atan((w / 2.0) / ri));
+    const PolygonWalk walk(p, k);
+    const int n = walk.n, m = walk.m, mRight = walk.mRight;
+    const double w = walk.w, a = walk.a, theta = walk.theta, x0 = walk.x0, L = walk.L;
     const double t1 = tanDeg(p.C1), t2 = tanDeg(p.C2);
     const double hT = p.H - (1.0 - k) * p.s * (t1 + t2);
     const int steps = p.CountPoints;
-
-    // Depth below face 0's neutral plane of a point whose signed distance from the plane through
-    // the axis parallel to face 0 is d.
-    auto cornerDepth = [&](int corner, double psi) {
-        return ri - ((ri - rv) * std::cos(degToRad((corner - 0.5) * theta)) / std::cos(degToRad(theta / 2.0)) +
-                     rv * std::cos(degToRad(psi)));
-    };
-    auto faceEndDepth = [&](int face) { return ri - rho * std::cos(degToRad(face * theta + alpha)); };
-    auto faceMiddleDepth = [&](int face) { return ri - ri * std::cos(degToRad(face * theta)); };
 
     struct Chain {
         Outline pieces;
@@ -254,14 +348,14 @@ std::optional<Development> developPolygonStrip(const PolygonSection& polygon, do
             for (int j = 1; j <= steps; ++j) {
                 const double x = x0 + sign * (w / 2.0 + (corner - 1) * (w + a) + j * a / steps);
                 const double psi = (corner - 1) * theta + j * theta / steps;
-                points.push_back({x, height(cornerDepth(corner, psi))});
+                points.push_back({x, height(walk.cornerDepth(corner, psi))});
             }
             at = points.back();
             c.pieces.push_back(pointCurve(std::move(points)));
-            const Point2D faceEnd = corner < corners
-                                        ? Point2D{at.x + sign * w, height(faceEndDepth(corner))}
-                                        : Point2D{at.x + sign * w / 2.0,
-                                                  n % 2 == 0 ? at.y : height(faceMiddleDepth(sign < 0 ? m : mRight))};
+            const Point2D faceEnd =
+                corner < corners ? Point2D{at.x + sign * w, height(walk.faceEndDepth(corner))}
+                                 : Point2D{at.x + sign * w / 2.0,
+                                           n % 2 == 0 ? at.y : height(walk.faceMiddleDepth(sign < 0 ? m : mRight))};
             c.pieces.push_back(segment(at, faceEnd));
             at = faceEnd;
         }
@@ -305,6 +399,36 @@ std::optional<Development> developPolygonStrip(const PolygonSection& polygon, do
     }
     if (!allPointsFinite(out)) return std::nullopt;
     return strip;
+}
+
+std::optional<StripMarks> polygonStripMarks(const PolygonSection& polygon, double k) {
+    const stParams_ShapedPipes_Polygon& p = polygon.block;
+    const auto variant = shapedCutVariant(p.C1, p.C2);
+    if (!developable(variant, p.CountPoints)) return std::nullopt;
+    const PolygonWalk walk(p, k);
+    StripMarks marks;
+    marks.variant = *variant;
+    marks.L = walk.L;
+    marks.pitch = walk.a + walk.w;
+    const double t1 = slopeOf(p.C1), t2 = slopeOf(p.C2);
+    const double top = p.H - (1.0 - k) * p.s * (t1 + t2);
+    auto upper = [&](double depth) { return top - t1 * depth; };
+    auto lower = [&](double depth) { return t2 * depth; };
+    // The left corners from face 0 outwards, then the right ones; square ends from left to right.
+    std::vector<std::pair<double, double>> bends;  // x, depth
+    for (int c = 1; c <= walk.m; ++c) bends.push_back({walk.cornerMiddle(-1.0, c), walk.cornerDepth(c, (c - 0.5) * walk.theta)});
+    for (int c = 1; c <= walk.mRight; ++c) bends.push_back({walk.cornerMiddle(1.0, c), walk.cornerDepth(c, (c - 0.5) * walk.theta)});
+    if (*variant == ShapedCutVariant::Straight) std::sort(bends.begin(), bends.end());
+    for (const auto& [x, depth] : bends) {
+        marks.upperBends.push_back({x, upper(depth)});
+        marks.lowerBends.push_back({x, lower(depth)});
+    }
+    const double leftEnd = walk.faceMiddleDepth(walk.m), rightEnd = walk.faceMiddleDepth(walk.mRight);
+    marks.upperLeft = {0.0, upper(leftEnd)}, marks.upperRight = {walk.L, upper(rightEnd)};
+    marks.lowerLeft = {0.0, lower(leftEnd)}, marks.lowerRight = {walk.L, lower(rightEnd)};
+    marks.axisX = walk.x0;
+    marks.axisTop = top;
+    return marks;
 }
 
 }  // namespace geometry

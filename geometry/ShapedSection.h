@@ -88,4 +88,24 @@ std::optional<Development> developFlatOvalStrip(const FlatOvalSection& oval, dou
 // of the strip's middle, and the right half is not the left one's mirror image.
 std::optional<Development> developPolygonStrip(const PolygonSection& polygon, double k);
 
+// Where a drawing marks its strip, on the neutral layer: each bend line in the middle of a rounding,
+// from its point on the upper edge to its point on the lower edge, where the strip's length is the
+// generatrix's true length; the ends of both edges at the seam; the axis through the middle of the
+// high side, from the lower edge up to `axisTop`.
+// Bend lines come in the drawing's order: the rectangle's corner 1 left then right, corner 2 left
+// then right; the oval's left then right half-round; the polygon's corners left of face 0 from face
+// 0 outwards, then those right of it, or from left to right when both ends are square.
+struct StripMarks {
+    ShapedCutVariant variant = ShapedCutVariant::Straight;
+    double L = 0.0;
+    double pitch = 0.0;  // the polygon's distance between neighbouring bend lines
+    std::vector<Point2D> upperBends, lowerBends;
+    Point2D upperLeft{}, upperRight{}, lowerLeft{}, lowerRight{};
+    double axisX = 0.0, axisTop = 0.0;
+};
+// Each refused where its strip is.
+std::optional<StripMarks> rectStripMarks(const RectSection& rect, double k);
+std::optional<StripMarks> flatOvalStripMarks(const FlatOvalSection& oval, double k);
+std::optional<StripMarks> polygonStripMarks(const PolygonSection& polygon, double k);
+
 }  // namespace geometry

@@ -18,11 +18,339 @@ int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 double sinDeg(double a) { return std::sin(degToRad(a)); }
 double cosDeg(double a) { return std::cos(degToRad(a)); }
 double asinDeg(double x) { return radToDeg(std::asin(x)); }
+double acosDeg(double x) { return radToDeg(std::acos(x)); }
+double atanDeg(double x) { return radToDeg(std::atan(x)); }
+
+// A span's nominal number of steps, halves away from zero.
+int stepsOver(double span, double step) { return static_cast<int>(std::round(span / step)); }
+
+// Walks a joint edge's pieces from the seam: each piece's first point is the last of the piece
+// before it, so the pieces meet without a gap. `at(f, w)` places the point at the azimuth f
+// reached after w degrees of travel; it returns nothing where the edge cannot be developed.
+template <class At>
+std::optional<std::vector<Points>> walkPieces(const std::vector<SeamPiece>& pieces, At at) {
+    std::vector<Points> walked;
+    double w0 = 0;
+    for (const SeamPiece& piece : pieces) {
+        Points points;
+        if (!walked.empty()) points.push_back(walked.back().back());
+        for (int j = walked.empty() ? 0 : 1; j <= piece.steps; ++j) {
+            const double along = j * piece.span / piece.steps;
+            const auto p = at(piece, piece.from + along, w0 + along);
+            if (!p) return std::nullopt;
+            points.push_back(*p);
+        }
+        w0 += piece.span;
+        walked.push_back(std::move(points));
+    }
+    return walked;
+}
 
 // The seam somewhere on one turn and at least one step a turn: anything else has no outline.
 bool seamOnOneTurn(double B, int countPoints) { return B >= 0 && B < 360 && countPoints >= 1; }
 
 }  // namespace
+
+// ---- Tee 2
+
+std::optional<Development> developTee2Pipe(const stParams_Tee_Type2& tee, int number, double k) {
+    const stParams_SubPart* pipes[] = {&tee.Pipe_1, &tee.Pipe_2, &tee.Pipe_3};
+    const double lengths[] = {tee.L1, tee.L2, tee.L3};
+    if (number < 1 || number > 3) return std::nullopt;
+    const stParams_SubPart& pipe = *pipes[number - 1];
+    const double L = lengths[number - 1];
+    const double B = pipe.B;
+    const int n = pipe.CountPoints;
+    if (!seamOnOneTurn(B, n)) return std::nullopt;
+    const double t = (1 - k) * tee.s;
+    const double Hn = L + tee.D / 2 - t, hn = L - tee.D / 2 + t;
+    const double R = (Hn - hn) / 2, M = hn + R;  // the cut's amplitude and mean height
+    const double r = (tee.D - 2 * tee.s) / 2 + k * tee.s;
+    const double Ld = 2 * M_PI * r;
+    const double d = 360.0 / n;
+    // The shortest generatrices (at 90° and 180°) keep some length below the joint.
+    if (!allFinite({t, R, M, r, Ld}) || !(r > 0 && M - R > 0)) return std::nullopt;
+
+    // The kinks, where the two planes meet the wall, at B + b and B + a.
+    double b = 0, a = 0;
+    if (compare(B, 135) <= 0) b = 135 - B, a = 315 - B;
+    else if (compare(B, 315) <= 0) b = 315 - B, a = 495 - B;
+    else b = 495 - B, a = 675 - B;
+    // Which plane cuts the arc between the kinks: the one nearer the far end there.
+    const double middle = (a - b) / 2 + B + b;
+    const bool betweenByCosine = compare(M + R * cosDeg(middle), M - R * sinDeg(middle)) == -1;
+    auto height = [&](double phi, bool between) {
+        return between == betweenByCosine ? M + R * cosDeg(phi) : M - R * sinDeg(phi);
+    };
+
+    struct Stretch {
+        double from, span;
+        int steps;
+        bool between;
+    };
+    std::vector<Stretch> stretches;
+    if (compare(B, 135) == 0 || compare(B, 315) == 0) {
+        // The seam on a kink: two halves of a turn, the first between the kinks.
+        const int m = std::max(1, stepsOver(180, d));
+        stretches = {{B, 180, m, true}, {B + 180, 180, m, false}};
+    } else {
+        stretches = {{B, b, std::max(3, stepsOver(b, d)), false},
+                     {B + b, a - b, std::max(3, stepsOver(a - b, d)), true},
+                     {B + a, 360 - a, std::max(3, stepsOver(360 - a, d)), false}};
+    }
+    std::vector<Points> curves;
+    for (const Stretch& stretch : stretches) {
+        Points points;
+        if (!curves.empty()) points.push_back(curves.back().back());
+        for (int j = curves.empty() ? 0 : 1; j <= stretch.steps; ++j) {
+            const double phi = stretch.from + j * stretch.span / stretch.steps;
+            points.push_back({Ld - M_PI * r * (phi - B) / 180, height(phi, stretch.between)});
+        }
+        curves.push_back(std::move(points));
+    }
+    const Point2D first = curves.front().front(), last = curves.back().back();
+    Development strip;
+    for (Points& curve : curves) strip.outline.push_back(pointCurve(std::move(curve)));
+    if (strip.outline.size() == 3) {
+        strip.outline.push_back(segment(last, {last.x, 0}));
+        strip.outline.push_back(segment({last.x, 0}, {first.x, 0}));
+        strip.outline.push_back(segment(first, {first.x, 0}));
+    } else {
+        strip.outline.push_back(segment(first, {first.x, 0}));
+        strip.outline.push_back(segment(last, {last.x, 0}));
+        strip.outline.push_back(segment({first.x, 0}, {last.x, 0}));
+    }
+    if (!allPointsFinite(strip.outline)) return std::nullopt;
+    return strip;
+}
+
+// ---- Seam variants and pieces of the conical tee pipes
+
+std::optional<TeeSeamVariant> teeSeamVariant(double B, double beta) {
+    if (!allFinite({B, beta})) return std::nullopt;
+    // One case only, the first that holds: a seam on both meeting lines at once would otherwise
+    // draw the edge twice.
+    if (compare(B, beta) == 0) return TeeSeamVariant::SeamAtBeta;
+    if (compare(B, 360 - beta) == 0) return TeeSeamVariant::SeamAt360MinusBeta;
+    if (compare(B, beta) == -1 || compare(B, 360 - beta) == 1) return TeeSeamVariant::SeamOutsideBetaRange;
+    if (compare(B, beta) == 1 && compare(B, 360 - beta) == -1) return TeeSeamVariant::SeamInsideBetaRange;
+    return std::nullopt;
+}
+
+std::vector<SeamPiece> teeSeamPieces(double B, double beta, double step) {
+    const auto variant = teeSeamVariant(B, beta);
+    if (!variant || !(beta >= 0 && beta <= 180) || !(step > 0) || !allFinite({step})) return {};
+    // Every piece takes at least one step, so no span is divided among none.
+    auto whole = [step](double span) { return std::max(1, stepsOver(span, step)); };
+    auto cutOff = [step](double span) { return std::max(3, stepsOver(span, step)); };
+    const double inner = 360 - 2 * beta, outer = 2 * beta;
+    std::vector<SeamPiece> pieces;
+    switch (*variant) {
+    case TeeSeamVariant::SeamAtBeta:
+        pieces = {{true, beta, inner, whole(inner)}, {false, 360 - beta, outer, whole(outer)}};
+        break;
+    case TeeSeamVariant::SeamAt360MinusBeta:
+        pieces = {{false, 360 - beta, outer, whole(outer)}, {true, beta, inner, whole(inner)}};
+        break;
+    case TeeSeamVariant::SeamOutsideBetaRange: {
+        double delta = compare(B, beta) == -1 ? beta - B : 0;
+        if (compare(B, 360 - beta) == 1) delta = 360 + beta - B;
+        const double rest = 360 - delta - inner;
+        pieces = {{false, B, delta, cutOff(delta)}, {true, beta, inner, whole(inner)},
+                  {false, 360 - beta, rest, cutOff(rest)}};
+        break;
+    }
+    case TeeSeamVariant::SeamInsideBetaRange: {
+        const double first = 360 - beta - B, rest = 360 - first - outer;
+        pieces = {{true, B, first, cutOff(first)}, {false, 360 - beta, outer, whole(outer)},
+                  {true, beta + 360, rest, cutOff(rest)}};
+        break;
+    }
+    }
+    // Meeting lines at 0° or 180° leave one surface no span: the edge is the other one's alone.
+    std::erase_if(pieces, [](const SeamPiece& piece) { return compare(piece.span, 0) == 0; });
+    return pieces;
+}
+
+namespace {
+
+// Lays out a conical pipe's development about its apex: the sector of 360·sin(halfApex) centred
+// on 270°, its apex at (R·sin(Φ/2), R), or at (R, R) from a half turn on, the small end's arc of
+// radius r0, the joint edge walked from the seam at the lip 270° + Φ/2 round to the lip
+// 270° − Φ/2, `inner(f)` and `outer(f)` the developed radius on each surface at the azimuth f.
+// Every point of the joint edge lies beyond the small end.
+template <class Inner, class Outer>
+std::optional<DevelopedTeeCone> layCone(double halfApex, double R, double r0, double B, double beta, int n, Inner inner,
+                                        Outer outer) {
+    if (!seamOnOneTurn(B, n) || !allFinite({halfApex, R, r0, beta}) || !(halfApex > 0 && halfApex < 90 && r0 > 0))
+        return std::nullopt;
+    DevelopedTeeCone cone;
+    cone.halfApex = halfApex;
+    cone.sectorAngle = 360 * sinDeg(halfApex);
+    cone.R = R;
+    cone.W = compare(cone.sectorAngle, 180) == -1 ? R * sinDeg(cone.sectorAngle / 2) : R;
+    cone.r0 = r0;
+    cone.beta = beta;
+    const std::vector<SeamPiece> pieces = teeSeamPieces(B, beta, 360.0 / n);
+    const auto variant = teeSeamVariant(B, beta);
+    if (pieces.empty() || !variant) return std::nullopt;
+    const Point2D apex{cone.W, R};
+    const double lip = 270 + cone.sectorAngle / 2, turn = sinDeg(halfApex);
+    const auto walked = walkPieces(pieces, [&](const SeamPiece& piece, double f, double w) -> std::optional<Point2D> {
+        const double rho = piece.inner ? inner(f) : outer(f);
+        if (!allFinite({rho}) || !(rho > r0)) return std::nullopt;
+        return polar(apex, rho, lip - turn * w);
+    });
+    if (!walked) return std::nullopt;
+    const Point2D P1 = polar(apex, r0, 270 - cone.sectorAngle / 2), P2 = polar(apex, r0, lip);
+    Outline& outline = cone.development.outline;
+    outline.push_back(arc(apex, r0, P1, P2));
+    for (const Points& points : *walked) outline.push_back(pointCurve(points));
+    for (const SeamPiece& piece : pieces) cone.steps.push_back(piece.steps);
+    const Point2D first = walked->front().front(), last = walked->back().back();
+    // With the seam on a meeting line the lips are drawn from the small end, otherwise to it.
+    if (*variant == TeeSeamVariant::SeamAtBeta || *variant == TeeSeamVariant::SeamAt360MinusBeta) {
+        outline.push_back(segment(P1, last));
+        outline.push_back(segment(P2, first));
+    } else {
+        outline.push_back(segment(last, P1));
+        outline.push_back(segment(first, P2));
+    }
+    if (!allPointsFinite(outline)) return std::nullopt;
+    return cone;
+}
+
+}  // namespace
+
+// ---- Tee 4
+
+std::optional<DevelopedTeeCone> developTee4Pipe(const stParams_Tee_Type4& tee, int number, double k) {
+    if (number != 1 && number != 2) return std::nullopt;
+    const stParams_SubPart& pipe = number == 1 ? tee.Left_Pipe : tee.Right_Pipe;
+    const double A = tee.idxSposobBuild == 0 ? tee.A : atanDeg(tee.L / tee.H);
+    const double l = tee.idxSposobBuild == 0 ? tee.L1 : std::sqrt(sqr(tee.L) + sqr(tee.H));
+    const double apex = getAEquation4(tee.d, tee.D, l, tee.s);
+    if (!(apex > 0)) return std::nullopt;
+    const double g = apex * 0.5;
+    const double sg = sinDeg(g), cg = cosDeg(g), tg = tanDeg(g);
+    const double e = (1 - k) * tee.s;  // the neutral layer inside the outer surface
+    const double R = (tee.D / 2 - e * cg) / sg;
+    const double rho0 = (tee.d - 2 * e * cg) / (2 * sg);
+    // Where each plane cuts the generatrix nearest the small end, and its inclination taken to
+    // the neutral layer.
+    auto plane = [&](double angle, double& omega) {
+        const double u = (l - (tee.d / 2) * tanDeg(angle)) / (1 + tanDeg(angle) * tg);
+        omega = atanDeg((l - u - tee.s * sg) / (tee.d / 2 + u * tg - e * cg));
+        return rho0 + u / cg;
+    };
+    double omega1 = 0, omega2 = 0;
+    const double R1 = plane(A, omega1), R2 = plane(90 - A, omega2);
+    const double f1 = tg * tanDeg(omega1), f2 = tg * tanDeg(omega2);
+    if (!allFinite({A, l, R, rho0, R1, R2, f1, f2})) return std::nullopt;
+    return layCone(
+        g, R, rho0, pipe.B, 90, pipe.CountPoints, [&](double psi) { return R1 * (1 + f1) / (1 - f1 * cosDeg(psi)); },
+        [&](double psi) { return R2 * (1 + f2) / (1 + f2 * cosDeg(psi)); });
+}
+
+// ---- Tee 5
+
+std::optional<Tee5Joint> completeTee5Joint(const stParams_Tee_Type5& tee) {
+    Tee5Joint j;
+    if (tee.idxSposobBuild == 0) {
+        j.Ar = tee.Ar, j.Lp = tee.Lp;
+    } else {
+        j.Lp = std::sqrt(sqr(tee.L) + sqr(tee.H));
+        j.Ar = acosDeg(tee.H / j.Lp);
+    }
+    const double apex = getAEquation4(tee.dtr, tee.D, tee.Ltr, tee.s);
+    if (!(apex > 0)) return std::nullopt;
+    const double a = j.alpha = apex * 0.5;
+    const double Ar = j.Ar;
+    j.Dt = tee.dtr + 2 * tee.Ltr * tanDeg(a);
+    const double q = std::sqrt(4 * sqr(j.Lp) + sqr(tee.dp));
+    const double g = j.gamma = asinDeg(cosDeg(a) * j.Dt / q) - asinDeg(tee.dp / q);
+    if (!allFinite({j.Ar, j.Lp, j.Dt, g}) || !(g > 0 && g < 90)) return std::nullopt;
+    const double Nu = (sinDeg(Ar + g) - sinDeg(a)) * sinDeg(Ar - g - a) + (sinDeg(a) + sinDeg(Ar - g)) * sinDeg(a + Ar + g);
+    const double De = (cosDeg(Ar + g) + cosDeg(a)) * sinDeg(Ar - g - a) + (cosDeg(a) + cosDeg(Ar - g)) * sinDeg(a + Ar + g);
+    j.theta = atanDeg(Nu / De);
+    const double h0 = j.Dt / (2 * tanDeg(a));
+    const double d0 = -(cosDeg(a) * j.Dt / cosDeg(g)) / (2 * tanDeg(g));
+    // Where the trunk's generatrix facing the branch enters the branch cone.
+    const double c2g = sqr(cosDeg(g)), t2g = sqr(tanDeg(g));
+    const double qa = (c2g - sqr(cosDeg(a) * cosDeg(Ar) - sinDeg(Ar) * sinDeg(a))) / c2g;
+    const double qb = 2 * (cosDeg(Ar) * d0 * cosDeg(a) * t2g - (t2g * d0 + cosDeg(Ar) * h0 / c2g) * sinDeg(Ar) * sinDeg(a) -
+                           cosDeg(a) * h0 * (1 - sqr(cosDeg(Ar)) / c2g));
+    const double qc = sqr(h0) * sqr(sinDeg(Ar)) - t2g * sqr(cosDeg(Ar) * h0 + d0);
+    const double disc = sqr(qb) - 4 * qa * qc;
+    if (!(disc >= 0)) return std::nullopt;
+    j.t = std::min((std::sqrt(disc) - qb) / (2 * qa), (-qb - std::sqrt(disc)) / (2 * qa));
+    j.T = tanDeg(90 - j.theta);
+    j.Lo = j.Dt / (2 * sinDeg(a));
+    if (!allFinite({j.theta, h0, d0, j.t, j.T, j.Lo})) return std::nullopt;
+    return j;
+}
+
+std::optional<DevelopedTee5Trunk> developTee5Trunk(const stParams_Tee_Type5& tee, double k) {
+    const auto joint = completeTee5Joint(tee);
+    if (!joint) return std::nullopt;
+    const double a = joint->alpha, sa = sinDeg(a), ca = cosDeg(a), ta = tanDeg(a);
+    const double e = (1 - k) * tee.s;
+    const double R = (tee.D / 2 - e * ca) / sa;
+    const double r0 = (tee.dtr - 2 * e * ca) / (2 * sa);
+    const double R2 = (tee.Ltr - tee.s * sa) / ca + r0;  // the rim, R up to rounding
+    // The azimuth where the plane of the joint meets the trunk's outer circle at O.
+    const double T = joint->T, Lo = joint->Lo, t = joint->t;
+    const double beta = acosDeg((Lo - t - T * ta * t) / (ta * T * Lo));
+    const double u = (tee.Ltr - T * tee.dtr / 2 - T * (joint->Dt / 2) * cosDeg(beta)) / (1 + T * ta);
+    const double mu = atanDeg(((tee.Ltr - u) - tee.s * sa) /
+                              (-e * ca + (ta * u + tee.dtr / 2 + ((tee.D - 2 * e * ca) / 2) * cosDeg(beta))));
+    const double rhoU = u / ca + r0;
+    const double f = ta * tanDeg(mu);
+    if (!allFinite({R, r0, R2, beta, u, mu, rhoU, f})) return std::nullopt;
+    auto cone = layCone(
+        a, R, r0, tee.Trunk.B, beta, tee.Trunk.CountPoints,
+        [&](double azimuth) { return rhoU * (1 + f) / (1 - f * cosDeg(azimuth)); }, [&](double) { return R2; });
+    if (!cone) return std::nullopt;
+    DevelopedTee5Trunk trunk{*cone};
+    trunk.mu = mu, trunk.rhoU = rhoU;
+    return trunk;
+}
+
+std::optional<DevelopedTee5Branch> developTee5Branch(const stParams_Tee_Type5& tee, double k) {
+    const auto joint = completeTee5Joint(tee);
+    if (!joint) return std::nullopt;
+    const double a = joint->alpha, ta = tanDeg(a), Ar = joint->Ar;
+    const double g = joint->gamma, sg = sinDeg(g), cg = cosDeg(g), tg = tanDeg(g);
+    const double e = (1 - k) * tee.s;
+    const double d0 = -(cosDeg(a) * joint->Dt / cg) / (2 * tg);
+    // The meeting points: across the trunk axis, off the branch axis, along it from the free end.
+    const double ct = (joint->Lo - joint->t - joint->T * ta * joint->t) / (ta * joint->T * joint->Lo);
+    if (!(ct >= -1 && ct <= 1)) return std::nullopt;
+    const double hM = (joint->Dt / 2) * ct;
+    const double offset = hM * cosDeg(Ar);
+    const double zM = joint->Lp + hM * sinDeg(Ar);
+    const double beta = 90 - asinDeg(offset / (tg * (hM * sinDeg(Ar) - d0)));
+    const double R = ((2 * zM * tg + tee.dp) * 0.5 - cg * e) / sg;
+    const double r0 = (tee.dp - 2 * e * cg) / (2 * sg);
+    const double u1 = (zM - tanDeg(Ar) * (tee.dp / 2 + offset)) / (1 + tanDeg(Ar) * tg);
+    const double xM = cosDeg(beta) * (tee.dp / 2 + zM * tg - tee.s * sg * tg - e * cg);
+    const double mu1 = atanDeg((zM - u1 - tee.s * sg) / (-e * cg + tg * u1 + tee.dp / 2 + xM));
+    const double rho1 = u1 / cg + r0;
+    const double T2 = tanDeg(joint->theta + 90 - Ar);
+    const double u2 = (zM - T2 * (tee.dp / 2 - offset)) / (1 + T2 * tg);
+    const double mu2 = atanDeg((zM - u2 - tee.s * sg) / (-e * cg + tg * u2 + tee.dp / 2 - xM));
+    const double rho2 = u2 / cg + r0;
+    const double f1 = tg * tanDeg(mu1), f2 = tg * tanDeg(mu2);
+    if (!allFinite({beta, R, r0, rho1, rho2, f1, f2})) return std::nullopt;
+    auto cone = layCone(
+        g, R, r0, tee.Branch.B, beta, tee.Branch.CountPoints,
+        [&](double phi) { return rho1 * (1 + f1) / (1 - f1 * cosDeg(phi)); },
+        [&](double phi) { return rho2 * (1 + f2) / (1 + f2 * cosDeg(phi)); });
+    if (!cone) return std::nullopt;
+    DevelopedTee5Branch branch{*cone};
+    branch.mu1 = mu1, branch.rho1 = rho1, branch.mu2 = mu2, branch.rho2 = rho2;
+    return branch;
+}
 
 // ---- Tee 3
 

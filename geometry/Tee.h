@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/TesmarBuilder.h"
 #include "geometry/Outline.h"
@@ -51,5 +52,87 @@ struct Tee3MainPipeDevelopment {
     bool seamThroughHole = false;
 };
 std::optional<Tee3MainPipeDevelopment> developTee3MainPipe(const stParams_Tee_Type3& tee);
+
+// ---- Tee 2: three round pipes of one diameter, each cut at its joint end by two planes at 45° to
+// its axis that meet on its wall at the angles 135° and 315°.
+
+// Pipe `number` (1, 2 or 3): the strip from its square far end (y = 0) up to the developed cut,
+// y = L + r·min(cos φ, −sin φ) on the neutral layer of radius r, the seam lips at x = 0 and at
+// x = 2πr. Outline: the cut's curves (three, or two halves when the seam lies on a kink), then
+// the edges. Refused for another number, a seam outside one turn, fewer than one step a turn, or a
+// pipe too short to reach its joint on every generatrix.
+std::optional<Development> developTee2Pipe(const stParams_Tee_Type2& tee, int number, double k);
+
+// ---- Conical pipes of tees 4 and 5: sectors about the developed apex
+
+// Where the seam lies against the two meeting lines (azimuths β and 360° − β) of the two surfaces
+// that bound a conical pipe's joint edge. With the seam on a meeting line the edge is two pieces,
+// otherwise three. Null for an angle the comparisons cannot place (not a number).
+enum class TeeSeamVariant { SeamAtBeta, SeamAt360MinusBeta, SeamOutsideBetaRange, SeamInsideBetaRange };
+std::optional<TeeSeamVariant> teeSeamVariant(double B, double beta);
+
+// One piece of a joint edge in the order the edge is walked from the seam: on the surface that
+// bounds the azimuths β ... 360° − β (`inner`) or on the other one, from the azimuth `from`
+// through `span` degrees in `steps` equal steps. A piece of the full arc between the meeting lines
+// gets its span over the nominal step, rounded, and at least 1; a piece the seam cuts off gets at
+// least 3. Meeting lines at 0° or 180° leave one surface no span and the edge one piece fewer.
+// Empty when β lies outside 0° ... 180° or the step is not positive.
+struct SeamPiece {
+    bool inner = false;
+    double from = 0.0;
+    double span = 0.0;
+    int steps = 0;
+};
+std::vector<SeamPiece> teeSeamPieces(double B, double beta, double step);
+
+// A developed conical pipe of tee 4 or 5 with the values its layout came from. Outline: the small
+// (free) end's arc, the joint edge's pieces in the order walked from the seam, the seam lip
+// touching P1, the lip touching P2; P1 and P2 are the arc's ends at 270° − Φ/2 and 270° + Φ/2
+// about the apex (W, R).
+struct DevelopedTeeCone {
+    Development development;
+    double halfApex = 0.0;     // of the pipe's cone, degrees
+    double sectorAngle = 0.0;  // Φ = 360·sin(halfApex)
+    double R = 0.0, W = 0.0;   // the apex
+    double r0 = 0.0;           // the small end's developed radius
+    double beta = 0.0;         // azimuth of the meeting lines
+    std::vector<int> steps;    // of each piece of the joint edge
+};
+
+// ---- Tee 4: two conical pipes, each cut at its wide side by two perpendicular planes.
+
+// Pipe 1 is the left pipe, 2 the right one; each takes its own seam, accuracy and texts. Refused
+// for another number, an apex angle the sizes do not give, a seam outside one turn, fewer than one
+// step a turn, or a cut that does not leave every generatrix some length.
+std::optional<DevelopedTeeCone> developTee4Pipe(const stParams_Tee_Type4& tee, int number, double k);
+
+// ---- Tee 5: a conical trunk and a conical branch touching one sphere, meeting along a plane.
+
+// The values both developments are laid out from, on the outer surfaces.
+struct Tee5Joint {
+    double Ar = 0.0, Lp = 0.0;  // the branch's angle to the trunk and its length from O
+    double alpha = 0.0;         // the trunk's half apex angle
+    double Dt = 0.0;            // the trunk's outer diameter at O
+    double gamma = 0.0;         // the branch's half apex angle
+    double theta = 0.0;         // between the trunk axis and the plane the surfaces meet in
+    double t = 0.0;             // along the trunk generatrix facing the branch, apex to the joint
+    double T = 0.0;             // tan(90° − theta)
+    double Lo = 0.0;            // apex of the trunk to its outer circle at O
+};
+// Refused for an apex angle that cannot be computed or is not positive, a branch that does not
+// meet the trunk's generatrix, or a value that is not a number.
+std::optional<Tee5Joint> completeTee5Joint(const stParams_Tee_Type5& tee);
+
+struct DevelopedTee5Trunk : DevelopedTeeCone {
+    double mu = 0.0, rhoU = 0.0;  // the cut plane on the neutral layer, the deepest cut's radius
+};
+struct DevelopedTee5Branch : DevelopedTeeCone {
+    double mu1 = 0.0, rho1 = 0.0;  // the large end's plane, its radius at the azimuth 180°
+    double mu2 = 0.0, rho2 = 0.0;  // the cut plane, its radius at the azimuth 0°
+};
+// Each refused besides the joint for a seam outside one turn, fewer than one step a turn, or an edge
+// that does not leave every generatrix some length.
+std::optional<DevelopedTee5Trunk> developTee5Trunk(const stParams_Tee_Type5& tee, double k);
+std::optional<DevelopedTee5Branch> developTee5Branch(const stParams_Tee_Type5& tee, double k);
 
 }  // namespace geometry

@@ -1,7 +1,7 @@
 // Flat outlines of the tee pipes end to end: each builder's cases draw only contour lines in the
-// counts their seam case gives, close into the sheet's loops, keep the area wherever the seam lies,
-// save under the component's own names, and build nothing but one message from values that cannot
-// be built.
+// counts their seam case gives, close into the sheet's loops (in the fragment and read back from
+// the DXF), keep the area wherever the seam lies, save under the component's own names, and build
+// nothing but one message from values that cannot be built.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,8 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/OutputDispatch.h"
@@ -38,6 +40,44 @@ TesmarBuilder tee3(int version, double B, double c) {
     return r;
 }
 
+TesmarBuilder tee2(double B, int n) {
+    TesmarBuilder r = baseRecord();
+    r.Command = 252;
+    auto& t = r.Params_Tee_Type2;
+    t.D = 300, t.L1 = 400, t.L2 = 450, t.L3 = 500, t.s = 2;
+    int i = 1;
+    for (stParams_SubPart* p : {&t.Pipe_1, &t.Pipe_2, &t.Pipe_3}) {
+        p->B = B, p->CountPoints = n, p->Obozn = L"Т2.0" + std::to_wstring(i++), p->Name = L"Патрубок";
+    }
+    return r;
+}
+
+TesmarBuilder tee4(double B) {
+    TesmarBuilder r = baseRecord();
+    r.Command = 254;
+    auto& t = r.Params_Tee_Type4;
+    t.idxSposobBuild = 0, t.A = 25, t.d = 200, t.D = 400, t.L1 = 500, t.s = 2;
+    t.Left_Pipe.B = B, t.Left_Pipe.CountPoints = 24, t.Left_Pipe.Obozn = L"Т4.01", t.Left_Pipe.Name = L"Левый";
+    t.Right_Pipe.B = B, t.Right_Pipe.CountPoints = 24, t.Right_Pipe.Obozn = L"Т4.02", t.Right_Pipe.Name = L"Правый";
+    return r;
+}
+
+TesmarBuilder tee5(double B) {
+    TesmarBuilder r = baseRecord();
+    r.Command = 255;
+    r.K = 0.4;
+    auto& t = r.Params_Tee_Type5;
+    t.idxSposobBuild = 0, t.Ar = 45, t.Lp = 500, t.D = 500, t.dtr = 300, t.dp = 200, t.Ltr = 600, t.s = 3;
+    t.Trunk.B = B, t.Trunk.CountPoints = 36, t.Trunk.Obozn = L"Т5.01", t.Trunk.Name = L"Ствол";
+    t.Branch.B = B, t.Branch.CountPoints = 36, t.Branch.Obozn = L"Т5.02", t.Branch.Name = L"Ответвление";
+    return r;
+}
+
+template <auto Build, int Number>
+void numbered(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    Build(document, record, Number);
+}
+
 struct Case {
     std::string what;
     Builder builder;
@@ -63,6 +103,34 @@ std::vector<Case> cases() {
             c.push_back({v + " main pipe, seam at 90", Fragment_Tee_Type3_Pipe, tee3(version, 90, c0), 0, {25, 25}, 6, 1, v + " main"});
             c.push_back({v + " main pipe, seam at 200", Fragment_Tee_Type3_Pipe, tee3(version, 200, c0), 0, {25}, 4, 2, v + " main"});
         }
+    // Tee 2: the seam off the kinks (three curves) and on one (two halves); the strip's area is
+    // the pipe's neutral surface less what the two 45° cuts take, 2πrL − 2√2·r².
+    const Builder tee2Pipes[] = {numbered<Fragment_Tee_Type2_Pipe, 1>, numbered<Fragment_Tee_Type2_Pipe, 2>,
+                                 numbered<Fragment_Tee_Type2_Pipe, 3>};
+    const double r = 150 - 2 + 0.5 * 2, lengths[] = {400, 450, 500};
+    for (int i = 0; i < 3; ++i)
+        for (auto [B, points] : {std::pair{0.0, std::vector<size_t>{10, 13, 4}}, {200.0, {9, 13, 5}}, {315.0, {13, 13}}}) {
+            const std::string what = "tee 2 pipe " + std::to_string(i + 1);
+            c.push_back({what + ", seam at " + std::to_string(int(B)), tee2Pipes[i], tee2(B, 24), 0, points, 3, 1, what,
+                         2 * pi * r * lengths[i] - 2 * std::sqrt(2.0) * r * r});
+        }
+    // Tee 4: two curves with the seam on a meeting line of the planes, three elsewhere.
+    const Builder tee4Pipes[] = {numbered<Fragment_Tee_Type4_Pipe, 1>, numbered<Fragment_Tee_Type4_Pipe, 2>};
+    for (int i = 0; i < 2; ++i)
+        for (auto [B, points] : {std::pair{0.0, std::vector<size_t>{7, 13, 7}}, {90.0, {13, 13}}, {135.0, {10, 13, 4}},
+                                 {270.0, {13, 13}}}) {
+            const std::string what = i == 0 ? "tee 4 left pipe" : "tee 4 right pipe";
+            c.push_back({what + ", seam at " + std::to_string(int(B)), tee4Pipes[i], tee4(B), 1, points, 2, 1, "tee 4"});
+        }
+    // Tee 5: the trunk's rim and cut, the branch's large-end section and cut.
+    for (auto [B, trunk, branch] :
+         {std::tuple{0.0, std::vector<size_t>{11, 17, 11}, std::vector<size_t>{11, 17, 11}},
+          {180.0, {9, 21, 9}, {9, 21, 9}}}) {
+        c.push_back({"tee 5 trunk, seam at " + std::to_string(int(B)), Fragment_Tee_Type5_Trunk, tee5(B), 1, trunk, 2, 1,
+                     "tee 5 trunk"});
+        c.push_back({"tee 5 branch, seam at " + std::to_string(int(B)), Fragment_Tee_Type5_Branch, tee5(B), 1, branch, 2,
+                     1, "tee 5 branch"});
+    }
     return c;
 }
 
@@ -71,9 +139,15 @@ std::vector<Case> cases() {
 TEST(TeeContours, EveryCaseClosesIntoItsSheet) {
     const std::vector<Case> all = cases();
     std::map<std::string, double> sheetArea;
-    for (const Case& c : all) {
+    // One host for the whole table; each case's DXF is kept under a name of its own and all are
+    // read back by one reader at the end.
+    Host host;
+    std::vector<fs::path> dxfs;
+    std::vector<double> areas;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Case& c = all[i];
         SCOPED_TRACE(c.what);
-        Host host;
+        const size_t dialogs = host.app.saveDialogsShown();
         auto doc = host.draw(c.builder, c.record);
         EXPECT_TRUE(host.app.messages().empty());
         int arcs = 0, segments = 0;
@@ -103,7 +177,25 @@ TEST(TeeContours, EveryCaseClosesIntoItsSheet) {
             EXPECT_NEAR(outline.area, first->second, first->second * 1e-4);
         }
 
-        EXPECT_EQ(host.app.saveDialogsShown(), 2);
+        ASSERT_EQ(host.app.saveDialogsShown(), dialogs + 2);
+        const fs::path dxf = hostsim::toUtf8(host.app.saveDialogs().back().answer);
+        const fs::path kept = host.folder / ("case-" + std::to_string(i) + ".dxf");
+        fs::copy_file(dxf, kept, fs::copy_options::overwrite_existing);
+        dxfs.push_back(kept);
+        areas.push_back(outline.area);
+    }
+    if (!haveEzdxf()) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3";
+    const std::vector<DxfReading> readings = readDxfs(dxfs);
+    for (size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(all[i].what);
+        const DxfReading& dxf = readings[i];
+        ASSERT_TRUE(dxf.read) << dxf.line;
+        EXPECT_TRUE(dxf.chained) << dxf.line;
+        EXPECT_EQ(dxf.errors, 0) << dxf.line;
+        EXPECT_EQ(dxf.loops, all[i].loops) << dxf.line;
+        if (all[i].loops == 1) {
+            EXPECT_NEAR(dxf.area, areas[i], areas[i] * 1e-6) << dxf.line;
+        }
     }
 }
 
@@ -117,6 +209,20 @@ TEST(TeeContours, EachComponentSavesUnderItsOwnNames) {
     const Expect cases[] = {
         {"tee 3 branch", Fragment_Tee_Type3_BranchPipe, tee3(0, 0, 0), L"Отвод _ Т3.01"},
         {"tee 3 main pipe", Fragment_Tee_Type3_Pipe, tee3(0, 0, 0), L"Труба _ Т3.02"},
+        // The three tee-2 pipes may share a name: each file carries the pipe's number.
+        {"tee 2 pipe 1", numbered<Fragment_Tee_Type2_Pipe, 1>, tee2(0, 24), L"Патрубок_1 _ Т2.01"},
+        {"tee 2 pipe 3", numbered<Fragment_Tee_Type2_Pipe, 3>, tee2(0, 24), L"Патрубок_3 _ Т2.03"},
+        {"tee 2 pipe without a name", numbered<Fragment_Tee_Type2_Pipe, 2>,
+         [] {
+             TesmarBuilder r = tee2(0, 24);
+             r.Params_Tee_Type2.Pipe_2.Name.clear();
+             return r;
+         }(),
+         L"_2 _ Т2.02"},
+        {"tee 4 left pipe", numbered<Fragment_Tee_Type4_Pipe, 1>, tee4(0), L"Левый _ Т4.01"},
+        {"tee 4 right pipe", numbered<Fragment_Tee_Type4_Pipe, 2>, tee4(0), L"Правый _ Т4.02"},
+        {"tee 5 trunk", Fragment_Tee_Type5_Trunk, tee5(0), L"Ствол _ Т5.01"},
+        {"tee 5 branch", Fragment_Tee_Type5_Branch, tee5(0), L"Ответвление _ Т5.02"},
     };
     for (const Expect& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,25 +235,39 @@ TEST(TeeContours, EachComponentSavesUnderItsOwnNames) {
 }
 
 TEST(TeeContours, TheCommandOutlinesEachPipeInItsOwnFragment) {
-    // Through the command table: the branch into the fragment given, the main pipe into a new one.
-    Host host;
-    vtapi::SmartPtr<vtapi::IVortanDocument> given(
-        static_cast<vtapi::IVortanDocument*>(host.app.addDocument(vtapi::vtDocumentTypeFragment).get()));
-    TesmarBuilder record = tee3(0, 90, 0);
-    CreateFragment(given, &record);
-    EXPECT_TRUE(host.app.messages().empty());
-    const auto& docs = host.app.documents();
-    ASSERT_EQ(docs.size(), 2u);
-    ASSERT_EQ(host.app.saveDialogsShown(), 4);
-    const std::wstring proposed[] = {L"Отвод _ Т3.01", L"Труба _ Т3.02"};
-    const size_t curves[] = {1, 2};
-    for (size_t i = 0; i < docs.size(); ++i) {
-        EXPECT_EQ(host.app.saveDialogs()[2 * i].proposedName, proposed[i] + L".zfg");
-        EXPECT_EQ(host.app.saveDialogs()[2 * i + 1].proposedName, proposed[i] + L".dxf");
-        size_t drawn = 0;
-        for (const auto* item : itemsOf(docs[i])) drawn += item->kind == hostsim::ItemKind::PointCurve;
-        EXPECT_EQ(drawn, curves[i]) << i;
-        EXPECT_TRUE(outlineOf(docs[i]).closed) << i;
+    // Through the command table: the first pipe into the fragment given, each next into a new one,
+    // each saved under its own texts; tee 4's pipes told apart by their place, not their names.
+    struct Expect {
+        const char* what;
+        TesmarBuilder record;
+        std::vector<std::wstring> proposed;
+        std::vector<size_t> curves;
+    };
+    const Expect expects[] = {
+        {"tee 2", tee2(0, 24), {L"Патрубок_1 _ Т2.01", L"Патрубок_2 _ Т2.02", L"Патрубок_3 _ Т2.03"}, {3, 3, 3}},
+        {"tee 3", tee3(0, 90, 0), {L"Отвод _ Т3.01", L"Труба _ Т3.02"}, {1, 2}},
+        {"tee 4", tee4(90), {L"Левый _ Т4.01", L"Правый _ Т4.02"}, {2, 2}},
+        {"tee 5", tee5(0), {L"Ствол _ Т5.01", L"Ответвление _ Т5.02"}, {3, 3}},
+    };
+    for (const Expect& e : expects) {
+        SCOPED_TRACE(e.what);
+        Host host;
+        vtapi::SmartPtr<vtapi::IVortanDocument> given(
+            static_cast<vtapi::IVortanDocument*>(host.app.addDocument(vtapi::vtDocumentTypeFragment).get()));
+        TesmarBuilder record = e.record;
+        CreateFragment(given, &record);
+        EXPECT_TRUE(host.app.messages().empty());
+        const auto& docs = host.app.documents();
+        ASSERT_EQ(docs.size(), e.proposed.size());
+        ASSERT_EQ(host.app.saveDialogsShown(), 2 * static_cast<int>(e.proposed.size()));
+        for (size_t i = 0; i < docs.size(); ++i) {
+            EXPECT_EQ(host.app.saveDialogs()[2 * i].proposedName, e.proposed[i] + L".zfg");
+            EXPECT_EQ(host.app.saveDialogs()[2 * i + 1].proposedName, e.proposed[i] + L".dxf");
+            size_t drawn = 0;
+            for (const auto* item : itemsOf(docs[i])) drawn += item->kind == hostsim::ItemKind::PointCurve;
+            EXPECT_EQ(drawn, e.curves[i]) << i;
+            EXPECT_TRUE(outlineOf(docs[i]).closed) << i;
+        }
     }
 }
 
@@ -168,6 +288,20 @@ TEST(TeeContours, ValuesThatCannotBeBuiltSaveNothingAndSayOnce) {
         [](auto& r) { r.Params_Tee_Type3.c = 300; });
     add("tee 3: no step round the hole", Fragment_Tee_Type3_Pipe, tee3(1, 0, 0),
         [](auto& r) { r.Params_Tee_Type3.Pipe.CountPoints = -3; });
+    // A pipe the tee does not have is not guessed at, whatever the dispatch hands over.
+    add("tee 2: pipe 0", numbered<Fragment_Tee_Type2_Pipe, 0>, tee2(0, 24), [](auto&) {});
+    add("tee 2: pipe 4", numbered<Fragment_Tee_Type2_Pipe, 4>, tee2(0, 24), [](auto&) {});
+    add("tee 2: a pipe shorter than its cut", numbered<Fragment_Tee_Type2_Pipe, 1>, tee2(0, 24),
+        [](auto& r) { r.Params_Tee_Type2.L1 = 100; });
+    add("tee 4: pipe 3", numbered<Fragment_Tee_Type4_Pipe, 3>, tee4(0), [](auto&) {});
+    add("tee 4: a cone that does not widen", numbered<Fragment_Tee_Type4_Pipe, 1>, tee4(0),
+        [](auto& r) { r.Params_Tee_Type4.d = 400; });
+    add("tee 5: a trunk too short for its sheet", Fragment_Tee_Type5_Trunk, tee5(0),
+        [](auto& r) { r.Params_Tee_Type5.Ltr = 1.05; });
+    add("tee 5: a branch that cannot narrow", Fragment_Tee_Type5_Branch, tee5(0), [](auto& r) {
+        auto& t = r.Params_Tee_Type5;
+        t.D = 400, t.dtr = 300, t.Ltr = 500, t.s = 0, t.dp = 399;
+    });
     for (const Refused& c : refused) {
         SCOPED_TRACE(c.what);
         Host host;

@@ -230,3 +230,66 @@ TEST(ShapedStrip, ValuesThatMakeNoStripAreRefused) {
     ASSERT_TRUE(nearlySquare);
     EXPECT_EQ(nearlySquare->outline.size(), 4u);
 }
+
+// The marks a drawing puts on a strip: every bend line in the middle of a rounding runs from a
+// point of the upper edge to a point of the lower one (with an even number of steps a rounding's
+// middle is one of its points), the edges' ends are the strip's corners, and a square end is level.
+TEST(ShapedStrip, BendLinesStandOnTheStripsEdges) {
+    const double k = 0.4;
+    const std::pair<double, double> cuts[] = {{0, 0}, {30, 0}, {0, 25}, {20, 35}};
+    struct Shaped {
+        const char* what;
+        std::optional<Development> strip;
+        std::optional<StripMarks> marks;
+        size_t bends;
+    };
+    for (auto [C1, C2] : cuts) {
+        std::vector<Shaped> shapes;
+        {
+            const auto rect = completeRectSection({300, 200, 600, 8, C1, C2, 4, 6, 3, 0, false});
+            shapes.push_back({"rectangle", developRectStrip(*rect, k), rectStripMarks(*rect, k), 4});
+        }
+        {
+            const auto oval = completeFlatOvalSection({180, 420, 600, C1, C2, 3, 12, 3, 0, false});
+            shapes.push_back({"flat oval", developFlatOvalStrip(*oval, k), flatOvalStripMarks(*oval, k), 2});
+        }
+        for (int n : {3, 4, 7}) {
+            const auto polygon = completePolygonSection({0, 0, 150, 600, 10, C1, C2, n, 6, 3, 0, false});
+            shapes.push_back({"polygon", developPolygonStrip(*polygon, k), polygonStripMarks(*polygon, k), size_t(n)});
+        }
+        for (const Shaped& sh : shapes) {
+            SCOPED_TRACE(::testing::Message() << sh.what << " C1 " << C1 << " C2 " << C2);
+            ASSERT_TRUE(sh.strip && sh.marks);
+            const StripMarks& m = *sh.marks;
+            ASSERT_EQ(m.upperBends.size(), sh.bends);
+            ASSERT_EQ(m.lowerBends.size(), sh.bends);
+            auto onOutline = [&](Point2D p) {
+                for (const Piece& piece : sh.strip->outline) {
+                    if (piece.kind == Piece::Kind::PointCurve) {
+                        for (Point2D q : piece.points)
+                            if (std::abs(q.x - p.x) < 1e-9 && std::abs(q.y - p.y) < 1e-9) return true;
+                    } else if (piece.kind == Piece::Kind::Segment) {
+                        // On a straight edge: between its ends and on its line.
+                        const Point2D a = piece.points[0], b = piece.points[1];
+                        const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+                        const bool within = p.x >= std::min(a.x, b.x) - 1e-9 && p.x <= std::max(a.x, b.x) + 1e-9;
+                        if (within && std::abs(cross) < 1e-6 * std::hypot(b.x - a.x, b.y - a.y)) return true;
+                    }
+                }
+                return false;
+            };
+            for (size_t i = 0; i < sh.bends; ++i) {
+                EXPECT_EQ(m.upperBends[i].x, m.lowerBends[i].x) << i;
+                EXPECT_GT(m.upperBends[i].y, m.lowerBends[i].y) << i;
+                EXPECT_TRUE(onOutline(m.upperBends[i])) << i;
+                EXPECT_TRUE(onOutline(m.lowerBends[i])) << i;
+            }
+            for (Point2D corner : {m.upperLeft, m.upperRight, m.lowerLeft, m.lowerRight}) EXPECT_TRUE(onOutline(corner));
+            EXPECT_NEAR(m.lowerRight.x - m.lowerLeft.x, m.L, 1e-9);
+            if (C2 == 0) {
+                EXPECT_EQ(m.lowerLeft.y, 0);
+            }
+            EXPECT_TRUE(onOutline({m.axisX, m.axisTop}));
+        }
+    }
+}

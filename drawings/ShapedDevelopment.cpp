@@ -1,0 +1,91 @@
+// The shaped pipes' development view; see ShapedDevelopment.h.
+#include "drawings/ShapedDevelopment.h"
+
+#include "core/NumericHelpers.h"
+#include "core/OutlineGraphics.h"
+
+namespace drawing {
+
+void drawShapedFrontView(const View& main, double width, double H, double C1, double C2, bool axis) {
+    const bool cut1 = compareDoubleValues(C1, 0, 1e-12) != 0, cut2 = compareDoubleValues(C2, 0, 1e-12) != 0;
+    const double hT = cut1 ? H - tanDeg(C1) * width : H;
+    const double hB = cut2 ? tanDeg(C2) * width : 0.0;
+    drawSegment(main, {0, 0}, {0, H});
+    drawSegment(main, {0, H}, {width, hT});
+    drawSegment(main, {width, hT}, {width, hB});
+    drawSegment(main, {width, hB}, {0, 0});
+    // Each cut edge is a straight line, so the axis meets it halfway across.
+    if (axis) drawAxisLine(main, {width / 2, hB / 2}, {width / 2, (H + hT) / 2});
+    placeLinearDimension(main, linearDimension(2, {0, 0}, {0, H}, {-main.paper(15), H / 2}, {{'A', 2}, {'D', 0}}));
+    if (compareDoubleValues(C1, 0, 1e-12) == 1) {
+        AngularDimension a;
+        a.vertex = {0, H};
+        a.angle1 = 360 - C1;
+        a.angle2 = 360;
+        a.rays = std::pair{Point2D{0, H}, Point2D{0, H}};
+        a.radius = 0.75 * width;
+        a.applyBeforeOptions = true;
+        a.options = {{'A', 2}, {'D', 2}};
+        placeAngularDimension(main, a);
+    }
+    if (compareDoubleValues(C2, 0, 1e-12) == 1) {
+        AngularDimension a;
+        a.vertex = {0, 0};
+        a.angle1 = 0;
+        a.angle2 = C2;
+        a.rays = std::pair{Point2D{0, 0}, Point2D{0, 0}};
+        a.radius = 0.75 * width;
+        a.applyBeforeOptions = true;
+        a.options = {{'A', 2}};
+        placeAngularDimension(main, a);
+    }
+}
+
+SmartPtr<vtapi::INamedGroup> drawStripOutline(const DrawingContext& ctx, const View& dev, const geometry::Outline& outline) {
+    auto group = openDevelopmentGroup(ctx);
+    drawOutline(*dev.graphics, outline);
+    group->Close();
+    return group;
+}
+
+Point2D rightEndAt(const geometry::StripMarks& marks, double part) {
+    const Point2D low = marks.lowerRight, high = marks.upperRight;
+    return {high.x, low.y + (high.y - low.y) * part};
+}
+
+void annotateStrip(const View& dev, const geometry::StripMarks& marks, const ShapedDevelopmentPlan& plan,
+                   int bendLinePos, bool shelfText, double s, const std::wstring& material) {
+    if (plan.axis) drawAxisLine(dev, {marks.axisX, 0.0}, {marks.axisX, marks.axisTop});
+    if (bendLinePos != 0 && bendLinePos != 1) return;
+    const bool bendLines = bendLinePos == 0;
+    if (bendLines)
+        for (size_t i = 0; i < marks.upperBends.size(); ++i)
+            drawSegment(dev, marks.upperBends[i], marks.lowerBends[i], BendLine);
+    for (const StripDimension& d : bendLines ? plan.withBendLines : plan.withoutBendLines) {
+        LinearDimension dim = referenceDimension(1, d.from, d.to, {d.from.x + (d.to.x - d.from.x) * 0.5, dev.paper(d.level)},
+                                                 {{'A', 2}, {'D', 0}});
+        dim.prefix = d.prefix;
+        if (d.value) {
+            dim.valueAsText = true;
+            dim.valueText = *d.value;
+        }
+        placeLinearDimension(dev, dim);
+    }
+    const Point2D thickness{plan.thickness.x, plan.thickness.y + dev.paper(plan.thicknessLift)};
+    drawThicknessLeader(dev, thickness, s, material, 1, {15.0, -5.0, 12.0, 10.0});
+    if (!bendLines || !shelfText) return;
+    for (const BendLeader& l : plan.leaders) {
+        auto leader = dev.annotations->GetLeaders()->AddNew(20);
+        leader->SetVariant(2);
+        auto text = leader.query<vtapi::ILeaderText>();
+        text->SetShelfDirection(l.direction);
+        text->GetText()->SetString(tr(L"Линия сгиба"));
+        auto branches = leader.query<vtapi::ILeaderBranches>();
+        branches->SetX(l.shelf.x + dev.paper(l.dx));
+        branches->SetY(l.shelf.y + dev.paper(l.dy));
+        for (const Point2D& top : l.bendTops) branches->AddBranch(-1, top.x, top.y - dev.paper(5.0));
+        leader->ApplyChanges();
+    }
+}
+
+}  // namespace drawing
