@@ -9,6 +9,7 @@
 #include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/Drawing_ShapedPipes.h"
+#include "drawings/Drawing_Tees.h"
 #include "drawings/Drawing_TransitionalPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
@@ -138,11 +139,12 @@ CommandTable commandTable() {
          .components = {Model_Tees_Type1_Central_Pipe, Model_Tees_Type1_Left_Pipe, Model_Tees_Type1_Right_Pipe},
          .assembly = fromPaths<Model_Tees_Type1>},
         {.id = 252, .resource = L"CM_19_MENU", .panel = openPanel<Tee_2>, .runsIn = kDrawingOrAssembly,
-         .parts = &kTee2Parts, .outlinePart = numbered<Fragment_Tee_Type2_Pipe>, .modelCheck = Model_Tees_Type2_Check,
+         .parts = &kTee2Parts, .drawingPart = numbered<Drawing_Tee_Type2_Pipe>,
+         .outlinePart = numbered<Fragment_Tee_Type2_Pipe>, .modelCheck = Model_Tees_Type2_Check,
          .components = {Model_Tees_Type2_Pipe_1, Model_Tees_Type2_Pipe_2, Model_Tees_Type2_Pipe_3},
          .assembly = fromPaths<Model_Tees_Type2>},
         {.id = 253, .resource = L"CM_20_MENU", .panel = openPanel<Tee_3>, .runsIn = kDrawingOrAssembly,
-         .parts = &kTee3Parts,
+         .parts = &kTee3Parts, .drawingPart = firstOrSecond<Drawing_Tee_Type3_BranchPipe, Drawing_Tee_Type3_Pipe>,
          .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>,
          .modelCheck = Model_Tees_Type3_Check,
          .components = {Model_Tees_Type3_BranchPipe, Model_Tees_Type3_Pipe}, .assembly = fromPaths<Model_Tees_Type3>},

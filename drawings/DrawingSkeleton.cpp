@@ -348,12 +348,23 @@ double developmentMass(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> g
     return massaRound(s * (ro * (area / 1000000.0)));
 }
 
-namespace {
+PartTexts partTexts(const TesmarBuilder& record) {
+    return {record.GetMarking(), record.GetObozn(), record.GetName(), record.GetName(), record.UseBQT,
+            record.Material,     record.Location,   record.GetRo(), true};
+}
 
-// The closing notes, the title block and the save; the mass is weighed where the title block asks
-// for it, after the material is set.
-void finishWith(const DrawingContext& ctx, const TesmarBuilder& record, bool framedRequirements,
-                const std::function<double()>& weigh) {
+PartTexts partTexts(const stParams_Tee_Pipe_Type3& pipe) {
+    return {pipe.Marking, pipe.Obozn, pipe.Name, pipe.Name, pipe.UseBQT, pipe.Material, pipe.Location, pipe.Ro, true};
+}
+
+void finishDrawing(const DrawingContext& ctx, const TesmarBuilder& record, SmartPtr<vtapi::INamedGroup> group,
+                   double s, bool framedRequirements) {
+    finishPartDrawing(ctx, partTexts(record), [&] { return developmentMass(ctx, group, s, record.GetRo()); },
+                      framedRequirements);
+}
+
+void finishPartDrawing(const DrawingContext& ctx, const PartTexts& texts, const std::function<double()>& weigh,
+                       bool framedRequirements) {
     auto roughness = ctx.notes->GetRoughnessNote();
     roughness->SetOptionA(1);
     roughness->SetOptionB(1);
@@ -369,7 +380,9 @@ void finishWith(const DrawingContext& ctx, const TesmarBuilder& record, bool fra
         requirements->SetAutoPlacement(1);
     }
     auto body = requirements->GetText();
-    for (const wchar_t* line : {L"Общие допуски по ГОСТ 30893.1 - c.", L"*Размеры для справок."}) {
+    std::vector<const wchar_t*> lines{L"Общие допуски по ГОСТ 30893.1 - c."};
+    if (texts.referenceLine) lines.push_back(L"*Размеры для справок.");
+    for (const wchar_t* line : lines) {
         auto row = body->AddLine();
         row->SetOptionA(0);
         row->SetOptionB(1);
@@ -378,30 +391,23 @@ void finishWith(const DrawingContext& ctx, const TesmarBuilder& record, bool fra
     requirements->ApplyChanges();
 
     auto titleBlock = ctx.draft->GetSheets()->GetItem(0)->GetTitleBlock();
-    setPropertyName(ctx.document, record.GetName());
-    titleBlock->GetCellText(2)->SetString(record.GetMarking());
-    if (record.UseBQT) {
-        setMaterialAndLocationInDrawing(ctx.document, false, record.Location, record.Material, record.GetRo());
+    setPropertyName(ctx.document, texts.name);
+    titleBlock->GetCellText(2)->SetString(texts.marking);
+    if (texts.useBQT) {
+        setMaterialAndLocationInDrawing(ctx.document, false, texts.location, texts.material, texts.ro);
     } else {
-        titleBlock->GetCellText(3)->SetString(record.Material);
-        setDensity(ctx.document, record.GetRo());
+        titleBlock->GetCellText(3)->SetString(texts.material);
+        setDensity(ctx.document, texts.ro);
     }
     titleBlock->GetCellText(5)->SetString(num(weigh()));
     titleBlock->ApplyChanges();
 
-    saveFileDrawing(ctx.document, record.GetObozn(), record.GetName());
-}
-
-}  // namespace
-
-void finishDrawing(const DrawingContext& ctx, const TesmarBuilder& record, SmartPtr<vtapi::INamedGroup> group,
-                   double s, bool framedRequirements) {
-    finishWith(ctx, record, framedRequirements, [&] { return developmentMass(ctx, group, s, record.GetRo()); });
+    saveFileDrawing(ctx.document, texts.obozn, texts.fileName);
 }
 
 void finishDrawingWithMass(const DrawingContext& ctx, const TesmarBuilder& record, double mass,
                            bool framedRequirements) {
-    finishWith(ctx, record, framedRequirements, [mass] { return mass; });
+    finishPartDrawing(ctx, partTexts(record), [mass] { return mass; }, framedRequirements);
 }
 
 }  // namespace drawing

@@ -4,6 +4,7 @@
 // Coordinates inside a view are mm of the part at 1:1; offsets meant on paper are mm / scale.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -195,6 +196,30 @@ void finishDrawingWithMass(const DrawingContext& ctx, const TesmarBuilder& recor
 
 // The area of the development group's outline, mm².
 double developmentArea(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group);
+
+// What the closing steps write for the part a drawing shows: the fitting's own texts, or one
+// component's (its marking, designation, name and the material its sheet is cut from).
+struct PartTexts {
+    std::wstring marking;
+    std::wstring obozn;
+    std::wstring name;
+    std::wstring fileName;  // the name part of the proposed file
+    bool useBQT = false;
+    std::wstring material;
+    std::wstring location;
+    double ro = 0.0;
+    // "*Размеры для справок." among the requirements: a drawing whose sizes are all exact leaves
+    // the line out.
+    bool referenceLine = true;
+};
+PartTexts partTexts(const TesmarBuilder& record);
+// A component with its own material block (the tee-3 pipes).
+PartTexts partTexts(const stParams_Tee_Pipe_Type3& pipe);
+
+// The closing steps for the part: the mass is weighed where the title block asks for it, after
+// the material is set.
+void finishPartDrawing(const DrawingContext& ctx, const PartTexts& texts, const std::function<double()>& weigh,
+                       bool framedRequirements);
 
 // The mass of the development in kg as the title block shows it.
 double developmentMass(const DrawingContext& ctx, SmartPtr<vtapi::INamedGroup> group, double s, double ro);

@@ -340,7 +340,7 @@ std::optional<Development> developTee3BranchPipe(const stParams_Tee_Type3& tee) 
     const double Lb = tee.L3 / sinA;
     const double step = 360.0 / n;
     // The first version reaches through the main pipe's wall to its bore; the second sits on it.
-    const double Rm = tee.idxIsp == 0 ? (tee.D - 2 * tee.Pipe.s) / 2 : tee.D / 2;
+    const double Rm = tee3CuttingRadius(tee);
     if (!allFinite({tb, rb, Ld, Lb, Rm, tee.c, tee.L5}) || !(rb > 0 && sinA > 0 && Rm > 0 && Lb > 0))
         return std::nullopt;
     // At a square joint the sheet's offset along the axis vanishes, and no tangent of 90° is taken.
@@ -349,8 +349,7 @@ std::optional<Development> developTee3BranchPipe(const stParams_Tee_Type3& tee) 
     Points points;
     for (int j = 0; j <= n; ++j) {
         const double phi = branch.B + j * step;
-        const double w = std::sqrt(sqr(Rm) - sqr(tee.c - rb * sinDeg(phi)));
-        const double h = (rb * cosDeg(phi) * cosDeg(tee.A) + w) / sinA + offset;
+        const double h = tee3BranchJoint(tee, Rm, rb, phi) + offset;
         const double y = tee.idxIsp == 0 ? h - tee.L5 : h;
         // Every generatrix keeps some length between the joint and the far end.
         if (!allFinite({y}) || !(y < Lb)) return std::nullopt;
@@ -366,6 +365,28 @@ std::optional<Development> developTee3BranchPipe(const stParams_Tee_Type3& tee) 
     return d;
 }
 
+double tee3BranchJoint(const stParams_Tee_Type3& tee, double Rm, double rho, double phi) {
+    const double w = std::sqrt(sqr(Rm) - sqr(tee.c - rho * sinDeg(phi)));
+    return (rho * cosDeg(phi) * cosDeg(tee.A) + w) / sinDeg(tee.A);
+}
+
+double tee3CuttingRadius(const stParams_Tee_Type3& tee) {
+    // The first version reaches through the main pipe's wall to its bore; the second sits on it.
+    return tee.idxIsp == 0 ? (tee.D - 2 * tee.Pipe.s) / 2 : tee.D / 2;
+}
+
+double tee3HoleRadius(const stParams_Tee_Type3& tee, double depth) {
+    const double slant = depth * cosDeg(tee.A);
+    return tee.idxIsp == 0 ? (tee.d + 2 * (slant + tee.L4)) / 2 : (tee.d - 2 * (slant + tee.BranchPipe.s)) / 2;
+}
+
+Tee3HolePoint tee3HolePoint(const stParams_Tee_Type3& tee, double Rm, double rho, double psi) {
+    const double across = tee.c - rho * sinDeg(psi);
+    const double up = std::sqrt(sqr(Rm) - sqr(across));
+    return {tee.L2 + (rho * cosDeg(psi) + up * cosDeg(tee.A)) / sinDeg(tee.A), across, up,
+            90 + asinDeg(-across / Rm)};
+}
+
 std::optional<Tee3MainPipeDevelopment> developTee3MainPipe(const stParams_Tee_Type3& tee) {
     const stParams_Tee_Pipe_Type3& main = tee.Pipe;
     const int n = main.CountPoints;
@@ -374,11 +395,10 @@ std::optional<Tee3MainPipeDevelopment> developTee3MainPipe(const stParams_Tee_Ty
     const double tm = (1 - main.k) * main.s;
     const double rm = (tee.D - 2 * tm) / 2;
     const double H = 2 * M_PI * rm;
-    const double cosA = cosDeg(tee.A), sinA = sinDeg(tee.A);
+    const double sinA = sinDeg(tee.A);
     // Half the hole's width square to the branch axis: the branch and the gap round it, or the
     // branch's bore where it sits on the pipe.
-    const double rho = tee.idxIsp == 0 ? (tee.d + 2 * (tm * cosA + tee.L4)) / 2
-                                       : (tee.d - 2 * (tm * cosA + tee.BranchPipe.s)) / 2;
+    const double rho = tee3HoleRadius(tee, tm);
     // The hole spans the wall angles 90 − alpha1 ... 90 + alpha2.
     const double alpha1 = asinDeg((tee.c + rho) / rm), alpha2 = asinDeg((rho - tee.c) / rm);
     if (!allFinite({rm, H, rho, alpha1, alpha2, tee.L1, tee.L2}) || !(rm > 0 && rho > 0 && sinA > 0))
@@ -387,10 +407,8 @@ std::optional<Tee3MainPipeDevelopment> developTee3MainPipe(const stParams_Tee_Ty
     // The hole's point for the angle psi about the branch axis; `wrap` lays it on the turn that
     // starts at the seam.
     auto holePoint = [&](double psi, bool wrap) -> Point2D {
-        const double w = std::sqrt(sqr(rm) - sqr(tee.c - rho * sinDeg(psi)));
-        const double x = tee.L2 + (rho * cosDeg(psi) + w * cosA) / sinA;
-        const double theta = 90 + asinDeg((rho * sinDeg(psi) - tee.c) / rm);
-        return {x, H - M_PI * rm * ((wrap ? theta + 360 : theta) - B) / 180};
+        const Tee3HolePoint p = tee3HolePoint(tee, rm, rho, psi);
+        return {p.x, H - M_PI * rm * ((wrap ? p.theta + 360 : p.theta) - B) / 180};
     };
 
     Tee3MainPipeDevelopment result;

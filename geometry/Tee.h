@@ -26,6 +26,28 @@ std::optional<Development> developTee3BranchPipe(const stParams_Tee_Type3& tee);
 // The main pipe: the rectangle L1 × 2π·r (the seam's lips along y = 0 and the top) and the hole
 // for the branch. Outline: the hole's curve and the four edges, or, when the seam runs through the
 // hole, the hole's two halves with the interrupted lips and the two ends.
+// The joint as the views and the developments both read it. The branch's generatrix of radius rho
+// at the angle phi about its axis (180° nearest the main pipe's start, 270° nearest the viewer)
+// meets the main pipe's surface of radius Rm at this distance along the branch axis from where
+// that axis crosses the main pipe's; not a number where it misses the surface.
+double tee3BranchJoint(const stParams_Tee_Type3& tee, double Rm, double rho, double phi);
+// The surface that cuts the branch: the main pipe's bore in the first version, its outside in the
+// second.
+double tee3CuttingRadius(const stParams_Tee_Type3& tee);
+// The hole's radius square to the branch axis at the depth `depth` below the main pipe's outside:
+// the branch and the gap round it in the first version, the branch's bore in the second, each
+// moved by the depth along the slanted wall.
+double tee3HoleRadius(const stParams_Tee_Type3& tee, double depth);
+// The hole's point for the angle psi about the branch axis on the main pipe's surface of radius
+// Rm: along the pipe, across it, above its axis, and its angle about the axis (90° straight up).
+struct Tee3HolePoint {
+    double x = 0.0;
+    double across = 0.0;
+    double up = 0.0;
+    double theta = 0.0;
+};
+Tee3HolePoint tee3HolePoint(const stParams_Tee_Type3& tee, double Rm, double rho, double psi);
+
 struct Tee3MainPipeDevelopment {
     Development development;
     bool seamThroughHole = false;

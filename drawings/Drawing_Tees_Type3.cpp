@@ -1,0 +1,396 @@
+// Tee 3: the inclined branch pipe, cut where it meets the main pipe, and the main pipe with the
+// hole the branch goes through. Each is drawn on its own sheet under its own texts and material;
+// the joint's curves come from the tee's geometry, the same the flat outlines are cut along.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include "core/NumericHelpers.h"
+#include "core/OutlineGraphics.h"
+#include "core/Refusal.h"
+#include "core/Scale.h"
+#include "core/TextHelpers.h"
+#include "drawings/CurveDimensioning.h"
+#include "drawings/CylinderPlanView.h"
+#include "drawings/DrawingDocumentServices.h"
+#include "drawings/DrawingSkeleton.h"
+#include "drawings/Drawing_Tees.h"
+#include "geometry/Tee.h"
+
+using namespace drawing;
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+double sinDeg(double a) { return std::sin(degToRad(a)); }
+double cosDeg(double a) { return std::cos(degToRad(a)); }
+
+int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
+
+// The crossings of a vertical (90) or horizontal (0) line with a drawn curve.
+std::vector<Point2D> crossings(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D through, double angle) {
+    std::vector<Point2D> points;
+    curve->Intersect(points, v.geometry->MakeLine(through.x, through.y, angle));
+    return points;
+}
+
+}  // namespace
+
+// ---- The branch pipe
+
+void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    const stParams_Tee_Type3& tee = record->Params_Tee_Type3;
+    const stParams_Tee_Pipe_Type3& pipe = tee.BranchPipe;
+    auto developed = geometry::developTee3BranchPipe(tee);
+    if (!developed) {
+        tellNotBuildable();
+        return;
+    }
+    // The cut edge is laid off from the left, as every development is dimensioned.
+    geometry::Development development = *developed;
+    std::reverse(development.outline[0].points.begin(), development.outline[0].points.end());
+    std::reverse(development.dimensionedEdges[0][0].points.begin(), development.dimensionedEdges[0][0].points.end());
+
+    const double d = tee.d, s = pipe.s, rd = d / 2, rIn = (d - 2 * s) / 2;
+    const double T = tee.L3 / sinDeg(tee.A);
+    const double Lr = 2 * pi * (rIn + pipe.k * s);
+    const double R = geometry::tee3CuttingRadius(tee);
+    const double sunk = tee.idxIsp == 0 ? tee.L5 : 0.0;
+
+    // The outer surface's cut in the front view: the half facing the viewer, 180° to 360°.
+    std::vector<Point2D> half1, half2;
+    for (int i = 0; i <= 12; ++i) {
+        for (auto [half, phi] : {std::pair{&half1, 180 + 7.5 * i}, std::pair{&half2, 270 + 7.5 * i}})
+            half->push_back({rd * cosDeg(phi) + rd, geometry::tee3BranchJoint(tee, R, rd, phi) - sunk});
+    }
+    for (const auto* half : {&half1, &half2})
+        for (const Point2D& p : *half)
+            if (!allFinite({p.x, p.y})) {
+                tellNotBuildable();
+                return;
+            }
+
+    const DrawingContext ctx = openDrawing(document, pipe.Sheet);
+    const Scale scale(ctx.Hs - 165.0 - 30.0, ctx.Ws - 100.0 - 50.0, d + Lr, d + T);
+    const double m = scale.getDblScale();
+    const double X0 = (ctx.Ws - (d * m + 50 + 50 + Lr * m + 50)) / 2 + 50;
+    const double G = (ctx.Hs - (100 + d * m + 30 + T * m + 65)) / 2;
+    const double Y0 = ctx.Hs - 65 - G - T * m;
+
+    const View main = makeView(ctx, DrawingViewKind::MainView, m, {X0, Y0});
+    auto first = drawPointCurve(main, half1);
+    auto second = drawPointCurve(main, half2);
+    auto joined = main.graphics->GetJoinedCurves()->AddNew();
+    joined->SetStyle(Contour);
+    auto parts = joined.query<vtapi::IJoinedCurveParts>();
+    parts->AddPart(first.query<vtapi::ICurveObject>(), 1);
+    parts->AddPart(second.query<vtapi::ICurveObject>(), 1);
+    joined->ApplyChanges();
+    const Point2D left = half1.front(), right = half2.back();
+    drawSegment(main, {left.x, T}, left);
+    drawSegment(main, {right.x, T}, right);
+    drawSegment(main, {left.x, T}, {right.x, T});
+    const auto cut = joined->GetCurve2D();
+    if (const auto axis = crossings(main, cut, {rd, 0}, 90); axis.size() == 1)
+        drawAxisLine(main, axis.front(), {axis.front().x, T});
+    if (compare(pipe.B, 180) > 0) {
+        // Only a seam on the near half is seen from the front.
+        const double xs = rd * cosDeg(pipe.B) + rd;
+        if (const auto seam = crossings(main, cut, {xs, 0}, 90); seam.size() == 1)
+            drawSegment(main, seam.front(), {seam.front().x, T});
+    }
+    placeLinearDimension(main, diameterDimension(1, {left.x, T}, {right.x, T},
+                                                 {left.x + (right.x - left.x) / 2, T + main.paper(15)},
+                                                 {{'A', 2}, {'D', 0}}));
+
+    const View top = makeView(ctx, DrawingViewKind::TopView, m, {X0, Y0 - 30 - d * m});
+    drawCylinderPlan(top, d, rIn, pipe.B, {15.0, false});
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {X0 + d * m + 50, Y0 - 10});
+    auto group = openDevelopmentGroup(ctx);
+    const auto shapes = drawOutline(*dev.graphics, development.outline);
+    group->Close();
+    const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
+    const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
+    // The leader points into the strip at half the seam edge's height.
+    const double yMid = T + (T - lower.last.y) * -0.5;
+    drawThicknessLeader(dev, {Lr, yMid + dev.paper(5)}, s, pipe.Material);
+
+    CurveDimensionStyle style;
+    style.edgeHeightUpperFirst = true;
+    style.curvePoint = {{'A', 2}, {'D', 0}};
+    style.step = {{'A', 2}, {'D', 0}};
+    style.auxiliaryStep = {{'A', 2}, {'D', 0}};
+    style.total = {{'A', 2}, {'D', 0}};
+    style.length = {{'A', 2}, {'D', 0}};
+    CurveTable table;
+    table.edge = &lower;
+    table.header = L"y, мм";
+    table.arrowLetter = L"y";
+    table.reference = T;
+    table.sign = -1;
+    table.labelOffset = -7.5;
+    const CurveDimensionMode mode = modeAt(DimModeList::Full, pipe.idxDimMethod);
+    dimensionDevelopment(dev, mode, pipe.CountDims, upper, lower, {table}, style);
+    finishDevelopmentView(dev);
+
+    PartTexts texts = partTexts(pipe);
+    // A table or a length alone leaves every size of the cut for reference.
+    texts.referenceLine = useAsterisk(pipe.Material) || mode == CurveDimensionMode::Table ||
+                          mode == CurveDimensionMode::Not_dim;
+    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, group, s, pipe.Ro); }, false);
+}
+
+// ---- The main pipe
+
+namespace {
+
+// The mass of the strip less the hole, where the seam leaves the hole whole inside it.
+double stripLessHole(const DrawingContext& ctx, SmartPtr<vtapi::IDrawingShape> hole, double L1, double H,
+                     double s, double ro) {
+    auto result = ctx.document->CreateObjectOfType(10141).query<vtapi::IAreaMassResult>();
+    auto options = ctx.document->CreateObjectOfType(10143).query<vtapi::IAreaMassOptions>();
+    options->SetOption(1);
+    ctx.geometry->CalcAreaMass({hole.query<vtapi::IVortanAPIObject>()}, result, options);
+    const double area = result->GetArea();
+    return massaRound(L1 * H / 1000000.0 * ro * s - area / 1000000.0 * ro * s);
+}
+
+// The numbered points on the hole's curves with the table: each curve's points at equal arcs
+// along it, each number set off towards the hole's centre so it reads inside the hole.
+struct HoleRun {
+    SmartPtr<vtapi::ICurve2D> curve;
+    Point2D start;
+    int count = 0;
+    bool closed = false;  // the points share the whole curve; else they run from end to end
+    Point2D centre;
+    double labelAbove = 0.0;  // paper mm for a point above the centre
+    double labelBelow = 0.0;
+};
+
+void holeTable(const View& v, const std::vector<HoleRun>& runs, int N, double L1m, double R) {
+    auto table = v.annotations->GetTables()->AddNew(3, N + 1, 1, 10.0, 17.0);
+    table->SetX(17.0 * N < L1m ? 0.0 : -v.paper(40) - R);
+    table->SetY(-v.paper(25));
+    setCell(table, 0, 0, tr(L"№"));
+    setCell(table, 1, 0, tr(L"x, мм"));
+    setCell(table, 2, 0, tr(L"y, мм"));
+    table->ApplyChanges();
+    int number = 0;
+    for (const HoleRun& run : runs) {
+        if (run.count < 1) continue;
+        const double length = run.curve->GetLength();
+        const double step = run.closed ? length / run.count : run.count > 1 ? length / (run.count - 1) : 0.0;
+        Point2D p = run.start;
+        for (int j = 0; j < run.count; ++j) {
+            if (j > 0) run.curve->MovePointAlong(p.x, p.y, 1, 1, step);
+            ++number;
+            placePoint(v, p);
+            Point2D at = p;
+            const double offset = p.y > run.centre.y ? run.labelAbove : run.labelBelow;
+            v.geometry->MovePointByAngle(at.x, at.y, v.geometry->AngleOfLine(p.x, p.y, run.centre.x, run.centre.y),
+                                         v.paper(offset));
+            placeLabel(v, at, fmt::format(L"{}", number));
+            setCell(table, 0, number, fmt::format(L"{}", number));
+            setCell(table, 1, number, num(round2(p.x)));
+            setCell(table, 2, number, num(round2(p.y)));
+        }
+        table->ApplyChanges();
+    }
+}
+
+}  // namespace
+
+void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    const stParams_Tee_Type3& tee = record->Params_Tee_Type3;
+    const stParams_Tee_Pipe_Type3& pipe = tee.Pipe;
+    const auto developed = geometry::developTee3MainPipe(tee);
+    if (!developed) {
+        tellNotBuildable();
+        return;
+    }
+    const double D = tee.D, L1 = tee.L1, s = pipe.s, B = pipe.B, c = tee.c;
+    const double R = D / 2, r = (D - 2 * s) / 2, rn = r + pipe.k * s, Lr = 2 * pi * rn;
+    // The hole as the views show it, on the pipe's outside.
+    const double rHole = geometry::tee3HoleRadius(tee, 0.0);
+    auto hole = [&](double phi) { return geometry::tee3HolePoint(tee, R, rHole, phi); };
+    std::vector<Point2D> front, plan;
+    for (int i = 0; i <= 192; ++i) {
+        const auto p = hole(i * 1.875);
+        front.push_back({p.x, R + p.up});
+        plan.push_back({p.x, R - p.across});
+        if (!allFinite({p.x, p.up, p.across})) {
+            tellNotBuildable();
+            return;
+        }
+    }
+
+    const DrawingContext ctx = openDrawing(document, pipe.Sheet);
+    const Scale scale(ctx.Hs - 170.0, ctx.Ws - 100.0 - 25.0 - 40.0, D + 2 * L1, Lr);
+    const double m = scale.getDblScale();
+    const double Dm = D * m, L1m = L1 * m;
+    const double X0 = (ctx.Ws - (2 * L1m + Dm + 165)) / 2 + 50;
+    const double Ytop = ctx.Hs - 50 - (ctx.Hs - (Lr * m + 170)) / 2;
+
+    // Front view: the hole on top of the pipe, the top line broken where the hole crosses it.
+    const View main = makeView(ctx, DrawingViewKind::MainView, m, {X0, Ytop - Dm});
+    SmartPtr<vtapi::ICurve2D> outline;
+    if (compare(c, 0) != 0) {
+        outline = drawPointCurve(main, front)->GetCurve2D();
+        if (compare(rHole, c) > 0) {
+            const double psi = radToDeg(std::asin(c / rHole));
+            drawSegment(main, {L1, D}, {hole(psi).x, D});
+            drawSegment(main, {0, D}, {hole(180 - psi).x, D});
+        } else {
+            drawSegment(main, {0, D}, {L1, D});
+        }
+    } else {
+        // Square over the axis the far half of the hole hides behind the near one.
+        std::vector<Point2D> a(front.begin(), front.begin() + 49), b(front.begin() + 48, front.begin() + 97);
+        auto first = drawPointCurve(main, a);
+        auto second = drawPointCurve(main, b);
+        auto joined = main.graphics->GetJoinedCurves()->AddNew();
+        joined->SetStyle(Contour);
+        auto parts = joined.query<vtapi::IJoinedCurveParts>();
+        parts->AddPart(first.query<vtapi::ICurveObject>(), 1);
+        parts->AddPart(second.query<vtapi::ICurveObject>(), 1);
+        joined->ApplyChanges();
+        outline = joined->GetCurve2D();
+        drawSegment(main, {0, D}, b.back());
+        drawSegment(main, a.front(), {L1, D});
+    }
+    drawSegment(main, {0, 0}, {0, D});
+    drawSegment(main, {0, 0}, {L1, 0});
+    drawSegment(main, {L1, 0}, {L1, D});
+    drawAxisLine(main, {0, R}, {L1, R});
+    const double yS = R + R * sinDeg(B);
+    auto xRange = [](const std::vector<Point2D>& points) {
+        double lo = points.front().x, hi = lo;
+        for (const Point2D& p : points) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+        return std::pair{lo, hi};
+    };
+    if (compare(B, 270) > 0) {
+        drawSegment(main, {0, yS}, {L1, yS});
+    } else if (compare(B, 90) < 0) {
+        const auto points = crossings(main, outline, {0, yS}, 0);
+        if (compare(c, 0) != 0 && !points.empty()) {
+            const auto [lo, hi] = xRange(points);
+            drawSegment(main, {0, yS}, {lo, yS});
+            drawSegment(main, {L1, yS}, {hi, yS});
+        } else if (compare(c, 0) == 0 && points.size() == 2) {
+            const auto [lo, hi] = std::minmax(points[0], points[1], [](Point2D p, Point2D q) { return p.x < q.x; });
+            drawSegment(main, {0, yS}, lo);
+            drawSegment(main, {L1, yS}, hi);
+        } else {
+            drawSegment(main, {0, yS}, {L1, yS});
+        }
+    } else if (compare(B, 90) > 0 && compare(B, 180) < 0 && compare(c, 0) > 0) {
+        // The seam on the far side shows only across the hole.
+        const auto points = crossings(main, outline, {0, yS}, 0);
+        if (points.size() == 2) {
+            drawSegment(main, {std::min(points[0].x, points[1].x), yS}, {std::max(points[0].x, points[1].x), yS});
+        } else if (points.size() == 4) {
+            for (double from : {90.0, 270.0}) {
+                std::vector<double> flat;
+                for (int i = 0; i <= 96; ++i) {
+                    const auto p = hole(from + i * 1.875);
+                    flat.push_back(p.x);
+                    flat.push_back(R + p.up);
+                }
+                const auto half = crossings(main, main.geometry->MakeCurveThroughPoints(0, 0, flat), {0, yS}, 0);
+                if (half.size() == 2) drawSegment(main, {half[0].x, yS}, {half[1].x, yS});
+            }
+        }
+    }
+    placeLinearDimension(main, diameterDimension(2, {0, D}, {0, 0}, {-main.paper(15), R}, {{'A', 2}, {'D', 0}}));
+    placeLinearDimension(main, linearDimension(1, {0, 0}, {L1, 0}, {L1 / 2, -main.paper(15)}, {{'A', 2}, {'D', 0}}));
+
+    // Plan: the hole as seen from above.
+    const View top = makeView(ctx, DrawingViewKind::TopView, m, {X0, Ytop - Dm - 40 - Dm});
+    drawSegment(top, {0, 0}, {0, D});
+    drawSegment(top, {0, D}, {L1, D});
+    drawSegment(top, {L1, D}, {L1, 0});
+    drawSegment(top, {0, 0}, {L1, 0});
+    const auto planCurve = drawPointCurve(top, plan)->GetCurve2D();
+    drawAxisLine(top, {0, R}, {L1, R});
+    const bool square = compare(tee.A, 90) == 0;
+    if (square) {
+        drawAxisLine(top, {tee.L2, R - c - tee.d / 2}, {tee.L2, R - c + tee.d / 2});
+        if (compare(c, 0) > 0) drawAxisLine(top, {tee.L2 - tee.d / 2, R - c}, {tee.L2 + tee.d / 2, R - c});
+    }
+    if (compare(B, 180) < 0) {
+        const double yT = R + R * sinDeg(270 + B);
+        const auto points = crossings(top, planCurve, {0, yT}, 0);
+        if (points.size() < 2) {
+            drawSegment(top, {0, yT}, {L1, yT});
+        } else {
+            const auto [lo, hi] = xRange(points);
+            drawSegment(top, {0, yT}, {lo, yT});
+            drawSegment(top, {hi, yT}, {L1, yT});
+        }
+    }
+    if (square && compare(c, 0) > 0)
+        placeLinearDimension(top, linearDimension(2, {L1, R}, plan.front(),
+                                                  {L1 + top.paper(15), (R + plan.front().y) / 2},
+                                                  {{'A', 2}, {'D', 0}}));
+
+    const View side = makeView(ctx, DrawingViewKind::LeftView, m, {X0 + L1m + 25, Ytop - Dm});
+    drawCylinderPlan(side, D, r, B, {10.0, false});
+
+    // Development: the strip with the hole, or with the hole's two notches where the seam cuts it.
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {X0 + L1m + 25 + Dm + 40, Ytop - Lr * m});
+    const geometry::Outline& pieces = developed->development.outline;
+    const bool through = developed->seamThroughHole;
+    double mass = 0.0;
+    std::vector<SmartPtr<vtapi::IDrawingShape>> shapes;
+    if (through) {
+        auto group = openDevelopmentGroup(ctx);
+        shapes = drawOutline(*dev.graphics, pieces);
+        group->Close();
+        mass = developmentMass(ctx, group, s, pipe.Ro);
+    } else {
+        shapes = drawOutline(*dev.graphics, pieces);
+        mass = stripLessHole(ctx, shapes[0], L1, Lr, s, pipe.Ro);
+    }
+    drawThicknessLeader(dev, {L1, Lr / 2 + dev.paper(5)}, s, pipe.Material);
+
+    const CurveDimensionMode mode = modeAt(DimModeList::TableOnly, pipe.idxDimMethod);
+    const int N = pipe.CountDims;
+    if (mode == CurveDimensionMode::Table && N >= 1) {
+        const double xC = (hole(0).x + hole(180).x) / 2;
+        std::vector<HoleRun> runs;
+        if (!through) {
+            const Point2D p0 = pieces[0].points.front();
+            runs.push_back({shapes[0]->GetCurve2D(), p0, N, true, {xC, p0.y}, 4.75, 3.5});
+        } else {
+            // The upper notch's points first, from its right end; then the lower notch's from its left.
+            const geometry::Tee3HolePoint mid = geometry::tee3HolePoint(tee, rn, geometry::tee3HoleRadius(tee, (1 - pipe.k) * s), 0);
+            const double yC = Lr - pi * rn * (mid.theta - B) / 180;
+            const int nU = N / 2;
+            runs.push_back({shapes[0]->GetCurve2D(), pieces[0].points.front(), nU, false, {xC, yC}, 4.0, 4.0});
+            runs.push_back({shapes[3]->GetCurve2D(), pieces[3].points.front(), N - nU, false, {xC, yC - Lr}, 5.25, 5.25});
+        }
+        holeTable(dev, runs, N, L1m, R);
+    }
+    if (mode == CurveDimensionMode::Table || mode == CurveDimensionMode::Not_dim) {
+        LinearDimension length = referenceDimension(2, {0, 0}, {0, Lr}, {-dev.paper(15), Lr / 2}, {{'A', 2}, {'D', 0}});
+        placeLinearDimension(dev, length);
+    }
+    if (mode == CurveDimensionMode::Table) {
+        drawSegment(dev, {0, 0}, {0, -dev.paper(10)}, Thin);
+        placeArrow(dev, {0, -dev.paper(5)}, {dev.paper(12), -dev.paper(5)}, {dev.paper(15), -dev.paper(6.25)}, L"x");
+        placeArrow(dev, {-dev.paper(5), 0}, {-dev.paper(5), dev.paper(12)}, {-dev.paper(5), dev.paper(15)}, L"y");
+    }
+    finishDevelopmentView(dev);
+
+    PartTexts texts = partTexts(pipe);
+    texts.referenceLine = useAsterisk(pipe.Material) || mode == CurveDimensionMode::Table ||
+                          mode == CurveDimensionMode::Not_dim;
+    finishPartDrawing(ctx, texts, [mass] { return mass; }, false);
+}
