@@ -23,6 +23,10 @@
 #include "panels/ConicalPipes.h"
 #include "panels/CylindricalPipes.h"
 #include "panels/ShapedPipes.h"
+#include "panels/Tap_1.h"
+#include "panels/Tap_2.h"
+#include "panels/Tap_3.h"
+#include "panels/Tap_4.h"
 #include "panels/Tee_1.h"
 #include "panels/Tee_2.h"
 #include "panels/Tee_3.h"
@@ -147,19 +151,23 @@ CommandTable commandTable() {
          .assembly = fromPaths<Model_Tees_Type5>},
 
         // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's.
-        {.id = 271, .resource = L"CM_23_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts,
+        {.id = 271, .resource = L"CM_23_MENU", .panel = openPanel<Tap_1>,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts,
          .modelCheck = Model_Taps_Type1_Check,
          .components = {Model_Taps_Type1_HalfSector_1, Model_Taps_Type1_HalfSector_2, Model_Taps_Type1_Sector},
          .assembly = fromPaths<Model_Taps_Type1>},
-        {.id = 272, .resource = L"CM_24_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow2Parts,
+        {.id = 272, .resource = L"CM_24_MENU", .panel = openPanel<Tap_2>,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow2Parts,
          .modelCheck = Model_Taps_Type2_Check,
          .components = {Model_Taps_Type2_HalfSector_1, Model_Taps_Type2_HalfSector_2, Model_Taps_Type2_Sector},
          .assembly = fromPaths<Model_Taps_Type2>},
-        {.id = 273, .resource = L"CM_25_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts,
+        {.id = 273, .resource = L"CM_25_MENU", .panel = openPanel<Tap_3>,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts,
          .modelCheck = Model_Taps_Type3_Check,
          .components = {Model_Taps_Type3_HalfSector_1, Model_Taps_Type3_HalfSector_2, Model_Taps_Type3_Sector},
          .assembly = fromPaths<Model_Taps_Type3>},
-        {.id = 274, .resource = L"CM_26_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts,
+        {.id = 274, .resource = L"CM_26_MENU", .panel = openPanel<Tap_4>,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts,
          .outlinePart = numbered<Fragment_Taps_Type4_Sector>, .modelCheck = Model_Taps_Type4_Check,
          .components = {Model_Taps_Type4_HalfSector_1, Model_Taps_Type4_HalfSector_2},
          .sector = Model_Taps_Type4_Sector, .assembly = fromPaths<Model_Taps_Type4>},

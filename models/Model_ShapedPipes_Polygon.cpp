@@ -1,6 +1,8 @@
-// The polygonal duct (command 232): a regular n-gon on the circumscribed radius Rb, face 0 square
-// to +X at the inscribed radius Rm, the seam a 0.001 gap in the middle of face n/2; corners bent
-// to Rv + s, both ends cut about hinges in the plane of face 0.
+// The polygonal duct (command 232): a regular n-gon, the inner surface s inside the entered
+// faces (the sheet grows outward to the inscribed radius Rm), face 0 square to +X, the seam a
+// 0.001 gap in the middle of face n/2; corners bent to Rv inside, both ends cut about hinges in
+// the plane of face 0's outer surface.
+#include "core/TesmarSystemSettings.h"
 #include "geometry/ShapedSection.h"
 #include "models/Model_ShapedPipes.h"
 #include "models/ShapedEndCuts.h"

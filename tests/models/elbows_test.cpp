@@ -225,19 +225,20 @@ TEST(ElbowPieces, SectionsAreOpenWhereEachKindOpensThem) {
         EXPECT_NEAR(objects[4]["values"]["Y2"].get<double>(), g, 1e-15);
         EXPECT_EQ(numberArg(featuresOf(built.content, "sheetBody").at(0), "SetBendRadius"), 3.0);
     }
-    // Polygonal: face 0 at X = -Rm on the outside of the bend, the seam in the middle of face 3.
+    // Polygonal: the inner surface sketched, s inside the faces (face 0 at X = -(Rm - s) on the
+    // outside of the bend), corners bent to Rv inside, the seam in the middle of face 3.
     for (int method : {0, 1}) {
         TesmarBuilder r = elbow3(method);
         const Built built = buildComponent(host, Model_Taps_Type3_HalfSector_1, r);
         const Json objects = featuresOf(built.content, "sketch").at(0)["drawing"]["views"][0]["objects"];
         ASSERT_EQ(objects.size(), 7u);
-        EXPECT_NEAR(objects[0]["values"]["X1"].get<double>(), -100, 1e-9);  // P5 -> P0 along X = -100
-        EXPECT_NEAR(objects[0]["values"]["X2"].get<double>(), -100, 1e-9);
-        EXPECT_NEAR(objects[0]["values"]["Y2"].get<double>(), -57.735027, 1e-6);
+        EXPECT_NEAR(objects[0]["values"]["X1"].get<double>(), -98, 1e-9);  // P5 -> P0 along X = -98
+        EXPECT_NEAR(objects[0]["values"]["X2"].get<double>(), -98, 1e-9);
+        EXPECT_NEAR(objects[0]["values"]["Y2"].get<double>(), -98 * std::tan(M_PI / 6), 1e-9);
         EXPECT_NEAR(objects[3]["values"]["Y2"].get<double>(), -0.0005, 1e-9);  // the seam face's gap
         EXPECT_NEAR(objects[4]["values"]["Y1"].get<double>(), 0.0005, 1e-9);
-        EXPECT_NEAR(objects[4]["values"]["X1"].get<double>(), 100, 1e-9);
-        EXPECT_EQ(numberArg(featuresOf(built.content, "sheetBody").at(0), "SetBendRadius"), 7.0);
+        EXPECT_NEAR(objects[4]["values"]["X1"].get<double>(), 98, 1e-9);
+        EXPECT_EQ(numberArg(featuresOf(built.content, "sheetBody").at(0), "SetBendRadius"), 5.0);
         const auto hinge = featuresOf(built.content, "constructionPoint").at(0);
         EXPECT_NEAR(numberArg(hinge, "SetX"), -100, 1e-9);
         EXPECT_NEAR(numberArg(hinge, "SetY"), -115.4700538, 1e-7);
