@@ -17,10 +17,16 @@
 #include "models/Model_ConicalPipes.h"
 #include "models/Model_CylindricalPipes.h"
 #include "models/Model_ShapedPipes.h"
+#include "models/Model_Taps.h"
+#include "models/Model_Tees.h"
 #include "models/Model_TransitionalPipes.h"
 #include "panels/ConicalPipes.h"
 #include "panels/CylindricalPipes.h"
 #include "panels/ShapedPipes.h"
+#include "panels/Tap_1.h"
+#include "panels/Tap_2.h"
+#include "panels/Tap_3.h"
+#include "panels/Tap_4.h"
 #include "panels/Tee_1.h"
 #include "panels/Tee_2.h"
 #include "panels/Tee_3.h"
@@ -124,21 +130,45 @@ CommandTable commandTable() {
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
         {.id = 251, .resource = L"CM_18_MENU", .panel = openPanel<Tee_1>, .runsIn = kDrawingOrAssembly,
-         .parts = &kTee1Parts},
+         .parts = &kTee1Parts, .modelCheck = Model_Tees_Type1_Check,
+         .components = {Model_Tees_Type1_Central_Pipe, Model_Tees_Type1_Left_Pipe, Model_Tees_Type1_Right_Pipe},
+         .assembly = fromPaths<Model_Tees_Type1>},
         {.id = 252, .resource = L"CM_19_MENU", .panel = openPanel<Tee_2>, .runsIn = kDrawingOrAssembly,
-         .parts = &kTee2Parts},
+         .parts = &kTee2Parts, .modelCheck = Model_Tees_Type2_Check,
+         .components = {Model_Tees_Type2_Pipe_1, Model_Tees_Type2_Pipe_2, Model_Tees_Type2_Pipe_3},
+         .assembly = fromPaths<Model_Tees_Type2>},
         {.id = 253, .resource = L"CM_20_MENU", .panel = openPanel<Tee_3>, .runsIn = kDrawingOrAssembly,
          .parts = &kTee3Parts,
-         .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>},
-        {.id = 254, .resource = L"CM_21_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts},
+         .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>,
+         .modelCheck = Model_Tees_Type3_Check,
+         .components = {Model_Tees_Type3_BranchPipe, Model_Tees_Type3_Pipe}, .assembly = fromPaths<Model_Tees_Type3>},
+        {.id = 254, .resource = L"CM_21_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts,
+         .modelCheck = Model_Tees_Type4_Check,
+         .components = {Model_Tees_Type4_Left_Pipe, Model_Tees_Type4_Right_Pipe},
+         .assembly = fromPaths<Model_Tees_Type4>},
         {.id = 255, .resource = L"CM_22_MENU", .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts},
 
         // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's.
-        {.id = 271, .resource = L"CM_23_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts},
-        {.id = 272, .resource = L"CM_24_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow2Parts},
-        {.id = 273, .resource = L"CM_25_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts},
-        {.id = 274, .resource = L"CM_26_MENU", .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts,
-         .outlinePart = numbered<Fragment_Taps_Type4_Sector>},
+        {.id = 271, .resource = L"CM_23_MENU", .panel = openPanel<Tap_1>,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts,
+         .modelCheck = Model_Taps_Type1_Check,
+         .components = {Model_Taps_Type1_HalfSector_1, Model_Taps_Type1_HalfSector_2, Model_Taps_Type1_Sector},
+         .assembly = fromPaths<Model_Taps_Type1>},
+        {.id = 272, .resource = L"CM_24_MENU", .panel = openPanel<Tap_2>,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow2Parts,
+         .modelCheck = Model_Taps_Type2_Check,
+         .components = {Model_Taps_Type2_HalfSector_1, Model_Taps_Type2_HalfSector_2, Model_Taps_Type2_Sector},
+         .assembly = fromPaths<Model_Taps_Type2>},
+        {.id = 273, .resource = L"CM_25_MENU", .panel = openPanel<Tap_3>,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts,
+         .modelCheck = Model_Taps_Type3_Check,
+         .components = {Model_Taps_Type3_HalfSector_1, Model_Taps_Type3_HalfSector_2, Model_Taps_Type3_Sector},
+         .assembly = fromPaths<Model_Taps_Type3>},
+        {.id = 274, .resource = L"CM_26_MENU", .panel = openPanel<Tap_4>,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts,
+         .outlinePart = numbered<Fragment_Taps_Type4_Sector>, .modelCheck = Model_Taps_Type4_Check,
+         .components = {Model_Taps_Type4_HalfSector_1, Model_Taps_Type4_HalfSector_2},
+         .sector = Model_Taps_Type4_Sector, .assembly = fromPaths<Model_Taps_Type4>},
     };
     return rows;
 }

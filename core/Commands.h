@@ -30,6 +30,9 @@ using PartFn = std::function<void(Document&, TesmarBuilder*, const FlatPart&)>;
 // A component part in its own new document: the saved file's path, empty when nothing was saved.
 using ComponentFn = std::function<std::wstring(Document&, TesmarBuilder*)>;
 using SectorFn = std::function<std::wstring(Document&, TesmarBuilder*, int number)>;
+// A multi-part kind's values checked before its first component is built: false once the user
+// was told why they cannot be built.
+using CheckFn = std::function<bool(TesmarBuilder*)>;
 // The assembly of the saved component files, in the order they were built.
 using AssemblyFn = std::function<void(Document&, TesmarBuilder*, const Paths&)>;
 
@@ -61,8 +64,9 @@ struct CommandRow {
     // (the others are drawn by the single-part rows the plan names)...
     PartFn drawingPart{};
     PartFn outlinePart{};
-    // ...and its model: the component parts in the order built, for the reducing elbow one part per
-    // sector after them, then the assembly of the saved files.
+    // ...and its model: the check of its values, the component parts in the order built, for the
+    // reducing elbow one part per sector after them, then the assembly of the saved files.
+    CheckFn modelCheck{};
     std::vector<ComponentFn> components{};
     SectorFn sector{};
     AssemblyFn assembly{};

@@ -2,8 +2,9 @@
 // the given document; a multi-part kind's components, as its plan lays them out, go the first
 // into the given document and each further one into a new document (a drawing with the
 // component's sheet, or a fragment). A component drawn by a single-part builder is first written
-// into the record as that single part. Values the plan cannot complete build nothing, and the
-// user is told once.
+// into the record as that single part. A component whose builder is not built yet is passed over
+// and the others are still made (the reducing elbow's half-sectors before its sectors' drawings
+// exist). Values the plan cannot complete build nothing, and the user is told once.
 #include "core/ComponentPlans.h"
 #include "core/DocumentSetup.h"
 #include "core/OutputDispatch.h"
@@ -61,13 +62,11 @@ void buildComponents(CommandTable table, const CommandRow& row, FlatKind kind, D
         return;
     }
     std::vector<BuildFn> builders;
-    for (const FlatPart& part : *parts) {
-        builders.push_back(builderOf(table, row, part, kind));
-        if (!builders.back()) return;
-    }
+    for (const FlatPart& part : *parts) builders.push_back(builderOf(table, row, part, kind));
     Documents documents(kind, given);
     for (std::size_t i = 0; i < parts->size(); ++i) {
         const FlatPart& part = (*parts)[i];
+        if (!builders[i]) continue;
         if (part.write) part.write(*record, kind == FlatKind::Drawing);
         if (Document* document = documents.next(part.sheet)) builders[i](*document, record);
     }

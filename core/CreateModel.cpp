@@ -52,6 +52,8 @@ bool everyPartBuilt(const CommandRow& row) {
 
 void buildAssembly(const CommandRow& row, Document& assembly, TesmarBuilder* record) {
     if (!everyPartBuilt(row)) return;
+    // Values the fitting cannot take are refused once, before any part document is made.
+    if (row.modelCheck && !row.modelCheck(record)) return;
     ComponentChain chain;
     for (const ComponentFn& component : row.components)
         if (!chain.add([&](Document& d) { return component(d, record); })) return;

@@ -6,6 +6,7 @@
 #include "core/ComponentPlans.h"
 #include "core/DocumentSetup.h"
 #include "core/OutputDispatch.h"
+#include "core/Refusal.h"
 #include "vtapi_application.h"
 #include "vtapi_model.h"
 
@@ -74,9 +75,15 @@ const CommandOutputs& libraryOutputs() {
 
 void runCommandRow(const CommandRow& row, Document& active, bool isEditMode, const CommandOutputs& outputs) {
     auto record = std::make_unique<TesmarBuilder>(isEditMode);
+    const RefusalRun run;
     // Without a panel yet the command ends as cancelled: the record keeps PPR_CANCEL.
     if (row.panel) row.panel(*record, row.id, isEditMode);
     if (record->GetPropertyPanelResult() != PPR_OK || !active) return;
+    // A stored section handed over as it stands can carry a density no output can write.
+    if (!headIsBuildable(*record)) {
+        tellNotBuildable();
+        return;
+    }
     const int type = active->GetType();
     if (type == vtapi::vtDocumentTypeDrawing) outputsInDrawing(row, active, *record, outputs);
     else if (type == modelDocumentOf(row)) outputsIn3D(row, active, *record, outputs);

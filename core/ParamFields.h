@@ -26,6 +26,11 @@ enum class Entry {
     Position,  // a text list of a drawing's settings; the value is the position in the list
     Check,     // a check box; the value is whether it is ticked
     Shown,     // a disabled box showing what the panel computes from the others; no member
+    ShownCount,  // the same for a whole number
+    Computed,  // a disabled box holding a size the panel works out from the others, kept and handed
+               // over as an entered length is
+    Own,       // a control the kind's panel lays out itself at this place (the reducing elbow's
+               // sector grid); no member
 };
 
 // The page that shows a box: the fitting's values, or the drawing's own settings (its curve

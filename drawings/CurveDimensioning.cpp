@@ -142,12 +142,18 @@ void placeTotal(const View& v, Point2D a, Point2D b, Point2D pos, int c, double 
     placeLinearDimension(v, d);
 }
 
-void placeLength(const View& v, const DevelopmentEdge& lower, const Style& st) {
+// A text on paper: 3.5 mm characters, a figure about 2 mm wide, kept 1 mm apart so that two
+// numbers never read as one.
+constexpr double kLabelHeight = 3.5;
+constexpr double kLabelDigit = 2.0;
+constexpr double kLabelGap = 1.0;
+
+void placeLength(const View& v, const DevelopmentEdge& lower, const Style& st, double down = 15.0) {
     LinearDimension d;
     d.orientation = 1;
     d.first = lower.first;
     d.second = lower.last;
-    d.position = {(lower.last.x - lower.first.x) / 2.0, -v.paper(15)};
+    d.position = {(lower.last.x - lower.first.x) / 2.0, -v.paper(down)};
     d.suffix = L"*";
     d.applyBeforeOptions = st.lengthApplyBeforeOptions;
     d.options = st.length;
@@ -294,6 +300,36 @@ void setCell(SmartPtr<vtapi::ITableShape> table, int row, int column, const std:
     table.query<vtapi::ITableGrid>()->GetCell(row, column)->GetContent().query<vtapi::ITextBody>()->SetString(text);
 }
 
+std::vector<WantedBox> wantedTables(Point2D origin, double m, double developedLength, int c,
+                                    const CurveDimensionStyle& st, const std::vector<double>& downs) {
+    size_t points = 0;
+    if (st.runs.empty()) {
+        points = tableAbscissas(developedLength, c).size();
+    } else {
+        for (const DivisionRun& run : st.runs) points += static_cast<size_t>(std::max(run.count - 1, 0));
+    }
+    const double width = 17.0 * static_cast<double>(points + 1);
+    // A table wider than the development on paper starts left of it, clear of the y arrows.
+    const double x = developedLength * m > 17.0 * c ? origin.x : origin.x - st.tableLeft;
+    std::vector<WantedBox> boxes;
+    for (double down : downs) boxes.push_back({width, 30.0, {x, origin.y - down}});
+    return boxes;
+}
+
+ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block, CurveDimensionMode mode,
+                             const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
+                             double developedLength, int c, const CurveDimensionStyle& style,
+                             std::vector<CurveTable*> tables) {
+    if (mode != CurveDimensionMode::Table || tables.empty()) return layoutViews(ctx.Ws, ctx.Hs, block);
+    std::vector<double> downs;
+    for (const CurveTable* t : tables) downs.push_back(t->down);
+    const SheetPlan plan = planSheet(ctx.Ws, ctx.Hs, block, views, [&](const ViewsLayout& layout) {
+        return wantedTables(layout.development, layout.m, developedLength, c, style, downs);
+    });
+    for (size_t j = 0; j < tables.size() && j < plan.boxes.size(); ++j) tables[j]->placed = plan.boxes[j];
+    return plan.layout;
+}
+
 namespace {
 
 void betweenContourLines(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
@@ -345,6 +381,26 @@ void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const
     placeTotal(v, lower.first, lower.last, {(lower.last.x - lower.first.x) / 2.0, -v.paper(30)}, c, step, st.total);
 }
 
+// Whether the development's length, written 15 mm under it, stays clear of the letters of the
+// table's axes (x beside its arrow, y under or over the seam edge). On a development narrow on
+// paper its figure runs into them, and it is then written 22 mm under, below the letters.
+bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& lower, const std::vector<CurveTable>& tables,
+                              const Style& st) {
+    const std::wstring figure = num(round2(lower.last.x - lower.first.x)) + L"*";
+    const double width = kLabelDigit * static_cast<double>(figure.size());
+    const double middle = (lower.first.x + lower.last.x) / 2.0 * v.m;
+    const PaperBox text{middle - width / 2.0, -15.0, middle + width / 2.0, -15.0 + 1.0 + kLabelHeight};
+    const double xLetter = -(st.xArrowDown + 1.25);
+    std::vector<PaperBox> letters{{15.0, xLetter, 15.0 + kLabelDigit, xLetter + kLabelHeight}};
+    for (const CurveTable& t : tables) {
+        const double y = t.reference * v.m + (t.sign > 0 ? 15.0 : -17.0);
+        letters.push_back({-5.0, y, -5.0 + kLabelDigit * static_cast<double>(t.arrowLetter.size()), y + kLabelHeight});
+    }
+    return std::none_of(letters.begin(), letters.end(), [&](const PaperBox& letter) {
+        return letter.grown(kLabelGap / 2.0).overlaps(text.grown(kLabelGap / 2.0));
+    });
+}
+
 void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
                       const std::vector<CurveTable>& tables, const Style& st) {
     const double xn = lower.last.x;
@@ -355,19 +411,24 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
         for (const DivisionRun& run : st.runs)
             for (int k = 1; k < run.count; ++k) xs.push_back(run.x0 + k * (run.width / run.count));
     }
-    // A table wider than the development on paper starts left of it, clear of the y arrows.
+    // Where the placement rule put a table, else where it wants to stand (as `wantedTables`): under
+    // the development, or left of it when the table is the wider, clear of the y arrows.
     const double tableX = xn * v.m > 17.0 * c ? 0.0 : -v.paper(st.tableLeft);
     std::vector<SmartPtr<vtapi::ITableShape>> shapes;
     for (const CurveTable& t : tables) {
         auto table = v.annotations->GetTables()->AddNew(3, static_cast<int>(xs.size()) + 1, 1, 10.0, 17.0);
-        table->SetX(tableX);
-        table->SetY(-v.paper(t.down));
+        table->SetX(t.placed ? (t.placed->x - v.origin.x) / v.m : tableX);
+        table->SetY(t.placed ? (t.placed->y - v.origin.y) / v.m : -v.paper(t.down));
         setCell(table, 0, 0, tr(L"№"));
         setCell(table, 1, 0, tr(L"x, мм"));
         setCell(table, 2, 0, tr(t.header));
         table->ApplyChanges();
         shapes.push_back(table);
     }
+    // A point's number is written where it stands clear of the last number written on the same
+    // edge; at a small scale the numbers would otherwise pile into one blot. The table still lists
+    // every point with its x, which finds the unnumbered ones.
+    std::vector<std::optional<PaperBox>> lastLabel(tables.size());
     for (size_t i = 0; i < xs.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
         for (size_t j = 0; j < tables.size(); ++j) {
@@ -376,7 +437,14 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
             if (!p) continue;
             const int number = t.firstNumber + k - 1;
             placePoint(v, *p);
-            placeLabel(v, {p->x, p->y + v.paper(t.labelOffset)}, fmt::format(L"{}", number));
+            const std::wstring text = fmt::format(L"{}", number);
+            const Point2D at{p->x, p->y + v.paper(t.labelOffset)};
+            const PaperBox label{at.x * v.m, at.y * v.m, at.x * v.m + kLabelDigit * static_cast<double>(text.size()),
+                                 at.y * v.m + kLabelHeight};
+            if (!lastLabel[j] || !lastLabel[j]->grown(kLabelGap / 2).overlaps(label.grown(kLabelGap / 2))) {
+                placeLabel(v, at, text);
+                lastLabel[j] = label;
+            }
             setCell(shapes[j], 0, k, fmt::format(L"{}", number));
             setCell(shapes[j], 1, k, num(round2(xs[i])));
             setCell(shapes[j], 2, k, num(round2(t.sign * (p->y - t.reference))));
@@ -389,7 +457,7 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
             placeSquareBefore(v, run, 15, st);
             placeRunLength(v, run, 15, st);
         }
-    placeLength(v, lower, st);
+    placeLength(v, lower, st, lengthClearOfAxisLetters(v, lower, tables, st) ? 15.0 : 22.0);
 
     const double down = st.xArrowDown;
     placeArrow(v, {0.0, -v.paper(down)}, {v.paper(12), -v.paper(down)}, {v.paper(15), -v.paper(down + 1.25)}, L"x");

@@ -40,10 +40,13 @@ DrawingContext openDrawing(SmartPtr<vtapi::IVortanDocument> document, const Form
 
 // Margins: 50 mm left, right and top, 100 mm at the bottom for the title block and the notes.
 ViewsLayout layoutViews(double Ws, double Hs, const ViewsBlock& b) {
-    ViewsLayout layout;
     const Scale scale(Hs - 150.0 - b.gapDown, Ws - 100.0 - b.gapsAcross, b.mainWidth + b.developmentWidth,
                       b.mainHeight + b.topHeight);
-    const double m = scale.getDblScale();
+    return layoutViewsAt(Ws, Hs, b, scale.getDblScale());
+}
+
+ViewsLayout layoutViewsAt(double Ws, double Hs, const ViewsBlock& b, double m) {
+    ViewsLayout layout;
     layout.m = m;
     layout.main.x = 50.0 + (Ws - (b.mainWidth * m + b.developmentWidth * m + 100.0 + b.gapsAcross)) * 0.5;
     layout.main.y = Hs - 50.0 - (Hs - (b.mainHeight * m + b.topHeight * m + 150.0 + b.gapDown)) * 0.5 -
@@ -89,6 +92,7 @@ View makeView(const DrawingContext& ctx, DrawingViewKind kind, double m, Point2D
     v.annotations = v.view.query<vtapi::IViewAnnotations>();
     v.geometry = ctx.geometry;
     v.m = m;
+    v.origin = origin;
     return v;
 }
 

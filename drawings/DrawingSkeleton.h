@@ -56,6 +56,8 @@ struct ViewsLayout {
     Point2D development;
 };
 ViewsLayout layoutViews(double Ws, double Hs, const ViewsBlock& block);
+// The same block laid out at a scale chosen by the caller.
+ViewsLayout layoutViewsAt(double Ws, double Hs, const ViewsBlock& block, double m);
 
 // One view with its drawing surfaces.
 struct View {
@@ -64,6 +66,7 @@ struct View {
     SmartPtr<vtapi::IViewAnnotations> annotations;
     SmartPtr<vtapi::IPlaneGeometry> geometry;
     double m = 1.0;
+    Point2D origin;  // on the sheet
     // A distance of `mm` on paper, in the view's own millimetres.
     double paper(double mm) const { return mm / m; }
 };

@@ -25,7 +25,22 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const double D = p.D, s = p.s, B = p.B, H = p.H, h = p.h;
     const geometry::NeutralCircle circle = geometry::neutralCircle(D, s, K);
 
-    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {D, H, D, circle.L, 65.0, 40.0});
+    const geometry::Development development = geometry::developInclinedEnd(p, K);
+    const CurveDimensionMode mode = modeAt(DimModeList::Full, p.idxDimMethod);
+    CurveDimensionStyle style;
+    style.edgeHeightUpperFirst = true;
+    style.edgeHeight = {{'D', 0}, {'A', 2}};
+    style.auxiliaryStepFrom = CurveDimensionStyle::AuxStepFrom::AuxLineHeight;
+    style.length = {{'D', 0}, {'A', 2}};
+    CurveTable table;
+    table.header = L"y, мм";
+    table.arrowLetter = L"y";
+
+    const ViewsBlock block{D, H, D, circle.L, 65.0, 40.0};
+    const PaperBox developed = boundsOf(development.outline);
+    const ViewsLayout layout = layoutWithTables(
+        ctx, block, mode, [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, p.CountDims,
+        style, {&table});
     const double m = layout.m;
 
     // Front view: the cut runs from the short side (left, h) up to the long side (right, H).
@@ -61,7 +76,6 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawCylinderPlan(top, D, circle.rIn, B, {15.0, true});
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    const geometry::Development development = geometry::developInclinedEnd(p, K);
     auto group = openDevelopmentGroup(ctx);
     const auto shapes = drawOutline(*dev.graphics, development.outline);
     group->Close();
@@ -69,16 +83,8 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const DevelopmentEdge bottom = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
     drawThicknessLeader(dev, upper.last, s, record->Material);
 
-    CurveDimensionStyle style;
-    style.edgeHeightUpperFirst = true;
-    style.edgeHeight = {{'D', 0}, {'A', 2}};
-    style.auxiliaryStepFrom = CurveDimensionStyle::AuxStepFrom::AuxLineHeight;
-    style.length = {{'D', 0}, {'A', 2}};
-    CurveTable table;
     table.edge = &upper;
-    table.header = L"y, мм";
-    table.arrowLetter = L"y";
-    dimensionDevelopment(dev, modeAt(DimModeList::Full, p.idxDimMethod), p.CountDims, upper, bottom, {table}, style);
+    dimensionDevelopment(dev, mode, p.CountDims, upper, bottom, {table}, style);
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, *record, group, s, false);

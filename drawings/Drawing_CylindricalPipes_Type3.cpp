@@ -198,24 +198,7 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     // With a quarter turn the left view joins the main view's column: 25 mm to it, 35 mm on.
     const ViewsBlock block = sideView ? ViewsBlock{2 * b.D, b.H, b.D, circle.L, 60.0, 40.0}
                                       : ViewsBlock{b.D, b.H, b.D, circle.L, 50.0, 40.0};
-    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, block);
-    const double m = layout.m;
-
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe);
-    drawCylinderPlan(makeView(ctx, DrawingViewKind::TopView, m, layout.top), b.D, circle.rIn, b.B, {10.0, false});
-    if (sideView)
-        drawLeftView(makeView(ctx, DrawingViewKind::LeftView, m, {layout.main.x + b.D * m + 25.0, layout.main.y}),
-                     pipe);
-
-    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
     const geometry::Development development = geometry::developBothEndsCut(b, K);
-    auto group = openDevelopmentGroup(ctx);
-    const auto shapes = drawOutline(*dev.graphics, development.outline);
-    group->Close();
-    const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
-    const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
-    drawThicknessLeader(dev, upper.last, b.s, record->Material);
-
     const CurveDimensionMode mode = modeAt(DimModeList::Full, b.idxDimMethod);
     CurveDimensionStyle style;
     style.curvePoint = {{'A', 2}, {'D', 0}, {'C', 0}, {'B', 0}};
@@ -226,8 +209,33 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     // Table values are signed so that they are positive next to the seam and grow with the arrow.
     const bool seamLow = compareDoubleValues(b.B, 180, 1e-12) < 0;
     const bool turnLow = compareDoubleValues(pipe.rot, 180, 1e-12) < 0;
-    CurveTable upperTable{&upper, L"y1, мм", L"y1", upper.first.y, seamLow ? -1 : 1, 25.0, 1, 4.0};
-    CurveTable lowerTable{&lower, L"y2, мм", L"y2", lower.first.y, seamLow == turnLow ? 1 : -1, 60.0, b.CountDims, -7.5};
+    CurveTable upperTable{nullptr, L"y1, мм", L"y1", 0.0, seamLow ? -1 : 1, 25.0, 1, 4.0, {}};
+    CurveTable lowerTable{nullptr, L"y2, мм", L"y2", 0.0, seamLow == turnLow ? 1 : -1, 60.0, b.CountDims, -7.5, {}};
+
+    const PaperBox developed = boundsOf(development.outline);
+    const ViewsLayout layout = layoutWithTables(
+        ctx, block, mode, [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims,
+        style, {&upperTable, &lowerTable});
+    const double m = layout.m;
+
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe);
+    drawCylinderPlan(makeView(ctx, DrawingViewKind::TopView, m, layout.top), b.D, circle.rIn, b.B, {10.0, false});
+    if (sideView)
+        drawLeftView(makeView(ctx, DrawingViewKind::LeftView, m, {layout.main.x + b.D * m + 25.0, layout.main.y}),
+                     pipe);
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
+    auto group = openDevelopmentGroup(ctx);
+    const auto shapes = drawOutline(*dev.graphics, development.outline);
+    group->Close();
+    const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
+    const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
+    drawThicknessLeader(dev, upper.last, b.s, record->Material);
+
+    upperTable.edge = &upper;
+    upperTable.reference = upper.first.y;
+    lowerTable.edge = &lower;
+    lowerTable.reference = lower.first.y;
     dimensionDevelopment(dev, mode, b.CountDims, upper, lower, {upperTable, lowerTable}, style);
     finishDevelopmentView(dev);
 

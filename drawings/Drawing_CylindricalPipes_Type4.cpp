@@ -5,6 +5,7 @@
 
 #include "core/NumericHelpers.h"
 #include "core/Refusal.h"
+#include "drawings/CurveDimensioning.h"
 #include "drawings/CylinderPlanView.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
@@ -106,13 +107,27 @@ void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const geometry::NeutralCircle circle = geometry::neutralCircle(b.D, b.s, K);
     const Pipe pipe{b.idxSposobBuild, b.D, b.H, b.s, circle.rIn, b.B, b};
 
-    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {b.D, b.H, b.D, circle.L, 65.0, 40.0});
+    const geometry::RidgeCutDevelopment development = geometry::developRidgeCutPipe(b, K);
+    // The table's size as its runs give it; the table itself is written with the development.
+    CurveDimensionStyle counts;
+    for (int n : type4::tableRunCounts(development, b)) {
+        DivisionRun run;
+        run.count = n;
+        counts.runs.push_back(run);
+    }
+    CurveTable table;
+    table.down = 40.0;
+    const ViewsBlock block{b.D, b.H, b.D, circle.L, 65.0, 40.0};
+    const PaperBox developed = boundsOf(development.development.outline);
+    const ViewsLayout layout = layoutWithTables(
+        ctx, block, modeAt(DimModeList::NoAuxLine, b.idxDimMethod),
+        [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims, counts, {&table});
     const double m = layout.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    auto group = type4::drawDevelopment(ctx, dev, geometry::developRidgeCutPipe(b, K), b, circle.L, record->Material);
+    auto group = type4::drawDevelopment(ctx, dev, development, b, circle.L, record->Material, table.placed);
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, *record, group, b.s, false);

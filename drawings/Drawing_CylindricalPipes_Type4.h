@@ -3,7 +3,9 @@
 // its length alone, by where the seam lies against the ridge.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/TesmarBuilder.h"
 #include "drawings/DrawingSkeleton.h"
@@ -15,11 +17,18 @@ namespace type4 {
 // curve dimensions it is not asked for.
 bool dimensionCountFits(const stParams_CylindricalPipes_Type4& block);
 
+// The division counts of the runs a coordinate table of this development lists, one run or the
+// two parts of the C1 curve when the seam splits it.
+std::vector<int> tableRunCounts(const geometry::RidgeCutDevelopment& development,
+                                const stParams_CylindricalPipes_Type4& pipe);
+
 // Draws the outline into the group "grSquare", the thickness leader and the curve dimensions
-// into the development view, and gives back the group.
+// into the development view, and gives back the group. A coordinate table stands at
+// `tablePlace` (its top-left corner on the sheet) when the sheet's placement rule gave one.
 vtapi::SmartPtr<vtapi::INamedGroup> drawDevelopment(const drawing::DrawingContext& ctx, const drawing::View& dev,
                                                     const geometry::RidgeCutDevelopment& development,
                                                     const stParams_CylindricalPipes_Type4& pipe, double L,
-                                                    const std::wstring& material);
+                                                    const std::wstring& material,
+                                                    std::optional<vtapi::Point2D> tablePlace);
 
 }  // namespace type4

@@ -121,10 +121,20 @@ bool dimensionCountFits(const stParams_CylindricalPipes_Type4& block) {
     return !divided || (block.CountDims >= 3 && block.CountDims <= 1000);
 }
 
+std::vector<int> tableRunCounts(const geometry::RidgeCutDevelopment& development,
+                                const stParams_CylindricalPipes_Type4& pipe) {
+    const int count = pipe.CountDims;
+    if (development.seamCase != SeamCase::OneCutSeamInner) return {count};
+    // As `styleFor` divides the two parts of the C1 curve.
+    const auto stretches = geometry::seamStretches(pipe.C2, pipe.B, pipe.CountPoints);
+    return {static_cast<int>(std::round(stretches.front().span * count / 180)),
+            static_cast<int>(std::round(stretches.back().span * count / 180))};
+}
+
 SmartPtr<vtapi::INamedGroup> drawDevelopment(const DrawingContext& ctx, const View& v,
                                              const geometry::RidgeCutDevelopment& development,
                                              const stParams_CylindricalPipes_Type4& pipe, double L,
-                                             const std::wstring& material) {
+                                             const std::wstring& material, std::optional<Point2D> tablePlace) {
     const geometry::Development& d = development.development;
     auto group = openDevelopmentGroup(ctx);
     const auto shapes = drawOutline(*v.graphics, d.outline);
@@ -137,7 +147,8 @@ SmartPtr<vtapi::INamedGroup> drawDevelopment(const DrawingContext& ctx, const Vi
     const DevelopmentEdge lower = developmentEdge(d.dimensionedEdges[1], d.outline, shapes);
     const CurveDimensionMode mode = modeAt(DimModeList::NoAuxLine, pipe.idxDimMethod);
     const CurveDimensionStyle style = styleFor(mode, development, pipe, L, upper, lower);
-    const CurveTable table{&upper, L"y, мм", L"y", 0.0, 1, 40.0, 1, 4.0};
+    CurveTable table{&upper, L"y, мм", L"y", 0.0, 1, 40.0, 1, 4.0, {}};
+    table.placed = tablePlace;
     dimensionDevelopment(v, mode, pipe.CountDims, upper, lower, {table}, style);
     return group;
 }

@@ -145,20 +145,8 @@ void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const DrawingContext ctx = openDrawing(document, record->Sheet);
     const geometry::NeutralCircle circle = geometry::neutralCircle(b.D, b.s, K);
 
-    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {pipe.mainWidth, pipe.G, b.D, circle.L, 65.0, 25.0});
-    const double m = layout.m;
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe, b);
-    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe, b, circle.rIn);
-
-    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
     const geometry::Development development = geometry::developInclinedPipe(pipe, K);
-    auto group = openDevelopmentGroup(ctx);
-    const auto shapes = drawOutline(*dev.graphics, development.outline);
-    group->Close();
-    const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
-    const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
-    drawThicknessLeader(dev, upper.last, b.s, record->Material);
-
+    const CurveDimensionMode mode = modeAt(DimModeList::Full, b.idxDimMethod);
     CurveDimensionStyle style;
     style.curvePoint = {{'A', 2}, {'D', 0}};
     style.step = {{'A', 2}, {'D', 0}};
@@ -173,12 +161,41 @@ void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const bool farHalf = compareDoubleValues(b.B, 180, 1e-12) < 0;
     std::vector<CurveTable> tables;
     if (pipe.upperInclined) {
-        tables.push_back({&upper, L"y1, мм", L"y1", upper.first.y, farHalf ? 1 : -1, 25.0, 1, 4.0});
-        tables.push_back({&lower, L"y2, мм", L"y2", lower.first.y, farHalf ? -1 : 1, 60.0, b.CountDims, -7.5});
+        tables.push_back({nullptr, L"y1, мм", L"y1", 0.0, farHalf ? 1 : -1, 25.0, 1, 4.0, {}});
+        tables.push_back({nullptr, L"y2, мм", L"y2", 0.0, farHalf ? -1 : 1, 60.0, b.CountDims, -7.5, {}});
     } else {
-        tables.push_back({&lower, L"y, мм", L"y", lower.first.y, farHalf ? -1 : 1, 25.0, 1, -7.5});
+        tables.push_back({nullptr, L"y, мм", L"y", 0.0, farHalf ? -1 : 1, 25.0, 1, -7.5, {}});
     }
-    dimensionDevelopment(dev, modeAt(DimModeList::Full, b.idxDimMethod), b.CountDims, upper, lower, tables, style);
+    std::vector<CurveTable*> placed;
+    for (CurveTable& t : tables) placed.push_back(&t);
+
+    const ViewsBlock block{pipe.mainWidth, pipe.G, b.D, circle.L, 65.0, 25.0};
+    const PaperBox developed = boundsOf(development.outline);
+    const ViewsLayout layout = layoutWithTables(
+        ctx, block, mode, [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims,
+        style, placed);
+    const double m = layout.m;
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe, b);
+    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe, b, circle.rIn);
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
+    auto group = openDevelopmentGroup(ctx);
+    const auto shapes = drawOutline(*dev.graphics, development.outline);
+    group->Close();
+    const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
+    const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
+    drawThicknessLeader(dev, upper.last, b.s, record->Material);
+
+    if (pipe.upperInclined) {
+        tables[0].edge = &upper;
+        tables[0].reference = upper.first.y;
+        tables[1].edge = &lower;
+        tables[1].reference = lower.first.y;
+    } else {
+        tables[0].edge = &lower;
+        tables[0].reference = lower.first.y;
+    }
+    dimensionDevelopment(dev, mode, b.CountDims, upper, lower, tables, style);
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, *record, group, b.s, false);

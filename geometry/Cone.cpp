@@ -322,11 +322,14 @@ std::optional<InclinedCone> completeInclinedCone(const stParams_ConicalPipes_Typ
     f.Hs = (Db - dt) / (2.0 * tanDeg(f.halfAngle));
     f.R1 = Db / 2.0;
     f.R2 = dt / 2.0;
+    const double across = p.s / cosG;
+    f.innerR1 = f.R1 - across;
+    f.innerR2 = f.R2 - across;
     // The part's sections are opened by a seam chord of 0.001.
-    if (!(f.R1 >= 0.0005) || !(f.R2 >= 0.0005)) return std::nullopt;
-    f.halfGap1 = radToDeg(std::asin(0.0005 / f.R1));
-    f.halfGap2 = radToDeg(std::asin(0.0005 / f.R2));
-    if (!allFinite({f.Hs, f.R1, f.R2, f.halfGap1, f.halfGap2})) return std::nullopt;
+    if (!(f.innerR1 >= 0.0005) || !(f.innerR2 >= 0.0005)) return std::nullopt;
+    f.halfGap1 = radToDeg(std::asin(0.0005 / f.innerR1));
+    f.halfGap2 = radToDeg(std::asin(0.0005 / f.innerR2));
+    if (!allFinite({f.Hs, f.R1, f.R2, f.innerR1, f.innerR2, f.halfGap1, f.halfGap2})) return std::nullopt;
     if (p.CountPoints < 1) return std::nullopt;
 
     // The side view, with the cone's half angle a and the upper face's tilt against its section.

@@ -121,9 +121,12 @@ struct InclinedCone {
     double halfAngle = 0.0;       // of the cone
     double upperTilt = 0.0;       // the upper face against the cone's cross-section
     bool upperLeansBack = false;  // F < E
-    double R1 = 0.0, R2 = 0.0;    // radii of the lower and upper section
+    double R1 = 0.0, R2 = 0.0;    // outer radii of the lower and upper section
     double Hs = 0.0;              // distance between the sections
-    double halfGap1 = 0.0;        // half angles of the 0.001 seam chords in the sections, degrees
+    // The radii the part sketches: the inner surface, s / cos(half angle) inside across the
+    // section, so the sheet grows outward to R1 and R2.
+    double innerR1 = 0.0, innerR2 = 0.0;
+    double halfGap1 = 0.0;        // half angles of the 0.001 seam chords in the inner sections, degrees
     double halfGap2 = 0.0;
     // The side view, O on the base line: O's distance from the base's left and right ends, the
     // top cut's reach left of O' and the height of its highest point (both estimated with the

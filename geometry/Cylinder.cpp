@@ -37,10 +37,15 @@ std::vector<Point2D> developCut(const CutCurve& cut, double rN, double B, int n)
     return points;
 }
 
+bool developsFinitely(double D, double height) {
+    const double length = M_PI * std::fabs(D);
+    return std::isfinite(length) && std::isfinite(length * std::fabs(height));
+}
+
 // ---- 201
 
 std::optional<stParams_CylindricalPipes_Type1> completeStraightPipe(const stParams_CylindricalPipes_Type1& block) {
-    if (!allFinite({block.D, block.H, block.s})) return std::nullopt;
+    if (!allFinite({block.D, block.H, block.s}) || !developsFinitely(block.D, block.H)) return std::nullopt;
     return block;
 }
 
@@ -63,7 +68,7 @@ std::optional<stParams_CylindricalPipes_Type2> completeInclinedEnd(const stParam
     case 2: p.A = radToDeg(std::atan((p.H - p.h) / p.D)); break;
     default: return std::nullopt;
     }
-    if (!allFinite({p.A, p.D, p.H, p.h, p.B, p.s})) return std::nullopt;
+    if (!allFinite({p.A, p.D, p.H, p.h, p.B, p.s}) || !developsFinitely(p.D, std::max(p.H, p.h))) return std::nullopt;
     return p;
 }
 
@@ -88,7 +93,8 @@ Development developInclinedEnd(const stParams_CylindricalPipes_Type2& pipe, doub
 // ---- 203
 
 std::optional<stParams_CylindricalPipes_Type3> completeBothEndsCut(const stParams_CylindricalPipes_Type3& block) {
-    if (!allFinite({block.A1, block.A2, block.D, block.H, block.AngleRotatePlane, block.B, block.s}))
+    if (!allFinite({block.A1, block.A2, block.D, block.H, block.AngleRotatePlane, block.B, block.s}) ||
+        !developsFinitely(block.D, block.H + block.D * (std::fabs(tanDeg(block.A1)) + std::fabs(tanDeg(block.A2)))))
         return std::nullopt;
     return block;
 }
@@ -134,7 +140,7 @@ std::optional<InclinedPipe> completeInclinedPipe(const stParams_CylindricalPipes
     pipe.tan1 = tanDeg(p.C1 - pipe.alpha);
     pipe.tan2 = tanDeg(p.C2 + pipe.alpha);
     pipe.G = p.H / std::cos(degToRad(pipe.alpha)) + (D / 2.0) * (pipe.tan1 + pipe.tan2);
-    if (!allFinite({p.A, p.X, pipe.G, D, p.B, p.s})) return std::nullopt;
+    if (!allFinite({p.A, p.X, pipe.G, D, p.B, p.s}) || !developsFinitely(D, pipe.G)) return std::nullopt;
     pipe.upperInclined = compareDoubleValues(p.C1 - pipe.alpha, 0.0, 1e-12) > 0;
 
     const double cosA = std::cos(degToRad(p.A)), sinA = std::sin(degToRad(p.A));

@@ -23,6 +23,11 @@ struct NeutralCircle {
 };
 NeutralCircle neutralCircle(double D, double s, double K);
 
+// A round pipe of diameter D whose sheet is at most `height` tall unrolls into finite numbers:
+// its developed length and the sheet's area (and so its mass) are real numbers. A value that
+// passes every other check can still be too large for that (D of 1e308).
+bool developsFinitely(double D, double height);
+
 // A plane cut unrolled on the neutral circle: the height at the angle phi around the axis is
 // (1 + sign * cos(phi - phase)) * amplitude + base. Every plane cut of a cylinder has this form.
 struct CutCurve {

@@ -19,7 +19,7 @@ double cosDeg(double x) { return std::cos(degToRad(x)); }
 
 }  // namespace
 
-std::optional<ReducingElbowSectors> completeReducingElbowSectors(const stParams_Taps_Type4& k) {
+std::optional<ReducingElbowSectors> reducingElbowBend(const stParams_Taps_Type4& k) {
     const int N = k.CountSectors;
     if (N < 1) return std::nullopt;
     ReducingElbowSectors e;
@@ -37,7 +37,6 @@ std::optional<ReducingElbowSectors> completeReducingElbowSectors(const stParams_
     e.l6 = hundredths((k.d - cosDeg(e.a) * e.d1) / 2.0);
     e.L2 = hundredths(k.d / 2.0 + k.l4 + e.l5 + e.l6 + k.R);
     if (!allFinite({e.a, e.q, h, e.D1, e.d1, e.l2, e.l3, e.L1, e.l5, e.l6, e.L2})) return std::nullopt;
-    if (!(h > 0.0 && h < 90.0)) return std::nullopt;
 
     // Joint j between sectors j and j + 1: the cone's diameter where it meets the inner generatrix,
     // seen from sector j (the joint leaning one way) and from sector j + 1 (the other way).
@@ -51,6 +50,18 @@ std::optional<ReducingElbowSectors> completeReducingElbowSectors(const stParams_
         c.c1 = i == 1 ? e.q : e.a;
         c.ds = i == N ? e.d1 : joint(i, -e.a);
         c.c2 = i == N ? e.q : e.a;
+        if (!allFinite({c.Ds, c.ds})) return std::nullopt;
+        e.sectors.push_back(c);
+    }
+    return e;
+}
+
+std::optional<ReducingElbowSectors> completeReducingElbowSectors(const stParams_Taps_Type4& k) {
+    auto e = reducingElbowBend(k);
+    if (!e) return std::nullopt;
+    const double h = e->halfAngle;
+    if (!(h > 0.0 && h < 90.0)) return std::nullopt;
+    for (ConicalSector& c : e->sectors) {
         // Each joint must cut the cone on both generatrices, and the sector narrow along its length.
         if (!(cosDeg(c.c1 + h) > 0.0 && cosDeg(c.c2 + h) > 0.0)) return std::nullopt;
         c.W1 = c.Ds * cosDeg(c.c1 - h) / cosDeg(c.c1 + h);
@@ -58,7 +69,6 @@ std::optional<ReducingElbowSectors> completeReducingElbowSectors(const stParams_
         c.Hc = (c.W1 - c.W2) / (2.0 * tanDeg(h));
         if (!allFinite({c.Ds, c.ds, c.W1, c.W2, c.Hc}) || !(c.ds > 0.0 && c.Ds > c.ds && c.Hc > 0.0))
             return std::nullopt;
-        e.sectors.push_back(c);
     }
     return e;
 }

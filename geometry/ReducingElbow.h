@@ -42,8 +42,14 @@ struct ReducingElbowSectors {
     }
 };
 
-// Refused without a sector, for a cone that does not narrow from D to d, and for a joint that would
-// lie along a generatrix or leave a sector without length.
+// The bend's sizes and every sector's joints (Ds, c1, ds, c2) as they come out of the entries, also
+// for entries that build nothing (a cone widening towards d), which the panel shows as they stand;
+// W1, W2 and Hc are left 0. Refused only without a sector or for a value that is not a number.
+std::optional<ReducingElbowSectors> reducingElbowBend(const stParams_Taps_Type4& k);
+
+// The bend completed with each sector's outer diameters and length. Refused as above, for a cone
+// that does not narrow from D to d, and for a joint that would lie along a generatrix or leave a
+// sector without length.
 std::optional<ReducingElbowSectors> completeReducingElbowSectors(const stParams_Taps_Type4& k);
 
 // The flat pattern of sector i's neutral layer: the small end's developed curve, the large end's,

@@ -94,7 +94,7 @@ std::optional<stParams_CylindricalPipes_Type4> completeRidgeCutPipe(const stPara
     case 3: p.C1 = angle(p.H1), p.H2 = height(p.C2); break;
     default: return std::nullopt;
     }
-    if (!allFinite({p.D, p.H, p.s, p.B, p.C1, p.C2, p.H1, p.H2})) return std::nullopt;
+    if (!allFinite({p.D, p.H, p.s, p.B, p.C1, p.C2, p.H1, p.H2}) || !developsFinitely(p.D, p.H)) return std::nullopt;
     if (!(p.s > 0 && p.D > 2 * p.s && p.H > 0)) return std::nullopt;
     // Both walls keep some height under the cuts, so the ridge stands over a closed pipe.
     if (!(p.C1 > 0 && p.C1 < 90 && p.C2 >= 0 && p.C2 < 90 && p.H1 > 0 && p.H2 > 0)) return std::nullopt;

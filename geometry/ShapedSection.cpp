@@ -37,12 +37,16 @@ std::optional<PolygonSection> completePolygonSection(const stParams_ShapedPipes_
     default: return std::nullopt;
     }
     if (!allFinite({p.Rb, p.Rm}) || !(p.Rb > 0.0)) return std::nullopt;
+    // The inner surface, s inside the entered faces: the sheet grows outward to Rm, the inradius
+    // the strip is developed from, and bends round Rv inside.
+    const double innerRb = (p.Rm - p.s) / std::cos(t);
+    if (!(innerRb > 0.0)) return std::nullopt;
     for (int i = 0; i < p.n; ++i) {
         const double angle = degToRad(180.0 / p.n + i * 360.0 / p.n);
-        polygon.corners.push_back({p.Rb * std::cos(angle), p.Rb * std::sin(angle)});
+        polygon.corners.push_back({innerRb * std::cos(angle), innerRb * std::sin(angle)});
     }
     polygon.seamFace = p.n / 2;
-    polygon.bendRadius = p.Rv + p.s;
+    polygon.bendRadius = p.Rv;
     polygon.cuts = {p.Rm, p.Rb, p.H, 180.0 - p.C1, p.C2, 1};
     return polygon;
 }

@@ -40,11 +40,12 @@ std::optional<RectSection> completeRectSection(const stParams_ShapedPipes_Rect& 
 // ---- 232: the regular polygonal duct
 
 struct PolygonSection {
-    stParams_ShapedPipes_Polygon block;  // both Rm (inscribed) and Rb (circumscribed) known
-    std::vector<Point2D> corners;        // on Rb, counter-clockwise from the polar angle 180/n
+    stParams_ShapedPipes_Polygon block;  // both Rm (inscribed) and Rb (circumscribed) known, outer
+    std::vector<Point2D> corners;        // of the inner surface, inradius Rm - s, so the sheet grows
+                                         // out to Rm; counter-clockwise from the polar angle 180/n
     int seamFace = 0;                    // face i runs from corner i - 1 to corner i; the seam is in
                                          // the middle of face n/2, opposite face 0 (square to +X at Rm)
-    double bendRadius = 0.0;             // Rv + s
+    double bendRadius = 0.0;             // Rv, of the inner surface
     EndCuts cuts;                        // hinged in the plane of face 0
 };
 

@@ -135,4 +135,40 @@ std::optional<Tee3MainPipeDevelopment> developTee3MainPipe(const stParams_Tee_Ty
     return result;
 }
 
+// ---- Tee 3's parts and tee 4's cones
+
+std::optional<TeeThreeParts> completeTee3Parts(const stParams_Tee_Type3& tee) {
+    TeeThreeParts t;
+    t.sinA = sinDeg(tee.A);
+    const bool reachesIn = tee.idxIsp == 0;
+    t.depth = reachesIn ? tee.L5 : 0.0;
+    t.holeDepth = tee.L3 / t.sinA;
+    t.branchLength = t.depth + t.holeDepth;
+    t.holeRadius = reachesIn ? (tee.d + 2 * tee.L4) / 2 : (tee.d - 2 * tee.BranchPipe.s) / 2;
+    t.cutRadius = reachesIn ? (tee.D - 2 * tee.Pipe.s) / 2 : tee.D / 2;
+    t.x = t.depth * cosDeg(tee.A);
+    t.z = -t.depth * t.sinA;
+    if (!allFinite({t.sinA, t.depth, t.holeDepth, t.branchLength, t.holeRadius, t.cutRadius, t.x, t.z, tee.c, tee.L1,
+                    tee.L2}))
+        return std::nullopt;
+    if (!(t.sinA > 0 && t.holeDepth > 0 && t.branchLength > 0 && t.holeRadius > 0 && t.cutRadius > 0 && tee.L1 > 0))
+        return std::nullopt;
+    return t;
+}
+
+std::optional<TeeFourCones> completeTee4Cones(const stParams_Tee_Type4& tee) {
+    TeeFourCones c;
+    if (tee.idxSposobBuild == 0) {
+        c = {tee.A, tee.L1, cosDeg(tee.A) * tee.L1, sinDeg(tee.A) * tee.L1};
+    } else {
+        c.L1 = std::sqrt(sqr(tee.H) + sqr(tee.L));
+        // With H = 0 the quotient is infinite and the angle a right one.
+        c.A = radToDeg(std::atan(tee.L / tee.H));
+        c.H = tee.H;
+        c.L = tee.L;
+    }
+    if (!allFinite({c.A, c.L1, c.H, c.L}) || !(c.L1 > 0)) return std::nullopt;
+    return c;
+}
+
 }  // namespace geometry

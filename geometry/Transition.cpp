@@ -190,12 +190,15 @@ std::vector<Point2D> reversed(std::vector<Point2D> points) {
 
 std::optional<Transition> completeTransition(const stParams_TransitionalPipes_Type1& block, TransitionKind kind) {
     Transition t{block, kind, block.A / 2.0, block.B / 2.0, block.D / 2.0};
-    if (!(t.r >= kHalfGap)) return std::nullopt;
+    const double s = block.s;
+    if (!(t.r - s >= kHalfGap) || !(t.a - s > 0.0) || !(t.b - s > kHalfGap)) return std::nullopt;
     return t;
 }
 
+double transitionRoundRadius(const Transition& t) { return t.r - t.block.s; }
+
 Outline transitionRectangleEnd(const Transition& t) {
-    const double a = t.a, b = t.b;
+    const double a = t.a - t.block.s, b = t.b - t.block.s;
     if (t.kind == TransitionKind::RoundInside)
         return {segment({a, -b}, {a, b}), segment({a, b}, {-a, b}), segment({a, -b}, {-a, -b}),
                 segment({-a, -b}, {-a, -kHalfGap}), segment({-a, kHalfGap}, {-a, b})};

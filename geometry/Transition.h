@@ -31,13 +31,16 @@ struct Transition {
     double r = 0.0;  // radius of the round end
 };
 
-// Refused when the round end is too small to hold the part's seam gap.
+// Refused when an end's inner surface is too small to hold the part's seam gap.
 std::optional<Transition> completeTransition(const stParams_TransitionalPipes_Type1& block, TransitionKind kind);
 
 // The part's ends, each opened by a gap of 0.001 on its -x side so the sheet can be developed.
-// The rectangle: five segments, drawn from its right side, centred on (0, 0) for 221 and on
-// (-X, Y) for 223 (whose round end is the one at the origin).
+// Both are the inner surface: the sheet grows outward by s to the A x B and D the development
+// is taken from. The rectangle: (A - 2s) x (B - 2s), five segments, drawn from its right side,
+// centred on (0, 0) for 221 and on (-X, Y) for 223 (whose round end is the one at the origin).
 Outline transitionRectangleEnd(const Transition& transition);
+// The round end's radius as sketched: D/2 - s.
+double transitionRoundRadius(const Transition& transition);
 // The centre of the round end in its own sketch: (-X, Y) for 221, (0, 0) for 223.
 Point2D transitionRoundCentre(const Transition& transition);
 

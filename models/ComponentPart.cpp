@@ -14,7 +14,12 @@ std::wstring connectionPointName(const std::wstring& component, int number) {
 
 void makeConnectionPoint(PartFrame& frame, const std::wstring& name, double z, double angle1, double angle0,
                          int baseAxis) {
-    auto origin = makePoint(frame, 0.0, 0.0, z, false);
+    makeConnectionPointAt(frame, name, 0.0, 0.0, z, angle1, angle0, baseAxis);
+}
+
+void makeConnectionPointAt(PartFrame& frame, const std::wstring& name, double x, double y, double z, double angle1,
+                           double angle0, int baseAxis) {
+    auto origin = makePoint(frame, x, y, z, false);
     auto point = frame.construction->GetConjunctivePoints()->AddNew();
     point->SetOriginPoint(origin);
     point->SetFlagA(true);
@@ -30,13 +35,28 @@ void makeConnectionPoint(PartFrame& frame, const std::wstring& name, double z, d
     point->ApplyChanges();
 }
 
+ComponentMaterial headMaterial(const TesmarBuilder& record) {
+    return {record.UseBQT, record.Material, record.Location, record.GetRo()};
+}
+
 namespace {
 
 // Edit mode rebuilds the component over the file the assembly already refers to.
 std::wstring saveOverRecordedFile(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const std::wstring& fileName) {
-    if (trim(fileName).empty()) return {};
     if (document->SaveAs(fileName)) return fileName;
     reportSaveFailure(fileName);
+    return {};
+}
+
+std::wstring saveComponent(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                           const ComponentIdentity& identity) {
+    const std::wstring& saveName = identity.saveName.empty() ? identity.Name : identity.saveName;
+    if (!record.GetIsEditMode()) return SaveFileDetailForAssambly(document, identity.Obozn, saveName);
+    if (!trim(identity.FileName).empty()) return saveOverRecordedFile(document, identity.FileName);
+    // The edited element was deleted before the rebuild: a component that had no file gets one
+    // now rather than being lost with it.
+    if (identity.withoutFile == WithoutRecordedFile::AskWhereToSave)
+        return SaveFileDetailForAssambly(document, identity.Obozn, saveName);
     return {};
 }
 
@@ -47,13 +67,13 @@ std::wstring completeComponentPart(PartFrame& frame, const TesmarBuilder& record
     frame.part->AddVariable(kSubPartVariable, kSubPartVariable, subPartType)->SetVariableFlag(true);
     frame.part->SetMarking(identity.Marking);
     frame.part->SetName(identity.Name);
-    SetMaterialAndLocationInModel(frame.document, record.UseBQT, record.Material, record.Location, record.GetRo());
+    const ComponentMaterial material = identity.material.value_or(headMaterial(record));
+    SetMaterialAndLocationInModel(frame.document, material.UseBQT, material.Material, material.Location, material.Ro);
     frame.part->ApplyChanges();
     frame.model->RebuildModel();
     frame.document->GetDocumentView()->Refresh(2);
 
-    const std::wstring saved = record.GetIsEditMode() ? saveOverRecordedFile(frame.document, identity.FileName)
-                                                      : SaveFileDetailForAssambly(frame.document, identity.Obozn, identity.Name);
+    const std::wstring saved = saveComponent(frame.document, record, identity);
     if (frame.document && !trim(frame.document->GetPathName()).empty()) frame.document->Close(true);
     return saved;
 }

@@ -3,8 +3,8 @@
 
 #include "models/ConstructionMechanics.h"
 
-void makeRevolvedWall(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelObject>& plane, const ConeProfile& profile,
-                      const vtapi::SmartPtr<vtapi::IModelObject>& orientAxis) {
+void makeRevolvedWall(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelObject>& plane,
+                      const geometry::ConeProfile& profile, const vtapi::SmartPtr<vtapi::IModelObject>& orientAxis) {
     auto sketch = makeSketch(
         frame, plane,
         [&](vtapi::IViewGraphics& g) {

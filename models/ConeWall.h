@@ -7,15 +7,10 @@
 #include "geometry/Cone.h"
 #include "models/ModelFrame.h"
 
-// The profile's corners come from the cone's geometry, in sketch coordinates (x from the axis,
-// y along it), in the order drawn; the last segment runs back to the first corner.
-using geometry::apexUpProfile;
-using geometry::ConeProfile;
-
 // Sketch of the profile on `plane` (laid along axis 73 when `orientAxis` is given), then the
 // revolution about axis 73. Both are kept in the frame.
-void makeRevolvedWall(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelObject>& plane, const ConeProfile& profile,
-                      const vtapi::SmartPtr<vtapi::IModelObject>& orientAxis);
+void makeRevolvedWall(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelObject>& plane,
+                      const geometry::ConeProfile& profile, const vtapi::SmartPtr<vtapi::IModelObject>& orientAxis);
 
 // A plane through the pipe axis turned by B from base plane 2: the seam of a revolved wall.
 vtapi::SmartPtr<vtapi::IModelObject> makeSeamPlane(PartFrame& frame, double B);

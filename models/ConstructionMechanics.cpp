@@ -1,6 +1,8 @@
 // Points, axes, planes and cuts by plane, made the one way every builder makes them.
 #include "models/ConstructionMechanics.h"
 
+#include "core/TesmarSystemSettings.h"
+
 vtapi::SmartPtr<vtapi::IModelObject> makePoint(PartFrame& frame, double x, double y, double z, bool hidden) {
     auto point = frame.features->GetConstructionPoints()->AddNew();
     point->SetDefinitionMode(1);
@@ -38,7 +40,7 @@ vtapi::SmartPtr<vtapi::IModelObject> makePlaneAtDistance(PartFrame& frame, const
 
 vtapi::SmartPtr<vtapi::IModelObject> makePlaneAtAngle(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelObject>& base,
                                                       const vtapi::SmartPtr<vtapi::IModelObject>& axis, double degrees,
-                                                      int direction) {
+                                                      int direction, const std::wstring& name) {
     auto plane = frame.construction->GetPlanes()->AddNew(15);
     auto definition = plane.query<vtapi::IPlaneAtAngle>();
     definition->SetBasePlane(base);
@@ -46,6 +48,7 @@ vtapi::SmartPtr<vtapi::IModelObject> makePlaneAtAngle(PartFrame& frame, const vt
     definition->SetAngle(degrees);
     definition->SetDirection(direction);
     plane->SetPlaneFlag(true);
+    if (!name.empty()) plane->SetName(translate(name));
     plane->SetHidden(true);
     plane->ApplyChanges();
     return keep(frame, plane.query<vtapi::IModelObject>());
@@ -67,4 +70,27 @@ void makeHingedCut(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelObject>&
     auto from = cut.raise ? makePlaneAtDistance(frame, base, 1, *cut.raise) : base;
     auto plane = makePlaneAtAngle(frame, from, axis, cut.angle, cut.direction);
     makeCut(frame, plane, cut.side);
+}
+
+vtapi::SmartPtr<vtapi::IModelObject> makeExtrudedSurface(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelSketch>& profile,
+                                                         double depth) {
+    auto surface = frame.part.query<vtapi::IPartSurfaceFeatures>()->GetExtrudedSurfaces()->AddNew(60);
+    surface->SetProfiles({profile.query<vtapi::IModelObject>()});
+    surface->SetExtentType(1, 0);
+    surface->SetDirectionType(0);
+    surface->SetDepth(1, depth);
+    surface->SetHidden(true);
+    surface->ApplyChanges();
+    return keep(frame, surface.query<vtapi::IModelObject>());
+}
+
+vtapi::SmartPtr<vtapi::IModelObject> makeRemovingExtrusion(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelSketch>& profile,
+                                                           double depth) {
+    auto extrusion = frame.features->GetExtrusions()->AddNew(26);
+    extrusion->SetExtentType(1, 0);
+    extrusion->SetProfiles({profile.query<vtapi::IModelObject>()});
+    extrusion->SetDirectionType(0);
+    extrusion->SetDepth(1, depth);
+    extrusion->ApplyChanges();
+    return keep(frame, extrusion.query<vtapi::IModelObject>());
 }

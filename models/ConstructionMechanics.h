@@ -3,6 +3,8 @@
 // Each is made, set, hidden where it is only scaffolding, applied, and kept for the macro element.
 #pragma once
 
+#include <string>
+
 #include "models/ModelFrame.h"
 
 // A point in the part's X, Y, Z (mm). Origins of connection points stay visible.
@@ -17,10 +19,11 @@ vtapi::SmartPtr<vtapi::IModelObject> makePlaneAtDistance(PartFrame& frame, const
                                                          int direction, double distance);
 
 // Turned from the base plane about the axis by `degrees`; direction 1 right-handed about the
-// axis's direction, 0 the opposite sense.
+// axis's direction, 0 the opposite sense. A plane an assembly mates by is given its (translated)
+// name.
 vtapi::SmartPtr<vtapi::IModelObject> makePlaneAtAngle(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelObject>& base,
                                                       const vtapi::SmartPtr<vtapi::IModelObject>& axis, double degrees,
-                                                      int direction);
+                                                      int direction, const std::wstring& name = {});
 
 // Side 0 removes the material on the side of the plane's normal, side 1 the other side.
 vtapi::SmartPtr<vtapi::IModelObject> makeCut(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelObject>& plane, int side);
@@ -37,3 +40,12 @@ struct HingedCut {
     int side = 0;
 };
 void makeHingedCut(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelObject>& base, const HingedCut& cut);
+
+// A hidden surface extruded from the sketch's contour by `depth` on direction 1: the shape a cut
+// by a surface follows (tee 3 cuts its branch pipe by the main pipe's surface).
+vtapi::SmartPtr<vtapi::IModelObject> makeExtrudedSurface(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelSketch>& profile,
+                                                         double depth);
+
+// An extrusion of the sketch's contour by `depth` on direction 1 that removes material: a hole.
+vtapi::SmartPtr<vtapi::IModelObject> makeRemovingExtrusion(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelSketch>& profile,
+                                                           double depth);

@@ -99,6 +99,18 @@ void drawOpenCircle(vtapi::IViewGraphics& view, double xc, double yc, double rad
             yc + radius * std::sin(end), radius, 0);
 }
 
+void drawOpenSegment(vtapi::IViewGraphics& view, const Point2D& from, const Point2D& to) {
+    auto face = vortanAppl->GetPlaneGeometry()->MakeSegment(from.x, from.y, to.x, to.y);
+    const double length = face->GetLength();
+    Point2D g1 = from, g2 = from;
+    face->MovePointAlong(g1.x, g1.y, 1, 1, length / 2.0 - kSeamChord / 2.0);
+    face->MovePointAlong(g2.x, g2.y, 1, 1, length / 2.0 + kSeamChord / 2.0);
+    drawSegment(view, from.x, from.y, g1.x, g1.y);
+    drawSegment(view, g2.x, g2.y, to.x, to.y);
+}
+
+bool seamFits(double radius) { return radius >= kSeamChord / 2.0; }
+
 vtapi::SmartPtr<vtapi::ISheetBody> makeSheetBody(PartFrame& frame, const vtapi::SmartPtr<vtapi::IModelSketch>& profile,
                                                  const ExtrudedSheet& sheet) {
     auto body = frame.sheetMetal->GetSheetBodies()->AddNew();

@@ -47,6 +47,11 @@ void drawArc(vtapi::IViewGraphics& view, double xc, double yc, double x1, double
 // The whole circle but a chord of 0.001 mm centred on the polar angle `gapAngle`: the seam the
 // sheet is developed from.
 void drawOpenCircle(vtapi::IViewGraphics& view, double xc, double yc, double radius, double gapAngle);
+// A straight face drawn in two pieces round a gap of that chord at its middle, the gap placed
+// along the face by the host's plane geometry.
+void drawOpenSegment(vtapi::IViewGraphics& view, const Point2D& from, const Point2D& to);
+// A circle narrower than that chord cannot be opened by it (nor can one that is not a number).
+bool seamFits(double radius);
 
 // A sheet body extruded from one sketch by `depth`, the thickness grown on `thicknessSide`;
 // applied once. Gap settings, where the kind has them, follow.

@@ -22,7 +22,7 @@ void Model_ConicalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
 
     PartFrame frame = openPart(document, false, true);
     auto seam = makeSeamPlane(frame, p.B);
-    makeRevolvedWall(frame, seam, apexUpProfile(p.D, alpha, p.s), baseObject(frame, 73));
+    makeRevolvedWall(frame, seam, geometry::apexUpProfile(p.D, alpha, p.s), baseObject(frame, 73));
     auto level = makePlaneAtDistance(frame, baseObject(frame, 1), 1, ridgeZ);
     auto p1 = makePoint(frame, 0.0, -p.D / 2.0, ridgeZ);
     auto p2 = makePoint(frame, 0.0, p.D / 2.0, ridgeZ);

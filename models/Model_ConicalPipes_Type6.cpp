@@ -32,9 +32,11 @@ void Model_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
 
     PartFrame frame = openPart(document, true, true);
     auto base = baseObject(frame, 1);
-    auto bottom = makeSketch(frame, base, [&](vtapi::IViewGraphics& g) { drawSection(g, f->R1, f->halfGap1, p.B); });
+    // The sections are the inner surface; the sheet grows outward to the cone's D and d. The end
+    // faces hinge on the outer surface.
+    auto bottom = makeSketch(frame, base, [&](vtapi::IViewGraphics& g) { drawSection(g, f->innerR1, f->halfGap1, p.B); });
     auto topPlane = makePlaneAtDistance(frame, base, 1, f->Hs);
-    auto top = makeSketch(frame, topPlane, [&](vtapi::IViewGraphics& g) { drawSection(g, f->R2, f->halfGap2, p.B); });
+    auto top = makeSketch(frame, topPlane, [&](vtapi::IViewGraphics& g) { drawSection(g, f->innerR2, f->halfGap2, p.B); });
     makeSectionBody(frame, bottom, top,
                     SectionSheet{k, p.s, 1, std::nullopt, [](vtapi::ISheetBodyGap& gap) { gap.SetGapFlagA(true); }});
     // Each end face contains the tangent to its section and leans into the cone.

@@ -1,26 +1,11 @@
-// The polygonal duct (command 232): a regular n-gon on the circumscribed radius Rb, face 0 square
-// to +X at the inscribed radius Rm, the seam a 0.001 gap in the middle of face n/2; corners bent
-// to Rv + s, both ends cut about hinges in the plane of face 0.
+// The polygonal duct (command 232): a regular n-gon, the inner surface s inside the entered
+// faces (the sheet grows outward to the inscribed radius Rm), face 0 square to +X, the seam a
+// 0.001 gap in the middle of face n/2; corners bent to Rv inside, both ends cut about hinges in
+// the plane of face 0's outer surface.
 #include "core/TesmarSystemSettings.h"
 #include "geometry/ShapedSection.h"
 #include "models/Model_ShapedPipes.h"
 #include "models/ShapedEndCuts.h"
-
-namespace {
-
-// The face drawn in two pieces around a 0.001 gap at its middle, placed along the face by the
-// host's plane geometry.
-void drawOpenFace(vtapi::IViewGraphics& g, const Point2D& p1, const Point2D& p2) {
-    auto face = vortanAppl->GetPlaneGeometry()->MakeSegment(p1.x, p1.y, p2.x, p2.y);
-    const double length = face->GetLength();
-    Point2D g1 = p1, g2 = p1;
-    face->MovePointAlong(g1.x, g1.y, 1, 1, length / 2.0 - 0.0005);
-    face->MovePointAlong(g2.x, g2.y, 1, 1, length / 2.0 + 0.0005);
-    drawSegment(g, p1.x, p1.y, g1.x, g1.y);
-    drawSegment(g, g2.x, g2.y, p2.x, p2.y);
-}
-
-}  // namespace
 
 void Model_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
     const stParams_ShapedPipes_Polygon& raw = record->Params_ShapedPipes_Polygon;
@@ -41,7 +26,7 @@ void Model_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& document
             const Point2D& from = P[(i + p.n - 1) % p.n];
             const Point2D& to = P[i];
             if (i == polygon->seamFace)
-                drawOpenFace(g, from, to);
+                drawOpenSegment(g, from, to);
             else
                 drawSegment(g, from.x, from.y, to.x, to.y);
         }

@@ -9,6 +9,12 @@
 #include "vtapi_forward.h"
 #include "vtapi_object.h"
 
+// Each kind's values checked before any component is built; false once the user was told why.
+bool Model_Taps_Type1_Check(TesmarBuilder* record);
+bool Model_Taps_Type2_Check(TesmarBuilder* record);
+bool Model_Taps_Type3_Check(TesmarBuilder* record);
+bool Model_Taps_Type4_Check(TesmarBuilder* record);
+
 std::wstring Model_Taps_Type1_HalfSector_1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
 std::wstring Model_Taps_Type1_HalfSector_2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
 std::wstring Model_Taps_Type1_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);

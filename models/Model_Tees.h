@@ -9,6 +9,13 @@
 #include "vtapi_forward.h"
 #include "vtapi_object.h"
 
+// Each kind's values checked before any component is built; false once the user was told why.
+bool Model_Tees_Type1_Check(TesmarBuilder* record);
+bool Model_Tees_Type2_Check(TesmarBuilder* record);
+bool Model_Tees_Type3_Check(TesmarBuilder* record);
+bool Model_Tees_Type4_Check(TesmarBuilder* record);
+bool Model_Tees_Type5_Check(TesmarBuilder* record);
+
 std::wstring Model_Tees_Type1_Central_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
 std::wstring Model_Tees_Type1_Left_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
 std::wstring Model_Tees_Type1_Right_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);

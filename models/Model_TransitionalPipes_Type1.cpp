@@ -1,5 +1,6 @@
 // The round-to-rectangle transition (commands 221 and 223): a sheet body through a rectangle
-// contour and a round contour on planes H apart, both opened by 0.001 on their -x side. The twins
+// contour and a round contour on planes H apart, both opened by 0.001 on their -x side. Both
+// contours are the inner surface; the sheet grows outward to A x B and D. The twins
 // differ only in which end lies on base plane 1; the other end is centred at (-X, Y).
 #include "geometry/Transition.h"
 #include "models/ConstructionMechanics.h"
@@ -23,7 +24,7 @@ void buildTransition(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBu
     }
     const geometry::Outline rectangleEnd = geometry::transitionRectangleEnd(*transition);
     const Point2D centre = geometry::transitionRoundCentre(*transition);
-    const double r = transition->r;
+    const double r = geometry::transitionRoundRadius(*transition);
 
     PartFrame frame = openPart(document, true, true);
     auto base = baseObject(frame, 1);

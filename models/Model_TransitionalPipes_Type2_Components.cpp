@@ -45,7 +45,7 @@ std::wstring buildComponent(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     if (!accuracyIsValid(block.CountPoints)) return {};
     const auto offset = geometry::completeOffsetPipe(p);
     const double r = p.D * 0.5;
-    if (!offset || !(r >= 0.0005)) {
+    if (!offset || !((p.D - 2.0 * p.s) * 0.5 >= 0.0005)) {
         reportModelNotBuilt(L"Трубы отвода со смещением не определены при этих размерах.");
         return {};
     }
@@ -56,7 +56,11 @@ std::wstring buildComponent(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
 
     PartFrame frame = openPart(document, true, true);
     auto base = baseObject(frame, 1);
-    auto sketch = makeSketch(frame, base, [&](vtapi::IViewGraphics& g) { drawOpenCircle(g, 0.0, 0.0, r, block.B + 180.0); });
+    // The sketch holds the inner surface; the sheet grows outward to the outer diameter D the
+    // pipe's outline is developed from. The mitres hinge on the outer surface.
+    const double inner = (p.D - 2.0 * p.s) * 0.5;
+    auto sketch =
+        makeSketch(frame, base, [&](vtapi::IViewGraphics& g) { drawOpenCircle(g, 0.0, 0.0, inner, block.B + 180.0); });
     makeSheetBody(frame, sketch, ExtrudedSheet{k, h, p.s, 1, std::nullopt});
     makeHingedCut(frame, base, {-r, -r, h, -r, r, h, h, a, 1, 0});
     if (spec.which == OffsetComponent::Transition) makeHingedCut(frame, base, {r, -r, 0.0, r, r, 0.0, std::nullopt, a, 1, 1});
@@ -68,7 +72,9 @@ std::wstring buildComponent(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     } else {
         makeConnectionPoint(frame, connectionPointName(spec.name), h - drop, a, a + 90.0);
     }
-    return completeComponentPart(frame, *record, {block.Marking, block.Obozn, block.Name, block.FileName},
+    return completeComponentPart(frame, *record,
+                                 {block.Marking, block.Obozn, block.Name, block.FileName, {}, std::nullopt,
+                                  WithoutRecordedFile::NotSaved},
                                  spec.subPartType);
 }
 

@@ -3,9 +3,11 @@
 
 #include "core/NumericHelpers.h"
 
-std::optional<std::vector<stParamsMacroPart>> findParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document,
-                                                        const std::vector<double>& subPartTypes) {
-    std::vector<stParamsMacroPart> parts(subPartTypes.size());
+std::optional<FoundParts> findParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document,
+                                    const std::vector<double>& subPartTypes, std::optional<double> repeatedAbove) {
+    FoundParts found;
+    auto& parts = found.parts;
+    parts.resize(subPartTypes.size());
     auto model = document.query<vtapi::IModelDocument>();
     if (!model) return std::nullopt;
     auto element = model->GetEditedMacroElement().query<vtapi::IMacroElement>();
@@ -18,12 +20,15 @@ std::optional<std::vector<stParamsMacroPart>> findParts(const vtapi::SmartPtr<vt
         if (!part || !variables) continue;
         auto variable = variables->GetVariable(0, true, L"TESMAR_SYSTEM_VARIABLE_TYPE");
         if (!variable) continue;
-        for (size_t i = 0; i < subPartTypes.size(); ++i) {
-            if (compareDoubleValues(variable->GetValue(), subPartTypes[i], 1e-12) != 0) continue;
-            parts[i].FileName = part->GetFileName();
-            parts[i].Name = part->GetName();
-            if (auto marked = part.query<vtapi::IMarkedObject>()) parts[i].Marking = marked->GetMarkingText(-1, true);
-        }
+        auto take = [&](stParamsMacroPart& entry) {
+            entry.FileName = part->GetFileName();
+            entry.Name = part->GetName();
+            if (auto marked = part.query<vtapi::IMarkedObject>()) entry.Marking = marked->GetMarkingText(-1, true);
+        };
+        const double value = variable->GetValue();
+        for (size_t i = 0; i < subPartTypes.size(); ++i)
+            if (compareDoubleValues(value, subPartTypes[i], 1e-12) == 0) take(parts[i]);
+        if (repeatedAbove && compareDoubleValues(value, *repeatedAbove, 1e-12) > 0) take(found.repeated.emplace_back());
     }
-    return parts;
+    return found;
 }

@@ -4,7 +4,8 @@
 // part has its own designation and name, the sheet of its drawing, the dimensioning of its
 // development and, where it is cut from a sheet of its own, its material. In edit mode each part
 // of the edited assembly is found by its part-type variable, which gives its file, designation
-// and name.
+// and name. A part that repeats (the reducing elbow's conical sectors) is listed as often as the
+// assembly holds it, in the assembly's order.
 #pragma once
 
 #include <optional>
@@ -12,13 +13,17 @@
 #include <string>
 #include <vector>
 
+#include <fmt/xchar.h>
+
 #include "core/TesmarBuilder.h"
 #include "host/vtapi.h"
 #include "panels/CommonPages.h"
 #include "panels/PanelFrame.h"
 #include "panels/StoredParams.h"
 
-// One part of a fitting, as its pages show it. `Part` is the part's block in the kind's record.
+// One part of a fitting, as its pages show it. `Part` is the part's block in the kind's record;
+// a part without one (the reducing elbow's sectors, whose block keeps lists) and without
+// designation and name boxes is handed over by the kind's panel itself.
 template <class Record, class Part>
 struct PartPage {
     Part Record::*block = nullptr;
@@ -41,6 +46,17 @@ struct PartPage {
     int diameter = 0;
 };
 
+// A part that repeats, each copy a file of its own: in an edited assembly every part whose
+// part-type variable lies above `typesAbove` is the next copy; a new fitting starts with
+// `newCount`, the i-th named by `newName` and i.
+template <class Record>
+struct RepeatedPart {
+    double typesAbove = 0.0;
+    int newCount = 0;
+    const wchar_t* newName = L"";
+    std::vector<std::wstring>& (*files)(Record&) = nullptr;  // where their files go in the record
+};
+
 template <class Record, class Part>
 struct ComponentKind {
     int partList = 0;
@@ -50,19 +66,32 @@ struct ComponentKind {
     std::span<const PartPage<Record, Part>> parts;
     DocumentIds documents;
     int dimPicture = 0;
+    std::optional<RepeatedPart<Record>> repeated{};
+};
+
+struct FoundParts {
+    std::vector<stParamsMacroPart> parts;     // one per part-type value asked for
+    std::vector<stParamsMacroPart> repeated;  // in the assembly's order
 };
 
 // The file, designation and name of each part of the assembly edited in `document`, found by the
 // part-type variable; a part the assembly lacks keeps empty texts, and a later part with the same
-// type replaces an earlier one. Nothing when the document edits no macro element holding parts.
-std::optional<std::vector<stParamsMacroPart>> findParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document,
-                                                        const std::vector<double>& subPartTypes);
+// type replaces an earlier one. With `repeatedAbove`, every part whose variable lies above it is
+// listed as a copy of the repeated part. Nothing when the document edits no macro element holding
+// parts.
+std::optional<FoundParts> findParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document,
+                                    const std::vector<double>& subPartTypes,
+                                    std::optional<double> repeatedAbove = std::nullopt);
 
 template <class Record, class Part>
 class ComponentPages {
 public:
     explicit ComponentPages(const ComponentKind<Record, Part>& kind)
-        : kind_(kind), found_(kind.parts.size()), materials_(kind.parts.size()) {}
+        : kind_(kind), found_(kind.parts.size()), materials_(kind.parts.size()) {
+        if (kind.repeated)
+            for (int i = 1; i <= kind.repeated->newCount; ++i)
+                repeated_.push_back({L"", L"", fmt::format(L"{} {}", tr(kind.repeated->newName), i)});
+    }
 
     const ComponentKind<Record, Part>& kind() const { return kind_; }
 
@@ -74,14 +103,28 @@ public:
         if (editing) {
             std::vector<double> types;
             for (const auto& part : kind_.parts) types.push_back(part.subPartType);
-            auto found = findParts(document, types);
+            std::optional<double> above;
+            if (kind_.repeated) above = kind_.repeated->typesAbove;
+            repeated_.clear();
+            auto found = findParts(document, types, above);
             held = static_cast<bool>(found);
-            if (found) found_ = std::move(*found);
+            if (found) {
+                found_ = std::move(found->parts);
+                repeated_ = std::move(found->repeated);
+            }
         }
-        for (size_t i = 0; i < kind_.parts.size(); ++i) (record.*(kind_.parts[i].block)).FileName = found_[i].FileName;
+        for (size_t i = 0; i < kind_.parts.size(); ++i)
+            if (kind_.parts[i].block) (record.*(kind_.parts[i].block)).FileName = found_[i].FileName;
+        if (kind_.repeated && kind_.repeated->files) {
+            auto& files = kind_.repeated->files(record);
+            files.clear();
+            for (const auto& copy : repeated_) files.push_back(copy.FileName);
+        }
         return held;
     }
     const stParamsMacroPart& found(size_t part) const { return found_[part]; }
+    // The copies of the repeated part: those of the edited assembly, or a new fitting's.
+    const std::vector<stParamsMacroPart>& repeated() const { return repeated_; }
 
     void addPartList(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page) const {
         std::vector<std::wstring> items = {kind_.wholeItem};
@@ -113,11 +156,13 @@ public:
                        const std::wstring& wholeDesignation, const std::wstring& wholeName) const {
         addDesignation(controls, page, kind_.designation, editing, wholeDesignation, true);
         for (size_t i = 0; i < kind_.parts.size(); ++i)
-            addDesignation(controls, page, kind_.parts[i].designation, editing, found_[i].Marking, false);
+            if (kind_.parts[i].designation)
+                addDesignation(controls, page, kind_.parts[i].designation, editing, found_[i].Marking, false);
         addNameBox(controls, page, kind_.name, wholeName, true);
         for (size_t i = 0; i < kind_.parts.size(); ++i)
-            addNameBox(controls, page, kind_.parts[i].name, editing ? found_[i].Name : tr(kind_.parts[i].newName),
-                       false);
+            if (kind_.parts[i].name)
+                addNameBox(controls, page, kind_.parts[i].name, editing ? found_[i].Name : tr(kind_.parts[i].newName),
+                           false);
         for (const auto& part : kind_.parts) addSheetGroup(controls, page, part.sheet, part.formatIndex, false);
     }
 
@@ -132,7 +177,7 @@ public:
                                               {part.dims.count, L"Количество размеров", part.dimCountMin, 1000, 1, true},
                                               kDefaultDimCount, false))
                     count->SetEnabled(true);
-        addPicture(controls, page, kind_.dimPicture, 180, false);
+        if (kind_.dimPicture) addPicture(controls, page, kind_.dimPicture, 180, false);
     }
 
     // -1 while the whole fitting is chosen (or the list shows nothing known), else the part's index.
@@ -194,6 +239,7 @@ public:
         if (auto box = controls.get<vtapi::ITextEditControl>(kind_.name)) record.Name = box->GetText();
         for (size_t i = 0; i < kind_.parts.size(); ++i) {
             const PartPage<Record, Part>& page = kind_.parts[i];
+            if (!page.block) continue;
             Part& part = record.*(page.block);
             readDesignation(controls, page.designation, part.Marking, part.Obozn);
             if (auto box = controls.get<vtapi::ITextEditControl>(page.name)) part.Name = box->GetText();
@@ -227,6 +273,7 @@ private:
 
     const ComponentKind<Record, Part>& kind_;
     std::vector<stParamsMacroPart> found_;
+    std::vector<stParamsMacroPart> repeated_;
     std::vector<MaterialStart> starts_;
     std::vector<PanelMaterial> materials_;
 };

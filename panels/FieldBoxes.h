@@ -73,6 +73,14 @@ std::vector<const fields::FieldRow<Block>*> boxRowsOn(std::span<const fields::Fi
     return boxes;
 }
 
+// Whether a row's box holds a value of the block (not one only shown, nor the kind's own control).
+template <class Block>
+bool holdsValue(const fields::FieldRow<Block>& row) {
+    using fields::Entry;
+    return row.entry != Entry::Shown && row.entry != Entry::ShownCount && row.entry != Entry::Own &&
+           row.entry != Entry::None;
+}
+
 template <class Block>
 const fields::FieldRow<Block>* rowWithId(std::span<const fields::FieldRow<Block>> rows, int id) {
     for (const auto& row : rows)
@@ -168,8 +176,13 @@ void addFieldBox(PanelControls& controls, const vtapi::SmartPtr<vtapi::IProperty
         addCheckBox(controls, page, row.controlId, row.caption, start.value != 0.0, visible);
         break;
     case Entry::Shown:
-        addShownValue(controls, page, row.controlId, row.caption, visible);
+    case Entry::ShownCount:
+        addShownValue(controls, page, row.controlId, row.caption, visible, 0.0, row.entry == Entry::ShownCount);
         break;
+    case Entry::Computed:
+        addShownValue(controls, page, row.controlId, row.caption, visible, start.value);
+        break;
+    case Entry::Own:
     case Entry::None:
         break;
     }
@@ -193,7 +206,8 @@ void showFields(const PanelControls& controls, const FieldType<Block>& type, boo
 template <class Block>
 double boxValue(const PanelControls& controls, const fields::FieldRow<Block>& row) {
     switch (row.entry) {
-    case fields::Entry::Length: return controls.value(row.controlId);
+    case fields::Entry::Length:
+    case fields::Entry::Computed: return controls.value(row.controlId);
     case fields::Entry::Count: return controls.intValue(row.controlId);
     case fields::Entry::Angle:
     case fields::Entry::Choice: return controls.listValue(row.controlId);
@@ -201,6 +215,8 @@ double boxValue(const PanelControls& controls, const fields::FieldRow<Block>& ro
     case fields::Entry::Position: return indexOfTranslated(controls.listText(row.controlId), methodKeys(row.methods));
     case fields::Entry::Check: return controls.checked(row.controlId) ? 1.0 : 0.0;
     case fields::Entry::Shown:
+    case fields::Entry::ShownCount:
+    case fields::Entry::Own:
     case fields::Entry::None: break;
     }
     return 0.0;
@@ -223,7 +239,7 @@ template <class Block>
 Block readBlock(const PanelControls& controls, const FieldType<Block>& type) {
     Block block{};
     for (const auto* row : boxRows(type.rows))
-        if (row->entry != fields::Entry::Shown) setMember(*row, block, boxValue(controls, *row));
+        if (holdsValue(*row)) setMember(*row, block, boxValue(controls, *row));
     return block;
 }
 
@@ -233,7 +249,7 @@ template <class Block>
 void handOverFields(const PanelControls& controls, const FieldType<Block>& type, Block& block) {
     const int method = chosenMethod(controls, type);
     for (const auto* row : boxRows(type.rows)) {
-        if (row->entry == fields::Entry::Shown) continue;
+        if (!holdsValue(*row)) continue;
         if (row->entry == fields::Entry::Method) {
             if (method >= 0) setMember(*row, block, method);
         } else if (shownWithMethod(*row, method)) {

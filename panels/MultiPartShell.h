@@ -4,7 +4,10 @@
 // reading of "PARAMS" and of the assembly's parts, the dependent values every such panel keeps,
 // and the hand-over into the kind's record on OK. As with the single-part shell, the panel class
 // supplies its rules and pictures through its own methods and forwards its handlers here; values
-// only its kind computes it keeps current in its own ChangeControlValue before forwarding.
+// only its kind computes it keeps current in its own ChangeControlValue before forwarding. A control
+// only one kind has (the reducing elbow's sector grid) the panel lays out itself where its row
+// stands (`addOwnControl`) and hands over itself after the rest (`handOverOwn`); what it works
+// out from the starting values it writes before the user sees the panel (`opened`).
 #pragma once
 
 #include <optional>
@@ -32,6 +35,7 @@ struct MultiPartKind {
     std::optional<MaterialIds> material{};        // the whole fitting's sheet; none when each part has its own
     int typePicture = 0;
     ErrorLinkIds errorLink;
+    const wchar_t* drawingPage = L"Параметры размеров";  // the parts' drawing settings
     // Whether an edit that finds no parts or no stored values is refused. Where a part's file
     // decides what is rebuilt over it (the offset's pipes), opening with new values would rebuild
     // something else under the assembly's name; elsewhere the panel opens on the starting values
@@ -84,8 +88,8 @@ public:
             for (const auto* row : boxRows(type_.rows)) starts.push_back(startOf(*row, stored ? &*stored : nullptr));
         }
 
-        if (!shell_.open(document, {L"Параметры", L"", L"Материал", L"Документы", L"Оформление",
-                                    L"Параметры размеров", L""}))
+        if (!shell_.open(document, {L"Параметры", L"", L"Материал", L"Документы", L"Оформление", kind_.drawingPage,
+                                    L""}))
             return;
 
         // The part switch, then the whole fitting's boxes and each part's; the fitting shows first.
@@ -96,8 +100,15 @@ public:
         int method = 0;
         for (size_t k = 0; k < rows.size(); ++k)
             if (rows[k]->entry == fields::Entry::Method && rows[k]->part == 0) method = static_cast<int>(starts[k].value);
-        for (size_t k = 0; k < rows.size(); ++k)
+        for (size_t k = 0; k < rows.size(); ++k) {
+            if (rows[k]->page != fields::Page::Values) continue;
+            if (rows[k]->entry == fields::Entry::Own) {
+                if constexpr (requires { panel_.addOwnControl(controls, parameters, *rows[k]); })
+                    panel_.addOwnControl(controls, parameters, *rows[k]);
+                continue;
+            }
             addFieldBox(controls, parameters, *rows[k], starts[k], rows[k]->part == 0 && shownWithMethod(*rows[k], method));
+        }
 
         showPicture(addPicture(controls, shell_.page(kPicture), kind_.typePicture, 180, true),
                     panel_.GetPathSlideParams(shell_.command(), theme));
@@ -108,9 +119,15 @@ public:
         addDocumentsPage(controls, shell_.page(kDocuments), kind_.components.documents);
         parts_.addDesignPage(controls, shell_.page(kDesign), editing, editing ? getMarking(document) : std::wstring(),
                              editing ? getPartName(document) : tr(kind_.components.wholeItem));
-        parts_.addDimensioningPage(controls, shell_.page(kDimensions));
+        // The parts' drawing settings: their own rows (the bend lines), then their dimensioning.
+        auto drawingPage = shell_.page(kDimensions);
+        for (size_t k = 0; k < rows.size(); ++k)
+            if (rows[k]->page == fields::Page::Drawing)
+                addFieldBox(controls, drawingPage, *rows[k], starts[k], rows[k]->part == 0);
+        parts_.addDimensioningPage(controls, drawingPage);
         shell_.showPage(kDimensions, false);
         addErrorLink(controls, shell_.page(kErrors), kind_.errorLink);
+        if constexpr (requires { panel_.opened(editing); }) panel_.opened(editing);
 
         shell_.run(panel_, document, vtapi::vtDocumentTypeAssembly);
     }
@@ -135,6 +152,7 @@ public:
                 if constexpr (requires { record.s; }) record.s = controls.value(ids.thickness);
             }
             writeDocuments(builder, controls, kind_.components.documents);
+            if constexpr (requires { panel_.handOverOwn(builder, record); }) panel_.handOverOwn(builder, record);
         });
     }
 
@@ -150,13 +168,13 @@ public:
             reloadDimPicture(theme);
             const int chosen = parts_.current(controls);
             shell_.showPage(kDocuments, !part);
-            shell_.showPage(kDimensions, parts_.hasDimensioning(chosen));
+            shell_.showPage(kDimensions, parts_.hasDimensioning(chosen) || hasDrawingRows(chosen + 1));
             shell_.showPage(kMaterial, kind_.material || (part && kind_.components.parts[chosen].material));
             return;
         }
-        if (kind_.material && changeMaterialValue(id, *kind_.material, material_, diameterOf(0))) return;
+        if (kind_.material && changeMaterialValue(id, *kind_.material, material_, bendRadiusOf(0))) return;
         if (const int part = parts_.partOfMaterial(id); part >= 0) {
-            changeMaterialValue(id, *kind_.components.parts[part].material, parts_.material(part), diameterOf(part + 1));
+            changeMaterialValue(id, *kind_.components.parts[part].material, parts_.material(part), bendRadiusOf(part + 1));
             return;
         }
         for (size_t i = 0; i < kind_.components.parts.size(); ++i) {
@@ -173,17 +191,16 @@ public:
             if (page.material) {
                 const MaterialIds& ids = *page.material;
                 if (id == ids.thickness || id == ids.kMode || id == ids.material) {
-                    changeMaterialValue(id, ids, parts_.material(i), diameterOf(static_cast<int>(i) + 1));
+                    changeMaterialValue(id, ids, parts_.material(i), bendRadiusOf(static_cast<int>(i) + 1));
                     return;
                 }
             }
         }
         const auto* row = rowWithId(type_.rows, id);
         if (!row) return;
-        if (row->role == fields::Role::ShellDiameter) {
+        if (row->role != fields::Role::Plain) {
             const MaterialIds* ids = materialOfView(row->part);
-            if (ids && isAutomaticK(controls, *ids))
-                setAutomaticK(controls, shellBendRadius(controls, controls.value(id), *ids), *ids);
+            if (ids && isAutomaticK(controls, *ids)) setAutomaticK(controls, bendRadiusOf(row->part), *ids);
         }
         // A part cut from a sheet of its own follows the diameter of its own shell only.
         for (const PartPage<Record, Part>& page : kind_.components.parts)
@@ -237,6 +254,7 @@ public:
     // -1 while the whole fitting is chosen, else the chosen part's index.
     int currentPart() const { return parts_.current(shell_.controls()); }
     int method() const { return chosenMethod(shell_.controls(), type_); }
+    const ComponentPages<Record, Part>& parts() const { return parts_; }
     // Every box of the fitting, as the panel shows it now.
     Record read() const { return readBlock(shell_.controls(), type_); }
 
@@ -248,6 +266,26 @@ private:
         const int method = chosenMethod(controls, type_);
         for (const auto* row : boxRows(type_.rows))
             controls.show(row->controlId, row->part == view && shownWithMethod(*row, method));
+    }
+
+    // The radius the sheet of a view (0 the whole fitting, n its n-th part) is bent to, which the
+    // automatic neutral-layer coefficient follows: the box that enters it, else half the shell's
+    // diameter less the sheet.
+    double bendRadiusOf(int view) const {
+        const PanelControls& controls = shell_.controls();
+        const fields::FieldRow<Record>* radius = nullptr;
+        for (const auto& row : type_.rows)
+            if (row.controlId != 0 && row.role == fields::Role::BendRadius && (row.part == view || !radius)) radius = &row;
+        if (radius) return controls.value(radius->controlId);
+        const MaterialIds* ids = materialOfView(view);
+        return ids ? shellBendRadius(controls, diameterOf(view), *ids) : 0.0;
+    }
+
+    // Whether a view has settings of its own on the drawing's page.
+    bool hasDrawingRows(int view) const {
+        for (const auto* row : boxRowsOn(type_.rows, fields::Page::Drawing))
+            if (row->part == view) return true;
+        return false;
     }
 
     // The shell diameter of a view (0 the whole fitting, n its n-th part), else the fitting's.
@@ -266,15 +304,16 @@ private:
         return kind_.material ? &*kind_.material : nullptr;
     }
 
-    // A change in a material block; false when `id` is none of its boxes that matter.
-    bool changeMaterialValue(int id, const MaterialIds& ids, PanelMaterial& material, double diameter) {
+    // A change in a material block; false when `id` is none of its boxes that matter. The bend
+    // radius is read after the change, the sheet's thickness counting.
+    bool changeMaterialValue(int id, const MaterialIds& ids, PanelMaterial& material, double bendRadius) {
         PanelControls& controls = shell_.controls();
         if (id == ids.thickness) {
-            if (isAutomaticK(controls, ids)) setAutomaticK(controls, shellBendRadius(controls, diameter, ids), ids);
+            if (isAutomaticK(controls, ids)) setAutomaticK(controls, bendRadius, ids);
             return true;
         }
         if (id == ids.kMode) {
-            applyKMode(controls, shellBendRadius(controls, diameter, ids), ids);
+            applyKMode(controls, bendRadius, ids);
             return true;
         }
         if (id == ids.material) {

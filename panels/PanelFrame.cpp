@@ -144,14 +144,17 @@ vtapi::SmartPtr<vtapi::ICheckBoxControl> addCheckBox(PanelControls& controls,
 
 vtapi::SmartPtr<vtapi::INumericEditControl> addShownValue(PanelControls& controls,
                                                           const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
-                                                          int id, const wchar_t* caption, bool visible) {
-    auto edit = controls.add<vtapi::INumericEditControl>(page, vtapi::vtControlRealEdit, id);
+                                                          int id, const wchar_t* caption, bool visible,
+                                                          double value, bool integer) {
+    auto edit = controls.add<vtapi::INumericEditControl>(page,
+                                                         integer ? vtapi::vtControlIntEdit : vtapi::vtControlRealEdit, id);
     if (!edit) return edit;
     edit->SetStyleFlagB(false);
     edit->SetStyleFlagA(false);
     edit->SetVisible(visible);
     edit->SetCaption(tr(caption));
-    edit->SetValue(0.0);
+    if (integer) edit->SetIntValue(static_cast<int>(value));
+    else edit->SetValue(value);
     edit->SetEnabled(false);
     return edit;
 }

@@ -100,10 +100,12 @@ vtapi::SmartPtr<vtapi::IComboListControl> addTextList(PanelControls& controls,
 vtapi::SmartPtr<vtapi::ICheckBoxControl> addCheckBox(PanelControls& controls,
                                                      const vtapi::SmartPtr<vtapi::IPropertyControls>& page, int id,
                                                      const wchar_t* caption, bool checked, bool visible);
-// A value the panel works out and only shows: a real box without range, starting at 0, locked.
+// A value the panel works out and only shows: a box without range, locked, starting at `value`
+// (a whole number in an integer box).
 vtapi::SmartPtr<vtapi::INumericEditControl> addShownValue(PanelControls& controls,
                                                           const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
-                                                          int id, const wchar_t* caption, bool visible);
+                                                          int id, const wchar_t* caption, bool visible,
+                                                          double value = 0.0, bool integer = false);
 vtapi::SmartPtr<vtapi::IPictureControl> addPicture(PanelControls& controls,
                                                    const vtapi::SmartPtr<vtapi::IPropertyControls>& page, int id,
                                                    int height, bool visible);

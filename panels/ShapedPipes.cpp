@@ -66,24 +66,32 @@ PolygonRadii polygonRadii(const ShapedEntries& e) {
     return {};
 }
 
+void checkRectSection(ErrorList& errors, double A, double B, double Rv, double Z, double s) {
+    // Each side keeps a straight run between its two corner bends.
+    const double corners = 2 * (Rv + s);
+    if (!(A > corners)) errors.add(L"Размер A должен быть больше", corners);
+    if (!(B > corners)) errors.add(L"Размер B должен быть больше", corners);
+    if (!(Z < B - corners)) errors.add(L"Зазор Z должен быть меньше", B - corners);
+}
+
+void checkPolygonSection(ErrorList& errors, const PolygonRadii& radii, double Rv, double s) {
+    if (!(radii.Rm > Rv)) errors.add(L"Должно выполняться условие: (Rv<Rm).");
+    if (!(radii.Rm > 2 * s)) errors.add(L"Радиус вписанной окружности Rm должен быть больше", 2 * s);
+}
+
 ErrorList checkShaped(const ShapedEntries& e) {
     ErrorList errors;
     switch (e.command) {
-    case 231: {
-        const double corners = 2 * (e.Rv + e.s);
-        if (!(e.A > corners)) errors.add(L"Размер A должен быть больше", corners);
-        if (!(e.B > corners)) errors.add(L"Размер B должен быть больше", corners);
-        if (!(e.Z < e.B - corners)) errors.add(L"Зазор Z должен быть меньше", e.B - corners);
+    case 231:
+        checkRectSection(errors, e.A, e.B, e.Rv, e.Z, e.s);
         if (!cutsLeaveWall(e, e.A)) errors.add(kReduceCuts);
         break;
-    }
     case 232: {
         const PolygonRadii r = polygonRadii(e);
         // Across the section in the plane of the cuts: corner to corner with an even count of
         // faces, face to corner with an odd one.
         const double across = e.n % 2 == 0 ? 2 * r.Rm : r.Rm + r.Rb;
-        if (!(r.Rm > e.Rv)) errors.add(L"Должно выполняться условие: (Rv<Rm).");
-        if (!(r.Rm > 2 * e.s)) errors.add(L"Радиус вписанной окружности Rm должен быть больше", 2 * e.s);
+        checkPolygonSection(errors, r, e.Rv, e.s);
         if (!cutsLeaveWall(e, across)) errors.add(kReduceCuts);
         break;
     }

@@ -23,24 +23,26 @@ TEST(PolygonSection, EitherRadiusGivesOneRegularPolygon) {
         EXPECT_NEAR(byRb->block.Rm, Rm, 1e-9);
         ASSERT_EQ(byRm->corners.size(), size_t(n));
         ASSERT_EQ(byRb->corners.size(), size_t(n));
+        // The part sketches the inner surface, s = 2 inside the entered faces: every face one chord
+        // of the circle (Rm - s) / cos(180/n), touching the circle Rm - s.
+        const double inner = Rm - 2.0;
         double perimeter = 0;
         for (int i = 0; i < n; ++i) {
             const Point2D from = byRm->corners[size_t((i + n - 1) % n)], to = byRm->corners[size_t(i)];
             EXPECT_NEAR(distance(byRb->corners[size_t(i)], to), 0, 1e-9);
-            // Every face one chord of the circumscribed circle, touching the inscribed one.
-            EXPECT_NEAR(distance(from, to), 2 * Rm * std::tan(half), 1e-9) << i;
-            EXPECT_NEAR(std::hypot((from.x + to.x) / 2, (from.y + to.y) / 2), Rm, 1e-9) << i;
+            EXPECT_NEAR(distance(from, to), 2 * inner * std::tan(half), 1e-9) << i;
+            EXPECT_NEAR(std::hypot((from.x + to.x) / 2, (from.y + to.y) / 2), inner, 1e-9) << i;
             perimeter += distance(from, to);
         }
-        EXPECT_NEAR(perimeter, 2 * n * byRm->block.Rb * std::sin(half), 1e-9);
-        // Face 0 stands square to +X at Rm; the seam face lies opposite it.
-        EXPECT_NEAR(byRm->corners.back().x, Rm, 1e-9);
-        EXPECT_NEAR(byRm->corners.front().x, Rm, 1e-9);
+        EXPECT_NEAR(perimeter, 2 * n * inner / std::cos(half) * std::sin(half), 1e-9);
+        // Face 0 stands square to +X, s inside Rm; the seam face lies opposite it.
+        EXPECT_NEAR(byRm->corners.back().x, inner, 1e-9);
+        EXPECT_NEAR(byRm->corners.front().x, inner, 1e-9);
         EXPECT_EQ(byRm->seamFace, n / 2);
-        // Both end cuts hinge in the plane of face 0, across the circumscribed radius.
+        // Both end cuts hinge in the plane of face 0's outer surface, across the circumscribed radius.
         EXPECT_EQ(byRm->cuts.hingeX, Rm);
         EXPECT_NEAR(byRm->cuts.halfY, Rm / std::cos(half), 1e-12);
-        EXPECT_EQ(byRm->bendRadius, 7.0);
+        EXPECT_EQ(byRm->bendRadius, 5.0);  // Rv, of the inner surface
     }
 }
 

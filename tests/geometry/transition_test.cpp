@@ -121,10 +121,12 @@ TEST(Transition, EndsAsThePartSketchesThem) {
         const auto transition = completeTransition(block, c.kind);
         ASSERT_TRUE(transition);
         EXPECT_EQ(transition->r, 50.0);
+        // Both ends are the inner surface, s = 2 inside: the sheet grows out to the entered sizes.
+        EXPECT_EQ(transitionRoundRadius(*transition), 48.0);
         const Point2D centre = transitionRoundCentre(*transition);
         EXPECT_EQ(centre.x, c.roundCentre.x);
         EXPECT_EQ(centre.y, c.roundCentre.y);
-        // Five segments: the rectangle 300 x 200 about its centre, its side x = -a open by 0.001
+        // Five segments: the rectangle 296 x 196 about its centre, its side x = -a open by 0.001
         // about the centre line.
         const Outline rectangle = transitionRectangleEnd(*transition);
         ASSERT_EQ(rectangle.size(), 5u);
@@ -132,12 +134,14 @@ TEST(Transition, EndsAsThePartSketchesThem) {
         for (const Piece& side : rectangle) {
             perimeter += distance(side.points[0], side.points[1]);
             for (const Point2D& q : side.points) {
-                EXPECT_LE(std::abs(q.x - c.rectangleCentre.x), 150 + 1e-12);
-                EXPECT_LE(std::abs(q.y - c.rectangleCentre.y), 100 + 1e-12);
+                EXPECT_LE(std::abs(q.x - c.rectangleCentre.x), 148 + 1e-12);
+                EXPECT_LE(std::abs(q.y - c.rectangleCentre.y), 98 + 1e-12);
             }
         }
-        EXPECT_NEAR(perimeter, 2 * (300 + 200) - 0.001, 1e-9);
+        EXPECT_NEAR(perimeter, 2 * (296 + 196) - 0.001, 1e-9);
     }
-    // A round end too small to hold the seam gap is refused.
+    // A round end whose inner surface is too small to hold the seam gap is refused.
     EXPECT_FALSE(completeTransition({300, 200, 0.0009, 250, 0, 0, 12, 2.0, false, 0, false}, TransitionKind::RoundInside));
+    EXPECT_FALSE(completeTransition({300, 200, 4.0009, 250, 0, 0, 12, 2.0, false, 0, false}, TransitionKind::RoundInside));
+    EXPECT_TRUE(completeTransition({300, 200, 4.0011, 250, 0, 0, 12, 2.0, false, 0, false}, TransitionKind::RoundInside));
 }

@@ -83,15 +83,16 @@ TEST(ShapedModel, PolygonSeamInTheMiddleOfTheOppositeFace) {
     EXPECT_EQ(param(content, "Rm"), 50.0);
     const auto segments = shapesOf(objectRef(content, "#1"));
     ASSERT_EQ(segments.size(), 5u);
-    EXPECT_NEAR(segments[0]["values"]["X1"].get<double>(), 50.0, 1e-9);  // face 0 at x = Rm
+    // The inner surface: face 0 at x = Rm - s, the sheet growing out to Rm; bent round Rv inside.
+    EXPECT_NEAR(segments[0]["values"]["X1"].get<double>(), 48.0, 1e-9);
     const auto first = segments[2]["values"];
     const auto second = segments[3]["values"];
-    EXPECT_NEAR(first["X1"].get<double>(), -50.0, 1e-9);
-    EXPECT_NEAR(first["Y1"].get<double>(), 50.0, 1e-9);
+    EXPECT_NEAR(first["X1"].get<double>(), -48.0, 1e-9);
+    EXPECT_NEAR(first["Y1"].get<double>(), 48.0, 1e-9);
     EXPECT_NEAR(first["Y2"].get<double>(), 0.0005, 1e-9);
     EXPECT_NEAR(second["Y1"].get<double>(), -0.0005, 1e-9);
-    EXPECT_NEAR(second["Y2"].get<double>(), -50.0, 1e-9);
-    EXPECT_EQ(firstArg(objectRef(content, "#2"), "SetBendRadius"), 7.0);
+    EXPECT_NEAR(second["Y2"].get<double>(), -48.0, 1e-9);
+    EXPECT_EQ(firstArg(objectRef(content, "#2"), "SetBendRadius"), 5.0);
     EXPECT_EQ(firstArg(objectRef(content, "#3"), "SetX"), 50.0);
     EXPECT_NEAR(firstArg(objectRef(content, "#4"), "SetY").get<double>(), 70.7107, 5e-5);
     EXPECT_EQ(firstArg(objectRef(content, "#7"), "SetAngle"), 150.0);

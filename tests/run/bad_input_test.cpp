@@ -95,6 +95,14 @@ void expectSoundSavedFile(const fs::path& file) {
         ASSERT_FALSE(json.is_discarded()) << file;
         std::vector<std::string> path;
         expectNoStrayNull(json, path, file);
+        // The density (property 10) always has a value: a null there was a density that was not
+        // finite in kg/m³ (the material's name, property 9, may be left without one).
+        if (json.contains("properties"))
+            for (const auto& property : json["properties"]) {
+                if (property.value("id", 0) == 10) {
+                    EXPECT_TRUE(property["value"].is_number()) << file << " density";
+                }
+            }
     }
 }
 
@@ -158,6 +166,30 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
     const fs::path intact = dir.path / "intact.zpd";
     fs::copy_file(part, intact);
 
+    // Stored values no panel can give, in a 201 part and a freshly saved 204 part.
+    const ProcessResult fresh204 = runTesmar({"--out", (dir.path / "fresh204").string(), "204"});
+    ASSERT_EQ(fresh204.status, 0) << fresh204.err;
+    const nlohmann::json saved204 = nlohmann::json::parse(readFile(onlyFileEndingIn(dir.path / "fresh204", ".zpd")));
+    auto withStored = [&](const nlohmann::json& from, const std::string& name, const std::string& key, const nlohmann::json& value) {
+        nlohmann::json copy = from;
+        bool found = false;
+        for (auto& e : copy["storage"]["PARAMS"])
+            if (e["key"] == key) {
+                for (const char* type : {"double", "int32"})
+                    if (e.contains(type)) e[type] = value;
+                found = true;
+            }
+        EXPECT_TRUE(found) << key;
+        const fs::path file = dir.path / name;
+        std::ofstream(file) << copy.dump(2);
+        return file;
+    };
+    const fs::path hugeD = withStored(saved, "D-1e308.zpd", "D", 1e308);
+    const fs::path hugeH = withStored(saved, "H-1e308.zpd", "H", 1e308);
+    const fs::path hugeDensity = withStored(saved, "density-1e308.zpd", "Ro", 1e308);
+    const fs::path millionPoints = withStored(saved204, "points-1e6.zpd", "CountPoints", 1000000);
+    const fs::path hugeSeam = withStored(saved204, "B-1e308.zpd", "B", 1e308);
+
     const fs::path folder = dir.path / "a-folder.zpd";
     fs::create_directories(folder);
     const fs::path pipe = dir.path / "a-pipe.zpd";
@@ -195,6 +227,13 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
          none},
         {"--out naming a file", {"201", "--out", plainFile.string()}, 5, {"not saved: " + plainFile.string() + "/"},
          "unsaved", plainFile},
+        {"a stored diameter of 1e308", {"--open", hugeD.string(), "--edit", "201"}, 6, {}, "refused", hugeD},
+        {"a stored height of 1e308", {"--open", hugeH.string(), "--edit", "201"}, 6, {}, "refused", hugeH},
+        {"a stored density of 1e308", {"--open", hugeDensity.string(), "--edit", "201"}, 6, {}, "refused",
+         hugeDensity},
+        {"a stored accuracy of a million points", {"--open", millionPoints.string(), "--edit", "204"}, 6, {},
+         "refused", millionPoints},
+        {"a stored seam angle of 1e308", {"--open", hugeSeam.string(), "--edit", "204"}, 6, {}, "refused", hugeSeam},
         {"control characters in the name and designation",
          {"--set", "343=Тр\nуба\u202e\t1\x7f", "--set", "342=ТМ\r01\u2066", "201"}, 0, {}, "ok", none},
     };
@@ -224,6 +263,11 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
             const nlohmann::json rep = nlohmann::json::parse(readFile(report));
             EXPECT_EQ(rep.at("result"), row.result);
             EXPECT_EQ(rep.at("unsaved").empty(), row.status != 5) << rep.dump(2);
+            if (row.status == 6) {
+                // One refusal, told once, and nothing written.
+                EXPECT_EQ(rep.at("messages").size(), 1u) << rep.dump(2);
+                EXPECT_TRUE(rep.at("files").empty()) << rep.dump(2);
+            }
             if (row.status == 5) {
                 // The library's own word on each failed save stays as it was.
                 EXPECT_NE(r.out.find("[Сообщение] Не удалось сохранить файл:"), std::string::npos) << r.out;

@@ -1,6 +1,6 @@
-// The transitions, the offset pipe and the shaped pipes through tesmar-run: entries on the panel ->
-// a saved part (for the offset an assembly of its three pipes) -> reopened in edit mode, the panel
-// shows the same entries. A part kept from an earlier build must keep showing them too.
+// The transitions, the offset pipe, the shaped pipes and the tees through tesmar-run: entries on the
+// panel -> a saved part (for the offset and the tees an assembly of their pipes) -> reopened in edit
+// mode, the panel shows the same entries. A part kept from an earlier build must keep showing them too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +64,23 @@ const RoundTrip kTrips[] = {
       "306=1200", "--set", "331=2", "--set", "341=Утка 5", "--set", "301=Патрубок левый", "--set", "312=180", "--set",
       "313=24", "--set", "342=Левый 5", "--set", "301=Патрубок правый", "--set", "323=0", "--set", "344=Правый 5"},
      {{302, "По углу C"}, {308, "45"}, {303, "250"}, {306, "1200"}, {331, "2"}, {341, "Утка 5"}},
+     nullptr},
+    {"251", "assembly", "Тройник 1.zad",
+     {"--set", "335=0", "--set", "336=0", "--set", "302=90", "--set", "303=300", "--set", "304=450", "--set", "305=350",
+      "--set", "306=400", "--set", "331=2", "--set", "341=Тройник 1"},
+     {{302, "90"}, {303, "300"}, {304, "450"}, {305, "350"}, {306, "400"}, {331, "2"}, {341, "Тройник 1"}},
+     nullptr},
+    {"252", "assembly", "Тройник 2.zad",
+     {"--set", "328=0", "--set", "329=0", "--set", "302=300", "--set", "303=450", "--set", "304=350", "--set", "305=400",
+      "--set", "324=2", "--set", "334=Тройник 2"},
+     {{302, "300"}, {303, "450"}, {304, "350"}, {305, "400"}, {324, "2"}, {334, "Тройник 2"}},
+     nullptr},
+    {"253", "assembly", "Тройник 3.zad",
+     {"--set", "337=0", "--set", "338=0", "--set", "303=60", "--set", "304=200", "--set", "305=400", "--set", "306=1000",
+      "--set", "307=500", "--set", "308=450", "--set", "309=2", "--set", "310=10", "--set", "311=20", "--set",
+      "342=Тройник 3"},
+     {{303, "60"}, {304, "200"}, {305, "400"}, {306, "1000"}, {307, "500"}, {308, "450"}, {309, "2"}, {310, "10"},
+      {311, "20"}, {342, "Тройник 3"}},
      nullptr},
 };
 

@@ -15,11 +15,16 @@ using Result = hostsim::SessionOutcome::Result;
 
 // The report's result word: an output chosen but not written is told before a cancelled save dialog,
 // which also means the outputs were not all saved.
+// Confirmed, yet the library wrote nothing and told the user why: it refused the values (a part
+// reopened with values no panel can give). A run whose outputs were all unticked tells nothing.
+bool refused(hostsim::SimApplication& app) { return app.filesWritten().empty() && !app.messages().empty(); }
+
 const char* resultWord(hostsim::SimApplication& app) {
     switch (app.outcome().result) {
     case Result::Ok:
         if (!app.unsavedOutputs().empty()) return "unsaved";
-        return app.saveDialogCancelled() ? "cancelled" : "ok";
+        if (app.saveDialogCancelled()) return "cancelled";
+        return refused(app) ? "refused" : "ok";
     case Result::Invalid: return "invalid";
     default: return "cancelled";
     }
@@ -33,7 +38,8 @@ int exitStatus(hostsim::SimApplication& app) {
     switch (outcome.result) {
     case Result::Ok:
         if (!app.unsavedOutputs().empty()) return 5;
-        return app.saveDialogCancelled() ? 4 : 0;
+        if (app.saveDialogCancelled()) return 4;
+        return refused(app) ? 6 : 0;
     case Result::Invalid: return 3;
     case Result::BadArgument: return 2;
     default: return 4;

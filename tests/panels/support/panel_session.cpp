@@ -37,6 +37,42 @@ void markUnset(TesmarBuilder& r) {
         pipe->CountPoints = pipe->idxDimMethod = pipe->CountDims = kUnsetInt;
         pipe->Marking = pipe->Obozn = pipe->Name = pipe->FileName = kUnsetText;
     }
+    auto unsetPiece = [](auto& piece) {
+        if constexpr (requires { piece.B; }) piece.B = kUnset;
+        piece.CountPoints = kUnsetInt;
+        piece.Marking = piece.Obozn = piece.Name = piece.FileName = kUnsetText;
+        piece.Sheet = FormatSheet{vtapi::vtFormatA0, kUnsetInt, true, kUnset, kUnset};
+        if constexpr (requires { piece.idxDimMethod; }) piece.idxDimMethod = piece.CountDims = kUnsetInt;
+        if constexpr (requires { piece.idxBendLinePos; }) {
+            piece.idxBendLinePos = kUnsetInt;
+            piece.IsLeaderShelfText = false;
+        }
+    };
+    auto unsetElbow = [&](auto& elbow) {
+        elbow.CountSectors = kUnsetInt;
+        elbow.Marking = elbow.Obozn = elbow.Name = kUnsetText;
+        elbow.s = kUnset;
+        unsetPiece(elbow.Half_Sector_1);
+        unsetPiece(elbow.Half_Sector_2);
+    };
+    auto& e1 = r.Params_Taps_Type1;
+    unsetElbow(e1);
+    e1.A = e1.D = e1.R = e1.L1 = e1.L2 = kUnset;
+    unsetPiece(e1.Sector);
+    auto& e2 = r.Params_Taps_Type2;
+    unsetElbow(e2);
+    e2.C = e2.A = e2.B = e2.Rv = e2.Z = e2.R = e2.L1 = e2.L2 = kUnset;
+    unsetPiece(e2.Sector);
+    auto& e3 = r.Params_Taps_Type3;
+    unsetElbow(e3);
+    e3.idxSposobBuild = e3.n = kUnsetInt;
+    e3.C = e3.Rb = e3.Rm = e3.L1 = e3.L2 = e3.R = e3.Rv = kUnset;
+    unsetPiece(e3.Sector);
+    auto& e4 = r.Params_Taps_Type4;
+    unsetElbow(e4);
+    e4.C = e4.d = e4.D = e4.R = e4.l1 = e4.l2 = e4.l3 = e4.L1 = e4.l4 = e4.l5 = e4.l6 = e4.L2 = kUnset;
+    e4.Sector = {kUnset, kUnsetInt, {kUnsetText}, {kUnsetText}, {kUnsetText},
+                 FormatSheet{vtapi::vtFormatA0, kUnsetInt, true, kUnset, kUnset}, kUnsetInt, kUnsetInt, {kUnsetText}};
     auto unsetPipe = [](auto& pipe) {
         pipe.B = kUnset;
         pipe.CountPoints = pipe.idxDimMethod = pipe.CountDims = kUnsetInt;

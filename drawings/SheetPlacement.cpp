@@ -1,0 +1,134 @@
+// The placement of a drawing's tables on its sheet; see SheetPlacement.h.
+#include "drawings/SheetPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/Scale.h"
+
+namespace drawing {
+
+namespace {
+
+// Below this, two boxes that only meet along an edge are not counted as overlapping.
+constexpr double kTouch = 1e-9;
+
+}  // namespace
+
+bool PaperBox::overlaps(const PaperBox& o) const {
+    return x0 < o.x1 - kTouch && o.x0 < x1 - kTouch && y0 < o.y1 - kTouch && o.y0 < y1 - kTouch;
+}
+
+bool PaperBox::inside(const PaperBox& o) const {
+    return x0 >= o.x0 - kTouch && x1 <= o.x1 + kTouch && y0 >= o.y0 - kTouch && y1 <= o.y1 + kTouch;
+}
+
+PaperBox onPaper(Point2D origin, double m, const PaperBox& b) {
+    return {origin.x + b.x0 * m, origin.y + b.y0 * m, origin.x + b.x1 * m, origin.y + b.y1 * m};
+}
+
+PaperBox boundsOf(const geometry::Outline& outline) {
+    PaperBox b{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+               -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    auto add = [&](Point2D p) {
+        b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x), b.y1 = std::max(b.y1, p.y);
+    };
+    for (const geometry::Piece& piece : outline) {
+        for (const Point2D& p : piece.points) add(p);
+        // An arc may bulge past its ends: its whole circle is a safe bound.
+        if (piece.kind == geometry::Piece::Kind::Arc) {
+            add({piece.centre.x - piece.radius, piece.centre.y - piece.radius});
+            add({piece.centre.x + piece.radius, piece.centre.y + piece.radius});
+        }
+    }
+    if (b.x0 > b.x1) return {};
+    return b;
+}
+
+std::vector<PaperBox> viewBoxes(const ViewsLayout& layout, const ViewsBlock& block, const PaperBox& development) {
+    const double m = layout.m;
+    return {onPaper(layout.main, m, {0.0, 0.0, block.mainWidth, block.mainHeight}),
+            onPaper(layout.top, m, {0.0, 0.0, block.mainWidth, block.topHeight}),
+            onPaper(layout.development, m, development)};
+}
+
+PaperBox sheetField(double Ws, double Hs) { return {20.0, 5.0, Ws - 5.0, Hs - 5.0}; }
+
+std::vector<PaperBox> sheetFixedBoxes(double Ws, double Hs) {
+    return {{Ws - 190.0, 5.0, Ws - 5.0, 90.0},   // title block, the requirements above it
+            {Ws - 60.0, Hs - 20.0, Ws - 5.0, Hs - 5.0}};  // roughness sign
+}
+
+std::optional<std::vector<Point2D>> placeBoxes(double Ws, double Hs, const std::vector<PaperBox>& views,
+                                               const std::vector<WantedBox>& boxes) {
+    const PaperBox field = sheetField(Ws, Hs).grown(-kTableClearance);
+    std::vector<PaperBox> taken;
+    for (const PaperBox& b : sheetFixedBoxes(Ws, Hs)) taken.push_back(b.grown(kTableClearance));
+    for (const PaperBox& v : views) taken.push_back(v.grown(kViewClearance));
+
+    std::vector<Point2D> placed;
+    for (const WantedBox& want : boxes) {
+        const double w = want.width, h = want.height;
+        auto boxAt = [&](double x, double y) { return PaperBox{x, y - h, x + w, y}; };
+        auto clear = [&](double x, double y) {
+            const PaperBox b = boxAt(x, y);
+            return b.inside(field) &&
+                   std::none_of(taken.begin(), taken.end(), [&](const PaperBox& t) { return t.overlaps(b); });
+        };
+        // The nearest clear place has each coordinate either the wanted one or one that brings an
+        // edge of the table against an edge of the field or of something taken.
+        std::vector<double> xs{want.topLeft.x, field.x0, field.x1 - w};
+        std::vector<double> ys{want.topLeft.y, field.y1, field.y0 + h};
+        for (const PaperBox& t : taken) {
+            xs.insert(xs.end(), {t.x1, t.x0 - w});
+            ys.insert(ys.end(), {t.y0, t.y1 + h});
+        }
+        std::optional<Point2D> best;
+        double bestDistance = std::numeric_limits<double>::infinity();
+        for (double x : xs)
+            for (double y : ys) {
+                const double d = std::hypot(x - want.topLeft.x, y - want.topLeft.y);
+                if (d < bestDistance && clear(x, y)) {
+                    best = Point2D{x, y};
+                    bestDistance = d;
+                }
+            }
+        if (!best) return std::nullopt;
+        placed.push_back(*best);
+        taken.push_back(boxAt(best->x, best->y).grown(kTableClearance));
+    }
+    return placed;
+}
+
+double nextSmallerScale(double m) {
+    // The standard scales are those the views' scale is chosen from.
+    const Scale scales(1.0, 1.0, 1.0, 1.0);
+    double smaller = m;
+    for (const stESKD_Scale& s : scales.Scales)
+        if (s.DblScale < m * (1.0 - 1e-9)) smaller = s.DblScale;
+    return smaller;
+}
+
+SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
+                    const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
+                    const std::function<std::vector<WantedBox>(const ViewsLayout&)>& boxes) {
+    SheetPlan plan;
+    plan.layout = layoutViews(Ws, Hs, block);
+    for (;;) {
+        const std::vector<WantedBox> wanted = boxes(plan.layout);
+        if (const auto placed = placeBoxes(Ws, Hs, views(plan.layout), wanted)) {
+            plan.boxes = *placed;
+            return plan;
+        }
+        const double smaller = nextSmallerScale(plan.layout.m);
+        if (smaller == plan.layout.m) {
+            for (const WantedBox& w : wanted) plan.boxes.push_back(w.topLeft);
+            return plan;
+        }
+        plan.layout = layoutViewsAt(Ws, Hs, block, smaller);
+    }
+}
+
+}  // namespace drawing

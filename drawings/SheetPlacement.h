@@ -1,0 +1,87 @@
+// Where a drawing's tables go on the sheet. A coordinate table whose values run off the sheet, or
+// lie under the title block, the technical requirements or another table, is lost in print, and
+// the shop cuts from those values. Plain values in sheet millimetres, y up from the sheet's bottom
+// edge, as views are placed; no host calls.
+//
+// The rule, in the order a builder asks:
+// 1. A table stands where its drawing wants it (under the development) when that place lies inside
+//    the frame and clear of the title block, the place of the technical requirements above it, the
+//    roughness sign, every view (with room for its dimensions) and the tables placed before it.
+// 2. Otherwise it goes to the nearest such place on the sheet: the least move.
+// 3. When the sheet has no such place for every table, the views are drawn at the next smaller
+//    standard scale and the tables placed again from 1; down to the smallest scale, where a
+//    table with no place at all keeps the place its drawing wants.
+// Every drawing with a table lays out its sheet through `planSheet`.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "drawings/DrawingSkeleton.h"
+#include "geometry/Outline.h"
+
+namespace drawing {
+
+struct PaperBox {
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+
+    double width() const { return x1 - x0; }
+    double height() const { return y1 - y0; }
+    // Sharing more than an edge.
+    bool overlaps(const PaperBox& other) const;
+    bool inside(const PaperBox& other) const;
+    PaperBox grown(double by) const { return {x0 - by, y0 - by, x1 + by, y1 + by}; }
+};
+
+// The box of a view's own millimetres [x0, x1] x [y0, y1] on paper, the view at `origin` and scale m.
+PaperBox onPaper(Point2D origin, double m, const PaperBox& inView);
+
+// The box round an outline's points, arc ends and circles, in the outline's own millimetres.
+PaperBox boundsOf(const geometry::Outline& outline);
+
+// The boxes of the usual views on paper: the main view's column (block.mainWidth x mainHeight at
+// layout.main), the top view under it (mainWidth x topHeight at layout.top) and the development
+// (its own box at layout.development).
+std::vector<PaperBox> viewBoxes(const ViewsLayout& layout, const ViewsBlock& block, const PaperBox& development);
+
+// The sheet's fixed places: inside the frame (20 mm binding margin on the left, 5 mm elsewhere);
+// the title block (185 x 55 in the bottom right corner) together with the place of the technical
+// requirements above it, up to 90 mm from the bottom edge; the roughness sign in the top right.
+PaperBox sheetField(double Ws, double Hs);
+std::vector<PaperBox> sheetFixedBoxes(double Ws, double Hs);
+
+// What a table keeps between itself and a view's drawn shapes: the dimensions stand up to 15 mm
+// out with their figures.
+inline constexpr double kViewClearance = 20.0;
+// Between a table and the frame, the title block, the notes and another table.
+inline constexpr double kTableClearance = 2.0;
+
+// A table to place: its size on paper and where its drawing wants its top-left corner.
+struct WantedBox {
+    double width = 0.0;
+    double height = 0.0;
+    Point2D topLeft;
+};
+
+// Steps 1 and 2 of the rule, for the boxes in order: the top-left corner each one gets, or none
+// when one of them finds no place on this sheet. `views` are the drawn views' boxes on paper.
+std::optional<std::vector<Point2D>> placeBoxes(double Ws, double Hs, const std::vector<PaperBox>& views,
+                                               const std::vector<WantedBox>& boxes);
+
+// The largest standard scale below m; m itself when there is none.
+double nextSmallerScale(double m);
+
+struct SheetPlan {
+    ViewsLayout layout;
+    std::vector<Point2D> boxes;  // the top-left corner of each table on paper
+};
+
+// The whole rule: the views laid out as `layoutViews` does, the tables placed, and smaller scales
+// tried while a table finds no place. The builder says, for a layout, where its views stand and
+// which tables it wants where.
+SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
+                    const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
+                    const std::function<std::vector<WantedBox>(const ViewsLayout&)>& boxes);
+
+}  // namespace drawing

@@ -1,0 +1,105 @@
+// The property panel of the round segmented elbow (command 271): the elbow's sizes, then each
+// piece's view (rows in core/ParamFields_Taps.h), one material for the whole elbow, and each
+// piece's texts, sheet and dimensioning. The elbow frame runs it; the rules, what a piece shows and
+// the pictures are here.
+#include "panels/Tap_1.h"
+
+#include <cmath>
+
+#include "core/ParamFields_Taps.h"
+#include "geometry/Elbow.h"
+#include "panels/CylindricalPipes.h"
+
+namespace {
+
+constexpr int kCommand = 271;
+
+using fields::Elbow1Block;
+
+// The pieces in the order of the part list; each part file carries its type variable.
+const PartPage<Elbow1Block, stParams_SubPart> kPieces[] = {
+    {.block = &Elbow1Block::Half_Sector_1, .item = L"Полусектор поз.1", .newName = L"Полусектор 1", .subPartType = 1,
+     .designation = 349, .name = 352, .sheet = {470, 471, 472, 473, 474, 475, 476, 477, 478}, .dims = {344, 345},
+     .dimMethods = kDimMethodsFull},
+    {.block = &Elbow1Block::Half_Sector_2, .item = L"Полусектор поз.2", .newName = L"Полусектор 2", .subPartType = 2,
+     .designation = 350, .name = 353, .sheet = {479, 480, 481, 482, 483, 484, 485, 486, 487}, .dims = {361, 363},
+     .dimMethods = kDimMethodsFull},
+    {.block = &Elbow1Block::Sector, .item = L"Сектор поз.3", .newName = L"Сектор", .subPartType = 3,
+     .designation = 351, .name = 354, .sheet = {488, 489, 490, 491, 492, 493, 494, 495, 496}, .dims = {362, 364},
+     .dimMethods = kDimMethodsFull},
+};
+
+// A value a piece shows: to 0.01, halves away from zero.
+double shown(double value) { return std::round(value * 100.0) / 100.0; }
+
+void set(const PanelControls& controls, int id, double value) {
+    if (auto box = controls.get<vtapi::INumericEditControl>(id)) box->SetValue(value);
+}
+
+// Each piece shows its cut angle, the elbow's diameter and its height along the outer side.
+void showPiece(const PanelControls& controls, const Elbow1Block& e, ElbowPiece piece) {
+    const auto elbow = geometry::completeElbow1(e);
+    if (!elbow) return;
+    switch (piece) {
+    case ElbowPiece::HalfSector1:
+        set(controls, 312, elbow->cut);
+        set(controls, 313, e.D);
+        set(controls, 314, shown(elbow->halfSector1.height));
+        break;
+    case ElbowPiece::HalfSector2:
+        set(controls, 317, elbow->cut);
+        set(controls, 318, e.D);
+        set(controls, 319, shown(elbow->halfSector2.height));
+        break;
+    case ElbowPiece::Sectors:
+        set(controls, 322, e.D);
+        set(controls, 323, shown(elbow->sector.height));
+        set(controls, 324, elbow->sector.cut1);
+        set(controls, 325, elbow->sector.cut2);
+        break;
+    }
+}
+
+const ElbowKind<Elbow1Block, stParams_SubPart> kKind = {
+    .shell = {.command = kCommand,
+              .record = &TesmarBuilder::Params_Taps_Type1,
+              .rows = fields::kElbow1Fields,
+              .components = {.partList = 305, .wholeItem = L"Отвод", .designation = 340, .name = 341,
+                             .parts = kPieces, .documents = {337, 338, 339}, .dimPicture = 346},
+              .material = MaterialIds{329, 330, 332, 333, 334, 335, 336},
+              .typePicture = 328,
+              .errorLink = {347, 348},
+              .editNeedsParts = false},
+    .check = checkElbow1,
+    .showPiece = showPiece,
+    .typePicture = elbow1TypePicture,
+    .dimPicture = elbow1DimPicture,
+};
+
+}  // namespace
+
+ErrorList checkElbow1(const stParams_Taps_Type1& e) {
+    ErrorList errors;
+    if (!(2 * e.s < e.D)) errors.add(L"Должно выполняться условие: (D>2*s).");
+    if (!(e.D * 0.5 < e.R)) errors.add(L"Радиус R должен быть больше", e.D * 0.5);
+    return errors;
+}
+
+// The half-sectors are drawn as round pipes cut at one end, the sector as one cut at both ends.
+std::wstring elbow1TypePicture(const std::wstring& folder, int part, int, vtapi::vtThemeEnum theme) {
+    switch (part) {
+    case -1: return folder + L"/Images/Params/Taps/Type1/96/Tap_type_1" + themeEnding(theme);
+    case 0:
+    case 1: return cylinderTypePicture(folder, 202, 0, 0, theme);
+    case 2: return cylinderTypePicture(folder, 203, 0, 0, theme);
+    default: return folder + L"/Images/Params/";
+    }
+}
+
+std::wstring elbow1DimPicture(const std::wstring& folder, int part, int dimMethod, vtapi::vtThemeEnum theme) {
+    if (part == 0 || part == 1) return cylinderDimPicture(folder, 202, dimMethod, theme);
+    if (part == 2) return cylinderDimPicture(folder, 203, dimMethod, theme);
+    return folder + L"/Images/Dim_Params/Not_Image/96/Not_Image.bmp";
+}
+
+Tap_1::Tap_1(bool isEditMode, int command, TesmarBuilder* record) : Panel(kKind, isEditMode, command, record) {}

@@ -1,0 +1,91 @@
+// The placement of tables on a sheet: a table stays where its drawing wants it when that place is
+// clear, else takes the nearest clear place inside the frame, off the title block, the notes, the
+// views and the tables before it; with no such place the views go one standard scale smaller.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drawings/SheetPlacement.h"
+
+namespace {
+
+using namespace drawing;
+
+constexpr double kWs = 420.0, kHs = 297.0;  // A3 lying
+
+PaperBox boxOf(const WantedBox& w, Point2D at) { return {at.x, at.y - w.height, at.x + w.width, at.y}; }
+
+// Inside the frame, clear of the title block, the notes, the views and each other.
+void expectClear(const std::vector<WantedBox>& wanted, const std::vector<Point2D>& placed,
+                 const std::vector<PaperBox>& views) {
+    ASSERT_EQ(placed.size(), wanted.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(i);
+        const PaperBox b = boxOf(wanted[i], placed[i]);
+        EXPECT_TRUE(b.inside(sheetField(kWs, kHs)));
+        for (const PaperBox& fixed : sheetFixedBoxes(kWs, kHs)) EXPECT_FALSE(b.overlaps(fixed));
+        for (const PaperBox& v : views) EXPECT_FALSE(b.overlaps(v.grown(kViewClearance)));
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(b.overlaps(boxOf(wanted[j], placed[j])));
+    }
+}
+
+TEST(SheetPlacement, EachTableTakesTheNearestClearPlace) {
+    const std::vector<PaperBox> views{{100, 100, 200, 150}};
+    const struct Case {
+        const char* what;
+        std::vector<WantedBox> wanted;
+        std::vector<Point2D> expected;
+    } cases[] = {
+        {"clear where wanted", {{100, 30, {250, 250}}}, {{250, 250}}},
+        // Twenty columns (357 mm) wanted from x 164.8: slid left, 2 mm inside the frame's right edge.
+        {"off the right edge", {{357, 30, {164.8, 250}}}, {{kWs - 5 - 2 - 357, 250}}},
+        // Wanted on the title block: straight up, 2 mm clear of the requirements above it.
+        {"on the title block", {{100, 30, {300, 50}}}, {{300, 90 + 2 + 30}}},
+        // Two tables wanted at one place: the second 2 mm under the first.
+        {"two at one place", {{100, 30, {30, 250}}, {100, 30, {30, 250}}}, {{30, 250}, {30, 218}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto placed = placeBoxes(kWs, kHs, views, c.wanted);
+        ASSERT_TRUE(placed);
+        expectClear(c.wanted, *placed, views);
+        ASSERT_EQ(placed->size(), c.expected.size());
+        for (size_t i = 0; i < placed->size(); ++i) {
+            EXPECT_NEAR((*placed)[i].x, c.expected[i].x, 1e-9) << i;
+            EXPECT_NEAR((*placed)[i].y, c.expected[i].y, 1e-9) << i;
+        }
+    }
+}
+
+TEST(SheetPlacement, ATableWithNoPlaceOnTheSheetIsNotPlaced) {
+    // Wider than the frame; or with the only band wide enough covered by a view.
+    EXPECT_FALSE(placeBoxes(kWs, kHs, {}, {{400, 30, {20, 100}}}));
+    EXPECT_FALSE(placeBoxes(kWs, kHs, {{30, 30, 390, 270}}, {{300, 30, {20, 100}}}));
+}
+
+TEST(SheetPlacement, ViewsGoOneStandardScaleSmallerUntilEveryTableHasItsPlace) {
+    EXPECT_DOUBLE_EQ(nextSmallerScale(0.1), 1.0 / 15);
+    EXPECT_DOUBLE_EQ(nextSmallerScale(1.0), 0.5);
+    EXPECT_DOUBLE_EQ(nextSmallerScale(0.001), 0.001);
+
+    // A pipe of D 400, H 500 with a development of 1253.5 mm, and a table of twenty columns
+    // wanted under the development: no clear place at the views' own scale.
+    const ViewsBlock block{400, 500, 400, 1253.5, 65.0, 40.0};
+    auto views = [&](const ViewsLayout& l) { return viewBoxes(l, block, {0, 0, 1253.5, 500}); };
+    auto tables = [&](const ViewsLayout& l) {
+        return std::vector<WantedBox>{{357, 30, {l.development.x, l.development.y - 40}}};
+    };
+    const ViewsLayout first = layoutViews(kWs, kHs, block);
+    ASSERT_FALSE(placeBoxes(kWs, kHs, views(first), tables(first)));
+
+    const SheetPlan plan = planSheet(kWs, kHs, block, views, tables);
+    EXPECT_LT(plan.layout.m, first.m);
+    expectClear(tables(plan.layout), plan.boxes, views(plan.layout));
+    // The largest scale that serves: at the standard scale just above it the table has no place.
+    double above = first.m;
+    while (nextSmallerScale(above) > plan.layout.m) above = nextSmallerScale(above);
+    const ViewsLayout larger = layoutViewsAt(kWs, kHs, block, above);
+    EXPECT_FALSE(placeBoxes(kWs, kHs, views(larger), tables(larger)));
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Multi-part fittings run in-process: a component builder into a part document of its own, the
+// model output of a command (components, then the assembly) into an assembly document, and what
+// the journals recorded of planes, cuts, connection points and placements.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "models/support/model_run.h"
+
+namespace assembly_run {
+
+using model_run::Document;
+using model_run::Host;
+using Json = nlohmann::json;
+using ComponentFn = std::wstring (*)(Document&, TesmarBuilder*);
+
+struct Built {
+    std::wstring path;
+    Json content;
+};
+Built buildComponent(Host& host, ComponentFn builder, TesmarBuilder& record);
+
+// The command's model output into a new assembly document: its content as saved, and how many part
+// documents the chain asked for.
+struct ModelRun {
+    Json assembly;
+    int partDocuments = 0;
+};
+ModelRun runModel(Host& host, TesmarBuilder& record, int command);
+
+// The journal's entries of a kind ("plane", "cut", "conjunctivePoint", ...) in creation order.
+std::vector<Json> featuresOf(const Json& content, const std::string& kind);
+double numberArg(const Json& entry, const std::string& call, int index = 0);
+
+// A connection point as recorded: name, its origin point's X, Y, Z, its axes' base axis and angles.
+struct PointRecord {
+    std::string name;
+    double x = 0, y = 0, z = 0;
+    int baseAxis = 0;
+    double angle1 = 0, angle0 = 0;
+};
+std::vector<PointRecord> pointsOf(const Json& content);
+
+// The polar angle (degrees, 0-360) of the gap's middle in the first arc of the sketch entry, about
+// its centre, and the arc's radius.
+double gapAngle(const Json& sketch);
+double arcRadius(const Json& sketch);
+// The distance between the ends of that arc: the seam's chord.
+double gapChord(const Json& sketch);
+
+// A component's recorded placement turn, in degrees, and its axis; 0 when it was not turned.
+double turnOf(const Json& component);
+std::vector<double> turnAxisOf(const Json& component);
+
+std::vector<std::string> keysOf(const Json& content);
+
+// The value of the document property with this id (9 material, 10 density); null when unset.
+Json propertyValue(const Json& content, int id);
+
+}  // namespace assembly_run
