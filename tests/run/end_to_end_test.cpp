@@ -13,10 +13,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -207,6 +210,32 @@ json canonical(json j) {
     return j;
 }
 
+// A null in a saved document stands only for a property without a value or a mate's missing end;
+// anywhere else it is a number that was not finite when written.
+void expectOnlyFinite(const json& j, std::vector<std::string>& path, const fs::path& file) {
+    if (j.is_null()) {
+        const std::size_t n = path.size();
+        const bool allowed = n >= 3 && ((path[n - 3] == "properties" && path[n - 1] == "value") ||
+                                        (path[n - 3] == "mates" && (path[n - 1] == "first" || path[n - 1] == "second" ||
+                                                                    path[n - 1] == "orientation")));
+        std::string where;
+        for (const auto& p : path) where += "/" + p;
+        EXPECT_TRUE(allowed) << file << " holds null at " << where;
+        return;
+    }
+    if (j.is_number_float()) {
+        EXPECT_TRUE(std::isfinite(j.get<double>())) << file;
+        return;
+    }
+    if (!j.is_structured()) return;
+    std::size_t index = 0;
+    for (const auto& [key, value] : j.items()) {
+        path.push_back(j.is_object() ? key : std::to_string(index++));
+        expectOnlyFinite(value, path, file);
+        path.pop_back();
+    }
+}
+
 // Where two texts first part, with a little of each around it.
 std::string firstDifference(const std::string& a, const std::string& b) {
     std::size_t i = 0;
@@ -385,5 +414,167 @@ TEST(EndToEnd, EveryCommandInEveryDocumentItIsOfferedInSavesEverythingTicked) {
         const json again = json::parse(slurp(e.dir / models[i].second.filename()), nullptr, false);
         const std::string rebuilt = canonical(again).dump(), built = canonical(first).dump();
         EXPECT_TRUE(rebuilt == built) << firstDifference(rebuilt, built);
+    }
+}
+
+namespace {
+
+// A control as --list-controls prints it: "  id | kind | "caption" | "value" | shown[, disabled]".
+struct Control {
+    std::string id;
+    std::string kind;
+    std::string value;  // as shown when the panel opened
+};
+
+std::vector<Control> shownControls(const std::string& listing) {
+    static const std::regex line(R"re(^  (\d+) \| ([a-z ]+) \| ".*" \| "(.*)" \| (shown|hidden)(, disabled)?$)re");
+    std::vector<Control> controls;
+    std::istringstream lines(listing);
+    for (std::string text; std::getline(lines, text);) {
+        std::smatch m;
+        if (std::regex_match(text, m, line) && m[4] == "shown" && !m[5].matched) controls.push_back({m[1], m[2], m[3]});
+    }
+    return controls;
+}
+
+// A value a user might type: in range, at and past the bounds, zero, negative, huge, not a number,
+// empty, long and non-ASCII, and file names that try to leave the folder.
+std::string randomEntry(std::mt19937& random) {
+    static const std::vector<std::string> entries = {
+        "0", "-1", "-400", "1", "2", "12", "24", "45", "90", "180", "359.999", "360", "400", "1200", "1e300", "-1e300",
+        "1e-300", "nan", "inf", "-inf", "", "  ", "абв", "Патрубок 漢字 ☃", "../../escape", "/etc/passwd", "a/b/../c",
+        "..", "0.5", "3.14159", "99999999999", std::string(300, 'x')};
+    return entries[random() % entries.size()];
+}
+
+}  // namespace
+
+// Random sessions over every command with a panel: random entries and presses on the controls
+// the panel shows, random start documents. Each ends in time with a documented status, no
+// sanitizer report, nothing written outside its folder, no number in a saved document that was not
+// finite, and a DXF that reads back as closed loops. TESMAR_RANDOM_SEED and TESMAR_RANDOM_SESSIONS
+// replay or lengthen it by hand; the run stops starting sessions after TESMAR_RANDOM_SECONDS.
+TEST(EndToEnd, RandomSessionsEndSoundly) {
+    const auto missing = notBuilt();
+    const char* seedText = std::getenv("TESMAR_RANDOM_SEED");
+    const char* countText = std::getenv("TESMAR_RANDOM_SESSIONS");
+    const char* secondsText = std::getenv("TESMAR_RANDOM_SECONDS");
+    const unsigned seed = seedText ? static_cast<unsigned>(std::stoul(seedText)) : 20261214u;
+    const std::size_t count = countText ? std::stoul(countText) : 150;
+    const double budget = secondsText ? std::stod(secondsText) : 90.0;
+    std::mt19937 random(seed);
+    testhost::TempFolder dir("tesmar-random");
+
+    std::vector<Session> listings;
+    for (int command : kCommands) {
+        if (missing.count("Panels") && missing.at("Panels").count(command)) continue;
+        Session s;
+        s.command = command;
+        s.dir = dir.path / ("controls-" + std::to_string(command));
+        s.args = {"--list-controls", std::to_string(command)};
+        listings.push_back(s);
+    }
+    runAll(listings, 3, 120);
+    std::map<int, std::vector<Control>> controls;
+    for (const Session& s : listings) {
+        ASSERT_EQ(s.status, 0) << s.command << slurp(s.dir / "stderr.txt");
+        controls[s.command] = shownControls(slurp(s.dir / "stdout.txt"));
+        EXPECT_FALSE(controls[s.command].empty()) << s.command;
+    }
+
+    const char* const kDocs[] = {"drawing", "part", "assembly", "fragment", "none"};
+    std::vector<Session> sessions;
+    for (std::size_t n = 0; n < count; ++n) {
+        const auto& [command, shown] = *std::next(controls.begin(), static_cast<long>(random() % controls.size()));
+        Session s;
+        s.command = command;
+        s.doc = kDocs[random() % 10 < 9 ? (command == 222 || command > 250 ? 2 * (random() % 2) : random() % 2) : random() % 5];
+        s.dir = dir.path / ("session-" + std::to_string(n));
+        s.args = {"--doc", s.doc, "--out", (s.dir / "out").string(), "--report", (s.dir / "report.json").string()};
+        const std::size_t actions = random() % 5;
+        for (std::size_t a = 0; a < actions && !shown.empty(); ++a) {
+            const Control& c = shown[random() % shown.size()];
+            if (c.kind == "button" || c.kind == "button row" || c.kind == "link" || c.kind == "type button") {
+                s.args.insert(s.args.end(), {"--press", c.id});
+            } else if (c.kind == "check box") {
+                s.args.insert(s.args.end(), {"--set", c.id + "=" + std::to_string(random() % 2)});
+            } else if (random() % 3 == 0) {
+                s.args.insert(s.args.end(), {"--set", c.id + "=" + randomEntry(random)});
+            } else if (c.kind.ends_with("edit") && c.kind != "text edit" && !c.value.empty()) {
+                // Near what the panel offered: a value a user means, that may still break a rule.
+                const double factors[] = {0.5, 0.9, 1.1, 1.5, 2.0, 3.0};
+                const double value = std::strtod(c.value.c_str(), nullptr) * factors[random() % std::size(factors)];
+                const bool whole = c.kind == "integer edit";
+                s.args.insert(s.args.end(), {"--set", c.id + "=" + (whole ? std::to_string(std::lround(value))
+                                                                           : std::to_string(value))});
+            } else {
+                s.args.insert(s.args.end(), {"--set", c.id + "=" + c.value});
+            }
+        }
+        if (random() % 4 == 0) s.args.insert(s.args.end(), {"--material", "12Х18Н10Т"});
+        s.args.push_back(std::to_string(command));
+        sessions.push_back(std::move(s));
+    }
+    // Bounded in time: the sessions not started when the budget is spent are left out.
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<Session> ran;
+    for (std::size_t from = 0; from < sessions.size(); from += 6) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > budget) break;
+        std::vector<Session> batch(sessions.begin() + static_cast<long>(from),
+                                   sessions.begin() + static_cast<long>(std::min(from + 6, sessions.size())));
+        runAll(batch, 3, 60);
+        ran.insert(ran.end(), batch.begin(), batch.end());
+    }
+    std::map<int, int> byStatus;
+    for (const Session& s : ran) ++byStatus[s.status];
+    std::cout << "seed " << seed << ": " << ran.size() << " of " << sessions.size() << " sessions run; by exit status:";
+    for (const auto& [status, n] : byStatus) std::cout << " " << status << "×" << n;
+    std::cout << "\n";
+
+    static const std::regex notFinite(R"((^|[^A-Za-z])(-?nan|-?inf)([^A-Za-z]|$))", std::regex::icase);
+    std::vector<fs::path> dxfs;
+    for (std::size_t n = 0; n < ran.size(); ++n) {
+        const Session& s = ran[n];
+        std::string replay;
+        for (const auto& a : s.args) replay += " '" + a + "'";
+        SCOPED_TRACE("session " + std::to_string(n) + ": tesmar-run" + replay);
+        const std::string err = slurp(s.dir / "stderr.txt");
+        ASSERT_FALSE(s.timedOut);
+        EXPECT_TRUE(s.status == 0 || (s.status >= 2 && s.status <= 6)) << s.status << "\n" << err;
+        EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+        EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+        // Nothing lands beside the session's folder: every file written is under its output folder.
+        for (const auto& entry : fs::directory_iterator(s.dir)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "out" || name == "report.json" || name == "stdout.txt" || name == "stderr.txt") << name;
+        }
+        if (!fs::exists(s.dir / "out")) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(s.dir / "out")) {
+            if (!entry.is_regular_file()) continue;
+            const fs::path& file = entry.path();
+            EXPECT_EQ(file.parent_path(), s.dir / "out") << file;
+            const std::string ext = file.extension().string();
+            if (ext == ".dxf") dxfs.push_back(file);
+            if (ext == ".zdr" || ext == ".zfg" || ext == ".zpd" || ext == ".zad") {
+                const std::string text = slurp(file);
+                const json content = json::parse(text, nullptr, false);
+                EXPECT_FALSE(content.is_discarded()) << file;
+                std::vector<std::string> path;
+                if (!content.is_discarded()) expectOnlyFinite(content, path, file);
+            }
+            if (ext == ".dxf" || ext == ".svg") {
+                const std::string text = slurp(file);
+                EXPECT_FALSE(std::regex_search(text, notFinite)) << file;
+            }
+        }
+    }
+    if (dxfs.empty() || !haveEzdxf()) return;
+    const auto readings = readDxfs(dxfs, dir.path / "dxfs.txt");
+    for (const fs::path& dxf : dxfs) {
+        SCOPED_TRACE(dxf.string());
+        ASSERT_TRUE(readings.count(dxf));
+        EXPECT_TRUE(readings.at(dxf).read) << readings.at(dxf).line;
+        EXPECT_TRUE(readings.at(dxf).chained) << readings.at(dxf).line;
+        EXPECT_GE(readings.at(dxf).loops, 1) << readings.at(dxf).line;
     }
 }
