@@ -15,6 +15,8 @@ fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DTESMAR_SANITIZE=ON "${launcher[@]}" >/dev/null
 jobs="${JOBS:-$(nproc)}"
 cmake --build "$build" -j"$jobs"
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+# Leaks count as failures: the library and the stand-in release whatever they take, in the test
+# programs and in every tesmar-run a test starts (a leak there changes its exit status).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300

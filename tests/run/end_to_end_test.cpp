@@ -1,0 +1,580 @@
+// Every command the way a user runs it: tesmar-run with the panel's defaults and every output
+// ticked, in every document the command is offered in. Each saved document must reopen in the
+// stand-in, each drawing and fragment must have its picture, each DXF must read back as closed
+// loops enclosing the drawn development's area, and the title block's mass must be that area times
+// the sheet and the density. A saved model reopened for editing and confirmed as it stands must
+// rebuild the same document. Commands whose panel or outputs the README lists as not built yet are
+// passed over, so the table grows by itself as they land.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/sim_application.h"
+#include "common/temp_folder.h"
+#include "drawing/drawing_document.h"
+#include "support/run_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Ids = std::set<int>;
+using nlohmann::json;
+
+const std::string kRun = std::string(TESMAR_BUILD_DIR) + "/tesmar-run";
+const int kCommands[] = {201, 202, 203, 204, 205, 211, 212, 213, 214, 215, 216, 221, 222,
+                         223, 231, 232, 233, 251, 252, 253, 254, 255, 271, 272, 273, 274};
+// The sheet every panel offers first, mm.
+constexpr double kDefaultSheet = 1.0;
+
+Ids parseIds(const std::string& text) {
+    Ids ids;
+    std::istringstream in(text.substr(0, text.find_first_not_of("0123456789-, ")));
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        if (item.find_first_of("0123456789") == std::string::npos) continue;
+        const auto dash = item.find('-');
+        const int from = std::stoi(item.substr(0, dash));
+        const int to = dash == std::string::npos ? from : std::stoi(item.substr(dash + 1));
+        for (int id = from; id <= to; ++id) ids.insert(id);
+    }
+    return ids;
+}
+
+// The README's "- <what> not built: <ids>." lines: what the run may not expect yet.
+std::map<std::string, Ids> notBuilt() {
+    std::ifstream in(TESMAR_SOURCE_DIR "/README.md");
+    std::map<std::string, Ids> lists;
+    bool inSection = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0) inSection = line == "## What the system does not do yet";
+        const auto mark = line.find(" not built: ");
+        if (!inSection || line.rfind("- ", 0) != 0 || mark == std::string::npos) continue;
+        lists[line.substr(2, mark - 2)] = parseIds(line.substr(mark + 12));
+    }
+    return lists;
+}
+
+struct Session {
+    int command = 0;
+    std::string doc;
+    fs::path dir;
+    std::vector<std::string> args;
+    int status = -1;
+    bool timedOut = false;
+};
+
+// Runs the table a few at a time: every argument is spelled before the fork, so the child only
+// execs. A run still going after its time is killed and reported.
+void runAll(std::vector<Session>& runs, std::size_t atOnce, double timeoutSeconds) {
+    using Clock = std::chrono::steady_clock;
+    struct Going { std::size_t index; Clock::time_point start; };
+    std::map<pid_t, Going> going;
+    std::size_t next = 0;
+    while (next < runs.size() || !going.empty()) {
+        while (next < runs.size() && going.size() < atOnce) {
+            Session& r = runs[next];
+            fs::create_directories(r.dir);
+            const std::string out = (r.dir / "stdout.txt").string(), err = (r.dir / "stderr.txt").string();
+            std::vector<char*> argv;
+            argv.push_back(const_cast<char*>(kRun.c_str()));
+            for (auto& a : r.args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) _exit(126);
+                execv(kRun.c_str(), argv.data());
+                _exit(127);
+            }
+            going[pid] = {next++, Clock::now()};
+        }
+        int wstatus = 0;
+        const pid_t done = waitpid(-1, &wstatus, WNOHANG);
+        if (done > 0 && going.count(done)) {
+            Session& r = runs[going[done].index];
+            r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+            going.erase(done);
+            continue;
+        }
+        for (auto& [pid, g] : going)
+            if (std::chrono::duration<double>(Clock::now() - g.start).count() > timeoutSeconds && !runs[g.index].timedOut) {
+                runs[g.index].timedOut = true;
+                kill(pid, SIGKILL);
+            }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool haveEzdxf() { return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0; }
+
+struct DxfRead {
+    bool read = false;
+    bool chained = false;
+    int errors = -1;
+    int loops = 0;
+    double area = 0.0;  // the largest loop less the holes inside it
+    std::string line;
+};
+
+// Every DXF of the table through one reader process.
+std::map<fs::path, DxfRead> readDxfs(const std::vector<fs::path>& files, const fs::path& list) {
+    std::map<fs::path, DxfRead> readings;
+    {
+        std::ofstream names(list);
+        for (const auto& f : files) names << f.string() << '\n';
+    }
+    const std::string command = "/usr/bin/python3 '" + std::string(TESMAR_SOURCE_DIR) +
+                                "/tests/run/support/dxf_table.py' '" + list.string() + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string all;
+    std::array<char, 4096> chunk{};
+    while (pipe && std::fgets(chunk.data(), chunk.size(), pipe.get())) all += chunk.data();
+    std::istringstream lines(all);
+    for (std::string line; std::getline(lines, line);) {
+        const json j = json::parse(line, nullptr, false);
+        if (j.is_discarded() || !j.contains("file")) continue;
+        DxfRead d;
+        d.line = line;
+        d.read = j.value("read", false);
+        d.chained = j.value("chained", false);
+        d.errors = j.value("errors", -1);
+        d.loops = j.value("loops", 0);
+        d.area = j.value("area", 0.0);
+        readings[fs::path(j.at("file").get<std::string>())] = d;
+    }
+    return readings;
+}
+
+// The area the stand-in measures inside the drawing's group "grSquare", when it has one.
+std::optional<double> developmentArea(hostsim::SimApplication& app, const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
+    auto* d = dynamic_cast<hostsim::SimDrawingDocument*>(doc.get());
+    if (!d) return std::nullopt;
+    for (const auto& group : d->groups) {
+        if (group->name != L"grSquare") continue;
+        auto result = doc->CreateObjectOfType(10141).query<vtapi::IAreaMassResult>();
+        auto options = doc->CreateObjectOfType(10143).query<vtapi::IAreaMassOptions>();
+        vtapi::SmartPtr<vtapi::INamedGroup> named(group.get());
+        app.GetPlaneGeometry()->CalcAreaMass({named.query<vtapi::IVortanAPIObject>()}, result, options);
+        return result->GetArea();
+    }
+    return std::nullopt;
+}
+
+// Half a unit of the last digit a shown number carries: "23.5" -> 0.05.
+double halfLastDigit(const std::string& shown) {
+    const auto dot = shown.find_first_of(".,");
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(shown.size() - dot - 1);
+    return 0.5 * std::pow(10.0, -decimals);
+}
+
+// A document's content as it compares with a rebuild: object numbers left out (a rebuild numbers
+// its new objects on from the old ones, and each component counts its own), the counters of
+// numbers and rebuilds dropped, a component known by its file's name. The geometry, every call's
+// values and the stored entries are compared as they stand.
+json canonical(json j) {
+    static const std::regex number(R"((component:\d+/)?#\d+|component:\d+)");
+    if (j.is_object()) {
+        for (const char* counter : {"nextId", "rebuilds"}) j.erase(counter);
+        if (j.contains("file") && j.at("file").is_string())
+            j["file"] = fs::path(j.at("file").get<std::string>()).filename().string();
+        for (auto& [key, value] : j.items()) value = canonical(value);
+    } else if (j.is_array()) {
+        for (auto& value : j) value = canonical(value);
+    } else if (j.is_string()) {
+        j = std::regex_replace(j.get<std::string>(), number, "@");
+    }
+    return j;
+}
+
+// A null in a saved document stands only for a property without a value or a mate's missing end;
+// anywhere else it is a number that was not finite when written.
+void expectOnlyFinite(const json& j, std::vector<std::string>& path, const fs::path& file) {
+    if (j.is_null()) {
+        const std::size_t n = path.size();
+        const bool allowed = n >= 3 && ((path[n - 3] == "properties" && path[n - 1] == "value") ||
+                                        (path[n - 3] == "mates" && (path[n - 1] == "first" || path[n - 1] == "second" ||
+                                                                    path[n - 1] == "orientation")));
+        std::string where;
+        for (const auto& p : path) where += "/" + p;
+        EXPECT_TRUE(allowed) << file << " holds null at " << where;
+        return;
+    }
+    if (j.is_number_float()) {
+        EXPECT_TRUE(std::isfinite(j.get<double>())) << file;
+        return;
+    }
+    if (!j.is_structured()) return;
+    std::size_t index = 0;
+    for (const auto& [key, value] : j.items()) {
+        path.push_back(j.is_object() ? key : std::to_string(index++));
+        expectOnlyFinite(value, path, file);
+        path.pop_back();
+    }
+}
+
+// Where two texts first part, with a little of each around it.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    const std::size_t from = i > 150 ? i - 150 : 0;
+    return "rebuilt: ..." + a.substr(from, 300) + "\nfirst:   ..." + b.substr(from, 300);
+}
+
+}  // namespace
+
+TEST(EndToEnd, EveryCommandInEveryDocumentItIsOfferedInSavesEverythingTicked) {
+    const auto missing = notBuilt();
+    auto missingFrom = [&](const char* what, int command) {
+        return missing.count(what) && missing.at(what).count(command);
+    };
+    testhost::TempFolder dir("tesmar-end-to-end");
+
+    // Where each command is offered, as the runner lists it in each kind of start document.
+    std::map<int, std::vector<std::string>> offered;
+    for (const char* doc : {"drawing", "fragment", "part", "assembly"}) {
+        const ProcessResult listed = runProcess(kRun, {"--doc", doc, "--list-commands"});
+        ASSERT_EQ(listed.status, 0) << listed.err;
+        for (int command : kCommands)
+            if (listed.out.find(std::to_string(command) + " enabled\n") != std::string::npos)
+                offered[command].push_back(doc);
+    }
+    EXPECT_EQ(offered.size(), std::size(kCommands)) << "every command is offered somewhere";
+
+    std::vector<Session> runs;
+    for (int command : kCommands) {
+        if (missingFrom("Panels", command)) continue;
+        for (const std::string& doc : offered[command]) {
+            Session r;
+            r.command = command;
+            r.doc = doc;
+            r.dir = dir.path / (std::to_string(command) + "-" + doc);
+            r.args = {"--doc", doc, "--out", (r.dir / "out").string(), "--report", (r.dir / "report.json").string(),
+                      "--set", "Модель=1", "--set", "Чертеж=1", "--set", "Контур DXF=1", std::to_string(command)};
+            runs.push_back(r);
+        }
+    }
+    ASSERT_FALSE(runs.empty());
+    runAll(runs, 3, 240);
+
+    hostsim::SimApplication app;
+    std::vector<fs::path> dxfs;
+    // The development drawn in each drawing, by the file's stem, and the mass its title block shows.
+    struct Drawn { int command; double area; std::string mass; double density; };
+    std::map<fs::path, Drawn> drawn;
+    std::map<fs::path, int> commandOfDxf;
+    std::vector<std::pair<const Session*, fs::path>> models;
+    for (const Session& r : runs) {
+        SCOPED_TRACE(::testing::Message() << r.command << " in a " << r.doc);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.status, 0) << slurp(r.dir / "stdout.txt") << slurp(r.dir / "stderr.txt");
+        if (r.status != 0) continue;
+        const json report = json::parse(slurp(r.dir / "report.json"), nullptr, false);
+        ASSERT_FALSE(report.is_discarded());
+        EXPECT_EQ(report.at("result"), "ok");
+        EXPECT_TRUE(report.at("messages").empty()) << report.at("messages").dump();
+        EXPECT_TRUE(report.at("unsaved").empty());
+        std::map<std::string, int> saved;
+        for (const auto& document : report.at("documents")) {
+            const fs::path path = document.at("path").get<std::string>();
+            // A document opened for an output whose builder has not landed stays unsaved.
+            const int type = document.at("type");
+            const bool built = type == 1   ? !missingFrom("Drawings", r.command)
+                               : type == 2 ? !missingFrom("Flat outlines", r.command)
+                                           : !missingFrom("3D models", r.command);
+            if (built) {
+                EXPECT_FALSE(path.empty()) << "a document of type " << type << " was never saved";
+            }
+            if (path.empty()) continue;
+            EXPECT_EQ(path.parent_path(), r.dir / "out") << path;
+            ++saved[path.extension().string()];
+            std::string error;
+            auto reopened = app.openDocument(path, &error);
+            EXPECT_TRUE(reopened) << path << ": " << error;
+            if (!reopened) continue;
+            const std::string ext = path.extension().string();
+            if (ext == ".zdr" || ext == ".zfg") {
+                EXPECT_TRUE(fs::is_regular_file(path.string() + ".svg")) << path;
+            }
+            if (ext == ".zfg") {
+                const fs::path dxf = fs::path(path).replace_extension(".dxf");
+                EXPECT_TRUE(fs::is_regular_file(dxf)) << dxf;
+                dxfs.push_back(dxf);
+                commandOfDxf[dxf] = r.command;
+            }
+            if (ext == ".zdr") {
+                if (const auto area = developmentArea(app, reopened)) {
+                    const json content = json::parse(slurp(path));
+                    double density = 0.0;
+                    for (const auto& p : content.at("properties"))
+                        if (p.at("name") == "Плотность" && p.at("value").is_number()) density = p.at("value");
+                    const std::string mass = content.at("titleBlock").value("5", "");
+                    drawn[fs::path(path).replace_extension()] = {r.command, *area, mass, density};
+                }
+            }
+            // The model the command was started in holds its entries; the components of an
+            // assembly are rebuilt with it.
+            if ((ext == ".zpd" || ext == ".zad") && r.doc != "drawing") {
+                const json content = json::parse(slurp(path), nullptr, false);
+                if (!content.is_discarded() && content.contains("storage") && content.at("storage").contains("PARAMS"))
+                    models.push_back({&r, path});
+            }
+            app.removeDocument(reopened.get());
+        }
+        if (!missingFrom("Drawings", r.command)) {
+            EXPECT_GE(saved[".zdr"], 1);
+        }
+        if (!missingFrom("3D models", r.command)) {
+            EXPECT_GE(saved[".zpd"] + saved[".zad"], 1);
+        }
+        if (!missingFrom("Flat outlines", r.command)) {
+            EXPECT_GE(saved[".zfg"], 1);
+        }
+    }
+
+    EXPECT_FALSE(drawn.empty()) << "no drawing with a development was saved";
+    EXPECT_FALSE(dxfs.empty()) << "no flat outline was saved";
+    // The title block's mass: the development's area times the sheet and the density (kg/m³).
+    for (const auto& [stem, d] : drawn) {
+        SCOPED_TRACE(stem.string());
+        ASSERT_FALSE(d.mass.empty());
+        const double shown = std::stod(d.mass);
+        EXPECT_NEAR(shown, d.area * kDefaultSheet * d.density * 1e-9, halfLastDigit(d.mass) + 1e-9);
+    }
+
+    // Every DXF through one reader: closed loops (the tee-3 main pipe's hole makes two), the area of
+    // the drawing of the same name.
+    if (!haveEzdxf()) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3: the DXFs are not read";
+    const auto readings = readDxfs(dxfs, dir.path / "dxfs.txt");
+    for (const fs::path& dxf : dxfs) {
+        SCOPED_TRACE(dxf.string());
+        ASSERT_TRUE(readings.count(dxf));
+        const DxfRead& d = readings.at(dxf);
+        ASSERT_TRUE(d.read) << d.line;
+        EXPECT_TRUE(d.chained) << d.line;
+        EXPECT_EQ(d.errors, 0) << d.line;
+        if (commandOfDxf[dxf] == 253) {
+            EXPECT_TRUE(d.loops == 1 || d.loops == 2) << d.line;
+        } else {
+            EXPECT_EQ(d.loops, 1) << d.line;
+        }
+        const auto match = drawn.find(fs::path(dxf).replace_extension());
+        if (match != drawn.end()) {
+            EXPECT_NEAR(d.area, match->second.area, match->second.area * 1e-7) << d.line;
+        }
+    }
+
+    // A saved model reopened for editing and confirmed unchanged rebuilds the same document.
+    std::vector<Session> edits;
+    std::vector<std::string> firsts;
+    for (const auto& [run, model] : models) {
+        Session e;
+        e.command = run->command;
+        e.doc = "edit";
+        e.dir = run->dir / "edit";
+        fs::create_directories(e.dir);
+        // The whole folder, so that an assembly's copy finds its components beside it.
+        fs::copy(model.parent_path(), e.dir, fs::copy_options::recursive);
+        const fs::path copy = e.dir / model.filename();
+        firsts.push_back(slurp(model));
+        e.args = {"--open", copy.string(), "--edit", "--out", (e.dir / "out").string(), "--set", "Модель=1",
+                  std::to_string(run->command)};
+        edits.push_back(e);
+    }
+    runAll(edits, 3, 240);
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const Session& e = edits[i];
+        SCOPED_TRACE(::testing::Message() << e.command << " edited: " << models[i].second);
+        ASSERT_FALSE(e.timedOut);
+        EXPECT_EQ(e.status, 0) << slurp(e.dir / "stdout.txt") << slurp(e.dir / "stderr.txt");
+        const json first = json::parse(firsts[i], nullptr, false);
+        const json again = json::parse(slurp(e.dir / models[i].second.filename()), nullptr, false);
+        const std::string rebuilt = canonical(again).dump(), built = canonical(first).dump();
+        EXPECT_TRUE(rebuilt == built) << firstDifference(rebuilt, built);
+    }
+}
+
+namespace {
+
+// A control as --list-controls prints it: "  id | kind | "caption" | "value" | shown[, disabled]".
+struct Control {
+    std::string id;
+    std::string kind;
+    std::string value;  // as shown when the panel opened
+};
+
+std::vector<Control> shownControls(const std::string& listing) {
+    static const std::regex line(R"re(^  (\d+) \| ([a-z ]+) \| ".*" \| "(.*)" \| (shown|hidden)(, disabled)?$)re");
+    std::vector<Control> controls;
+    std::istringstream lines(listing);
+    for (std::string text; std::getline(lines, text);) {
+        std::smatch m;
+        if (std::regex_match(text, m, line) && m[4] == "shown" && !m[5].matched) controls.push_back({m[1], m[2], m[3]});
+    }
+    return controls;
+}
+
+// A value a user might type: in range, at and past the bounds, zero, negative, huge, not a number,
+// empty, long and non-ASCII, and file names that try to leave the folder.
+std::string randomEntry(std::mt19937& random) {
+    static const std::vector<std::string> entries = {
+        "0", "-1", "-400", "1", "2", "12", "24", "45", "90", "180", "359.999", "360", "400", "1200", "1e300", "-1e300",
+        "1e-300", "nan", "inf", "-inf", "", "  ", "абв", "Патрубок 漢字 ☃", "../../escape", "/etc/passwd", "a/b/../c",
+        "..", "0.5", "3.14159", "99999999999", std::string(300, 'x')};
+    return entries[random() % entries.size()];
+}
+
+}  // namespace
+
+// Random sessions over every command with a panel: random entries and presses on the controls
+// the panel shows, random start documents. Each ends in time with a documented status, no
+// sanitizer report, nothing written outside its folder, no number in a saved document that was not
+// finite, and a DXF that reads back as closed loops. TESMAR_RANDOM_SEED and TESMAR_RANDOM_SESSIONS
+// replay or lengthen it by hand; the run stops starting sessions after TESMAR_RANDOM_SECONDS.
+TEST(EndToEnd, RandomSessionsEndSoundly) {
+    const auto missing = notBuilt();
+    const char* seedText = std::getenv("TESMAR_RANDOM_SEED");
+    const char* countText = std::getenv("TESMAR_RANDOM_SESSIONS");
+    const char* secondsText = std::getenv("TESMAR_RANDOM_SECONDS");
+    const unsigned seed = seedText ? static_cast<unsigned>(std::stoul(seedText)) : 20261214u;
+    const std::size_t count = countText ? std::stoul(countText) : 150;
+    const double budget = secondsText ? std::stod(secondsText) : 90.0;
+    std::mt19937 random(seed);
+    testhost::TempFolder dir("tesmar-random");
+
+    std::vector<Session> listings;
+    for (int command : kCommands) {
+        if (missing.count("Panels") && missing.at("Panels").count(command)) continue;
+        Session s;
+        s.command = command;
+        s.dir = dir.path / ("controls-" + std::to_string(command));
+        s.args = {"--list-controls", std::to_string(command)};
+        listings.push_back(s);
+    }
+    runAll(listings, 3, 120);
+    std::map<int, std::vector<Control>> controls;
+    for (const Session& s : listings) {
+        ASSERT_EQ(s.status, 0) << s.command << slurp(s.dir / "stderr.txt");
+        controls[s.command] = shownControls(slurp(s.dir / "stdout.txt"));
+        EXPECT_FALSE(controls[s.command].empty()) << s.command;
+    }
+
+    const char* const kDocs[] = {"drawing", "part", "assembly", "fragment", "none"};
+    std::vector<Session> sessions;
+    for (std::size_t n = 0; n < count; ++n) {
+        const auto& [command, shown] = *std::next(controls.begin(), static_cast<long>(random() % controls.size()));
+        Session s;
+        s.command = command;
+        s.doc = kDocs[random() % 10 < 9 ? (command == 222 || command > 250 ? 2 * (random() % 2) : random() % 2) : random() % 5];
+        s.dir = dir.path / ("session-" + std::to_string(n));
+        s.args = {"--doc", s.doc, "--out", (s.dir / "out").string(), "--report", (s.dir / "report.json").string()};
+        const std::size_t actions = random() % 5;
+        for (std::size_t a = 0; a < actions && !shown.empty(); ++a) {
+            const Control& c = shown[random() % shown.size()];
+            if (c.kind == "button" || c.kind == "button row" || c.kind == "link" || c.kind == "type button") {
+                s.args.insert(s.args.end(), {"--press", c.id});
+            } else if (c.kind == "check box") {
+                s.args.insert(s.args.end(), {"--set", c.id + "=" + std::to_string(random() % 2)});
+            } else if (random() % 3 == 0) {
+                s.args.insert(s.args.end(), {"--set", c.id + "=" + randomEntry(random)});
+            } else if (c.kind.ends_with("edit") && c.kind != "text edit" && !c.value.empty()) {
+                // Near what the panel offered: a value a user means, that may still break a rule.
+                const double factors[] = {0.5, 0.9, 1.1, 1.5, 2.0, 3.0};
+                const double value = std::strtod(c.value.c_str(), nullptr) * factors[random() % std::size(factors)];
+                const bool whole = c.kind == "integer edit";
+                s.args.insert(s.args.end(), {"--set", c.id + "=" + (whole ? std::to_string(std::lround(value))
+                                                                           : std::to_string(value))});
+            } else {
+                s.args.insert(s.args.end(), {"--set", c.id + "=" + c.value});
+            }
+        }
+        if (random() % 4 == 0) s.args.insert(s.args.end(), {"--material", "12Х18Н10Т"});
+        s.args.push_back(std::to_string(command));
+        sessions.push_back(std::move(s));
+    }
+    // Bounded in time: the sessions not started when the budget is spent are left out.
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<Session> ran;
+    for (std::size_t from = 0; from < sessions.size(); from += 6) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > budget) break;
+        std::vector<Session> batch(sessions.begin() + static_cast<long>(from),
+                                   sessions.begin() + static_cast<long>(std::min(from + 6, sessions.size())));
+        runAll(batch, 3, 60);
+        ran.insert(ran.end(), batch.begin(), batch.end());
+    }
+    std::map<int, int> byStatus;
+    for (const Session& s : ran) ++byStatus[s.status];
+    std::cout << "seed " << seed << ": " << ran.size() << " of " << sessions.size() << " sessions run; by exit status:";
+    for (const auto& [status, n] : byStatus) std::cout << " " << status << "×" << n;
+    std::cout << "\n";
+
+    static const std::regex notFinite(R"((^|[^A-Za-z])(-?nan|-?inf)([^A-Za-z]|$))", std::regex::icase);
+    std::vector<fs::path> dxfs;
+    for (std::size_t n = 0; n < ran.size(); ++n) {
+        const Session& s = ran[n];
+        std::string replay;
+        for (const auto& a : s.args) replay += " '" + a + "'";
+        SCOPED_TRACE("session " + std::to_string(n) + ": tesmar-run" + replay);
+        const std::string err = slurp(s.dir / "stderr.txt");
+        ASSERT_FALSE(s.timedOut);
+        EXPECT_TRUE(s.status == 0 || (s.status >= 2 && s.status <= 6)) << s.status << "\n" << err;
+        EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+        EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+        // Nothing lands beside the session's folder: every file written is under its output folder.
+        for (const auto& entry : fs::directory_iterator(s.dir)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "out" || name == "report.json" || name == "stdout.txt" || name == "stderr.txt") << name;
+        }
+        if (!fs::exists(s.dir / "out")) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(s.dir / "out")) {
+            if (!entry.is_regular_file()) continue;
+            const fs::path& file = entry.path();
+            EXPECT_EQ(file.parent_path(), s.dir / "out") << file;
+            const std::string ext = file.extension().string();
+            if (ext == ".dxf") dxfs.push_back(file);
+            if (ext == ".zdr" || ext == ".zfg" || ext == ".zpd" || ext == ".zad") {
+                const std::string text = slurp(file);
+                const json content = json::parse(text, nullptr, false);
+                EXPECT_FALSE(content.is_discarded()) << file;
+                std::vector<std::string> path;
+                if (!content.is_discarded()) expectOnlyFinite(content, path, file);
+            }
+            if (ext == ".dxf" || ext == ".svg") {
+                const std::string text = slurp(file);
+                EXPECT_FALSE(std::regex_search(text, notFinite)) << file;
+            }
+        }
+    }
+    if (dxfs.empty() || !haveEzdxf()) return;
+    const auto readings = readDxfs(dxfs, dir.path / "dxfs.txt");
+    for (const fs::path& dxf : dxfs) {
+        SCOPED_TRACE(dxf.string());
+        ASSERT_TRUE(readings.count(dxf));
+        EXPECT_TRUE(readings.at(dxf).read) << readings.at(dxf).line;
+        EXPECT_TRUE(readings.at(dxf).chained) << readings.at(dxf).line;
+        EXPECT_GE(readings.at(dxf).loops, 1) << readings.at(dxf).line;
+    }
+}
