@@ -9,6 +9,7 @@
 #include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/Drawing_ShapedPipes.h"
+#include "drawings/Drawing_Taps.h"
 #include "drawings/Drawing_Tees.h"
 #include "drawings/Drawing_TransitionalPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
@@ -159,7 +160,8 @@ CommandTable commandTable() {
          .modelCheck = Model_Tees_Type5_Check, .components = {Model_Tees_Type5_Trunk, Model_Tees_Type5_Branch},
          .assembly = fromPaths<Model_Tees_Type5>},
 
-        // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's.
+        // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's,
+        // its conical sectors by a builder of their own.
         {.id = 271, .resource = L"CM_23_MENU", .panel = openPanel<Tap_1>,
          .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts,
          .modelCheck = Model_Taps_Type1_Check,
@@ -176,7 +178,7 @@ CommandTable commandTable() {
          .components = {Model_Taps_Type3_HalfSector_1, Model_Taps_Type3_HalfSector_2, Model_Taps_Type3_Sector},
          .assembly = fromPaths<Model_Taps_Type3>},
         {.id = 274, .resource = L"CM_26_MENU", .panel = openPanel<Tap_4>,
-         .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts, .drawingPart = numbered<Drawing_Taps_Type4_Sector>,
          .outlinePart = numbered<Fragment_Taps_Type4_Sector>, .modelCheck = Model_Taps_Type4_Check,
          .components = {Model_Taps_Type4_HalfSector_1, Model_Taps_Type4_HalfSector_2},
          .sector = Model_Taps_Type4_Sector, .assembly = fromPaths<Model_Taps_Type4>},
