@@ -316,18 +316,28 @@ std::vector<WantedBox> wantedTables(Point2D origin, double m, double developedLe
     return boxes;
 }
 
+double scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMode mode,
+                       const std::function<std::vector<PaperBox>(double m)>& views,
+                       const std::function<Point2D(double m)>& developmentAt, double developedLength, int c,
+                       const CurveDimensionStyle& style, std::vector<CurveTable*> tables) {
+    if (mode != CurveDimensionMode::Table || tables.empty()) return m;
+    std::vector<double> downs;
+    for (const CurveTable* t : tables) downs.push_back(t->down);
+    const ScalePlan plan = planScale(ctx.Ws, ctx.Hs, m, views, [&](double at) {
+        return wantedTables(developmentAt(at), at, developedLength, c, style, downs);
+    });
+    for (size_t j = 0; j < tables.size() && j < plan.boxes.size(); ++j) tables[j]->placed = plan.boxes[j];
+    return plan.m;
+}
+
 ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block, CurveDimensionMode mode,
                              const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
                              double developedLength, int c, const CurveDimensionStyle& style,
                              std::vector<CurveTable*> tables) {
-    if (mode != CurveDimensionMode::Table || tables.empty()) return layoutViews(ctx.Ws, ctx.Hs, block);
-    std::vector<double> downs;
-    for (const CurveTable* t : tables) downs.push_back(t->down);
-    const SheetPlan plan = planSheet(ctx.Ws, ctx.Hs, block, views, [&](const ViewsLayout& layout) {
-        return wantedTables(layout.development, layout.m, developedLength, c, style, downs);
-    });
-    for (size_t j = 0; j < tables.size() && j < plan.boxes.size(); ++j) tables[j]->placed = plan.boxes[j];
-    return plan.layout;
+    auto at = [&](double m) { return layoutViewsAt(ctx.Ws, ctx.Hs, block, m); };
+    return at(scaleWithTables(
+        ctx, layoutViews(ctx.Ws, ctx.Hs, block).m, mode, [&](double m) { return views(at(m)); },
+        [&](double m) { return at(m).development; }, developedLength, c, style, std::move(tables)));
 }
 
 namespace {

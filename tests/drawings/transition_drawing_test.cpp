@@ -302,16 +302,22 @@ TEST(TransitionType1, StronglyOffsetRoundEndStaysOnTheSheetClearOfItsDimensionsA
             if (dim->value("Orientation") == 1 && dim->value("Y3") < 0) {
                 EXPECT_LE(dim->value("Y3"), lowest - 15 / m + 1e-9);
             }
-        double bottom = lowest - 45 / m;
+        // The table stands under the lowest point, or wherever else the sheet has room for it
+        // clear of the pattern and its dimension rows (45 mm left, 30 mm right and above).
+        double bottom = lowest - 45 / m, highest = top;
         for (const auto* t : itemsOf(dev, ItemKind::Table)) {
-            EXPECT_LE(t->value("Y"), lowest - 40 / m + 1e-9);
-            bottom = t->value("Y") - 30 / m;
+            const double x = t->value("X"), y = t->value("Y"), w = 17 * 12 / m, h = 30 / m;
+            const bool under = y <= lowest - 40 / m + 1e-9;
+            const bool apart = y - h >= top + 30 / m || x >= right + 30 / m || x + w <= left - 45 / m;
+            EXPECT_TRUE(under || apart) << x << " " << y;
+            bottom = std::min(bottom, y - h);
+            highest = std::max(highest, y);
         }
         // On the sheet, inside the frame: 20 mm binding margin, 5 mm elsewhere.
         EXPECT_GE(dev.x + (left - 45 / m) * m, 20);
         EXPECT_LE(dev.x + (right + 30 / m) * m, 420 - 5);
         EXPECT_GE(dev.y + bottom * m, 5);
-        EXPECT_LE(dev.y + top * m, 297 - 5);
+        EXPECT_LE(dev.y + highest * m, 297 - 5);
     }
 }
 
