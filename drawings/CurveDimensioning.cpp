@@ -148,6 +148,12 @@ constexpr double kLabelHeight = 3.5;
 constexpr double kLabelDigit = 2.0;
 constexpr double kLabelGap = 1.0;
 
+}  // namespace
+
+double figureLength(const std::wstring& figure) { return kLabelDigit * static_cast<double>(figure.size()); }
+
+namespace {
+
 void placeLength(const View& v, const DevelopmentEdge& lower, const Style& st, double down = 15.0) {
     LinearDimension d;
     d.orientation = 1;
@@ -397,7 +403,7 @@ void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const
 bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& lower, const std::vector<CurveTable>& tables,
                               const Style& st) {
     const std::wstring figure = num(round2(lower.last.x - lower.first.x)) + L"*";
-    const double width = kLabelDigit * static_cast<double>(figure.size());
+    const double width = figureLength(figure);
     const double middle = (lower.first.x + lower.last.x) / 2.0 * v.m;
     const PaperBox text{middle - width / 2.0, -15.0, middle + width / 2.0, -15.0 + 1.0 + kLabelHeight};
     const double xLetter = -(st.xArrowDown + 1.25);

@@ -146,6 +146,9 @@ double scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMode m
                        const std::function<Point2D(double m)>& developmentAt, double developedLength, int c,
                        const CurveDimensionStyle& style, std::vector<CurveTable*> tables);
 
+// The length on paper of a figure written in 3.5 mm characters, about 2 mm each.
+double figureLength(const std::wstring& figure);
+
 // The pieces of a coordinate table's picture: a numbered point, its number, an axis arrow from
 // a point with its letter, and the text of one cell.
 void placeLabel(const View& v, Point2D at, const std::wstring& text);

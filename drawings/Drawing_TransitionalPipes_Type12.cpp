@@ -8,6 +8,7 @@
 #include "core/NumericHelpers.h"
 #include "core/Refusal.h"
 #include "core/Scale.h"
+#include "drawings/CurveDimensioning.h"
 #include "drawings/Drawing_TransitionalPipes.h"
 #include "drawings/Drawing_TransitionalPipes_Type12.h"
 #include "drawings/TransitionDevelopment.h"
@@ -81,15 +82,24 @@ void dimension(const View& v, const Developed& d, Annotation a, bool upHigher) {
         upright(v, d.k3, d.k4, right + 15 / m);
         upright(v, d.k3, d.mUp, right + 30 / m);
         return;
-    case Annotation::CentredTable:
+    case Annotation::CentredTable: {
         across(v, d.k1, d.k3, L0 + 15 / m);
         across(v, d.k2, d.k4, L0 + 30 / m);
         across(v, d.mLow, d.mUp, L0 + 45 / m);
         across(v, d.cm180, d.cp180, d.bottom - 20 / m);
-        upright(v, d.mLow, d.k2, -15 / m);
+        // The three heights from m_low share its extension line. The shortest one's figure, when
+        // longer than the height on paper, runs out over that line beside the next height's
+        // figure; the pattern being symmetric, the same height is given at m_up on the right
+        // instead, in the right-hand row, where no other dimension passes.
+        const double shortest = std::abs(d.mLow.y - d.k2.y);
+        if (figureLength(num(round2(shortest)) + L"*") > shortest * m)
+            upright(v, d.mUp, d.k4, right + 15 / m);
+        else
+            upright(v, d.mLow, d.k2, -15 / m);
         upright(v, d.mLow, d.k1, -30 / m);
         upright(v, d.mLow, d.cm180, -45 / m);
         return;
+    }
     case Annotation::Plain:
         across(v, d.cm180, d.cp180, d.bottom - 15 / m);
         if (upHigher)
