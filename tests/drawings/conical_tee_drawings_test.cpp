@@ -16,6 +16,7 @@
 #include "drawings/ConicalJointDevelopment.h"
 #include "drawings/Drawing_Tees.h"
 #include "drawings/support/drawing_run.h"
+#include "geometry/TeeConeJoint.h"
 
 using namespace drawing_run;
 using hostsim::ItemKind;
@@ -507,6 +508,43 @@ TEST(Tee5TrunkDrawing, SeamCasesOneCaseEachJunctionsOnTheRimOneArea) {
                 EXPECT_NEAR(all[all.size() - 1 - i].y, first[i].y, 1e-6);
             }
         }
+    }
+}
+
+// The trunk in space: the cone from the inlet (z = 0, radius D/2) up to the small end at Ltr, cut on
+// the branch's side by the joint plane, which crosses the inlet at x = (Dk/2)·cos β from the axis
+// (away from the branch) and leans ψ from the axis; a generatrix at the azimuth phi keeps its
+// length from where it leaves the plane, or from the inlet, up to the small end.
+double trunkLateralArea(double D, double Ltr, double a, double xF, double psi) {
+    const double H0 = D / 2 / tanDeg(a);
+    const double lTop = (H0 - Ltr) / cosDeg(a);
+    const int n = 200000;
+    double area = 0;
+    for (int i = 0; i < n; ++i) {
+        const double phi = (i + 0.5) * 360.0 / n, c = cosDeg(phi);
+        double z = 0;
+        if (D / 2 * c < xF) z = (xF - D / 2 * c) * cosDeg(psi) / (sinDeg(psi) - tanDeg(a) * c * cosDeg(psi));
+        const double lBottom = (H0 - z) / cosDeg(a);
+        area += sinDeg(a) / 2 * (lBottom * lBottom - lTop * lTop) * (2 * pi / n);
+    }
+    return area;
+}
+
+TEST(Tee5TrunkDrawing, AThinSheetUnrollsTheCutTrunk) {
+    TesmarBuilder r = trunkRecord(180);
+    stParams_Tee_Type5& t = r.Params_Tee_Type5;
+    t.s = 1e-3;
+    t.Trunk.CountPoints = 720;
+    const auto joint = geometry::completeTee5ConeJoint(geometry::tee5JointInput(t));
+    ASSERT_TRUE(joint.has_value());
+    const double a = halfApex(t.dtr, t.D, t.Ltr, t.s);
+    EXPECT_NEAR(joint->alpha, a, 1e-9);
+    const double expected = trunkLateralArea(t.D, t.Ltr, a, joint->P / 2 * joint->x, joint->phi);
+    for (double B : {180.0, 0.0, 300.0}) {
+        SCOPED_TRACE(B);
+        Host host;
+        t.Trunk.B = B;
+        EXPECT_NEAR(developmentArea(host.app, host.draw(Drawing_Tee_Type5_Trunk, r)), expected, 1e-4 * expected);
     }
 }
 
