@@ -16,6 +16,7 @@
 #include "drawings/ConicalJointDevelopment.h"
 #include "drawings/Drawing_Tees.h"
 #include "drawings/support/drawing_run.h"
+#include "geometry/TeeConeJoint.h"
 
 using namespace drawing_run;
 using hostsim::ItemKind;
@@ -229,19 +230,27 @@ TEST(Tee4PipeDrawing, AThinSheetUnrollsTheCutConesSurface) {
 // ---- Sizes by the sector angle
 
 TEST(Tee4PipeDrawing, SizesByTheSectorAngle) {
-    // d 100 on D 700 over 200 opens the sector past a half turn (a about 56°).
+    // d 200 on D 400 over 500 gives a sector under a half turn (about 71°); d 100 on D 700 over 200
+    // one past it (a about 56°); d 100 on D 300 over 100·√3 with no sheet one of exactly 180°.
+    enum Chord { Under, OverE, OverA1 };  // the end chord E-S: 20 mm under, 30 mm over E or over A1
     struct Expect {
         double B;
-        double d;
+        int cone;
         size_t sizes;
-        bool chordOverE;  // the end chord E-S stands 30 mm over E, not under the pattern
+        Chord chord;
     };
-    for (const Expect& c : {Expect{90, 200, 5, false}, Expect{90, 100, 5, true}, Expect{300, 100, 6, true},
-                            Expect{180, 100, 5, true}, Expect{0, 100, 5, true}}) {
-        SCOPED_TRACE(testing::Message() << c.B << " d " << c.d);
+    const Expect cases[] = {
+        {90, 0, 5, Under},   {90, 1, 5, OverE},  {300, 1, 6, OverE},  {180, 1, 5, OverE}, {0, 1, 5, OverE},
+        {90, 2, 4, Under},   {270, 2, 4, Under}, {0, 2, 4, OverA1},   {30, 2, 5, OverA1}, {180, 2, 3, OverA1},
+        {200, 2, 5, OverA1},
+    };
+    for (const Expect& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.B << " cone " << c.cone);
         Host host;
         TesmarBuilder r = tee4Record(c.B);
-        if (c.d == 100) r.Params_Tee_Type4.d = 100, r.Params_Tee_Type4.D = 700, r.Params_Tee_Type4.L1 = 200;
+        stParams_Tee_Type4& t = r.Params_Tee_Type4;
+        if (c.cone == 1) t.d = 100, t.D = 700, t.L1 = 200;
+        if (c.cone == 2) t.d = 100, t.D = 300, t.L1 = 100 * std::sqrt(3.0), t.s = 0;
         auto doc = host.draw(leftPipe, r);
         const Pattern p = patternOf(doc);
         const double m = viewNamed(drawingOf(doc), L"Развертка").scale;
@@ -251,7 +260,9 @@ TEST(Tee4PipeDrawing, SizesByTheSectorAngle) {
             if (std::abs(size->value("X1") - p.E().x) < 1e-9 && std::abs(size->value("X2") - p.S().x) < 1e-9 &&
                 size->value("Orientation") == 1) {
                 found = true;
-                EXPECT_NEAR(size->value("Y3"), c.chordOverE ? p.E().y + 30 / m : -20 / m, 1e-9);
+                // At a half turn A1 lies level with the apex.
+                const double y = c.chord == Under ? -20 / m : c.chord == OverE ? p.E().y + 30 / m : p.centre.y + 30 / m;
+                EXPECT_NEAR(size->value("Y3"), y, 1e-6);
             }
         EXPECT_TRUE(found);
         // The leader's shelf drops below its tip only with the seam just past 270° beyond a half turn.
@@ -260,7 +271,7 @@ TEST(Tee4PipeDrawing, SizesByTheSectorAngle) {
         const auto& thickness = *leaders.front();
         ASSERT_EQ(thickness.branches.size(), 1u);
         const bool below = thickness.value("Y") < thickness.branches[0].y;
-        EXPECT_EQ(below, c.B == 300);
+        EXPECT_EQ(below, c.B == 300 || (c.cone == 2 && c.B == 270));
     }
 }
 
@@ -497,6 +508,43 @@ TEST(Tee5TrunkDrawing, SeamCasesOneCaseEachJunctionsOnTheRimOneArea) {
                 EXPECT_NEAR(all[all.size() - 1 - i].y, first[i].y, 1e-6);
             }
         }
+    }
+}
+
+// The trunk in space: the cone from the inlet (z = 0, radius D/2) up to the small end at Ltr, cut on
+// the branch's side by the joint plane, which crosses the inlet at x = (Dk/2)·cos β from the axis
+// (away from the branch) and leans ψ from the axis; a generatrix at the azimuth phi keeps its
+// length from where it leaves the plane, or from the inlet, up to the small end.
+double trunkLateralArea(double D, double Ltr, double a, double xF, double psi) {
+    const double H0 = D / 2 / tanDeg(a);
+    const double lTop = (H0 - Ltr) / cosDeg(a);
+    const int n = 200000;
+    double area = 0;
+    for (int i = 0; i < n; ++i) {
+        const double phi = (i + 0.5) * 360.0 / n, c = cosDeg(phi);
+        double z = 0;
+        if (D / 2 * c < xF) z = (xF - D / 2 * c) * cosDeg(psi) / (sinDeg(psi) - tanDeg(a) * c * cosDeg(psi));
+        const double lBottom = (H0 - z) / cosDeg(a);
+        area += sinDeg(a) / 2 * (lBottom * lBottom - lTop * lTop) * (2 * pi / n);
+    }
+    return area;
+}
+
+TEST(Tee5TrunkDrawing, AThinSheetUnrollsTheCutTrunk) {
+    TesmarBuilder r = trunkRecord(180);
+    stParams_Tee_Type5& t = r.Params_Tee_Type5;
+    t.s = 1e-3;
+    t.Trunk.CountPoints = 720;
+    const auto joint = geometry::completeTee5ConeJoint(geometry::tee5JointInput(t));
+    ASSERT_TRUE(joint.has_value());
+    const double a = halfApex(t.dtr, t.D, t.Ltr, t.s);
+    EXPECT_NEAR(joint->alpha, a, 1e-9);
+    const double expected = trunkLateralArea(t.D, t.Ltr, a, joint->P / 2 * joint->x, joint->phi);
+    for (double B : {180.0, 0.0, 300.0}) {
+        SCOPED_TRACE(B);
+        Host host;
+        t.Trunk.B = B;
+        EXPECT_NEAR(developmentArea(host.app, host.draw(Drawing_Tee_Type5_Trunk, r)), expected, 1e-4 * expected);
     }
 }
 
