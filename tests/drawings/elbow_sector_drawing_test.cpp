@@ -164,6 +164,25 @@ TEST(ElbowSectorDrawing, ThePatternUnrollsTheFrustumBetweenItsJoints) {
             EXPECT_NEAR(drawn / surface, 1, 2e-6);
             EXPECT_NEAR(drawn, byHand[i - 1], 1);
         }
+    {
+        // A cone so blunt that its pattern opens past a half turn.
+        Host host;
+        TesmarBuilder r = elbowRecord(30, 100, 1500, 100, 1);
+        sectorNumber = 1;
+        auto doc = host.draw(drawSector, r);
+        auto& d = drawingOf(doc);
+        const Side side = sideOf(viewNamed(d, L"Главный вид"));
+        EXPECT_GT(360 * std::sin(std::atan2(side.A.x - side.P1.x, side.P1.y - side.A.y)), 180);
+        EXPECT_NEAR(developmentArea(host.app, doc) / surfaceBetweenJoints(side), 1, 2e-6);
+        // Past a half turn both heights stand left of the pattern, 15 and 30 mm out.
+        std::vector<double> heights;
+        auto& dev = viewNamed(d, L"Развертка");
+        for (const auto* size : itemsOf(dev, ItemKind::LineDimension))
+            if (size->value("Orientation") == 2) heights.push_back(size->value("X3") * dev.scale);
+        ASSERT_EQ(heights.size(), 2u);
+        EXPECT_NEAR(heights[0], -15, 1e-9);
+        EXPECT_NEAR(heights[1], -30, 1e-9);
+    }
     Host host;
     TesmarBuilder r = elbowRecord(90, 300, 500, 1000, 3, 2);
     r.Ro = 7.85;
