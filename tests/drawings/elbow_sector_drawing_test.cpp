@@ -12,6 +12,7 @@
 
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
+#include "drawings/ConeCoordinateTables.h"
 #include "drawings/Drawing_Taps.h"
 #include "drawings/support/drawing_run.h"
 
@@ -263,6 +264,15 @@ TEST(ElbowSectorDrawing, CoordinateTablesListTheirNumberedPoints) {
                 EXPECT_EQ(cellOf(*tables[static_cast<size_t>(t)], 2, k), fmt::format(L"{}", dy));
             }
     }
+}
+
+// A cell is the figure to 0.01 mm, halves away from zero, in its shortest form and never "-0".
+TEST(ElbowSectorDrawing, TableCellsToTheHundredth) {
+    const struct {
+        double value;
+        const wchar_t* cell;
+    } cases[] = {{12.346, L"12.35"}, {7.0, L"7"}, {-3.004, L"-3"}, {-0.004, L"0"}, {0.005, L"0.01"}, {-2.675, L"-2.68"}};
+    for (const auto& c : cases) EXPECT_EQ(drawing::tableValue(c.value), c.cell) << c.value;
 }
 
 // A sector the elbow does not have, texts missing for it, a curve in no step or an elbow that
