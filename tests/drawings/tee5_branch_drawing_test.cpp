@@ -249,6 +249,24 @@ TEST(Tee5BranchDrawing, TheTableStaysWholeWhereverTheSeamCutsTheEdge) {
         }
 }
 
+// Without the table method the edge has no numbered point, no table and no origin; the rest of
+// the development stands, in every block.
+TEST(Tee5BranchDrawing, NoTableWithoutTheTableMethod) {
+    const double beta = betaOf(teeRecord(0));
+    for (double B : {beta, 360 - beta, 20.0, 200.0}) {
+        SCOPED_TRACE(B);
+        Host host;
+        TesmarBuilder r = teeRecord(B);
+        r.Params_Tee_Type5.Branch.idxDimMethod = 1;
+        auto doc = host.draw(Drawing_Tee_Type5_Branch, r);
+        const Pattern p = patternOf(doc);
+        EXPECT_TRUE(p.tables.empty());
+        EXPECT_TRUE(p.points.empty());
+        EXPECT_EQ(itemsOf(viewNamed(drawingOf(doc), L"Развертка"), ItemKind::Leader).size(), 1u);  // the thickness
+        EXPECT_FALSE(cell(drawingOf(doc), 5).empty());
+    }
+}
+
 // Values that make no branch cone, or no joint with the trunk: nothing drawn, no number handed to
 // the host, and one message.
 TEST(Tee5BranchDrawing, ValuesWithoutABranchDrawNothingAndSaySo) {
