@@ -264,6 +264,40 @@ TEST(Tee4PipeDrawing, SizesByTheSectorAngle) {
     }
 }
 
+// The thickness leader's tip: 5 mm along the small end's arc in from the first lip, then out along
+// that lip's direction to the first piece (half way there under a half turn). A first piece too
+// short for that line to meet, as with the seam a hair past the junction, once left nothing to
+// point at; the tip then lies out from the apex by half the first lip.
+TEST(Tee4PipeDrawing, TheThicknessLeaderFindsItsTipOrFallsBack) {
+    for (double B : {0.0, 90.0, 270.0, 89.99, 90.01}) {
+        SCOPED_TRACE(B);
+        Host host;
+        TesmarBuilder r = tee4Record(B);
+        auto doc = host.draw(leftPipe, r);
+        const Pattern p = patternOf(doc);
+        const hostsim::SimView& dev = viewNamed(drawingOf(doc), L"Развертка");
+        const double m = dev.scale;
+        const double theta = 360 * sinDeg(halfApex(200, 400, 500, 1));
+        const double lip = 270 + theta / 2;
+        const Point2D A2 = geometry::polar(p.centre, p.rho, lip);
+        const Point2D P = geometry::polar(p.centre, p.rho, lip - radToDeg(5 / m / p.rho));
+        const auto leaders = itemsOf(dev, ItemKind::Leader);
+        ASSERT_FALSE(leaders.empty());
+        ASSERT_EQ(leaders.front()->branches.size(), 1u);
+        const Point2D tip{leaders.front()->branches[0].x, leaders.front()->branches[0].y};
+        if (B == 89.99) {
+            const Point2D T = geometry::polar(P, dist(A2, p.S()) / 2, radToDeg(std::atan2(P.y - p.centre.y, P.x - p.centre.x)));
+            EXPECT_NEAR(dist(tip, T), 0, 1e-6);
+            continue;
+        }
+        // On the line through P along the lip, between P and the edge.
+        const double along = (tip.x - P.x) * cosDeg(lip) + (tip.y - P.y) * sinDeg(lip);
+        const double across = -(tip.x - P.x) * sinDeg(lip) + (tip.y - P.y) * cosDeg(lip);
+        EXPECT_NEAR(across, 0, 1e-6);
+        EXPECT_GT(along, 0);
+    }
+}
+
 // ---- The coordinate table
 
 TEST(ConicalDevelopmentTable, StepsPerPiece) {
