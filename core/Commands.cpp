@@ -49,15 +49,10 @@ void openPanel(TesmarBuilder& record, int command, bool isEditMode) {
 
 // The shapes of the kinds' own component builders, for their rows: by the component's number
 // (tee 2 and tee 4 pipes, elbow 4 sectors), or one builder each for the first and the second
-// component (tee 3, tee 5; the first alone while the second is not built).
+// component (tee 3, tee 5).
 template <auto Build>
 void numbered(Document& document, TesmarBuilder* record, const FlatPart& part) {
     Build(document, record, part.number);
-}
-
-template <auto First>
-void firstOnly(Document& document, TesmarBuilder* record, const FlatPart& part) {
-    if (part.number == 1) First(document, record);
 }
 
 template <auto First, auto Second>
@@ -155,8 +150,8 @@ CommandTable commandTable() {
          .components = {Model_Tees_Type4_Left_Pipe, Model_Tees_Type4_Right_Pipe},
          .assembly = fromPaths<Model_Tees_Type4>},
         {.id = 255, .resource = L"CM_22_MENU", .panel = openPanel<Tee_5>,
-         .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts, .drawingPart = firstOnly<Drawing_Tee_Type5_Trunk>,
-         .outlinePart = firstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>, .drawingPartUpTo = 1,
+         .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts, .drawingPart = firstOrSecond<Drawing_Tee_Type5_Trunk, Drawing_Tee_Type5_Branch>,
+         .outlinePart = firstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>,
          .modelCheck = Model_Tees_Type5_Check, .components = {Model_Tees_Type5_Trunk, Model_Tees_Type5_Branch},
          .assembly = fromPaths<Model_Tees_Type5>},
 

@@ -24,12 +24,11 @@ double cosDeg(double a) { return std::cos(degToRad(a)); }
 // The frustum in its side view: the large end's joint rises from A on the longest generatrix to
 // P2 on the shortest, the small end's joint falls from P1 to P3. The cone's axis is x = Ds / 2.
 struct SideView {
-    double h = 0.0;                 // half the apex angle
-    double Ds = 0.0, X1 = 0.0;      // widths where the large end's joint meets the shortest and longest generatrix
-    double De = 0.0, X2 = 0.0;      // the same at the small end
+    double h = 0.0;                     // half the apex angle
+    double Ds = 0.0, X1 = 0.0;          // widths where the large end's joint meets the shortest and longest generatrix
     double thetaS = 0.0, thetaE = 0.0;  // the joints' inclinations, large end and small end
-    double Lc = 0.0;                // the longest generatrix's height
-    double x0 = 0.0;                // A's x
+    double Lc = 0.0;                    // the longest generatrix's height
+    double x0 = 0.0;                    // A's x
     double s = 0.0;
     double B = 0.0;
     Point2D A, P1, P2, P3;
@@ -40,7 +39,7 @@ std::optional<SideView> sideView(const geometry::ReducingElbowSectors& elbow, co
                                  double B) {
     SideView f;
     f.h = elbow.halfAngle;
-    f.Ds = c.Ds, f.X1 = c.W1, f.De = c.ds, f.X2 = c.W2, f.thetaS = c.c1, f.thetaE = c.c2, f.Lc = c.Hc;
+    f.Ds = c.Ds, f.X1 = c.W1, f.thetaS = c.c1, f.thetaE = c.c2, f.Lc = c.Hc;
     f.x0 = c.Ds / 2 + c.W1 / 2;
     f.s = s;
     f.B = B;

@@ -34,8 +34,6 @@ bool flatBuilt(const CommandRow& row, bool drawing) {
             if (!single || !(drawing ? single->drawing : single->outline)) return false;
         } else if (!(drawing ? row.drawingPart : row.outlinePart)) {
             return false;
-        } else if (drawing && row.drawingPartUpTo > 0 && part.number > row.drawingPartUpTo) {
-            return false;
         }
     }
     return true;

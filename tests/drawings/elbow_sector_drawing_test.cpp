@@ -12,6 +12,7 @@
 
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
+#include "drawings/ConeCoordinateTables.h"
 #include "drawings/Drawing_Taps.h"
 #include "drawings/support/drawing_run.h"
 
@@ -164,6 +165,25 @@ TEST(ElbowSectorDrawing, ThePatternUnrollsTheFrustumBetweenItsJoints) {
             EXPECT_NEAR(drawn / surface, 1, 2e-6);
             EXPECT_NEAR(drawn, byHand[i - 1], 1);
         }
+    {
+        // A cone so blunt that its pattern opens past a half turn.
+        Host host;
+        TesmarBuilder r = elbowRecord(30, 100, 1500, 100, 1);
+        sectorNumber = 1;
+        auto doc = host.draw(drawSector, r);
+        auto& d = drawingOf(doc);
+        const Side side = sideOf(viewNamed(d, L"Главный вид"));
+        EXPECT_GT(360 * std::sin(std::atan2(side.A.x - side.P1.x, side.P1.y - side.A.y)), 180);
+        EXPECT_NEAR(developmentArea(host.app, doc) / surfaceBetweenJoints(side), 1, 2e-6);
+        // Past a half turn both heights stand left of the pattern, 15 and 30 mm out.
+        std::vector<double> heights;
+        auto& dev = viewNamed(d, L"Развертка");
+        for (const auto* size : itemsOf(dev, ItemKind::LineDimension))
+            if (size->value("Orientation") == 2) heights.push_back(size->value("X3") * dev.scale);
+        ASSERT_EQ(heights.size(), 2u);
+        EXPECT_NEAR(heights[0], -15, 1e-9);
+        EXPECT_NEAR(heights[1], -30, 1e-9);
+    }
     Host host;
     TesmarBuilder r = elbowRecord(90, 300, 500, 1000, 3, 2);
     r.Ro = 7.85;
@@ -244,6 +264,15 @@ TEST(ElbowSectorDrawing, CoordinateTablesListTheirNumberedPoints) {
                 EXPECT_EQ(cellOf(*tables[static_cast<size_t>(t)], 2, k), fmt::format(L"{}", dy));
             }
     }
+}
+
+// A cell is the figure to 0.01 mm, halves away from zero, in its shortest form and never "-0".
+TEST(ElbowSectorDrawing, TableCellsToTheHundredth) {
+    const struct {
+        double value;
+        const wchar_t* cell;
+    } cases[] = {{12.346, L"12.35"}, {7.0, L"7"}, {-3.004, L"-3"}, {-0.004, L"0"}, {0.005, L"0.01"}, {-2.675, L"-2.68"}};
+    for (const auto& c : cases) EXPECT_EQ(drawing::tableValue(c.value), c.cell) << c.value;
 }
 
 // A sector the elbow does not have, texts missing for it, a curve in no step or an elbow that

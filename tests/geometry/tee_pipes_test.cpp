@@ -170,6 +170,17 @@ TEST(TeeSeam, VariantAndPiecesPerSeam) {
         // A meeting line near the seam's far side: the short piece on the seam still has steps.
         {175, 176, 12, V::SeamOutsideBetaRange, {3, 1, 12}, {false, true, false}},
         {176, 176, 12, V::SeamAtBeta, {1, 12}, {true, false}},
+        // Tee 5's branch, 24 steps: β 60 shares them 16 and 8; 2β of 2.5 steps takes 3, halves away
+        // from zero; a seam before β or past 360° − β cuts the joint's stretch into two pieces of at
+        // least 3 steps.
+        {60, 60, 24, V::SeamAtBeta, {16, 8}, {true, false}},
+        {18.75, 18.75, 24, V::SeamAtBeta, {22, 3}, {true, false}},
+        {20, 60, 24, V::SeamOutsideBetaRange, {3, 16, 5}, {false, true, false}},
+        {350, 60, 24, V::SeamOutsideBetaRange, {5, 16, 3}, {false, true, false}},
+        // Meeting lines within half a step of the half turn or of the seam's start: the stretch
+        // between them still takes one step, never none to divide by.
+        {179, 179, 24, V::SeamAtBeta, {1, 24}, {true, false}},
+        {359, 1, 24, V::SeamAt360MinusBeta, {1, 24}, {false, true}},
         // Meeting lines at a half turn: the seam on both at once draws the edge once, in one piece.
         {180, 180, 24, V::SeamAtBeta, {24}, {false}},
         {0, 180, 24, V::SeamOutsideBetaRange, {12, 12}, {false, false}},

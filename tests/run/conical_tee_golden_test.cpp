@@ -1,5 +1,5 @@
 // The conical tee drawings through tesmar-run against kept pictures: tee 4's two pipes and tee
-// 5's trunk with the panels' defaults, one start-up per tee (a change in the geometry or in the
+// 5's trunk and branch with the panels' defaults, one start-up per tee (a change in the geometry or in the
 // development's mark-up shows as a picture a person can compare).
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ std::string contentsOf(const fs::path& path) {
 }
 
 // With TESMAR_UPDATE_GOLDEN=1 the kept pictures are rewritten from this build instead.
-TEST(ConicalTeeGoldenPictures, TeeFoursPipesAndTeeFivesTrunkAreTheirKeptPictures) {
+TEST(ConicalTeeGoldenPictures, TeeFoursPipesAndTeeFivesTrunkAndBranchAreTheirKeptPictures) {
     const bool update = std::getenv("TESMAR_UPDATE_GOLDEN") != nullptr;
     const struct {
         std::vector<std::string> args;
@@ -34,7 +34,7 @@ TEST(ConicalTeeGoldenPictures, TeeFoursPipesAndTeeFivesTrunkAreTheirKeptPictures
         // The right pipe's seam on the junction at 270°, the left one's at the panel's 0°.
         {{"--set", "301=Патрубок правый", "--set", "321=270", "254"},
          {{"Патрубок левый.zdr.svg", "tee_254_left.svg"}, {"Патрубок правый.zdr.svg", "tee_254_right.svg"}}},
-        {{"255"}, {{"Ствол.zdr.svg", "tee_255_trunk.svg"}}},
+        {{"255"}, {{"Ствол.zdr.svg", "tee_255_trunk.svg"}, {"Ответвление.zdr.svg", "tee_255_branch.svg"}}},
     };
     for (const auto& run : runs) {
         testhost::TempFolder dir("tesmar-tee-golden");

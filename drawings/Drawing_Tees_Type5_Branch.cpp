@@ -1,0 +1,269 @@
+// Tee 5's branch: a frustum from the level of the triple points T up to its free end dp, its wide
+// end cut by two planes that meet on the line through T: the inlet's plane on the side away from
+// the trunk, the joint with the trunk on the side facing it. The side view with both cuts and the
+// seam, the view along the branch axis with the two cut curves, and the development unrolled from
+// the seam: the joint edge in two or three pieces meeting where the cuts meet.
+#include <cmath>
+#include <vector>
+
+#include "core/NumericHelpers.h"
+#include "core/Refusal.h"
+#include "core/Scale.h"
+#include "drawings/ConeDrawing.h"
+#include "drawings/ConicalJointDevelopment.h"
+#include "drawings/DrawingSkeleton.h"
+#include "drawings/Drawing_Tees.h"
+#include "geometry/Tee.h"
+#include "geometry/TeeConeJoint.h"
+
+using namespace drawing;
+using geometry::TeeSeamVariant;
+
+namespace {
+
+int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
+double sinDeg(double a) { return std::sin(degToRad(a)); }
+double cosDeg(double a) { return std::cos(degToRad(a)); }
+double tanDeg(double a) { return std::tan(degToRad(a)); }
+
+std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
+    std::vector<Point2D> found;
+    if (a && b) a->Intersect(found, b);
+    return found;
+}
+
+// The branch's side view in the plane of the two axes: the branch axis upright at x = Dj / 2, the
+// level of T at y = 0, the free end at y = La, the side facing the trunk on the right. The inlet's
+// plane runs from T up to P1 on the left generatrix, the joint's from T up to P2 on the right.
+struct SideView {
+    double Dj = 0, dp = 0, La = 0, s = 0, alpha = 0, Ar = 0, jointAngle = 0;
+    Point2D T, P1, P2, A;  // A: the apex
+    Point2D endLeft() const { return {Dj / 2 - dp / 2, La}; }
+    Point2D endRight() const { return {Dj / 2 + dp / 2, La}; }
+};
+
+std::optional<SideView> sideView(const stParams_Tee_Type5& tee, const geometry::Tee5ConeJoint& joint, double Ar,
+                                 double Lp) {
+    SideView v;
+    v.dp = tee.dp, v.s = tee.s, v.alpha = joint.beta, v.Ar = Ar;
+    // T lies in the inlet's plane, eT from the trunk's axis; seen from the side the inlet's trace
+    // leans by Ar, so T stands eT·cos Ar off the branch axis and eT·sin Ar below the inlet's centre.
+    const double eT = joint.P / 2 * joint.x;
+    v.La = Lp + eT * sinDeg(Ar);
+    v.Dj = tee.dp + 2 * v.La * tanDeg(v.alpha);
+    v.jointAngle = joint.phi + 90 - Ar;
+    v.T = {v.Dj / 2 + eT * cosDeg(Ar), 0};
+    const auto P1 = meet({0, 0}, 90 - v.alpha, v.T, 180 - Ar);
+    const auto P2 = meet({v.Dj, 0}, 90 + v.alpha, v.T, v.jointAngle);
+    const auto A = meet({0, 0}, 90 - v.alpha, {v.Dj, 0}, 90 + v.alpha);
+    if (!P1 || !P2 || !A || !allFinite({v.La, v.Dj, v.T.x})) return std::nullopt;
+    v.P1 = *P1, v.P2 = *P2, v.A = *A;
+    return v;
+}
+
+void drawMainView(const View& v, const SideView& sv, double B) {
+    const double Dj = sv.Dj, La = sv.La;
+    const Point2D L = sv.endLeft(), R = sv.endRight();
+    auto base = drawSegment(v, sv.T, sv.P1);
+    drawSegment(v, sv.P1, L);
+    auto freeEnd = drawSegment(v, L, R);
+    drawSegment(v, R, sv.P2);
+    auto cut = drawSegment(v, sv.P2, sv.T);
+    drawAxisLine(v, {Dj / 2, La}, {Dj / 2, 0});
+
+    // The seam faces the viewer past 180°: up its generatrix from the wide end's edge, on whichever
+    // cut it meets there, to the free end.
+    if (compare(B, 180) > 0) {
+        const double xs = Dj / 2 + Dj / 2 * cosDeg(B);
+        const auto seam = v.geometry->MakeSegment(sv.A.x, sv.A.y, xs, 0);
+        const auto top = crossings(seam, freeEnd->GetCurve2D());
+        std::optional<Point2D> low;
+        const int side = compare(xs, sv.T.x);
+        if (side == 0) {
+            low = sv.T;
+        } else {
+            const auto found = crossings(seam, (side < 0 ? base : cut)->GetCurve2D());
+            if (!found.empty()) low = found.front();
+        }
+        if (low && !top.empty()) drawSegment(v, *low, top.front());
+    }
+
+    const DimOptions options{{'A', 2}, {'D', 0}};
+    placeLinearDimension(v, diameterDimension(1, L, R, {Dj / 2, La + v.paper(15)}, options));
+    AngularDimension inlet;
+    inlet.vertex = sv.T;
+    inlet.angle1 = 180 - sv.Ar;
+    inlet.angle2 = 180;
+    inlet.radius = 0.75 * (sv.T.x - sv.P1.x);
+    inlet.rays = std::make_pair(sv.T, sv.T);
+    inlet.options = options;
+    placeAngularDimension(v, inlet);
+    AngularDimension joint;
+    joint.vertex = sv.T;
+    joint.angle1 = 0;
+    joint.angle2 = sv.jointAngle;
+    joint.radius = sv.P2.x - sv.T.x;
+    joint.rays = std::make_pair(sv.T, sv.T);
+    joint.options = options;
+    placeAngularDimension(v, joint);
+    // The apex angle, its arc 0.4 of the way from the higher cut corner up to the free end.
+    const double yh = compare(sv.P2.y, sv.P1.y) > 0 ? sv.P2.y : sv.P1.y;
+    if (const auto Pd = meet({0, 0}, 90 - sv.alpha, {0, yh + 0.4 * (La - yh)}, 0)) {
+        AngularDimension apex;
+        apex.vertex = sv.A;
+        apex.angle1 = 270 - sv.alpha;
+        apex.angle2 = 270 + sv.alpha;
+        apex.radius = std::hypot(sv.A.x - Pd->x, sv.A.y - Pd->y);
+        apex.rays = std::make_pair(*Pd, Point2D{Dj - Pd->x, Pd->y});
+        apex.options = options;
+        placeAngularDimension(v, apex);
+    }
+    placeLinearDimension(v, linearDimension(2, sv.T, R, {sv.P2.x + v.paper(15), La / 2}, options));
+    placeLinearDimension(v, linearDimension(1, sv.T, {Dj / 2, 0}, {(sv.T.x + Dj / 2) / 2, -v.paper(15)}, options));
+}
+
+// A cut curve seen along the branch axis: the plane's trace through T at `angle` up to its corner
+// at `corner`, each of nine levels between giving the two points where the cone's circle there
+// meets the vertical through the trace; Tlow and Thigh end the curve, the corner stands in its
+// middle. None when a level's circle misses its vertical.
+std::optional<std::vector<Point2D>> cutCurve(const SideView& sv, Point2D Tlow, Point2D Thigh, double angle,
+                                             Point2D corner) {
+    const double c = sv.Dj / 2;
+    std::vector<Point2D> points(21);
+    points[0] = Tlow;
+    points[10] = {corner.x, c};
+    points[20] = Thigh;
+    for (int i = 1; i <= 9; ++i) {
+        const double y = i * corner.y / 10;
+        const double x = sv.T.x + y / tanDeg(angle);
+        const double r = sv.Dj - y * tanDeg(sv.alpha) - c;
+        const double q = r * r - (x - c) * (x - c);
+        if (!(q >= 0)) return std::nullopt;
+        points[static_cast<size_t>(i)] = {x, c - std::sqrt(q)};
+        points[static_cast<size_t>(20 - i)] = {x, c + std::sqrt(q)};
+    }
+    return points;
+}
+
+void drawTopView(const View& v, const SideView& sv, double B) {
+    const double Dj = sv.Dj, c = Dj / 2;
+    const Point2D C{c, c};
+    drawCircle(v, C, sv.dp / 2);
+    drawCircle(v, C, (sv.dp - 2 * sv.s) / 2);
+
+    // The triple points, where the vertical through T meets the wide end's circle.
+    const auto ends = crossings(v.geometry->MakeLine(sv.T.x, 0, 90), v.geometry->MakeCircle(c, c, c));
+    SmartPtr<vtapi::ICurve2D> baseCurve, jointCurve;
+    std::optional<Point2D> Thigh;
+    if (ends.size() == 2) {
+        const bool firstLow = compare(ends[0].y, ends[1].y) <= 0;
+        const Point2D Tlow = firstLow ? ends[0] : ends[1];
+        Thigh = firstLow ? ends[1] : ends[0];
+        if (const auto points = cutCurve(sv, Tlow, *Thigh, 180 - sv.Ar, sv.P1))
+            baseCurve = drawPointCurve(v, *points)->GetCurve2D();
+        if (const auto points = cutCurve(sv, Tlow, *Thigh, sv.jointAngle, sv.P2))
+            jointCurve = drawPointCurve(v, *points)->GetCurve2D();
+    }
+    drawAxisLine(v, {c, 0}, {c, Dj});
+    drawAxisLine(v, {sv.P1.x, c}, {sv.P2.x, c});
+
+    // The seam from the bore of the free end out to the cut it meets at the wide end.
+    if (!Thigh) return;
+    const double tau = v.geometry->AngleOfLine(C.x, C.y, Thigh->x, Thigh->y);
+    const bool onJoint = compare(B, tau) < 0 || compare(B, 360 - tau) > 0;
+    const Point2D out{c + c * cosDeg(B), c + c * sinDeg(B)};
+    const auto found = crossings(v.geometry->MakeSegment(C.x, C.y, out.x, out.y), onJoint ? jointCurve : baseCurve);
+    if (found.size() != 1) return;
+    const Point2D E = found.front();
+    const double bore = (sv.dp - 2 * sv.s) / 2;
+    drawSegment(v, {c + bore * cosDeg(B), c + bore * sinDeg(B)}, E);
+    for (double onAxis : {0.0, 180.0, 90.0, 270.0})
+        if (compare(B, onAxis) == 0) return;
+    AngularDimension angle;
+    angle.kind = compare(B, 90) < 0 ? 0 : compare(B, 180) < 0 ? 1 : 2;
+    angle.vertex = C;
+    angle.angle1 = 0;
+    angle.angle2 = B;
+    angle.radius = c + v.paper(15);
+    angle.rays = std::make_pair(Point2D{sv.P2.x, c}, E);
+    angle.options = {{'A', 2}, {'D', 0}};
+    placeAngularDimension(v, angle);
+}
+
+// The pattern's reference sizes: the corners' chord, the small end's chord, and the last lip's
+// corner against the small end across and down. With the seam on the symmetry line the last
+// corner's offset across repeats the first's; at a half turn the last lip lies flat.
+void dimensionDevelopment(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, TeeSeamVariant variant,
+                          double B) {
+    const Point2D S = e.S, E = e.E, A1 = f.A1, A2 = f.A2;
+    const int t = f.halfTurn;
+    const double p15 = dev.paper(15), p20 = dev.paper(20), p30 = dev.paper(30);
+    placePatternSize(dev, 1, E, S, t > 0 ? E.y + p30 : -p20);
+    placePatternSize(dev, 1, A1, A2, A1.y + p15);
+    const bool onAxis = (variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 0) == 0) ||
+                        (variant == TeeSeamVariant::SeamInsideBetaRange && compare(B, 180) == 0);
+    if (!onAxis) placePatternSize(dev, 1, E, A1, t > 0 ? E.y + p15 : A1.y + p15);
+    // The seam off a meeting line moves the last corner about: its height stands beside it.
+    const bool threePieces =
+        variant == TeeSeamVariant::SeamOutsideBetaRange || variant == TeeSeamVariant::SeamInsideBetaRange;
+    if (t != 0) placePatternSize(dev, 2, E, A1, threePieces ? E.x - p15 : -p15);
+}
+
+}  // namespace
+
+void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    const stParams_Tee_Type5& tee = record->Params_Tee_Type5;
+    const stParams_SubPart& part = tee.Branch;
+    const geometry::Tee5ConeJointInput in = geometry::tee5JointInput(tee);
+    const auto joint = geometry::completeTee5ConeJoint(in);
+    const auto branch = geometry::developTee5Branch(tee, record->GetK());
+    const auto variant = branch ? geometry::teeSeamVariant(part.B, branch->beta) : std::nullopt;
+    const auto side = joint && branch ? sideView(tee, *joint, in.Ar, in.Lp) : std::nullopt;
+    if (!joint || !branch || !variant || !side) {
+        tellNotBuildable();
+        return;
+    }
+    const double Dj = side->Dj, La = side->La, s = tee.s, B = part.B;
+    const ConeFrame f = coneFrame(*branch);
+
+    const DrawingContext ctx = openDrawing(document, part.Sheet);
+    auto viewsAt = [&](double m) {
+        const double block = La + Dj > f.Hd ? 100 + Dj * m + 55 + La * m : f.Hd * m + 100;
+        const double top = ctx.Hs - 50 - (ctx.Hs - (block + 50)) * 0.5;
+        const double x0 = 50 + (ctx.Ws - (Dj * m + 50 + 75 + f.Wd * m + 50)) * 0.5;
+        ConeViews v{{x0, top - La * m}, {x0, top - La * m - 55 - Dj * m}, {x0 + Dj * m + 75, top - f.Hd * m}, {}};
+        v.drawn = {onPaper(v.main, m, {-5 / m, -25 / m, Dj + 25 / m, La + 25 / m}),
+                   onPaper(v.top, m, {-5 / m, -5 / m, Dj + 5 / m, Dj + 5 / m}),
+                   onPaper(v.development, m, coneDevelopmentBox(m, f))};
+        return v;
+    };
+    const double m0 = Scale(ctx.Hs - 150 - 55, ctx.Ws - 100 - 75, Dj + f.Wd, std::max(La + Dj, f.Hd)).getDblScale();
+    const ConeSheet sheet =
+        planConeSheet(ctx.Ws, ctx.Hs, m0, viewsAt, part.idxDimMethod == 0, part.CountDims, f.Wd, {35.0});
+    const double m = sheet.m;
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), *side, B);
+    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), *side, B);
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
+    const DrawnConeEdge e = drawConeDevelopment(ctx, dev, *branch);
+    if ((*variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 0) == 0) ||
+        (*variant == TeeSeamVariant::SeamInsideBetaRange && compare(B, 180) == 0))
+        placeSymmetryAxis(dev, f, e, 1);
+    dimensionDevelopment(dev, f, e, *variant, B);
+    placeSmallEndRadius(dev, f);
+    // With the seam at 360° − β the joint's piece comes first and, from a half turn on, the first
+    // lip leans over the leader's tip.
+    const bool leansOver = f.halfTurn >= 0 && *variant == TeeSeamVariant::SeamAt360MinusBeta;
+    placeConeThicknessLeader(dev, thicknessLeaderTip(dev, f, e), s, record->Material,
+                             leansOver ? ShelfSide::Below : ShelfSide::Above);
+    drawEdgeTable(dev, f, e, part.idxDimMethod, part.CountDims, false,
+                  sheet.tables.empty() ? std::nullopt : std::optional<Point2D>(sheet.tables.front()));
+    finishDevelopmentView(dev);
+
+    PartTexts texts = partTexts(*record);
+    texts.marking = part.Marking;
+    texts.obozn = part.Obozn;
+    texts.name = part.Name;
+    texts.fileName = part.Name;
+    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);
+}
