@@ -241,6 +241,9 @@ TEST(TableExtents, TransitionAndTeeTablesStayOnTheFreeFieldClearOfTheViews) {
         {"small", tee3(40, 60, 120, 60, 12, 0)},
         {"large", tee3(1500, 2000, 5000, 2500, 12, 0)},
         {"twenty points, the seam through the hole", tee3(400, 500, 1200, 600, 20, 90)},
+        // A slim branch on a wide main pipe: the strip stands far above the development's origin,
+        // from whose level the length and the x arrow are set.
+        {"slim on a wide main pipe", tee3(156, 991, 1152, 846, 10, 90)},
     };
     for (const auto& t : tees3) {
         cases.push_back({std::string("253 branch, ") + t.what, Drawing_Tee_Type3_BranchPipe, t.r, 1});
