@@ -1,6 +1,6 @@
 // Every coordinate table and the technical requirements, as the saved drawing places them, stay
-// inside the frame, off the title block and off each other: values lost in print are lost to the
-// shop. The boxes are computed from the saved file alone (views' origins and scales, tables'
+// inside the frame, off the title block and off each other, and no table covers what a view
+// draws: values lost in print are lost to the shop. The boxes are computed from the saved file alone (views' origins and scales, tables'
 // corners, rows and columns, the requirements' place), not from the library's own rule.
 #include <gtest/gtest.h>
 
@@ -123,7 +123,7 @@ struct Case {
 };
 
 // The case drawn and saved, and its sheet read back from the file: its tables, as many as the
-// case has, on the free field.
+// case has, on the free field and clear of everything the views draw.
 Sheet drawnSheet(Case& c) {
     Host host;
     const auto doc = host.draw(c.builder, c.record);
@@ -135,6 +135,10 @@ Sheet drawnSheet(Case& c) {
     const Sheet sheet = sheetOf(saved, drawingOf(doc));
     EXPECT_EQ(sheet.tables.size(), c.tables);
     expectOnTheFreeField(sheet);
+    for (const Box& t : sheet.tables)
+        for (const auto& [x, y] : sheet.drawn)
+            EXPECT_FALSE(x > t.x0 + 1e-9 && x < t.x1 - 1e-9 && y > t.y0 + 1e-9 && y < t.y1 - 1e-9)
+                << "drawn at " << x << ", " << y << " under the table " << t;
     return sheet;
 }
 
@@ -253,10 +257,6 @@ TEST(TableExtents, TransitionAndTeeTablesStayOnTheFreeFieldClearOfTheViews) {
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Sheet sheet = drawnSheet(c);
-        for (const Box& t : sheet.tables)
-            for (const auto& [x, y] : sheet.drawn)
-                EXPECT_FALSE(x > t.x0 + 1e-9 && x < t.x1 - 1e-9 && y > t.y0 + 1e-9 && y < t.y1 - 1e-9)
-                    << "drawn at " << x << ", " << y << " under the table " << t;
         for (const std::string& text : sheet.cells) EXPECT_FALSE(negativeZero(text)) << text;
     }
 }
