@@ -144,29 +144,27 @@ void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Poin
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
                         bool withTables, int countDims, double developmentWidth, const std::vector<double>& downs) {
     ConeSheet sheet;
-    for (;;) {
+    if (!withTables || countDims < 1) {
         sheet.m = m;
         sheet.views = viewsAt(m);
-        sheet.tables.clear();
-        if (!withTables || countDims < 1) return sheet;
-        std::vector<WantedBox> wanted;
-        for (double down : downs) {
-            const Point2D corner = wantedTableCorner(m, countDims, developmentWidth, down);
-            const Point2D dev = sheet.views.development;
-            wanted.push_back({17.0 * countDims, 30.0, {dev.x + corner.x * m, dev.y + corner.y * m}});
-        }
-        const auto placed = placeBoxes(Ws, Hs, sheet.views.drawn, wanted);
-        const double smaller = nextSmallerScale(m);
-        if (placed || smaller == m) {
-            const Point2D dev = sheet.views.development;
-            for (size_t i = 0; i < wanted.size(); ++i) {
-                const Point2D p = placed ? (*placed)[i] : wanted[i].topLeft;
-                sheet.tables.push_back({(p.x - dev.x) / m, (p.y - dev.y) / m});
-            }
-            return sheet;
-        }
-        m = smaller;
+        return sheet;
     }
+    const ScalePlan plan = planScale(
+        Ws, Hs, m, [&](double at) { return viewsAt(at).drawn; },
+        [&](double at) {
+            const Point2D dev = viewsAt(at).development;
+            std::vector<WantedBox> wanted;
+            for (double down : downs) {
+                const Point2D corner = wantedTableCorner(at, countDims, developmentWidth, down);
+                wanted.push_back({17.0 * countDims, 30.0, {dev.x + corner.x * at, dev.y + corner.y * at}});
+            }
+            return wanted;
+        });
+    sheet.m = plan.m;
+    sheet.views = viewsAt(plan.m);
+    const Point2D dev = sheet.views.development;
+    for (const Point2D& p : plan.boxes) sheet.tables.push_back({(p.x - dev.x) / plan.m, (p.y - dev.y) / plan.m});
+    return sheet;
 }
 
 std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D> curve, double x) {

@@ -104,7 +104,10 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     double lowest = 0.0;
     for (const auto* half : {&half1, &half2})
         for (const Point2D& p : *half) lowest = std::min(lowest, p.y);
-    const PaperBox developedBox = boxOf(development.outline);
+    // The strip stands above the development's origin by the shallowest cut; its length and the
+    // table's x arrow are set from the origin's level, so the development reaches down to it.
+    PaperBox developedBox = boxOf(development.outline);
+    developedBox.x0 = std::min(developedBox.x0, 0.0), developedBox.y0 = std::min(developedBox.y0, 0.0);
     const double m = scaleWithTables(
         ctx, Scale(ctx.Hs - 165.0 - 30.0, ctx.Ws - 100.0 - 50.0, d + Lr, d + T).getDblScale(), mode,
         [&](double at) {

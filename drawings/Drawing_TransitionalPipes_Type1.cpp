@@ -207,8 +207,11 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
     // placement rule finds it room clear of every view and its dimension rows.
     Point2D tableAt;
     if (p.IsDimCurves && p.CountDims >= 2) {
+        // The development's rows: three heights on the left; under the base three rows centred,
+        // two offset; the offset's heights on the right; above, the widths over the seam ends
+        // and the bend-line label's shelf with its text.
         const DimensionReach devRows = centred ? DimensionReach{45, 45, 15, p.IsBendLineLabel ? 45.0 : 30.0}
-                                               : DimensionReach{45, 30, 30, 30};
+                                               : DimensionReach{45, 30, 30, 35};
         auto sheetAt = [&](double m) {
             const Layout l = layoutAt(m);
             const Point2D main{l.xV, l.Ytop - p.H * m}, plan{l.xV, main.y - 40 - Hp * m};

@@ -223,6 +223,8 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
     Point2D tableAt;
     if (table) {
         const bool offset = annotation == Annotation::OffsetTable;
+        // The development's rows: three heights on the left, the offset's two on the right; the
+        // widths above (three rows), and the centred round end's width 20 mm under it.
         const DimensionReach devRows = offset ? DimensionReach{45, 15, 30, 35} : DimensionReach{45, 20, 15, 45};
         auto sheetAt = [&](double m) {
             const Layout l = layoutAt(m);

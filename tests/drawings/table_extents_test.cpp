@@ -1,6 +1,6 @@
 // Every coordinate table and the technical requirements, as the saved drawing places them, stay
-// inside the frame, off the title block and off each other: values lost in print are lost to the
-// shop. The boxes are computed from the saved file alone (views' origins and scales, tables'
+// inside the frame, off the title block and off each other, and no table covers what a view
+// draws: values lost in print are lost to the shop. The boxes are computed from the saved file alone (views' origins and scales, tables'
 // corners, rows and columns, the requirements' place), not from the library's own rule.
 #include <gtest/gtest.h>
 
@@ -122,6 +122,26 @@ struct Case {
     size_t tables;
 };
 
+// The case drawn and saved, and its sheet read back from the file: its tables, as many as the
+// case has, on the free field and clear of everything the views draw.
+Sheet drawnSheet(Case& c) {
+    Host host;
+    const auto doc = host.draw(c.builder, c.record);
+    const nlohmann::json saved = savedDrawing(host);
+    if (saved.is_null()) {
+        ADD_FAILURE() << "no drawing saved";
+        return {};
+    }
+    const Sheet sheet = sheetOf(saved, drawingOf(doc));
+    EXPECT_EQ(sheet.tables.size(), c.tables);
+    expectOnTheFreeField(sheet);
+    for (const Box& t : sheet.tables)
+        for (const auto& [x, y] : sheet.drawn)
+            EXPECT_FALSE(x > t.x0 + 1e-9 && x < t.x1 - 1e-9 && y > t.y0 + 1e-9 && y < t.y1 - 1e-9)
+                << "drawn at " << x << ", " << y << " under the table " << t;
+    return sheet;
+}
+
 TesmarBuilder tableRecord(int type, double D, double H, int dims = 12) {
     TesmarBuilder r = baseRecord();
     switch (type) {
@@ -163,13 +183,7 @@ TEST(TableExtents, TablesAndRequirementsStayOnTheSheetClearOfTheTitleBlockAndEac
 
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Host host;
-        const auto doc = host.draw(c.builder, c.record);
-        const nlohmann::json saved = savedDrawing(host);
-        ASSERT_FALSE(saved.is_null());
-        const Sheet sheet = sheetOf(saved, drawingOf(doc));
-        ASSERT_EQ(sheet.tables.size(), c.tables);
-        expectOnTheFreeField(sheet);
+        drawnSheet(c);
     }
 }
 
@@ -178,32 +192,27 @@ TEST(TableExtents, TablesAndRequirementsStayOnTheSheetClearOfTheTitleBlockAndEac
 // fittings and for tables wider than the development; and no cell reads "-0".
 TEST(TableExtents, TransitionAndTeeTablesStayOnTheFreeFieldClearOfTheViews) {
     std::vector<Case> cases;
-    auto transition = [](stParams_TransitionalPipes_Type1 p) {
+    // A, B, D, H, X, Y, accuracy, s, curves in a table, count, bend-line label; 221 with the round
+    // end inside the rectangle, 223 with it wider.
+    const struct {
+        const char* what;
+        Builder builder;
+        stParams_TransitionalPipes_Type1 p;
+    } transitions[] = {
+        {"221 small, offset", Drawing_TransitionalPipes_Type1, {100, 80, 50, 60, 10, 5, 12, 1, true, 12, true}},
+        {"221 large, centred", Drawing_TransitionalPipes_Type1, {3000, 2000, 1500, 2500, 0, 0, 12, 2, true, 12, true}},
+        {"221 dipping below the base", Drawing_TransitionalPipes_Type1, {400, 300, 300, 50, 0, 150, 6, 1, true, 12, false}},
+        {"221 twenty columns", Drawing_TransitionalPipes_Type1, {400, 300, 200, 250, 30, 20, 12, 2, true, 20, false}},
+        {"223 small, offset", Drawing_TransitionalPipes_Type12, {60, 60, 100, 80, 10, 10, 12, 1, true, 12, true}},
+        {"223 large, centred", Drawing_TransitionalPipes_Type12, {1500, 1500, 2500, 2000, 0, 0, 12, 2, true, 12, true}},
+        {"223 elongated", Drawing_TransitionalPipes_Type12, {100, 400, 150, 200, 0, 0, 12, 2, true, 12, false}},
+        {"223 twenty columns", Drawing_TransitionalPipes_Type12, {200, 200, 500, 400, 30, 20, 12, 2, true, 20, false}},
+    };
+    for (const auto& t : transitions) {
         TesmarBuilder r = baseRecord();
-        r.Params_TransitionalPipes_Type1 = p;
-        return r;
-    };
-    // A, B, D, H, X, Y, accuracy, s, curves in a table, count, bend-line label.
-    const struct {
-        const char* what;
-        stParams_TransitionalPipes_Type1 p;
-    } inside[] = {
-        {"small, offset", {100, 80, 50, 60, 10, 5, 12, 1, true, 12, true}},
-        {"large, centred", {3000, 2000, 1500, 2500, 0, 0, 12, 2, true, 12, true}},
-        {"dipping below the base", {400, 300, 300, 50, 0, 150, 6, 1, true, 12, false}},
-        {"twenty columns", {400, 300, 200, 250, 30, 20, 12, 2, true, 20, false}},
-    };
-    for (const auto& t : inside) cases.push_back({std::string("221 ") + t.what, Drawing_TransitionalPipes_Type1, transition(t.p), 1});
-    const struct {
-        const char* what;
-        stParams_TransitionalPipes_Type1 p;
-    } wider[] = {
-        {"small, offset", {60, 60, 100, 80, 10, 10, 12, 1, true, 12, true}},
-        {"large, centred", {1500, 1500, 2500, 2000, 0, 0, 12, 2, true, 12, true}},
-        {"elongated", {100, 400, 150, 200, 0, 0, 12, 2, true, 12, false}},
-        {"twenty columns", {200, 200, 500, 400, 30, 20, 12, 2, true, 20, false}},
-    };
-    for (const auto& t : wider) cases.push_back({std::string("223 ") + t.what, Drawing_TransitionalPipes_Type12, transition(t.p), 1});
+        r.Params_TransitionalPipes_Type1 = t.p;
+        cases.push_back({t.what, t.builder, r, 1});
+    }
 
     auto tee2 = [](double D, double L, int count) {
         TesmarBuilder r = baseRecord();
@@ -236,6 +245,9 @@ TEST(TableExtents, TransitionAndTeeTablesStayOnTheFreeFieldClearOfTheViews) {
         {"small", tee3(40, 60, 120, 60, 12, 0)},
         {"large", tee3(1500, 2000, 5000, 2500, 12, 0)},
         {"twenty points, the seam through the hole", tee3(400, 500, 1200, 600, 20, 90)},
+        // A slim branch on a wide main pipe: the strip stands far above the development's origin,
+        // from whose level the length and the x arrow are set.
+        {"slim on a wide main pipe", tee3(156, 991, 1152, 846, 10, 90)},
     };
     for (const auto& t : tees3) {
         cases.push_back({std::string("253 branch, ") + t.what, Drawing_Tee_Type3_BranchPipe, t.r, 1});
@@ -244,17 +256,7 @@ TEST(TableExtents, TransitionAndTeeTablesStayOnTheFreeFieldClearOfTheViews) {
 
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Host host;
-        const auto doc = host.draw(c.builder, c.record);
-        const nlohmann::json saved = savedDrawing(host);
-        ASSERT_FALSE(saved.is_null());
-        const Sheet sheet = sheetOf(saved, drawingOf(doc));
-        ASSERT_EQ(sheet.tables.size(), c.tables);
-        expectOnTheFreeField(sheet);
-        for (const Box& t : sheet.tables)
-            for (const auto& [x, y] : sheet.drawn)
-                EXPECT_FALSE(x > t.x0 + 1e-9 && x < t.x1 - 1e-9 && y > t.y0 + 1e-9 && y < t.y1 - 1e-9)
-                    << "drawn at " << x << ", " << y << " under the table " << t;
+        const Sheet sheet = drawnSheet(c);
         for (const std::string& text : sheet.cells) EXPECT_FALSE(negativeZero(text)) << text;
     }
 }
