@@ -583,7 +583,8 @@ TEST(Tee5Parts, TheWorkedJointAsTrunkAndBranch) {
         EXPECT_NEAR(gapAngle(sketches[0]), 180, 1e-9);
         EXPECT_EQ(trunk.content["variables"]["TESMAR_SYSTEM_VARIABLE_TYPE"], 1.0);
         const auto body = featuresOf(trunk.content, "sectionSheetBody").at(0);
-        EXPECT_EQ(firstArg(body, "SetThicknessSide"), 1);
+        // The sections are the outer surface the outlines are developed from: the sheet goes inward.
+        EXPECT_EQ(firstArg(body, "SetThicknessSide"), 0);
         EXPECT_EQ(firstArg(body, "SetGapFlagA"), true);
 
         const Built branch = buildComponent(host, Model_Tees_Type5_Branch, r);
