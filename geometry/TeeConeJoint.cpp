@@ -57,8 +57,14 @@ Tee5ConeJoint tee5ConeJoint(const Tee5ConeJointInput& in) {
     j.trunkOffset = std::abs(j.m);
     j.branchOffset = std::abs(j.m * cosD(in.Ar));
 
+    // In the plane of both axes, the inlet's centre at the origin, the trunk along +y with its outer
+    // surface at P/2 − y·tan α, the branch leaning to −x: the rim point of its end towards the trunk.
+    const double rimX = -in.Lp * sinD(in.Ar) + in.dp / 2 * cosD(in.Ar);
+    const double rimY = in.Lp * cosD(in.Ar) + in.dp / 2 * sinD(in.Ar);
+    j.endClear = -rimX > j.P / 2 - rimY * tanD(j.alpha);
+
     j.buildable = j.Atr > 0 && std::isfinite(j.beta) && j.beta > 0 && std::isfinite(j.t) && std::isfinite(j.x) &&
-                  std::isfinite(j.phi);
+                  std::isfinite(j.phi) && j.endClear;
     return j;
 }
 

@@ -46,10 +46,14 @@ struct Tee5ConeJoint {
     double branchLength = 0.0;
     double trunkOffset = 0.0;
     double branchOffset = 0.0;
+    // The rim of the branch's end on the trunk's side lies outside the trunk's outer cone, so the
+    // branch's generatrix there meets the trunk before the end and the joint plane leaves the end
+    // whole. Otherwise the end would run into the trunk: no tee can be made.
+    bool endClear = false;
 
     // Whether the two cones can be built and cut: a trunk apex angle exists, the branch cone narrows
-    // (its half apex angle a number above 0), the crotch is a real root and the joint plane crosses
-    // the inlet within the trunk (|x| ≤ 1).
+    // (its half apex angle a number above 0), the crotch is a real root, the joint plane crosses
+    // the inlet within the trunk (|x| ≤ 1) and the branch's end is clear of the trunk.
     bool buildable = false;
 };
 

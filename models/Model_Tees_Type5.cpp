@@ -47,14 +47,16 @@ std::optional<TeeFiveParts> checkedTee(const stParams_Tee_Type5& tee) {
     return TeeFiveParts{*joint, in.Ar, wide};
 }
 
-// A frustum between two seam circles, the sheet through both sections.
+// A frustum between two seam circles, the sheet through both sections. The circles are the outer
+// surface the flat outlines are developed from, so the sheet is laid inward from them (side 0), as
+// tee 4's cones are.
 void makeFrustum(PartFrame& frame, TesmarBuilder& record, double wide, double narrow, double length, double seam,
                  double s) {
     auto base = baseObject(frame, 1);
     auto wideEnd = makeSketch(frame, base, [&](vtapi::IViewGraphics& g) { drawOpenCircle(g, 0.0, 0.0, wide / 2.0, seam); });
     auto narrowEnd = makeSketch(frame, makePlaneAtDistance(frame, base, 1, length),
                                 [&](vtapi::IViewGraphics& g) { drawOpenCircle(g, 0.0, 0.0, narrow / 2.0, seam); });
-    makeSectionBody(frame, wideEnd, narrowEnd, SectionSheet{record.GetK(), s, 1, std::nullopt, [](vtapi::ISheetBodyGap& gap) {
+    makeSectionBody(frame, wideEnd, narrowEnd, SectionSheet{record.GetK(), s, 0, std::nullopt, [](vtapi::ISheetBodyGap& gap) {
                                                                 gap.SetGapFlagA(true);
                                                                 gap.SetGapFlagB(false);
                                                             }});

@@ -117,6 +117,9 @@ ErrorList checkTee5(const stParams_Tee_Type5& e, const vtapi::SmartPtr<vtapi::IP
         return errors;
     }
     if (!(e.Ltr > Q.y)) errors.add(L"Длина трубы Ltr должна быть больше", toHundredths(Q.y));
+    // Lengths that hold can still leave the branch's end running into the trunk: its generatrix meets
+    // the trunk's only past the end, and there is no crotch to cut.
+    else if (Lp > len && !joint.endClear) errors.add(apart);
     return errors;
 }
 

@@ -13,9 +13,16 @@ using geometry::Tee5ConeJointInput;
 
 double rounded(double v) { return std::round(v * 100) / 100; }
 
+// Every value of the hand-worked joint comes out; yet its branch's end, the rim towards the trunk at
+// (−120.1, 508.0) from the inlet's centre, lies inside the trunk's outer cone (radius 207.6 there): the
+// branch would run into the trunk before it ends, so the tee cannot be built.
 TEST(Tee5ConeJoint, WorkedTrunkAndBranch) {
     const Tee5ConeJoint j = geometry::tee5ConeJoint({.D = 500, .dtr = 400, .dp = 300, .Ltr = 600, .Lp = 500, .Ar = 30, .s = 2});
-    ASSERT_TRUE(j.buildable);
+    EXPECT_FALSE(j.endClear);
+    EXPECT_FALSE(j.buildable);
+    EXPECT_FALSE(geometry::completeTee5ConeJoint({.D = 500, .dtr = 400, .dp = 300, .Ltr = 600, .Lp = 500, .Ar = 30, .s = 2}));
+    // Leaning further out, the same branch ends clear of the trunk (its rim at 247.5 against 211.7).
+    EXPECT_TRUE(geometry::tee5ConeJoint({.D = 500, .dtr = 400, .dp = 300, .Ltr = 600, .Lp = 500, .Ar = 45, .s = 2}).buildable);
     EXPECT_NEAR(j.Atr, 9.5299, 1e-4);
     EXPECT_NEAR(j.P, 500.0277, 1e-4);
     EXPECT_NEAR(j.beta, 11.8089, 1e-4);

@@ -6,9 +6,6 @@
 
 #include <cmath>
 
-#include "core/OutputDispatch.h"
-#include "drawing/drawing_document.h"
-#include "geometry/outline_area.h"
 #include "models/Model_Taps.h"
 #include "models/support/assembly_run.h"
 
@@ -16,30 +13,6 @@ namespace {
 
 using namespace model_run;
 using namespace assembly_run;
-
-double outlineAreaOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
-    auto& drawing = dynamic_cast<hostsim::SimDrawingDocument&>(*doc.get());
-    std::vector<vtapi::SmartPtr<vtapi::ICurve2D>> curves;
-    for (const auto& view : drawing.views)
-        for (const auto& item : view->items) curves.push_back(item->curve());
-    const auto outline = hostsim::outlineArea(curves);
-    EXPECT_TRUE(outline.closed);
-    return outline.area;
-}
-
-// The outlines of every component of the command, in the order the outline output makes them.
-std::vector<double> outlineAreas(Host& host, TesmarBuilder record, int command) {
-    record.Command = command;
-    auto first = host.app.addDocument(vtapi::vtDocumentTypeFragment);
-    const std::size_t from = host.app.documentHistory().size() - 1;
-    Document document = asDocument(first);
-    CreateFragment(document, &record);
-    std::vector<double> areas;
-    const auto& history = host.app.documentHistory();
-    for (std::size_t i = from; i < history.size(); ++i)
-        if (history[i]->type() == vtapi::vtDocumentTypeFragment) areas.push_back(outlineAreaOf(history[i]));
-    return areas;
-}
 
 // A round piece: the neutral circle times the mean height, which a plane cut keeps on the axis.
 double roundPieceArea(const Json& part, double s, double k) {

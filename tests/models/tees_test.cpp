@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "geometry/TeeConeJoint.h"
 #include "models/Model_Tees.h"
 #include "models/support/assembly_run.h"
 
@@ -96,10 +97,10 @@ TesmarBuilder tee5(int method) {
     TesmarBuilder r = baseRecord();
     auto& t = r.Params_Tee_Type5;
     t.idxSposobBuild = method;
-    t.Ar = method == 0 ? 30 : -1;  // the other method's pair is not read
+    t.Ar = method == 0 ? 45 : -1;  // the other method's pair is not read
     t.Lp = method == 0 ? 500 : -1;
-    t.L = method == 0 ? -1 : 250;
-    t.H = method == 0 ? -1 : 500 * std::cos(M_PI / 6);
+    t.L = method == 0 ? -1 : 500 * std::sin(M_PI / 4);
+    t.H = method == 0 ? -1 : 500 * std::cos(M_PI / 4);
     t.D = 500;
     t.dtr = 400;
     t.dp = 300;
@@ -487,7 +488,7 @@ TEST(TeeModelOutput, ValuesATeeCannotTakeAreRefusedBeforeAnyPart) {
         TesmarBuilder record;
     };
     Case cases[] = {{254, tee4(1)}, {253, tee3(0)}, {253, tee3(1)}, {251, tee1()}, {252, tee2()},
-                    {255, tee5(0)}, {255, tee5(0)}, {255, tee5(1)}};
+                    {255, tee5(0)}, {255, tee5(0)}, {255, tee5(1)}, {255, tee5(0)}};
     cases[0].record.Params_Tee_Type4.L = cases[0].record.Params_Tee_Type4.H = 0;  // a cone without length
     cases[1].record.Params_Tee_Type3.A = 0;                                        // no sine to divide by
     cases[2].record.Params_Tee_Type3.BranchPipe.s = 50;                            // no bore to sit on
@@ -499,6 +500,7 @@ TEST(TeeModelOutput, ValuesATeeCannotTakeAreRefusedBeforeAnyPart) {
         t.D = 400, t.dtr = 300, t.Ltr = 500, t.dp = 399;
     }
     cases[7].record.Params_Tee_Type5.L = cases[7].record.Params_Tee_Type5.H = 0;  // no branch at all
+    cases[8].record.Params_Tee_Type5.Ar = 30;  // the hand-worked joint: the branch's end runs into the trunk
     for (Case& c : cases) {
         SCOPED_TRACE(c.command);
         Host host;
@@ -557,10 +559,16 @@ TEST(TeeModelOutput, AComponentFileWithoutItsNamedPlaneStopsTheAssembly) {
     EXPECT_NE(host.app.messages()[1].text.find(L"missing.zpd"), std::wstring::npos);
 }
 
-// D 500, dtr 400, dp 300, Ltr 600, Lp 500, Ar 30, s 2, by either method: the trunk's joint plane at
-// 103.0838° about the line X = 61.319; the branch's inlet plane at 150° and joint plane at
-// 73.0838° about X = 53.1039, its frustum 469.3405 long from a wide end of 496.2536.
-TEST(Tee5Parts, TheWorkedJointAsTrunkAndBranch) {
+// D 500, dtr 400, dp 300, Ltr 600, Lp 500, Ar 45, s 2, by either method: each part lays out the
+// tee's one joint (the hand-worked joint's own digits are the geometry's test): the trunk's joint
+// plane at 90 + φ about the line X = −m, the branch's inlet plane at 180 − Ar and joint plane at
+// φ + 90 − Ar about X = −m·cos Ar, its frustum as long as the joint leaves it, from a wide end of
+// 2·length·tan β + dp.
+TEST(Tee5Parts, TheJointAsTrunkAndBranchLayItOut) {
+    const geometry::Tee5ConeJoint j =
+        geometry::tee5ConeJoint({.D = 500, .dtr = 400, .dp = 300, .Ltr = 600, .Lp = 500, .Ar = 45, .s = 2});
+    ASSERT_TRUE(j.buildable);
+    const double cosAr = std::cos(M_PI / 4);
     for (int method : {0, 1}) {
         SCOPED_TRACE(method);
         Host host;
@@ -572,34 +580,35 @@ TEST(Tee5Parts, TheWorkedJointAsTrunkAndBranch) {
         EXPECT_EQ(numberArg(planes[0], "SetDistance"), 600);
         EXPECT_EQ(planes[0]["name"], "");
         EXPECT_EQ(planes[1]["name"], "Плоскость 1");
-        EXPECT_NEAR(numberArg(planes[1], "SetAngle"), 103.0838, 5e-5);
+        EXPECT_NEAR(numberArg(planes[1], "SetAngle"), 90 + j.phi, 1e-9);
         auto points = featuresOf(trunk.content, "constructionPoint");
-        EXPECT_NEAR(numberArg(points[0], "SetX"), 61.319, 5e-4);
+        EXPECT_NEAR(numberArg(points[0], "SetX"), -j.m, 1e-9);
         EXPECT_EQ(numberArg(points[1], "SetY"), 250);  // D / 2: it only directs the axis
         EXPECT_EQ(firstArg(featuresOf(trunk.content, "cut").at(0), "SetCutSide"), 0);
         auto sketches = featuresOf(trunk.content, "sketch");
-        EXPECT_NEAR(2 * arcRadius(sketches[0]), 500.0277, 5e-5);
+        EXPECT_NEAR(2 * arcRadius(sketches[0]), j.P, 1e-9);
         EXPECT_EQ(arcRadius(sketches[1]), 200);
         EXPECT_NEAR(gapAngle(sketches[0]), 180, 1e-9);
         EXPECT_EQ(trunk.content["variables"]["TESMAR_SYSTEM_VARIABLE_TYPE"], 1.0);
         const auto body = featuresOf(trunk.content, "sectionSheetBody").at(0);
-        EXPECT_EQ(firstArg(body, "SetThicknessSide"), 1);
+        // The sections are the outer surface the outlines are developed from: the sheet goes inward.
+        EXPECT_EQ(firstArg(body, "SetThicknessSide"), 0);
         EXPECT_EQ(firstArg(body, "SetGapFlagA"), true);
 
         const Built branch = buildComponent(host, Model_Tees_Type5_Branch, r);
         ASSERT_FALSE(branch.path.empty());
         planes = featuresOf(branch.content, "plane");
         ASSERT_EQ(planes.size(), 3u);
-        EXPECT_NEAR(numberArg(planes[0], "SetDistance"), 469.3405, 5e-5);
+        EXPECT_NEAR(numberArg(planes[0], "SetDistance"), j.branchLength, 1e-9);
         EXPECT_EQ(planes[1]["name"], "Плоскость 1");
-        EXPECT_NEAR(numberArg(planes[1], "SetAngle"), 150, 1e-9);
+        EXPECT_NEAR(numberArg(planes[1], "SetAngle"), 135, 1e-9);
         EXPECT_EQ(planes[2]["name"], "Плоскость 2");
-        EXPECT_NEAR(numberArg(planes[2], "SetAngle"), 73.0838, 5e-5);
+        EXPECT_NEAR(numberArg(planes[2], "SetAngle"), j.phi + 45, 1e-9);
         points = featuresOf(branch.content, "constructionPoint");
-        EXPECT_NEAR(numberArg(points[0], "SetX"), 53.1039, 5e-5);
+        EXPECT_NEAR(numberArg(points[0], "SetX"), -j.m * cosAr, 1e-9);
         EXPECT_EQ(cutSides(branch.content), (std::vector<int>{0, 1}));
         sketches = featuresOf(branch.content, "sketch");
-        EXPECT_NEAR(2 * arcRadius(sketches[0]), 496.2536, 5e-5);
+        EXPECT_NEAR(2 * arcRadius(sketches[0]), 2 * j.branchLength * std::tan(j.beta * M_PI / 180) + 300, 1e-9);
         EXPECT_EQ(arcRadius(sketches[1]), 150);
         EXPECT_NEAR(gapAngle(sketches[1]), 270, 1e-9);
         EXPECT_EQ(branch.content["variables"]["TESMAR_SYSTEM_VARIABLE_TYPE"], 2.0);
@@ -616,7 +625,7 @@ TEST(TeeAssemblies, Tee5TurnsTheBranchByArAndMatesThePlanes) {
         ASSERT_EQ(components.size(), 2u);
         EXPECT_TRUE(components[0]["fixed"].get<bool>());
         EXPECT_FALSE(components[1].value("fixed", false));
-        EXPECT_NEAR(turnOf(components[1]), 30, 1e-9);
+        EXPECT_NEAR(turnOf(components[1]), 45, 1e-9);
         const auto& m = a["mates"];
         ASSERT_EQ(m.size(), 3u);
         EXPECT_EQ((std::vector<int>{m[0]["orientation"], m[1]["orientation"], m[2]["orientation"]}),
@@ -629,17 +638,17 @@ TEST(TeeAssemblies, Tee5TurnsTheBranchByArAndMatesThePlanes) {
         EXPECT_EQ(a["macroElements"].at(0)["binding"]["commandId"], 255);
         EXPECT_EQ(keysOf(a).size(), 20u);
         // Whichever pair was given, all four are stored and agree.
-        EXPECT_NEAR(param(a, "Ar").get<double>(), 30, 1e-9);
+        EXPECT_NEAR(param(a, "Ar").get<double>(), 45, 1e-9);
         EXPECT_NEAR(param(a, "Lp").get<double>(), 500, 1e-9);
-        EXPECT_NEAR(param(a, "L").get<double>(), 250, 1e-9);
-        EXPECT_NEAR(param(a, "H").get<double>(), 500 * std::cos(M_PI / 6), 1e-9);
+        EXPECT_NEAR(param(a, "L").get<double>(), 500 * std::sin(M_PI / 4), 1e-9);
+        EXPECT_NEAR(param(a, "H").get<double>(), 500 * std::cos(M_PI / 4), 1e-9);
     }
 }
 
 // The parts take the branch's angle as arcsin(L / Lp), the assembly stores arccos(H / Lp): for
 // any offsets the panel allows (L, H > 0) the branch's inlet plane and the stored angle agree.
 TEST(TeeAssemblies, Tee5PartsAndStoredAngleAgreeForAnyOffsets) {
-    for (auto [L, H] : {std::pair{250.0, 433.0}, std::pair{400.0, 100.0}, std::pair{150.0, 480.0}}) {
+    for (auto [L, H] : {std::pair{400.0, 300.0}, std::pair{380.0, 380.0}, std::pair{450.0, 250.0}}) {
         Host host;
         TesmarBuilder r = tee5(1);
         r.Params_Tee_Type5.L = L;

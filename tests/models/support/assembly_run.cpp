@@ -1,9 +1,13 @@
 // Multi-part fittings run in-process; see assembly_run.h.
 #include "models/support/assembly_run.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "core/OutputDispatch.h"
+#include "drawing/drawing_document.h"
+#include "geometry/outline_area.h"
 
 namespace assembly_run {
 
@@ -114,6 +118,33 @@ Json propertyValue(const Json& content, int id) {
     for (const auto& p : content["properties"])
         if (p["id"] == id) return p.value("value", Json());
     return nullptr;
+}
+
+namespace {
+
+double outlineAreaOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
+    auto& drawing = dynamic_cast<hostsim::SimDrawingDocument&>(*doc.get());
+    std::vector<vtapi::SmartPtr<vtapi::ICurve2D>> curves;
+    for (const auto& view : drawing.views)
+        for (const auto& item : view->items) curves.push_back(item->curve());
+    const auto outline = hostsim::outlineArea(curves);
+    EXPECT_TRUE(outline.closed);
+    return outline.area;
+}
+
+}  // namespace
+
+std::vector<double> outlineAreas(Host& host, TesmarBuilder record, int command) {
+    record.Command = command;
+    auto first = host.app.addDocument(vtapi::vtDocumentTypeFragment);
+    const std::size_t from = host.app.documentHistory().size() - 1;
+    Document document = asDocument(first);
+    CreateFragment(document, &record);
+    std::vector<double> areas;
+    const auto& history = host.app.documentHistory();
+    for (std::size_t i = from; i < history.size(); ++i)
+        if (history[i]->type() == vtapi::vtDocumentTypeFragment) areas.push_back(outlineAreaOf(history[i]));
+    return areas;
 }
 
 }  // namespace assembly_run

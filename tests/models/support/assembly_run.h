@@ -57,6 +57,11 @@ std::vector<double> turnAxisOf(const Json& component);
 
 std::vector<std::string> keysOf(const Json& content);
 
+// The area each component's flat outline encloses, in the order the command's outline output makes
+// them (the stand-in's exact reading of the curves, which the DXF tests tie to the DXF); a component
+// whose outline does not close counts as a failure.
+std::vector<double> outlineAreas(Host& host, TesmarBuilder record, int command);
+
 // The value of the document property with this id (9 material, 10 density); null when unset.
 Json propertyValue(const Json& content, int id);
 
