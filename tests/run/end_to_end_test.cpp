@@ -592,3 +592,197 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         EXPECT_GE(readings.at(dxf).loops, 1) << readings.at(dxf).line;
     }
 }
+
+namespace {
+
+// A saved model damaged the ways a file is damaged by hand, by a disk or by a careless script.
+enum class Damage {
+    Truncated,       // cut in the middle
+    NotJson,         // some other file under the model's name
+    Folder,          // a folder under the model's name
+    NoSection,       // the "PARAMS" section gone
+    // Half the keys of "PARAMS" gone, a quarter in the wrong kind (numbers and flags as texts,
+    // counts as numbers no int holds), the rest as they were.
+    KeysDroppedOrInTheWrongKind,
+    SizesNoBoxTakes  // every real value stored as -2147483648
+};
+
+struct DamageCase {
+    const char* what;
+    Damage damage;
+    bool everyKind;  // over every fitting kind, or one part and one assembly (the damage is the host's)
+};
+
+// What an edit of the damaged copy must end in: refused as no saved document (2), or the stored
+// values that survive with the panel's defaults for the rest (0), or refused by the panel or the
+// library (3, 6).
+constexpr DamageCase kDamages[] = {
+    {"cut in the middle", Damage::Truncated, false},
+    {"not JSON", Damage::NotJson, false},
+    {"a folder", Damage::Folder, false},
+    {"no PARAMS section", Damage::NoSection, false},
+    {"PARAMS keys dropped or in the wrong kind", Damage::KeysDroppedOrInTheWrongKind, true},
+    {"sizes no box takes", Damage::SizesNoBoxTakes, true},
+};
+
+json damaged(json model, Damage damage) {
+    json& params = model["storage"]["PARAMS"];
+    switch (damage) {
+    case Damage::NoSection: model["storage"].erase("PARAMS"); break;
+    case Damage::KeysDroppedOrInTheWrongKind: {
+        json kept = json::array();
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            json e = params[i];
+            if (i % 2 == 0) continue;
+            if (i % 4 == 1) {
+                if (e.contains("double")) e = {{"key", e["key"]}, {"string", "двенадцать"}};
+                else if (e.contains("int32")) e = {{"key", e["key"]}, {"double", 1e300}};
+                else if (e.contains("bool")) e = {{"key", e["key"]}, {"string", "да"}};
+            }
+            kept.push_back(e);
+        }
+        params = kept;
+        break;
+    }
+    case Damage::SizesNoBoxTakes:
+        for (json& e : params)
+            if (e.contains("double")) e["double"] = -2147483648.0;
+        break;
+    default: break;
+    }
+    return model;
+}
+
+}  // namespace
+
+// A saved part or assembly damaged on disk and opened for editing: a file that is no saved
+// document is refused with one line naming it; a "PARAMS" section missing keys or holding values
+// of the wrong kind opens the panel on what survives and the defaults for the rest, and rebuilds
+// the fitting as it was (the fresh model was made with the defaults); sizes no box takes are
+// refused with the panel's error list or the library's message. Never a crash, never a file
+// written or left half-written.
+TEST(EndToEnd, DamagedSavedModelsOpenForEditingWithAMessageOrTheDefaults) {
+    const auto missing = notBuilt();
+    testhost::TempFolder dir("tesmar-damaged");
+    std::map<int, std::string> modelDoc;
+    for (const char* doc : {"part", "assembly"}) {
+        const ProcessResult listed = runProcess(kRun, {"--doc", doc, "--list-commands"});
+        ASSERT_EQ(listed.status, 0) << listed.err;
+        for (int command : kCommands)
+            if (listed.out.find(std::to_string(command) + " enabled\n") != std::string::npos) modelDoc[command] = doc;
+    }
+    // A fresh model of every kind, with the panel's defaults.
+    std::vector<Session> fresh;
+    for (int command : kCommands) {
+        if ((missing.count("Panels") && missing.at("Panels").count(command)) || !modelDoc.count(command)) continue;
+        Session s;
+        s.command = command;
+        s.doc = modelDoc[command];
+        s.dir = dir.path / ("fresh-" + std::to_string(command));
+        s.args = {"--doc", s.doc, "--out", (s.dir / "out").string(), "--set", "Модель=1", "--set", "Чертеж=0",
+                  "--set", "Контур DXF=0", std::to_string(command)};
+        fresh.push_back(s);
+    }
+    ASSERT_FALSE(fresh.empty());
+    runAll(fresh, 3, 240);
+
+    struct Edit {
+        const DamageCase* damage;
+        fs::path model;      // the damaged copy opened
+        std::string before;  // its bytes before the run
+        json params;         // the fresh model's section
+    };
+    std::vector<Session> edits;
+    std::vector<Edit> told;
+    std::set<std::string> sampled;  // the kinds of model a host damage was tried on once
+    for (const Session& f : fresh) {
+        SCOPED_TRACE(f.command);
+        ASSERT_EQ(f.status, 0) << slurp(f.dir / "stdout.txt") << slurp(f.dir / "stderr.txt");
+        fs::path top;
+        json model;
+        for (const auto& entry : fs::directory_iterator(f.dir / "out")) {
+            const json content = json::parse(slurp(entry.path()), nullptr, false);
+            if (!content.is_discarded() && content.contains("storage") && content["storage"].contains("PARAMS"))
+                top = entry.path(), model = content;
+        }
+        ASSERT_FALSE(top.empty()) << "no model holds PARAMS";
+        const bool firstOfItsDoc = sampled.insert(f.doc).second;
+        for (const DamageCase& d : kDamages) {
+            if (!d.everyKind && !firstOfItsDoc) continue;
+            Session e;
+            e.command = f.command;
+            e.doc = d.what;
+            e.dir = dir.path / (std::to_string(f.command) + "-" + std::to_string(&d - kDamages));
+            fs::create_directories(e.dir);
+            const fs::path copy = e.dir / top.filename();
+            json content = damaged(model, d.damage);
+            // An assembly's components are rewritten over their files: the copy's own.
+            if (content.contains("components"))
+                for (json& c : content["components"]) {
+                    const fs::path file = c.at("file").get<std::string>();
+                    fs::copy_file(file, e.dir / file.filename(), fs::copy_options::skip_existing);
+                    c["file"] = (e.dir / file.filename()).string();
+                }
+            const std::string text = content.dump(2);
+            if (d.damage == Damage::Folder) fs::create_directories(copy / "inside");
+            else std::ofstream(copy) << (d.damage == Damage::Truncated ? text.substr(0, text.size() / 2)
+                                         : d.damage == Damage::NotJson ? std::string("PK\x03\x04 not a model\n")
+                                                                        : text);
+            e.args = {"--open", copy.string(), "--edit", "--out", (e.dir / "out").string(),
+                      "--report", (e.dir / "report.json").string(), std::to_string(f.command)};
+            told.push_back({&d, copy, d.damage == Damage::Folder ? std::string() : slurp(copy), model["storage"]["PARAMS"]});
+            edits.push_back(e);
+        }
+    }
+    runAll(edits, 3, 120);
+
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const Session& e = edits[i];
+        const Edit& t = told[i];
+        SCOPED_TRACE(::testing::Message() << e.command << ", " << t.damage->what << ": " << t.model);
+        ASSERT_FALSE(e.timedOut);
+        const std::string err = slurp(e.dir / "stderr.txt"), out = slurp(e.dir / "stdout.txt");
+        for (const char* report : {"Sanitizer", "runtime error", "terminate called"})
+            EXPECT_EQ(err.find(report), std::string::npos) << err;
+        const bool written = fs::exists(e.dir / "out") && !fs::is_empty(e.dir / "out");
+        switch (t.damage->damage) {
+        case Damage::Truncated:
+        case Damage::NotJson:
+        case Damage::Folder:
+            EXPECT_EQ(e.status, 2) << out << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find(t.model.string()), std::string::npos) << err;
+            EXPECT_FALSE(written);
+            if (t.damage->damage != Damage::Folder) {
+                EXPECT_EQ(slurp(t.model), t.before) << "a file that was refused changed";
+            }
+            break;
+        case Damage::NoSection:
+        case Damage::KeysDroppedOrInTheWrongKind: {
+            // An assembly whose parts' files decide what is rebuilt (the offset's pipes) is not
+            // opened without its section: the user is told so, and nothing changes.
+            if (t.damage->damage == Damage::NoSection && e.status == 4) {
+                EXPECT_NE(out.find("Редактирование невозможно."), std::string::npos) << out;
+                EXPECT_FALSE(written);
+                EXPECT_EQ(slurp(t.model), t.before);
+                break;
+            }
+            EXPECT_EQ(e.status, 0) << out << err;
+            const json rebuilt = json::parse(slurp(t.model), nullptr, false);
+            ASSERT_FALSE(rebuilt.is_discarded());
+            ASSERT_TRUE(rebuilt.contains("storage") && rebuilt.at("storage").contains("PARAMS")) << "no section rebuilt";
+            EXPECT_EQ(rebuilt.at("storage").at("PARAMS"), t.params) << "the panel did not show the defaults";
+            break;
+        }
+        case Damage::SizesNoBoxTakes: {
+            EXPECT_TRUE(e.status == 3 || e.status == 6) << e.status << "\n" << out << err;
+            EXPECT_FALSE(written);
+            EXPECT_EQ(slurp(t.model), t.before) << "a refused model changed";
+            const json report = json::parse(slurp(e.dir / "report.json"), nullptr, false);
+            ASSERT_FALSE(report.is_discarded());
+            EXPECT_TRUE(report.at("files").empty()) << report.dump();
+            break;
+        }
+        }
+    }
+}
