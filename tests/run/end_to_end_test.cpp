@@ -41,6 +41,21 @@ using nlohmann::json;
 const std::string kRun = std::string(TESMAR_BUILD_DIR) + "/tesmar-run";
 const int kCommands[] = {201, 202, 203, 204, 205, 211, 212, 213, 214, 215, 216, 221, 222,
                          223, 231, 232, 233, 251, 252, 253, 254, 255, 271, 272, 273, 274};
+
+// The tables run a family at a time, so that the families run side by side.
+struct Family {
+    const char* name;
+    std::vector<int> commands;
+};
+const Family kFamilies[] = {
+    {"Cylindrical", {201, 202, 203, 204, 205}},
+    {"Conical", {211, 212, 213, 214, 215, 216}},
+    {"TransitionalAndShaped", {221, 222, 223, 231, 232, 233}},
+    {"Tees", {251, 252, 253, 254, 255}},
+    {"Elbows", {271, 272, 273, 274}},
+};
+std::string familyName(const ::testing::TestParamInfo<Family>& info) { return info.param.name; }
+void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
 // The sheet every panel offers first, mm.
 constexpr double kDefaultSheet = 1.0;
 
@@ -246,7 +261,10 @@ std::string firstDifference(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-TEST(EndToEnd, EveryCommandInEveryDocumentItIsOfferedInSavesEverythingTicked) {
+class EveryCommand : public ::testing::TestWithParam<Family> {};
+
+TEST_P(EveryCommand, InEveryDocumentItIsOfferedInSavesEverythingTicked) {
+    const std::vector<int>& family = GetParam().commands;
     const auto missing = notBuilt();
     auto missingFrom = [&](const char* what, int command) {
         return missing.count(what) && missing.at(what).count(command);
@@ -258,14 +276,14 @@ TEST(EndToEnd, EveryCommandInEveryDocumentItIsOfferedInSavesEverythingTicked) {
     for (const char* doc : {"drawing", "fragment", "part", "assembly"}) {
         const ProcessResult listed = runProcess(kRun, {"--doc", doc, "--list-commands"});
         ASSERT_EQ(listed.status, 0) << listed.err;
-        for (int command : kCommands)
+        for (int command : family)
             if (listed.out.find(std::to_string(command) + " enabled\n") != std::string::npos)
                 offered[command].push_back(doc);
     }
-    EXPECT_EQ(offered.size(), std::size(kCommands)) << "every command is offered somewhere";
+    EXPECT_EQ(offered.size(), family.size()) << "every command is offered somewhere";
 
     std::vector<Session> runs;
-    for (int command : kCommands) {
+    for (int command : family) {
         if (missingFrom("Panels", command)) continue;
         for (const std::string& doc : offered[command]) {
             Session r;
@@ -430,6 +448,8 @@ TEST(EndToEnd, EveryCommandInEveryDocumentItIsOfferedInSavesEverythingTicked) {
         EXPECT_TRUE(rebuilt == built) << firstDifference(rebuilt, built);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, EveryCommand, ::testing::ValuesIn(kFamilies), familyName);
 
 namespace {
 
@@ -661,19 +681,22 @@ json damaged(json model, Damage damage) {
 // the fitting as it was (the fresh model was made with the defaults); sizes no box takes are
 // refused with the panel's error list or the library's message. Never a crash, never a file
 // written or left half-written.
-TEST(EndToEnd, DamagedSavedModelsOpenForEditingWithAMessageOrTheDefaults) {
+class DamagedSavedModels : public ::testing::TestWithParam<Family> {};
+
+TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
+    const std::vector<int>& family = GetParam().commands;
     const auto missing = notBuilt();
     testhost::TempFolder dir("tesmar-damaged");
     std::map<int, std::string> modelDoc;
     for (const char* doc : {"part", "assembly"}) {
         const ProcessResult listed = runProcess(kRun, {"--doc", doc, "--list-commands"});
         ASSERT_EQ(listed.status, 0) << listed.err;
-        for (int command : kCommands)
+        for (int command : family)
             if (listed.out.find(std::to_string(command) + " enabled\n") != std::string::npos) modelDoc[command] = doc;
     }
     // A fresh model of every kind, with the panel's defaults.
     std::vector<Session> fresh;
-    for (int command : kCommands) {
+    for (int command : family) {
         if ((missing.count("Panels") && missing.at("Panels").count(command)) || !modelDoc.count(command)) continue;
         Session s;
         s.command = command;
@@ -694,7 +717,6 @@ TEST(EndToEnd, DamagedSavedModelsOpenForEditingWithAMessageOrTheDefaults) {
     };
     std::vector<Session> edits;
     std::vector<Edit> told;
-    std::set<std::string> sampled;  // the kinds of model a host damage was tried on once
     for (const Session& f : fresh) {
         SCOPED_TRACE(f.command);
         ASSERT_EQ(f.status, 0) << slurp(f.dir / "stdout.txt") << slurp(f.dir / "stderr.txt");
@@ -706,9 +728,10 @@ TEST(EndToEnd, DamagedSavedModelsOpenForEditingWithAMessageOrTheDefaults) {
                 top = entry.path(), model = content;
         }
         ASSERT_FALSE(top.empty()) << "no model holds PARAMS";
-        const bool firstOfItsDoc = sampled.insert(f.doc).second;
+        // A damage the host refuses alike for every kind is tried on one part and one assembly.
+        const bool sample = f.command == 201 || f.command == 251;
         for (const DamageCase& d : kDamages) {
-            if (!d.everyKind && !firstOfItsDoc) continue;
+            if (!d.everyKind && !sample) continue;
             Session e;
             e.command = f.command;
             e.doc = d.what;
@@ -786,3 +809,5 @@ TEST(EndToEnd, DamagedSavedModelsOpenForEditingWithAMessageOrTheDefaults) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, DamagedSavedModels, ::testing::ValuesIn(kFamilies), familyName);
