@@ -38,7 +38,10 @@ namespace fs = std::filesystem;
 using Ids = std::set<int>;
 using nlohmann::json;
 
-const std::string kRun = std::string(TESMAR_BUILD_DIR) + "/tesmar-run";
+// TESMAR_RUN names another runner for a long session by hand (a Release build plays thousands of
+// random sessions in the time the sanitizer build plays a hundred).
+const std::string kRun = std::getenv("TESMAR_RUN") ? std::string(std::getenv("TESMAR_RUN"))
+                                                   : std::string(TESMAR_BUILD_DIR) + "/tesmar-run";
 const int kCommands[] = {201, 202, 203, 204, 205, 211, 212, 213, 214, 215, 216, 221, 222,
                          223, 231, 232, 233, 251, 252, 253, 254, 255, 271, 272, 273, 274};
 
@@ -546,6 +549,18 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
             }
         }
         if (random() % 4 == 0) s.args.insert(s.args.end(), {"--material", "12Х18Н10Т"});
+        // The saved files' names: from the name and designation typed, in the naming mode and with
+        // the separator the host is set to, any of which may try to leave the output folder.
+        static const std::string kHostileNames[] = {"../../escape", "/etc/passwd", "a/b/../c", "..", ".", "",
+                                                    "Труба ☃ 漢字", "~/x", std::string(300, 'y')};
+        const std::size_t names = std::size(kHostileNames);
+        if (random() % 4 == 0) s.args.insert(s.args.end(), {"--set", "Наименование=" + kHostileNames[random() % names]});
+        if (random() % 4 == 0) s.args.insert(s.args.end(), {"--set", "Обозначение=" + kHostileNames[random() % names]});
+        if (random() % 3 == 0) {
+            static const char* const kModes[] = {"0", "3", "4"};
+            static const char* const kSeparators[] = {" - ", "/", "/../", ".."};
+            s.args.insert(s.args.end(), {"--naming-mode", kModes[random() % 3], "--separator-a", kSeparators[random() % 4]});
+        }
         s.args.push_back(std::to_string(command));
         sessions.push_back(std::move(s));
     }
