@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/BoxRanges.h"
 #include "core/ComponentPlans.h"
 #include "core/DocumentSetup.h"
 #include "core/OutputDispatch.h"
@@ -79,8 +80,9 @@ void runCommandRow(const CommandRow& row, Document& active, bool isEditMode, con
     // Without a panel yet the command ends as cancelled: the record keeps PPR_CANCEL.
     if (row.panel) row.panel(*record, row.id, isEditMode);
     if (record->GetPropertyPanelResult() != PPR_OK || !active) return;
-    // A stored section handed over as it stands can carry a density no output can write.
-    if (!headIsBuildable(*record)) {
+    // A stored section handed over as it stands can carry a density no output can write, or sizes
+    // no box would take (a section damaged by hand).
+    if (!headIsBuildable(*record) || (record->GetIsEditMode() && !valuesWithinBoxes(*record))) {
         tellNotBuildable();
         return;
     }

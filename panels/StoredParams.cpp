@@ -1,6 +1,9 @@
 // The "PARAMS" section of the edited macro element.
 #include "panels/StoredParams.h"
 
+#include <cmath>
+#include <limits>
+
 StoredParams::StoredParams(const vtapi::SmartPtr<vtapi::IVortanDocument>& document) {
     auto model = document.query<vtapi::IModelDocument>();
     if (!model) return;
@@ -22,9 +25,14 @@ bool StoredParams::find(const wchar_t* key, vtapi::StorageValue& value) const {
     return section_ && section_->FindValue(key, value) >= 0 && value.kind() != vtapi::StorageValue::Kind::Empty;
 }
 
+// A value stored in a kind that cannot be the key's (a text where a number belongs, a number
+// no int can hold) counts as missing: the box keeps its starting value rather than a 0 made up
+// by conversion.
 bool StoredParams::read(const wchar_t* key, double& value) const {
     vtapi::StorageValue stored;
     if (!find(key, stored)) return false;
+    using Kind = vtapi::StorageValue::Kind;
+    if (stored.kind() != Kind::Double && stored.kind() != Kind::Int32) return false;
     value = stored.GetDouble();
     return true;
 }
@@ -32,6 +40,15 @@ bool StoredParams::read(const wchar_t* key, double& value) const {
 bool StoredParams::read(const wchar_t* key, int& value) const {
     vtapi::StorageValue stored;
     if (!find(key, stored)) return false;
+    using Kind = vtapi::StorageValue::Kind;
+    if (stored.kind() == Kind::Double) {
+        // Only a whole number an int holds: the conversion of any other is undefined.
+        const double d = stored.GetDouble();
+        if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) || d != std::trunc(d))
+            return false;
+    } else if (stored.kind() != Kind::Int32) {
+        return false;
+    }
     value = stored.GetInt32();
     return true;
 }
@@ -39,13 +56,15 @@ bool StoredParams::read(const wchar_t* key, int& value) const {
 bool StoredParams::read(const wchar_t* key, bool& value) const {
     vtapi::StorageValue stored;
     if (!find(key, stored)) return false;
+    using Kind = vtapi::StorageValue::Kind;
+    if (stored.kind() != Kind::Bool && stored.kind() != Kind::Int32) return false;
     value = stored.GetBool();
     return true;
 }
 
 bool StoredParams::read(const wchar_t* key, std::wstring& value) const {
     vtapi::StorageValue stored;
-    if (!find(key, stored)) return false;
+    if (!find(key, stored) || stored.kind() != vtapi::StorageValue::Kind::String) return false;
     value = stored.GetString();
     return true;
 }

@@ -1,6 +1,7 @@
 // The "PARAMS" section a model builder stored with the macro element now being edited. Every
-// read keeps the caller's starting value when the key is missing, so a section written by an
-// older or damaged file opens with sensible values instead of borrowed ones.
+// read keeps the caller's starting value when the key is missing or stored in a kind the key
+// cannot have, so a section written by an older or damaged file opens with sensible values
+// instead of borrowed or made-up ones.
 #pragma once
 
 #include <string>

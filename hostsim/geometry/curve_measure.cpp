@@ -42,9 +42,17 @@ double pieceLength(const Handle(Geom2d_Curve)& piece) {
     return GCPnts_AbscissaPoint::Length(adaptor, kLengthPrecision);
 }
 
+const std::vector<double>& SimCurve::pieceLengths() {
+    if (pieceLengths_.size() != pieces_.size()) {
+        pieceLengths_.clear();
+        for (const auto& piece : pieces_) pieceLengths_.push_back(pieceLength(piece));
+    }
+    return pieceLengths_;
+}
+
 double SimCurve::GetLength() {
     double length = 0;
-    for (const auto& piece : pieces_) length += pieceLength(piece);
+    for (const double piece : pieceLengths()) length += piece;
     return length;
 }
 
@@ -85,12 +93,9 @@ void SimCurve::MovePointAlong(double& x, double& y, int forward, int mode, doubl
         return;
     }
     try {
-        std::vector<double> lengths;
+        const std::vector<double>& lengths = pieceLengths();
         double total = 0;
-        for (const auto& piece : pieces_) {
-            lengths.push_back(pieceLength(piece));
-            total += lengths.back();
-        }
+        for (const double length : lengths) total += length;
         const Station at = nearestOn(pieces_, gp_Pnt2d(x, y));
         double s = 0;
         for (size_t i = 0; i < at.piece; ++i) s += lengths[i];

@@ -36,6 +36,10 @@ private:
     CurveKind kind_ = CurveKind::Empty;
     std::vector<Handle(Geom2d_Curve)> pieces_;
     int lastMoveMode_ = 0;
+    // The length of each piece, measured once: the pieces never change, and a table of a thousand
+    // points walks the same thousand-point curve a thousand times.
+    std::vector<double> pieceLengths_;
+    const std::vector<double>& pieceLengths();
 };
 
 // The stand-in curve behind an interface; null for null or foreign curves.

@@ -38,9 +38,27 @@ namespace fs = std::filesystem;
 using Ids = std::set<int>;
 using nlohmann::json;
 
-const std::string kRun = std::string(TESMAR_BUILD_DIR) + "/tesmar-run";
+// TESMAR_RUN names another runner for a long session by hand (a Release build plays thousands of
+// random sessions in the time the sanitizer build plays a hundred).
+const std::string kRun = std::getenv("TESMAR_RUN") ? std::string(std::getenv("TESMAR_RUN"))
+                                                   : std::string(TESMAR_BUILD_DIR) + "/tesmar-run";
 const int kCommands[] = {201, 202, 203, 204, 205, 211, 212, 213, 214, 215, 216, 221, 222,
                          223, 231, 232, 233, 251, 252, 253, 254, 255, 271, 272, 273, 274};
+
+// The tables run a family at a time, so that the families run side by side.
+struct Family {
+    const char* name;
+    std::vector<int> commands;
+};
+const Family kFamilies[] = {
+    {"Cylindrical", {201, 202, 203, 204, 205}},
+    {"Conical", {211, 212, 213, 214, 215, 216}},
+    {"TransitionalAndShaped", {221, 222, 223, 231, 232, 233}},
+    {"Tees", {251, 252, 253, 254, 255}},
+    {"Elbows", {271, 272, 273, 274}},
+};
+std::string familyName(const ::testing::TestParamInfo<Family>& info) { return info.param.name; }
+void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
 // The sheet every panel offers first, mm.
 constexpr double kDefaultSheet = 1.0;
 
@@ -246,7 +264,10 @@ std::string firstDifference(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-TEST(EndToEnd, EveryCommandInEveryDocumentItIsOfferedInSavesEverythingTicked) {
+class EveryCommand : public ::testing::TestWithParam<Family> {};
+
+TEST_P(EveryCommand, InEveryDocumentItIsOfferedInSavesEverythingTicked) {
+    const std::vector<int>& family = GetParam().commands;
     const auto missing = notBuilt();
     auto missingFrom = [&](const char* what, int command) {
         return missing.count(what) && missing.at(what).count(command);
@@ -258,14 +279,14 @@ TEST(EndToEnd, EveryCommandInEveryDocumentItIsOfferedInSavesEverythingTicked) {
     for (const char* doc : {"drawing", "fragment", "part", "assembly"}) {
         const ProcessResult listed = runProcess(kRun, {"--doc", doc, "--list-commands"});
         ASSERT_EQ(listed.status, 0) << listed.err;
-        for (int command : kCommands)
+        for (int command : family)
             if (listed.out.find(std::to_string(command) + " enabled\n") != std::string::npos)
                 offered[command].push_back(doc);
     }
-    EXPECT_EQ(offered.size(), std::size(kCommands)) << "every command is offered somewhere";
+    EXPECT_EQ(offered.size(), family.size()) << "every command is offered somewhere";
 
     std::vector<Session> runs;
-    for (int command : kCommands) {
+    for (int command : family) {
         if (missingFrom("Panels", command)) continue;
         for (const std::string& doc : offered[command]) {
             Session r;
@@ -431,6 +452,8 @@ TEST(EndToEnd, EveryCommandInEveryDocumentItIsOfferedInSavesEverythingTicked) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(EndToEnd, EveryCommand, ::testing::ValuesIn(kFamilies), familyName);
+
 namespace {
 
 // A control as --list-controls prints it: "  id | kind | "caption" | "value" | shown[, disabled]".
@@ -526,6 +549,18 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
             }
         }
         if (random() % 4 == 0) s.args.insert(s.args.end(), {"--material", "12Х18Н10Т"});
+        // The saved files' names: from the name and designation typed, in the naming mode and with
+        // the separator the host is set to, any of which may try to leave the output folder.
+        static const std::string kHostileNames[] = {"../../escape", "/etc/passwd", "a/b/../c", "..", ".", "",
+                                                    "Труба ☃ 漢字", "~/x", std::string(300, 'y')};
+        const std::size_t names = std::size(kHostileNames);
+        if (random() % 4 == 0) s.args.insert(s.args.end(), {"--set", "Наименование=" + kHostileNames[random() % names]});
+        if (random() % 4 == 0) s.args.insert(s.args.end(), {"--set", "Обозначение=" + kHostileNames[random() % names]});
+        if (random() % 3 == 0) {
+            static const char* const kModes[] = {"0", "3", "4"};
+            static const char* const kSeparators[] = {" - ", "/", "/../", ".."};
+            s.args.insert(s.args.end(), {"--naming-mode", kModes[random() % 3], "--separator-a", kSeparators[random() % 4]});
+        }
         s.args.push_back(std::to_string(command));
         sessions.push_back(std::move(s));
     }
@@ -592,3 +627,202 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         EXPECT_GE(readings.at(dxf).loops, 1) << readings.at(dxf).line;
     }
 }
+
+namespace {
+
+// A saved model damaged the ways a file is damaged by hand, by a disk or by a careless script.
+enum class Damage {
+    Truncated,       // cut in the middle
+    NotJson,         // some other file under the model's name
+    Folder,          // a folder under the model's name
+    NoSection,       // the "PARAMS" section gone
+    // Half the keys of "PARAMS" gone, a quarter in the wrong kind (numbers and flags as texts,
+    // counts as numbers no int holds), the rest as they were.
+    KeysDroppedOrInTheWrongKind,
+    SizesNoBoxTakes  // every real value stored as -2147483648
+};
+
+struct DamageCase {
+    const char* what;
+    Damage damage;
+    bool everyKind;  // over every fitting kind, or one part and one assembly (the damage is the host's)
+};
+
+// What an edit of the damaged copy must end in: refused as no saved document (2), or the stored
+// values that survive with the panel's defaults for the rest (0), or refused by the panel or the
+// library (3, 6).
+constexpr DamageCase kDamages[] = {
+    {"cut in the middle", Damage::Truncated, false},
+    {"not JSON", Damage::NotJson, false},
+    {"a folder", Damage::Folder, false},
+    {"no PARAMS section", Damage::NoSection, false},
+    {"PARAMS keys dropped or in the wrong kind", Damage::KeysDroppedOrInTheWrongKind, true},
+    {"sizes no box takes", Damage::SizesNoBoxTakes, true},
+};
+
+json damaged(json model, Damage damage) {
+    json& params = model["storage"]["PARAMS"];
+    switch (damage) {
+    case Damage::NoSection: model["storage"].erase("PARAMS"); break;
+    case Damage::KeysDroppedOrInTheWrongKind: {
+        json kept = json::array();
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            json e = params[i];
+            if (i % 2 == 0) continue;
+            if (i % 4 == 1) {
+                if (e.contains("double")) e = {{"key", e["key"]}, {"string", "двенадцать"}};
+                else if (e.contains("int32")) e = {{"key", e["key"]}, {"double", 1e300}};
+                else if (e.contains("bool")) e = {{"key", e["key"]}, {"string", "да"}};
+            }
+            kept.push_back(e);
+        }
+        params = kept;
+        break;
+    }
+    case Damage::SizesNoBoxTakes:
+        for (json& e : params)
+            if (e.contains("double")) e["double"] = -2147483648.0;
+        break;
+    default: break;
+    }
+    return model;
+}
+
+}  // namespace
+
+// A saved part or assembly damaged on disk and opened for editing: a file that is no saved
+// document is refused with one line naming it; a "PARAMS" section missing keys or holding values
+// of the wrong kind opens the panel on what survives and the defaults for the rest, and rebuilds
+// the fitting as it was (the fresh model was made with the defaults); sizes no box takes are
+// refused with the panel's error list or the library's message. Never a crash, never a file
+// written or left half-written.
+class DamagedSavedModels : public ::testing::TestWithParam<Family> {};
+
+TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
+    const std::vector<int>& family = GetParam().commands;
+    const auto missing = notBuilt();
+    testhost::TempFolder dir("tesmar-damaged");
+    std::map<int, std::string> modelDoc;
+    for (const char* doc : {"part", "assembly"}) {
+        const ProcessResult listed = runProcess(kRun, {"--doc", doc, "--list-commands"});
+        ASSERT_EQ(listed.status, 0) << listed.err;
+        for (int command : family)
+            if (listed.out.find(std::to_string(command) + " enabled\n") != std::string::npos) modelDoc[command] = doc;
+    }
+    // A fresh model of every kind, with the panel's defaults.
+    std::vector<Session> fresh;
+    for (int command : family) {
+        if ((missing.count("Panels") && missing.at("Panels").count(command)) || !modelDoc.count(command)) continue;
+        Session s;
+        s.command = command;
+        s.doc = modelDoc[command];
+        s.dir = dir.path / ("fresh-" + std::to_string(command));
+        s.args = {"--doc", s.doc, "--out", (s.dir / "out").string(), "--set", "Модель=1", "--set", "Чертеж=0",
+                  "--set", "Контур DXF=0", std::to_string(command)};
+        fresh.push_back(s);
+    }
+    ASSERT_FALSE(fresh.empty());
+    runAll(fresh, 3, 240);
+
+    struct Edit {
+        const DamageCase* damage;
+        fs::path model;      // the damaged copy opened
+        std::string before;  // its bytes before the run
+        json params;         // the fresh model's section
+    };
+    std::vector<Session> edits;
+    std::vector<Edit> told;
+    for (const Session& f : fresh) {
+        SCOPED_TRACE(f.command);
+        ASSERT_EQ(f.status, 0) << slurp(f.dir / "stdout.txt") << slurp(f.dir / "stderr.txt");
+        fs::path top;
+        json model;
+        for (const auto& entry : fs::directory_iterator(f.dir / "out")) {
+            const json content = json::parse(slurp(entry.path()), nullptr, false);
+            if (!content.is_discarded() && content.contains("storage") && content["storage"].contains("PARAMS"))
+                top = entry.path(), model = content;
+        }
+        ASSERT_FALSE(top.empty()) << "no model holds PARAMS";
+        // A damage the host refuses alike for every kind is tried on one part and one assembly.
+        const bool sample = f.command == 201 || f.command == 251;
+        for (const DamageCase& d : kDamages) {
+            if (!d.everyKind && !sample) continue;
+            Session e;
+            e.command = f.command;
+            e.doc = d.what;
+            e.dir = dir.path / (std::to_string(f.command) + "-" + std::to_string(&d - kDamages));
+            fs::create_directories(e.dir);
+            const fs::path copy = e.dir / top.filename();
+            json content = damaged(model, d.damage);
+            // An assembly's components are rewritten over their files: the copy's own.
+            if (content.contains("components"))
+                for (json& c : content["components"]) {
+                    const fs::path file = c.at("file").get<std::string>();
+                    fs::copy_file(file, e.dir / file.filename(), fs::copy_options::skip_existing);
+                    c["file"] = (e.dir / file.filename()).string();
+                }
+            const std::string text = content.dump(2);
+            if (d.damage == Damage::Folder) fs::create_directories(copy / "inside");
+            else std::ofstream(copy) << (d.damage == Damage::Truncated ? text.substr(0, text.size() / 2)
+                                         : d.damage == Damage::NotJson ? std::string("PK\x03\x04 not a model\n")
+                                                                        : text);
+            e.args = {"--open", copy.string(), "--edit", "--out", (e.dir / "out").string(),
+                      "--report", (e.dir / "report.json").string(), std::to_string(f.command)};
+            told.push_back({&d, copy, d.damage == Damage::Folder ? std::string() : slurp(copy), model["storage"]["PARAMS"]});
+            edits.push_back(e);
+        }
+    }
+    runAll(edits, 3, 120);
+
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const Session& e = edits[i];
+        const Edit& t = told[i];
+        SCOPED_TRACE(::testing::Message() << e.command << ", " << t.damage->what << ": " << t.model);
+        ASSERT_FALSE(e.timedOut);
+        const std::string err = slurp(e.dir / "stderr.txt"), out = slurp(e.dir / "stdout.txt");
+        for (const char* report : {"Sanitizer", "runtime error", "terminate called"})
+            EXPECT_EQ(err.find(report), std::string::npos) << err;
+        const bool written = fs::exists(e.dir / "out") && !fs::is_empty(e.dir / "out");
+        switch (t.damage->damage) {
+        case Damage::Truncated:
+        case Damage::NotJson:
+        case Damage::Folder:
+            EXPECT_EQ(e.status, 2) << out << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find(t.model.string()), std::string::npos) << err;
+            EXPECT_FALSE(written);
+            if (t.damage->damage != Damage::Folder) {
+                EXPECT_EQ(slurp(t.model), t.before) << "a file that was refused changed";
+            }
+            break;
+        case Damage::NoSection:
+        case Damage::KeysDroppedOrInTheWrongKind: {
+            // An assembly whose parts' files decide what is rebuilt (the offset's pipes) is not
+            // opened without its section: the user is told so, and nothing changes.
+            if (t.damage->damage == Damage::NoSection && e.status == 4) {
+                EXPECT_NE(out.find("Редактирование невозможно."), std::string::npos) << out;
+                EXPECT_FALSE(written);
+                EXPECT_EQ(slurp(t.model), t.before);
+                break;
+            }
+            EXPECT_EQ(e.status, 0) << out << err;
+            const json rebuilt = json::parse(slurp(t.model), nullptr, false);
+            ASSERT_FALSE(rebuilt.is_discarded());
+            ASSERT_TRUE(rebuilt.contains("storage") && rebuilt.at("storage").contains("PARAMS")) << "no section rebuilt";
+            EXPECT_EQ(rebuilt.at("storage").at("PARAMS"), t.params) << "the panel did not show the defaults";
+            break;
+        }
+        case Damage::SizesNoBoxTakes: {
+            EXPECT_TRUE(e.status == 3 || e.status == 6) << e.status << "\n" << out << err;
+            EXPECT_FALSE(written);
+            EXPECT_EQ(slurp(t.model), t.before) << "a refused model changed";
+            const json report = json::parse(slurp(e.dir / "report.json"), nullptr, false);
+            ASSERT_FALSE(report.is_discarded());
+            EXPECT_TRUE(report.at("files").empty()) << report.dump();
+            break;
+        }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, DamagedSavedModels, ::testing::ValuesIn(kFamilies), familyName);
