@@ -15,6 +15,7 @@
 #include "host/vtapi.h"
 #include "panels/ErrorList.h"
 #include "panels/MultiPartShell.h"
+#include "panels/ShellPanel.h"
 
 // The pieces in the order of the part list.
 enum class ElbowPiece { HalfSector1, HalfSector2, Sectors };
@@ -47,75 +48,60 @@ struct ElbowKind {
 };
 
 template <class Record, class Part>
-class ElbowPanel {
+class ElbowPanel
+    : public ShellPanel<ElbowPanel<Record, Part>, MultiPartShell<ElbowPanel<Record, Part>, Record, Part>> {
+    using Frame = ShellPanel<ElbowPanel, MultiPartShell<ElbowPanel, Record, Part>>;
+
 public:
     // Keeps the kind and the three; holds no host object yet and makes no host call.
+    // CreatePropertyPanel builds and runs the panel; the pieces' files reach the record before the
+    // panel shows (empty for a new elbow).
     ElbowPanel(const ElbowKind<Record, Part>& kind, bool isEditMode, int command, TesmarBuilder* record)
-        : kind_(kind), shell_(*this, kind.shell, isEditMode, command, record) {}
-    ElbowPanel(const ElbowPanel&) = delete;
-    ElbowPanel& operator=(const ElbowPanel&) = delete;
+        : Frame(*this, kind.shell, isEditMode, command, record), kind_(kind) {}
 
-    // Builds and runs the panel; returns when it has ended. The pieces' files reach the record
-    // before the panel shows (empty for a new elbow).
-    void CreatePropertyPanel() { shell_.createPropertyPanel(); }
-
-    // ---- The host's events.
-    bool ButtonClick(int button) { return shell_.buttonClick(button); }
+    // After the shell: a piece chosen shows what the elbow makes of it, and the kind keeps its own
+    // values current.
     void ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control) {
-        shell_.changeControlValue(control);
-        if (!control || shell_.command() != kind_.shell.command) return;
+        Shell.changeControlValue(control);
+        if (!control || Shell.command() != kind_.shell.command) return;
         const int id = control->GetId();
         if (id == kind_.shell.components.partList) {
-            const int part = shell_.currentPart();
-            if (part >= 0 && kind_.showPiece) kind_.showPiece(shell_.controls(), entries(), static_cast<ElbowPiece>(part));
+            const int part = Shell.currentPart();
+            if (part >= 0 && kind_.showPiece)
+                kind_.showPiece(Shell.controls(), entries(), static_cast<ElbowPiece>(part));
         }
-        if (kind_.changed) kind_.changed(shell_.controls(), id, entries());
+        if (kind_.changed) kind_.changed(Shell.controls(), id, entries());
     }
-    void ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command) {
-        shell_.controlCommand(control, command);
-    }
-    bool ButtonUpdate(int button, bool& enable, int& check) { return shell_.buttonUpdate(button, enable, check); }
-    bool ChangeTheme(vtapi::vtThemeEnum theme) {
-        shell_.changeTheme(theme);
-        return true;
-    }
-    bool FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) { return shell_.filterObjects3D(); }
-    bool PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) { return shell_.placementChanged3D(); }
-    bool EndProcess3D() { return shell_.endProcess3D(); }
-    bool PlacementChanged2D(double, double, double, bool) { return shell_.placementChanged2D(); }
-    bool EndProcess2D() { return shell_.endProcess2D(); }
 
     // ---- What the shell asks of the kind.
     std::wstring GetPathSlideParams(int, vtapi::vtThemeEnum theme) {
         if (!kind_.typePicture) return {};
-        return kind_.typePicture(libraryFolder(), shell_.currentPart(), shell_.method(), theme);
+        return kind_.typePicture(libraryFolder(), Shell.currentPart(), Shell.method(), theme);
     }
     std::wstring GetPathDimSlide(int, vtapi::vtThemeEnum theme) {
         if (!kind_.dimPicture) return {};
-        const int part = shell_.currentPart();
+        const int part = Shell.currentPart();
         int dimMethod = -1;
         const auto pieces = kind_.shell.components.parts;
         if (part >= 0 && part < static_cast<int>(pieces.size())) {
             const auto& piece = pieces[static_cast<size_t>(part)];
-            dimMethod = indexOfTranslated(shell_.controls().listText(piece.dims.method),
+            dimMethod = indexOfTranslated(Shell.controls().listText(piece.dims.method),
                                           {piece.dimMethods.begin(), piece.dimMethods.end()});
         }
         return kind_.dimPicture(libraryFolder(), part, dimMethod, theme);
     }
-    bool IsValidParams() { return shell_.command() == kind_.shell.command && kind_.check(entries()).empty(); }
+    bool IsValidParams() { return Shell.command() == kind_.shell.command && kind_.check(entries()).empty(); }
     std::wstring GetErrorText() { return kind_.check(entries()).text(); }
-    int get_idxK(const std::wstring& text) { return kModeIndex(text); }
-    vtapi::vtDocumentFormatEnum getDocumentFormatEnum(const std::wstring& text) { return documentFormatOf(text); }
 
     void addOwnControl(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
                        const fields::FieldRow<Record>& row) {
-        if (kind_.addOwn) kind_.addOwn(controls, page, row, shell_.parts().repeated());
+        if (kind_.addOwn) kind_.addOwn(controls, page, row, Shell.parts().repeated());
     }
     void opened(bool editing) {
-        if (kind_.opened) kind_.opened(shell_.controls(), entries(), editing);
+        if (kind_.opened) kind_.opened(Shell.controls(), entries(), editing);
     }
     void handOverOwn(TesmarBuilder&, Record& record) {
-        if (kind_.handOverOwn) kind_.handOverOwn(shell_.controls(), record);
+        if (kind_.handOverOwn) kind_.handOverOwn(Shell.controls(), record);
     }
 
 private:
@@ -125,13 +111,12 @@ private:
 
     // Every value of the elbow as its boxes hold them now, with the sheet's thickness.
     Record entries() const {
-        Record e = shell_.read();
-        if (kind_.shell.material) e.s = shell_.controls().value(kind_.shell.material->thickness);
+        Record e = Shell.read();
+        if (kind_.shell.material) e.s = Shell.controls().value(kind_.shell.material->thickness);
         return e;
     }
 
+    using Frame::Shell;
+
     const ElbowKind<Record, Part>& kind_;
-    // The panel's life cycle, its part switch and every box; it releases every host object and
-    // handler when the panel is deleted.
-    MultiPartShell<ElbowPanel, Record, Part> shell_;
 };
