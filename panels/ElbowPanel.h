@@ -5,6 +5,8 @@
 // reducing elbow, what it keeps current beyond that (its sizes and its sector grid).
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +21,52 @@
 
 // The pieces in the order of the part list.
 enum class ElbowPiece { HalfSector1, HalfSector2, Sectors };
+
+// The three pieces of an elbow whose pieces are each one part file carrying its type variable, in
+// the order of the part list. Their designation and name boxes run on from the first piece's;
+// `dims` are each piece's dimensioning boxes, none where the pieces' curves are not dimensioned.
+template <class Record, class Part>
+std::array<PartPage<Record, Part>, 3> elbowPieces(int designation, int name,
+                                                  const std::array<DimensioningIds, 3>& dims = {{{0, 0}, {0, 0}, {0, 0}}},
+                                                  std::span<const std::wstring> dimMethods = {}) {
+    return {{
+        {.block = &Record::Half_Sector_1, .item = L"Полусектор поз.1", .newName = L"Полусектор 1", .subPartType = 1,
+         .designation = designation, .name = name, .sheet = {470, 471, 472, 473, 474, 475, 476, 477, 478},
+         .dims = dims[0], .dimMethods = dimMethods},
+        {.block = &Record::Half_Sector_2, .item = L"Полусектор поз.2", .newName = L"Полусектор 2", .subPartType = 2,
+         .designation = designation + 1, .name = name + 1, .sheet = {479, 480, 481, 482, 483, 484, 485, 486, 487},
+         .dims = dims[1], .dimMethods = dimMethods},
+        {.block = &Record::Sector, .item = L"Сектор поз.3", .newName = L"Сектор", .subPartType = 3,
+         .designation = designation + 2, .name = name + 2, .sheet = {488, 489, 490, 491, 492, 493, 494, 495, 496},
+         .dims = dims[2], .dimMethods = dimMethods},
+    }};
+}
+
+// A value a piece shows: to 0.01, halves away from zero.
+inline double shownValue(double value) { return std::round(value * 100.0) / 100.0; }
+
+// Writes a read-only box of a piece's view.
+inline void showBox(const PanelControls& controls, int id, double value) {
+    if (auto box = controls.get<vtapi::INumericEditControl>(id)) box->SetValue(value);
+}
+
+// The segment of the completed elbow a piece is cut as.
+template <class Elbow>
+const auto& pieceSegment(const Elbow& elbow, ElbowPiece piece) {
+    return piece == ElbowPiece::HalfSector1 ? elbow.halfSector1
+           : piece == ElbowPiece::HalfSector2 ? elbow.halfSector2
+                                              : elbow.sector;
+}
+
+// What a piece of a shaped elbow shows of its cut, whatever the section: its height along the
+// outer side, the corner radius and its cut angles (the sector's two).
+template <class Boxes, class Segment>
+void showShapedCut(const PanelControls& controls, const Boxes& boxes, const Segment& segment, double Rv) {
+    showBox(controls, boxes.H, shownValue(segment.height));
+    showBox(controls, boxes.Rv, Rv);
+    showBox(controls, boxes.C1, segment.cut1);
+    if (boxes.C2) showBox(controls, boxes.C2, segment.cut2);
+}
 
 template <class Record, class Part>
 struct ElbowKind {
