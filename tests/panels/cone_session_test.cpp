@@ -14,14 +14,8 @@ namespace {
 
 using paneltest::kUnset;
 using paneltest::blockOf;
+using paneltest::numberOf;
 using paneltest::PanelSession;
-
-double numberOf(const PanelSession& s, int id) {
-    auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id));
-    if (edit) return edit->GetValue();
-    auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id));
-    return list ? list->GetRealValue() : kUnset;
-}
 
 std::wstring textOf(const PanelSession& s, int id) {
     auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id));

@@ -14,14 +14,8 @@ namespace {
 
 using paneltest::kUnset;
 using paneltest::kUnsetInt;
+using paneltest::numberOf;
 using paneltest::PanelSession;
-
-double numberOf(const PanelSession& s, int id) {
-    auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id));
-    if (edit) return edit->GetValue();
-    auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id));
-    return list ? list->GetRealValue() : kUnset;
-}
 
 // Ids of the first page's value boxes, by type.
 const std::set<int> kPageOneIds = {326, 327, 345, 346, 347, 348, 349, 350, 358, 361, 362, 363, 364, 366, 367, 368,

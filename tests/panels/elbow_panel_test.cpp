@@ -22,6 +22,7 @@ namespace {
 using paneltest::kUnset;
 using paneltest::kUnsetInt;
 using paneltest::kUnsetText;
+using paneltest::numberOf;
 using paneltest::PanelSession;
 using Entries = std::vector<std::pair<const wchar_t*, const wchar_t*>>;
 
@@ -32,12 +33,6 @@ TesmarBuilder& runElbow(PanelSession& s, int command, bool edit = false) {
     case 273: return s.run<Tap_3>(273, edit);
     default: return s.run<Tap_4>(274, edit);
     }
-}
-
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
-    return kUnset;
 }
 
 // ---- What a new panel lays out.

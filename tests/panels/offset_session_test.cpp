@@ -17,15 +17,10 @@ namespace {
 using paneltest::kUnset;
 using paneltest::kUnsetInt;
 using paneltest::kUnsetText;
+using paneltest::numberOf;
 using paneltest::PanelSession;
 
 TesmarBuilder& runOffset(PanelSession& s, bool edit = false) { return s.run<TransitionalPipes_Type2>(222, edit); }
-
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
-    return kUnset;
-}
 
 // ---- What a new panel lays out.
 

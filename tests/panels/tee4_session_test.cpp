@@ -16,13 +16,9 @@
 namespace {
 
 using paneltest::kUnset;
+using paneltest::numberOf;
 using paneltest::PanelSession;
 
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
-    return kUnset;
-}
 std::wstring textOf(const PanelSession& s, int id) {
     if (auto* marking = dynamic_cast<vtapi::IMarkingControl*>(s.control(id))) return marking->GetText(-1, true);
     if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetText();

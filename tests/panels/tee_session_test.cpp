@@ -13,12 +13,14 @@
 #include "panels/Tee_2.h"
 #include "panels/Tee_3.h"
 #include "panels/support/panel_session.h"
+#include "panels/support/saved_assembly.h"
 #include "text.h"
 
 namespace {
 
 using paneltest::kUnset;
 using paneltest::kUnsetText;
+using paneltest::numberOf;
 using paneltest::PanelSession;
 
 TesmarBuilder& runTee(PanelSession& s, int command, bool edit = false) {
@@ -27,11 +29,6 @@ TesmarBuilder& runTee(PanelSession& s, int command, bool edit = false) {
     return s.run<Tee_3>(command, edit);
 }
 
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
-    return kUnset;
-}
 std::wstring textOf(const PanelSession& s, int id) {
     if (auto* marking = dynamic_cast<vtapi::IMarkingControl*>(s.control(id))) return marking->GetText(-1, true);
     if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetText();
@@ -391,16 +388,7 @@ stParams_Tee_Type1 storedTee1() {
     return t;
 }
 
-TesmarBuilder storedHead(int kMode) {
-    TesmarBuilder head(false);
-    head.Material = L"Ст3";
-    head.UseBQT = true;
-    head.Location = L"Стали/Ст3";
-    head.SetRo(7.85);
-    head.SetIdxK(kMode);
-    head.SetK(0.42);
-    return head;
-}
+TesmarBuilder storedHead(int kMode) { return paneltest::referenceSheetHead(kMode, 0.42); }
 
 TEST(TeeEdit, Tee1ShowsTheStoredValuesAndEachPipesTextsByItsType) {
     PanelSession s(vtapi::vtDocumentTypeAssembly);

@@ -10,6 +10,12 @@
 
 namespace paneltest {
 
+double numberOf(const PanelSession& s, int id) {
+    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
+    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
+    return kUnset;
+}
+
 void markUnset(TesmarBuilder& r) {
     r.Params_CylindricalPipes_Type1 = {kUnset, kUnset, kUnset};
     r.Params_CylindricalPipes_Type2 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt, kUnset, kUnsetInt,

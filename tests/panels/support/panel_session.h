@@ -90,6 +90,9 @@ private:
 // with the sentinels.
 void markUnset(TesmarBuilder& record);
 
+// What a box or a real list shows as a number; kUnset where the id is neither.
+double numberOf(const PanelSession& s, int id);
+
 // The conical block of a command, its fields in their declared order, integers as numbers.
 std::vector<double> blockOf(const TesmarBuilder& record, int command);
 
