@@ -26,9 +26,9 @@ enum class ElbowPiece { HalfSector1, HalfSector2, Sectors };
 // the order of the part list. Their designation and name boxes run on from the first piece's;
 // `dims` are each piece's dimensioning boxes, none where the pieces' curves are not dimensioned.
 template <class Record, class Part>
-std::array<PartPage<Record, Part>, 3> elbowPieces(int designation, int name,
-                                                  const std::array<DimensioningIds, 3>& dims = {{{0, 0}, {0, 0}, {0, 0}}},
-                                                  std::span<const std::wstring> dimMethods = {}) {
+std::array<PartPage<Record, Part>, 3> elbowPieces(
+    int designation, int name, const std::array<DimensioningIds, 3>& dims = {{{0, 0}, {0, 0}, {0, 0}}},
+    std::span<const std::wstring> dimMethods = {}) {
     return {{
         {.block = &Record::Half_Sector_1, .item = L"Полусектор поз.1", .newName = L"Полусектор 1", .subPartType = 1,
          .designation = designation, .name = name, .sheet = {470, 471, 472, 473, 474, 475, 476, 477, 478},
@@ -66,6 +66,27 @@ void showShapedCut(const PanelControls& controls, const Boxes& boxes, const Segm
     showBox(controls, boxes.Rv, Rv);
     showBox(controls, boxes.C1, segment.cut1);
     if (boxes.C2) showBox(controls, boxes.C2, segment.cut2);
+}
+
+// The pictures of a segmented elbow's parts, in its type's folder below "Images/Params/Taps".
+struct ElbowPictures {
+    const wchar_t* type;  // "Type2"
+    const wchar_t* whole;
+    const wchar_t* halfSector;
+    const wchar_t* sector;
+};
+// The picture of the part shown (-1 the whole elbow, else the piece) with that ending (the theme's,
+// after a variant where the elbow has them); the type's folder itself for any other part.
+inline std::wstring elbowPartPicture(const std::wstring& libraryFolder, const ElbowPictures& pictures, int part,
+                                     const std::wstring& ending) {
+    const std::wstring path = libraryFolder + L"/Images/Params/Taps/" + pictures.type + L"/96/";
+    switch (part) {
+    case -1: return path + pictures.whole + ending;
+    case 0:
+    case 1: return path + pictures.halfSector + ending;
+    case 2: return path + pictures.sector + ending;
+    default: return path;
+    }
 }
 
 template <class Record, class Part>

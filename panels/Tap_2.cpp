@@ -54,14 +54,8 @@ ErrorList checkElbow2(const stParams_Taps_Type2& e) {
 }
 
 std::wstring elbow2TypePicture(const std::wstring& folder, int part, int, vtapi::vtThemeEnum theme) {
-    const std::wstring path = folder + L"/Images/Params/Taps/Type2/96/";
-    switch (part) {
-    case -1: return path + L"Tap_Type_2_Tap" + themeEnding(theme);
-    case 0:
-    case 1: return path + L"Tap_Type_2_HalfSector" + themeEnding(theme);
-    case 2: return path + L"Tap_Type_2_Sector" + themeEnding(theme);
-    default: return path;
-    }
+    return elbowPartPicture(folder, {L"Type2", L"Tap_Type_2_Tap", L"Tap_Type_2_HalfSector", L"Tap_Type_2_Sector"}, part,
+                            themeEnding(theme));
 }
 
 Tap_2::Tap_2(bool isEditMode, int command, TesmarBuilder* record) : Panel(kKind, isEditMode, command, record) {}

@@ -65,16 +65,9 @@ ErrorList checkElbow3(const stParams_Taps_Type3& e) {
 }
 
 std::wstring elbow3TypePicture(const std::wstring& folder, int part, int method, vtapi::vtThemeEnum theme) {
-    const std::wstring path = folder + L"/Images/Params/Taps/Type3/96/";
-    if (method != 0 && method != 1) return path;
-    const std::wstring variant = L"_var" + std::to_wstring(method + 1) + themeEnding(theme);
-    switch (part) {
-    case -1: return path + L"Tap_Type_3_Tap" + variant;
-    case 0:
-    case 1: return path + L"Tap_Type_3_HalfSector" + variant;
-    case 2: return path + L"Tap_Type3_Sector" + variant;
-    default: return path;
-    }
+    if (method != 0 && method != 1) return folder + L"/Images/Params/Taps/Type3/96/";
+    return elbowPartPicture(folder, {L"Type3", L"Tap_Type_3_Tap", L"Tap_Type_3_HalfSector", L"Tap_Type3_Sector"}, part,
+                            L"_var" + std::to_wstring(method + 1) + themeEnding(theme));
 }
 
 Tap_3::Tap_3(bool isEditMode, int command, TesmarBuilder* record) : Panel(kKind, isEditMode, command, record) {}

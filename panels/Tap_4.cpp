@@ -200,14 +200,8 @@ ErrorList checkElbow4(const stParams_Taps_Type4& e) {
 }
 
 std::wstring elbow4TypePicture(const std::wstring& folder, int part, int, vtapi::vtThemeEnum theme) {
-    const std::wstring path = folder + L"/Images/Params/Taps/Type4/96/";
-    switch (part) {
-    case -1: return path + L"Tap_type_4_Tap" + themeEnding(theme);
-    case 0:
-    case 1: return path + L"Tap_Type_4_HalfSector" + themeEnding(theme);
-    case 2: return path + L"Tap_Type_4_Sector" + themeEnding(theme);
-    default: return path;
-    }
+    return elbowPartPicture(folder, {L"Type4", L"Tap_type_4_Tap", L"Tap_Type_4_HalfSector", L"Tap_Type_4_Sector"}, part,
+                            themeEnding(theme));
 }
 
 // The half-sectors are dimensioned as round pipes cut at one end, the sectors as cut cones.
