@@ -554,10 +554,7 @@ TEST_P(ConeEnding, LeavesNoHandlerRegistered) {
     s.app().session().listControls = c.listOnly;
     TesmarBuilder& r = s.runCone(211);
     EXPECT_EQ(r.GetPropertyPanelResult() == PPR_OK, c.presses.empty() && !c.listOnly && !c.invalid);
-    EXPECT_TRUE(s.app().themeHandlers().empty());
-    auto& events = s.panel()->events();
-    EXPECT_TRUE(events.buttonClick.empty() && events.changeValue.empty() && events.controlCommand.empty() &&
-                events.buttonUpdate.empty());
+    paneltest::expectNothingRegistered(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, ConeEnding, ::testing::ValuesIn(kEndings),

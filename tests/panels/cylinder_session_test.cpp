@@ -359,10 +359,7 @@ TEST_P(CylinderEnding, LeavesNoHandlerRegistered) {
     s.app().session().listControls = c.listOnly;
     TesmarBuilder& r = s.runCylinder(202);
     EXPECT_EQ(r.GetPropertyPanelResult() == PPR_OK, c.presses.empty() && !c.listOnly);
-    EXPECT_TRUE(s.app().themeHandlers().empty());
-    auto& events = s.panel()->events();
-    EXPECT_TRUE(events.buttonClick.empty() && events.changeValue.empty() && events.controlCommand.empty() &&
-                events.buttonUpdate.empty());
+    paneltest::expectNothingRegistered(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, CylinderEnding, ::testing::ValuesIn(kEndings),

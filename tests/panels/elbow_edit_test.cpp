@@ -87,21 +87,14 @@ TEST(ElbowEdit, ShowsTheStoredValuesAndEachPiecesTexts) {
 }
 
 TEST(ElbowEdit, OkKeepsThePiecesFilesAndATypedMaterialLeavesTheReference) {
-    struct Case {
-        const wchar_t* material;  // typed over the stored "Ст3"; nullptr: left as read
-        bool useBQT;
-        const wchar_t* location;
-    } cases[] = {{nullptr, true, L"Стали/Ст3"}, {L"Ст3сп", false, L""}};
-    for (const auto& c : cases) {
+    for (const auto& c : paneltest::typedMaterialCases(L"Ст3сп")) {
         PanelSession s(vtapi::vtDocumentTypeAssembly);
         ElbowAssembly assembly(s);
         assembly.save(kRoundPieces, storedRound());
         if (c.material) s.set(L"329", c.material);
         TesmarBuilder& r = s.run<Tap_1>(271, true);
         ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().badArgument);
-        EXPECT_EQ(r.Material, c.material ? c.material : L"Ст3");
-        EXPECT_EQ(r.UseBQT, c.useBQT);
-        EXPECT_EQ(r.Location, c.location);
+        paneltest::expectMaterialOf(r, c);
         EXPECT_EQ(r.GetIdxK(), 2);
         const auto& k = r.Params_Taps_Type1;
         EXPECT_EQ(k.A, 60);
@@ -112,12 +105,7 @@ TEST(ElbowEdit, OkKeepsThePiecesFilesAndATypedMaterialLeavesTheReference) {
 }
 
 TEST(ElbowEdit, WhatTheAssemblyLacksStartsAsOnANewElbow) {
-    MacroParams damaged;
-    for (auto& param : storedRound()) {
-        if (param.key == L"D" || param.key == L"Sector_CountPoints") continue;  // lost
-        if (param.key == L"idxK") param.value = vtapi::StorageValue(int32_t{7});
-        damaged.push_back(param);
-    }
+    const MacroParams damaged = paneltest::damagedParams(storedRound(), {L"D", L"Sector_CountPoints"}, {{L"idxK", 7}});
     struct Case {
         const char* name;
         std::vector<SavedPiece> pieces;

@@ -92,21 +92,14 @@ TEST(OffsetEdit, ShowsTheStoredValuesAndThePipesTexts) {
 }
 
 TEST(OffsetEdit, OkKeepsThePipesFilesAndATypedMaterialLeavesTheReference) {
-    struct Case {
-        const wchar_t* material;  // typed over the stored "Ст3"; nullptr: left as read
-        bool useBQT;
-        const wchar_t* location;
-    } cases[] = {{nullptr, true, L"Стали/Ст3"}, {L"Ст3сп", false, L""}};
-    for (const auto& c : cases) {
+    for (const auto& c : paneltest::typedMaterialCases(L"Ст3сп")) {
         PanelSession s(vtapi::vtDocumentTypeAssembly);
         OffsetAssembly assembly(s);
         assembly.save(kThreePipes, storedParams());
         if (c.material) s.set(L"326", c.material);
         TesmarBuilder& r = s.run<TransitionalPipes_Type2>(222, true);
         ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().badArgument);
-        EXPECT_EQ(r.Material, c.material ? c.material : L"Ст3");
-        EXPECT_EQ(r.UseBQT, c.useBQT);
-        EXPECT_EQ(r.Location, c.location);
+        paneltest::expectMaterialOf(r, c);
         EXPECT_EQ(r.GetIdxK(), 2);
         EXPECT_DOUBLE_EQ(r.GetK(), 0.42);
         const auto& p = r.Params_TransitionalPipes_Type2;

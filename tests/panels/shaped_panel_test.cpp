@@ -373,20 +373,13 @@ TEST(ShapedEdit, ThePolygonReopensWithItsMethodAndTheOtherTypesAsNew) {
 }
 
 TEST(ShapedEdit, ATypedMaterialLeavesTheReference) {
-    struct Case {
-        const wchar_t* material;
-        bool useBQT;
-        const wchar_t* location;
-    } cases[] = {{nullptr, true, L"Стали/Ст3"}, {L"Ст3сп5", false, L""}};
-    for (const auto& c : cases) {
+    for (const auto& c : paneltest::typedMaterialCases(L"Ст3сп5")) {
         PanelSession s(vtapi::vtDocumentTypePart);
         storePart(s, storedPolygon());
         if (c.material) s.set(L"314", c.material);
         TesmarBuilder& r = runShaped(s, 232, true);
         ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().badArgument);
-        EXPECT_EQ(r.Material, c.material ? c.material : L"Ст3");
-        EXPECT_EQ(r.UseBQT, c.useBQT);
-        EXPECT_EQ(r.Location, c.location);
+        paneltest::expectMaterialOf(r, c);
         EXPECT_EQ(r.Params_ShapedPipes_Polygon.Rb, 260);
         EXPECT_EQ(r.Params_ShapedPipes_Polygon.Rm, kUnset);
     }

@@ -12,6 +12,7 @@
 #include "models/MacroParamsSection.h"
 #include "panels/Tee_5.h"
 #include "panels/support/panel_session.h"
+#include "panels/support/saved_assembly.h"
 #include "text.h"
 
 namespace {
@@ -213,12 +214,7 @@ TEST(Tee5Edit, TheStoredMethodDecidesAndABadKeyKeepsItsStart) {
     head.SetIdxK(1);
     head.SetK(0.45);
     const MacroParams whole = macroParams(t, head);
-    MacroParams damaged;
-    for (auto param : whole) {
-        if (param.key == L"dtr") continue;
-        if (param.key == L"idxSposobBuild") param.value = vtapi::StorageValue(int32_t{2});
-        damaged.push_back(param);
-    }
+    const MacroParams damaged = paneltest::damagedParams(whole, {L"dtr"}, {{L"idxSposobBuild", 2}});
     for (bool intact : {true, false}) {
         SCOPED_TRACE(intact ? "whole" : "damaged");
         PanelSession s(vtapi::vtDocumentTypeAssembly);

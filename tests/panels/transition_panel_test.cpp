@@ -287,28 +287,16 @@ TEST(TransitionEdit, ShowsTheStoredValuesAndStartsTheRestAnew) {
 }
 
 TEST(TransitionEdit, ATypedMaterialLeavesTheReferenceAndADamagedSectionKeepsStartingValues) {
-    struct Case {
-        const wchar_t* material;
-        bool useBQT;
-        const wchar_t* location;
-    } cases[] = {{nullptr, true, L"Стали/Ст3"}, {L"Ст3сп5", false, L""}};
-    for (const auto& c : cases) {
+    for (const auto& c : paneltest::typedMaterialCases(L"Ст3сп5")) {
         PanelSession s(vtapi::vtDocumentTypePart);
         storePart(s, storedTransition());
         if (c.material) s.set(L"309", c.material);
         TesmarBuilder& r = runTransition(s, 223, true);
         ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().badArgument);
-        EXPECT_EQ(r.Material, c.material ? c.material : L"Ст3");
-        EXPECT_EQ(r.UseBQT, c.useBQT);
-        EXPECT_EQ(r.Location, c.location);
+        paneltest::expectMaterialOf(r, c);
     }
 
-    MacroParams damaged;
-    for (auto& param : storedTransition()) {
-        if (param.key == L"X" || param.key == L"Material") continue;
-        if (param.key == L"idxK") param.value = vtapi::StorageValue(3);
-        damaged.push_back(param);
-    }
+    const MacroParams damaged = paneltest::damagedParams(storedTransition(), {L"X", L"Material"}, {{L"idxK", 3}});
     PanelSession s(vtapi::vtDocumentTypePart);
     storePart(s, damaged);
     s.press(2);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/model_document.h"
 
 namespace paneltest {
@@ -26,6 +28,28 @@ TesmarBuilder referenceSheetHead(int kMode, double k) {
     head.SetIdxK(kMode);
     head.SetK(k);
     return head;
+}
+
+MacroParams damagedParams(const MacroParams& whole, std::initializer_list<std::wstring_view> lost,
+                          std::initializer_list<std::pair<std::wstring_view, int32_t>> changed) {
+    MacroParams damaged;
+    for (auto param : whole) {
+        if (std::find(lost.begin(), lost.end(), param.key) != lost.end()) continue;
+        for (const auto& [key, value] : changed)
+            if (param.key == key) param.value = vtapi::StorageValue(value);
+        damaged.push_back(param);
+    }
+    return damaged;
+}
+
+std::vector<TypedMaterialCase> typedMaterialCases(const wchar_t* typed) {
+    return {{nullptr, true, L"Стали/Ст3"}, {typed, false, L""}};
+}
+
+void expectMaterialOf(const TesmarBuilder& r, const TypedMaterialCase& c) {
+    EXPECT_EQ(r.Material, c.material ? c.material : L"Ст3");
+    EXPECT_EQ(r.UseBQT, c.useBQT);
+    EXPECT_EQ(r.Location, c.location);
 }
 
 SavedAssembly::SavedAssembly(PanelSession& s, const wchar_t* name, const wchar_t* marking, std::string filePrefix)

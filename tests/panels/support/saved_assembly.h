@@ -3,8 +3,12 @@
 // holding the saved parts).
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "models/MacroParamsSection.h"
@@ -19,6 +23,23 @@ void storePart(PanelSession& s, const wchar_t* name, const wchar_t* marking, con
 // The head of a stored fitting whose sheet is Ст3 from the materials reference (7.85), with the
 // neutral-layer mode and coefficient given.
 TesmarBuilder referenceSheetHead(int kMode, double k);
+
+// The stored values as a damaged file holds them: the `lost` keys gone, the `changed` keys holding
+// other whole numbers.
+MacroParams damagedParams(const MacroParams& whole, std::initializer_list<std::wstring_view> lost,
+                          std::initializer_list<std::pair<std::wstring_view, int32_t>> changed = {});
+
+// The stored "Ст3" from the materials reference left as read, or a material typed over it, which
+// leaves the reference.
+struct TypedMaterialCase {
+    const wchar_t* material;  // typed over the stored "Ст3"; nullptr: left as read
+    bool useBQT;
+    const wchar_t* location;
+};
+// Both cases, the second typing `typed`.
+std::vector<TypedMaterialCase> typedMaterialCases(const wchar_t* typed);
+// What OK hands over of the case's material.
+void expectMaterialOf(const TesmarBuilder& r, const TypedMaterialCase& c);
 
 // A part as saved into the assembly.
 struct SavedPart {
