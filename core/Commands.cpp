@@ -9,6 +9,7 @@
 #include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/Drawing_ShapedPipes.h"
+#include "drawings/Drawing_Taps.h"
 #include "drawings/Drawing_Tees.h"
 #include "drawings/Drawing_TransitionalPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
@@ -47,16 +48,16 @@ void openPanel(TesmarBuilder& record, int command, bool isEditMode) {
 }
 
 // The shapes of the kinds' own component builders, for their rows: by the component's number
-// (tee 2 pipes, elbow 4 sectors), by its name (tee 4 pipes), or one builder each for the first
-// and the second component (tee 3, tee 5).
+// (tee 2 and tee 4 pipes, elbow 4 sectors), or one builder each for the first and the second
+// component (tee 3, tee 5; the first alone while the second is not built).
 template <auto Build>
 void numbered(Document& document, TesmarBuilder* record, const FlatPart& part) {
     Build(document, record, part.number);
 }
 
-template <auto Build>
-void named(Document& document, TesmarBuilder* record, const FlatPart& part) {
-    Build(document, record, part.name);
+template <auto First>
+void firstOnly(Document& document, TesmarBuilder* record, const FlatPart& part) {
+    if (part.number == 1) First(document, record);
 }
 
 template <auto First, auto Second>
@@ -149,17 +150,18 @@ CommandTable commandTable() {
          .modelCheck = Model_Tees_Type3_Check,
          .components = {Model_Tees_Type3_BranchPipe, Model_Tees_Type3_Pipe}, .assembly = fromPaths<Model_Tees_Type3>},
         {.id = 254, .resource = L"CM_21_MENU", .panel = openPanel<Tee_4>,
-         .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts,
+         .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts, .drawingPart = numbered<Drawing_Tee_Type4_Pipe>,
          .outlinePart = numbered<Fragment_Tee_Type4_Pipe>, .modelCheck = Model_Tees_Type4_Check,
          .components = {Model_Tees_Type4_Left_Pipe, Model_Tees_Type4_Right_Pipe},
          .assembly = fromPaths<Model_Tees_Type4>},
         {.id = 255, .resource = L"CM_22_MENU", .panel = openPanel<Tee_5>,
-         .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts,
-         .outlinePart = firstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>,
+         .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts, .drawingPart = firstOnly<Drawing_Tee_Type5_Trunk>,
+         .outlinePart = firstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>, .drawingPartUpTo = 1,
          .modelCheck = Model_Tees_Type5_Check, .components = {Model_Tees_Type5_Trunk, Model_Tees_Type5_Branch},
          .assembly = fromPaths<Model_Tees_Type5>},
 
-        // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's.
+        // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's,
+        // its conical sectors by a builder of their own.
         {.id = 271, .resource = L"CM_23_MENU", .panel = openPanel<Tap_1>,
          .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts,
          .modelCheck = Model_Taps_Type1_Check,
@@ -176,7 +178,7 @@ CommandTable commandTable() {
          .components = {Model_Taps_Type3_HalfSector_1, Model_Taps_Type3_HalfSector_2, Model_Taps_Type3_Sector},
          .assembly = fromPaths<Model_Taps_Type3>},
         {.id = 274, .resource = L"CM_26_MENU", .panel = openPanel<Tap_4>,
-         .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts, .drawingPart = numbered<Drawing_Taps_Type4_Sector>,
          .outlinePart = numbered<Fragment_Taps_Type4_Sector>, .modelCheck = Model_Taps_Type4_Check,
          .components = {Model_Taps_Type4_HalfSector_1, Model_Taps_Type4_HalfSector_2},
          .sector = Model_Taps_Type4_Sector, .assembly = fromPaths<Model_Taps_Type4>},

@@ -64,6 +64,9 @@ struct CommandRow {
     // (the others are drawn by the single-part rows the plan names)...
     PartFn drawingPart{};
     PartFn outlinePart{};
+    // The components drawingPart draws so far, numbered from 1 up to this one; 0: every one. A
+    // component past it is passed over, as one without a builder, and gets no document.
+    int drawingPartUpTo = 0;
     // ...and its model: the check of its values, the component parts in the order built, for the
     // reducing elbow one part per sector after them, then the assembly of the saved files.
     CheckFn modelCheck{};

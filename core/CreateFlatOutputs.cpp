@@ -25,6 +25,7 @@ BuildFn builderOf(CommandTable table, const CommandRow& row, const FlatPart& par
     }
     const PartFn& own = drawing ? row.drawingPart : row.outlinePart;
     if (!own) return {};
+    if (drawing && row.drawingPartUpTo > 0 && part.number > row.drawingPartUpTo) return {};
     return [&own, part](Document& document, TesmarBuilder* record) { own(document, record, part); };
 }
 

@@ -10,7 +10,7 @@ namespace drawing {
 
 std::wstring tableValue(double value) { return num(round2(value)); }
 
-void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis) {
+void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp) {
     // The x arrow marks the origin's point with it; the y arrow is its leader and letter only.
     placeArrow(v, o, {o.x + v.paper(12), o.y}, {o.x + v.paper(15), o.y - v.paper(1.25)}, xAxis);
     auto leader = v.annotations->GetLeaders()->AddNew(20);
@@ -19,9 +19,10 @@ void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const
     auto branches = leader.query<vtapi::ILeaderBranches>();
     branches->SetX(o.x);
     branches->SetY(o.y);
-    branches->AddBranch(-1, o.x, o.y - v.paper(12));
+    const double up = yUp ? 1.0 : -1.0;
+    branches->AddBranch(-1, o.x, o.y + up * v.paper(12));
     leader->ApplyChanges();
-    placeLabel(v, {o.x, o.y - v.paper(17)}, yAxis);
+    placeLabel(v, {o.x, o.y + up * v.paper(yUp ? 15 : 17)}, yAxis);
 }
 
 Point2D wantedTableCorner(double m, int countDims, double developmentWidth, double down) {
@@ -80,10 +81,10 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
             placeLabel(dev, at, number);
             setCell(tables[j], 0, k, number);
             setCell(tables[j], 1, k, tableValue(p.x - c.origin.x));
-            setCell(tables[j], 2, k, tableValue(c.origin.y - p.y));
+            setCell(tables[j], 2, k, tableValue(c.yUp ? p.y - c.origin.y : c.origin.y - p.y));
         }
     for (auto& table : tables) table->ApplyChanges();
-    for (const TableCurve& c : curves) placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis);
+    for (const TableCurve& c : curves) placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp);
 }
 
 }  // namespace drawing

@@ -28,6 +28,8 @@ struct TableCurve {
     // The table's top-left corner in the view, where the sheet had room for it; else under the
     // pattern as wanted.
     std::optional<Point2D> at;
+    // y counted up from the origin, its arrow pointing up: an edge that rises from its origin.
+    bool yUp = false;
 };
 
 // Where a table wants its top-left corner in the development view: `down` paper mm under the
@@ -48,9 +50,10 @@ std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, i
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
                           const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions);
 
-// The origin of a table's coordinates: a point, the x arrow to the right and the y arrow down,
-// each with its letter.
-void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis);
+// The origin of a table's coordinates: a point, the x arrow to the right and the y arrow down (up
+// with yUp), each with its letter.
+void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis,
+                      bool yUp = false);
 
 // A distance as a table cell shows it.
 std::wstring tableValue(double value);

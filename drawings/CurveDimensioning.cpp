@@ -148,6 +148,12 @@ constexpr double kLabelHeight = 3.5;
 constexpr double kLabelDigit = 2.0;
 constexpr double kLabelGap = 1.0;
 
+}  // namespace
+
+double figureLength(const std::wstring& figure) { return kLabelDigit * static_cast<double>(figure.size()); }
+
+namespace {
+
 void placeLength(const View& v, const DevelopmentEdge& lower, const Style& st, double down = 15.0) {
     LinearDimension d;
     d.orientation = 1;
@@ -316,18 +322,28 @@ std::vector<WantedBox> wantedTables(Point2D origin, double m, double developedLe
     return boxes;
 }
 
+double scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMode mode,
+                       const std::function<std::vector<PaperBox>(double m)>& views,
+                       const std::function<Point2D(double m)>& developmentAt, double developedLength, int c,
+                       const CurveDimensionStyle& style, std::vector<CurveTable*> tables) {
+    if (mode != CurveDimensionMode::Table || tables.empty()) return m;
+    std::vector<double> downs;
+    for (const CurveTable* t : tables) downs.push_back(t->down);
+    const ScalePlan plan = planScale(ctx.Ws, ctx.Hs, m, views, [&](double at) {
+        return wantedTables(developmentAt(at), at, developedLength, c, style, downs);
+    });
+    for (size_t j = 0; j < tables.size() && j < plan.boxes.size(); ++j) tables[j]->placed = plan.boxes[j];
+    return plan.m;
+}
+
 ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block, CurveDimensionMode mode,
                              const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
                              double developedLength, int c, const CurveDimensionStyle& style,
                              std::vector<CurveTable*> tables) {
-    if (mode != CurveDimensionMode::Table || tables.empty()) return layoutViews(ctx.Ws, ctx.Hs, block);
-    std::vector<double> downs;
-    for (const CurveTable* t : tables) downs.push_back(t->down);
-    const SheetPlan plan = planSheet(ctx.Ws, ctx.Hs, block, views, [&](const ViewsLayout& layout) {
-        return wantedTables(layout.development, layout.m, developedLength, c, style, downs);
-    });
-    for (size_t j = 0; j < tables.size() && j < plan.boxes.size(); ++j) tables[j]->placed = plan.boxes[j];
-    return plan.layout;
+    auto at = [&](double m) { return layoutViewsAt(ctx.Ws, ctx.Hs, block, m); };
+    return at(scaleWithTables(
+        ctx, layoutViews(ctx.Ws, ctx.Hs, block).m, mode, [&](double m) { return views(at(m)); },
+        [&](double m) { return at(m).development; }, developedLength, c, style, std::move(tables)));
 }
 
 namespace {
@@ -387,7 +403,7 @@ void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const
 bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& lower, const std::vector<CurveTable>& tables,
                               const Style& st) {
     const std::wstring figure = num(round2(lower.last.x - lower.first.x)) + L"*";
-    const double width = kLabelDigit * static_cast<double>(figure.size());
+    const double width = figureLength(figure);
     const double middle = (lower.first.x + lower.last.x) / 2.0 * v.m;
     const PaperBox text{middle - width / 2.0, -15.0, middle + width / 2.0, -15.0 + 1.0 + kLabelHeight};
     const double xLetter = -(st.xArrowDown + 1.25);

@@ -138,6 +138,16 @@ ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block,
                              const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
                              double developedLength, int c, const CurveDimensionStyle& style,
                              std::vector<CurveTable*> tables);
+// The same rule for views that stand otherwise than `layoutViews` puts them: from the views' own
+// scale m down, at a scale the views' boxes are `views(m)` and the development's origin
+// `developmentAt(m)`. The scale chosen comes back; in any mode but table, m itself.
+double scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMode mode,
+                       const std::function<std::vector<PaperBox>(double m)>& views,
+                       const std::function<Point2D(double m)>& developmentAt, double developedLength, int c,
+                       const CurveDimensionStyle& style, std::vector<CurveTable*> tables);
+
+// The length on paper of a figure written in 3.5 mm characters, about 2 mm each.
+double figureLength(const std::wstring& figure);
 
 // The pieces of a coordinate table's picture: a numbered point, its number, an axis arrow from
 // a point with its letter, and the text of one cell.

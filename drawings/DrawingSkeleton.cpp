@@ -314,22 +314,6 @@ void placeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, doub
     }
 }
 
-bool onFreeField(const DrawingContext& ctx, Point2D topLeft, double width, double height) {
-    // Two lines of requirements 10 mm over the title block, 7 mm each.
-    constexpr double notesTop = 5.0 + 55.0 + 10.0 + 2 * 7.0 + 2.0;
-    const double left = topLeft.x, right = topLeft.x + width, top = topLeft.y, bottom = topLeft.y - height;
-    if (left < 20.0 || right > ctx.Ws - 5.0 || bottom < 5.0 || top > ctx.Hs - 5.0) return false;
-    return right <= ctx.Ws - 5.0 - 185.0 || bottom >= notesTop;
-}
-
-std::vector<double> smallerScales(double m) {
-    std::vector<double> below;
-    const Scale all(1.0, 1.0, 1.0, 1.0);
-    for (auto it = all.Scales.rbegin(); it != all.Scales.rend(); ++it)
-        if (it->DblScale < m) below.push_back(it->DblScale);
-    return below;
-}
-
 void finishDevelopmentView(const View& v) {
     v.view.query<vtapi::IViewState>()->SetState(1);
     v.view->ApplyChanges();

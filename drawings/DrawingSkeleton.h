@@ -176,13 +176,6 @@ struct ThicknessLeaderPlace {
 };
 void placeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, double s, const std::wstring& material);
 
-// A table (sheet mm, its top left corner and size) prints whole only inside the frame (20 mm
-// binding margin on the left, 5 mm elsewhere) and clear of the title block (185 x 55 in the
-// lower right corner) with the technical requirements placed over it.
-bool onFreeField(const DrawingContext& ctx, Point2D topLeft, double width, double height);
-// The standard scales below m, largest first: a drawing whose table does not fit takes the next.
-std::vector<double> smallerScales(double m);
-
 // The development view takes its final state.
 void finishDevelopmentView(const View& v);
 

@@ -13,7 +13,6 @@
 #include "core/NumericHelpers.h"
 #include "core/OutlineGraphics.h"
 #include "core/Refusal.h"
-#include "core/Scale.h"
 #include "core/TextHelpers.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/DrawingSkeleton.h"
@@ -66,13 +65,31 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     const double h45 = R * sinDeg(45);
 
     const DrawingContext ctx = openDrawing(document, pipe.Sheet);
-    const Scale scale(ctx.Hs - 150.0 - 40.0, ctx.Ws - 100.0 - 30.0 - 40.0, D + D + Lr, h45 + L + D);
-    const double m = scale.getDblScale();
-    const double Wv = D * m + 50 + 30 + D * m + 40 + Lr * m + 50;
-    const double X0 = (ctx.Ws - Wv) / 2 + 50;
-    const double Hv = (h45 + L) * m + 100 + D * m + 40 + 50;
-    const double Ytop = ctx.Hs - 50 - (ctx.Hs - Hv) / 2;
-    const double Ymain = Ytop - (h45 + L) * m;
+    CurveDimensionStyle style;
+    style.edgeHeightUpperFirst = true;
+    style.edgeHeight = {{'A', 2}, {'D', 0}};
+    style.curvePoint = {{'A', 2}, {'D', 0}};
+    style.length = {{'A', 2}, {'D', 0}};
+    CurveTable table;
+    table.header = L"y, мм";
+    table.arrowLetter = L"y";
+    const CurveDimensionMode mode = modeAt(DimModeList::NoAuxLine, pipe.idxDimMethod);
+
+    // The front and left views side by side (the block's main width takes both, the 30 mm between
+    // them counted with the gaps), the plan under the front view, the development to the right.
+    const double Hmain = h45 + L;
+    const ViewsBlock block{D + D, Hmain, D, Lr, 30.0 + 40.0, 40.0};
+    const PaperBox developed = boxOf(development->outline);
+    const ViewsLayout layout = layoutWithTables(
+        ctx, block, mode,
+        [&](const ViewsLayout& l) {
+            const Point2D leftAt{l.main.x + D * l.m + 30, l.main.y};
+            return std::vector<PaperBox>{onPaper(l.main, l.m, {0, 0, D, Hmain}), onPaper(leftAt, l.m, {0, 0, D, Hmain}),
+                                         onPaper(l.top, l.m, {0, 0, D, D}), onPaper(l.development, l.m, developed)};
+        },
+        Lr, pipe.CountDims, style, {&table});
+    const double m = layout.m;
+    const double X0 = layout.main.x, Ymain = layout.main.y;
 
     const Point2D junction{R, L};
     const Point2D Pup{R - h45, L + h45}, Plo{R + h45, L - h45};
@@ -111,7 +128,7 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     placeCutAngle(main, {D, L - R}, R);
 
     // Plan: the ring with the two kinks across the wall and the seam.
-    const View top = makeView(ctx, DrawingViewKind::TopView, m, {X0, Ymain - 40 - D * m});
+    const View top = makeView(ctx, DrawingViewKind::TopView, m, layout.top);
     const Point2D centre{R, R};
     drawCircle(top, centre, R);
     drawCircle(top, centre, r);
@@ -154,7 +171,7 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     placeCutAngle(left, {D, L - R}, R);
 
     // Development: the strip from the free end up to the developed cut.
-    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {X0 + D * m + 30 + D * m + 40, Ymain});
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
     auto group = openDevelopmentGroup(ctx);
     const geometry::Outline& outline = development->outline;
     const auto shapes = drawOutline(*dev.graphics, outline);
@@ -170,16 +187,7 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     const DevelopmentEdge lower = straightEdge({0, 0}, {Lr, 0});
     drawThicknessLeader(dev, upper.last, s, record->Material);
 
-    CurveDimensionStyle style;
-    style.edgeHeightUpperFirst = true;
-    style.edgeHeight = {{'A', 2}, {'D', 0}};
-    style.curvePoint = {{'A', 2}, {'D', 0}};
-    style.length = {{'A', 2}, {'D', 0}};
-    CurveTable table;
     table.edge = &upper;
-    table.header = L"y, мм";
-    table.arrowLetter = L"y";
-    const CurveDimensionMode mode = modeAt(DimModeList::NoAuxLine, pipe.idxDimMethod);
     dimensionDevelopment(dev, mode, pipe.CountDims, upper, lower, {table}, style);
     finishDevelopmentView(dev);
 

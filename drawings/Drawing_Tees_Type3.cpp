@@ -77,11 +77,48 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
             }
 
     const DrawingContext ctx = openDrawing(document, pipe.Sheet);
-    const Scale scale(ctx.Hs - 165.0 - 30.0, ctx.Ws - 100.0 - 50.0, d + Lr, d + T);
-    const double m = scale.getDblScale();
-    const double X0 = (ctx.Ws - (d * m + 50 + 50 + Lr * m + 50)) / 2 + 50;
-    const double G = (ctx.Hs - (100 + d * m + 30 + T * m + 65)) / 2;
-    const double Y0 = ctx.Hs - 65 - G - T * m;
+    CurveDimensionStyle style;
+    style.edgeHeightUpperFirst = true;
+    style.curvePoint = {{'A', 2}, {'D', 0}};
+    style.step = {{'A', 2}, {'D', 0}};
+    style.auxiliaryStep = {{'A', 2}, {'D', 0}};
+    style.total = {{'A', 2}, {'D', 0}};
+    style.length = {{'A', 2}, {'D', 0}};
+    CurveTable table;
+    table.header = L"y, мм";
+    table.arrowLetter = L"y";
+    table.reference = T;
+    table.sign = -1;
+    table.labelOffset = -7.5;
+    const CurveDimensionMode mode = modeAt(DimModeList::Full, pipe.idxDimMethod);
+
+    // The front view over the plan, the development to their right, 10 mm lower than the front
+    // view; the table where the sheet's placement rule finds it room.
+    struct Layout {
+        double X0, Y0;
+    };
+    auto layoutAt = [&](double m) {
+        const double G = (ctx.Hs - (100 + d * m + 30 + T * m + 65)) / 2;
+        return Layout{(ctx.Ws - (d * m + 50 + 50 + Lr * m + 50)) / 2 + 50, ctx.Hs - 65 - G - T * m};
+    };
+    double lowest = 0.0;
+    for (const auto* half : {&half1, &half2})
+        for (const Point2D& p : *half) lowest = std::min(lowest, p.y);
+    const PaperBox developedBox = boxOf(development.outline);
+    const double m = scaleWithTables(
+        ctx, Scale(ctx.Hs - 165.0 - 30.0, ctx.Ws - 100.0 - 50.0, d + Lr, d + T).getDblScale(), mode,
+        [&](double at) {
+            const Layout l = layoutAt(at);
+            return std::vector<PaperBox>{onPaper({l.X0, l.Y0}, at, {0, lowest, d, T}),
+                                         onPaper({l.X0, l.Y0 - 30 - d * at}, at, {0, 0, d, d}),
+                                         onPaper({l.X0 + d * at + 50, l.Y0 - 10}, at, developedBox)};
+        },
+        [&](double at) {
+            const Layout l = layoutAt(at);
+            return Point2D{l.X0 + d * at + 50, l.Y0 - 10};
+        },
+        Lr, pipe.CountDims, style, {&table});
+    const double X0 = layoutAt(m).X0, Y0 = layoutAt(m).Y0;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {X0, Y0});
     auto first = drawPointCurve(main, half1);
@@ -122,21 +159,7 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     const double yMid = T + (T - lower.last.y) * -0.5;
     drawThicknessLeader(dev, {Lr, yMid + dev.paper(5)}, s, pipe.Material);
 
-    CurveDimensionStyle style;
-    style.edgeHeightUpperFirst = true;
-    style.curvePoint = {{'A', 2}, {'D', 0}};
-    style.step = {{'A', 2}, {'D', 0}};
-    style.auxiliaryStep = {{'A', 2}, {'D', 0}};
-    style.total = {{'A', 2}, {'D', 0}};
-    style.length = {{'A', 2}, {'D', 0}};
-    CurveTable table;
     table.edge = &lower;
-    table.header = L"y, мм";
-    table.arrowLetter = L"y";
-    table.reference = T;
-    table.sign = -1;
-    table.labelOffset = -7.5;
-    const CurveDimensionMode mode = modeAt(DimModeList::Full, pipe.idxDimMethod);
     dimensionDevelopment(dev, mode, pipe.CountDims, upper, lower, {table}, style);
     finishDevelopmentView(dev);
 
@@ -162,8 +185,9 @@ double stripLessHole(const DrawingContext& ctx, SmartPtr<vtapi::IDrawingShape> h
     return massaRound(L1 * H / 1000000.0 * ro * s - area / 1000000.0 * ro * s);
 }
 
-// The numbered points on the hole's curves with the table: each curve's points at equal arcs
-// along it, each number set off towards the hole's centre so it reads inside the hole.
+// The numbered points on the hole's curves with the table (its top-left corner `placed` on the
+// sheet): each curve's points at equal arcs along it, each number set off towards the hole's
+// centre so it reads inside the hole.
 struct HoleRun {
     SmartPtr<vtapi::ICurve2D> curve;
     Point2D start;
@@ -174,10 +198,10 @@ struct HoleRun {
     double labelBelow = 0.0;
 };
 
-void holeTable(const View& v, const std::vector<HoleRun>& runs, int N, double L1m, double R) {
+void holeTable(const View& v, const std::vector<HoleRun>& runs, int N, Point2D placed) {
     auto table = v.annotations->GetTables()->AddNew(3, N + 1, 1, 10.0, 17.0);
-    table->SetX(17.0 * N < L1m ? 0.0 : -v.paper(40) - R);
-    table->SetY(-v.paper(25));
+    table->SetX((placed.x - v.origin.x) / v.m);
+    table->SetY((placed.y - v.origin.y) / v.m);
     setCell(table, 0, 0, tr(L"№"));
     setCell(table, 1, 0, tr(L"x, мм"));
     setCell(table, 2, 0, tr(L"y, мм"));
@@ -232,11 +256,42 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     }
 
     const DrawingContext ctx = openDrawing(document, pipe.Sheet);
-    const Scale scale(ctx.Hs - 170.0, ctx.Ws - 100.0 - 25.0 - 40.0, D + 2 * L1, Lr);
-    const double m = scale.getDblScale();
+    const CurveDimensionMode mode = modeAt(DimModeList::TableOnly, pipe.idxDimMethod);
+    const int N = pipe.CountDims;
+    const bool withTable = mode == CurveDimensionMode::Table && N >= 1;
+    // The front view over the plan, the left view beside the front view, the development to their
+    // right with its top level with the front view's; the table under the development (or, when it
+    // is the wider, reaching left under the left view) where the sheet's placement rule finds it
+    // room.
+    struct Layout {
+        double X0, Ytop;
+    };
+    auto layoutAt = [&](double m) {
+        return Layout{(ctx.Ws - (2 * L1 * m + D * m + 165)) / 2 + 50, ctx.Hs - 50 - (ctx.Hs - (Lr * m + 170)) / 2};
+    };
+    auto developmentAt = [&](double m) {
+        const Layout l = layoutAt(m);
+        return Point2D{l.X0 + L1 * m + 25 + D * m + 40, l.Ytop - Lr * m};
+    };
+    const double firstScale = Scale(ctx.Hs - 170.0, ctx.Ws - 100.0 - 25.0 - 40.0, D + 2 * L1, Lr).getDblScale();
+    const ScalePlan sheet = planScale(
+        ctx.Ws, ctx.Hs, firstScale,
+        [&](double m) {
+            const Layout l = layoutAt(m);
+            return std::vector<PaperBox>{onPaper({l.X0, l.Ytop - D * m}, m, {0, 0, L1, D}),
+                                         onPaper({l.X0, l.Ytop - 2 * D * m - 40}, m, {0, 0, L1, D}),
+                                         onPaper({l.X0 + L1 * m + 25, l.Ytop - D * m}, m, {0, 0, D, D}),
+                                         onPaper(developmentAt(m), m, {0, 0, L1, Lr})};
+        },
+        [&](double m) {
+            if (!withTable) return std::vector<WantedBox>{};
+            const Point2D dev = developmentAt(m);
+            const double x = 17.0 * N < L1 * m ? 0.0 : -40 - R * m;
+            return std::vector<WantedBox>{{17.0 * (N + 1), 30.0, {dev.x + x, dev.y - 25}}};
+        });
+    const double m = sheet.m;
     const double Dm = D * m, L1m = L1 * m;
-    const double X0 = (ctx.Ws - (2 * L1m + Dm + 165)) / 2 + 50;
-    const double Ytop = ctx.Hs - 50 - (ctx.Hs - (Lr * m + 170)) / 2;
+    const double X0 = layoutAt(m).X0, Ytop = layoutAt(m).Ytop;
 
     // Front view: the hole on top of the pipe, the top line broken where the hole crosses it.
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {X0, Ytop - Dm});
@@ -344,7 +399,7 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     drawCylinderPlan(side, D, r, B, {10.0, false});
 
     // Development: the strip with the hole, or with the hole's two notches where the seam cuts it.
-    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {X0 + L1m + 25 + Dm + 40, Ytop - Lr * m});
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, developmentAt(m));
     const geometry::Outline& pieces = developed->development.outline;
     const bool through = developed->seamThroughHole;
     double mass = 0.0;
@@ -360,9 +415,7 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     }
     drawThicknessLeader(dev, {L1, Lr / 2 + dev.paper(5)}, s, pipe.Material);
 
-    const CurveDimensionMode mode = modeAt(DimModeList::TableOnly, pipe.idxDimMethod);
-    const int N = pipe.CountDims;
-    if (mode == CurveDimensionMode::Table && N >= 1) {
+    if (withTable) {
         const double xC = (hole(0).x + hole(180).x) / 2;
         std::vector<HoleRun> runs;
         if (!through) {
@@ -376,7 +429,7 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
             runs.push_back({shapes[0]->GetCurve2D(), pieces[0].points.front(), nU, false, {xC, yC}, 4.0, 4.0});
             runs.push_back({shapes[3]->GetCurve2D(), pieces[3].points.front(), N - nU, false, {xC, yC - Lr}, 5.25, 5.25});
         }
-        holeTable(dev, runs, N, L1m, R);
+        holeTable(dev, runs, N, sheet.boxes.front());
     }
     if (mode == CurveDimensionMode::Table || mode == CurveDimensionMode::Not_dim) {
         LinearDimension length = referenceDimension(2, {0, 0}, {0, Lr}, {-dev.paper(15), Lr / 2}, {{'A', 2}, {'D', 0}});

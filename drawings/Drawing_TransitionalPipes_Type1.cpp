@@ -195,49 +195,37 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
     const bool offsetTable = !centred;
     struct Layout {
         double m, xV, Ytop;
-        Point2D table;  // the coordinate table's top left corner in the development view
     };
     auto layoutAt = [&](double m) {
         const double Hlay = p.H + Hp > Hdev ? 100 + Hp * m + 40 + p.H * m : Hdev * m + 100;
-        Layout l{m, (ctx.Ws - (Wp * m + 80 + 80 + Wd * m + 50)) / 2 + 80, ctx.Hs - 65 - (ctx.Hs - (Hlay + 65)) / 2, {}};
-        const double tableX = 17.0 * p.CountDims < Wd * m ? 0.0 : -(offsetTable ? 45 : 35) / m;
-        l.table = {tableX, d.bottom - (offsetTable ? 40 : 55) / m};
-        return l;
+        return Layout{m, (ctx.Ws - (Wp * m + 80 + 80 + Wd * m + 50)) / 2 + 80, ctx.Hs - 65 - (ctx.Hs - (Hlay + 65)) / 2};
     };
-    Layout layout = layoutAt(Scale(ctx.Hs - 165 - 40, ctx.Ws - 130 - 80, Wp + Wd, std::max(p.H + Hp, Hdev)).getDblScale());
-    // The table prints whole: inside the frame, off the title block and its notes, clear of the
-    // front view and the plan (with their dimensions). Where it stands first does not do, it
-    // moves left until its right edge meets the frame, or the title block when it stands that
-    // low; then into the free corner under the plan, left of the title block. Failing all, the
-    // drawing takes the next smaller scale and tries again; when no scale gives it a place, the
-    // views' own scale and the first place stay.
-    const double tableWidth = 17.0 * p.CountDims, tableHeight = 30.0;
-    auto placeTable = [&](Layout& l) {
-        const Point2D origin{l.xV + Wp * l.m + 80, l.Ytop - Hd * l.m};
-        const double top = origin.y + l.table.y * l.m;
-        const double viewsLeft = l.xV - 45, viewsRight = l.xV + Wp * l.m + 20;
-        const double viewsBottom = l.Ytop - p.H * l.m - 40 - Hp * l.m - 35;
-        const double under = std::min(top, viewsBottom);
-        const Point2D places[] = {{origin.x + l.table.x * l.m, top},
-                                  {ctx.Ws - 5 - tableWidth, top},
-                                  {ctx.Ws - 190 - tableWidth, top},
-                                  {ctx.Ws - 190 - tableWidth, under},
-                                  {20, under}};
-        for (const Point2D at : places) {
-            const bool clearOfViews = at.y <= viewsBottom || at.x >= viewsRight || at.x + tableWidth <= viewsLeft;
-            if (onFreeField(ctx, at, tableWidth, tableHeight) && clearOfViews) {
-                l.table = {(at.x - origin.x) / l.m, (at.y - origin.y) / l.m};
-                return true;
-            }
-        }
-        return false;
-    };
-    if (p.IsDimCurves && p.CountDims >= 2 && !placeTable(layout))
-        for (double smaller : smallerScales(layout.m))
-            if (Layout l = layoutAt(smaller); placeTable(l)) {
-                layout = l;
-                break;
-            }
+    const double firstScale =
+        Scale(ctx.Hs - 165 - 40, ctx.Ws - 130 - 80, Wp + Wd, std::max(p.H + Hp, Hdev)).getDblScale();
+    Layout layout = layoutAt(firstScale);
+    // The table under the development, or left of it when it is the wider, where the sheet's
+    // placement rule finds it room clear of every view and its dimension rows.
+    Point2D tableAt;
+    if (p.IsDimCurves && p.CountDims >= 2) {
+        const DimensionReach devRows = centred ? DimensionReach{45, 45, 15, p.IsBendLineLabel ? 45.0 : 30.0}
+                                               : DimensionReach{45, 30, 30, 30};
+        auto sheetAt = [&](double m) {
+            const Layout l = layoutAt(m);
+            const Point2D main{l.xV, l.Ytop - p.H * m}, plan{l.xV, main.y - 40 - Hp * m};
+            const Point2D dev{l.xV + Wp * m + 80, l.Ytop - Hd * m};
+            return TransitionSheet{{onPaper(main, m, {0, 0, Wp, p.H}),
+                                    withDimensions(onPaper(plan, m, {0, 0, Wp, Hp}), {30, 30, 15, 15}),
+                                    withDimensions(onPaper(dev, m, {0, d.bottom, Wd, d.top}), devRows)},
+                                   dev};
+        };
+        auto wantedAt = [&](double m) {
+            const double x = 17.0 * p.CountDims < Wd * m ? 0.0 : -(offsetTable ? 45 : 35) / m;
+            return Point2D{x, d.bottom - (offsetTable ? 40 : 55) / m};
+        };
+        const PlacedTable placedTable = placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, p.CountDims, sheetAt, wantedAt);
+        layout = layoutAt(placedTable.m);
+        tableAt = placedTable.table;
+    }
     const double m = layout.m, xV = layout.xV, Ytop = layout.Ytop;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {xV, Ytop - p.H * m});
@@ -277,7 +265,7 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
         table.parts = {s[6], s[5], s[7], s[8]};
         table.start = d.Rup;
         table.count = p.CountDims;
-        table.tableAt = layout.table;
+        table.tableAt = tableAt;
         table.numberDistance = 4.0;
         table.numberDirection = numberDirection(dev, d, variant);
         tabulateRoundEnd(dev, table);

@@ -8,6 +8,7 @@
 #include "core/NumericHelpers.h"
 #include "core/Refusal.h"
 #include "core/Scale.h"
+#include "drawings/CurveDimensioning.h"
 #include "drawings/Drawing_TransitionalPipes.h"
 #include "drawings/Drawing_TransitionalPipes_Type12.h"
 #include "drawings/TransitionDevelopment.h"
@@ -81,15 +82,24 @@ void dimension(const View& v, const Developed& d, Annotation a, bool upHigher) {
         upright(v, d.k3, d.k4, right + 15 / m);
         upright(v, d.k3, d.mUp, right + 30 / m);
         return;
-    case Annotation::CentredTable:
+    case Annotation::CentredTable: {
         across(v, d.k1, d.k3, L0 + 15 / m);
         across(v, d.k2, d.k4, L0 + 30 / m);
         across(v, d.mLow, d.mUp, L0 + 45 / m);
         across(v, d.cm180, d.cp180, d.bottom - 20 / m);
-        upright(v, d.mLow, d.k2, -15 / m);
+        // The three heights from m_low share its extension line. The shortest one's figure, when
+        // longer than the height on paper, runs out over that line beside the next height's
+        // figure; the pattern being symmetric, the same height is given at m_up on the right
+        // instead, in the right-hand row, where no other dimension passes.
+        const double shortest = std::abs(d.mLow.y - d.k2.y);
+        if (figureLength(num(round2(shortest)) + L"*") > shortest * m)
+            upright(v, d.mUp, d.k4, right + 15 / m);
+        else
+            upright(v, d.mLow, d.k2, -15 / m);
         upright(v, d.mLow, d.k1, -30 / m);
         upright(v, d.mLow, d.cm180, -45 / m);
         return;
+    }
     case Annotation::Plain:
         across(v, d.cm180, d.cp180, d.bottom - 15 / m);
         if (upHigher)
@@ -193,54 +203,45 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
     const bool table = annotation != Annotation::Plain && p.CountDims >= 2;
     struct Layout {
         double m, mainX, mainY, devX, devY;
-        Point2D table;
     };
     auto layoutAt = [&](double m) {
         const double hv = p.H + depthPlan > devHeight ? 100 + depthPlan * m + 40 + p.H * m : devHeight * m + 100;
         const double margin = (ctx.Hs - (hv + 65)) * 0.5;
-        Layout l{m, 0, 0, 0, 0, {}};
+        Layout l{m, 0, 0, 0, 0};
         l.mainX = (ctx.Ws - (widthMain * m + 80 + 80 + devWidth * m + 50)) * 0.5 + 80 + plan.overhangLeft * m;
         l.mainY = ctx.Hs - 65 - margin - p.H * m;
         l.devX = (widthMain - plan.overhangLeft) * m + l.mainX + 80;
         l.devY = ctx.Hs - 80 - margin - d.top * m;
-        const double N = p.CountDims;
-        if (annotation == Annotation::OffsetTable)
-            l.table = {17 * N + 17 < devWidth * m ? 0.0 : -45 / m, d.bottom - 20 / m};
-        else
-            l.table = {devWidth * m > 17 * N ? 0.0 : -35 / m, d.bottom - 30 / m};
         return l;
     };
-    Layout layout =
-        layoutAt(Scale(ctx.Hs - 165 - 40, ctx.Ws - 130 - 80, widthMain + devWidth, std::max(p.H + depthPlan, devHeight))
-                     .getDblScale());
-    // The table's place on the sheet by the same rule as the other transition.
-    const double tableWidth = 17.0 * p.CountDims, tableHeight = 30.0;
-    auto placeTable = [&](Layout& l) {
-        const double top = l.devY + l.table.y * l.m;
-        const double viewsLeft = l.mainX - plan.overhangLeft * l.m - 45;
-        const double viewsRight = l.mainX + (widthMain - plan.overhangLeft) * l.m + 20;
-        const double viewsBottom = l.mainY - 40 - depthPlan * l.m - 35;
-        const double under = std::min(top, viewsBottom);
-        const Point2D places[] = {{l.devX + l.table.x * l.m, top},
-                                  {ctx.Ws - 5 - tableWidth, top},
-                                  {ctx.Ws - 190 - tableWidth, top},
-                                  {ctx.Ws - 190 - tableWidth, under},
-                                  {20, under}};
-        for (const Point2D at : places) {
-            const bool clearOfViews = at.y <= viewsBottom || at.x >= viewsRight || at.x + tableWidth <= viewsLeft;
-            if (onFreeField(ctx, at, tableWidth, tableHeight) && clearOfViews) {
-                l.table = {(at.x - l.devX) / l.m, (at.y - l.devY) / l.m};
-                return true;
-            }
-        }
-        return false;
-    };
-    if (table && !placeTable(layout))
-        for (double smaller : smallerScales(layout.m))
-            if (Layout l = layoutAt(smaller); placeTable(l)) {
-                layout = l;
-                break;
-            }
+    const double firstScale =
+        Scale(ctx.Hs - 165 - 40, ctx.Ws - 130 - 80, widthMain + devWidth, std::max(p.H + depthPlan, devHeight))
+            .getDblScale();
+    Layout layout = layoutAt(firstScale);
+    // The table under the development, or left of it when it is the wider, where the sheet's
+    // placement rule finds it room clear of every view and its dimension rows.
+    Point2D tableAt;
+    if (table) {
+        const bool offset = annotation == Annotation::OffsetTable;
+        const DimensionReach devRows = offset ? DimensionReach{45, 15, 30, 35} : DimensionReach{45, 20, 15, 45};
+        auto sheetAt = [&](double m) {
+            const Layout l = layoutAt(m);
+            const PaperBox mainBox{-plan.overhangLeft, 0, widthMain - plan.overhangLeft, p.H};
+            const PaperBox planBox{-plan.overhangLeft, 0, widthMain - plan.overhangLeft, depthPlan};
+            const Point2D planAt{l.mainX, l.mainY - 40 - depthPlan * m};
+            return TransitionSheet{{onPaper({l.mainX, l.mainY}, m, mainBox), onPaper(planAt, m, planBox),
+                                    withDimensions(onPaper({l.devX, l.devY}, m, {0, d.bottom, devWidth, d.top}), devRows)},
+                                   {l.devX, l.devY}};
+        };
+        auto wantedAt = [&](double m) {
+            const double N = p.CountDims;
+            if (offset) return Point2D{17 * N + 17 < devWidth * m ? 0.0 : -45 / m, d.bottom - 20 / m};
+            return Point2D{devWidth * m > 17 * N ? 0.0 : -35 / m, d.bottom - 30 / m};
+        };
+        const PlacedTable placedTable = placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, p.CountDims, sheetAt, wantedAt);
+        layout = layoutAt(placedTable.m);
+        tableAt = placedTable.table;
+    }
     const double m = layout.m;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {layout.mainX, layout.mainY});
@@ -264,7 +265,7 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
         t.parts = {s[6], s[5], s[7], s[8]};
         t.start = d.cm180;
         t.count = p.CountDims;
-        t.tableAt = layout.table;
+        t.tableAt = tableAt;
         t.numberDistance = 7.5;
         t.numberDirection = numberDirection(dev, d, annotation);
         tabulateRoundEnd(dev, t);

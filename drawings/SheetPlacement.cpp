@@ -40,6 +40,12 @@ std::vector<PaperBox> viewBoxes(const ViewsLayout& layout, const ViewsBlock& blo
             onPaper(layout.development, m, development)};
 }
 
+PaperBox withDimensions(const PaperBox& v, const DimensionReach& reach) {
+    constexpr double firstRow = 15.0;
+    auto past = [](double out) { return std::max(0.0, out - firstRow); };
+    return {v.x0 - past(reach.left), v.y0 - past(reach.below), v.x1 + past(reach.right), v.y1 + past(reach.above)};
+}
+
 PaperBox sheetField(double Ws, double Hs) { return {20.0, 5.0, Ws - 5.0, Hs - 5.0}; }
 
 std::vector<PaperBox> sheetFixedBoxes(double Ws, double Hs) {
@@ -97,24 +103,33 @@ double nextSmallerScale(double m) {
     return smaller;
 }
 
-SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
-                    const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
-                    const std::function<std::vector<WantedBox>(const ViewsLayout&)>& boxes) {
-    SheetPlan plan;
-    plan.layout = layoutViews(Ws, Hs, block);
+ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
+                    const std::function<std::vector<WantedBox>(double m)>& boxes) {
+    ScalePlan plan;
     for (;;) {
-        const std::vector<WantedBox> wanted = boxes(plan.layout);
-        if (const auto placed = placeBoxes(Ws, Hs, views(plan.layout), wanted)) {
+        plan.m = m;
+        const std::vector<WantedBox> wanted = boxes(m);
+        if (const auto placed = placeBoxes(Ws, Hs, views(m), wanted)) {
             plan.boxes = *placed;
             return plan;
         }
-        const double smaller = nextSmallerScale(plan.layout.m);
-        if (smaller == plan.layout.m) {
+        const double smaller = nextSmallerScale(m);
+        if (smaller == m) {
             for (const WantedBox& w : wanted) plan.boxes.push_back(w.topLeft);
             return plan;
         }
-        plan.layout = layoutViewsAt(Ws, Hs, block, smaller);
+        m = smaller;
     }
+}
+
+SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
+                    const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
+                    const std::function<std::vector<WantedBox>(const ViewsLayout&)>& boxes) {
+    auto at = [&](double m) { return layoutViewsAt(Ws, Hs, block, m); };
+    const ScalePlan plan = planScale(
+        Ws, Hs, layoutViews(Ws, Hs, block).m, [&](double m) { return views(at(m)); },
+        [&](double m) { return boxes(at(m)); });
+    return {at(plan.m), plan.boxes};
 }
 
 }  // namespace drawing

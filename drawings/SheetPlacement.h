@@ -11,7 +11,8 @@
 // 3. When the sheet has no such place for every table, the views are drawn at the next smaller
 //    standard scale and the tables placed again from 1; down to the smallest scale, where a
 //    table with no place at all keeps the place its drawing wants.
-// Every drawing with a table lays out its sheet through `planSheet`.
+// Every drawing with a table lays out its sheet through `planSheet`, or through `planScale` when
+// its views stand otherwise than `layoutViews` puts them.
 #pragma once
 
 #include <functional>
@@ -54,6 +55,14 @@ std::vector<PaperBox> sheetFixedBoxes(double Ws, double Hs);
 // What a table keeps between itself and a view's drawn shapes: the dimensions stand up to 15 mm
 // out with their figures.
 inline constexpr double kViewClearance = 20.0;
+
+// A view's box reaching out to its farthest dimension lines, given in paper mm out from each of
+// its sides; a side whose dimensions stand in the first row (15 mm) keeps the box as it is, the
+// clearance covering them.
+struct DimensionReach {
+    double left = 15.0, below = 15.0, right = 15.0, above = 15.0;
+};
+PaperBox withDimensions(const PaperBox& view, const DimensionReach& reach);
 // Between a table and the frame, the title block, the notes and another table.
 inline constexpr double kTableClearance = 2.0;
 
@@ -72,12 +81,22 @@ std::optional<std::vector<Point2D>> placeBoxes(double Ws, double Hs, const std::
 // The largest standard scale below m; m itself when there is none.
 double nextSmallerScale(double m);
 
+// The rule at scales: the views' own scale m first, then each smaller standard scale while a table
+// finds no place. For a scale the builder says where its views stand and which tables it wants
+// where; the scale chosen comes back with each table's top-left corner on paper.
+struct ScalePlan {
+    double m = 1.0;
+    std::vector<Point2D> boxes;
+};
+ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
+                    const std::function<std::vector<WantedBox>(double m)>& boxes);
+
 struct SheetPlan {
     ViewsLayout layout;
     std::vector<Point2D> boxes;  // the top-left corner of each table on paper
 };
 
-// The whole rule: the views laid out as `layoutViews` does, the tables placed, and smaller scales
+// The whole rule for views laid out as `layoutViews` does: the tables placed, and smaller scales
 // tried while a table finds no place. The builder says, for a layout, where its views stand and
 // which tables it wants where.
 SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,

@@ -117,4 +117,16 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
     placeLabel(v, {o.x, o.y - v.paper(17)}, L"y");
 }
 
+PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
+                               const std::function<TransitionSheet(double m)>& sheetAt,
+                               const std::function<Point2D(double m)>& wantedAt) {
+    auto wanted = [&](double at) {
+        const Point2D origin = sheetAt(at).development, corner = wantedAt(at);
+        return std::vector<WantedBox>{{17.0 * count, 30.0, {origin.x + corner.x * at, origin.y + corner.y * at}}};
+    };
+    const ScalePlan plan = planScale(Ws, Hs, m, [&](double at) { return sheetAt(at).views; }, wanted);
+    const Point2D origin = sheetAt(plan.m).development, corner = plan.boxes.front();
+    return {plan.m, {(corner.x - origin.x) / plan.m, (corner.y - origin.y) / plan.m}};
+}
+
 }  // namespace drawing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawings/DrawingSkeleton.h"
+#include "drawings/SheetPlacement.h"
 #include "geometry/Outline.h"
 #include "geometry/Transition.h"
 
@@ -64,5 +65,23 @@ struct RoundEndTable {
     std::function<double(Point2D)> numberDirection;
 };
 void tabulateRoundEnd(const View& v, const RoundEndTable& table);
+
+// A transition drawing's sheet at a scale: its views' boxes on paper (each with its dimension
+// rows) and where the development's origin stands.
+struct TransitionSheet {
+    std::vector<PaperBox> views;
+    Point2D development;
+};
+// The views' scale and the round end's table (`count` columns of 17 mm, three rows of 10 mm) by the
+// sheet's placement rule, from the views' own scale m down: at a scale the sheet is `sheetAt(m)`
+// and the table wanted with its top-left corner at `wantedAt(m)`, in the development's mm. The
+// table's corner comes back in the development's mm too.
+struct PlacedTable {
+    double m = 1.0;
+    Point2D table;
+};
+PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
+                               const std::function<TransitionSheet(double m)>& sheetAt,
+                               const std::function<Point2D(double m)>& wantedAt);
 
 }  // namespace drawing

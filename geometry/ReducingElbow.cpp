@@ -75,6 +75,13 @@ std::optional<ReducingElbowSectors> completeReducingElbowSectors(const stParams_
 
 std::optional<Development> developConicalSector(const ReducingElbowSectors& elbow, int i, double B, int n, double s,
                                                 double k) {
+    auto laid = layOutConicalSector(elbow, i, B, n, s, k);
+    if (!laid) return std::nullopt;
+    return std::move(laid->development);
+}
+
+std::optional<ConeDevelopment> layOutConicalSector(const ReducingElbowSectors& elbow, int i, double B, int n,
+                                                   double s, double k) {
     const ConicalSector* sector = elbow.sector(i);
     if (!sector || n < 1) return std::nullopt;
     const double g = elbow.halfAngle;
@@ -105,26 +112,30 @@ std::optional<Development> developConicalSector(const ReducingElbowSectors& elbo
         }
         return std::pair{small, large};
     };
-    Point2D apex{};
+    const auto [smallAtApex, largeAtApex] = curves({0.0, 0.0});
+    auto byX = [](Point2D a, Point2D b) { return a.x < b.x; };
+    auto byY = [](Point2D a, Point2D b) { return a.y < b.y; };
+    const auto [left, right] = std::minmax_element(largeAtApex.begin(), largeAtApex.end(), byX);
+    const auto [low, high] = std::minmax_element(largeAtApex.begin(), largeAtApex.end(), byY);
+    ConeDevelopment laid;
+    laid.sectorAngle = theta;
     if (compareDoubleValues(theta, 180.0, 1e-12) == 1) {
-        apex = {rhoL, rhoL};
+        laid.apex = {rhoL, rhoL};
+        laid.width = 2.0 * rhoL;
+        laid.height = high->y - low->y;
     } else {
-        const auto large = curves({0.0, 0.0}).second;
-        double minX = large[0].x, maxX = large[0].x, minY = large[0].y;
-        for (const Point2D& p : large) {
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-        }
-        apex = {(maxX - minX) / 2.0, -minY};
+        laid.width = right->x - left->x;
+        laid.height = std::max_element(smallAtApex.begin(), smallAtApex.end(), byY)->y - low->y;
+        laid.apex = {laid.width / 2.0, -low->y};
     }
-    const auto [small, large] = curves(apex);
-    Development pattern;
+    const auto [small, large] = curves(laid.apex);
+    Development& pattern = laid.development;
     pattern.outline = {pointCurve(small), pointCurve(large), segment(small.front(), large.front()),
                        segment(small.back(), large.back())};
     pattern.dimensionedEdges = {{pattern.outline[1]}, {pattern.outline[0]}};
-    if (!allPointsFinite(pattern.outline)) return std::nullopt;
-    return pattern;
+    if (!allPointsFinite(pattern.outline) || !allFinite({laid.apex.x, laid.apex.y, laid.width, laid.height}))
+        return std::nullopt;
+    return laid;
 }
 
 }  // namespace geometry

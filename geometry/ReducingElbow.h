@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/TesmarBuilder.h"
+#include "geometry/Cone.h"
 #include "geometry/Outline.h"
 
 namespace geometry {
@@ -59,5 +60,13 @@ std::optional<ReducingElbowSectors> completeReducingElbowSectors(const stParams_
 // 1..N, fewer than one step, or a sheet too thick for the joint.
 std::optional<Development> developConicalSector(const ReducingElbowSectors& elbow, int i, double B, int n, double s,
                                                 double k);
+
+// The same pattern with what its drawing lays out round it: the developed apex, the angle the
+// pattern spans about it (360·sin h) and the room the development view takes. That room is
+// measured on the large end: its width and, from its lowest point, the height up to the small
+// end's highest; past a half turn a square of twice the large end's inner slant radius.
+// Dimensioned edges: the large end, the small end.
+std::optional<ConeDevelopment> layOutConicalSector(const ReducingElbowSectors& elbow, int i, double B, int n,
+                                                   double s, double k);
 
 }  // namespace geometry

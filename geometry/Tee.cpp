@@ -227,8 +227,9 @@ std::optional<DevelopedTeeCone> layCone(double halfApex, double R, double r0, do
 std::optional<DevelopedTeeCone> developTee4Pipe(const stParams_Tee_Type4& tee, int number, double k) {
     if (number != 1 && number != 2) return std::nullopt;
     const stParams_SubPart& pipe = number == 1 ? tee.Left_Pipe : tee.Right_Pipe;
-    const double A = tee.idxSposobBuild == 0 ? tee.A : atanDeg(tee.L / tee.H);
-    const double l = tee.idxSposobBuild == 0 ? tee.L1 : std::sqrt(sqr(tee.L) + sqr(tee.H));
+    const auto cones = completeTee4Cones(tee);
+    if (!cones) return std::nullopt;
+    const double A = cones->A, l = cones->L1;
     const double apex = getAEquation4(tee.d, tee.D, l, tee.s);
     if (!(apex > 0)) return std::nullopt;
     const double g = apex * 0.5;

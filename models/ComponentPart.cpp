@@ -55,9 +55,7 @@ std::wstring saveComponent(vtapi::SmartPtr<vtapi::IVortanDocument>& document, co
     if (!trim(identity.FileName).empty()) return saveOverRecordedFile(document, identity.FileName);
     // The edited element was deleted before the rebuild: a component that had no file gets one
     // now rather than being lost with it.
-    if (identity.withoutFile == WithoutRecordedFile::AskWhereToSave)
-        return SaveFileDetailForAssambly(document, identity.Obozn, saveName);
-    return {};
+    return SaveFileDetailForAssambly(document, identity.Obozn, saveName);
 }
 
 }  // namespace

@@ -31,24 +31,17 @@ struct ComponentMaterial {
 };
 ComponentMaterial headMaterial(const TesmarBuilder& record);
 
-// What happens in edit mode to a component whose recorded file name is empty.
-enum class WithoutRecordedFile {
-    NotSaved,      // nothing is written, the assembly stops
-    AskWhereToSave // the save dialog, as for a new component: the edited element is already gone
-};
-
 struct ComponentIdentity {
     std::wstring Marking;
     std::wstring Obozn;
     std::wstring Name;
-    std::wstring FileName;   // edit mode: the component's file, saved over
+    std::wstring FileName;   // edit mode: the component's file, saved over; none: the save dialog
     std::wstring saveName{}; // the name the save dialog proposes, when it is not Name
     std::optional<ComponentMaterial> material{};  // the head's when not given
-    WithoutRecordedFile withoutFile = WithoutRecordedFile::AskWhereToSave;
 };
 
 // The part variable, marking and name, material, rebuild, save (edit mode: over the recorded
-// file) and close. Returns the path the part was written to, empty when it was not (cancelled,
-// failed, or in edit mode no recorded file where that is not asked), which stops the assembly.
+// file, or through the dialog for a component that has none) and close. Returns the path the part
+// was written to, empty when it was not (cancelled or failed), which stops the assembly.
 std::wstring completeComponentPart(PartFrame& frame, const TesmarBuilder& record, const ComponentIdentity& identity,
                                    double subPartType);

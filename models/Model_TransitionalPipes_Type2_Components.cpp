@@ -72,9 +72,7 @@ std::wstring buildComponent(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     } else {
         makeConnectionPoint(frame, connectionPointName(spec.name), h - drop, a, a + 90.0);
     }
-    return completeComponentPart(frame, *record,
-                                 {block.Marking, block.Obozn, block.Name, block.FileName, {}, std::nullopt,
-                                  WithoutRecordedFile::NotSaved},
+    return completeComponentPart(frame, *record, {block.Marking, block.Obozn, block.Name, block.FileName},
                                  spec.subPartType);
 }
 

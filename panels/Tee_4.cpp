@@ -10,6 +10,7 @@
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_Tees.h"
 #include "core/TesmarSystemSettings.h"
+#include "geometry/Tee.h"
 
 namespace {
 
@@ -44,9 +45,11 @@ std::wstring libraryFolder() { return tesmarSystemSettings ? tesmarSystemSetting
 // A value as the panel shows it: to 0.01, halves away from zero.
 double toHundredths(double value) { return std::round(value * 100.0) / 100.0; }
 
-// A pipe's length along its axis by the method.
-double pipeLength(const stParams_Tee_Type4& e) {
-    return e.idxSposobBuild == 0 ? e.L1 : std::sqrt(sqr(e.H) + sqr(e.L));
+// The cones' lean A and length L1 as the parts, the outlines and the stored keys take them. Entries
+// that give no cone (L = H = 0) read as an upright cone without length: L = 0 stands it upright at
+// any height, and no length has no apex angle.
+geometry::TeeFourCones conesOf(const stParams_Tee_Type4& e) {
+    return geometry::completeTee4Cones(e).value_or(geometry::TeeFourCones{});
 }
 
 }  // namespace
@@ -64,10 +67,9 @@ ErrorList checkTee4(const stParams_Tee_Type4& e) {
         if (!(e.L1 > r)) errors.add(L"Длина L1 должна быть больше", r);
         else if (!(w < e.A && e.A < 90 - w)) errors.add(L"Угол A должен быть больше", w, 90 - w);
     } else {
-        const double length = pipeLength(e);
-        const double lean = radToDeg(std::atan(e.L / e.H));
-        const double lowest = std::ceil(std::cos(degToRad(lean)) * r);
-        const double u = radToDeg(std::atan(r / length));
+        const geometry::TeeFourCones cones = conesOf(e);
+        const double lowest = std::ceil(std::cos(degToRad(cones.A)) * r);
+        const double u = radToDeg(std::atan(r / cones.L1));
         const double least = toHundredths(std::tan(degToRad(u)) * e.H);
         const double most = toHundredths(std::tan(degToRad(90 - u)) * e.H);
         if (!(e.H > lowest)) errors.add(L"Высота H должна быть больше", lowest);
@@ -79,14 +81,15 @@ ErrorList checkTee4(const stParams_Tee_Type4& e) {
 
 // ---- The pipes' views.
 
-double tee4ApexAngle(const stParams_Tee_Type4& e) { return getAEquation4(e.d, e.D, pipeLength(e), e.s); }
+double tee4ApexAngle(const stParams_Tee_Type4& e) { return getAEquation4(e.d, e.D, conesOf(e).L1, e.s); }
 
 Tee4PipeView tee4PipeView(const stParams_Tee_Type4& e) {
     double A = e.A;
     double height = e.L1;
     if (e.idxSposobBuild != 0) {
-        A = toHundredths(radToDeg(std::atan(e.L / e.H)));
-        height = toHundredths(std::sqrt(sqr(e.H) + sqr(e.L)));
+        const geometry::TeeFourCones cones = conesOf(e);
+        A = toHundredths(cones.A);
+        height = toHundredths(cones.L1);
     }
     return {A, 90 - A, e.d, toHundredths(getAEquation4(e.d, e.D, height, e.s)), height};
 }

@@ -34,6 +34,8 @@ bool flatBuilt(const CommandRow& row, bool drawing) {
             if (!single || !(drawing ? single->drawing : single->outline)) return false;
         } else if (!(drawing ? row.drawingPart : row.outlinePart)) {
             return false;
+        } else if (drawing && row.drawingPartUpTo > 0 && part.number > row.drawingPartUpTo) {
+            return false;
         }
     }
     return true;
@@ -47,9 +49,16 @@ bool modelBuilt(const CommandRow& row) {
     return !row.parts->sectorCount || row.sector;
 }
 
-// "211-216, 221, 223. Prose" -> {211, ..., 216, 221, 223}; "none." -> {}. The list ends where
-// the first character that is no digit, dash, comma or blank stands.
-Ids parseIds(const std::string& text) {
+// "211-216, 221, 223. Prose" -> {211, ..., 216, 221, 223}; "none." -> {}; a note in brackets
+// after an id ("255 (tee 5's branch), 274") is passed over. The list ends where the first
+// character that is no digit, dash, comma or blank stands.
+Ids parseIds(const std::string& given) {
+    std::string text = given;
+    for (auto open = text.find(" ("); open != std::string::npos; open = text.find(" (")) {
+        const auto close = text.find(')', open);
+        if (close == std::string::npos) break;
+        text.erase(open, close + 1 - open);
+    }
     Ids ids;
     std::istringstream in(text.substr(0, text.find_first_not_of("0123456789-, ")));
     std::string item;

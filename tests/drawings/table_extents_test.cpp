@@ -12,6 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "drawings/Drawing_Tees.h"
+#include "drawings/Drawing_TransitionalPipes.h"
+#include "drawings/Drawing_TransitionalPipes_Type12.h"
 #include "drawings/support/drawing_run.h"
 
 namespace {
@@ -31,6 +34,10 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 struct Sheet {
     Box frame, titleBlock, requirements;
     std::vector<Box> tables;
+    std::vector<std::string> cells;  // every table's cell texts
+    // Where every other drawn object stands: its points, ends, centres, dimension lines and text
+    // places, and points along its straight lines.
+    std::vector<std::pair<double, double>> drawn;
 };
 
 // Sheet millimetres, y up from the bottom edge. The frame: 20 mm binding margin, 5 mm elsewhere;
@@ -39,7 +46,7 @@ struct Sheet {
 Sheet sheetOf(const nlohmann::json& saved, const hostsim::SimDrawingDocument& drawing) {
     double W = 0.0, H = 0.0;  // the sheet's size by its format, as the host gives it
     hostsim::sheetSize(drawing.sheet, W, H);
-    Sheet s{{20, 5, W - 5, H - 5}, {W - 190, 5, W - 5, 60}, {W - 190, 60, W - 5, 90}, {}};
+    Sheet s{{20, 5, W - 5, H - 5}, {W - 190, 5, W - 5, 60}, {W - 190, 60, W - 5, 90}, {}, {}, {}};
     const auto& req = saved["techRequirements"];
     if (req["autoPlacement"] == 0) {
         const auto& f = req["frame"];
@@ -49,8 +56,25 @@ Sheet sheetOf(const nlohmann::json& saved, const hostsim::SimDrawingDocument& dr
     for (const auto& view : saved["views"]) {
         const double vx = view["x"].get<double>(), vy = view["y"].get<double>(), m = view["scale"].get<double>();
         for (const auto& o : view["objects"]) {
-            if (o["kind"] != "table") continue;
             const auto& v = o["values"];
+            auto at = [&](double x, double y) { s.drawn.push_back({vx + x * m, vy + y * m}); };
+            if (o["kind"] != "table") {
+                for (const char* n : {"", "1", "2", "3", "c"}) {
+                    const std::string x = std::string("X") + n, y = std::string("Y") + n;
+                    if (v.contains(x) && v.contains(y)) at(v[x].get<double>(), v[y].get<double>());
+                }
+                if (v.contains("X1") && v.contains("X2") && o["kind"] != "lineDimension")
+                    for (int i = 1; i < 20; ++i) {
+                        const double t = i / 20.0;
+                        at(v["X1"].get<double>() + t * (v["X2"].get<double>() - v["X1"].get<double>()),
+                           v["Y1"].get<double>() + t * (v["Y2"].get<double>() - v["Y1"].get<double>()));
+                    }
+                if (o.contains("points"))
+                    for (size_t i = 0; i + 1 < o["points"].size(); i += 2)
+                        at(o["points"][i].get<double>(), o["points"][i + 1].get<double>());
+                continue;
+            }
+            for (const auto& c : o["cells"]) s.cells.push_back(c["text"].get<std::string>());
             const double left = vx + v["X"].get<double>() * m, top = vy + v["Y"].get<double>() * m;
             const double width = v["Columns"].get<double>() * v["ColumnWidth"].get<double>();
             const double height = v["Rows"].get<double>() * v["RowHeight"].get<double>();
@@ -66,6 +90,29 @@ nlohmann::json savedDrawing(Host& host) {
     if (dialogs.empty()) return {};
     std::ifstream in(std::filesystem::path(dialogs.back().answer));
     return nlohmann::json::parse(in);
+}
+
+// Inside the frame, off the title block and the requirements, and off each other.
+void expectOnTheFreeField(const Sheet& sheet) {
+    EXPECT_TRUE(sheet.requirements.inside(sheet.frame)) << sheet.requirements;
+    EXPECT_FALSE(sheet.requirements.overlaps(sheet.titleBlock)) << sheet.requirements;
+    for (size_t i = 0; i < sheet.tables.size(); ++i) {
+        const Box& t = sheet.tables[i];
+        EXPECT_TRUE(t.inside(sheet.frame)) << "table " << i << " " << t;
+        EXPECT_FALSE(t.overlaps(sheet.titleBlock)) << "table " << i << " " << t;
+        EXPECT_FALSE(t.overlaps(sheet.requirements)) << "table " << i << " " << t;
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(t.overlaps(sheet.tables[j])) << "tables " << j << ", " << i;
+    }
+}
+
+// "-0", "-0.0": a zero printed with the sign of a value a hair below it.
+bool negativeZero(const std::string& text) {
+    return text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos;
+}
+
+template <int N>
+void teePipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    Drawing_Tee_Type2_Pipe(document, record, N);
 }
 
 struct Case {
@@ -122,15 +169,93 @@ TEST(TableExtents, TablesAndRequirementsStayOnTheSheetClearOfTheTitleBlockAndEac
         ASSERT_FALSE(saved.is_null());
         const Sheet sheet = sheetOf(saved, drawingOf(doc));
         ASSERT_EQ(sheet.tables.size(), c.tables);
-        EXPECT_TRUE(sheet.requirements.inside(sheet.frame)) << sheet.requirements;
-        EXPECT_FALSE(sheet.requirements.overlaps(sheet.titleBlock)) << sheet.requirements;
-        for (size_t i = 0; i < sheet.tables.size(); ++i) {
-            const Box& t = sheet.tables[i];
-            EXPECT_TRUE(t.inside(sheet.frame)) << "table " << i << " " << t;
-            EXPECT_FALSE(t.overlaps(sheet.titleBlock)) << "table " << i << " " << t;
-            EXPECT_FALSE(t.overlaps(sheet.requirements)) << "table " << i << " " << t;
-            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(t.overlaps(sheet.tables[j])) << "tables " << j << ", " << i;
+        expectOnTheFreeField(sheet);
+    }
+}
+
+// The transition and tee drawings place their tables by the same rule: inside the frame, off the
+// title block, the requirements and each other, clear of what the views draw, for small and large
+// fittings and for tables wider than the development; and no cell reads "-0".
+TEST(TableExtents, TransitionAndTeeTablesStayOnTheFreeFieldClearOfTheViews) {
+    std::vector<Case> cases;
+    auto transition = [](stParams_TransitionalPipes_Type1 p) {
+        TesmarBuilder r = baseRecord();
+        r.Params_TransitionalPipes_Type1 = p;
+        return r;
+    };
+    // A, B, D, H, X, Y, accuracy, s, curves in a table, count, bend-line label.
+    const struct {
+        const char* what;
+        stParams_TransitionalPipes_Type1 p;
+    } inside[] = {
+        {"small, offset", {100, 80, 50, 60, 10, 5, 12, 1, true, 12, true}},
+        {"large, centred", {3000, 2000, 1500, 2500, 0, 0, 12, 2, true, 12, true}},
+        {"dipping below the base", {400, 300, 300, 50, 0, 150, 6, 1, true, 12, false}},
+        {"twenty columns", {400, 300, 200, 250, 30, 20, 12, 2, true, 20, false}},
+    };
+    for (const auto& t : inside) cases.push_back({std::string("221 ") + t.what, Drawing_TransitionalPipes_Type1, transition(t.p), 1});
+    const struct {
+        const char* what;
+        stParams_TransitionalPipes_Type1 p;
+    } wider[] = {
+        {"small, offset", {60, 60, 100, 80, 10, 10, 12, 1, true, 12, true}},
+        {"large, centred", {1500, 1500, 2500, 2000, 0, 0, 12, 2, true, 12, true}},
+        {"elongated", {100, 400, 150, 200, 0, 0, 12, 2, true, 12, false}},
+        {"twenty columns", {200, 200, 500, 400, 30, 20, 12, 2, true, 20, false}},
+    };
+    for (const auto& t : wider) cases.push_back({std::string("223 ") + t.what, Drawing_TransitionalPipes_Type12, transition(t.p), 1});
+
+    auto tee2 = [](double D, double L, int count) {
+        TesmarBuilder r = baseRecord();
+        stParams_Tee_Type2& t = r.Params_Tee_Type2;
+        t.D = D, t.L1 = L, t.L2 = L, t.L3 = L, t.s = 1;
+        for (stParams_SubPart* p : {&t.Pipe_1, &t.Pipe_2, &t.Pipe_3})
+            p->B = 30, p->CountPoints = 72, p->Name = L"Pipe", p->Sheet = r.Sheet, p->idxDimMethod = 1, p->CountDims = count;
+        return r;
+    };
+    cases.push_back({"252 pipe 1, small", teePipe<1>, tee2(50, 40, 12), 1});
+    cases.push_back({"252 pipe 2, large", teePipe<2>, tee2(2000, 3000, 12), 1});
+    cases.push_back({"252 pipe 3, twenty columns", teePipe<3>, tee2(400, 500, 20), 1});
+
+    auto tee3 = [](double d, double D, double L1, double L3, int count, double B) {
+        TesmarBuilder r = baseRecord();
+        stParams_Tee_Type3& t = r.Params_Tee_Type3;
+        t.idxIsp = 0, t.A = 90, t.d = d, t.D = D, t.L1 = L1, t.L2 = L1 / 2, t.L3 = L3, t.L4 = 0, t.L5 = 0, t.c = 0;
+        for (stParams_Tee_Pipe_Type3* p : {&t.BranchPipe, &t.Pipe}) {
+            p->B = B, p->CountPoints = 72, p->Material = L"Сталь 20", p->Ro = 7.85, p->s = 1, p->k = 0.5;
+            p->Name = L"Pipe", p->Sheet = r.Sheet, p->CountDims = count;
         }
+        t.BranchPipe.idxDimMethod = 2;  // the table in the branch's full list
+        t.Pipe.idxDimMethod = 0;        // the table in the main pipe's list
+        return r;
+    };
+    const struct {
+        const char* what;
+        TesmarBuilder r;
+    } tees3[] = {
+        {"small", tee3(40, 60, 120, 60, 12, 0)},
+        {"large", tee3(1500, 2000, 5000, 2500, 12, 0)},
+        {"twenty points, the seam through the hole", tee3(400, 500, 1200, 600, 20, 90)},
+    };
+    for (const auto& t : tees3) {
+        cases.push_back({std::string("253 branch, ") + t.what, Drawing_Tee_Type3_BranchPipe, t.r, 1});
+        cases.push_back({std::string("253 main pipe, ") + t.what, Drawing_Tee_Type3_Pipe, t.r, 1});
+    }
+
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        const auto doc = host.draw(c.builder, c.record);
+        const nlohmann::json saved = savedDrawing(host);
+        ASSERT_FALSE(saved.is_null());
+        const Sheet sheet = sheetOf(saved, drawingOf(doc));
+        ASSERT_EQ(sheet.tables.size(), c.tables);
+        expectOnTheFreeField(sheet);
+        for (const Box& t : sheet.tables)
+            for (const auto& [x, y] : sheet.drawn)
+                EXPECT_FALSE(x > t.x0 + 1e-9 && x < t.x1 - 1e-9 && y > t.y0 + 1e-9 && y < t.y1 - 1e-9)
+                    << "drawn at " << x << ", " << y << " under the table " << t;
+        for (const std::string& text : sheet.cells) EXPECT_FALSE(negativeZero(text)) << text;
     }
 }
 

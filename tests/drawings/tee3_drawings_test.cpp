@@ -284,8 +284,9 @@ TEST(Tee3Drawings, MainPipeMassIsTheSameWithTheSeamClearOnABoundOrThroughTheHole
     }
 }
 
-// The table's numbers: by arc along a whole hole, or split between the notches, each number set
-// off towards the hole's centre.
+// The table's numbers: by arc along a whole hole, or split between the notches (three and three
+// for six points, three and four for seven), each number set off its point towards the hole's
+// centre by the distance its notch or side of the centre gives.
 TEST(Tee3Drawings, MainPipeTableNumbersThePointsPerNotch) {
     const struct {
         double B;
@@ -317,8 +318,16 @@ TEST(Tee3Drawings, MainPipeTableNumbersThePointsPerNotch) {
             // The number stands nearer the hole's centre than its point.
             const double cx = 600;
             const double cy = c.upper >= 0 ? (points[j]->value("Y") > half ? 2 * half : 0) : half;
+            const double px = points[j]->value("X"), py = points[j]->value("Y");
             EXPECT_LT(std::hypot(numbered[j]->value("X") - cx, numbered[j]->value("Y") - cy),
-                      std::hypot(points[j]->value("X") - cx, points[j]->value("Y") - cy));
+                      std::hypot(px - cx, py - cy));
+            // Exactly its distance on paper towards the centre: 4 mm on the upper notch, 5.25 mm
+            // on the lower one; round a whole hole 4.75 mm from a point above the centre, 3.5 mm
+            // from one on its level or below.
+            const double paper = c.upper >= 0 ? (py > half ? 4.0 : 5.25) : (py > cy ? 4.75 : 3.5);
+            const double along = paper / dev.scale / std::hypot(cx - px, cy - py);
+            EXPECT_NEAR(numbered[j]->value("X"), px + (cx - px) * along, 1e-6) << j;
+            EXPECT_NEAR(numbered[j]->value("Y"), py + (cy - py) * along, 1e-6) << j;
         }
     }
 }

@@ -302,16 +302,22 @@ TEST(TransitionType1, StronglyOffsetRoundEndStaysOnTheSheetClearOfItsDimensionsA
             if (dim->value("Orientation") == 1 && dim->value("Y3") < 0) {
                 EXPECT_LE(dim->value("Y3"), lowest - 15 / m + 1e-9);
             }
-        double bottom = lowest - 45 / m;
+        // The table stands under the lowest point, or wherever else the sheet has room for it
+        // clear of the pattern and its dimension rows (45 mm left, 30 mm right and above).
+        double bottom = lowest - 45 / m, highest = top;
         for (const auto* t : itemsOf(dev, ItemKind::Table)) {
-            EXPECT_LE(t->value("Y"), lowest - 40 / m + 1e-9);
-            bottom = t->value("Y") - 30 / m;
+            const double x = t->value("X"), y = t->value("Y"), w = 17 * 12 / m, h = 30 / m;
+            const bool under = y <= lowest - 40 / m + 1e-9;
+            const bool apart = y - h >= top + 30 / m || x >= right + 30 / m || x + w <= left - 45 / m;
+            EXPECT_TRUE(under || apart) << x << " " << y;
+            bottom = std::min(bottom, y - h);
+            highest = std::max(highest, y);
         }
         // On the sheet, inside the frame: 20 mm binding margin, 5 mm elsewhere.
         EXPECT_GE(dev.x + (left - 45 / m) * m, 20);
         EXPECT_LE(dev.x + (right + 30 / m) * m, 420 - 5);
         EXPECT_GE(dev.y + bottom * m, 5);
-        EXPECT_LE(dev.y + top * m, 297 - 5);
+        EXPECT_LE(dev.y + highest * m, 297 - 5);
     }
 }
 
@@ -703,5 +709,63 @@ TEST(TransitionPlans, DrawTheSameWhenTheHostAnswersInTheOtherOrder) {
         hostsim::setFoundPointsReversed(false);
         EXPECT_GT(asAnswered.size(), 10u);
         EXPECT_EQ(asAnswered, reversed);
+    }
+}
+
+// The heights stacked left of the wider round end's pattern share the extension line at m_low.
+// A figure longer than its height runs out over that line; two such figures on one line read as
+// one run of text. The figures are taken as the stand-in's picture writes them: centred on the
+// dimension line, 1 mm right of it, 3.5 mm high, about 3 mm a character. No two figures overlap,
+// and no extension line runs through two of them.
+TEST(TransitionType12, StackedHeightsKeepTheirFiguresApart) {
+    const struct {
+        const char* what;
+        stParams_TransitionalPipes_Type1 p;
+        vtapi::vtDocumentFormatEnum format;
+        bool mirrored;  // the shortest height given at m_up on the right
+    } cases[] = {
+        {"the panel's defaults", {200, 200, 500, 400, 0, 0, 6, 1, true, 12, false}, vtapi::vtFormatA3, true},
+        {"tall, at a smaller scale", {200, 200, 500, 1200, 0, 0, 6, 1, true, 12, false}, vtapi::vtFormatA3, true},
+        {"on A1, every height holding its figure", {200, 200, 500, 400, 0, 0, 6, 1, true, 12, false},
+         vtapi::vtFormatA1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        TesmarBuilder r = transition(c.p, 0.5);
+        r.Sheet.Format = c.format;
+        auto& dev = viewNamed(drawingOf(host.draw(Drawing_TransitionalPipes_Type12, r)), L"Развертка");
+        const double m = dev.scale;
+        struct Box {
+            double x0, y0, x1, y1;
+        };
+        std::vector<Box> figures;
+        std::vector<Segment> lines;  // paper mm from the view's origin
+        for (const auto* dim : itemsOf(dev, ItemKind::LineDimension)) {
+            if (dim->value("Orientation") != 2) continue;
+            const double x3 = dim->value("X3") * m, y1 = dim->value("Y1") * m, y2 = dim->value("Y2") * m;
+            const double height = std::abs(dim->value("Y2") - dim->value("Y1"));
+            const double length = 3.0 * static_cast<double>(fmt::format("{}*", std::round(height * 100) / 100).size());
+            const double middle = (y1 + y2) / 2;
+            figures.push_back({x3 + 1, middle - length / 2, x3 + 4.5, middle + length / 2});
+            for (const auto& [x, y] : {std::pair{dim->value("X1") * m, y1}, std::pair{dim->value("X2") * m, y2}}) {
+                const double past = x3 < x ? -2 : 2;
+                lines.push_back({{x, y}, {x3 + past, y}});
+            }
+        }
+        ASSERT_EQ(figures.size(), 3u);
+        EXPECT_EQ(std::count_if(figures.begin(), figures.end(), [](const Box& b) { return b.x0 > 0; }), c.mirrored ? 1 : 0);
+        auto crosses = [](const Segment& s, const Box& b) {
+            const double lo = std::min(s.first.x, s.second.x), hi = std::max(s.first.x, s.second.x);
+            return s.first.y > b.y0 && s.first.y < b.y1 && lo < b.x1 && hi > b.x0;
+        };
+        for (size_t i = 0; i < figures.size(); ++i)
+            for (size_t j = i + 1; j < figures.size(); ++j) {
+                const Box &a = figures[i], &b = figures[j];
+                EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1) << i << " " << j;
+                for (const Segment& line : lines)
+                    EXPECT_FALSE(crosses(line, a) && crosses(line, b))
+                        << "figures " << i << " and " << j << " on the line at " << line.first.y;
+            }
     }
 }

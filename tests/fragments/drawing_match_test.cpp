@@ -1,15 +1,17 @@
 // The flat outline cut from the DXF is the development the drawing shows: for every round pipe,
 // the ridge cut in each kind of seam case among them, and for every cone, the outline and its DXF
 // enclose the area of the drawing's group "grSquare", the area the title block's mass is taken from;
-// the round-to-rectangle transitions as well.
+// the round-to-rectangle transitions and the reducing elbow's conical sectors as well.
 #include <gtest/gtest.h>
 
 #include "common/temp_folder.h"
 #include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "drawings/Drawing_Taps.h"
 #include "drawings/Drawing_TransitionalPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
+#include "fragments/Fragment_Taps.h"
 #include "fragments/Fragment_TransitionalPipes.h"
 #include "fragments/support/contour_run.h"
 #include "geometry/Transition.h"
@@ -178,6 +180,63 @@ TEST(ContourAgainstDrawing, TransitionOutlinesAndTheirDxfEncloseTheDrawnDevelopm
     const std::vector<DxfReading> readings = readDxfs(dxfs);
     for (size_t i = 0; i < readings.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
+        ASSERT_TRUE(readings[i].read) << readings[i].line;
+        EXPECT_EQ(readings[i].loops, 1) << readings[i].line;
+        EXPECT_NEAR(readings[i].area, drawn[i], drawn[i] * 1e-7) << readings[i].line;
+    }
+}
+
+namespace {
+
+int sectorNumber = 1;
+
+void sectorOutline(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    Fragment_Taps_Type4_Sector(document, record, sectorNumber);
+}
+
+void sectorDrawing(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    Drawing_Taps_Type4_Sector(document, record, sectorNumber);
+}
+
+}  // namespace
+
+// Each conical sector of the reducing elbow: its flat outline and the DXF cut from it enclose the
+// area of the drawing's group, whatever the seam, on the neutral layer of a 2 mm sheet.
+TEST(ContourAgainstDrawing, SectorOutlinesAndTheirDxfEncloseTheDrawnDevelopmentsArea) {
+    const bool dxf = haveEzdxf();
+    testhost::TempFolder kept("tesmar-sector-match");
+    std::vector<fs::path> dxfs;
+    std::vector<double> drawn;
+    for (double B : {180.0, 0.0, 250.0})
+        for (int i = 1; i <= 3; ++i) {
+            SCOPED_TRACE(::testing::Message() << "sector " << i << ", seam at " << B);
+            TesmarBuilder r = baseRecord();
+            r.K = 0.4;
+            stParams_Taps_Type4& k = r.Params_Taps_Type4;
+            k.C = 90, k.d = 300, k.D = 500, k.R = 1000, k.CountSectors = 3, k.s = 2;
+            k.Sector = {B, 120, {L"S1", L"S2", L"S3"}, {L"S1", L"S2", L"S3"}, {L"S1", L"S2", L"S3"}, r.Sheet, 0, 12, {}};
+            sectorNumber = i;
+            Host host;
+            const double outline = outlineOf(host.draw(sectorOutline, r)).area;
+            const fs::path written = host.app.saveDialogs().back().answer;
+            auto drawing = host.app.addDocument(vtapi::vtDocumentTypeDrawing);
+            host.run(sectorDrawing, r, drawing);
+            auto& d = dynamic_cast<hostsim::SimDrawingDocument&>(*drawing.get());
+            ASSERT_EQ(d.groups.size(), 1u);
+            auto result = drawing->CreateObjectOfType(10141).query<vtapi::IAreaMassResult>();
+            auto options = drawing->CreateObjectOfType(10143).query<vtapi::IAreaMassOptions>();
+            vtapi::SmartPtr<vtapi::INamedGroup> group(d.groups.at(0).get());
+            host.app.GetPlaneGeometry()->CalcAreaMass({group.query<vtapi::IVortanAPIObject>()}, result, options);
+            EXPECT_NEAR(result->GetArea(), outline, outline * 1e-9);
+            if (!dxf) continue;
+            dxfs.push_back(kept.path / (std::to_string(dxfs.size()) + ".dxf"));
+            fs::copy_file(written, dxfs.back());
+            drawn.push_back(result->GetArea());
+        }
+    if (!dxf) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3: the DXF areas are not read";
+    const std::vector<DxfReading> readings = readDxfs(dxfs);
+    for (size_t i = 0; i < readings.size(); ++i) {
+        SCOPED_TRACE(i);
         ASSERT_TRUE(readings[i].read) << readings[i].line;
         EXPECT_EQ(readings[i].loops, 1) << readings[i].line;
         EXPECT_NEAR(readings[i].area, drawn[i], drawn[i] * 1e-7) << readings[i].line;

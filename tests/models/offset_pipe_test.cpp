@@ -115,7 +115,7 @@ TEST(OffsetPipeComponents, AVerticalTransitionSpansTheOffsetBetweenItsMitres) {
     EXPECT_EQ(host.app.saveDialogsShown(), 1);
 }
 
-TEST(OffsetPipeComponents, EditModeSavesOverTheRecordedFileOnly) {
+TEST(OffsetPipeComponents, EditModeSavesOverTheRecordedFileAndAsksForAPipeWithout) {
     Host host;
     TesmarBuilder r = offsetRecord();
     r.IsEditMode = true;
@@ -123,11 +123,16 @@ TEST(OffsetPipeComponents, EditModeSavesOverTheRecordedFileOnly) {
     r.Params_TransitionalPipes_Type2.LeftPipe.FileName = recorded;
     EXPECT_EQ(buildComponent(host, Model_TransitionalPipes_Type2_LeftPipe, r).path, recorded);
     EXPECT_TRUE(std::filesystem::exists(host.folder / "left.zpd"));
-
-    // An empty recorded name is no file to save over: nothing is written, the chain stops.
-    r.Params_TransitionalPipes_Type2.RightPipe.FileName = L"  ";
-    EXPECT_EQ(buildComponent(host, Model_TransitionalPipes_Type2_RightPipe, r).path, L"");
     EXPECT_EQ(host.app.saveDialogsShown(), 0);
+
+    // A pipe the edited assembly had no file for (blank name): the edited element is already gone,
+    // so the pipe is saved through the dialog rather than dropped with the whole offset.
+    r.Params_TransitionalPipes_Type2.RightPipe.FileName = L"  ";
+    const std::wstring asked = buildComponent(host, Model_TransitionalPipes_Type2_RightPipe, r).path;
+    ASSERT_EQ(host.app.saveDialogsShown(), 1);
+    EXPECT_EQ(host.app.saveDialogs()[0].proposedName, L"Right _ TSM.222.03.zpd");
+    EXPECT_FALSE(asked.empty());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(asked)));
 }
 
 TEST(OffsetPipeComponents, AFileThatCannotBeWrittenIsNoPath) {

@@ -48,6 +48,8 @@ TEST(Tee4Rules, EachFailedRuleWithItsBounds) {
         // cos 45° · 100 = 70.71, cut up to 71
         {"a low height hides the size's line", byHeight(70, 70), L"Высота H должна быть больше 71."},
         {"a height just enough", byHeight(100, 100), none},
+        // No cone at all: read as standing upright, its least height a whole radius; no number-less bound.
+        {"neither size nor height", byHeight(0, 0), L"Высота H должна быть больше 100."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -282,8 +282,9 @@ TEST(EndToEnd, EveryCommandInEveryDocumentItIsOfferedInSavesEverythingTicked) {
 
     hostsim::SimApplication app;
     std::vector<fs::path> dxfs;
-    // The development drawn in each drawing, by the file's stem, and the mass its title block shows.
-    struct Drawn { int command; double area; std::string mass; double density; };
+    // Each drawing by the file's stem: the development drawn in its group "grSquare" (the tee-3 main
+    // pipe cut clear of its hole has none), and the mass its title block shows.
+    struct Drawn { int command; std::optional<double> area; std::string mass; double density; };
     std::map<fs::path, Drawn> drawn;
     std::map<fs::path, int> commandOfDxf;
     std::vector<std::pair<const Session*, fs::path>> models;
@@ -326,14 +327,12 @@ TEST(EndToEnd, EveryCommandInEveryDocumentItIsOfferedInSavesEverythingTicked) {
                 commandOfDxf[dxf] = r.command;
             }
             if (ext == ".zdr") {
-                if (const auto area = developmentArea(app, reopened)) {
-                    const json content = json::parse(slurp(path));
-                    double density = 0.0;
-                    for (const auto& p : content.at("properties"))
-                        if (p.at("name") == "Плотность" && p.at("value").is_number()) density = p.at("value");
-                    const std::string mass = content.at("titleBlock").value("5", "");
-                    drawn[fs::path(path).replace_extension()] = {r.command, *area, mass, density};
-                }
+                const json content = json::parse(slurp(path));
+                double density = 0.0;
+                for (const auto& p : content.at("properties"))
+                    if (p.at("name") == "Плотность" && p.at("value").is_number()) density = p.at("value");
+                const std::string mass = content.at("titleBlock").value("5", "");
+                drawn[fs::path(path).replace_extension()] = {r.command, developmentArea(app, reopened), mass, density};
             }
             // The model the command was started in holds its entries; the components of an
             // assembly are rebuilt with it.
@@ -355,14 +354,21 @@ TEST(EndToEnd, EveryCommandInEveryDocumentItIsOfferedInSavesEverythingTicked) {
         }
     }
 
-    EXPECT_FALSE(drawn.empty()) << "no drawing with a development was saved";
+    EXPECT_FALSE(drawn.empty()) << "no drawing was saved";
     EXPECT_FALSE(dxfs.empty()) << "no flat outline was saved";
-    // The title block's mass: the development's area times the sheet and the density (kg/m³).
-    for (const auto& [stem, d] : drawn) {
-        SCOPED_TRACE(stem.string());
+    // The title block's mass: the development's area (mm²) times the sheet (mm) and the density (kg/m³).
+    auto expectMass = [](const Drawn& d, double area) {
         ASSERT_FALSE(d.mass.empty());
         const double shown = std::stod(d.mass);
-        EXPECT_NEAR(shown, d.area * kDefaultSheet * d.density * 1e-9, halfLastDigit(d.mass) + 1e-9);
+        EXPECT_NEAR(shown, area * kDefaultSheet * d.density * 1e-9, halfLastDigit(d.mass) + 1e-9);
+    };
+    std::set<fs::path> outlined;
+    for (const fs::path& dxf : dxfs) outlined.insert(fs::path(dxf).replace_extension());
+    for (const auto& [stem, d] : drawn) {
+        SCOPED_TRACE(stem.string());
+        if (d.area) expectMass(d, *d.area);
+        // A drawing without the group weighs its outline: that outline must be there to weigh.
+        EXPECT_TRUE(d.area || outlined.count(stem)) << "a drawing with neither a development group nor an outline";
     }
 
     // Every DXF through one reader: closed loops (the tee-3 main pipe's hole makes two), the area of
@@ -381,9 +387,17 @@ TEST(EndToEnd, EveryCommandInEveryDocumentItIsOfferedInSavesEverythingTicked) {
         } else {
             EXPECT_EQ(d.loops, 1) << d.line;
         }
+        // Every outline beside the drawing of its part, when the command's drawings are built: the
+        // same area as the drawn development, or (no group drawn) the area the mass was taken from.
         const auto match = drawn.find(fs::path(dxf).replace_extension());
-        if (match != drawn.end()) {
-            EXPECT_NEAR(d.area, match->second.area, match->second.area * 1e-7) << d.line;
+        if (!missingFrom("Drawings", commandOfDxf[dxf])) {
+            EXPECT_NE(match, drawn.end()) << "an outline without the drawing of the same name";
+        }
+        if (match == drawn.end()) continue;
+        if (match->second.area) {
+            EXPECT_NEAR(d.area, *match->second.area, *match->second.area * 1e-7) << d.line;
+        } else {
+            expectMass(match->second, d.area);
         }
     }
 

@@ -1,9 +1,16 @@
-// The transitions, the offset pipe, the shaped pipes and the tees through tesmar-run: entries on the
-// panel -> a saved part (for the offset and the tees an assembly of their pipes) -> reopened in edit
-// mode, the panel shows the same entries. A part kept from an earlier build must keep showing them too.
+// The transitions, the offset pipe, the shaped pipes, the tees and the elbows through tesmar-run:
+// entries on the panel -> a saved part (for the offset, the tees and the elbows an assembly of their
+// pieces) -> reopened in edit mode, the panel shows the same entries. A part kept from an earlier
+// build must keep showing them too. An assembly edited and confirmed is rebuilt in place: each piece
+// over the file the assembly recorded for it, no dialog but for a piece it had no file for, one
+// macro element holding the new values.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +31,15 @@ struct RoundTrip {
     std::vector<std::string> entries;
     std::vector<std::pair<int, std::string>> shown;  // control id and what the reopened panel shows
     const char* kept;      // a part saved by an earlier build with these entries; nullptr: none kept
+    // The assembly reopened for editing and confirmed: what is changed (every piece changes with it,
+    // the outputs besides the model switched off), the stored key that must then hold `value`, and
+    // how many pieces had no recorded file (asked for through the dialog).
+    struct Edit {
+        std::vector<std::string> entries;
+        const char* key = nullptr;
+        double value = 0.0;
+        int asked = 0;
+    } edit{};
 };
 
 // Every case is valid and differs from a new part in each value it enters (only the model built).
@@ -64,34 +80,82 @@ const RoundTrip kTrips[] = {
       "306=1200", "--set", "331=2", "--set", "341=Утка 5", "--set", "301=Патрубок левый", "--set", "312=180", "--set",
       "313=24", "--set", "342=Левый 5", "--set", "301=Патрубок правый", "--set", "323=0", "--set", "344=Правый 5"},
      {{302, "По углу C"}, {308, "45"}, {303, "250"}, {306, "1200"}, {331, "2"}, {341, "Утка 5"}},
-     nullptr},
+     nullptr,
+     {{"--set", "335=0", "--set", "336=0", "--set", "303=260"}, "D", 260}},
     {"251", "assembly", "Тройник 1.zad",
      {"--set", "335=0", "--set", "336=0", "--set", "302=90", "--set", "303=300", "--set", "304=450", "--set", "305=350",
       "--set", "306=400", "--set", "331=2", "--set", "341=Тройник 1"},
      {{302, "90"}, {303, "300"}, {304, "450"}, {305, "350"}, {306, "400"}, {331, "2"}, {341, "Тройник 1"}},
-     nullptr},
+     nullptr,
+     {{"--set", "335=0", "--set", "336=0", "--set", "303=320"}, "D", 320}},
     {"252", "assembly", "Тройник 2.zad",
      {"--set", "328=0", "--set", "329=0", "--set", "302=300", "--set", "303=450", "--set", "304=350", "--set", "305=400",
       "--set", "324=2", "--set", "334=Тройник 2"},
      {{302, "300"}, {303, "450"}, {304, "350"}, {305, "400"}, {324, "2"}, {334, "Тройник 2"}},
-     nullptr},
+     nullptr,
+     {{"--set", "328=0", "--set", "329=0", "--set", "302=320"}, "D", 320}},
     {"253", "assembly", "Тройник 3.zad",
      {"--set", "337=0", "--set", "338=0", "--set", "303=60", "--set", "304=200", "--set", "305=400", "--set", "306=1000",
       "--set", "307=500", "--set", "308=450", "--set", "309=2", "--set", "310=10", "--set", "311=20", "--set",
       "342=Тройник 3"},
      {{303, "60"}, {304, "200"}, {305, "400"}, {306, "1000"}, {307, "500"}, {308, "450"}, {309, "2"}, {310, "10"},
       {311, "20"}, {342, "Тройник 3"}},
-     nullptr},
+     nullptr,
+     {{"--set", "337=0", "--set", "338=0", "--set", "304=220"}, "d1", 220}},
+    // Tee 4 by either method, tee 5 by either method (the branch leaning 45° on a trunk from 500 to 300).
+    {"254", "assembly", "Тройник 4.zad",
+     {"--set", "333=0", "--set", "334=0", "--set", "303=30", "--set", "306=220", "--set", "307=420", "--set", "308=550",
+      "--set", "329=2", "--set", "338=Тройник 4"},
+     {{302, "По углу A"}, {303, "30"}, {306, "220"}, {307, "420"}, {308, "550"}, {329, "2"}, {338, "Тройник 4"}},
+     nullptr,
+     {{"--set", "333=0", "--set", "334=0", "--set", "308=600"}, "L1", 600}},
+    {"254", "assembly", "Тройник 4.zad",
+     {"--set", "333=0", "--set", "334=0", "--set", "302=По H и L", "--set", "304=300", "--set", "305=400", "--set",
+      "306=220", "--set", "307=420", "--set", "329=2", "--set", "338=Тройник 4"},
+     {{302, "По H и L"}, {304, "300"}, {305, "400"}, {306, "220"}, {307, "420"}, {329, "2"}, {338, "Тройник 4"}},
+     nullptr,
+     {{"--set", "333=0", "--set", "334=0", "--set", "304=350"}, "L", 350}},
+    {"255", "assembly", "Тройник 5.zad",
+     {"--set", "336=0", "--set", "337=0", "--set", "303=45", "--set", "306=500", "--set", "307=300", "--set", "308=200",
+      "--set", "309=600", "--set", "310=500", "--set", "332=3", "--set", "341=Тройник 5"},
+     {{302, "По углу A"}, {303, "45"}, {306, "500"}, {307, "300"}, {308, "200"}, {309, "600"}, {310, "500"},
+      {332, "3"}, {341, "Тройник 5"}},
+     nullptr,
+     {{"--set", "336=0", "--set", "337=0", "--set", "310=480"}, "Lp", 480}},
+    {"255", "assembly", "Тройник 5.zad",
+     {"--set", "336=0", "--set", "337=0", "--set", "302=По H и L", "--set", "304=350", "--set", "305=360", "--set",
+      "306=500", "--set", "307=300", "--set", "308=200", "--set", "309=600", "--set", "332=3", "--set",
+      "341=Тройник 5"},
+     {{302, "По H и L"}, {304, "350"}, {305, "360"}, {306, "500"}, {307, "300"}, {308, "200"}, {309, "600"},
+      {332, "3"}, {341, "Тройник 5"}},
+     nullptr,
+     {{"--set", "336=0", "--set", "337=0", "--set", "304=340"}, "L", 340}},
     {"271", "assembly", "Отвод 1.zad",
      {"--set", "338=0", "--set", "339=0", "--set", "307=300", "--set", "308=600", "--set", "309=50", "--set", "310=40",
       "--set", "311=2", "--set", "334=2", "--set", "341=Отвод 1"},
      {{307, "300"}, {308, "600"}, {309, "50"}, {310, "40"}, {311, "2"}, {334, "2"}, {341, "Отвод 1"}},
-     nullptr},
+     nullptr,
+     {{"--set", "338=0", "--set", "339=0", "--set", "307=320"}, "D", 320}},
+    {"272", "assembly", "Отвод 2.zad",
+     {"--set", "338=0", "--set", "339=0", "--set", "367=250", "--set", "368=350", "--set", "369=10", "--set", "370=4",
+      "--set", "371=900", "--set", "374=3", "--set", "334=2", "--set", "401=Отвод 2"},
+     {{367, "250"}, {368, "350"}, {369, "10"}, {370, "4"}, {371, "900"}, {374, "3"}, {334, "2"}, {401, "Отвод 2"}},
+     nullptr,
+     {{"--set", "338=0", "--set", "339=0", "--set", "367=260"}, "A", 260}},
+    {"273", "assembly", "Отвод 3.zad",
+     {"--set", "338=0", "--set", "339=0", "--set", "418=По описанной окружности", "--set", "420=380", "--set",
+      "424=900", "--set", "426=8", "--set", "427=3", "--set", "334=2", "--set", "454=Отвод 3"},
+     {{418, "По описанной окружности"}, {420, "380"}, {424, "900"}, {426, "8"}, {427, "3"}, {334, "2"},
+      {454, "Отвод 3"}},
+     nullptr,
+     {{"--set", "338=0", "--set", "339=0", "--set", "420=400"}, "Rb", 400}},
     {"274", "assembly", "Отвод 4.zad",
      {"--set", "338=0", "--set", "339=0", "--set", "303=200", "--set", "304=400", "--set", "305=900", "--set", "306=80",
       "--set", "310=60", "--set", "314=3", "--set", "334=2", "--set", "343=Отвод 4"},
      {{303, "200"}, {304, "400"}, {305, "900"}, {306, "80"}, {310, "60"}, {314, "3"}, {334, "2"}, {343, "Отвод 4"}},
-     nullptr},
+     nullptr,
+     // A sector more than the assembly has files for: that one is asked for.
+     {{"--set", "338=0", "--set", "339=0", "--set", "314=4"}, "CountSectors", 4, 1}},
 };
 
 void PrintTo(const RoundTrip& trip, std::ostream* out) { *out << trip.command; }
@@ -123,6 +187,56 @@ void expectShown(const std::string& listing, const RoundTrip& trip) {
     }
 }
 
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+nlohmann::json storedKey(const nlohmann::json& assembly, const std::string& key) {
+    for (const auto& entry : assembly["storage"]["PARAMS"])
+        if (entry["key"] == key) return entry;
+    return nullptr;
+}
+
+size_t filesEndingIn(const fs::path& dir, const std::string& extension) {
+    size_t count = 0;
+    if (fs::exists(dir))
+        for (const auto& entry : fs::directory_iterator(dir)) count += entry.path().extension() == extension;
+    return count;
+}
+
+// Reopened for editing, changed and confirmed: every piece goes over its recorded file (its content
+// changes with the entries), only a piece without a recorded file is asked for, and the assembly
+// keeps one macro element of the command over all its pieces with the new value stored.
+void expectEditedInPlace(const fs::path& saved, const RoundTrip& trip, const fs::path& out) {
+    const nlohmann::json before = nlohmann::json::parse(readFile(saved));
+    std::map<std::string, std::string> pieces;
+    for (const auto& component : before["components"]) {
+        const std::string file = component["file"];
+        pieces[file] = readFile(fs::u8path(file));
+    }
+    ASSERT_FALSE(pieces.empty());
+    std::vector<std::string> args = {"--open", saved.string(), "--edit"};
+    args.insert(args.end(), trip.edit.entries.begin(), trip.edit.entries.end());
+    args.push_back(trip.command);
+    const ProcessResult r = runLibrary(out, args);
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(filesEndingIn(out, ".zpd"), static_cast<size_t>(trip.edit.asked)) << r.out;
+    EXPECT_EQ(filesEndingIn(out, ".zad"), 0u) << r.out;
+    for (const auto& [file, content] : pieces) EXPECT_NE(readFile(fs::u8path(file)), content) << file << " not rebuilt";
+
+    const nlohmann::json after = nlohmann::json::parse(readFile(saved));
+    ASSERT_EQ(after["macroElements"].size(), 1u);
+    const auto& macro = after["macroElements"][0];
+    EXPECT_EQ(macro["binding"]["commandId"], std::stoi(trip.command));
+    EXPECT_EQ(after["components"].size(), before["components"].size() + trip.edit.asked);
+    EXPECT_EQ(macro["objects"].size(), after["components"].size());
+    const nlohmann::json stored = storedKey(after, trip.edit.key);
+    ASSERT_FALSE(stored.is_null()) << trip.edit.key;
+    const double value = stored.contains("double") ? stored["double"].get<double>() : stored["int32"].get<double>();
+    EXPECT_NEAR(value, trip.edit.value, 1e-9) << trip.edit.key;
+}
+
 class FittingRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(FittingRoundTrip, ASavedFittingReopensShowingItsEntries) {
@@ -152,9 +266,21 @@ TEST_P(FittingRoundTrip, ASavedFittingReopensShowingItsEntries) {
         fs::copy_file(kGolden / trip.kept, kept);
         expectShown(listed(kept, trip, dir.path / "kept-reopened"), trip);
     }
+    if (!trip.edit.entries.empty()) {
+        SCOPED_TRACE("edited");
+        expectEditedInPlace(saved, trip, dir.path / "edited");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(TransitionsOffsetAndShaped, FittingRoundTrip, ::testing::ValuesIn(kTrips),
-                         [](const auto& info) { return std::string("Command") + info.param.command; });
+// The command, and the row's place when the command has more than one row (a method each).
+std::string tripName(const ::testing::TestParamInfo<RoundTrip>& info) {
+    std::string name = std::string("Command") + info.param.command;
+    size_t rows = 0;
+    for (const RoundTrip& trip : kTrips) rows += std::string(trip.command) == info.param.command;
+    if (rows > 1) name += "Row" + std::to_string(info.index);
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(TransitionsOffsetAndShaped, FittingRoundTrip, ::testing::ValuesIn(kTrips), tripName);
 
 }  // namespace

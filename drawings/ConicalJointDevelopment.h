@@ -1,0 +1,95 @@
+// The development of a conical component whose wide end is shaped by a joint (tee 4's pipes, tee
+// 5's trunk and branch, the reducing elbow's sectors), drawn about its developed apex: the sector
+// centred on the downward direction, the seam's first lip on the right and its last lip on the
+// left, the joint edge unrolled from the seam in pieces that meet at copied junction points. The
+// outline itself is the one geometry/ lays out for the flat contour, so the drawing's mass and the
+// DXF cut agree; this toolkit puts it in "grSquare" and marks it up the way every such drawing
+// does: the small end's radius, the thickness leader inside the first lip, the symmetry axis, the
+// coordinate table numbered from the last lip's corner E. Each builder keeps its own table of
+// reference sizes and calls `placePatternSize` for them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drawings/DrawingSkeleton.h"
+#include "drawings/SheetPlacement.h"
+#include "geometry/Tee.h"
+
+namespace drawing {
+
+// Where a developed cone stands in its view.
+struct ConeFrame {
+    Point2D Z;                   // the developed apex, (Wd / 2, R)
+    double theta = 0.0;          // the sector's angle, 360·sin α
+    double R = 0.0;              // the large end's developed radius
+    double rho = 0.0;            // the small end's
+    double startEdge = 0.0;      // direction of the first lip (the seam, on the right): 270 + θ/2
+    double endEdge = 0.0;        // direction of the last lip (on the left): 270 − θ/2
+    Point2D A1, A2;              // the small end's arc on the last lip and on the first
+    double Wd = 0.0, Hd = 0.0;   // the sector's width and height as the layout keeps room for them
+    int halfTurn = 0;            // θ against 180: −1, 0 (within 1e-12) or +1
+};
+ConeFrame coneFrame(const geometry::DevelopedTeeCone& cone);
+
+// The outline as drawn, with what the mark-up reads off it.
+struct DrawnConeEdge {
+    SmartPtr<vtapi::INamedGroup> group;
+    SmartPtr<vtapi::ICurve2D> arc;                    // the small end, from A1 to A2
+    std::vector<SmartPtr<vtapi::ICurve2D>> pieces;    // the joint edge's pieces from the seam on
+    std::vector<std::vector<Point2D>> points;         // each piece's points
+    Point2D S, E;                                     // the edge's first point (first lip) and last (last lip)
+    std::vector<Point2D> junctions;                   // where each piece meets the next
+};
+// The outline into the group "grSquare" of the drawing, in the development view.
+DrawnConeEdge drawConeDevelopment(const DrawingContext& ctx, const View& dev, const geometry::DevelopedTeeCone& cone);
+
+// A reference size on the pattern: horizontal (1) with its line at y = at, vertical (2) at x = at.
+void placePatternSize(const View& dev, int orientation, Point2D from, Point2D to, double at);
+
+// The small end's radius, its line at 270° − θ/8 from the apex.
+void placeSmallEndRadius(const View& dev, const ConeFrame& f);
+
+// The axis of a pattern symmetric about the vertical through the apex, from where that vertical
+// meets the edge's piece `piece` up to the small end's arc; none drawn, and none returned, when
+// either crossing is missing. Returns the point on the edge.
+std::optional<Point2D> placeSymmetryAxis(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, size_t piece);
+
+// The thickness leader's tip: 5 mm along the small end's arc in from the first lip, then out
+// parallel to that lip to the edge's first piece; half way there on a sector under a half turn,
+// else 5 mm short of the edge. When the line does not meet the first piece exactly once (a short
+// first piece), the tip lies out from the apex by half the first lip.
+Point2D thicknessLeaderTip(const View& dev, const ConeFrame& f, const DrawnConeEdge& e);
+
+// The leader's shelf up and to the right of the tip, or down and to the right where the pattern's
+// first lip leans over it.
+enum class ShelfSide { Above, Below };
+void placeConeThicknessLeader(const View& dev, Point2D tip, double s, const std::wstring& material, ShelfSide side);
+
+// How many equal steps the coordinate table takes along each piece of the edge, from the seam:
+// `countDims` − 1 numbered points in all, the junctions among them, the corners S and E not.
+// Two pieces: half the points (integer division) on the first, the rest on the second. Three:
+// half on the middle piece, the rest shared by the outer two in proportion to their lengths,
+// each of them keeping at least one step and the first two where there is room. Empty below one
+// column.
+std::vector<int> tableSteps(int countDims, const std::vector<double>& lengths);
+
+// The coordinate table of the edge, with the table method (position 0 of the list) only: the
+// points at equal arc length along each piece by `tableSteps`, numbered from E towards S, x to
+// the right of E and y down from it (up with yUp), E marked as the origin. `at`: the table's
+// top-left corner in the view from the sheet's plan.
+void drawEdgeTable(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, int idxDimMethod, int countDims,
+                   bool yUp, std::optional<Point2D> at);
+
+// The leftmost and the rightmost of the points in the order given; on equal x the earlier stays.
+struct Extremes {
+    Point2D left, right;
+};
+Extremes extremesOf(const std::vector<Point2D>& points);
+
+// What the pattern keeps clear around it in the view's millimetres: its sizes stand up to 30 mm
+// out on paper on every side, its leader's shelf up to 40 mm to the right.
+PaperBox coneDevelopmentBox(double m, const ConeFrame& f);
+
+}  // namespace drawing

@@ -1,0 +1,272 @@
+// Tee 4: two conical pipes, each cut at its wide end by two half-planes at right angles that meet
+// on its axis. One pipe's sheet: the side view with both trimmed edges and the seam, the plan with
+// the trimmed edges seen as half-ellipses, and the development unrolled from the seam, which lies
+// on one of the junction generatrices at 90° and 270° or inside the edge of one half-plane.
+#include <cmath>
+#include <vector>
+
+#include "core/NumericHelpers.h"
+#include "core/Refusal.h"
+#include "core/Scale.h"
+#include "drawings/ConeDrawing.h"
+#include "drawings/ConicalJointDevelopment.h"
+#include "drawings/DrawingSkeleton.h"
+#include "drawings/Drawing_Tees.h"
+#include "geometry/Tee.h"
+
+using namespace drawing;
+using geometry::TeeSeamVariant;
+
+namespace {
+
+int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
+double sinDeg(double a) { return std::sin(degToRad(a)); }
+double cosDeg(double a) { return std::cos(degToRad(a)); }
+
+std::optional<Point2D> firstCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
+    if (!a || !b) return std::nullopt;
+    std::vector<Point2D> found;
+    a->Intersect(found, b);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+// The pipe's side view: its axis vertical, the large end's centre O at (D/2, 0), the small end at
+// y = L1; the left half-plane's trace leaves O at 180° − A, the right one's at 90° − A.
+struct SideView {
+    double D, d, L1, A, a, s;
+    Point2D O, P1, P2, P3, P4, Q;
+};
+
+std::optional<SideView> sideView(double D, double d, double L1, double A, double a, double s) {
+    SideView v{D, d, L1, A, a, s, {D / 2, 0}, {}, {}, {}, {}, {}};
+    const auto P1 = meet(v.O, 180 - A, {0, 0}, 90 - a);
+    const auto P2 = meet({0, L1}, 0, {0, 0}, 90 - a);
+    const auto P3 = meet({0, L1}, 0, {D, 0}, 90 + a);
+    const auto P4 = meet(v.O, 90 - A, {D, 0}, 90 + a);
+    if (!P1 || !P2 || !P3 || !P4) return std::nullopt;
+    const auto Q = meet(v.O, 90, *P2, 90 - a);
+    if (!Q) return std::nullopt;
+    v.P1 = *P1, v.P2 = *P2, v.P3 = *P3, v.P4 = *P4, v.Q = *Q;
+    return v;
+}
+
+void drawMainView(const View& v, const SideView& sv, double B) {
+    const double D = sv.D;
+    auto leftCut = drawSegment(v, sv.O, sv.P1);
+    drawSegment(v, sv.P1, sv.P2);
+    auto smallEnd = drawSegment(v, sv.P2, sv.P3);
+    drawSegment(v, sv.P3, sv.P4);
+    auto rightCut = drawSegment(v, sv.P4, sv.O);
+    drawAxisLine(v, {D / 2, sv.L1}, sv.O);
+
+    // The seam shows where it faces the viewer: on cut 1's half (180 ... 270) or cut 2's (past 270).
+    const SmartPtr<vtapi::ICurve2D> topCurve = smallEnd->GetCurve2D();
+    const SmartPtr<vtapi::ICurve2D> cut1 = leftCut->GetCurve2D();
+    const SmartPtr<vtapi::ICurve2D> cut2 = rightCut->GetCurve2D();
+    const Point2D Xs{D / 2 + D / 2 * cosDeg(B), 0};
+    auto seam = [&](SmartPtr<vtapi::ICurve2D> cut) {
+        const auto S = v.geometry->MakeSegment(Xs.x, Xs.y, sv.Q.x, sv.Q.y);
+        const auto top = firstCrossing(S, topCurve);
+        const auto bottom = firstCrossing(S, cut);
+        if (top && bottom) drawSegment(v, *top, *bottom);
+    };
+    if (compare(B, 180) > 0 && compare(B, 270) < 0) seam(cut1);
+    else if (compare(B, 270) == 0) drawSegment(v, sv.O, {D / 2, sv.L1});
+    else if (compare(B, 270) > 0) seam(cut2);
+
+    const DimOptions options{{'A', 2}, {'D', 0}};
+    placeLinearDimension(v, diameterDimension(1, sv.P2, sv.P3, {(sv.P2.x + sv.P3.x) / 2, sv.P2.y + v.paper(15)}, options));
+    AngularDimension left1;
+    left1.vertex = sv.O;
+    left1.angle1 = 180 - sv.A;
+    left1.angle2 = 180;
+    left1.radius = 0.75 * (D / 2 - sv.P1.x);
+    left1.rays = std::make_pair(sv.O, sv.O);
+    left1.options = options;
+    placeAngularDimension(v, left1);
+    AngularDimension right2 = left1;
+    right2.angle1 = 0;
+    right2.angle2 = 90 - sv.A;
+    right2.radius = sv.P4.x - D / 2;
+    placeAngularDimension(v, right2);
+    // The apex angle's arc crosses the generatrices 40 % of the way from the higher trimmed end to
+    // the small end.
+    const double low = compare(sv.P4.y, sv.P1.y) > 0 ? sv.P4.y : sv.P1.y;
+    const double yh = low + 0.4 * (sv.P3.y - low);
+    if (const auto Rp = meet({0, yh}, 0, sv.P1, 90 - sv.a)) {
+        AngularDimension apex;
+        apex.vertex = sv.Q;
+        apex.angle1 = 270 - sv.a;
+        apex.angle2 = 270 + sv.a;
+        apex.radius = std::hypot(sv.Q.x - Rp->x, sv.Q.y - Rp->y);
+        apex.rays = std::make_pair(*Rp, Point2D{D - Rp->x, Rp->y});
+        apex.options = options;
+        placeAngularDimension(v, apex);
+    }
+    placeLinearDimension(v, linearDimension(2, sv.O, sv.P3, {sv.P4.x + v.paper(15), sv.L1 / 2}, options));
+}
+
+void drawTopView(const View& v, const SideView& sv, double B) {
+    const double D = sv.D, R = D / 2;
+    const Point2D C{R, R};
+    drawCircle(v, C, sv.d / 2);
+    const double ri = (sv.d - 2 * sv.s) / 2;
+    auto inner = drawCircle(v, C, ri);
+    auto leftArc = drawEllipseArc(v, C, R - sv.P1.x, R, 90, 270, 1);
+    auto rightArc = drawEllipseArc(v, C, sv.P4.x - R, R, 90, 270, 0);
+    drawAxisLine(v, {R, 0}, {R, D});
+    drawAxisLine(v, {sv.P1.x, R}, {sv.P4.x, R});
+
+    const Point2D Bp{R + R * cosDeg(B), R + R * sinDeg(B)};
+    const auto ray = v.geometry->MakeSegment(C.x, C.y, Bp.x, Bp.y);
+    std::optional<Point2D> E;
+    auto fromEdge = [&](SmartPtr<vtapi::IDrawingShape> edge) {
+        E = firstCrossing(ray, edge->GetCurve2D());
+        const auto I = firstCrossing(ray, inner->GetCurve2D());
+        if (E && I) drawSegment(v, *E, *I);
+    };
+    if (compare(B, 90) < 0 || compare(B, 270) > 0) fromEdge(rightArc);
+    else if (compare(B, 90) == 0) drawSegment(v, {R, R + ri}, {R, D});
+    else if (compare(B, 270) == 0) drawSegment(v, {R, R - ri}, {R, 0});
+    else fromEdge(leftArc);
+
+    for (double onAxis : {0.0, 180.0, 90.0, 270.0})
+        if (compare(B, onAxis) == 0) return;
+    if (!E) return;
+    AngularDimension angle;
+    angle.kind = compare(B, 90) < 0 ? 0 : compare(B, 180) < 0 ? 1 : 2;
+    angle.vertex = C;
+    angle.angle1 = 0;
+    angle.angle2 = B;
+    angle.radius = std::hypot(E->x - C.x, E->y - C.y) + v.paper(15);
+    angle.rays = std::make_pair(Point2D{sv.P4.x, R}, *E);
+    angle.options = {{'A', 2}, {'D', 0}};
+    placeAngularDimension(v, angle);
+}
+
+// The reference sizes of the development, by seam case and sector angle.
+void dimensionDevelopment(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, TeeSeamVariant variant,
+                          double B, std::optional<Point2D> M) {
+    const Point2D S = e.S, E = e.E, A1 = f.A1, A2 = f.A2;
+    auto horizontal = [&](Point2D a, Point2D b, double y) { placePatternSize(dev, 1, a, b, y); };
+    auto vertical = [&](Point2D a, Point2D b, double x) { placePatternSize(dev, 2, a, b, x); };
+    const double p15 = dev.paper(15), p20 = dev.paper(20), p30 = dev.paper(30);
+    const int t = f.halfTurn;
+
+    if (variant == TeeSeamVariant::SeamAtBeta || variant == TeeSeamVariant::SeamAt360MinusBeta) {
+        const Point2D J = e.junctions.front();
+        horizontal(E, S, t > 0 ? E.y + p30 : -p20);
+        horizontal(A1, A2, A1.y + p15);
+        horizontal(E, A1, t > 0 ? E.y + p15 : A1.y + p15);
+        if (t > 0) {
+            vertical(J, A1, E.x - p15);
+            vertical(J, E, E.x - p30);
+        } else if (t < 0) {
+            vertical(J, E, E.x - p15);
+            vertical(J, A1, E.x - p30);
+        } else {
+            vertical(J, E, E.x - p15);
+        }
+        return;
+    }
+
+    // Three pieces: outside the junctions the seam lies on cut 2 and the edge runs J90, J270;
+    // inside, on cut 1, and the edge runs J270, J90.
+    const bool outside = variant == TeeSeamVariant::SeamOutsideBetaRange;
+    const Point2D first = e.junctions[0], second = e.junctions[1];
+    const Point2D J90 = outside ? first : second, J270 = outside ? second : first;
+    const bool onAxis = outside ? compare(B, 0) == 0 : compare(B, 180) == 0;
+    Point2D J = J270;
+    if (outside) {
+        if (compare(B, 270) > 0) J = J90;
+        else if (t >= 0 && onAxis && M) J = *M;
+    } else if (compare(B, 180) >= 0) {
+        J = J90;
+    }
+    const Extremes x = extremesOf({S, first, second, E});
+    if (t < 0) {
+        horizontal(E, S, -p20);
+        horizontal(A1, A2, A1.y + p15);
+        if (!onAxis) horizontal(E, A1, A1.y + p15);
+        vertical(J, E, E.x - p15);
+        vertical(J, A1, E.x - p30);
+    } else if (t == 0) {
+        horizontal(A1, A2, A1.y + p15);
+        horizontal(E, S, A1.y + p30);
+        if (!onAxis) horizontal(E, A1, A1.y + p15);
+        if (outside || !onAxis) horizontal(x.left, x.right, -p20);
+        vertical(J, E, (outside ? J270.x : x.left.x) - p15);
+    } else {
+        horizontal(A1, A2, A1.y + p15);
+        if (!onAxis) horizontal(E, A1, E.y + p15);
+        horizontal(E, S, E.y + p30);
+        horizontal(x.left, x.right, outside ? -p20 : J.y - p20);
+        vertical(J, A1, x.left.x - p15);
+        vertical(J, E, x.left.x - p30);
+    }
+}
+
+}  // namespace
+
+void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, int number) {
+    // Each call draws the pipe it is handed; no other number names a pipe.
+    if (number != 1 && number != 2) return;
+    const stParams_Tee_Type4& tee = record->Params_Tee_Type4;
+    const stParams_SubPart& pipe = number == 1 ? tee.Left_Pipe : tee.Right_Pipe;
+    const double K = record->GetK();
+    const auto cones = geometry::completeTee4Cones(tee);
+    const auto cone = geometry::developTee4Pipe(tee, number, K);
+    const auto variant = geometry::teeSeamVariant(pipe.B, 90);
+    const auto side = cones && cone ? sideView(tee.D, tee.d, cones->L1, cones->A, cone->halfApex, tee.s) : std::nullopt;
+    if (!cones || !cone || !variant || !side) {
+        tellNotBuildable();
+        return;
+    }
+    const double D = tee.D, L1 = cones->L1, s = tee.s, B = pipe.B;
+    const ConeFrame f = coneFrame(*cone);
+
+    const DrawingContext ctx = openDrawing(document, pipe.Sheet);
+    auto viewsAt = [&](double m) {
+        const double block = L1 + D > f.Hd ? 100 + D * m + 40 + L1 * m : f.Hd * m + 100;
+        const double top = ctx.Hs - 50 - (ctx.Hs - (block + 50)) / 2;
+        const double x0 = 50 + (ctx.Ws - (D * m + 50 + 75 + f.Wd * m + 50)) / 2;
+        ConeViews v{{x0, top - L1 * m}, {x0, top - L1 * m - 40 - D * m}, {x0 + D * m + 75, top - f.Hd * m}, {}};
+        v.drawn = {onPaper(v.main, m, {-5 / m, -5 / m, D + 25 / m, L1 + 25 / m}),
+                   onPaper(v.top, m, {-5 / m, -5 / m, D + 5 / m, D + 5 / m}),
+                   onPaper(v.development, m, coneDevelopmentBox(m, f))};
+        return v;
+    };
+    const double m0 = Scale(ctx.Hs - 150 - 40, ctx.Ws - 100 - 75, D + f.Wd, std::max(L1 + D, f.Hd)).getDblScale();
+    const ConeSheet sheet =
+        planConeSheet(ctx.Ws, ctx.Hs, m0, viewsAt, pipe.idxDimMethod == 0, pipe.CountDims, f.Wd, {35.0});
+    const double m = sheet.m;
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), *side, B);
+    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), *side, B);
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
+    const DrawnConeEdge e = drawConeDevelopment(ctx, dev, *cone);
+    std::optional<Point2D> M;
+    if (*variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 0) == 0) M = placeSymmetryAxis(dev, f, e, 1);
+    if (*variant == TeeSeamVariant::SeamInsideBetaRange && compare(B, 180) == 0) M = placeSymmetryAxis(dev, f, e, 1);
+    dimensionDevelopment(dev, f, e, *variant, B, M);
+    placeSmallEndRadius(dev, f);
+    // The shelf drops below the tip where the first lip leans over it: past a half turn with the
+    // seam on the junction at 270° or just past it.
+    const bool leansOver = f.halfTurn >= 0 && (*variant == TeeSeamVariant::SeamAt360MinusBeta ||
+                                               (*variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 270) > 0));
+    placeConeThicknessLeader(dev, thicknessLeaderTip(dev, f, e), s, record->Material,
+                             leansOver ? ShelfSide::Below : ShelfSide::Above);
+    // With the seam on a junction the edge rises from E; otherwise its y is counted down from E.
+    const bool twoPieces = *variant == TeeSeamVariant::SeamAtBeta || *variant == TeeSeamVariant::SeamAt360MinusBeta;
+    drawEdgeTable(dev, f, e, pipe.idxDimMethod, pipe.CountDims, twoPieces,
+                  sheet.tables.empty() ? std::nullopt : std::optional<Point2D>(sheet.tables.front()));
+    finishDevelopmentView(dev);
+
+    PartTexts texts = partTexts(*record);
+    texts.marking = pipe.Marking;
+    texts.obozn = pipe.Obozn;
+    texts.name = pipe.Name;
+    texts.fileName = pipe.Name;
+    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);
+}

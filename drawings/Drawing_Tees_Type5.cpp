@@ -1,0 +1,233 @@
+// Tee 5's trunk: a frustum from the inlet D down to dtr, cut away on the branch's side by the plane
+// it shares with the branch. The side view with the cut and the seam, the plan with what is left
+// of the inlet's rim and the cut's curve, and the development unrolled from the seam: the cut's
+// edge between the azimuths β and 360° − β, the rim's arc round the rest.
+#include <cmath>
+#include <vector>
+
+#include "core/NumericHelpers.h"
+#include "core/Refusal.h"
+#include "core/Scale.h"
+#include "drawings/ConeDrawing.h"
+#include "drawings/ConicalJointDevelopment.h"
+#include "drawings/DrawingSkeleton.h"
+#include "drawings/Drawing_Tees.h"
+#include "geometry/Tee.h"
+#include "geometry/TeeConeJoint.h"
+
+using namespace drawing;
+using geometry::TeeSeamVariant;
+
+namespace {
+
+int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
+double sinDeg(double a) { return std::sin(degToRad(a)); }
+double cosDeg(double a) { return std::cos(degToRad(a)); }
+double tanDeg(double a) { return std::tan(degToRad(a)); }
+
+std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
+    std::vector<Point2D> found;
+    if (a && b) a->Intersect(found, b);
+    return found;
+}
+
+// The trunk's side view: the inlet on y = 0 from x = 0 to D, the small end on y = Ltr, the branch
+// on the left. The cut runs from F on the inlet up to P on the left generatrix at ψ to the axis.
+struct SideView {
+    double D, dtr, Ltr, s, a, psi, Dk, beta;
+    Point2D F, P, Q, A1, A2;
+};
+
+std::optional<SideView> sideView(const stParams_Tee_Type5& tee, double a, double psi, double Dk, double beta) {
+    SideView v{tee.D, tee.dtr, tee.Ltr, tee.s, a, psi, Dk, beta, {}, {}, {}, {}, {}};
+    const double D = tee.D;
+    v.F = {D / 2 + Dk / 2 * cosDeg(beta), 0};
+    const auto P = meet(v.F, 90 + psi, {0, 0}, 90 - a);
+    const auto Q = meet({0, 0}, 90 - a, {D, 0}, 90 + a);
+    if (!P || !Q) return std::nullopt;
+    v.P = *P, v.Q = *Q;
+    v.A1 = {D / 2 - tee.dtr / 2, tee.Ltr};
+    v.A2 = {D / 2 + tee.dtr / 2, tee.Ltr};
+    return v;
+}
+
+void drawMainView(const View& v, const SideView& sv, double B) {
+    const double D = sv.D;
+    auto cut = drawSegment(v, sv.F, sv.P);
+    drawSegment(v, sv.P, sv.A1);
+    auto smallEnd = drawSegment(v, sv.A1, sv.A2);
+    drawSegment(v, sv.A2, {D, 0});
+    drawSegment(v, {D, 0}, sv.F);
+    drawAxisLine(v, {D / 2, sv.Ltr}, {D / 2, 0});
+
+    // The seam faces the viewer past 180°: down its generatrix from the small end to the cut, or
+    // to the inlet where the generatrix passes the cut.
+    if (compare(B, 180) > 0) {
+        const double xB = D / 2 * cosDeg(B) + D / 2;
+        const auto seam = v.geometry->MakeSegment(sv.Q.x, sv.Q.y, xB, 0);
+        const auto top = crossings(seam, smallEnd->GetCurve2D());
+        const auto low = crossings(seam, cut->GetCurve2D());
+        const Point2D bottom = low.size() == 1 ? low.front() : Point2D{xB, 0};
+        if (!top.empty()) drawSegment(v, top.front(), bottom);
+    }
+
+    const DimOptions options{{'A', 2}, {'D', 0}};
+    placeLinearDimension(v, diameterDimension(1, sv.A1, sv.A2, {(sv.A1.x + sv.A2.x) / 2, sv.Ltr + v.paper(15)}, options));
+    AngularDimension cutAngle;
+    cutAngle.vertex = sv.F;
+    cutAngle.angle1 = 90 + sv.psi;
+    cutAngle.angle2 = 180;
+    cutAngle.radius = sv.F.x - sv.P.x;
+    cutAngle.rays = std::make_pair(sv.F, sv.F);
+    cutAngle.options = options;
+    placeAngularDimension(v, cutAngle);
+    const double yR = (sv.Ltr - sv.P.y) * 0.2 + sv.P.y;
+    if (const auto Rp = meet({0, 0}, 90 - sv.a, {0, yR}, 0)) {
+        AngularDimension apex;
+        apex.vertex = sv.Q;
+        apex.angle1 = 270 - sv.a;
+        apex.angle2 = 270 + sv.a;
+        apex.radius = std::hypot(sv.Q.x - Rp->x, sv.Q.y - Rp->y);
+        apex.rays = std::make_pair(*Rp, Point2D{D - Rp->x, Rp->y});
+        apex.options = options;
+        placeAngularDimension(v, apex);
+    }
+    placeLinearDimension(v, linearDimension(2, {D, 0}, sv.A2, {D + v.paper(15), sv.Ltr / 2}, options));
+    placeLinearDimension(v, linearDimension(1, sv.F, {D, 0}, {(sv.F.x + D) / 2, -v.paper(15)}, options));
+}
+
+void drawTopView(const View& v, const SideView& sv, double B) {
+    const double D = sv.D, R = D / 2;
+    const Point2D C{R, R};
+    drawCircle(v, C, sv.dtr / 2);
+    drawCircle(v, C, (sv.dtr - 2 * sv.s) * 0.5);
+
+    // Where the cut leaves the inlet's rim, above and below the axis; the cut, seen from above,
+    // from the one through (xP, D/2) to the other.
+    const auto ends = crossings(v.geometry->MakeLine(sv.F.x, 0, 90), v.geometry->MakeCircle(C.x, C.y, R));
+    SmartPtr<vtapi::ICurve2D> cutCurve;
+    std::optional<Point2D> Fu;
+    if (ends.size() == 2) {
+        const bool firstUpper = compare(ends[0].y, ends[1].y) > 0;
+        Fu = firstUpper ? ends[0] : ends[1];
+        const Point2D Fl = firstUpper ? ends[1] : ends[0];
+        drawArc(v, C, R, *Fu, Fl, 1);
+        std::vector<Point2D> curve(21);
+        curve[0] = Fl;
+        curve[20] = *Fu;
+        curve[10] = {sv.P.x, R};
+        bool whole = true;
+        for (int i = 1; i <= 9; ++i) {
+            const double yi = i * (sv.P.y / 10);
+            const double xi = sv.F.x - yi * tanDeg(sv.psi);
+            const double ri = R - yi * tanDeg(sv.a);
+            const double q = ri * ri - (xi - R) * (xi - R);
+            if (!(q >= 0)) whole = false;
+            const double h = std::sqrt(std::max(q, 0.0));
+            curve[static_cast<size_t>(i)] = {xi, R - h};
+            curve[static_cast<size_t>(20 - i)] = {xi, R + h};
+        }
+        if (whole) cutCurve = drawPointCurve(v, curve)->GetCurve2D();
+    }
+    drawAxisLine(v, {R, 0}, {R, D});
+    drawAxisLine(v, {sv.P.x, R}, {D, R});
+
+    const double ri = (sv.dtr - 2 * sv.s) / 2;
+    const Point2D I{R + cosDeg(B) * ri, R + sinDeg(B) * ri};
+    const Point2D Bp{R * cosDeg(B) + R, R * sinDeg(B) + R};
+    std::optional<Point2D> outer;
+    const double a = Fu ? v.geometry->AngleOfLine(C.x, C.y, Fu->x, Fu->y) : 180.0;
+    if (compare(B, a) < 0 || compare(B, 360 - a) > 0) {
+        outer = Bp;
+    } else {
+        const auto found = crossings(v.geometry->MakeSegment(C.x, C.y, Bp.x, Bp.y), cutCurve);
+        if (found.size() == 1) outer = found.front();
+    }
+    // No seam line where the seam meets the cut's curve other than once, and no angle to it.
+    if (!outer) return;
+    drawSegment(v, I, *outer);
+    for (double onAxis : {0.0, 180.0, 90.0, 270.0})
+        if (compare(B, onAxis) == 0) return;
+    AngularDimension angle;
+    angle.kind = compare(B, 90) < 0 ? 0 : compare(B, 180) < 0 ? 1 : 2;
+    angle.vertex = C;
+    angle.angle1 = 0;
+    angle.angle2 = B;
+    angle.radius = R + v.paper(15);
+    angle.rays = std::make_pair(Point2D{D, R}, *outer);
+    angle.options = {{'A', 2}, {'D', 0}};
+    placeAngularDimension(v, angle);
+}
+
+void dimensionDevelopment(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, TeeSeamVariant variant,
+                          double B) {
+    const Point2D S = e.S, E = e.E, A1 = f.A1, A2 = f.A2;
+    const int t = f.halfTurn;
+    const double p15 = dev.paper(15), p20 = dev.paper(20), p30 = dev.paper(30);
+    placePatternSize(dev, 1, E, S, t > 0 ? E.y + p30 : -p20);
+    placePatternSize(dev, 1, A1, A2, A1.y + p15);
+    // On the symmetry axis the end edge's width repeats the start edge's.
+    const bool onAxis = (variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 0) == 0) ||
+                        (variant == TeeSeamVariant::SeamInsideBetaRange && compare(B, 180) == 0);
+    if (!onAxis) placePatternSize(dev, 1, E, A1, t > 0 ? E.y + p15 : A1.y + p15);
+    // At a half turn the end edge lies flat and has no height.
+    if (t != 0) placePatternSize(dev, 2, E, A1, variant == TeeSeamVariant::SeamInsideBetaRange ? E.x - p15 : -p15);
+}
+
+}  // namespace
+
+void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    const stParams_Tee_Type5& tee = record->Params_Tee_Type5;
+    const stParams_SubPart& trunkPart = tee.Trunk;
+    const double K = record->GetK();
+    const auto joint = geometry::completeTee5ConeJoint(geometry::tee5JointInput(tee));
+    const auto trunk = geometry::developTee5Trunk(tee, K);
+    const auto variant = trunk ? geometry::teeSeamVariant(trunkPart.B, trunk->beta) : std::nullopt;
+    const auto side = joint && trunk ? sideView(tee, joint->alpha, joint->phi, joint->P, trunk->beta) : std::nullopt;
+    if (!joint || !trunk || !variant || !side) {
+        tellNotBuildable();
+        return;
+    }
+    const double D = tee.D, Ltr = tee.Ltr, s = tee.s, B = trunkPart.B;
+    const ConeFrame f = coneFrame(*trunk);
+
+    const DrawingContext ctx = openDrawing(document, trunkPart.Sheet);
+    auto viewsAt = [&](double m) {
+        const double block = D + Ltr > f.Hd ? 100 + D * m + 55 + Ltr * m : f.Hd * m + 100;
+        const double top = ctx.Hs - 50 - (ctx.Hs - (block + 50)) * 0.5;
+        const double x0 = (ctx.Ws - (D * m + 50 + 75 + f.Wd * m + 50)) * 0.5 + 50;
+        ConeViews v{{x0, top - Ltr * m}, {x0, top - Ltr * m - 55 - D * m}, {x0 + D * m + 75, top - f.Hd * m}, {}};
+        v.drawn = {onPaper(v.main, m, {-5 / m, -25 / m, D + 25 / m, Ltr + 25 / m}),
+                   onPaper(v.top, m, {-5 / m, -5 / m, D + 5 / m, D + 5 / m}),
+                   onPaper(v.development, m, coneDevelopmentBox(m, f))};
+        return v;
+    };
+    const double m0 = Scale(ctx.Hs - 150 - 55, ctx.Ws - 100 - 75, D + f.Wd, std::max(D + Ltr, f.Hd)).getDblScale();
+    const ConeSheet sheet =
+        planConeSheet(ctx.Ws, ctx.Hs, m0, viewsAt, trunkPart.idxDimMethod == 0, trunkPart.CountDims, f.Wd, {35.0});
+    const double m = sheet.m;
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), *side, B);
+    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), *side, B);
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
+    const DrawnConeEdge e = drawConeDevelopment(ctx, dev, *trunk);
+    if ((*variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 0) == 0) ||
+        (*variant == TeeSeamVariant::SeamInsideBetaRange && compare(B, 180) == 0))
+        placeSymmetryAxis(dev, f, e, 1);
+    dimensionDevelopment(dev, f, e, *variant, B);
+    placeSmallEndRadius(dev, f);
+    // With the seam at 360° − β the rim's arc comes first and, past a half turn, leans over the tip.
+    const bool leansOver = f.halfTurn >= 0 && *variant == TeeSeamVariant::SeamAt360MinusBeta;
+    placeConeThicknessLeader(dev, thicknessLeaderTip(dev, f, e), s, record->Material,
+                             leansOver ? ShelfSide::Below : ShelfSide::Above);
+    drawEdgeTable(dev, f, e, trunkPart.idxDimMethod, trunkPart.CountDims, false,
+                  sheet.tables.empty() ? std::nullopt : std::optional<Point2D>(sheet.tables.front()));
+    finishDevelopmentView(dev);
+
+    PartTexts texts = partTexts(*record);
+    texts.marking = trunkPart.Marking;
+    texts.obozn = trunkPart.Obozn;
+    texts.name = trunkPart.Name;
+    texts.fileName = trunkPart.Name;
+    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);
+}

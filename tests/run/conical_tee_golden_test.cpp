@@ -1,0 +1,63 @@
+// The conical tee drawings through tesmar-run against kept pictures: tee 4's two pipes and tee
+// 5's trunk with the panels' defaults, one start-up per tee (a change in the geometry or in the
+// development's mark-up shows as a picture a person can compare).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/temp_folder.h"
+#include "support/run_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGolden = fs::path(TESMAR_SOURCE_DIR) / "tests" / "run" / "golden";
+
+std::string contentsOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// With TESMAR_UPDATE_GOLDEN=1 the kept pictures are rewritten from this build instead.
+TEST(ConicalTeeGoldenPictures, TeeFoursPipesAndTeeFivesTrunkAreTheirKeptPictures) {
+    const bool update = std::getenv("TESMAR_UPDATE_GOLDEN") != nullptr;
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::pair<std::string, std::string>> pictures;  // saved file -> kept name
+    } runs[] = {
+        // The right pipe's seam on the junction at 270°, the left one's at the panel's 0°.
+        {{"--set", "301=Патрубок правый", "--set", "321=270", "254"},
+         {{"Патрубок левый.zdr.svg", "tee_254_left.svg"}, {"Патрубок правый.zdr.svg", "tee_254_right.svg"}}},
+        {{"255"}, {{"Ствол.zdr.svg", "tee_255_trunk.svg"}}},
+    };
+    for (const auto& run : runs) {
+        testhost::TempFolder dir("tesmar-tee-golden");
+        std::vector<std::string> args{"--out", dir.path.string()};
+        args.insert(args.end(), run.args.begin(), run.args.end());
+        const ProcessResult r = runProcess(std::string(TESMAR_BUILD_DIR) + "/tesmar-run", args);
+        ASSERT_EQ(r.status, 0) << run.args.back() << ": " << r.err;
+        for (const auto& [saved, keptName] : run.pictures) {
+            const fs::path picture = dir.path / fs::u8path(saved);
+            ASSERT_TRUE(fs::exists(picture)) << saved;
+            const fs::path kept = kGolden / keptName;
+            if (update) {
+                fs::copy_file(picture, kept, fs::copy_options::overwrite_existing);
+                continue;
+            }
+            if (contentsOf(picture) != contentsOf(kept)) {
+                const fs::path fresh = fs::temp_directory_path() / (keptName + ".new.svg");
+                fs::copy_file(picture, fresh, fs::copy_options::overwrite_existing);
+                ADD_FAILURE() << "the drawing " << saved << " differs from " << kept << "; this build's picture is "
+                              << fresh << " (compare them; rerun with TESMAR_UPDATE_GOLDEN=1 to keep it)";
+            }
+        }
+    }
+}
+
+}  // namespace
