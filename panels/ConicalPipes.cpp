@@ -303,37 +303,7 @@ std::wstring coneDimPicture(const std::wstring& folder, int command, int dimMeth
 // ---- The panel.
 
 ConicalPipes::ConicalPipes(bool isEditMode, int command, TesmarBuilder* record)
-    : Shell(*this, kKind, kTypes, isEditMode, command, record) {}
-
-void ConicalPipes::CreatePropertyPanel() { Shell.createPropertyPanel(); }
-
-// ---- Events.
-
-bool ConicalPipes::ButtonClick(int button) { return Shell.buttonClick(button); }
-
-void ConicalPipes::ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control) {
-    Shell.changeControlValue(control);
-}
-
-void ConicalPipes::ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command) {
-    Shell.controlCommand(control, command);
-}
-
-bool ConicalPipes::ButtonUpdate(int button, bool& enable, int& check) { return Shell.buttonUpdate(button, enable, check); }
-
-bool ConicalPipes::ChangeTheme(vtapi::vtThemeEnum theme) { return Shell.changeTheme(theme); }
-
-bool ConicalPipes::FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) { return Shell.filterObjects3D(); }
-
-bool ConicalPipes::PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) {
-    return Shell.placementChanged3D();
-}
-
-bool ConicalPipes::EndProcess3D() { return Shell.endProcess3D(); }
-
-bool ConicalPipes::PlacementChanged2D(double, double, double, bool) { return Shell.placementChanged2D(); }
-
-bool ConicalPipes::EndProcess2D() { return Shell.endProcess2D(); }
+    : ShellPanel(*this, kKind, kTypes, isEditMode, command, record) {}
 
 // ---- Helpers.
 
@@ -416,11 +386,5 @@ ConeEntries ConicalPipes::readEntries(int command) const {
 bool ConicalPipes::IsValidParams() { return checkCone(readEntries(Shell.command())).empty(); }
 
 std::wstring ConicalPipes::GetErrorText() { return checkCone(readEntries(Shell.command())).text(); }
-
-int ConicalPipes::get_idxK(const std::wstring& text) { return kModeIndex(text); }
-
-vtapi::vtDocumentFormatEnum ConicalPipes::getDocumentFormatEnum() {
-    return documentFormatOf(Shell.controls().listText(kIds.sheet.format));
-}
 
 double ConicalPipes::bendRadius(int command) const { return coneBendRadius(readEntries(command)); }

@@ -161,41 +161,7 @@ std::wstring cylinderDimPicture(const std::wstring& folder, int command, int dim
 // ---- The panel.
 
 CylindricalPipes::CylindricalPipes(bool isEditMode, int command, TesmarBuilder* record)
-    : Shell(*this, kKind, kTypes, isEditMode, command, record) {}
-
-void CylindricalPipes::CreatePropertyPanel() { Shell.createPropertyPanel(); }
-
-// ---- Events.
-
-bool CylindricalPipes::ButtonClick(int button) { return Shell.buttonClick(button); }
-
-void CylindricalPipes::ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control) {
-    Shell.changeControlValue(control);
-}
-
-void CylindricalPipes::ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command) {
-    Shell.controlCommand(control, command);
-}
-
-bool CylindricalPipes::ButtonUpdate(int button, bool& enable, int& check) {
-    return Shell.buttonUpdate(button, enable, check);
-}
-
-bool CylindricalPipes::ChangeTheme(vtapi::vtThemeEnum theme) { return Shell.changeTheme(theme); }
-
-bool CylindricalPipes::FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) {
-    return Shell.filterObjects3D();
-}
-
-bool CylindricalPipes::PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) {
-    return Shell.placementChanged3D();
-}
-
-bool CylindricalPipes::EndProcess3D() { return Shell.endProcess3D(); }
-
-bool CylindricalPipes::PlacementChanged2D(double, double, double, bool) { return Shell.placementChanged2D(); }
-
-bool CylindricalPipes::EndProcess2D() { return Shell.endProcess2D(); }
+    : ShellPanel(*this, kKind, kTypes, isEditMode, command, record) {}
 
 // ---- Helpers.
 
@@ -272,8 +238,3 @@ bool CylindricalPipes::IsValidParams() { return checkCylinder(readEntries()).emp
 
 std::wstring CylindricalPipes::GetErrorText() { return checkCylinder(readEntries()).text(); }
 
-int CylindricalPipes::get_idxK(const std::wstring& text) { return kModeIndex(text); }
-
-vtapi::vtDocumentFormatEnum CylindricalPipes::getDocumentFormatEnum() {
-    return documentFormatOf(Shell.controls().listText(kIds.sheet.format));
-}

@@ -7,6 +7,7 @@
 #include "core/TesmarBuilder.h"
 #include "host/vtapi.h"
 #include "panels/ErrorList.h"
+#include "panels/ShellPanel.h"
 #include "panels/SinglePartShell.h"
 
 // What the rules of a cylindrical pipe look at. `method` is the position of the chosen
@@ -39,45 +40,24 @@ std::wstring cylinderTypePicture(const std::wstring& libraryFolder, int command,
 std::wstring cylinderDimPicture(const std::wstring& libraryFolder, int command, int dimMethod,
                                 vtapi::vtThemeEnum theme);
 
-class CylindricalPipes {
+class CylindricalPipes
+    : public ShellPanel<CylindricalPipes, SinglePartShell<CylindricalPipes, stParams_CylindricalPipes_Type1,
+        stParams_CylindricalPipes_Type2, stParams_CylindricalPipes_Type3, stParams_CylindricalPipes_Type4,
+        stParams_CylindricalPipes_Type5>> {
 public:
-    // Keeps the three; holds no host object yet and makes no host call.
+    // Keeps the three; holds no host object yet and makes no host call. CreatePropertyPanel then
+    // builds and runs the panel; the record's result is PPR_OK only after OK, with Command the type
+    // shown at that moment.
     CylindricalPipes(bool isEditMode, int command, TesmarBuilder* record);
-    CylindricalPipes(const CylindricalPipes&) = delete;
-    CylindricalPipes& operator=(const CylindricalPipes&) = delete;
-
-    // Builds and runs the panel; returns when it has ended. The record's result is PPR_OK only
-    // after OK, with Command the type shown at that moment.
-    void CreatePropertyPanel();
-
-    // ---- The host's events.
-    bool ButtonClick(int button);
-    void ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control);
-    void ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command);
-    bool ButtonUpdate(int button, bool& enable, int& check);
-    bool ChangeTheme(vtapi::vtThemeEnum theme);
-    bool FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>& object);
-    bool PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>& object);
-    bool EndProcess3D();
-    bool PlacementChanged2D(double x, double y, double angle, bool flag);
-    bool EndProcess2D();
 
     // ---- Helpers reading the panel's controls.
     std::wstring GetPathSlideParams(int command, vtapi::vtThemeEnum theme);
     std::wstring GetPathDimSlide(int command, vtapi::vtThemeEnum theme);
     bool IsValidParams();
     std::wstring GetErrorText();
-    int get_idxK(const std::wstring& text);
-    vtapi::vtDocumentFormatEnum getDocumentFormatEnum();
     // The radius the automatic neutral-layer coefficient follows, for a type's shell.
     double bendRadius(int command) const;
 
 private:
     CylinderEntries readEntries() const;
-
-    // The panel's life cycle, its type switch and value boxes; it releases every host object and
-    // handler when the panel is deleted.
-    SinglePartShell<CylindricalPipes, stParams_CylindricalPipes_Type1, stParams_CylindricalPipes_Type2,
-                    stParams_CylindricalPipes_Type3, stParams_CylindricalPipes_Type4, stParams_CylindricalPipes_Type5>
-        Shell;
 };

@@ -5,6 +5,8 @@
 // reducing elbow, what it keeps current beyond that (its sizes and its sector grid).
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,9 +17,77 @@
 #include "host/vtapi.h"
 #include "panels/ErrorList.h"
 #include "panels/MultiPartShell.h"
+#include "panels/ShellPanel.h"
 
 // The pieces in the order of the part list.
 enum class ElbowPiece { HalfSector1, HalfSector2, Sectors };
+
+// The three pieces of an elbow whose pieces are each one part file carrying its type variable, in
+// the order of the part list. Their designation and name boxes run on from the first piece's;
+// `dims` are each piece's dimensioning boxes, none where the pieces' curves are not dimensioned.
+template <class Record, class Part>
+std::array<PartPage<Record, Part>, 3> elbowPieces(
+    int designation, int name, const std::array<DimensioningIds, 3>& dims = {{{0, 0}, {0, 0}, {0, 0}}},
+    std::span<const std::wstring> dimMethods = {}) {
+    return {{
+        {.block = &Record::Half_Sector_1, .item = L"Полусектор поз.1", .newName = L"Полусектор 1", .subPartType = 1,
+         .designation = designation, .name = name, .sheet = {470, 471, 472, 473, 474, 475, 476, 477, 478},
+         .dims = dims[0], .dimMethods = dimMethods},
+        {.block = &Record::Half_Sector_2, .item = L"Полусектор поз.2", .newName = L"Полусектор 2", .subPartType = 2,
+         .designation = designation + 1, .name = name + 1, .sheet = {479, 480, 481, 482, 483, 484, 485, 486, 487},
+         .dims = dims[1], .dimMethods = dimMethods},
+        {.block = &Record::Sector, .item = L"Сектор поз.3", .newName = L"Сектор", .subPartType = 3,
+         .designation = designation + 2, .name = name + 2, .sheet = {488, 489, 490, 491, 492, 493, 494, 495, 496},
+         .dims = dims[2], .dimMethods = dimMethods},
+    }};
+}
+
+// A value a piece shows: to 0.01, halves away from zero.
+inline double shownValue(double value) { return std::round(value * 100.0) / 100.0; }
+
+// Writes a read-only box of a piece's view.
+inline void showBox(const PanelControls& controls, int id, double value) {
+    if (auto box = controls.get<vtapi::INumericEditControl>(id)) box->SetValue(value);
+}
+
+// The segment of the completed elbow a piece is cut as.
+template <class Elbow>
+const auto& pieceSegment(const Elbow& elbow, ElbowPiece piece) {
+    return piece == ElbowPiece::HalfSector1 ? elbow.halfSector1
+           : piece == ElbowPiece::HalfSector2 ? elbow.halfSector2
+                                              : elbow.sector;
+}
+
+// What a piece of a shaped elbow shows of its cut, whatever the section: its height along the
+// outer side, the corner radius and its cut angles (the sector's two).
+template <class Boxes, class Segment>
+void showShapedCut(const PanelControls& controls, const Boxes& boxes, const Segment& segment, double Rv) {
+    showBox(controls, boxes.H, shownValue(segment.height));
+    showBox(controls, boxes.Rv, Rv);
+    showBox(controls, boxes.C1, segment.cut1);
+    if (boxes.C2) showBox(controls, boxes.C2, segment.cut2);
+}
+
+// The pictures of a segmented elbow's parts, in its type's folder below "Images/Params/Taps".
+struct ElbowPictures {
+    const wchar_t* type;  // "Type2"
+    const wchar_t* whole;
+    const wchar_t* halfSector;
+    const wchar_t* sector;
+};
+// The picture of the part shown (-1 the whole elbow, else the piece) with that ending (the theme's,
+// after a variant where the elbow has them); the type's folder itself for any other part.
+inline std::wstring elbowPartPicture(const std::wstring& libraryFolder, const ElbowPictures& pictures, int part,
+                                     const std::wstring& ending) {
+    const std::wstring path = libraryFolder + L"/Images/Params/Taps/" + pictures.type + L"/96/";
+    switch (part) {
+    case -1: return path + pictures.whole + ending;
+    case 0:
+    case 1: return path + pictures.halfSector + ending;
+    case 2: return path + pictures.sector + ending;
+    default: return path;
+    }
+}
 
 template <class Record, class Part>
 struct ElbowKind {
@@ -47,75 +117,60 @@ struct ElbowKind {
 };
 
 template <class Record, class Part>
-class ElbowPanel {
+class ElbowPanel
+    : public ShellPanel<ElbowPanel<Record, Part>, MultiPartShell<ElbowPanel<Record, Part>, Record, Part>> {
+    using Frame = ShellPanel<ElbowPanel, MultiPartShell<ElbowPanel, Record, Part>>;
+
 public:
     // Keeps the kind and the three; holds no host object yet and makes no host call.
+    // CreatePropertyPanel builds and runs the panel; the pieces' files reach the record before the
+    // panel shows (empty for a new elbow).
     ElbowPanel(const ElbowKind<Record, Part>& kind, bool isEditMode, int command, TesmarBuilder* record)
-        : kind_(kind), shell_(*this, kind.shell, isEditMode, command, record) {}
-    ElbowPanel(const ElbowPanel&) = delete;
-    ElbowPanel& operator=(const ElbowPanel&) = delete;
+        : Frame(*this, kind.shell, isEditMode, command, record), kind_(kind) {}
 
-    // Builds and runs the panel; returns when it has ended. The pieces' files reach the record
-    // before the panel shows (empty for a new elbow).
-    void CreatePropertyPanel() { shell_.createPropertyPanel(); }
-
-    // ---- The host's events.
-    bool ButtonClick(int button) { return shell_.buttonClick(button); }
+    // After the shell: a piece chosen shows what the elbow makes of it, and the kind keeps its own
+    // values current.
     void ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control) {
-        shell_.changeControlValue(control);
-        if (!control || shell_.command() != kind_.shell.command) return;
+        Shell.changeControlValue(control);
+        if (!control || Shell.command() != kind_.shell.command) return;
         const int id = control->GetId();
         if (id == kind_.shell.components.partList) {
-            const int part = shell_.currentPart();
-            if (part >= 0 && kind_.showPiece) kind_.showPiece(shell_.controls(), entries(), static_cast<ElbowPiece>(part));
+            const int part = Shell.currentPart();
+            if (part >= 0 && kind_.showPiece)
+                kind_.showPiece(Shell.controls(), entries(), static_cast<ElbowPiece>(part));
         }
-        if (kind_.changed) kind_.changed(shell_.controls(), id, entries());
+        if (kind_.changed) kind_.changed(Shell.controls(), id, entries());
     }
-    void ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command) {
-        shell_.controlCommand(control, command);
-    }
-    bool ButtonUpdate(int button, bool& enable, int& check) { return shell_.buttonUpdate(button, enable, check); }
-    bool ChangeTheme(vtapi::vtThemeEnum theme) {
-        shell_.changeTheme(theme);
-        return true;
-    }
-    bool FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) { return shell_.filterObjects3D(); }
-    bool PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) { return shell_.placementChanged3D(); }
-    bool EndProcess3D() { return shell_.endProcess3D(); }
-    bool PlacementChanged2D(double, double, double, bool) { return shell_.placementChanged2D(); }
-    bool EndProcess2D() { return shell_.endProcess2D(); }
 
     // ---- What the shell asks of the kind.
     std::wstring GetPathSlideParams(int, vtapi::vtThemeEnum theme) {
         if (!kind_.typePicture) return {};
-        return kind_.typePicture(libraryFolder(), shell_.currentPart(), shell_.method(), theme);
+        return kind_.typePicture(libraryFolder(), Shell.currentPart(), Shell.method(), theme);
     }
     std::wstring GetPathDimSlide(int, vtapi::vtThemeEnum theme) {
         if (!kind_.dimPicture) return {};
-        const int part = shell_.currentPart();
+        const int part = Shell.currentPart();
         int dimMethod = -1;
         const auto pieces = kind_.shell.components.parts;
         if (part >= 0 && part < static_cast<int>(pieces.size())) {
             const auto& piece = pieces[static_cast<size_t>(part)];
-            dimMethod = indexOfTranslated(shell_.controls().listText(piece.dims.method),
+            dimMethod = indexOfTranslated(Shell.controls().listText(piece.dims.method),
                                           {piece.dimMethods.begin(), piece.dimMethods.end()});
         }
         return kind_.dimPicture(libraryFolder(), part, dimMethod, theme);
     }
-    bool IsValidParams() { return shell_.command() == kind_.shell.command && kind_.check(entries()).empty(); }
+    bool IsValidParams() { return Shell.command() == kind_.shell.command && kind_.check(entries()).empty(); }
     std::wstring GetErrorText() { return kind_.check(entries()).text(); }
-    int get_idxK(const std::wstring& text) { return kModeIndex(text); }
-    vtapi::vtDocumentFormatEnum getDocumentFormatEnum(const std::wstring& text) { return documentFormatOf(text); }
 
     void addOwnControl(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
                        const fields::FieldRow<Record>& row) {
-        if (kind_.addOwn) kind_.addOwn(controls, page, row, shell_.parts().repeated());
+        if (kind_.addOwn) kind_.addOwn(controls, page, row, Shell.parts().repeated());
     }
     void opened(bool editing) {
-        if (kind_.opened) kind_.opened(shell_.controls(), entries(), editing);
+        if (kind_.opened) kind_.opened(Shell.controls(), entries(), editing);
     }
     void handOverOwn(TesmarBuilder&, Record& record) {
-        if (kind_.handOverOwn) kind_.handOverOwn(shell_.controls(), record);
+        if (kind_.handOverOwn) kind_.handOverOwn(Shell.controls(), record);
     }
 
 private:
@@ -125,13 +180,12 @@ private:
 
     // Every value of the elbow as its boxes hold them now, with the sheet's thickness.
     Record entries() const {
-        Record e = shell_.read();
-        if (kind_.shell.material) e.s = shell_.controls().value(kind_.shell.material->thickness);
+        Record e = Shell.read();
+        if (kind_.shell.material) e.s = Shell.controls().value(kind_.shell.material->thickness);
         return e;
     }
 
+    using Frame::Shell;
+
     const ElbowKind<Record, Part>& kind_;
-    // The panel's life cycle, its part switch and every box; it releases every host object and
-    // handler when the panel is deleted.
-    MultiPartShell<ElbowPanel, Record, Part> shell_;
 };

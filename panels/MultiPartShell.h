@@ -243,11 +243,8 @@ public:
         return true;
     }
 
-    bool filterObjects3D() const { return shell_.filterObjects3D(); }
-    bool placementChanged3D() const { return shell_.placementChanged3D(); }
-    bool endProcess3D() const { return shell_.endProcess3D(); }
-    bool placementChanged2D() const { return shell_.placementChanged2D(); }
-    bool endProcess2D() const { return shell_.endProcess2D(); }
+    // The life cycle under the pages, which answers the placement processes' events.
+    const PanelShell& frame() const { return shell_; }
 
     // ---- What the panel's rules, pictures and own dependent values read.
 

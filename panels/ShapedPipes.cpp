@@ -135,37 +135,7 @@ std::wstring shapedTypePicture(const std::wstring& folder, int command, int meth
 // ---- The panel.
 
 ShapedPipes::ShapedPipes(bool isEditMode, int command, TesmarBuilder* record)
-    : Shell(*this, kKind, kTypes, isEditMode, command, record) {}
-
-void ShapedPipes::CreatePropertyPanel() { Shell.createPropertyPanel(); }
-
-// ---- Events.
-
-bool ShapedPipes::ButtonClick(int button) { return Shell.buttonClick(button); }
-
-void ShapedPipes::ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control) {
-    Shell.changeControlValue(control);
-}
-
-void ShapedPipes::ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command) {
-    Shell.controlCommand(control, command);
-}
-
-bool ShapedPipes::ButtonUpdate(int button, bool& enable, int& check) { return Shell.buttonUpdate(button, enable, check); }
-
-bool ShapedPipes::ChangeTheme(vtapi::vtThemeEnum theme) { return Shell.changeTheme(theme); }
-
-bool ShapedPipes::FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) { return Shell.filterObjects3D(); }
-
-bool ShapedPipes::PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) {
-    return Shell.placementChanged3D();
-}
-
-bool ShapedPipes::EndProcess3D() { return Shell.endProcess3D(); }
-
-bool ShapedPipes::PlacementChanged2D(double, double, double, bool) { return Shell.placementChanged2D(); }
-
-bool ShapedPipes::EndProcess2D() { return Shell.endProcess2D(); }
+    : ShellPanel(*this, kKind, kTypes, isEditMode, command, record) {}
 
 // ---- Helpers.
 
@@ -223,11 +193,5 @@ bool ShapedPipes::IsValidParams() {
 }
 
 std::wstring ShapedPipes::GetErrorText() { return checkShaped(readEntries(Shell.command())).text(); }
-
-int ShapedPipes::get_idxK(const std::wstring& text) { return kModeIndex(text); }
-
-vtapi::vtDocumentFormatEnum ShapedPipes::getDocumentFormatEnum() {
-    return documentFormatOf(Shell.controls().listText(kKind.ids.sheet.format));
-}
 
 double ShapedPipes::bendRadius(int command) const { return shapedBendRadius(readEntries(command)); }

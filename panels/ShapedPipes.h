@@ -8,6 +8,7 @@
 #include "core/TesmarBuilder.h"
 #include "host/vtapi.h"
 #include "panels/ErrorList.h"
+#include "panels/ShellPanel.h"
 #include "panels/SinglePartShell.h"
 
 // What the rules of a shaped pipe look at. `method` is the position of the polygon's construction
@@ -52,43 +53,22 @@ double shapedBendRadius(const ShapedEntries& entries);
 // Picture of a type; the polygon's by its method (as above).
 std::wstring shapedTypePicture(const std::wstring& libraryFolder, int command, int method, vtapi::vtThemeEnum theme);
 
-class ShapedPipes {
+class ShapedPipes
+    : public ShellPanel<ShapedPipes, SinglePartShell<ShapedPipes, stParams_ShapedPipes_Rect,
+        stParams_ShapedPipes_Polygon, stParams_ShapedPipes_FlatOval>> {
 public:
-    // Keeps the three; holds no host object yet and makes no host call.
+    // Keeps the three; holds no host object yet and makes no host call. CreatePropertyPanel then
+    // builds and runs the panel; the record's result is PPR_OK only after OK, with Command the type
+    // shown at that moment and only that type's block written.
     ShapedPipes(bool isEditMode, int command, TesmarBuilder* record);
-    ShapedPipes(const ShapedPipes&) = delete;
-    ShapedPipes& operator=(const ShapedPipes&) = delete;
-
-    // Builds and runs the panel; returns when it has ended. The record's result is PPR_OK only
-    // after OK, with Command the type shown at that moment and only that type's block written.
-    void CreatePropertyPanel();
-
-    // ---- The host's events.
-    bool ButtonClick(int button);
-    void ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control);
-    void ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command);
-    bool ButtonUpdate(int button, bool& enable, int& check);
-    bool ChangeTheme(vtapi::vtThemeEnum theme);
-    bool FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>& object);
-    bool PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>& object);
-    bool EndProcess3D();
-    bool PlacementChanged2D(double x, double y, double angle, bool flag);
-    bool EndProcess2D();
 
     // ---- Helpers reading the panel's controls.
     std::wstring GetPathSlideParams(int command, vtapi::vtThemeEnum theme);
     bool IsValidParams();
     std::wstring GetErrorText();
-    int get_idxK(const std::wstring& text);
-    vtapi::vtDocumentFormatEnum getDocumentFormatEnum();
     // The radius the automatic neutral-layer coefficient follows, for a type as the panel shows it.
     double bendRadius(int command) const;
 
 private:
     ShapedEntries readEntries(int command) const;
-
-    // The panel's life cycle, its type switch and value boxes; it releases every host object and
-    // handler when the panel is deleted.
-    SinglePartShell<ShapedPipes, stParams_ShapedPipes_Rect, stParams_ShapedPipes_Polygon, stParams_ShapedPipes_FlatOval>
-        Shell;
 };

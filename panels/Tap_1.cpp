@@ -4,8 +4,6 @@
 // the pictures are here.
 #include "panels/Tap_1.h"
 
-#include <cmath>
-
 #include "core/ParamFields_Taps.h"
 #include "geometry/Elbow.h"
 #include "panels/CylindricalPipes.h"
@@ -16,25 +14,8 @@ constexpr int kCommand = 271;
 
 using fields::Elbow1Block;
 
-// The pieces in the order of the part list; each part file carries its type variable.
-const PartPage<Elbow1Block, stParams_SubPart> kPieces[] = {
-    {.block = &Elbow1Block::Half_Sector_1, .item = L"Полусектор поз.1", .newName = L"Полусектор 1", .subPartType = 1,
-     .designation = 349, .name = 352, .sheet = {470, 471, 472, 473, 474, 475, 476, 477, 478}, .dims = {344, 345},
-     .dimMethods = kDimMethodsFull},
-    {.block = &Elbow1Block::Half_Sector_2, .item = L"Полусектор поз.2", .newName = L"Полусектор 2", .subPartType = 2,
-     .designation = 350, .name = 353, .sheet = {479, 480, 481, 482, 483, 484, 485, 486, 487}, .dims = {361, 363},
-     .dimMethods = kDimMethodsFull},
-    {.block = &Elbow1Block::Sector, .item = L"Сектор поз.3", .newName = L"Сектор", .subPartType = 3,
-     .designation = 351, .name = 354, .sheet = {488, 489, 490, 491, 492, 493, 494, 495, 496}, .dims = {362, 364},
-     .dimMethods = kDimMethodsFull},
-};
-
-// A value a piece shows: to 0.01, halves away from zero.
-double shown(double value) { return std::round(value * 100.0) / 100.0; }
-
-void set(const PanelControls& controls, int id, double value) {
-    if (auto box = controls.get<vtapi::INumericEditControl>(id)) box->SetValue(value);
-}
+const auto kPieces = elbowPieces<Elbow1Block, stParams_SubPart>(349, 352, {{{344, 345}, {361, 363}, {362, 364}}},
+                                                                   kDimMethodsFull);
 
 // Each piece shows its cut angle, the elbow's diameter and its height along the outer side.
 void showPiece(const PanelControls& controls, const Elbow1Block& e, ElbowPiece piece) {
@@ -42,20 +23,20 @@ void showPiece(const PanelControls& controls, const Elbow1Block& e, ElbowPiece p
     if (!elbow) return;
     switch (piece) {
     case ElbowPiece::HalfSector1:
-        set(controls, 312, elbow->cut);
-        set(controls, 313, e.D);
-        set(controls, 314, shown(elbow->halfSector1.height));
+        showBox(controls, 312, elbow->cut);
+        showBox(controls, 313, e.D);
+        showBox(controls, 314, shownValue(elbow->halfSector1.height));
         break;
     case ElbowPiece::HalfSector2:
-        set(controls, 317, elbow->cut);
-        set(controls, 318, e.D);
-        set(controls, 319, shown(elbow->halfSector2.height));
+        showBox(controls, 317, elbow->cut);
+        showBox(controls, 318, e.D);
+        showBox(controls, 319, shownValue(elbow->halfSector2.height));
         break;
     case ElbowPiece::Sectors:
-        set(controls, 322, e.D);
-        set(controls, 323, shown(elbow->sector.height));
-        set(controls, 324, elbow->sector.cut1);
-        set(controls, 325, elbow->sector.cut2);
+        showBox(controls, 322, e.D);
+        showBox(controls, 323, shownValue(elbow->sector.height));
+        showBox(controls, 324, elbow->sector.cut1);
+        showBox(controls, 325, elbow->sector.cut2);
         break;
     }
 }

@@ -4,8 +4,6 @@
 // the pictures are here.
 #include "panels/Tap_2.h"
 
-#include <cmath>
-
 #include "core/ParamFields_Taps.h"
 #include "geometry/Elbow.h"
 #include "panels/ShapedPipes.h"
@@ -17,37 +15,17 @@ constexpr int kCommand = 272;
 using fields::Elbow2Block;
 using fields::ShapedSector;
 
-// The pieces in the order of the part list; each part file carries its type variable.
-const PartPage<Elbow2Block, ShapedSector> kPieces[] = {
-    {.block = &Elbow2Block::Half_Sector_1, .item = L"Полусектор поз.1", .newName = L"Полусектор 1", .subPartType = 1,
-     .designation = 398, .name = 402, .sheet = {470, 471, 472, 473, 474, 475, 476, 477, 478}, .dims = {0, 0}},
-    {.block = &Elbow2Block::Half_Sector_2, .item = L"Полусектор поз.2", .newName = L"Полусектор 2", .subPartType = 2,
-     .designation = 399, .name = 403, .sheet = {479, 480, 481, 482, 483, 484, 485, 486, 487}, .dims = {0, 0}},
-    {.block = &Elbow2Block::Sector, .item = L"Сектор поз.3", .newName = L"Сектор", .subPartType = 3,
-     .designation = 400, .name = 404, .sheet = {488, 489, 490, 491, 492, 493, 494, 495, 496}, .dims = {0, 0}},
-};
-
-double shown(double value) { return std::round(value * 100.0) / 100.0; }
-
-void set(const PanelControls& controls, int id, double value) {
-    if (auto box = controls.get<vtapi::INumericEditControl>(id)) box->SetValue(value);
-}
+const auto kPieces = elbowPieces<Elbow2Block, ShapedSector>(398, 402);
 
 // Each piece shows the elbow's section, its cut angles and its height along the outer side.
 void showPiece(const PanelControls& controls, const Elbow2Block& e, ElbowPiece piece) {
     const auto elbow = geometry::completeElbow2(e);
     if (!elbow) return;
     const fields::RectPieceBoxes& boxes = fields::kRectPieceBoxes[static_cast<int>(piece)];
-    const geometry::PipeSegment& segment = piece == ElbowPiece::HalfSector1   ? elbow->halfSector1
-                                           : piece == ElbowPiece::HalfSector2 ? elbow->halfSector2
-                                                                              : elbow->sector;
-    set(controls, boxes.A, e.A);
-    set(controls, boxes.B, e.B);
-    set(controls, boxes.H, shown(segment.height));
-    set(controls, boxes.Rv, e.Rv);
-    set(controls, boxes.C1, segment.cut1);
-    if (boxes.C2) set(controls, boxes.C2, segment.cut2);
-    set(controls, boxes.Z, e.Z);
+    showBox(controls, boxes.A, e.A);
+    showBox(controls, boxes.B, e.B);
+    showShapedCut(controls, boxes, pieceSegment(*elbow, piece), e.Rv);
+    showBox(controls, boxes.Z, e.Z);
 }
 
 const ElbowKind<Elbow2Block, ShapedSector> kKind = {
@@ -76,14 +54,8 @@ ErrorList checkElbow2(const stParams_Taps_Type2& e) {
 }
 
 std::wstring elbow2TypePicture(const std::wstring& folder, int part, int, vtapi::vtThemeEnum theme) {
-    const std::wstring path = folder + L"/Images/Params/Taps/Type2/96/";
-    switch (part) {
-    case -1: return path + L"Tap_Type_2_Tap" + themeEnding(theme);
-    case 0:
-    case 1: return path + L"Tap_Type_2_HalfSector" + themeEnding(theme);
-    case 2: return path + L"Tap_Type_2_Sector" + themeEnding(theme);
-    default: return path;
-    }
+    return elbowPartPicture(folder, {L"Type2", L"Tap_Type_2_Tap", L"Tap_Type_2_HalfSector", L"Tap_Type_2_Sector"}, part,
+                            themeEnding(theme));
 }
 
 Tap_2::Tap_2(bool isEditMode, int command, TesmarBuilder* record) : Panel(kKind, isEditMode, command, record) {}

@@ -17,21 +17,7 @@ constexpr int kCommand = 273;
 using fields::Elbow3Block;
 using fields::ShapedSector;
 
-// The pieces in the order of the part list; each part file carries its type variable.
-const PartPage<Elbow3Block, ShapedSector> kPieces[] = {
-    {.block = &Elbow3Block::Half_Sector_1, .item = L"Полусектор поз.1", .newName = L"Полусектор 1", .subPartType = 1,
-     .designation = 451, .name = 455, .sheet = {470, 471, 472, 473, 474, 475, 476, 477, 478}, .dims = {0, 0}},
-    {.block = &Elbow3Block::Half_Sector_2, .item = L"Полусектор поз.2", .newName = L"Полусектор 2", .subPartType = 2,
-     .designation = 452, .name = 456, .sheet = {479, 480, 481, 482, 483, 484, 485, 486, 487}, .dims = {0, 0}},
-    {.block = &Elbow3Block::Sector, .item = L"Сектор поз.3", .newName = L"Сектор", .subPartType = 3,
-     .designation = 453, .name = 457, .sheet = {488, 489, 490, 491, 492, 493, 494, 495, 496}, .dims = {0, 0}},
-};
-
-double shown(double value) { return std::round(value * 100.0) / 100.0; }
-
-void set(const PanelControls& controls, int id, double value) {
-    if (auto box = controls.get<vtapi::INumericEditControl>(id)) box->SetValue(value);
-}
+const auto kPieces = elbowPieces<Elbow3Block, ShapedSector>(451, 455);
 
 // Each piece shows both radii as the elbow's boxes hold them (the method shows one), the corner
 // radius, the number of faces, its cut angles and its height along the outer side.
@@ -39,15 +25,9 @@ void showPiece(const PanelControls& controls, const Elbow3Block& e, ElbowPiece p
     const auto elbow = geometry::completeElbow3(e);
     if (!elbow) return;
     const fields::PolygonPieceBoxes& boxes = fields::kPolygonPieceBoxes[static_cast<int>(piece)];
-    const geometry::PipeSegment& segment = piece == ElbowPiece::HalfSector1   ? elbow->halfSector1
-                                           : piece == ElbowPiece::HalfSector2 ? elbow->halfSector2
-                                                                              : elbow->sector;
-    set(controls, boxes.Rm, e.Rm);
-    set(controls, boxes.Rb, e.Rb);
-    set(controls, boxes.H, shown(segment.height));
-    set(controls, boxes.Rv, e.Rv);
-    set(controls, boxes.C1, segment.cut1);
-    if (boxes.C2) set(controls, boxes.C2, segment.cut2);
+    showBox(controls, boxes.Rm, e.Rm);
+    showBox(controls, boxes.Rb, e.Rb);
+    showShapedCut(controls, boxes, pieceSegment(*elbow, piece), e.Rv);
     if (auto faces = controls.get<vtapi::INumericEditControl>(boxes.n)) faces->SetIntValue(e.n);
 }
 
@@ -85,16 +65,9 @@ ErrorList checkElbow3(const stParams_Taps_Type3& e) {
 }
 
 std::wstring elbow3TypePicture(const std::wstring& folder, int part, int method, vtapi::vtThemeEnum theme) {
-    const std::wstring path = folder + L"/Images/Params/Taps/Type3/96/";
-    if (method != 0 && method != 1) return path;
-    const std::wstring variant = L"_var" + std::to_wstring(method + 1) + themeEnding(theme);
-    switch (part) {
-    case -1: return path + L"Tap_Type_3_Tap" + variant;
-    case 0:
-    case 1: return path + L"Tap_Type_3_HalfSector" + variant;
-    case 2: return path + L"Tap_Type3_Sector" + variant;
-    default: return path;
-    }
+    if (method != 0 && method != 1) return folder + L"/Images/Params/Taps/Type3/96/";
+    return elbowPartPicture(folder, {L"Type3", L"Tap_Type_3_Tap", L"Tap_Type_3_HalfSector", L"Tap_Type3_Sector"}, part,
+                            L"_var" + std::to_wstring(method + 1) + themeEnding(theme));
 }
 
 Tap_3::Tap_3(bool isEditMode, int command, TesmarBuilder* record) : Panel(kKind, isEditMode, command, record) {}

@@ -7,7 +7,6 @@
 #include "panels/Tap_4.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/xchar.h>
 
@@ -40,12 +39,6 @@ const PartPage<Elbow4Block, stParams_SubPart>& kSectorPage = kPieces[2];
 // Grid columns.
 enum Column { kNumber, kDesignation, kName, kSmallEnd, kLargeEnd, kAngleTowards2, kAngleTowards1, kColumns };
 
-double shown(double value) { return std::round(value * 100.0) / 100.0; }
-
-void set(const PanelControls& controls, int id, double value) {
-    if (auto box = controls.get<vtapi::INumericEditControl>(id)) box->SetValue(value);
-}
-
 // The sizes beside the bend, from the one completion of the elbow.
 void updateSizes(const PanelControls& controls, const Elbow4Block& e) {
     const auto bend = geometry::reducingElbowBend(e);
@@ -53,7 +46,7 @@ void updateSizes(const PanelControls& controls, const Elbow4Block& e) {
     const fields::ReducingSizeBoxes& boxes = fields::kReducingSizeBoxes;
     const std::pair<int, double> sizes[] = {{boxes.l2, bend->l2}, {boxes.l3, bend->l3}, {boxes.L1, bend->L1},
                                             {boxes.l5, bend->l5}, {boxes.l6, bend->l6}, {boxes.L2, bend->L2}};
-    for (const auto& [id, value] : sizes) set(controls, id, value);
+    for (const auto& [id, value] : sizes) showBox(controls, id, value);
 }
 
 // A new row of the grid is named by its number; the format stays out of the dictionary.
@@ -106,8 +99,8 @@ void fillSectorGrid(const PanelControls& controls, const Elbow4Block& e) {
     const int count = bend ? static_cast<int>(bend->sectors.size()) : 0;
     for (int i = 1; i <= count; ++i) {
         const geometry::ConicalSector& sector = *bend->sector(i);
-        grid->SetCellText(i, kSmallEnd, fmt::format(L"{}", shown(sector.ds)));
-        grid->SetCellText(i, kLargeEnd, fmt::format(L"{}", shown(sector.Ds)));
+        grid->SetCellText(i, kSmallEnd, fmt::format(L"{}", shownValue(sector.ds)));
+        grid->SetCellText(i, kLargeEnd, fmt::format(L"{}", shownValue(sector.Ds)));
         grid->SetCellText(i, kAngleTowards2, fmt::format(L"{}", sector.c2));
         grid->SetCellText(i, kAngleTowards1, fmt::format(L"{}", sector.c1));
     }
@@ -130,9 +123,9 @@ void showPiece(const PanelControls& controls, const Elbow4Block& e, ElbowPiece p
     const bool first = piece == ElbowPiece::HalfSector1;
     const fields::HalfSectorBoxes& boxes = fields::kReducingHalfSectorBoxes[first ? 0 : 1];
     const geometry::PipeSegment& segment = first ? elbow->halfSector1 : elbow->halfSector2;
-    set(controls, boxes.A, segment.cut1);
-    set(controls, boxes.D, first ? e.D : e.d);
-    set(controls, boxes.H, shown(segment.height));
+    showBox(controls, boxes.A, segment.cut1);
+    showBox(controls, boxes.D, first ? e.D : e.d);
+    showBox(controls, boxes.H, shownValue(segment.height));
 }
 
 void changed(const PanelControls& controls, int id, const Elbow4Block& e) {
@@ -207,14 +200,8 @@ ErrorList checkElbow4(const stParams_Taps_Type4& e) {
 }
 
 std::wstring elbow4TypePicture(const std::wstring& folder, int part, int, vtapi::vtThemeEnum theme) {
-    const std::wstring path = folder + L"/Images/Params/Taps/Type4/96/";
-    switch (part) {
-    case -1: return path + L"Tap_type_4_Tap" + themeEnding(theme);
-    case 0:
-    case 1: return path + L"Tap_Type_4_HalfSector" + themeEnding(theme);
-    case 2: return path + L"Tap_Type_4_Sector" + themeEnding(theme);
-    default: return path;
-    }
+    return elbowPartPicture(folder, {L"Type4", L"Tap_type_4_Tap", L"Tap_Type_4_HalfSector", L"Tap_Type_4_Sector"}, part,
+                            themeEnding(theme));
 }
 
 // The half-sectors are dimensioned as round pipes cut at one end, the sectors as cut cones.

@@ -84,13 +84,9 @@ std::wstring transitionTypePicture(const std::wstring& folder, int command, vtap
 // ---- The panel.
 
 TransitionalPipes_Type1::TransitionalPipes_Type1(bool isEditMode, int command, TesmarBuilder* record)
-    : Shell(*this, kKind, kTypes, isEditMode, command, record) {}
-
-void TransitionalPipes_Type1::CreatePropertyPanel() { Shell.createPropertyPanel(); }
+    : ShellPanel(*this, kKind, kTypes, isEditMode, command, record) {}
 
 // ---- Events.
-
-bool TransitionalPipes_Type1::ButtonClick(int button) { return Shell.buttonClick(button); }
 
 void TransitionalPipes_Type1::ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control) {
     Shell.changeControlValue(control);
@@ -102,30 +98,6 @@ void TransitionalPipes_Type1::ChangeControlValue(const vtapi::SmartPtr<vtapi::IP
         count->SetIntValue(dimensioned ? kDefaultDimCount : 0);
     }
 }
-
-void TransitionalPipes_Type1::ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command) {
-    Shell.controlCommand(control, command);
-}
-
-bool TransitionalPipes_Type1::ButtonUpdate(int button, bool& enable, int& check) {
-    return Shell.buttonUpdate(button, enable, check);
-}
-
-bool TransitionalPipes_Type1::ChangeTheme(vtapi::vtThemeEnum theme) { return Shell.changeTheme(theme); }
-
-bool TransitionalPipes_Type1::FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) {
-    return Shell.filterObjects3D();
-}
-
-bool TransitionalPipes_Type1::PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) {
-    return Shell.placementChanged3D();
-}
-
-bool TransitionalPipes_Type1::EndProcess3D() { return Shell.endProcess3D(); }
-
-bool TransitionalPipes_Type1::PlacementChanged2D(double, double, double, bool) { return Shell.placementChanged2D(); }
-
-bool TransitionalPipes_Type1::EndProcess2D() { return Shell.endProcess2D(); }
 
 // ---- Helpers.
 
@@ -145,11 +117,5 @@ bool TransitionalPipes_Type1::IsValidParams() {
 }
 
 std::wstring TransitionalPipes_Type1::GetErrorText() { return checkTransition(Shell.command(), readEntries()).text(); }
-
-int TransitionalPipes_Type1::get_idxK(const std::wstring& text) { return kModeIndex(text); }
-
-vtapi::vtDocumentFormatEnum TransitionalPipes_Type1::getDocumentFormatEnum() {
-    return documentFormatOf(Shell.controls().listText(kKind.ids.sheet.format));
-}
 
 double TransitionalPipes_Type1::bendRadius(int) const { return transitionBendRadius(readEntries()); }

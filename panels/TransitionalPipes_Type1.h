@@ -9,6 +9,7 @@
 #include "core/TesmarBuilder.h"
 #include "host/vtapi.h"
 #include "panels/ErrorList.h"
+#include "panels/ShellPanel.h"
 #include "panels/SinglePartShell.h"
 
 // Every failed rule of the entries under a command, in the order the list shows them.
@@ -20,42 +21,25 @@ double transitionBendRadius(const stParams_TransitionalPipes_Type1& entries);
 
 std::wstring transitionTypePicture(const std::wstring& libraryFolder, int command, vtapi::vtThemeEnum theme);
 
-class TransitionalPipes_Type1 {
+class TransitionalPipes_Type1
+    : public ShellPanel<TransitionalPipes_Type1, SinglePartShell<TransitionalPipes_Type1,
+        stParams_TransitionalPipes_Type1>> {
 public:
-    // Keeps the three; holds no host object yet and makes no host call.
+    // Keeps the three; holds no host object yet and makes no host call. CreatePropertyPanel then
+    // builds and runs the panel; the record's result is PPR_OK only after OK, with Command the type
+    // shown at that moment.
     TransitionalPipes_Type1(bool isEditMode, int command, TesmarBuilder* record);
-    TransitionalPipes_Type1(const TransitionalPipes_Type1&) = delete;
-    TransitionalPipes_Type1& operator=(const TransitionalPipes_Type1&) = delete;
 
-    // Builds and runs the panel; returns when it has ended. The record's result is PPR_OK only
-    // after OK, with Command the type shown at that moment.
-    void CreatePropertyPanel();
-
-    // ---- The host's events.
-    bool ButtonClick(int button);
+    // After the shell: ticking the curves' dimensioning again restarts their count.
     void ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control);
-    void ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command);
-    bool ButtonUpdate(int button, bool& enable, int& check);
-    bool ChangeTheme(vtapi::vtThemeEnum theme);
-    bool FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>& object);
-    bool PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>& object);
-    bool EndProcess3D();
-    bool PlacementChanged2D(double x, double y, double angle, bool flag);
-    bool EndProcess2D();
 
     // ---- Helpers reading the panel's controls.
     std::wstring GetPathSlideParams(int command, vtapi::vtThemeEnum theme);
     bool IsValidParams();
     std::wstring GetErrorText();
-    int get_idxK(const std::wstring& text);
-    vtapi::vtDocumentFormatEnum getDocumentFormatEnum();
     // The radius the automatic neutral-layer coefficient follows, as the panel shows the entries.
     double bendRadius(int command) const;
 
 private:
     stParams_TransitionalPipes_Type1 readEntries() const;
-
-    // The panel's life cycle, its type switch and value boxes; it releases every host object and
-    // handler when the panel is deleted.
-    SinglePartShell<TransitionalPipes_Type1, stParams_TransitionalPipes_Type1> Shell;
 };

@@ -111,42 +111,14 @@ std::wstring offsetDimPicture(const std::wstring& folder, int command, int part,
 // ---- The panel.
 
 TransitionalPipes_Type2::TransitionalPipes_Type2(bool isEditMode, int command, TesmarBuilder* record)
-    : Shell(*this, kKind, isEditMode, command, record) {}
-
-void TransitionalPipes_Type2::CreatePropertyPanel() { Shell.createPropertyPanel(); }
+    : ShellPanel(*this, kKind, isEditMode, command, record) {}
 
 // ---- Events.
-
-bool TransitionalPipes_Type2::ButtonClick(int button) { return Shell.buttonClick(button); }
 
 void TransitionalPipes_Type2::ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control) {
     Shell.changeControlValue(control);
     if (control && control->GetId() == kKind.components.partList && Shell.command() == kCommand) showPipeValues();
 }
-
-void TransitionalPipes_Type2::ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command) {
-    Shell.controlCommand(control, command);
-}
-
-bool TransitionalPipes_Type2::ButtonUpdate(int button, bool& enable, int& check) {
-    return Shell.buttonUpdate(button, enable, check);
-}
-
-bool TransitionalPipes_Type2::ChangeTheme(vtapi::vtThemeEnum theme) { return Shell.changeTheme(theme); }
-
-bool TransitionalPipes_Type2::FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) {
-    return Shell.filterObjects3D();
-}
-
-bool TransitionalPipes_Type2::PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) {
-    return Shell.placementChanged3D();
-}
-
-bool TransitionalPipes_Type2::EndProcess3D() { return Shell.endProcess3D(); }
-
-bool TransitionalPipes_Type2::PlacementChanged2D(double, double, double, bool) { return Shell.placementChanged2D(); }
-
-bool TransitionalPipes_Type2::EndProcess2D() { return Shell.endProcess2D(); }
 
 // ---- Helpers.
 
@@ -193,8 +165,3 @@ bool TransitionalPipes_Type2::IsValidParams() {
 
 std::wstring TransitionalPipes_Type2::GetErrorText() { return checkOffset(Shell.command(), readEntries()).text(); }
 
-int TransitionalPipes_Type2::get_idxK(const std::wstring& text) { return kModeIndex(text); }
-
-vtapi::vtDocumentFormatEnum TransitionalPipes_Type2::getDocumentFormatEnum(const std::wstring& text) {
-    return documentFormatOf(text);
-}

@@ -10,6 +10,7 @@
 #include "host/vtapi.h"
 #include "panels/ErrorList.h"
 #include "panels/MultiPartShell.h"
+#include "panels/ShellPanel.h"
 
 // Every failed rule of the offset's entries (D, L1, L2, L3 and the thickness s), in list order.
 ErrorList checkOffset(int command, const stParams_TransitionalPipes_Type2& entries);
@@ -34,45 +35,27 @@ std::wstring offsetTypePicture(const std::wstring& libraryFolder, int command, i
 std::wstring offsetDimPicture(const std::wstring& libraryFolder, int command, int part, int dimMethod,
                               vtapi::vtThemeEnum theme);
 
-class TransitionalPipes_Type2 {
+class TransitionalPipes_Type2
+    : public ShellPanel<TransitionalPipes_Type2, MultiPartShell<TransitionalPipes_Type2,
+        stParams_TransitionalPipes_Type2, stParams_SubPart>> {
 public:
-    // Keeps the three; holds no host object yet and makes no host call.
+    // Keeps the three; holds no host object yet and makes no host call. CreatePropertyPanel then
+    // builds and runs the panel; the record's result is PPR_OK only after OK. The pipes' file names
+    // reach the record before the panel shows (empty for a new offset); an edited assembly lacking its
+    // pipes or its stored values is not opened at all.
     TransitionalPipes_Type2(bool isEditMode, int command, TesmarBuilder* record);
-    TransitionalPipes_Type2(const TransitionalPipes_Type2&) = delete;
-    TransitionalPipes_Type2& operator=(const TransitionalPipes_Type2&) = delete;
 
-    // Builds and runs the panel; returns when it has ended. The record's result is PPR_OK only
-    // after OK. The pipes' file names reach the record before the panel shows (empty for a new
-    // offset); an edited assembly lacking its pipes or its stored values is not opened at all.
-    void CreatePropertyPanel();
-
-    // ---- The host's events.
-    bool ButtonClick(int button);
+    // After the shell: a pipe chosen in the part list shows what the offset makes of it.
     void ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control);
-    void ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& control, int command);
-    bool ButtonUpdate(int button, bool& enable, int& check);
-    bool ChangeTheme(vtapi::vtThemeEnum theme);
-    bool FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>& object);
-    bool PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>& object);
-    bool EndProcess3D();
-    bool PlacementChanged2D(double x, double y, double angle, bool flag);
-    bool EndProcess2D();
 
     // ---- Helpers reading the panel's controls.
     std::wstring GetPathSlideParams(int command, vtapi::vtThemeEnum theme);
     std::wstring GetPathDimSlide(int command, vtapi::vtThemeEnum theme);
     bool IsValidParams();
     std::wstring GetErrorText();
-    int get_idxK(const std::wstring& text);
-    // Each pipe has its own format list, so the text is given.
-    vtapi::vtDocumentFormatEnum getDocumentFormatEnum(const std::wstring& text);
 
 private:
     stParams_TransitionalPipes_Type2 readEntries() const;
     // Writes the chosen pipe's values into its view.
     void showPipeValues();
-
-    // The panel's life cycle, its part switch and every box; it releases every host object and
-    // handler when the panel is deleted.
-    MultiPartShell<TransitionalPipes_Type2, stParams_TransitionalPipes_Type2, stParams_SubPart> Shell;
 };

@@ -14,6 +14,7 @@ namespace {
 
 using paneltest::blockOf;
 using paneltest::kUnset;
+using paneltest::numberOf;
 using paneltest::PanelSession;
 
 using Stored = std::vector<std::pair<std::wstring, vtapi::StorageValue>>;
@@ -43,12 +44,6 @@ const Stored kMaterial = {{L"UseBQT", true}, {L"Material", L"Ст3"}, {L"Locatio
 Stored with(Stored base, const Stored& more) {
     base.insert(base.end(), more.begin(), more.end());
     return base;
-}
-
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id));
-    return list ? list->GetRealValue() : U;
 }
 
 std::wstring textOf(const PanelSession& s, int id) {

@@ -2,32 +2,13 @@
 // step, list items and icons a fabricator sees, and the entries the angle lists refuse.
 #include <gtest/gtest.h>
 
-#include <optional>
-
+#include "panels/support/layout_checks.h"
 #include "panels/support/panel_session.h"
 
 namespace {
 
-using paneltest::PanelSession;
-using Range = std::optional<std::pair<double, double>>;
+using namespace paneltest;
 
-struct ControlCase {
-    int id;
-    int page;  // 1 "Параметры" ... 7 the error link
-    vtapi::vtControlKindEnum kind;
-    std::wstring caption;
-    Range range;                      // edit boxes
-    double step;                      // edit boxes
-    std::vector<std::wstring> items;  // text and integer lists
-    std::vector<double> numbers;      // real lists
-};
-
-constexpr auto kReal = vtapi::vtControlRealEdit;
-constexpr auto kInt = vtapi::vtControlIntEdit;
-constexpr auto kRealList = vtapi::vtControlRealList;
-constexpr auto kTextList = vtapi::vtControlTextList;
-const Range kLength = std::make_pair(0.1, 100000.0);
-const Range kAccuracy = std::make_pair(12.0, 1000.0);
 const std::vector<double> kApex = {30, 45, 60, 90, 120, 135, 150};
 const std::vector<double> kCuts = {15, 30, 45, 60, 75};
 const std::vector<double> kCutsFromZero = {0, 15, 30, 45, 60, 75};
@@ -116,52 +97,19 @@ const ControlCase kControls[] = {
     {327, 7, vtapi::vtControlButtons, L"", {}, 0, {}, {}},
 };
 
-int pageOf(const PanelSession& s, int id) {
-    const auto& pages = s.panel()->pages();
-    for (size_t i = 0; i < pages.size(); ++i)
-        for (const auto& control : pages[i]->controls())
-            if (control->id() == id) return static_cast<int>(i);  // the host's own page is 0
-    return -1;
-}
-
 TEST(ConeLayout, EveryControlHasItsPageKindCaptionRangeAndItems) {
     PanelSession s;
     s.runCone(214);
-    const auto& pages = s.panel()->pages();
-    ASSERT_EQ(pages.size(), 8u);
-    const std::vector<std::wstring> captions = {L"Параметры", L"", L"Материал", L"Документы", L"Оформление",
-                                                L"Параметры размеров", L""};
-    for (size_t i = 0; i < captions.size(); ++i) EXPECT_EQ(pages[i + 1]->caption(), captions[i]) << i + 1;
+    expectSinglePartPages(s);
 
     size_t count = 0;
-    for (const auto& page : pages) count += page->controls().size();
+    for (const auto& page : s.panel()->pages()) count += page->controls().size();
     EXPECT_EQ(count, std::size(kControls)) << "47 on the first two pages, 22 on the others";
 
     for (const auto& c : kControls) {
-        SCOPED_TRACE(c.id);
-        hostsim::SimControl* control = s.control(c.id);
-        ASSERT_TRUE(control);
-        EXPECT_EQ(pageOf(s, c.id), c.page);
-        EXPECT_EQ(control->kind(), c.kind);
-        EXPECT_EQ(control->caption(), c.caption);
-        EXPECT_TRUE(control->enabled() || c.id == 319) << "no control starts disabled but k";
-        if (auto* edit = dynamic_cast<hostsim::SimNumericEdit*>(control)) {
-            EXPECT_EQ(edit->range(), c.range);
-            EXPECT_DOUBLE_EQ(edit->step(), c.step);
-        }
-        if (auto* list = dynamic_cast<hostsim::SimComboList*>(control)) {
-            std::vector<std::wstring> texts;
-            std::vector<double> numbers;
-            for (const auto& item : list->items()) {
-                texts.push_back(item.text);
-                numbers.push_back(item.number);
-            }
-            if (c.kind == kRealList)
-                EXPECT_EQ(numbers, c.numbers);
-            else
-                EXPECT_EQ(texts, c.items);
-            EXPECT_EQ(list->listOnly(), c.kind != kRealList);
-        }
+        expectControl(s, c, c.kind == kRealList);
+        EXPECT_TRUE(s.control(c.id) && (s.control(c.id)->enabled() || c.id == 319))
+            << c.id << ": no control starts disabled but k";
     }
 }
 
@@ -170,52 +118,23 @@ TEST(ConeLayout, IconGroupsAndButtons) {
     s.runCone(216);
     auto* types = s.controlAs<hostsim::SimRadioGroup>(301);
     ASSERT_TRUE(types);
-    const std::vector<std::tuple<int, int, std::wstring>> typeButtons = {
-        {302, 57363, L"тип 1"}, {303, 57360, L"тип 2"}, {304, 57361, L"тип 3"},
-        {305, 57391, L"тип 4"}, {306, 57395, L"тип 5"}, {364, 57394, L"тип 6"}};
-    ASSERT_EQ(types->buttons().size(), typeButtons.size());
-    for (size_t i = 0; i < typeButtons.size(); ++i) {
-        const auto& [id, icon, hint] = typeButtons[i];
-        EXPECT_EQ(types->buttons()[i].id, id);
-        EXPECT_EQ(types->buttons()[i].icon, icon);
-        EXPECT_EQ(types->buttons()[i].caption, hint);
-        EXPECT_EQ(types->buttons()[i].checked, id == 364);
-    }
-
-    auto* orientation = s.controlAs<hostsim::SimRadioGroup>(379);
-    ASSERT_TRUE(orientation);
-    ASSERT_EQ(orientation->buttons().size(), 2u);
-    EXPECT_EQ(orientation->buttons()[0].id, 380);
-    EXPECT_EQ(orientation->buttons()[0].icon, 59467);
-    EXPECT_EQ(orientation->buttons()[0].caption, L"горизонтальная");
-    EXPECT_TRUE(orientation->buttons()[0].checked);
-    EXPECT_EQ(orientation->buttons()[1].id, 381);
-    EXPECT_EQ(orientation->buttons()[1].icon, 59468);
-    EXPECT_EQ(orientation->buttons()[1].caption, L"вертикальная");
-
-    const hostsim::InnerButton* chooser = s.control(312)->findButton(313);
-    ASSERT_TRUE(chooser);
-    EXPECT_EQ(chooser->icon, 60201);
-    EXPECT_EQ(chooser->caption, L"Выбрать материал из списка");
-    const hostsim::InnerButton* link = s.control(327)->findButton(328);
-    ASSERT_TRUE(link);
-    EXPECT_EQ(link->caption, L"Что неверно?");
-    EXPECT_FALSE(link->checked);
-
-    EXPECT_EQ(s.controlAs<hostsim::SimPicture>(311)->height(), 180);
-    EXPECT_EQ(s.controlAs<hostsim::SimPicture>(315)->height(), 75);
-    EXPECT_EQ(s.controlAs<hostsim::SimPicture>(344)->height(), 180);
+    expectButtons(*types,
+                  {{302, 57363, L"тип 1"},
+                   {303, 57360, L"тип 2"},
+                   {304, 57361, L"тип 3"},
+                   {305, 57391, L"тип 4"},
+                   {306, 57395, L"тип 5"},
+                   {364, 57394, L"тип 6"}},
+                  364);
+    expectCommonControls(s, {.orientation = 379, .materialBox = 312, .chooser = 313, .errorRow = 327, .link = 328,
+                             .typePicture = 311, .materialPicture = 315, .dimPicture = 344});
 }
 
 // What a person may type into the angle lists: apex angles from 1 (the frustum's from 0.1) to 179,
 // cut angles from 0.1 (C2 from 0) to 89.99, the oblique cone's and the sloped top's from 1 to 89,
 // seams from 0 to 359.
 TEST(ConeLayout, AngleListsTakeTypedValuesWithinTheirRange) {
-    struct Entry {
-        int id;
-        const wchar_t* text;
-        bool taken;
-    } entries[] = {
+    const TypedEntry entries[] = {
         {310, L"1", true},      {310, L"0.5", false},   {310, L"179", true},   {310, L"179.5", false},
         {333, L"0.1", true},    {333, L"0.05", false},  {335, L"0.5", false},  {350, L"100", true},
         {339, L"0.1", true},    {339, L"89.99", true},  {339, L"90", false},   {346, L"0.05", false},
@@ -225,11 +144,7 @@ TEST(ConeLayout, AngleListsTakeTypedValuesWithinTheirRange) {
     };
     PanelSession s;
     s.runCone(211);
-    for (const auto& e : entries) {
-        auto* list = s.controlAs<hostsim::SimComboList>(e.id);
-        ASSERT_TRUE(list) << e.id;
-        EXPECT_EQ(!list->enter(e.text).has_value(), e.taken) << e.id << " " << e.text;
-    }
+    expectTypedEntries(s, entries);
 }
 
 }  // namespace

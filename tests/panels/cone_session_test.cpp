@@ -14,14 +14,8 @@ namespace {
 
 using paneltest::kUnset;
 using paneltest::blockOf;
+using paneltest::numberOf;
 using paneltest::PanelSession;
-
-double numberOf(const PanelSession& s, int id) {
-    auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id));
-    if (edit) return edit->GetValue();
-    auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id));
-    return list ? list->GetRealValue() : kUnset;
-}
 
 std::wstring textOf(const PanelSession& s, int id) {
     auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id));
@@ -560,10 +554,7 @@ TEST_P(ConeEnding, LeavesNoHandlerRegistered) {
     s.app().session().listControls = c.listOnly;
     TesmarBuilder& r = s.runCone(211);
     EXPECT_EQ(r.GetPropertyPanelResult() == PPR_OK, c.presses.empty() && !c.listOnly && !c.invalid);
-    EXPECT_TRUE(s.app().themeHandlers().empty());
-    auto& events = s.panel()->events();
-    EXPECT_TRUE(events.buttonClick.empty() && events.changeValue.empty() && events.controlCommand.empty() &&
-                events.buttonUpdate.empty());
+    paneltest::expectNothingRegistered(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, ConeEnding, ::testing::ValuesIn(kEndings),

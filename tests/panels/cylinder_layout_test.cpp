@@ -2,32 +2,13 @@
 // spin step, list items and icons a fabricator sees, and the entries a list refuses.
 #include <gtest/gtest.h>
 
-#include <optional>
-
+#include "panels/support/layout_checks.h"
 #include "panels/support/panel_session.h"
 
 namespace {
 
-using paneltest::PanelSession;
-using Range = std::optional<std::pair<double, double>>;
+using namespace paneltest;
 
-struct ControlCase {
-    int id;
-    int page;  // 1 "Параметры" ... 7 the error link
-    vtapi::vtControlKindEnum kind;
-    std::wstring caption;
-    Range range;                       // edit boxes
-    double step;                       // edit boxes
-    std::vector<std::wstring> items;   // text and integer lists
-    std::vector<double> numbers;       // real lists
-};
-
-constexpr auto kReal = vtapi::vtControlRealEdit;
-constexpr auto kInt = vtapi::vtControlIntEdit;
-constexpr auto kRealList = vtapi::vtControlRealList;
-constexpr auto kTextList = vtapi::vtControlTextList;
-const Range kLength = std::make_pair(0.1, 100000.0);
-const Range kAccuracy = std::make_pair(12.0, 1000.0);
 const std::vector<double> kCuts = {15, 30, 45, 60, 75};
 const std::vector<double> kCutsFromZero = {0, 15, 30, 45, 60, 75};
 const std::vector<double> kSeamTwo = {0, 180};
@@ -98,47 +79,13 @@ const ControlCase kControls[] = {
     {356, 7, vtapi::vtControlButtons, L"", {}, 0, {}, {}},
 };
 
-int pageOf(const PanelSession& s, int id) {
-    const auto& pages = s.panel()->pages();
-    for (size_t i = 0; i < pages.size(); ++i)
-        for (const auto& control : pages[i]->controls())
-            if (control->id() == id) return static_cast<int>(i);  // the host's own page is 0
-    return -1;
-}
-
 TEST(CylinderLayout, EveryControlHasItsPageKindCaptionRangeAndItems) {
     PanelSession s;
     s.runCylinder(202);
-    const auto& pages = s.panel()->pages();
-    ASSERT_EQ(pages.size(), 8u);
-    const std::vector<std::wstring> captions = {L"Параметры", L"", L"Материал", L"Документы", L"Оформление",
-                                                L"Параметры размеров", L""};
-    for (size_t i = 0; i < captions.size(); ++i) EXPECT_EQ(pages[i + 1]->caption(), captions[i]) << i + 1;
+    expectSinglePartPages(s);
 
     for (const auto& c : kControls) {
-        SCOPED_TRACE(c.id);
-        hostsim::SimControl* control = s.control(c.id);
-        ASSERT_TRUE(control);
-        EXPECT_EQ(pageOf(s, c.id), c.page);
-        EXPECT_EQ(control->kind(), c.kind);
-        EXPECT_EQ(control->caption(), c.caption);
-        if (auto* edit = dynamic_cast<hostsim::SimNumericEdit*>(control)) {
-            EXPECT_EQ(edit->range(), c.range);
-            EXPECT_DOUBLE_EQ(edit->step(), c.step);
-        }
-        if (auto* list = dynamic_cast<hostsim::SimComboList*>(control)) {
-            std::vector<std::wstring> texts;
-            std::vector<double> numbers;
-            for (const auto& item : list->items()) {
-                texts.push_back(item.text);
-                numbers.push_back(item.number);
-            }
-            if (c.kind == kRealList)
-                EXPECT_EQ(numbers, c.numbers);
-            else
-                EXPECT_EQ(texts, c.items);
-            EXPECT_EQ(list->listOnly(), c.kind != kRealList || c.id == 366);
-        }
+        expectControl(s, c, c.kind == kRealList && c.id != 366);
     }
 }
 
@@ -148,51 +95,21 @@ TEST(CylinderLayout, IconGroupsAndButtons) {
     auto* types = s.controlAs<hostsim::SimRadioGroup>(320);
     ASSERT_TRUE(types);
     EXPECT_EQ(types->caption(), L"Патрубки цилиндрические");
-    const std::vector<std::tuple<int, int, std::wstring>> typeButtons = {
-        {321, 57364, L"тип 1"}, {322, 57365, L"тип 2"}, {323, 57366, L"тип 3"}, {324, 57392, L"тип 4"},
-        {325, 57393, L"тип 5"}};
-    ASSERT_EQ(types->buttons().size(), typeButtons.size());
-    for (size_t i = 0; i < typeButtons.size(); ++i) {
-        const auto& [id, icon, hint] = typeButtons[i];
-        EXPECT_EQ(types->buttons()[i].id, id);
-        EXPECT_EQ(types->buttons()[i].icon, icon);
-        EXPECT_EQ(types->buttons()[i].caption, hint);
-        EXPECT_EQ(types->buttons()[i].checked, id == 324);
-    }
-
-    auto* orientation = s.controlAs<hostsim::SimRadioGroup>(395);
-    ASSERT_TRUE(orientation);
-    ASSERT_EQ(orientation->buttons().size(), 2u);
-    EXPECT_EQ(orientation->buttons()[0].id, 396);
-    EXPECT_EQ(orientation->buttons()[0].icon, 59467);
-    EXPECT_EQ(orientation->buttons()[0].caption, L"горизонтальная");
-    EXPECT_TRUE(orientation->buttons()[0].checked);
-    EXPECT_EQ(orientation->buttons()[1].id, 397);
-    EXPECT_EQ(orientation->buttons()[1].icon, 59468);
-    EXPECT_EQ(orientation->buttons()[1].caption, L"вертикальная");
-
-    const hostsim::InnerButton* chooser = s.control(330)->findButton(331);
-    ASSERT_TRUE(chooser);
-    EXPECT_EQ(chooser->icon, 60201);
-    EXPECT_EQ(chooser->caption, L"Выбрать материал из списка");
-    const hostsim::InnerButton* link = s.control(356)->findButton(357);
-    ASSERT_TRUE(link);
-    EXPECT_EQ(link->caption, L"Что неверно?");
-    EXPECT_FALSE(link->checked);
-
-    EXPECT_EQ(s.controlAs<hostsim::SimPicture>(329)->height(), 180);
-    EXPECT_EQ(s.controlAs<hostsim::SimPicture>(333)->height(), 75);
-    EXPECT_EQ(s.controlAs<hostsim::SimPicture>(353)->height(), 180);
+    expectButtons(*types,
+                  {{321, 57364, L"тип 1"},
+                   {322, 57365, L"тип 2"},
+                   {323, 57366, L"тип 3"},
+                   {324, 57392, L"тип 4"},
+                   {325, 57393, L"тип 5"}},
+                  324);
+    expectCommonControls(s, {.orientation = 395, .materialBox = 330, .chooser = 331, .errorRow = 356, .link = 357,
+                             .typePicture = 329, .materialPicture = 333, .dimPicture = 353});
 }
 
 // What a person may type into the angle lists: cut angles from 0.1 (C2 from 0) to 89.99, seams
 // from 0 to 359, the rotation only its four items.
 TEST(CylinderLayout, AngleListsTakeTypedValuesWithinTheirRange) {
-    struct Entry {
-        int id;
-        const wchar_t* text;
-        bool taken;
-    } entries[] = {
+    const TypedEntry entries[] = {
         {346, L"22.5", true},  {346, L"0.1", true},   {346, L"0.09", false}, {346, L"89.99", true},
         {346, L"90", false},   {373, L"0.05", false}, {374, L"0", true},     {374, L"-0.5", false},
         {374, L"89.99", true}, {383, L"90", false},   {382, L"0.1", true},   {387, L"0", false},
@@ -201,11 +118,7 @@ TEST(CylinderLayout, AngleListsTakeTypedValuesWithinTheirRange) {
     };
     PanelSession s;
     s.runCylinder(202);
-    for (const auto& e : entries) {
-        auto* list = s.controlAs<hostsim::SimComboList>(e.id);
-        ASSERT_TRUE(list) << e.id;
-        EXPECT_EQ(!list->enter(e.text).has_value(), e.taken) << e.id << " " << e.text;
-    }
+    expectTypedEntries(s, entries);
 }
 
 }  // namespace

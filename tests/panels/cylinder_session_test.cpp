@@ -14,14 +14,8 @@ namespace {
 
 using paneltest::kUnset;
 using paneltest::kUnsetInt;
+using paneltest::numberOf;
 using paneltest::PanelSession;
-
-double numberOf(const PanelSession& s, int id) {
-    auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id));
-    if (edit) return edit->GetValue();
-    auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id));
-    return list ? list->GetRealValue() : kUnset;
-}
 
 // Ids of the first page's value boxes, by type.
 const std::set<int> kPageOneIds = {326, 327, 345, 346, 347, 348, 349, 350, 358, 361, 362, 363, 364, 366, 367, 368,
@@ -365,10 +359,7 @@ TEST_P(CylinderEnding, LeavesNoHandlerRegistered) {
     s.app().session().listControls = c.listOnly;
     TesmarBuilder& r = s.runCylinder(202);
     EXPECT_EQ(r.GetPropertyPanelResult() == PPR_OK, c.presses.empty() && !c.listOnly);
-    EXPECT_TRUE(s.app().themeHandlers().empty());
-    auto& events = s.panel()->events();
-    EXPECT_TRUE(events.buttonClick.empty() && events.changeValue.empty() && events.controlCommand.empty() &&
-                events.buttonUpdate.empty());
+    paneltest::expectNothingRegistered(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, CylinderEnding, ::testing::ValuesIn(kEndings),

@@ -12,54 +12,20 @@
 #include "panels/Tap_4.h"
 #include "panel/sim_controls.h"
 #include "panels/support/panel_session.h"
+#include "panels/support/saved_assembly.h"
 #include "text.h"
 
 namespace {
 
+using paneltest::numberOf;
 using paneltest::PanelSession;
 
-struct SavedPiece {
-    std::optional<double> type;  // the part-type variable; none: the part carries none
-    const wchar_t* name;
-    const wchar_t* marking;
-};
+using SavedPiece = paneltest::SavedPart;
 
-// An elbow assembly as its model leaves it: the top part named and marked, a macro element
-// holding the saved pieces and carrying `params` (none: no section at all).
-class ElbowAssembly {
+// An elbow assembly as its model leaves it, its pieces saved beside the library.
+class ElbowAssembly : public paneltest::SavedAssembly {
 public:
-    explicit ElbowAssembly(PanelSession& s) : s_(s) {
-        top_ = s.document().query<vtapi::IModelDocument>()->GetTopPart();
-        top_->SetName(L"Отвод 90");
-        top_->SetMarking(L"ОТ.90");
-    }
-
-    void save(const std::vector<SavedPiece>& pieces, const std::optional<MacroParams>& params) {
-        vtapi::ModelObjectList parts;
-        for (const auto& piece : pieces) {
-            auto document = s_.app().addDocument(vtapi::vtDocumentTypePart);
-            auto part = document.query<vtapi::IModelDocument>()->GetTopPart();
-            if (piece.type) part->AddVariable(L"TESMAR_SYSTEM_VARIABLE_TYPE", L"", *piece.type);
-            part->SetMarking(piece.marking);
-            part->SetName(piece.name);
-            part->ApplyChanges();
-            document->SaveAs(file(++count_));
-            document->Close(true);
-            parts.push_back(top_->GetComponents()->InsertPartFile(file(count_), true, true).query<vtapi::IModelObject>());
-        }
-        auto macro = top_.query<vtapi::IPartModelFeatures>()->GetMacroElements()->AddNew();
-        macro->ApplyChanges();
-        macro->SetObjects(parts);
-        if (params) saveMacroParams(top_, macro, *params);
-        ASSERT_TRUE(hostsim::implOf<hostsim::SimModelDocument>(s_.document())->beginEditMode());
-    }
-
-    std::wstring file(int n) const { return (s_.libraryFolder() / ("piece" + std::to_string(n) + ".zpd")).wstring(); }
-
-private:
-    PanelSession& s_;
-    vtapi::SmartPtr<vtapi::IPart> top_;
-    int count_ = 0;
+    explicit ElbowAssembly(PanelSession& s) : SavedAssembly(s, L"Отвод 90", L"ОТ.90", "piece") {}
 };
 
 // Saved in the assembly's order: the sector before the half-sectors, the sector twice.
@@ -68,16 +34,7 @@ const std::vector<SavedPiece> kRoundPieces = {{3, L"Сектор А", L"ОТ.93"
                                               {2.0000000000001, L"Полусектор Б", L"ОТ.92"},
                                               {3, L"Сектор Б", L"ОТ.94"}};
 
-TesmarBuilder storedHead() {
-    TesmarBuilder head(false);
-    head.Material = L"Ст3";
-    head.UseBQT = true;
-    head.Location = L"Стали/Ст3";
-    head.SetRo(7.85);
-    head.SetIdxK(2);
-    head.SetK(0.42);
-    return head;
-}
+TesmarBuilder storedHead() { return paneltest::referenceSheetHead(2, 0.42); }
 
 MacroParams storedRound() {
     stParams_Taps_Type1 k;
@@ -94,10 +51,6 @@ MacroParams storedRound() {
     return macroParams(k, storedHead());
 }
 
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    return dynamic_cast<vtapi::IComboListControl*>(s.control(id))->GetRealValue();
-}
 std::wstring textOf(const PanelSession& s, int id) {
     if (auto* marking = dynamic_cast<vtapi::IMarkingControl*>(s.control(id))) return marking->GetText(-1, true);
     return dynamic_cast<vtapi::ITextEditControl*>(s.control(id))->GetText();
@@ -134,21 +87,14 @@ TEST(ElbowEdit, ShowsTheStoredValuesAndEachPiecesTexts) {
 }
 
 TEST(ElbowEdit, OkKeepsThePiecesFilesAndATypedMaterialLeavesTheReference) {
-    struct Case {
-        const wchar_t* material;  // typed over the stored "Ст3"; nullptr: left as read
-        bool useBQT;
-        const wchar_t* location;
-    } cases[] = {{nullptr, true, L"Стали/Ст3"}, {L"Ст3сп", false, L""}};
-    for (const auto& c : cases) {
+    for (const auto& c : paneltest::typedMaterialCases(L"Ст3сп")) {
         PanelSession s(vtapi::vtDocumentTypeAssembly);
         ElbowAssembly assembly(s);
         assembly.save(kRoundPieces, storedRound());
         if (c.material) s.set(L"329", c.material);
         TesmarBuilder& r = s.run<Tap_1>(271, true);
         ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().badArgument);
-        EXPECT_EQ(r.Material, c.material ? c.material : L"Ст3");
-        EXPECT_EQ(r.UseBQT, c.useBQT);
-        EXPECT_EQ(r.Location, c.location);
+        paneltest::expectMaterialOf(r, c);
         EXPECT_EQ(r.GetIdxK(), 2);
         const auto& k = r.Params_Taps_Type1;
         EXPECT_EQ(k.A, 60);
@@ -159,12 +105,7 @@ TEST(ElbowEdit, OkKeepsThePiecesFilesAndATypedMaterialLeavesTheReference) {
 }
 
 TEST(ElbowEdit, WhatTheAssemblyLacksStartsAsOnANewElbow) {
-    MacroParams damaged;
-    for (auto& param : storedRound()) {
-        if (param.key == L"D" || param.key == L"Sector_CountPoints") continue;  // lost
-        if (param.key == L"idxK") param.value = vtapi::StorageValue(int32_t{7});
-        damaged.push_back(param);
-    }
+    const MacroParams damaged = paneltest::damagedParams(storedRound(), {L"D", L"Sector_CountPoints"}, {{L"idxK", 7}});
     struct Case {
         const char* name;
         std::vector<SavedPiece> pieces;

@@ -22,6 +22,7 @@ namespace {
 using paneltest::kUnset;
 using paneltest::kUnsetInt;
 using paneltest::kUnsetText;
+using paneltest::numberOf;
 using paneltest::PanelSession;
 using Entries = std::vector<std::pair<const wchar_t*, const wchar_t*>>;
 
@@ -32,12 +33,6 @@ TesmarBuilder& runElbow(PanelSession& s, int command, bool edit = false) {
     case 273: return s.run<Tap_3>(273, edit);
     default: return s.run<Tap_4>(274, edit);
     }
-}
-
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
-    return kUnset;
 }
 
 // ---- What a new panel lays out.
@@ -211,11 +206,8 @@ TEST(ElbowLayout, HandlersNeverOutliveThePanelWhateverTheDocument) {
             PanelSession s(type);
             TesmarBuilder& r = runElbow(s, command);
             EXPECT_EQ(r.GetPropertyPanelResult(), type == vtapi::vtDocumentTypeDrawing ? PPR_OK : PPR_CANCEL);
-            EXPECT_TRUE(s.app().themeHandlers().empty()) << type;
-            auto& events = s.panel()->events();
-            EXPECT_TRUE(events.buttonClick.empty() && events.changeValue.empty() && events.controlCommand.empty() &&
-                        events.buttonUpdate.empty())
-                << type;
+            SCOPED_TRACE(type);
+            paneltest::expectNothingRegistered(s);
         }
 }
 
@@ -454,16 +446,8 @@ TEST(ElbowHandOver, Elbow1WritesEveryPieceWhateverIsShownAndNothingElse) {
         for (const auto* piece : {&e.Half_Sector_1, &e.Half_Sector_2, &e.Sector})
             EXPECT_EQ(piece->FileName, L"") << "a new elbow has no piece files";
 
-        EXPECT_EQ(r.Material, L"Сталь 45 ГОСТ 1050-2013");
-        EXPECT_DOUBLE_EQ(r.GetRo(), 7.81);
-        EXPECT_EQ(r.GetIdxK(), 0);
-        EXPECT_DOUBLE_EQ(r.GetK(), 0.5);
-        EXPECT_TRUE(r.GetIsCreateModel() && r.GetIsCreateDXF());
-        EXPECT_FALSE(r.GetIsCreateDrawing());
         // The elbow's texts and each piece's sheet stay out of the head.
-        EXPECT_EQ(r.GetMarking(), L"");
-        EXPECT_EQ(r.GetName(), L"");
-        EXPECT_EQ(r.Sheet.GetWidth(), 0);
+        paneltest::expectMultiPartHead(r);
         EXPECT_EQ(r.Params_Taps_Type2.A, kUnset) << "another kind's block stays as it was";
     }
 }

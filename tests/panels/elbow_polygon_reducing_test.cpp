@@ -21,14 +21,9 @@ namespace {
 
 using paneltest::kUnset;
 using paneltest::kUnsetText;
+using paneltest::numberOf;
 using paneltest::PanelSession;
 using Entries = std::vector<std::pair<const wchar_t*, const wchar_t*>>;
-
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
-    return kUnset;
-}
 
 hostsim::SimGrid& gridOf(const PanelSession& s) { return *s.controlAs<hostsim::SimGrid>(325); }
 

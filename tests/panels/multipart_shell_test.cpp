@@ -12,6 +12,7 @@
 #include "text.h"
 #include "models/MacroParamsSection.h"
 #include "panels/MultiPartShell.h"
+#include "panels/ShellPanel.h"
 #include "panels/support/panel_session.h"
 
 namespace {
@@ -75,31 +76,16 @@ const MultiPartKind<Offset, stParams_SubPart> kKind = {
 };
 
 // A panel of that kind: what a real one adds (rules, pictures) is reduced to the least.
-class OffsetLikePanel {
+class OffsetLikePanel
+    : public ShellPanel<OffsetLikePanel, MultiPartShell<OffsetLikePanel, Offset, stParams_SubPart>> {
 public:
     OffsetLikePanel(bool isEditMode, int command, TesmarBuilder* record)
-        : Shell(*this, kKind, isEditMode, command, record) {}
-    void CreatePropertyPanel() { Shell.createPropertyPanel(); }
-    bool ButtonClick(int button) { return Shell.buttonClick(button); }
-    void ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& c) { Shell.changeControlValue(c); }
-    void ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& c, int command) {
-        Shell.controlCommand(c, command);
-    }
-    bool ButtonUpdate(int button, bool& enable, int& check) { return Shell.buttonUpdate(button, enable, check); }
-    bool ChangeTheme(vtapi::vtThemeEnum theme) { return Shell.changeTheme(theme); }
-    bool FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) { return Shell.filterObjects3D(); }
-    bool PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) { return Shell.placementChanged3D(); }
-    bool EndProcess3D() { return Shell.endProcess3D(); }
-    bool PlacementChanged2D(double, double, double, bool) { return Shell.placementChanged2D(); }
-    bool EndProcess2D() { return Shell.endProcess2D(); }
-
+        : ShellPanel(*this, kKind, isEditMode, command, record) {}
     std::wstring GetPathSlideParams(int, vtapi::vtThemeEnum) { return L"part " + std::to_wstring(Shell.currentPart()); }
     std::wstring GetPathDimSlide(int, vtapi::vtThemeEnum) { return L""; }
     // The pipes must be longer than the diameter's half; enough to show the link follows the rules.
     bool IsValidParams() { return Shell.read().L1 > Shell.read().D / 2; }
     std::wstring GetErrorText() { return IsValidParams() ? L"" : L"L1"; }
-
-    MultiPartShell<OffsetLikePanel, Offset, stParams_SubPart> Shell;
 };
 
 const std::set<int> kSwitched = {302, 303, 304, 307, 308, 312, 313, 318, 323, 334, 335, 336, 337, 338, 339, 340,
@@ -322,29 +308,14 @@ const MultiPartKind<Tee, TeePipe> kTeeKind = {
     .editNeedsParts = false,
 };
 
-class TeeLikePanel {
+class TeeLikePanel : public ShellPanel<TeeLikePanel, MultiPartShell<TeeLikePanel, Tee, TeePipe>> {
 public:
     TeeLikePanel(bool isEditMode, int command, TesmarBuilder* record)
-        : Shell(*this, kTeeKind, isEditMode, command, record) {}
-    void CreatePropertyPanel() { Shell.createPropertyPanel(); }
-    bool ButtonClick(int button) { return Shell.buttonClick(button); }
-    void ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& c) { Shell.changeControlValue(c); }
-    void ControlCommand(const vtapi::SmartPtr<vtapi::IPropertyControl>& c, int command) {
-        Shell.controlCommand(c, command);
-    }
-    bool ButtonUpdate(int button, bool& enable, int& check) { return Shell.buttonUpdate(button, enable, check); }
-    bool ChangeTheme(vtapi::vtThemeEnum theme) { return Shell.changeTheme(theme); }
-    bool FilterObjects3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) { return Shell.filterObjects3D(); }
-    bool PlacementChanged3D(const vtapi::SmartPtr<vtapi::IVortanAPIObject>&) { return Shell.placementChanged3D(); }
-    bool EndProcess3D() { return Shell.endProcess3D(); }
-    bool PlacementChanged2D(double, double, double, bool) { return Shell.placementChanged2D(); }
-    bool EndProcess2D() { return Shell.endProcess2D(); }
+        : ShellPanel(*this, kTeeKind, isEditMode, command, record) {}
     std::wstring GetPathSlideParams(int, vtapi::vtThemeEnum) { return L""; }
     std::wstring GetPathDimSlide(int, vtapi::vtThemeEnum) { return L""; }
     bool IsValidParams() { return true; }
     std::wstring GetErrorText() { return L""; }
-
-    MultiPartShell<TeeLikePanel, Tee, TeePipe> Shell;
 };
 
 TEST(MultiPartShell, EachPartCutFromItsOwnSheetKeepsItsOwnMaterial) {

@@ -10,54 +10,20 @@
 #include "panels/MultiPartShell.h"
 #include "panels/TransitionalPipes_Type2.h"
 #include "panels/support/panel_session.h"
+#include "panels/support/saved_assembly.h"
 #include "text.h"
 
 namespace {
 
+using paneltest::numberOf;
 using paneltest::PanelSession;
 
-struct SavedPipe {
-    std::optional<double> type;  // the part-type variable; none: the part carries none
-    const wchar_t* name;
-    const wchar_t* marking;
-};
+using SavedPipe = paneltest::SavedPart;
 
-// An offset assembly as its model leaves it: the top part named and marked, a macro element
-// holding the saved pipes and carrying `params` (none: no section at all).
-class OffsetAssembly {
+// An offset assembly as its model leaves it, its pipes saved beside the library.
+class OffsetAssembly : public paneltest::SavedAssembly {
 public:
-    explicit OffsetAssembly(PanelSession& s) : s_(s) {
-        top_ = s.document().query<vtapi::IModelDocument>()->GetTopPart();
-        top_->SetName(L"Утка 7");
-        top_->SetMarking(L"УТ.70");
-    }
-
-    void save(const std::vector<SavedPipe>& pipes, const std::optional<MacroParams>& params) {
-        vtapi::ModelObjectList parts;
-        for (const auto& pipe : pipes) {
-            auto document = s_.app().addDocument(vtapi::vtDocumentTypePart);
-            auto part = document.query<vtapi::IModelDocument>()->GetTopPart();
-            if (pipe.type) part->AddVariable(L"TESMAR_SYSTEM_VARIABLE_TYPE", L"", *pipe.type);
-            part->SetMarking(pipe.marking);
-            part->SetName(pipe.name);
-            part->ApplyChanges();
-            document->SaveAs(file(++count_));
-            document->Close(true);
-            parts.push_back(top_->GetComponents()->InsertPartFile(file(count_), true, true).query<vtapi::IModelObject>());
-        }
-        auto macro = top_.query<vtapi::IPartModelFeatures>()->GetMacroElements()->AddNew();
-        macro->ApplyChanges();
-        macro->SetObjects(parts);
-        if (params) saveMacroParams(top_, macro, *params);
-        ASSERT_TRUE(hostsim::implOf<hostsim::SimModelDocument>(s_.document())->beginEditMode());
-    }
-
-    std::wstring file(int n) const { return (s_.libraryFolder() / ("pipe" + std::to_string(n) + ".zpd")).wstring(); }
-
-private:
-    PanelSession& s_;
-    vtapi::SmartPtr<vtapi::IPart> top_;
-    int count_ = 0;
+    explicit OffsetAssembly(PanelSession& s) : SavedAssembly(s, L"Утка 7", L"УТ.70", "pipe") {}
 };
 
 const std::vector<SavedPipe> kThreePipes = {
@@ -83,20 +49,9 @@ stParams_TransitionalPipes_Type2 storedOffset() {
 }
 
 MacroParams storedParams() {
-    TesmarBuilder head(false);
-    head.Material = L"Ст3";
-    head.UseBQT = true;
-    head.Location = L"Стали/Ст3";
-    head.SetRo(7.85);
-    head.SetIdxK(2);
-    head.SetK(0.42);
-    return macroParams(storedOffset(), head);
+    return macroParams(storedOffset(), paneltest::referenceSheetHead(2, 0.42));
 }
 
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    return dynamic_cast<vtapi::IComboListControl*>(s.control(id))->GetRealValue();
-}
 std::wstring textOf(const PanelSession& s, int id) {
     if (auto* marking = dynamic_cast<vtapi::IMarkingControl*>(s.control(id))) return marking->GetText(-1, true);
     return dynamic_cast<vtapi::ITextEditControl*>(s.control(id))->GetText();
@@ -137,21 +92,14 @@ TEST(OffsetEdit, ShowsTheStoredValuesAndThePipesTexts) {
 }
 
 TEST(OffsetEdit, OkKeepsThePipesFilesAndATypedMaterialLeavesTheReference) {
-    struct Case {
-        const wchar_t* material;  // typed over the stored "Ст3"; nullptr: left as read
-        bool useBQT;
-        const wchar_t* location;
-    } cases[] = {{nullptr, true, L"Стали/Ст3"}, {L"Ст3сп", false, L""}};
-    for (const auto& c : cases) {
+    for (const auto& c : paneltest::typedMaterialCases(L"Ст3сп")) {
         PanelSession s(vtapi::vtDocumentTypeAssembly);
         OffsetAssembly assembly(s);
         assembly.save(kThreePipes, storedParams());
         if (c.material) s.set(L"326", c.material);
         TesmarBuilder& r = s.run<TransitionalPipes_Type2>(222, true);
         ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().badArgument);
-        EXPECT_EQ(r.Material, c.material ? c.material : L"Ст3");
-        EXPECT_EQ(r.UseBQT, c.useBQT);
-        EXPECT_EQ(r.Location, c.location);
+        paneltest::expectMaterialOf(r, c);
         EXPECT_EQ(r.GetIdxK(), 2);
         EXPECT_DOUBLE_EQ(r.GetK(), 0.42);
         const auto& p = r.Params_TransitionalPipes_Type2;

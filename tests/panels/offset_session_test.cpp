@@ -17,15 +17,10 @@ namespace {
 using paneltest::kUnset;
 using paneltest::kUnsetInt;
 using paneltest::kUnsetText;
+using paneltest::numberOf;
 using paneltest::PanelSession;
 
 TesmarBuilder& runOffset(PanelSession& s, bool edit = false) { return s.run<TransitionalPipes_Type2>(222, edit); }
-
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
-    return kUnset;
-}
 
 // ---- What a new panel lays out.
 
@@ -345,16 +340,8 @@ TEST(OffsetHandOver, TheMethodsValueThreePipesAndNothingElse) {
         for (const auto* pipe : {&p.LeftPipe, &p.TransitionPipe, &p.RightPipe})
             EXPECT_EQ(pipe->FileName, L"") << "a new offset has no pipe files";
 
-        EXPECT_EQ(r.Material, L"Сталь 45 ГОСТ 1050-2013");
-        EXPECT_DOUBLE_EQ(r.GetRo(), 7.81);
-        EXPECT_EQ(r.GetIdxK(), 0);
-        EXPECT_DOUBLE_EQ(r.GetK(), 0.5);
-        EXPECT_TRUE(r.GetIsCreateModel() && r.GetIsCreateDXF());
-        EXPECT_FALSE(r.GetIsCreateDrawing());
         // The whole offset's texts and each pipe's sheet stay out of the head.
-        EXPECT_EQ(r.GetMarking(), L"");
-        EXPECT_EQ(r.GetName(), L"");
-        EXPECT_EQ(r.Sheet.GetWidth(), 0);
+        paneltest::expectMultiPartHead(r);
         EXPECT_EQ(r.Params_CylindricalPipes_Type2.D, kUnset) << "the pipes' single-part blocks are filled later";
     }
 }

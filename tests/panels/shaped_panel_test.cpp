@@ -10,22 +10,18 @@
 #include "models/MacroParamsSection.h"
 #include "panels/ShapedPipes.h"
 #include "panels/support/panel_session.h"
+#include "panels/support/saved_assembly.h"
 #include "text.h"
 
 namespace {
 
 using paneltest::kUnset;
 using paneltest::kUnsetInt;
+using paneltest::numberOf;
 using paneltest::PanelSession;
 
 TesmarBuilder& runShaped(PanelSession& s, int command, bool edit = false) {
     return s.run<ShapedPipes>(command, edit);
-}
-
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
-    return kUnset;
 }
 
 std::wstring nameOf(const PanelSession& s) { return dynamic_cast<vtapi::ITextEditControl*>(s.control(326))->GetText(); }
@@ -342,15 +338,7 @@ TEST(ShapedSession, PicturesFollowTypeMethodAndTheme) {
 
 // ---- A part reopened for editing.
 
-void storePart(PanelSession& s, const MacroParams& params) {
-    auto top = s.document().query<vtapi::IModelDocument>()->GetTopPart();
-    top->SetName(L"Короб 4");
-    top->SetMarking(L"ФП.04");
-    auto macro = top.query<vtapi::IPartModelFeatures>()->GetMacroElements()->AddNew();
-    macro->ApplyChanges();
-    saveMacroParams(top, macro, params);
-    ASSERT_TRUE(hostsim::implOf<hostsim::SimModelDocument>(s.document())->beginEditMode());
-}
+void storePart(PanelSession& s, const MacroParams& params) { paneltest::storePart(s, L"Короб 4", L"ФП.04", params); }
 
 MacroParams storedPolygon() {
     stParams_ShapedPipes_Polygon p;
@@ -364,14 +352,7 @@ MacroParams storedPolygon() {
     p.n = 6;
     p.CountPoints = 18;
     p.s = 2;
-    TesmarBuilder head(false);
-    head.UseBQT = true;
-    head.Material = L"Ст3";
-    head.Location = L"Стали/Ст3";
-    head.SetRo(7.85);
-    head.SetIdxK(2);
-    head.SetK(0.41);
-    return macroParams(p, head);
+    return macroParams(p, paneltest::referenceSheetHead(2, 0.41));
 }
 
 TEST(ShapedEdit, ThePolygonReopensWithItsMethodAndTheOtherTypesAsNew) {
@@ -392,20 +373,13 @@ TEST(ShapedEdit, ThePolygonReopensWithItsMethodAndTheOtherTypesAsNew) {
 }
 
 TEST(ShapedEdit, ATypedMaterialLeavesTheReference) {
-    struct Case {
-        const wchar_t* material;
-        bool useBQT;
-        const wchar_t* location;
-    } cases[] = {{nullptr, true, L"Стали/Ст3"}, {L"Ст3сп5", false, L""}};
-    for (const auto& c : cases) {
+    for (const auto& c : paneltest::typedMaterialCases(L"Ст3сп5")) {
         PanelSession s(vtapi::vtDocumentTypePart);
         storePart(s, storedPolygon());
         if (c.material) s.set(L"314", c.material);
         TesmarBuilder& r = runShaped(s, 232, true);
         ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().badArgument);
-        EXPECT_EQ(r.Material, c.material ? c.material : L"Ст3");
-        EXPECT_EQ(r.UseBQT, c.useBQT);
-        EXPECT_EQ(r.Location, c.location);
+        paneltest::expectMaterialOf(r, c);
         EXPECT_EQ(r.Params_ShapedPipes_Polygon.Rb, 260);
         EXPECT_EQ(r.Params_ShapedPipes_Polygon.Rm, kUnset);
     }

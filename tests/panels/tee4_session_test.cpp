@@ -11,18 +11,15 @@
 #include "models/MacroParamsSection.h"
 #include "panels/Tee_4.h"
 #include "panels/support/panel_session.h"
+#include "panels/support/saved_assembly.h"
 #include "text.h"
 
 namespace {
 
 using paneltest::kUnset;
+using paneltest::numberOf;
 using paneltest::PanelSession;
 
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
-    return kUnset;
-}
 std::wstring textOf(const PanelSession& s, int id) {
     if (auto* marking = dynamic_cast<vtapi::IMarkingControl*>(s.control(id))) return marking->GetText(-1, true);
     if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetText();
@@ -167,13 +164,7 @@ TEST(Tee4Edit, TheStoredMethodDecidesAndABadKeyKeepsItsStart) {
     head.SetIdxK(2);
     head.SetK(0.4);
     const MacroParams whole = macroParams(t, head);
-    MacroParams damaged;
-    for (auto param : whole) {
-        if (param.key == L"D2") continue;
-        if (param.key == L"idxSposobBuild") param.value = vtapi::StorageValue(int32_t{3});
-        if (param.key == L"idxK") param.value = vtapi::StorageValue(int32_t{9});
-        damaged.push_back(param);
-    }
+    const MacroParams damaged = paneltest::damagedParams(whole, {L"D2"}, {{L"idxSposobBuild", 3}, {L"idxK", 9}});
     for (bool intact : {true, false}) {
         SCOPED_TRACE(intact ? "whole" : "damaged");
         PanelSession s(vtapi::vtDocumentTypeAssembly);

@@ -12,18 +12,15 @@
 #include "models/MacroParamsSection.h"
 #include "panels/Tee_5.h"
 #include "panels/support/panel_session.h"
+#include "panels/support/saved_assembly.h"
 #include "text.h"
 
 namespace {
 
 using paneltest::kUnset;
+using paneltest::numberOf;
 using paneltest::PanelSession;
 
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
-    return kUnset;
-}
 std::wstring textOf(const PanelSession& s, int id) {
     if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetText();
     return dynamic_cast<vtapi::ITextEditControl*>(s.control(id))->GetText();
@@ -217,12 +214,7 @@ TEST(Tee5Edit, TheStoredMethodDecidesAndABadKeyKeepsItsStart) {
     head.SetIdxK(1);
     head.SetK(0.45);
     const MacroParams whole = macroParams(t, head);
-    MacroParams damaged;
-    for (auto param : whole) {
-        if (param.key == L"dtr") continue;
-        if (param.key == L"idxSposobBuild") param.value = vtapi::StorageValue(int32_t{2});
-        damaged.push_back(param);
-    }
+    const MacroParams damaged = paneltest::damagedParams(whole, {L"dtr"}, {{L"idxSposobBuild", 2}});
     for (bool intact : {true, false}) {
         SCOPED_TRACE(intact ? "whole" : "damaged");
         PanelSession s(vtapi::vtDocumentTypeAssembly);

@@ -13,12 +13,14 @@
 #include "panels/Tee_2.h"
 #include "panels/Tee_3.h"
 #include "panels/support/panel_session.h"
+#include "panels/support/saved_assembly.h"
 #include "text.h"
 
 namespace {
 
 using paneltest::kUnset;
 using paneltest::kUnsetText;
+using paneltest::numberOf;
 using paneltest::PanelSession;
 
 TesmarBuilder& runTee(PanelSession& s, int command, bool edit = false) {
@@ -27,11 +29,6 @@ TesmarBuilder& runTee(PanelSession& s, int command, bool edit = false) {
     return s.run<Tee_3>(command, edit);
 }
 
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
-    return kUnset;
-}
 std::wstring textOf(const PanelSession& s, int id) {
     if (auto* marking = dynamic_cast<vtapi::IMarkingControl*>(s.control(id))) return marking->GetText(-1, true);
     if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetText();
@@ -391,16 +388,7 @@ stParams_Tee_Type1 storedTee1() {
     return t;
 }
 
-TesmarBuilder storedHead(int kMode) {
-    TesmarBuilder head(false);
-    head.Material = L"Ст3";
-    head.UseBQT = true;
-    head.Location = L"Стали/Ст3";
-    head.SetRo(7.85);
-    head.SetIdxK(kMode);
-    head.SetK(0.42);
-    return head;
-}
+TesmarBuilder storedHead(int kMode) { return paneltest::referenceSheetHead(kMode, 0.42); }
 
 TEST(TeeEdit, Tee1ShowsTheStoredValuesAndEachPipesTextsByItsType) {
     PanelSession s(vtapi::vtDocumentTypeAssembly);
@@ -445,20 +433,13 @@ stParams_Tee_Pipe_Type3 pipe3(double B, int count, bool useBQT, const wchar_t* m
 }
 
 TEST(TeeEdit, ATypedMaterialDropsTheReferenceAChosenOneKeepsNone) {
-    const struct {
-        const wchar_t* typed;
-        bool useBQT;
-        const wchar_t* location;
-    } cases[] = {{nullptr, true, L"Стали/Ст3"}, {L"Ст3сп5", false, L""}};
-    for (const auto& c : cases) {
+    for (const auto& c : paneltest::typedMaterialCases(L"Ст3сп5")) {
         PanelSession s(vtapi::vtDocumentTypeAssembly);
         storeTee(s, {{1, L"Ц", L""}, {2, L"Л", L""}, {3, L"П", L""}}, macroParams(storedTee1(), storedHead(0)));
-        if (c.typed) s.set(L"326", c.typed);
+        if (c.material) s.set(L"326", c.material);
         TesmarBuilder& r = runTee(s, 251, true);
         ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().errorText);
-        EXPECT_EQ(r.Material, c.typed ? c.typed : L"Ст3");
-        EXPECT_EQ(r.UseBQT, c.useBQT);
-        EXPECT_EQ(r.Location, c.location);
+        paneltest::expectMaterialOf(r, c);
     }
 
     // Tee 3: each pipe its own pair.
@@ -499,12 +480,8 @@ TEST(TeeEdit, ADamagedSectionKeepsTheStartingValueOfEachBadKey) {
     t.L5 = 6;
     t.BranchPipe = pipe3(180, 30, false, L"Ст3", L"", 7.85, 2, 5, 0.44);
     t.Pipe = pipe3(0, 36, false, L"Ст3", L"", 7.85, 3, 2, 0.41);
-    MacroParams damaged;
-    for (auto& param : macroParams(t, TesmarBuilder(false))) {
-        if (param.key == L"L2" || param.key == L"Pipe_s") continue;
-        if (param.key == L"idxIsp") param.value = vtapi::StorageValue(int32_t{4});
-        damaged.push_back(param);
-    }
+    const MacroParams damaged =
+        paneltest::damagedParams(macroParams(t, TesmarBuilder(false)), {L"L2", L"Pipe_s"}, {{L"idxIsp", 4}});
     PanelSession s(vtapi::vtDocumentTypeAssembly);
     storeTee(s, {{1, L"П", L"ТР.81"}}, damaged);  // the main pipe's part is gone too
     s.press(2);

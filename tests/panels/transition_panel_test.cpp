@@ -10,21 +10,18 @@
 #include "models/MacroParamsSection.h"
 #include "panels/TransitionalPipes_Type1.h"
 #include "panels/support/panel_session.h"
+#include "panels/support/saved_assembly.h"
 #include "text.h"
 
 namespace {
 
 using paneltest::kUnset;
 using paneltest::kUnsetInt;
+using paneltest::numberOf;
 using paneltest::PanelSession;
 
 TesmarBuilder& runTransition(PanelSession& s, int command, bool edit = false) {
     return s.run<TransitionalPipes_Type1>(command, edit);
-}
-
-double numberOf(const PanelSession& s, int id) {
-    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
-    return kUnset;
 }
 
 // ---- Layout.
@@ -262,15 +259,7 @@ TEST(TransitionSession, PicturesFollowTheTypeAndTheTheme) {
 
 // A part as the transition's model leaves it: its name and marking, and a macro element with
 // `params` ("PARAMS").
-void storePart(PanelSession& s, const MacroParams& params) {
-    auto top = s.document().query<vtapi::IModelDocument>()->GetTopPart();
-    top->SetName(L"Переход 3");
-    top->SetMarking(L"ПП.03");
-    auto macro = top.query<vtapi::IPartModelFeatures>()->GetMacroElements()->AddNew();
-    macro->ApplyChanges();
-    saveMacroParams(top, macro, params);
-    ASSERT_TRUE(hostsim::implOf<hostsim::SimModelDocument>(s.document())->beginEditMode());
-}
+void storePart(PanelSession& s, const MacroParams& params) { paneltest::storePart(s, L"Переход 3", L"ПП.03", params); }
 
 MacroParams storedTransition() {
     stParams_TransitionalPipes_Type1 p = entries(300, 250, 400, 2);
@@ -278,14 +267,7 @@ MacroParams storedTransition() {
     p.X = 20;
     p.Y = 10;
     p.CountPoints = 30;
-    TesmarBuilder head(false);
-    head.UseBQT = true;
-    head.Material = L"Ст3";
-    head.Location = L"Стали/Ст3";
-    head.SetRo(7.85);
-    head.SetIdxK(2);
-    head.SetK(0.44);
-    return macroParams(p, head);
+    return macroParams(p, paneltest::referenceSheetHead(2, 0.44));
 }
 
 TEST(TransitionEdit, ShowsTheStoredValuesAndStartsTheRestAnew) {
@@ -305,28 +287,16 @@ TEST(TransitionEdit, ShowsTheStoredValuesAndStartsTheRestAnew) {
 }
 
 TEST(TransitionEdit, ATypedMaterialLeavesTheReferenceAndADamagedSectionKeepsStartingValues) {
-    struct Case {
-        const wchar_t* material;
-        bool useBQT;
-        const wchar_t* location;
-    } cases[] = {{nullptr, true, L"Стали/Ст3"}, {L"Ст3сп5", false, L""}};
-    for (const auto& c : cases) {
+    for (const auto& c : paneltest::typedMaterialCases(L"Ст3сп5")) {
         PanelSession s(vtapi::vtDocumentTypePart);
         storePart(s, storedTransition());
         if (c.material) s.set(L"309", c.material);
         TesmarBuilder& r = runTransition(s, 223, true);
         ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().badArgument);
-        EXPECT_EQ(r.Material, c.material ? c.material : L"Ст3");
-        EXPECT_EQ(r.UseBQT, c.useBQT);
-        EXPECT_EQ(r.Location, c.location);
+        paneltest::expectMaterialOf(r, c);
     }
 
-    MacroParams damaged;
-    for (auto& param : storedTransition()) {
-        if (param.key == L"X" || param.key == L"Material") continue;
-        if (param.key == L"idxK") param.value = vtapi::StorageValue(3);
-        damaged.push_back(param);
-    }
+    const MacroParams damaged = paneltest::damagedParams(storedTransition(), {L"X", L"Material"}, {{L"idxK", 3}});
     PanelSession s(vtapi::vtDocumentTypePart);
     storePart(s, damaged);
     s.press(2);

@@ -3,12 +3,39 @@
 
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 #include "common/temp_folder.h"
 #include "core/TesmarSystemSettings.h"
 #include "panels/ConicalPipes.h"
 #include "panels/CylindricalPipes.h"
 
 namespace paneltest {
+
+void expectNothingRegistered(const PanelSession& s) {
+    EXPECT_TRUE(s.app().themeHandlers().empty());
+    auto& events = s.panel()->events();
+    EXPECT_TRUE(events.buttonClick.empty() && events.changeValue.empty() && events.controlCommand.empty() &&
+                events.buttonUpdate.empty());
+}
+
+void expectMultiPartHead(const TesmarBuilder& r) {
+    EXPECT_EQ(r.Material, L"Сталь 45 ГОСТ 1050-2013");
+    EXPECT_DOUBLE_EQ(r.GetRo(), 7.81);
+    EXPECT_EQ(r.GetIdxK(), 0);
+    EXPECT_DOUBLE_EQ(r.GetK(), 0.5);
+    EXPECT_TRUE(r.GetIsCreateModel() && r.GetIsCreateDXF());
+    EXPECT_FALSE(r.GetIsCreateDrawing());
+    EXPECT_EQ(r.GetMarking(), L"");
+    EXPECT_EQ(r.GetName(), L"");
+    EXPECT_EQ(r.Sheet.GetWidth(), 0);
+}
+
+double numberOf(const PanelSession& s, int id) {
+    if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
+    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
+    return kUnset;
+}
 
 void markUnset(TesmarBuilder& r) {
     r.Params_CylindricalPipes_Type1 = {kUnset, kUnset, kUnset};

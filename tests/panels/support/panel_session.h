@@ -90,6 +90,17 @@ private:
 // with the sentinels.
 void markUnset(TesmarBuilder& record);
 
+// After the panel has ended: no theme handler and none of the panel's own handlers stay
+// registered with the host.
+void expectNothingRegistered(const PanelSession& s);
+
+// OK on a multi-part fitting left on its starting sheet with the model and outline ticked: the
+// head carries that sheet, while the fitting's texts and each part's sheet stay out of it.
+void expectMultiPartHead(const TesmarBuilder& r);
+
+// What a box or a real list shows as a number; kUnset where the id is neither.
+double numberOf(const PanelSession& s, int id);
+
 // The conical block of a command, its fields in their declared order, integers as numbers.
 std::vector<double> blockOf(const TesmarBuilder& record, int command);
 
