@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drawings/Drawing_CylindricalPipes.h"
+#include "drawings/Drawing_Taps.h"
 #include "drawings/Drawing_Tees.h"
 #include "drawings/Drawing_TransitionalPipes.h"
 #include "drawings/Drawing_TransitionalPipes_Type12.h"
@@ -113,6 +114,11 @@ bool negativeZero(const std::string& text) {
 template <int N>
 void teePipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
     Drawing_Tee_Type2_Pipe(document, record, N);
+}
+
+template <int N>
+void elbowSector(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    Drawing_Taps_Type4_Sector(document, record, N);
 }
 
 struct Case {
@@ -253,6 +259,29 @@ TEST(TableExtents, TransitionAndTeeTablesStayOnTheFreeFieldClearOfTheViews) {
         cases.push_back({std::string("253 branch, ") + t.what, Drawing_Tee_Type3_BranchPipe, t.r, 1});
         cases.push_back({std::string("253 main pipe, ") + t.what, Drawing_Tee_Type3_Pipe, t.r, 1});
     }
+
+    // The reducing elbow's sectors, two tables each, on an A3 either way; tee 5's branch.
+    auto elbow = [](bool vertical, int countDims) {
+        TesmarBuilder r = baseRecord();
+        r.Sheet.IsVerticalOrientation = vertical;
+        stParams_Taps_Type4& k = r.Params_Taps_Type4;
+        k.C = 90, k.d = 300, k.D = 500, k.R = 1000, k.CountSectors = 3, k.s = 1;
+        k.Sector = {180, 12, {L"S1", L"S2", L"S3"}, {L"S1", L"S2", L"S3"}, {L"S1", L"S2", L"S3"}, r.Sheet, 0, countDims, {}};
+        return r;
+    };
+    cases.push_back({"274 sector 1, A3 lying", elbowSector<1>, elbow(false, 12), 2});
+    cases.push_back({"274 sector 3, A3 upright", elbowSector<3>, elbow(true, 12), 2});
+    cases.push_back({"274 sector 2, twenty columns", elbowSector<2>, elbow(false, 20), 2});
+    auto tee5 = [](double B, int countDims) {
+        TesmarBuilder r = baseRecord();
+        stParams_Tee_Type5& t = r.Params_Tee_Type5;
+        t.idxSposobBuild = 0, t.Ar = 45, t.Lp = 450, t.D = 400, t.dtr = 300, t.dp = 250, t.Ltr = 500, t.s = 1;
+        t.Branch.B = B, t.Branch.CountPoints = 24, t.Branch.Name = L"Branch", t.Branch.Sheet = r.Sheet;
+        t.Branch.idxDimMethod = 0, t.Branch.CountDims = countDims;
+        return r;
+    };
+    cases.push_back({"255 branch, seam outside", Drawing_Tee_Type5_Branch, tee5(0, 12), 1});
+    cases.push_back({"255 branch, seam inside, sixteen columns", Drawing_Tee_Type5_Branch, tee5(250, 16), 1});
 
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
