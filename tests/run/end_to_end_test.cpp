@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -474,6 +476,35 @@ std::vector<Control> shownControls(const std::string& listing) {
     return controls;
 }
 
+// The first value of a DXF's number group codes (coordinates, sizes, angles) that is not a finite
+// number, with its code; empty when there is none. Texts keep their own codes and are not read.
+std::string nonFiniteDxfNumber(const std::string& dxf) {
+    std::istringstream lines(dxf);
+    std::string code, value;
+    while (std::getline(lines, code) && std::getline(lines, value)) {
+        char* end = nullptr;
+        const long c = std::strtol(code.c_str(), &end, 10);
+        const bool number = (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) ||
+                            (c >= 1010 && c <= 1059);
+        if (!number) continue;
+        const double v = std::strtod(value.c_str(), &end);
+        if (!std::isfinite(v) || end == value.c_str()) return code + " / " + value;
+    }
+    return {};
+}
+
+// "inf" or "nan", in any case, standing as a word of its own (a number written that was not finite).
+bool holdsNonFiniteWord(const std::string& text) {
+    std::string lower(text.size(), ' ');
+    std::transform(text.begin(), text.end(), lower.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (const char* word : {"inf", "nan"})
+        for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1))
+            if ((at == 0 || !isLetter(lower[at - 1])) && (at + 3 >= lower.size() || !isLetter(lower[at + 3]))) return true;
+    return false;
+}
+
 // A value a user might type: in range, at and past the bounds, zero, negative, huge, not a number,
 // empty, long and non-ASCII, and file names that try to leave the folder.
 std::string randomEntry(std::mt19937& random) {
@@ -580,7 +611,6 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     for (const auto& [status, n] : byStatus) std::cout << " " << status << "×" << n;
     std::cout << "\n";
 
-    static const std::regex notFinite(R"((^|[^A-Za-z])(-?nan|-?inf)([^A-Za-z]|$))", std::regex::icase);
     std::vector<fs::path> dxfs;
     for (std::size_t n = 0; n < ran.size(); ++n) {
         const Session& s = ran[n];
@@ -611,9 +641,20 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
                 std::vector<std::string> path;
                 if (!content.is_discarded()) expectOnlyFinite(content, path, file);
             }
-            if (ext == ".dxf" || ext == ".svg") {
+            // Only where a number is written: a name or designation typed as "inf" is a text the
+            // drawing shows, not a number that was not finite.
+            if (ext == ".dxf") {
+                const std::string bad = nonFiniteDxfNumber(slurp(file));
+                EXPECT_TRUE(bad.empty()) << file << ": " << bad;
+            }
+            if (ext == ".svg") {
                 const std::string text = slurp(file);
-                EXPECT_FALSE(std::regex_search(text, notFinite)) << file;
+                for (std::size_t at = text.find("=\""); at != std::string::npos; at = text.find("=\"", at + 2)) {
+                    const std::size_t close = text.find('"', at + 2);
+                    if (close == std::string::npos) break;
+                    const std::string value = text.substr(at + 2, close - at - 2);
+                    EXPECT_FALSE(holdsNonFiniteWord(value)) << file << ": " << value.substr(0, 200);
+                }
             }
         }
     }
