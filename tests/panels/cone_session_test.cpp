@@ -527,13 +527,7 @@ TEST(ConeEnding, HelpOpensThePageBesideTheLibraryAndKeepsThePanelOpen) {
     EXPECT_EQ(r.Params_ConicalPipes_Type1.D, 450);
 }
 
-struct EndingCase {
-    const char* name;
-    int documentType;
-    std::vector<int> presses;  // then the session closes as usual
-    bool listOnly;
-    bool invalid;
-};
+using paneltest::EndingCase;
 
 const EndingCase kEndings[] = {
     {"OkInADrawing", vtapi::vtDocumentTypeDrawing, {}, false, false},
@@ -570,14 +564,8 @@ TEST(ConeEnding, InAFragmentNothingRunsAndNothingStays) {
 TEST(ConeEnding, SmallHandlersAnswerAsTheHostExpects) {
     TesmarBuilder record(false);
     ConicalPipes panel(false, 211, &record);
-    bool enable = true;
-    int check = 7;
-    EXPECT_TRUE(panel.ButtonUpdate(2, enable, check));
-    EXPECT_TRUE(enable);
-    EXPECT_EQ(check, 7);
-    EXPECT_FALSE(panel.FilterObjects3D(nullptr));
+    paneltest::expectQuietHandlers(panel);
     EXPECT_FALSE(panel.PlacementChanged3D(nullptr));
-    EXPECT_TRUE(panel.PlacementChanged2D(0, 0, 0, false));
     EXPECT_TRUE(panel.EndProcess2D());
     EXPECT_TRUE(panel.EndProcess3D());
     EXPECT_FALSE(panel.ButtonClick(8 + 100)) << "an unknown button is ignored";

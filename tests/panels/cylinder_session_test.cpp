@@ -336,12 +336,7 @@ TEST(CylinderHandOver, Types1And3AndTheHead) {
 
 // ---- Nothing of the panel outlives it.
 
-struct EndingCase {
-    const char* name;
-    int documentType;
-    std::vector<int> presses;  // then the session closes as usual
-    bool listOnly;
-};
+using paneltest::EndingCase;
 
 const EndingCase kEndings[] = {
     {"OkInADrawing", vtapi::vtDocumentTypeDrawing, {}, false},
@@ -375,13 +370,7 @@ TEST(CylinderEnding, InAFragmentNothingRunsAndNothingStays) {
 TEST(CylinderEnding, ButtonUpdateLeavesOtherButtonsAlone) {
     TesmarBuilder record(false);
     CylindricalPipes panel(false, 201, &record);
-    bool enable = true;
-    int check = 7;
-    EXPECT_TRUE(panel.ButtonUpdate(2, enable, check));
-    EXPECT_TRUE(enable);
-    EXPECT_EQ(check, 7);
-    EXPECT_FALSE(panel.FilterObjects3D(nullptr));
-    EXPECT_TRUE(panel.PlacementChanged2D(0, 0, 0, false));
+    paneltest::expectQuietHandlers(panel);
 }
 
 // ---- Help leaves the panel open; the sheet format and list choices reach the record as codes.

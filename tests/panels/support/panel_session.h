@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/sim_application.h"
 #include "core/TesmarBuilder.h"
 #include "panel/sim_controls.h"
@@ -89,6 +91,29 @@ private:
 // Fills the single-part blocks (cylindrical and conical among them), the offset's and the tees' records
 // with the sentinels.
 void markUnset(TesmarBuilder& record);
+
+// How a session ends: in which document, after which presses, whether the host lists the controls
+// (and cancels), whether a wrong entry is typed first.
+struct EndingCase {
+    const char* name;
+    int documentType;
+    std::vector<int> presses;  // then the session closes as usual
+    bool listOnly;
+    bool invalid = false;
+};
+
+// The small handlers a panel answers as the host expects, whatever its kind: another button's
+// update leaves it as it was, no 3D object is picked, a drawing's placement goes on.
+template <class Panel>
+void expectQuietHandlers(Panel& panel) {
+    bool enable = true;
+    int check = 7;
+    EXPECT_TRUE(panel.ButtonUpdate(2, enable, check));
+    EXPECT_TRUE(enable);
+    EXPECT_EQ(check, 7);
+    EXPECT_FALSE(panel.FilterObjects3D(nullptr));
+    EXPECT_TRUE(panel.PlacementChanged2D(0, 0, 0, false));
+}
 
 // After the panel has ended: no theme handler and none of the panel's own handlers stay
 // registered with the host.
