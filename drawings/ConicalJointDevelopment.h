@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "drawings/ConeDrawing.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/SheetPlacement.h"
 #include "geometry/Tee.h"
@@ -91,5 +92,12 @@ Extremes extremesOf(const std::vector<Point2D>& points);
 // What the pattern keeps clear around it in the view's millimetres: its sizes stand up to 30 mm
 // out on paper on every side, its leader's shelf up to 40 mm to the right.
 PaperBox coneDevelopmentBox(double m, const ConeFrame& f);
+
+// The sheet of a cone cut at a joint: the main view (the pipe `length` high on its large end of
+// `diameter`) above the top view, `viewGap` mm between them on paper, the development to their
+// right; the main view keeps `mainBelow` mm clear under it for its sizes. The scale fits the
+// views and the pattern, then steps down until the table finds its place.
+ConeSheet planConeJointSheet(const DrawingContext& ctx, const ConeFrame& f, double diameter, double length,
+                             double viewGap, double mainBelow, int idxDimMethod, int countDims);
 
 }  // namespace drawing

@@ -227,19 +227,7 @@ void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     const ConeFrame f = coneFrame(*cone);
 
     const DrawingContext ctx = openDrawing(document, pipe.Sheet);
-    auto viewsAt = [&](double m) {
-        const double block = L1 + D > f.Hd ? 100 + D * m + 40 + L1 * m : f.Hd * m + 100;
-        const double top = ctx.Hs - 50 - (ctx.Hs - (block + 50)) / 2;
-        const double x0 = 50 + (ctx.Ws - (D * m + 50 + 75 + f.Wd * m + 50)) / 2;
-        ConeViews v{{x0, top - L1 * m}, {x0, top - L1 * m - 40 - D * m}, {x0 + D * m + 75, top - f.Hd * m}, {}};
-        v.drawn = {onPaper(v.main, m, {-5 / m, -5 / m, D + 25 / m, L1 + 25 / m}),
-                   onPaper(v.top, m, {-5 / m, -5 / m, D + 5 / m, D + 5 / m}),
-                   onPaper(v.development, m, coneDevelopmentBox(m, f))};
-        return v;
-    };
-    const double m0 = Scale(ctx.Hs - 150 - 40, ctx.Ws - 100 - 75, D + f.Wd, std::max(L1 + D, f.Hd)).getDblScale();
-    const ConeSheet sheet =
-        planConeSheet(ctx.Ws, ctx.Hs, m0, viewsAt, pipe.idxDimMethod == 0, pipe.CountDims, f.Wd, {35.0});
+    const ConeSheet sheet = planConeJointSheet(ctx, f, D, L1, 40, 5, pipe.idxDimMethod, pipe.CountDims);
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), *side, B);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), *side, B);

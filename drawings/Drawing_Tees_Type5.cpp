@@ -192,19 +192,7 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
     const ConeFrame f = coneFrame(*trunk);
 
     const DrawingContext ctx = openDrawing(document, trunkPart.Sheet);
-    auto viewsAt = [&](double m) {
-        const double block = D + Ltr > f.Hd ? 100 + D * m + 55 + Ltr * m : f.Hd * m + 100;
-        const double top = ctx.Hs - 50 - (ctx.Hs - (block + 50)) * 0.5;
-        const double x0 = (ctx.Ws - (D * m + 50 + 75 + f.Wd * m + 50)) * 0.5 + 50;
-        ConeViews v{{x0, top - Ltr * m}, {x0, top - Ltr * m - 55 - D * m}, {x0 + D * m + 75, top - f.Hd * m}, {}};
-        v.drawn = {onPaper(v.main, m, {-5 / m, -25 / m, D + 25 / m, Ltr + 25 / m}),
-                   onPaper(v.top, m, {-5 / m, -5 / m, D + 5 / m, D + 5 / m}),
-                   onPaper(v.development, m, coneDevelopmentBox(m, f))};
-        return v;
-    };
-    const double m0 = Scale(ctx.Hs - 150 - 55, ctx.Ws - 100 - 75, D + f.Wd, std::max(D + Ltr, f.Hd)).getDblScale();
-    const ConeSheet sheet =
-        planConeSheet(ctx.Ws, ctx.Hs, m0, viewsAt, trunkPart.idxDimMethod == 0, trunkPart.CountDims, f.Wd, {35.0});
+    const ConeSheet sheet = planConeJointSheet(ctx, f, D, Ltr, 55, 25, trunkPart.idxDimMethod, trunkPart.CountDims);
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), *side, B);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), *side, B);

@@ -227,19 +227,7 @@ void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
     const ConeFrame f = coneFrame(*branch);
 
     const DrawingContext ctx = openDrawing(document, part.Sheet);
-    auto viewsAt = [&](double m) {
-        const double block = La + Dj > f.Hd ? 100 + Dj * m + 55 + La * m : f.Hd * m + 100;
-        const double top = ctx.Hs - 50 - (ctx.Hs - (block + 50)) * 0.5;
-        const double x0 = 50 + (ctx.Ws - (Dj * m + 50 + 75 + f.Wd * m + 50)) * 0.5;
-        ConeViews v{{x0, top - La * m}, {x0, top - La * m - 55 - Dj * m}, {x0 + Dj * m + 75, top - f.Hd * m}, {}};
-        v.drawn = {onPaper(v.main, m, {-5 / m, -25 / m, Dj + 25 / m, La + 25 / m}),
-                   onPaper(v.top, m, {-5 / m, -5 / m, Dj + 5 / m, Dj + 5 / m}),
-                   onPaper(v.development, m, coneDevelopmentBox(m, f))};
-        return v;
-    };
-    const double m0 = Scale(ctx.Hs - 150 - 55, ctx.Ws - 100 - 75, Dj + f.Wd, std::max(La + Dj, f.Hd)).getDblScale();
-    const ConeSheet sheet =
-        planConeSheet(ctx.Ws, ctx.Hs, m0, viewsAt, part.idxDimMethod == 0, part.CountDims, f.Wd, {35.0});
+    const ConeSheet sheet = planConeJointSheet(ctx, f, Dj, La, 55, 25, part.idxDimMethod, part.CountDims);
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), *side, B);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), *side, B);
