@@ -337,6 +337,15 @@ PartTexts partTexts(const TesmarBuilder& record) {
             record.Material,     record.Location,   record.GetRo(), true};
 }
 
+PartTexts partTexts(const TesmarBuilder& record, const stParams_SubPart& part) {
+    PartTexts texts = partTexts(record);
+    texts.marking = part.Marking;
+    texts.obozn = part.Obozn;
+    texts.name = part.Name;
+    texts.fileName = part.Name;
+    return texts;
+}
+
 PartTexts partTexts(const stParams_Tee_Pipe_Type3& pipe) {
     return {pipe.Marking, pipe.Obozn, pipe.Name, pipe.Name, pipe.UseBQT, pipe.Material, pipe.Location, pipe.Ro, true};
 }

@@ -208,6 +208,9 @@ struct PartTexts {
 PartTexts partTexts(const TesmarBuilder& record);
 // A component with its own material block (the tee-3 pipes).
 PartTexts partTexts(const stParams_Tee_Pipe_Type3& pipe);
+// A component of a fitting: its own marking, designation and name (also the proposed file's),
+// the fitting's material and place.
+PartTexts partTexts(const TesmarBuilder& record, const stParams_SubPart& part);
 
 // The closing steps for the part: the mass is weighed where the title block asks for it, after
 // the material is set.

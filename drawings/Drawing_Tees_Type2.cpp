@@ -191,10 +191,7 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     dimensionDevelopment(dev, mode, pipe.CountDims, upper, lower, {table}, style);
     finishDevelopmentView(dev);
 
-    PartTexts texts = partTexts(*record);
-    texts.marking = pipe.Marking;
-    texts.obozn = pipe.Obozn;
-    texts.name = pipe.Name;
+    PartTexts texts = partTexts(*record, pipe);
     texts.fileName = fmt::format(L"{}_{}", pipe.Name, number);
     finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, group, s, record->GetRo()); }, false);
 }

@@ -251,10 +251,5 @@ void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
                   sheet.tables.empty() ? std::nullopt : std::optional<Point2D>(sheet.tables.front()));
     finishDevelopmentView(dev);
 
-    PartTexts texts = partTexts(*record);
-    texts.marking = pipe.Marking;
-    texts.obozn = pipe.Obozn;
-    texts.name = pipe.Name;
-    texts.fileName = pipe.Name;
-    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);
+    finishPartDrawing(ctx, partTexts(*record, pipe), [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);
 }

@@ -212,10 +212,5 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
                   sheet.tables.empty() ? std::nullopt : std::optional<Point2D>(sheet.tables.front()));
     finishDevelopmentView(dev);
 
-    PartTexts texts = partTexts(*record);
-    texts.marking = trunkPart.Marking;
-    texts.obozn = trunkPart.Obozn;
-    texts.name = trunkPart.Name;
-    texts.fileName = trunkPart.Name;
-    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);
+    finishPartDrawing(ctx, partTexts(*record, trunkPart), [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);
 }

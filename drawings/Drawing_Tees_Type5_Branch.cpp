@@ -248,10 +248,5 @@ void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
                   sheet.tables.empty() ? std::nullopt : std::optional<Point2D>(sheet.tables.front()));
     finishDevelopmentView(dev);
 
-    PartTexts texts = partTexts(*record);
-    texts.marking = part.Marking;
-    texts.obozn = part.Obozn;
-    texts.name = part.Name;
-    texts.fileName = part.Name;
-    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);
+    finishPartDrawing(ctx, partTexts(*record, part), [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);
 }
