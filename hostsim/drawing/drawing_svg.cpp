@@ -122,6 +122,8 @@ public:
     std::ostringstream out;
     // While set, every element drawn also widens this box (what a caption must keep clear of).
     Box* track = nullptr;
+    // The sheet's frame, where there is one (a fragment has none): what must stay on the sheet.
+    const Box* frame = nullptr;
     // Line widths are sheet millimetres; a fragment pictured full size thickens them so that a
     // metres-long outline still shows when the picture is fitted to a screen.
     double strokeScale = 1.0;
@@ -294,6 +296,25 @@ void drawLineDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
     dimensionLine(svg, at(a.x, a.y), at(b.x, b.y), dimensionText(d, value));
 }
 
+// A drafter's extension line on one of the angle's rays: from where the measured line ends to 2 mm
+// past the arc. The caller names that end by a point on the ray (its foot on the ray counts); with
+// none, or the vertex itself, the lines meet at the vertex and the extension starts there. An end
+// on the arc itself needs none: the arrow touches the line. This keeps a vertex that lies far off,
+// such as a slender cone's apex, off the sheet.
+void angleExtensionLine(Svg& svg, const DrawingItem& d, const Placement& at, double degrees, const char* xKey,
+                        const char* yKey) {
+    const Point2D c{d.value("Xc"), d.value("Yc")};
+    const double r = d.value("Radius");
+    const double t = degrees * kPi / 180.0;
+    const Point2D u{std::cos(t), std::sin(t)};
+    double from = 0.0;
+    if (d.has(xKey) || d.has(yKey)) from = std::max(0.0, (d.value(xKey, c.x) - c.x) * u.x + (d.value(yKey, c.y) - c.y) * u.y);
+    const double past = 2.0 / std::max(at.scale, 1e-9);
+    if (std::abs(from - r) * at.scale < 0.01) return;
+    const double to = from < r ? r + past : std::max(r - past, 0.0);
+    svg.line(at(c.x + from * u.x, c.y + from * u.y), at(c.x + to * u.x, c.y + to * u.y), kThin);
+}
+
 void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
     const Point2D c{d.value("Xc"), d.value("Yc")};
     const double r = d.value("Radius");
@@ -306,8 +327,8 @@ void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
         arc.push_back(at(c.x + r * std::cos(t), c.y + r * std::sin(t)));
     }
     svg.polyline(arc, kThin);
-    svg.line(at(c.x, c.y), arc.front(), kThin);
-    svg.line(at(c.x, c.y), arc.back(), kThin);
+    angleExtensionLine(svg, d, at, a1, "X1", "Y1");
+    angleExtensionLine(svg, d, at, a1 + span, "X2", "Y2");
     svg.arrow(arc.front(), arc[1]);
     svg.arrow(arc.back(), arc[arc.size() - 2]);
     const double mid = (a1 + span / 2) * kPi / 180.0;
@@ -316,18 +337,50 @@ void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
              kTextHeight, "middle");
 }
 
+// How far from `from` along the unit direction `u` the point stays inside the box.
+double roomInside(const Box& box, Point2D from, Point2D u) {
+    double room = 1e300;
+    if (u.x > 1e-12) room = std::min(room, (box.x1 - from.x) / u.x);
+    if (u.x < -1e-12) room = std::min(room, (box.x0 - from.x) / u.x);
+    if (u.y > 1e-12) room = std::min(room, (box.y1 - from.y) / u.y);
+    if (u.y < -1e-12) room = std::min(room, (box.y0 - from.y) / u.y);
+    return std::max(room, 0.0);
+}
+
+bool inside(const Box& box, Point2D p) { return p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1; }
+
 void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bool diameter) {
     const Point2D c{d.value("Xc"), d.value("Yc")};
     const double r = d.value("Radius");
     const double t = d.value("Angle") * kPi / 180.0;
     const Point2D far = at(c.x + r * std::cos(t), c.y + r * std::sin(t));
     const Point2D near = diameter ? at(c.x - r * std::cos(t), c.y - r * std::sin(t)) : at(c.x, c.y);
-    svg.line(near, far, kThin);
-    svg.arrow(far, near);
-    if (diameter) svg.arrow(near, far);
     const std::wstring text = diameter ? dimensionText(d, 2 * r, L"\u2300") : dimensionText(d, r, L"R");
-    const double deg = readableAngle(near, far);
-    const Point2D mid = lerp(near, far, diameter ? 0.75 : 0.5);
+    Point2D textFrom = near;
+    double textAt = diameter ? 0.75 : 0.5;
+    if (!diameter && svg.frame && !inside(*svg.frame, near) && inside(*svg.frame, far)) {
+        // A centre off the sheet: the line is drawn with a jog, as a drafter draws a large radius,
+        // the centre brought near the arc. The first leg carries the figure; after a right-angled
+        // step aside a short leg runs on towards the centre.
+        const double length = std::hypot(near.x - far.x, near.y - far.y);
+        const Point2D u{(near.x - far.x) / length, (near.y - far.y) / length};
+        const Point2D n{-u.y, u.x};
+        constexpr double step = 2.0, last = 6.0;
+        const double room = roomInside(*svg.frame, far, u) - 1.0;
+        const double first = std::max(std::min(lineWidth(text, kTextHeight) + 1.5, room - last), 2.0);
+        const Point2D bend{far.x + first * u.x, far.y + first * u.y};
+        const Point2D aside{bend.x + step * n.x, bend.y + step * n.y};
+        svg.polyline({far, bend, aside, {aside.x + last * u.x, aside.y + last * u.y}}, kThin);
+        svg.arrow(far, bend);
+        textFrom = bend;
+        textAt = 0.5;
+    } else {
+        svg.line(near, far, kThin);
+        svg.arrow(far, near);
+        if (diameter) svg.arrow(near, far);
+    }
+    const double deg = readableAngle(textFrom, far);
+    const Point2D mid = lerp(textFrom, far, textAt);
     const double rad = deg * kPi / 180.0;
     svg.text({mid.x + std::sin(rad), mid.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
 }
@@ -556,7 +609,18 @@ Point2D captionPlace(const std::wstring& caption, const Box& content, const std:
 
 }  // namespace
 
-std::string drawingToSvg(const SimDrawingDocument& doc) {
+namespace {
+
+struct Rendered {
+    std::string svg;
+    PictureExtents extents;
+};
+
+PictureBox toPictureBox(const Box& b) { return {b.x0, b.y0, b.x1, b.y1}; }
+
+// The picture and where it put each thing, from one drawing pass.
+Rendered render(const SimDrawingDocument& doc) {
+    Rendered rendered;
     double width = 0.0, height = 0.0;
     const bool fragment = doc.type() == vtapi::vtDocumentTypeFragment;
     std::vector<Placement> placements;
@@ -584,7 +648,12 @@ std::string drawingToSvg(const SimDrawingDocument& doc) {
         for (const auto& view : doc.views) placements.push_back({view->x, view->y, view->scale, height});
     }
     Svg svg;
+    Box frame;
+    frame.add({fragment ? 0.0 : 20.0, fragment ? 0.0 : 5.0});
+    frame.add({fragment ? width : width - 5.0, fragment ? height : height - 5.0});
+    rendered.extents.frame = toPictureBox(frame);
     if (fragment) svg.strokeScale = std::max(1.0, std::max(width, height) / 400.0);
+    else svg.frame = &frame;
     svg.out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(width) << "mm\" height=\"" << number(height)
             << "mm\" viewBox=\"0 0 " << number(width) << ' ' << number(height) << "\" font-family=\"sans-serif\">\n"
@@ -603,6 +672,9 @@ std::string drawingToSvg(const SimDrawingDocument& doc) {
             svg.track = nullptr;
             taken.push_back(box);
             (item->item.kind == ItemKind::Table ? tables[i] : contents[i]).addBox(box);
+            if (!box.empty())
+                rendered.extents.objects.push_back(
+                    {doc.views[i]->name, item->item.id, itemKindName(item->item.kind), toPictureBox(box)});
         }
         if (contents[i].empty()) contents[i] = tables[i];
         if (contents[i].empty()) contents[i].add(placements[i](0, 0));
@@ -616,9 +688,17 @@ std::string drawingToSvg(const SimDrawingDocument& doc) {
         svg.text(at, view.name, kTextHeight);
         svg.track = nullptr;
         taken.push_back(box);
+        rendered.extents.objects.push_back({view.name, 0, "caption", toPictureBox(box)});
     }
     svg.out << "</svg>\n";
-    return svg.out.str();
+    rendered.svg = svg.out.str();
+    return rendered;
 }
+
+}  // namespace
+
+std::string drawingToSvg(const SimDrawingDocument& doc) { return render(doc).svg; }
+
+PictureExtents pictureExtents(const SimDrawingDocument& doc) { return render(doc).extents; }
 
 }  // namespace hostsim

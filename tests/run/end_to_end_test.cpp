@@ -2,9 +2,10 @@
 // ticked, in every document the command is offered in. Each saved document must reopen in the
 // stand-in, each drawing and fragment must have its picture, each DXF must read back as closed
 // loops enclosing the drawn development's area, and the title block's mass must be that area times
-// the sheet and the density. A saved model reopened for editing and confirmed as it stands must
-// rebuild the same document. Commands whose panel or outputs the README lists as not built yet are
-// passed over, so the table grows by itself as they land.
+// the sheet and the density; nothing of a drawing may leave its sheet's frame. A saved model
+// reopened for editing and confirmed as it stands must rebuild the same document. Commands whose
+// panel or outputs the README lists as not built yet are passed over, so the table grows by itself
+// as they land.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,12 +28,14 @@
 #include <sstream>
 #include <thread>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/sim_application.h"
 #include "common/temp_folder.h"
 #include "drawing/drawing_document.h"
 #include "support/run_process.h"
+#include "text.h"
 
 namespace {
 
@@ -204,6 +207,24 @@ std::optional<double> developmentArea(hostsim::SimApplication& app, const vtapi:
     return std::nullopt;
 }
 
+// Every object of a drawing whose picture leaves the sheet's frame (a view's caption too), one
+// line each: a line or a figure cut by the frame is lost on the printed sheet.
+std::vector<std::string> outsideTheFrame(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
+    std::vector<std::string> outside;
+    auto* d = dynamic_cast<hostsim::SimDrawingDocument*>(doc.get());
+    if (!d) return outside;
+    const hostsim::PictureExtents extents = hostsim::pictureExtents(*d);
+    const hostsim::PictureBox& f = extents.frame;
+    constexpr double slack = 0.01;  // mm on paper
+    for (const hostsim::PictureObject& o : extents.objects) {
+        const hostsim::PictureBox& b = o.box;
+        if (b.x0 >= f.x0 - slack && b.y0 >= f.y0 - slack && b.x1 <= f.x1 + slack && b.y1 <= f.y1 + slack) continue;
+        outside.push_back(fmt::format("{} #{} in \"{}\": {:.1f},{:.1f} .. {:.1f},{:.1f} (frame {:.0f},{:.0f} .. {:.0f},{:.0f})",
+                                      o.kind, o.id, hostsim::toUtf8(o.view), b.x0, b.y0, b.x1, b.y1, f.x0, f.y0, f.x1, f.y1));
+    }
+    return outside;
+}
+
 // Half a unit of the last digit a shown number carries: "23.5" -> 0.05.
 double halfLastDigit(const std::string& shown) {
     const auto dot = shown.find_first_of(".,");
@@ -350,6 +371,7 @@ TEST_P(EveryCommand, InEveryDocumentItIsOfferedInSavesEverythingTicked) {
                 commandOfDxf[dxf] = r.command;
             }
             if (ext == ".zdr") {
+                for (const std::string& o : outsideTheFrame(reopened)) ADD_FAILURE() << path << " draws off its sheet: " << o;
                 const json content = json::parse(slurp(path));
                 double density = 0.0;
                 for (const auto& p : content.at("properties"))
