@@ -542,8 +542,9 @@ std::string randomEntry(std::mt19937& random) {
 // Random sessions over every command with a panel: random entries and presses on the controls
 // the panel shows, random start documents. Each ends in time with a documented status, no
 // sanitizer report, nothing written outside its folder, no number in a saved document that was not
-// finite, and a DXF that reads back as closed loops. TESMAR_RANDOM_SEED and TESMAR_RANDOM_SESSIONS
-// replay or lengthen it by hand; the run stops starting sessions after TESMAR_RANDOM_SECONDS.
+// finite, a drawing that keeps inside its sheet's frame, and a DXF that reads back as closed
+// loops. TESMAR_RANDOM_SEED and TESMAR_RANDOM_SESSIONS replay or lengthen it by hand; the run stops
+// starting sessions after TESMAR_RANDOM_SECONDS.
 TEST(EndToEnd, RandomSessionsEndSoundly) {
     const auto missing = notBuilt();
     const char* seedText = std::getenv("TESMAR_RANDOM_SEED");
@@ -634,6 +635,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     std::cout << "\n";
 
     std::vector<fs::path> dxfs;
+    hostsim::SimApplication app;
     for (std::size_t n = 0; n < ran.size(); ++n) {
         const Session& s = ran[n];
         std::string replay;
@@ -662,6 +664,13 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
                 EXPECT_FALSE(content.is_discarded()) << file;
                 std::vector<std::string> path;
                 if (!content.is_discarded()) expectOnlyFinite(content, path, file);
+            }
+            // A drawing of values the panel took keeps on its sheet like one of the defaults.
+            if (ext == ".zdr" && s.status == 0) {
+                if (auto drawing = app.openDocument(file)) {
+                    for (const std::string& o : outsideTheFrame(drawing)) ADD_FAILURE() << file << " draws off its sheet: " << o;
+                    app.removeDocument(drawing.get());
+                }
             }
             // Only where a number is written: a name or designation typed as "inf" is a text the
             // drawing shows, not a number that was not finite.
