@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <regex>
@@ -419,6 +420,130 @@ TEST(PicturedSheet, DimensionsFromACentreOffTheSheetStayInsideTheFrame) {
                 EXPECT_NEAR((p[3].first - p[2].first) * uy - (p[3].second - p[2].second) * ux, 0.0, 1e-6);
                 EXPECT_LT(std::hypot(p[3].first - ax, p[3].second - ay), 40.0);
             }
+        }
+    }
+}
+
+// The letters of a figure as the face draws them, in the figure's own turn: digits 0.636 of the
+// font size wide, points 0.318, other signs 0.7; from the baseline up to 0.72 of the font size.
+bool strokeCrossesFigure(const Stroke& s, const Text& t) {
+    double w = 0;
+    for (wchar_t ch : hostsim::fromUtf8(t.value)) w += (ch >= L'0' && ch <= L'9') ? 0.636 : ch == L'.' ? 0.318 : 0.7;
+    w *= t.size;
+    const double left = t.anchor == "middle" ? -w / 2 : t.anchor == "end" ? -w : 0.0;
+    const double a = -t.degrees * std::numbers::pi / 180, c = std::cos(a), sn = std::sin(a);
+    auto turned = [&](double x, double y) {
+        return std::pair{(x - t.x) * c - (y - t.y) * sn, (x - t.x) * sn + (y - t.y) * c};
+    };
+    const auto [x1, y1] = turned(s.x1, s.y1);
+    const auto [x2, y2] = turned(s.x2, s.y2);
+    return crosses({x1, y1, x2, y2}, {left, -0.72 * t.size, left + w, 0.0});
+}
+
+struct FigureCase {
+    const char* what;
+    std::function<void(const SmartPtr<vtapi::IViewGraphics>&, const SmartPtr<vtapi::IViewAnnotations>&)> draw;
+    std::vector<std::string> figures;
+};
+
+void circle(const SmartPtr<vtapi::IViewGraphics>& g, double r) {
+    auto c = g->GetCircles()->AddNew();
+    c->SetStyle(1);
+    c->SetXc(0);
+    c->SetYc(0);
+    c->SetRadius(r);
+    c->ApplyChanges();
+}
+
+void radius(const SmartPtr<vtapi::IViewAnnotations>& notes, double r, double angle) {
+    auto d = notes->GetRadiusDimensions()->AddNew();
+    d->SetXc(0);
+    d->SetYc(0);
+    d->SetRadius(r);
+    d->SetAngle(angle);
+    d->ApplyChanges();
+}
+
+void horizontalSize(const SmartPtr<vtapi::IViewAnnotations>& notes, double x1, double x2, double y) {
+    auto d = notes->GetLineDimensions()->AddNew();
+    d->SetOrientation(1);
+    d->SetX1(x1);
+    d->SetY1(0);
+    d->SetX2(x2);
+    d->SetY2(0);
+    d->SetX3((x1 + x2) / 2);
+    d->SetY3(y);
+    d->ApplyChanges();
+}
+
+// A dimension's figure is crossed by no line of the picture: not by its own arc, its extension
+// lines, the shape it measures nor the shape its line crosses on the way from a centre. One view
+// at full size, its origin at (150, 197) on the picture.
+TEST(PicturedSheet, FiguresOfDimensionsStandClearOfEveryLine) {
+    hostsim::SimApplication app;
+    const FigureCase cases[] = {
+        {"reference angle opening downwards: the figure under its arc, the degree sign before the asterisk",
+         [](auto&, auto& notes) {
+             auto d = notes->GetAngularDimensions()->AddNew(10);
+             d->SetXc(0);
+             d->SetYc(100);
+             d->SetAngle1(240);
+             d->SetAngle2(300);
+             d->SetRadius(80);
+             d->ApplyChanges();
+             d.template query<vtapi::IDimensionText>()->GetSuffix()->SetString(L"*");
+             d->ApplyChanges();
+         },
+         {"60°*"}},
+        {"radius of an outer circle whose line crosses an inner one half way",
+         [](auto& shapes, auto& notes) {
+             circle(shapes, 100);
+             circle(shapes, 50);
+             radius(notes, 100, 300);
+         },
+         {"R100"}},
+        {"radius too short to carry its figure",
+         [](auto& shapes, auto& notes) {
+             circle(shapes, 2);
+             radius(notes, 2, 300);
+         },
+         {"R2"}},
+        {"chain of sizes whose first is narrower than its figure",
+         [](auto& shapes, auto& notes) {
+             rectangle(shapes, 200, 50);
+             horizontalSize(notes, 0, 12.34, -15);
+             horizontalSize(notes, 12.34, 40, -15);
+         },
+         {"12.34", "27.66"}},
+    };
+    for (const FigureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = app.addDocument(vtapi::vtDocumentTypeDrawing);
+        auto draft = doc.query<vtapi::IDraftDocument>();
+        auto format = draft->GetSheets()->GetItem(0)->GetFormat();
+        format->SetFormat(vtapi::vtFormatA3);
+        format->SetVerticalOrientation(false);
+        draft->GetSheets()->GetItem(0)->ApplyChanges();
+        auto view = draft->GetViewDirectory()->GetViews()->AddNew(1);
+        view->SetScale(1);
+        view->SetX(150);
+        view->SetY(100);
+        view->ApplyChanges();
+        c.draw(view.query<vtapi::IViewGraphics>(), view.query<vtapi::IViewAnnotations>());
+        const std::string svg = hostsim::drawingToSvg(*drawing_test::drawingOf(doc));
+        const Picture picture = parse(svg);
+        for (const std::string& figure : c.figures) {
+            const Text* t = picture.find(figure);
+            if (!t) {
+                ADD_FAILURE() << "no figure " << figure << "\n" << svg;
+                continue;
+            }
+            for (const Stroke& s : picture.strokes)
+                EXPECT_FALSE(strokeCrossesFigure(s, *t))
+                    << figure << " crossed by " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2 << "\n" << svg;
+        }
+        if (c.figures.size() == 2 && picture.find(c.figures[0]) && picture.find(c.figures[1])) {
+            EXPECT_FALSE(overlap(boxOf(*picture.find(c.figures[0])), boxOf(*picture.find(c.figures[1]))));
         }
     }
 }
