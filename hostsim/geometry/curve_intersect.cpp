@@ -117,7 +117,28 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
         } else if (unbounded() || them->unbounded()) {
             const SimCurve& bounded = unbounded() ? *them : *this;
             const auto line = Handle(Geom2d_Line)::DownCast(unbounded() ? pieces_.front() : them->pieces().front());
-            for (const size_t k : bounded.spans().meeting(line->Lin2d(), tol)) {
+            const gp_Lin2d lin = line->Lin2d();
+            for (const size_t k : bounded.spans().meeting(lin, tol)) {
+                const CurveSpan& at = bounded.spans().spans()[k];
+                if (at.arc) {
+                    // A cubic span: its turning points split it where the line can cross at most
+                    // once, and each crossing is closed in on the spline's own points.
+                    const Handle(Geom2d_Curve)& piece = bounded.pieces()[at.piece];
+                    auto across = [&](double t) {
+                        const gp_Pnt2d q = piece->Value(at.parameterOf(t));
+                        const gp_Dir2d d = lin.Direction();
+                        return d.X() * (q.Y() - lin.Location().Y()) - d.Y() * (q.X() - lin.Location().X());
+                    };
+                    for (const double t : at.arc->lineHits(lin, tol, across)) {
+                        const double u = at.parameterOf(t);
+                        const gp_Pnt2d p = piece->Value(u);
+                        if (unbounded())
+                            hits.push_back({0, ElCLib::Parameter(lin, p), p});
+                        else
+                            hits.push_back({at.piece, u, p});
+                    }
+                    continue;
+                }
                 const Stretch span = spanStretch(bounded, k);
                 const Stretch cut = lineAgainst(line, bounded.spans().spans()[k].box);
                 if (unbounded())

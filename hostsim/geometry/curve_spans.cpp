@@ -63,6 +63,11 @@ void splineSpans(size_t index, const Handle(Geom2d_BSplineCurve)& spline, std::v
         span.last = knots(a + 1);
         const Handle(Geom2d_BezierCurve) arc = arcs.Arc(a);
         for (int k = 1; k <= arc->NbPoles(); ++k) span.box.add(arc->Pole(k).X(), arc->Pole(k).Y());
+        if (arc->NbPoles() == 4 && !arc->IsRational()) {
+            CubicArc cubic;
+            for (int k = 1; k <= 4; ++k) cubic.poles[static_cast<size_t>(k - 1)] = arc->Pole(k);
+            span.arc = cubic;
+        }
         spans.push_back(span);
     }
 }
@@ -117,8 +122,12 @@ CurveSpans::CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces) : pieces
     // as exact as one long one over the same stretch.
     double before = 0;
     for (CurveSpan& span : spans_) {
-        const Geom2dAdaptor_Curve c = adaptor(static_cast<size_t>(&span - spans_.data()));
-        span.length = GCPnts_AbscissaPoint::Length(c, span.first, span.last, kLengthPrecision);
+        if (span.arc) {
+            span.length = span.arc->length(0, 1);
+        } else {
+            const Geom2dAdaptor_Curve c = adaptor(static_cast<size_t>(&span - spans_.data()));
+            span.length = GCPnts_AbscissaPoint::Length(c, span.first, span.last, kLengthPrecision);
+        }
         span.before = before;
         before += span.length;
         magnitude = std::max({magnitude, std::abs(span.box.x0), std::abs(span.box.y0), std::abs(span.box.x1),
@@ -157,7 +166,22 @@ Geom2dAdaptor_Curve CurveSpans::adaptor(size_t span) const {
 double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter) const {
     const CurveSpan& s = spans_[span];
     double u = s.first;
-    const double d = distanceOnPiece(pieces_[s.piece], s.first, s.last, p, u);
+    double d = INFINITY;
+    if (s.arc) {
+        // The stationary points of the cubic, measured on the spline itself; the first end, then
+        // the last, then the points inside, the first strictly nearer winning.
+        const Handle(Geom2d_Curve)& piece = pieces_[s.piece];
+        for (const double t : s.arc->nearestCandidates(p)) {
+            const double candidate = s.parameterOf(t);
+            const double distance = p.Distance(piece->Value(candidate));
+            if (distance < d) {
+                d = distance;
+                u = candidate;
+            }
+        }
+    } else {
+        d = distanceOnPiece(pieces_[s.piece], s.first, s.last, p, u);
+    }
     if (parameter) *parameter = u;
     return d;
 }
@@ -193,6 +217,7 @@ double CurveSpans::lengthTo(const SpanStation& at) const {
     const CurveSpan& s = spans_[at.span];
     if (at.parameter <= s.first) return s.before;
     if (at.parameter >= s.last) return s.before + s.length;
+    if (s.arc) return s.before + s.arc->length(0, s.tOf(at.parameter));
     return s.before + GCPnts_AbscissaPoint::Length(adaptor(at.span), s.first, at.parameter, kLengthPrecision);
 }
 
@@ -205,6 +230,7 @@ SpanStation CurveSpans::at(double length) const {
     const double local = length - s.before;
     if (local >= s.length) return {k, s.last, 0.0};
     if (local <= 0 || s.length <= 0) return {k, s.first, 0.0};
+    if (s.arc) return {k, s.parameterOf(s.arc->parameterAt(local, s.length)), 0.0};
     const double guess = s.first + (s.last - s.first) * local / s.length;
     return {k, GCPnts_AbscissaPoint(adaptor(k), local, s.first, guess, kLengthPrecision).Parameter(), 0.0};
 }

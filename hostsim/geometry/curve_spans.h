@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "cubic_arc.h"
 #include "occt.h"
 
 namespace hostsim {
@@ -38,6 +40,11 @@ struct CurveSpan {
     SpanBox box;                 // holds the span (a spline's from its Bezier control points)
     bool straight = false;       // a segment: only boxes its line passes near can meet it
     gp_Lin2d line;               // the segment's line
+    std::optional<CubicArc> arc;  // a cubic spline's span as its Bezier arc
+
+    // The piece's parameter at the arc's t, and back.
+    double parameterOf(double t) const { return t >= 1 ? last : first + t * (last - first); }
+    double tOf(double u) const { return (u - first) / (last - first); }
 };
 
 // Where a point lies on a curve: the span, the parameter on its piece, and how far off it is.
