@@ -26,6 +26,10 @@ struct CubicArc {
     // parameter's point on the exact curve, used to polish each crossing to full precision.
     template <class F>
     std::vector<double> lineHits(const gp_Lin2d& line, double tol, F signedDistance) const;
+    // The crossing of the line in [a, b], where the exact signed distances fa and fb differ in
+    // sign: found on the cubic, then one Newton step on the exact curve takes it the last bits.
+    template <class F>
+    double crossingBetween(double a, double b, double fa, double fb, const gp_Lin2d& line, F signedDistance) const;
     // Parameters where the distance from p is stationary, the ends included: the nearest point
     // is among them.
     std::vector<double> nearestCandidates(const gp_Pnt2d& p) const;
@@ -62,6 +66,25 @@ double rootBetween(double a, double b, double fa, double fb, F f) {
 }
 
 template <class F>
+double CubicArc::crossingBetween(double a, double b, double fa, double fb, const gp_Lin2d& line,
+                                 F signedDistance) const {
+    const gp_Pnt2d o = line.Location();
+    const gp_Dir2d d = line.Direction();
+    auto onArc = [&](double t) {
+        const gp_Pnt2d q = value(t);
+        return d.X() * (q.Y() - o.Y()) - d.Y() * (q.X() - o.X());
+    };
+    const double ca = onArc(a), cb = onArc(b);
+    if (!((ca < 0 && cb > 0) || (ca > 0 && cb < 0))) return rootBetween(a, b, fa, fb, signedDistance);
+    const double t = rootBetween(a, b, ca, cb, onArc);
+    const gp_Vec2d v = derivative(t);
+    const double slope = d.X() * v.Y() - d.Y() * v.X();
+    if (slope == 0) return t;
+    const double next = t - signedDistance(t) / slope;
+    return next >= a && next <= b ? next : t;
+}
+
+template <class F>
 std::vector<double> CubicArc::lineHits(const gp_Lin2d& line, double tol, F signedDistance) const {
     const gp_Pnt2d o = line.Location();
     const gp_Dir2d d = line.Direction();
@@ -82,7 +105,7 @@ std::vector<double> CubicArc::lineHits(const gp_Lin2d& line, double tol, F signe
     for (size_t j = 0; j + 1 < cuts.size(); ++j)
         if ((at[j] < 0 && at[j + 1] > 0) || (at[j] > 0 && at[j + 1] < 0)) {
             crossed[j] = true;
-            hits.push_back(rootBetween(cuts[j], cuts[j + 1], at[j], at[j + 1], signedDistance));
+            hits.push_back(crossingBetween(cuts[j], cuts[j + 1], at[j], at[j + 1], line, signedDistance));
         }
     // An end within the tolerance counts; a turning point within it is a touching point unless
     // the curve crosses the line beside it.

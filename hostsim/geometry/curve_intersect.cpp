@@ -93,6 +93,45 @@ std::vector<gp_Pnt2d> crossingOfLines(const Handle(Geom2d_Line)& l1, const Handl
     return {l1->Location().Translated(t * gp_Vec2d(d1))};
 }
 
+// Where a line crosses or touches a cubic span, as parameters on the span's piece: its turning
+// points split the span where the line can cross at most once, and each crossing is closed in on
+// the spline's own points.
+std::vector<double> lineOnArc(const gp_Lin2d& lin, const CurveSpan& span, const Handle(Geom2d_Curve)& piece,
+                              double tol) {
+    const gp_Pnt2d o = lin.Location();
+    const gp_Dir2d d = lin.Direction();
+    auto across = [&](double t) {
+        const gp_Pnt2d q = piece->Value(span.parameterOf(t));
+        return d.X() * (q.Y() - o.Y()) - d.Y() * (q.X() - o.X());
+    };
+    std::vector<double> found;
+    for (const double t : span.arc->lineHits(lin, tol, across)) found.push_back(span.parameterOf(t));
+    return found;
+}
+
+// Where a segment meets a cubic span: its line's crossings that lie on it, and the ends of either
+// lying on the other within the tolerance.
+std::vector<gp_Pnt2d> segmentOnArc(const CurveSpan& segment, const Handle(Geom2d_Curve)& segmentPiece,
+                                   const CurveSpans& spans, size_t k, const Handle(Geom2d_Curve)& piece, double tol) {
+    const CurveSpan& span = spans.spans()[k];
+    std::vector<gp_Pnt2d> found;
+    for (const double u : lineOnArc(segment.line, span, piece, tol)) {
+        const gp_Pnt2d p = piece->Value(u);
+        const double along = ElCLib::Parameter(segment.line, p);
+        if (along >= segment.first - tol && along <= segment.last + tol) found.push_back(p);
+    }
+    for (const double w : {segment.first, segment.last}) {
+        const gp_Pnt2d end = segmentPiece->Value(w);
+        if (spans.distanceTo(k, end) <= tol) found.push_back(end);
+    }
+    for (const double u : {span.first, span.last}) {
+        const gp_Pnt2d end = piece->Value(u);
+        double w = 0;
+        if (distanceOnPiece(segmentPiece, segment.first, segment.last, end, w) <= tol) found.push_back(end);
+    }
+    return found;
+}
+
 }  // namespace
 
 void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vtapi::ICurve2D> other) {
@@ -121,16 +160,8 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
             for (const size_t k : bounded.spans().meeting(lin, tol)) {
                 const CurveSpan& at = bounded.spans().spans()[k];
                 if (at.arc) {
-                    // A cubic span: its turning points split it where the line can cross at most
-                    // once, and each crossing is closed in on the spline's own points.
                     const Handle(Geom2d_Curve)& piece = bounded.pieces()[at.piece];
-                    auto across = [&](double t) {
-                        const gp_Pnt2d q = piece->Value(at.parameterOf(t));
-                        const gp_Dir2d d = lin.Direction();
-                        return d.X() * (q.Y() - lin.Location().Y()) - d.Y() * (q.X() - lin.Location().X());
-                    };
-                    for (const double t : at.arc->lineHits(lin, tol, across)) {
-                        const double u = at.parameterOf(t);
+                    for (const double u : lineOnArc(lin, at, piece, tol)) {
                         const gp_Pnt2d p = piece->Value(u);
                         if (unbounded())
                             hits.push_back({0, ElCLib::Parameter(lin, p), p});
@@ -148,6 +179,25 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
             }
         } else {
             for (const auto& [k, j] : spans().meeting(them->spans(), tol)) {
+                const CurveSpan& a = spans().spans()[k];
+                const CurveSpan& b = them->spans().spans()[j];
+                const Handle(Geom2d_Curve)& pa = pieces_[a.piece];
+                const Handle(Geom2d_Curve)& pb = them->pieces()[b.piece];
+                // A segment against a cubic span (a ray from a cone's apex to its edge, a seam
+                // line to a cut) is solved on the cubic; the parameter on the receiver follows.
+                if (a.arc && b.straight) {
+                    for (const gp_Pnt2d& p : segmentOnArc(b, pb, spans(), k, pa, tol)) {
+                        double u = 0;
+                        spans().distanceTo(k, p, &u);
+                        hits.push_back({a.piece, u, p});
+                    }
+                    continue;
+                }
+                if (a.straight && b.arc) {
+                    for (const gp_Pnt2d& p : segmentOnArc(a, pa, them->spans(), j, pb, tol))
+                        hits.push_back({a.piece, ElCLib::Parameter(a.line, p), p});
+                    continue;
+                }
                 const Stretch mine = spanStretch(*this, k);
                 keep(mine, meet(mine, spanStretch(*them, j), tol));
             }

@@ -146,8 +146,8 @@ TEST(DensePointCurve, WalksLandWhereTheArcLengthSays) {
     }
 }
 
-// Station lines across a dense developed edge, and the edge against its mirror: each crossing
-// once, in order along the receiver, where bisection on the spline puts it.
+// Station lines and rays across a dense developed edge, and the edge against its mirror: each
+// crossing once, in order along the receiver, where bisection on the spline puts it.
 TEST(DensePointCurve, CrossingsWhereBisectionPutsThem) {
     auto g = geometry();
     auto edge = hostsim::makePointCurve(wave(1000, 1), false);
@@ -163,6 +163,24 @@ TEST(DensePointCurve, CrossingsWhereBisectionPutsThem) {
         ASSERT_EQ(got.size(), 1u);
         const gp_Pnt2d want = reference.root(reference.first(), reference.last(), [x](gp_Pnt2d p) { return p.X() - x; });
         worst = std::max(worst, std::hypot(got[0].x - want.X(), got[0].y - want.Y()));
+    }
+    EXPECT_LT(worst, 1e-9);
+
+    // Rays from a point far below, as a cone's development is read on rays from its apex: each
+    // meets the edge once; a ray stopping short of it, nowhere.
+    const gp_Pnt2d apex(785, -2000);
+    worst = 0;
+    for (int i = 0; i <= 200; ++i) {
+        const double x = 1570.0 * (i + 0.5) / 201;
+        SCOPED_TRACE(x);
+        const auto got = crossings(edge, g->MakeSegment(apex.X(), apex.Y(), x, 1000));
+        ASSERT_EQ(got.size(), 1u);
+        const gp_Dir2d d(x - apex.X(), 1000 - apex.Y());
+        const gp_Pnt2d want = reference.root(reference.first(), reference.last(), [&](gp_Pnt2d p) {
+            return d.X() * (p.Y() - apex.Y()) - d.Y() * (p.X() - apex.X());
+        });
+        worst = std::max(worst, std::hypot(got[0].x - want.X(), got[0].y - want.Y()));
+        EXPECT_TRUE(crossings(edge, g->MakeSegment(apex.X(), apex.Y(), x, -300)).empty());
     }
     EXPECT_LT(worst, 1e-9);
 
