@@ -187,4 +187,21 @@ private:
 // The picture of a drawing or fragment as SVG text (sheet mm, y down).
 std::string drawingToSvg(const SimDrawingDocument& doc);
 
+// Where the picture puts things, sheet mm, y down: the sheet's frame (a fragment's whole picture)
+// and the box of every object drawn, texts by their measured letters, a view's caption as id 0.
+struct PictureBox {
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+};
+struct PictureObject {
+    std::wstring view;
+    int id = 0;
+    std::string kind;  // the kind's name in the file, "caption" for a view's caption
+    PictureBox box;
+};
+struct PictureExtents {
+    PictureBox frame;
+    std::vector<PictureObject> objects;
+};
+PictureExtents pictureExtents(const SimDrawingDocument& doc);
+
 }  // namespace hostsim

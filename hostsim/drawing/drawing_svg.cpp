@@ -68,6 +68,9 @@ struct Placement {
     double oy = 0.0;
     double scale = 1.0;
     double sheetHeight = 0.0;
+    // The middle of the view's drawn shapes on the picture: a figure with no room between its
+    // arrows goes out on the side away from it.
+    Point2D centre;
     Point2D operator()(double x, double y) const { return {ox + scale * x, sheetHeight - (oy + scale * y)}; }
 };
 
@@ -122,6 +125,8 @@ public:
     std::ostringstream out;
     // While set, every element drawn also widens this box (what a caption must keep clear of).
     Box* track = nullptr;
+    // The sheet's frame, where there is one (a fragment has none): what must stay on the sheet.
+    const Box* frame = nullptr;
     // Line widths are sheet millimetres; a fragment pictured full size thickens them so that a
     // metres-long outline still shows when the picture is fitted to a screen.
     double strokeScale = 1.0;
@@ -226,15 +231,16 @@ std::vector<Point2D> sampleCurve(vtapi::ICurve2D* curve) {
     return points;
 }
 
-// The text of a dimension: prefix, sign, value (measured unless replaced), suffix.
-std::wstring dimensionText(const DrawingItem& d, double value, const std::wstring& sign = L"") {
+// The text of a dimension: prefix, sign, value (measured unless replaced) with its unit, suffix.
+std::wstring dimensionText(const DrawingItem& d, double value, const std::wstring& sign = L"",
+                           const std::wstring& unit = L"") {
     auto text = [&](const char* key) {
         auto it = d.texts.find(key);
         return it == d.texts.end() ? std::wstring() : plainText(it->second);
     };
     std::wstring shown = (d.value("AutoValue", 1) == 0 && !text("value").empty()) ? text("value") : measured(value);
     const std::wstring diameterSign = d.value("Sign") == 1 ? L"\u2300" : L"";
-    return text("prefix") + diameterSign + sign + shown + text("suffix");
+    return text("prefix") + diameterSign + sign + shown + unit + text("suffix");
 }
 
 // Turn of a text along a line from a to b in the picture, kept readable.
@@ -254,14 +260,41 @@ void extensionLine(Svg& svg, Point2D from, Point2D to) {
     svg.line(from, {to.x + (to.x - from.x) / len * 2.0, to.y + (to.y - from.y) / len * 2.0}, kThin);
 }
 
-// Dimension line with arrows at both ends and its text above the middle.
-void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text) {
-    svg.line(a, b, kThin);
-    svg.arrow(a, b);
-    svg.arrow(b, a);
+// Dimension line with arrows at both ends and its text above the middle. Where the figure has no
+// room between the extension lines it stands beyond them, on the dimension line drawn on past the
+// end away from the view's shapes (`away`), so that it neither crosses them nor runs into the
+// figure of the next size in a chain; where the arrows have no room either they point in from
+// outside.
+void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Point2D away) {
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
     const double deg = readableAngle(a, b);
     const double rad = deg * kPi / 180.0;
-    const Point2D mid = lerp(a, b, 0.5);
+    const double w = lineWidth(text, kTextHeight);
+    Point2D mid = lerp(a, b, 0.5);
+    if (length > 1e-9 && w + 2.0 > length) {
+        const Point2D u{(b.x - a.x) / length, (b.y - a.y) / length};
+        const bool beyondB = (b.x - a.x) * (b.x - away.x) + (b.y - a.y) * (b.y - away.y) >= 0.0 ||
+                             std::hypot(b.x - away.x, b.y - away.y) > std::hypot(a.x - away.x, a.y - away.y);
+        const Point2D from = beyondB ? b : a;
+        const double sense = beyondB ? 1.0 : -1.0;
+        const Point2D end{from.x + sense * u.x * (w + 3.0), from.y + sense * u.y * (w + 3.0)};
+        const bool outside = length < 2.0 * kArrowLength + 1.0;
+        const Point2D start = beyondB ? a : b;
+        const Point2D back{start.x - sense * u.x * (kArrowLength + 2.0), start.y - sense * u.y * (kArrowLength + 2.0)};
+        svg.line(outside ? back : start, end, kThin);
+        if (outside) {
+            svg.arrow(a, {a.x - u.x, a.y - u.y});
+            svg.arrow(b, {b.x + u.x, b.y + u.y});
+        } else {
+            svg.arrow(a, b);
+            svg.arrow(b, a);
+        }
+        mid = {from.x + sense * u.x * (w / 2 + 2.0), from.y + sense * u.y * (w / 2 + 2.0)};
+    } else {
+        svg.line(a, b, kThin);
+        svg.arrow(a, b);
+        svg.arrow(b, a);
+    }
     svg.text({mid.x + std::sin(rad) * 1.0, mid.y - std::cos(rad) * 1.0}, text, kTextHeight, "middle", deg);
 }
 
@@ -291,7 +324,26 @@ void drawLineDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
     }
     extensionLine(svg, at(p1.x, p1.y), at(a.x, a.y));
     extensionLine(svg, at(p2.x, p2.y), at(b.x, b.y));
-    dimensionLine(svg, at(a.x, a.y), at(b.x, b.y), dimensionText(d, value));
+    dimensionLine(svg, at(a.x, a.y), at(b.x, b.y), dimensionText(d, value), at.centre);
+}
+
+// A drafter's extension line on one of the angle's rays: from where the measured line ends to 2 mm
+// past the arc. The caller names that end by a point on the ray (its foot on the ray counts); with
+// none, or the vertex itself, the lines meet at the vertex and the extension starts there. An end
+// on the arc itself needs none: the arrow touches the line. This keeps a vertex that lies far off,
+// such as a slender cone's apex, off the sheet.
+void angleExtensionLine(Svg& svg, const DrawingItem& d, const Placement& at, double degrees, const char* xKey,
+                        const char* yKey) {
+    const Point2D c{d.value("Xc"), d.value("Yc")};
+    const double r = d.value("Radius");
+    const double t = degrees * kPi / 180.0;
+    const Point2D u{std::cos(t), std::sin(t)};
+    double from = 0.0;
+    if (d.has(xKey) || d.has(yKey)) from = std::max(0.0, (d.value(xKey, c.x) - c.x) * u.x + (d.value(yKey, c.y) - c.y) * u.y);
+    const double past = 2.0 / std::max(at.scale, 1e-9);
+    if (std::abs(from - r) * at.scale < 0.01) return;
+    const double to = from < r ? r + past : std::max(r - past, 0.0);
+    svg.line(at(c.x + from * u.x, c.y + from * u.y), at(c.x + to * u.x, c.y + to * u.y), kThin);
 }
 
 void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
@@ -306,14 +358,39 @@ void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
         arc.push_back(at(c.x + r * std::cos(t), c.y + r * std::sin(t)));
     }
     svg.polyline(arc, kThin);
-    svg.line(at(c.x, c.y), arc.front(), kThin);
-    svg.line(at(c.x, c.y), arc.back(), kThin);
+    angleExtensionLine(svg, d, at, a1, "X1", "Y1");
+    angleExtensionLine(svg, d, at, a1 + span, "X2", "Y2");
     svg.arrow(arc.front(), arc[1]);
     svg.arrow(arc.back(), arc[arc.size() - 2]);
+    // The figure stands outside the arc at its middle, its letters 1 mm clear of the arc whichever
+    // way the arc faces: below an arc that opens downwards the figure hangs under it.
     const double mid = (a1 + span / 2) * kPi / 180.0;
-    const double gap = 2.0 / std::max(at.scale, 1e-9);
-    svg.text(at(c.x + (r + gap) * std::cos(mid), c.y + (r + gap) * std::sin(mid)), dimensionText(d, span) + L"\u00b0",
-             kTextHeight, "middle");
+    const std::wstring text = dimensionText(d, span, L"", L"\u00b0");
+    const double halfWidth = lineWidth(text, kTextHeight) / 2, halfHeight = kTextHeight / 2;
+    const Point2D out{std::cos(mid), -std::sin(mid)};  // on the picture, y down
+    const double reach = r * at.scale + 1.0 + std::abs(out.x) * halfWidth + std::abs(out.y) * halfHeight;
+    const Point2D centre = at(c.x, c.y);
+    svg.text({centre.x + reach * out.x, centre.y + reach * out.y + halfHeight}, text, kTextHeight, "middle");
+}
+
+// How far from `from` along the unit direction `u` the point stays inside the box.
+double roomInside(const Box& box, Point2D from, Point2D u) {
+    double room = 1e300;
+    if (u.x > 1e-12) room = std::min(room, (box.x1 - from.x) / u.x);
+    if (u.x < -1e-12) room = std::min(room, (box.x0 - from.x) / u.x);
+    if (u.y > 1e-12) room = std::min(room, (box.y1 - from.y) / u.y);
+    if (u.y < -1e-12) room = std::min(room, (box.y0 - from.y) / u.y);
+    return std::max(room, 0.0);
+}
+
+bool inside(const Box& box, Point2D p) { return p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1; }
+
+// A figure along the stretch from `from` to `to` of a dimension line, 1 mm off it, readable.
+void textAlong(Svg& svg, Point2D from, Point2D to, double at, const std::wstring& text) {
+    const double deg = readableAngle(from, to);
+    const Point2D mid = lerp(from, to, at);
+    const double rad = deg * kPi / 180.0;
+    svg.text({mid.x + std::sin(rad), mid.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
 }
 
 void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bool diameter) {
@@ -322,14 +399,47 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
     const double t = d.value("Angle") * kPi / 180.0;
     const Point2D far = at(c.x + r * std::cos(t), c.y + r * std::sin(t));
     const Point2D near = diameter ? at(c.x - r * std::cos(t), c.y - r * std::sin(t)) : at(c.x, c.y);
-    svg.line(near, far, kThin);
-    svg.arrow(far, near);
-    if (diameter) svg.arrow(near, far);
-    const std::wstring text = diameter ? dimensionText(d, 2 * r, L"\u2300") : dimensionText(d, r, L"R");
-    const double deg = readableAngle(near, far);
-    const Point2D mid = lerp(near, far, diameter ? 0.75 : 0.5);
-    const double rad = deg * kPi / 180.0;
-    svg.text({mid.x + std::sin(rad), mid.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+    if (diameter) {
+        svg.line(near, far, kThin);
+        svg.arrow(far, near);
+        svg.arrow(near, far);
+        textAlong(svg, near, far, 0.75, dimensionText(d, 2 * r, L"\u2300"));
+        return;
+    }
+    const std::wstring text = dimensionText(d, r, L"R");
+    const double w = lineWidth(text, kTextHeight);
+    const double length = std::hypot(near.x - far.x, near.y - far.y);
+    // From the arc towards the centre, on the picture.
+    const Point2D u = length > 1e-9 ? Point2D{(near.x - far.x) / length, (near.y - far.y) / length}
+                                    : Point2D{-std::cos(t), std::sin(t)};
+    auto along = [&](double s) { return Point2D{far.x + s * u.x, far.y + s * u.y}; };
+    if (svg.frame && !inside(*svg.frame, near) && inside(*svg.frame, far)) {
+        // A centre off the sheet: the line is drawn with a jog, as a drafter draws a large radius,
+        // the centre brought near the arc. The first leg carries the figure; after a right-angled
+        // step aside a short leg runs on towards the centre.
+        const Point2D n{-u.y, u.x};
+        constexpr double step = 2.0, last = 6.0;
+        const double room = roomInside(*svg.frame, far, u) - 1.0;
+        const double first = std::max(std::min(w + 1.5, room - last), 2.0);
+        const Point2D bend = along(first);
+        const Point2D aside{bend.x + step * n.x, bend.y + step * n.y};
+        svg.polyline({far, bend, aside, {aside.x + last * u.x, aside.y + last * u.y}}, kThin);
+        svg.arrow(far, bend);
+        textAlong(svg, bend, far, 0.5, text);
+    } else if (length >= w + kArrowLength + 2.0) {
+        // The figure stands by the arrow, where it names the arc it points at rather than whatever
+        // the line crosses on its way from the centre.
+        svg.line(near, far, kThin);
+        svg.arrow(far, near);
+        textAlong(svg, along(w + kArrowLength + 1.0), along(kArrowLength + 1.0), 0.5, text);
+    } else {
+        // Too short to carry the figure: the line runs on past the arc, the figure stands outside
+        // and the arrow points in.
+        const Point2D end = along(-(w + kArrowLength + 5.0));
+        svg.line(near, end, kThin);
+        svg.arrow(far, end);
+        textAlong(svg, along(-(kArrowLength + 3.0)), along(-(kArrowLength + 3.0 + w)), 0.5, text);
+    }
 }
 
 void drawLeader(Svg& svg, const DrawingItem& d, const Placement& at) {
@@ -556,7 +666,18 @@ Point2D captionPlace(const std::wstring& caption, const Box& content, const std:
 
 }  // namespace
 
-std::string drawingToSvg(const SimDrawingDocument& doc) {
+namespace {
+
+struct Rendered {
+    std::string svg;
+    PictureExtents extents;
+};
+
+PictureBox toPictureBox(const Box& b) { return {b.x0, b.y0, b.x1, b.y1}; }
+
+// The picture and where it put each thing, from one drawing pass.
+Rendered render(const SimDrawingDocument& doc) {
+    Rendered rendered;
     double width = 0.0, height = 0.0;
     const bool fragment = doc.type() == vtapi::vtDocumentTypeFragment;
     std::vector<Placement> placements;
@@ -577,14 +698,28 @@ std::string drawingToSvg(const SimDrawingDocument& doc) {
         const double margin = 10.0;
         width = maxX - minX + 2 * margin;
         height = maxY - minY + 2 * margin;
-        for (size_t i = 0; i < doc.views.size(); ++i) placements.push_back({margin - minX, margin - minY, 1.0, height});
+        for (size_t i = 0; i < doc.views.size(); ++i) placements.push_back({margin - minX, margin - minY, 1.0, height, {}});
     } else {
         sheetSize(doc.sheet, width, height);
         if (width <= 0 || height <= 0) width = 210, height = 297;
-        for (const auto& view : doc.views) placements.push_back({view->x, view->y, view->scale, height});
+        for (const auto& view : doc.views) placements.push_back({view->x, view->y, view->scale, height, {}});
+    }
+    for (size_t i = 0; i < doc.views.size(); ++i) {
+        Box shapes;
+        for (const auto& item : doc.views[i]->items) {
+            if (!isDrawnShape(item->item.kind)) continue;
+            auto curve = item->curve();
+            for (const Point2D& p : sampleCurve(curve.get())) shapes.add(placements[i](p.x, p.y));
+        }
+        placements[i].centre = shapes.empty() ? placements[i](0, 0) : lerp({shapes.x0, shapes.y0}, {shapes.x1, shapes.y1}, 0.5);
     }
     Svg svg;
+    Box frame;
+    frame.add({fragment ? 0.0 : 20.0, fragment ? 0.0 : 5.0});
+    frame.add({fragment ? width : width - 5.0, fragment ? height : height - 5.0});
+    rendered.extents.frame = toPictureBox(frame);
     if (fragment) svg.strokeScale = std::max(1.0, std::max(width, height) / 400.0);
+    else svg.frame = &frame;
     svg.out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(width) << "mm\" height=\"" << number(height)
             << "mm\" viewBox=\"0 0 " << number(width) << ' ' << number(height) << "\" font-family=\"sans-serif\">\n"
@@ -603,6 +738,9 @@ std::string drawingToSvg(const SimDrawingDocument& doc) {
             svg.track = nullptr;
             taken.push_back(box);
             (item->item.kind == ItemKind::Table ? tables[i] : contents[i]).addBox(box);
+            if (!box.empty())
+                rendered.extents.objects.push_back(
+                    {doc.views[i]->name, item->item.id, itemKindName(item->item.kind), toPictureBox(box)});
         }
         if (contents[i].empty()) contents[i] = tables[i];
         if (contents[i].empty()) contents[i].add(placements[i](0, 0));
@@ -616,9 +754,17 @@ std::string drawingToSvg(const SimDrawingDocument& doc) {
         svg.text(at, view.name, kTextHeight);
         svg.track = nullptr;
         taken.push_back(box);
+        rendered.extents.objects.push_back({view.name, 0, "caption", toPictureBox(box)});
     }
     svg.out << "</svg>\n";
-    return svg.out.str();
+    rendered.svg = svg.out.str();
+    return rendered;
 }
+
+}  // namespace
+
+std::string drawingToSvg(const SimDrawingDocument& doc) { return render(doc).svg; }
+
+PictureExtents pictureExtents(const SimDrawingDocument& doc) { return render(doc).extents; }
 
 }  // namespace hostsim

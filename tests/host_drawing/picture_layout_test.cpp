@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -283,6 +286,266 @@ TEST(PicturedSheet, TableValuesFitTheirCells) {
     const Text* number = picture.find("2");
     ASSERT_TRUE(number);
     EXPECT_EQ(number->size, size);
+}
+
+// One view on A3 landscape, scale 0.1, its origin at (200, 100) from the sheet's lower left: a
+// point (x, y) of the view lies at (200 + x / 10, 197 - y / 10) on the picture.
+struct FarCentreCase {
+    const char* what;
+    bool radius;  // a radius dimension, else an angle
+    double cy;    // the centre or vertex, on the view's axis x = 0
+    double r;
+    std::optional<double> rayFrom;  // an angle's ray points, this far out from the vertex
+    // Strokes the picture must hold, from-to on paper (an extension line, the jog's legs).
+    std::vector<Stroke> strokes;
+    bool jogged;
+};
+
+TEST(PicturedSheet, DimensionsFromACentreOffTheSheetStayInsideTheFrame) {
+    hostsim::SimApplication app;
+    const double a1 = 260, a2 = 280;
+    auto at = [](double x, double y) { return std::pair{200 + x / 10, 197 - y / 10}; };
+    auto polar = [&](double cy, double r, double degrees) {
+        const double t = degrees * std::numbers::pi / 180;
+        return at(r * std::cos(t), cy + r * std::sin(t));
+    };
+    auto stroke = [](std::pair<double, double> a, std::pair<double, double> b) {
+        return Stroke{a.first, a.second, b.first, b.second};
+    };
+    const FarCentreCase cases[] = {
+        // A slender cone's apex 300 mm above the sheet; the dimension's arc on the sheet.
+        {"angle whose rays end on the arc", false, 5000, 4500, 4500, {}, false},
+        {"angle whose measured lines stop short of the arc", false, 5000, 4500, 4000,
+         {stroke(polar(5000, 4000, a1), polar(5000, 4520, a1)), stroke(polar(5000, 4000, a2), polar(5000, 4520, a2))},
+         false},
+        {"angle whose measured lines reach past the arc", false, 5000, 4500, 4800,
+         {stroke(polar(5000, 4800, a1), polar(5000, 4480, a1)), stroke(polar(5000, 4800, a2), polar(5000, 4480, a2))},
+         false},
+        {"angle without ray points, its vertex on the sheet", false, 500, 400, std::nullopt,
+         {stroke(at(0, 500), polar(500, 420, a1)), stroke(at(0, 500), polar(500, 420, a2))}, false},
+        {"radius from a centre off the sheet", true, 5000, 4500, std::nullopt, {}, true},
+        {"radius from a centre on the sheet", true, 900, 800, std::nullopt, {stroke(at(0, 900), at(0, 100))}, false},
+    };
+    for (const FarCentreCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = app.addDocument(vtapi::vtDocumentTypeDrawing);
+        auto draft = doc.query<vtapi::IDraftDocument>();
+        auto format = draft->GetSheets()->GetItem(0)->GetFormat();
+        format->SetFormat(vtapi::vtFormatA3);
+        format->SetVerticalOrientation(false);
+        draft->GetSheets()->GetItem(0)->ApplyChanges();
+        auto view = draft->GetViewDirectory()->GetViews()->AddNew(1);
+        view->SetScale(0.1);
+        view->SetX(200);
+        view->SetY(100);
+        view->ApplyChanges();
+        auto notes = view.query<vtapi::IViewAnnotations>();
+        if (c.radius) {
+            auto d = notes->GetRadiusDimensions()->AddNew();
+            d->SetXc(0);
+            d->SetYc(c.cy);
+            d->SetRadius(c.r);
+            d->SetAngle(270);
+            d->ApplyChanges();
+        } else {
+            auto d = notes->GetAngularDimensions()->AddNew(10);
+            d->SetXc(0);
+            d->SetYc(c.cy);
+            d->SetAngle1(a1);
+            d->SetAngle2(a2);
+            d->SetRadius(c.r);
+            if (c.rayFrom) {
+                const double t1 = a1 * std::numbers::pi / 180, t2 = a2 * std::numbers::pi / 180;
+                d->SetX1(*c.rayFrom * std::cos(t1));
+                d->SetY1(c.cy + *c.rayFrom * std::sin(t1));
+                d->SetX2(*c.rayFrom * std::cos(t2));
+                d->SetY2(c.cy + *c.rayFrom * std::sin(t2));
+            }
+            d->ApplyChanges();
+        }
+        const hostsim::SimDrawingDocument& drawing = *drawing_test::drawingOf(doc);
+        const hostsim::PictureExtents extents = hostsim::pictureExtents(drawing);
+        ASSERT_EQ(extents.objects.size(), 1u);
+        const hostsim::PictureBox& box = extents.objects.front().box;
+        EXPECT_GE(box.x0, extents.frame.x0);
+        EXPECT_GE(box.y0, extents.frame.y0);
+        EXPECT_LE(box.x1, extents.frame.x1);
+        EXPECT_LE(box.y1, extents.frame.y1);
+
+        const std::string svg = hostsim::drawingToSvg(drawing);
+        const Picture picture = parse(svg);
+        for (const Stroke& want : c.strokes) {
+            const bool found = std::any_of(picture.strokes.begin(), picture.strokes.end(), [&](const Stroke& s) {
+                return std::hypot(s.x1 - want.x1, s.y1 - want.y1) < 0.01 && std::hypot(s.x2 - want.x2, s.y2 - want.y2) < 0.01;
+            });
+            EXPECT_TRUE(found) << want.x1 << "," << want.y1 << " - " << want.x2 << "," << want.y2 << "\n" << svg;
+        }
+        // No other straight line above the title block: an angle's extension lines are the ones
+        // listed, none where the measured lines end on the arc.
+        if (!c.radius) {
+            std::size_t above = 0;
+            std::istringstream lines(svg);
+            for (std::string line; std::getline(lines, line);) {
+                if (line.rfind("<line ", 0) != 0) continue;
+                const Picture one = parse(line);
+                if (std::max(one.strokes.front().y1, one.strokes.front().y2) < 297 - 5 - 55) ++above;
+            }
+            EXPECT_EQ(above, c.strokes.size());
+        }
+        if (c.radius) {
+            const Text* value = nullptr;
+            for (const Text& t : picture.texts)
+                if (t.value.rfind("R", 0) == 0) value = &t;
+            ASSERT_TRUE(value);
+            EXPECT_EQ(value->value, "R" + std::to_string(static_cast<int>(c.r)));
+            // A jogged line: the arrow's leg, a step aside at a right angle and a leg on towards
+            // the centre, all within 40 mm of the arc on paper.
+            const std::regex polyline(R"re(<polyline points="([^"]*)")re");
+            std::smatch m;
+            const bool hasPolyline = std::regex_search(svg, m, polyline);
+            EXPECT_EQ(hasPolyline, c.jogged);
+            if (hasPolyline) {
+                std::istringstream points(m[1].str());
+                std::vector<std::pair<double, double>> p;
+                double x = 0, y = 0;
+                char comma = 0;
+                while (points >> x >> comma >> y) p.push_back({x, y});
+                ASSERT_EQ(p.size(), 4u);
+                const auto [ax, ay] = at(0, c.cy - c.r);
+                EXPECT_NEAR(p[0].first, ax, 1e-3);
+                EXPECT_NEAR(p[0].second, ay, 1e-3);
+                const double ux = p[1].first - p[0].first, uy = p[1].second - p[0].second;
+                const double vx = p[2].first - p[1].first, vy = p[2].second - p[1].second;
+                EXPECT_NEAR(ux * vx + uy * vy, 0.0, 1e-6);
+                EXPECT_NEAR((p[3].first - p[2].first) * uy - (p[3].second - p[2].second) * ux, 0.0, 1e-6);
+                EXPECT_LT(std::hypot(p[3].first - ax, p[3].second - ay), 40.0);
+            }
+        }
+    }
+}
+
+// The letters of a figure as the face draws them, in the figure's own turn: digits 0.636 of the
+// font size wide, points 0.318, other signs 0.7; from the baseline up to 0.72 of the font size.
+bool strokeCrossesFigure(const Stroke& s, const Text& t) {
+    double w = 0;
+    for (wchar_t ch : hostsim::fromUtf8(t.value)) w += (ch >= L'0' && ch <= L'9') ? 0.636 : ch == L'.' ? 0.318 : 0.7;
+    w *= t.size;
+    const double left = t.anchor == "middle" ? -w / 2 : t.anchor == "end" ? -w : 0.0;
+    const double a = -t.degrees * std::numbers::pi / 180, c = std::cos(a), sn = std::sin(a);
+    auto turned = [&](double x, double y) {
+        return std::pair{(x - t.x) * c - (y - t.y) * sn, (x - t.x) * sn + (y - t.y) * c};
+    };
+    const auto [x1, y1] = turned(s.x1, s.y1);
+    const auto [x2, y2] = turned(s.x2, s.y2);
+    return crosses({x1, y1, x2, y2}, {left, -0.72 * t.size, left + w, 0.0});
+}
+
+struct FigureCase {
+    const char* what;
+    std::function<void(const SmartPtr<vtapi::IViewGraphics>&, const SmartPtr<vtapi::IViewAnnotations>&)> draw;
+    std::vector<std::string> figures;
+};
+
+void circle(const SmartPtr<vtapi::IViewGraphics>& g, double r) {
+    auto c = g->GetCircles()->AddNew();
+    c->SetStyle(1);
+    c->SetXc(0);
+    c->SetYc(0);
+    c->SetRadius(r);
+    c->ApplyChanges();
+}
+
+void radius(const SmartPtr<vtapi::IViewAnnotations>& notes, double r, double angle) {
+    auto d = notes->GetRadiusDimensions()->AddNew();
+    d->SetXc(0);
+    d->SetYc(0);
+    d->SetRadius(r);
+    d->SetAngle(angle);
+    d->ApplyChanges();
+}
+
+void horizontalSize(const SmartPtr<vtapi::IViewAnnotations>& notes, double x1, double x2, double y) {
+    auto d = notes->GetLineDimensions()->AddNew();
+    d->SetOrientation(1);
+    d->SetX1(x1);
+    d->SetY1(0);
+    d->SetX2(x2);
+    d->SetY2(0);
+    d->SetX3((x1 + x2) / 2);
+    d->SetY3(y);
+    d->ApplyChanges();
+}
+
+// A dimension's figure is crossed by no line of the picture: not by its own arc, its extension
+// lines, the shape it measures nor the shape its line crosses on the way from a centre. One view
+// at full size, its origin at (150, 197) on the picture.
+TEST(PicturedSheet, FiguresOfDimensionsStandClearOfEveryLine) {
+    hostsim::SimApplication app;
+    const FigureCase cases[] = {
+        {"reference angle opening downwards: the figure under its arc, the degree sign before the asterisk",
+         [](auto&, auto& notes) {
+             auto d = notes->GetAngularDimensions()->AddNew(10);
+             d->SetXc(0);
+             d->SetYc(100);
+             d->SetAngle1(240);
+             d->SetAngle2(300);
+             d->SetRadius(80);
+             d->ApplyChanges();
+             d.template query<vtapi::IDimensionText>()->GetSuffix()->SetString(L"*");
+             d->ApplyChanges();
+         },
+         {"60°*"}},
+        {"radius of an outer circle whose line crosses an inner one half way",
+         [](auto& shapes, auto& notes) {
+             circle(shapes, 100);
+             circle(shapes, 50);
+             radius(notes, 100, 300);
+         },
+         {"R100"}},
+        {"radius too short to carry its figure",
+         [](auto& shapes, auto& notes) {
+             circle(shapes, 2);
+             radius(notes, 2, 300);
+         },
+         {"R2"}},
+        {"chain of sizes whose first is narrower than its figure",
+         [](auto& shapes, auto& notes) {
+             rectangle(shapes, 200, 50);
+             horizontalSize(notes, 0, 12.34, -15);
+             horizontalSize(notes, 12.34, 40, -15);
+         },
+         {"12.34", "27.66"}},
+    };
+    for (const FigureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = app.addDocument(vtapi::vtDocumentTypeDrawing);
+        auto draft = doc.query<vtapi::IDraftDocument>();
+        auto format = draft->GetSheets()->GetItem(0)->GetFormat();
+        format->SetFormat(vtapi::vtFormatA3);
+        format->SetVerticalOrientation(false);
+        draft->GetSheets()->GetItem(0)->ApplyChanges();
+        auto view = draft->GetViewDirectory()->GetViews()->AddNew(1);
+        view->SetScale(1);
+        view->SetX(150);
+        view->SetY(100);
+        view->ApplyChanges();
+        c.draw(view.query<vtapi::IViewGraphics>(), view.query<vtapi::IViewAnnotations>());
+        const std::string svg = hostsim::drawingToSvg(*drawing_test::drawingOf(doc));
+        const Picture picture = parse(svg);
+        for (const std::string& figure : c.figures) {
+            const Text* t = picture.find(figure);
+            if (!t) {
+                ADD_FAILURE() << "no figure " << figure << "\n" << svg;
+                continue;
+            }
+            for (const Stroke& s : picture.strokes)
+                EXPECT_FALSE(strokeCrossesFigure(s, *t))
+                    << figure << " crossed by " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2 << "\n" << svg;
+        }
+        if (c.figures.size() == 2 && picture.find(c.figures[0]) && picture.find(c.figures[1])) {
+            EXPECT_FALSE(overlap(boxOf(*picture.find(c.figures[0])), boxOf(*picture.find(c.figures[1]))));
+        }
+    }
 }
 
 }  // namespace

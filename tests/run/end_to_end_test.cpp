@@ -2,9 +2,10 @@
 // ticked, in every document the command is offered in. Each saved document must reopen in the
 // stand-in, each drawing and fragment must have its picture, each DXF must read back as closed
 // loops enclosing the drawn development's area, and the title block's mass must be that area times
-// the sheet and the density. A saved model reopened for editing and confirmed as it stands must
-// rebuild the same document. Commands whose panel or outputs the README lists as not built yet are
-// passed over, so the table grows by itself as they land.
+// the sheet and the density; nothing of a drawing may leave its sheet's frame. A saved model
+// reopened for editing and confirmed as it stands must rebuild the same document. Commands whose
+// panel or outputs the README lists as not built yet are passed over, so the table grows by itself
+// as they land.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,12 +28,15 @@
 #include <sstream>
 #include <thread>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/sim_application.h"
+#include "common/readme_lists.h"
 #include "common/temp_folder.h"
 #include "drawing/drawing_document.h"
 #include "support/run_process.h"
+#include "text.h"
 
 namespace {
 
@@ -63,34 +67,6 @@ std::string familyName(const ::testing::TestParamInfo<Family>& info) { return in
 void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
 // The sheet every panel offers first, mm.
 constexpr double kDefaultSheet = 1.0;
-
-Ids parseIds(const std::string& text) {
-    Ids ids;
-    std::istringstream in(text.substr(0, text.find_first_not_of("0123456789-, ")));
-    std::string item;
-    while (std::getline(in, item, ',')) {
-        if (item.find_first_of("0123456789") == std::string::npos) continue;
-        const auto dash = item.find('-');
-        const int from = std::stoi(item.substr(0, dash));
-        const int to = dash == std::string::npos ? from : std::stoi(item.substr(dash + 1));
-        for (int id = from; id <= to; ++id) ids.insert(id);
-    }
-    return ids;
-}
-
-// The README's "- <what> not built: <ids>." lines: what the run may not expect yet.
-std::map<std::string, Ids> notBuilt() {
-    std::ifstream in(TESMAR_SOURCE_DIR "/README.md");
-    std::map<std::string, Ids> lists;
-    bool inSection = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("## ", 0) == 0) inSection = line == "## What the system does not do yet";
-        const auto mark = line.find(" not built: ");
-        if (!inSection || line.rfind("- ", 0) != 0 || mark == std::string::npos) continue;
-        lists[line.substr(2, mark - 2)] = parseIds(line.substr(mark + 12));
-    }
-    return lists;
-}
 
 struct Session {
     int command = 0;
@@ -204,6 +180,24 @@ std::optional<double> developmentArea(hostsim::SimApplication& app, const vtapi:
     return std::nullopt;
 }
 
+// Every object of a drawing whose picture leaves the sheet's frame (a view's caption too), one
+// line each: a line or a figure cut by the frame is lost on the printed sheet.
+std::vector<std::string> outsideTheFrame(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
+    std::vector<std::string> outside;
+    auto* d = dynamic_cast<hostsim::SimDrawingDocument*>(doc.get());
+    if (!d) return outside;
+    const hostsim::PictureExtents extents = hostsim::pictureExtents(*d);
+    const hostsim::PictureBox& f = extents.frame;
+    constexpr double slack = 0.01;  // mm on paper
+    for (const hostsim::PictureObject& o : extents.objects) {
+        const hostsim::PictureBox& b = o.box;
+        if (b.x0 >= f.x0 - slack && b.y0 >= f.y0 - slack && b.x1 <= f.x1 + slack && b.y1 <= f.y1 + slack) continue;
+        outside.push_back(fmt::format("{} #{} in \"{}\": {:.1f},{:.1f} .. {:.1f},{:.1f} (frame {:.0f},{:.0f} .. {:.0f},{:.0f})",
+                                      o.kind, o.id, hostsim::toUtf8(o.view), b.x0, b.y0, b.x1, b.y1, f.x0, f.y0, f.x1, f.y1));
+    }
+    return outside;
+}
+
 // Half a unit of the last digit a shown number carries: "23.5" -> 0.05.
 double halfLastDigit(const std::string& shown) {
     const auto dot = shown.find_first_of(".,");
@@ -270,7 +264,7 @@ class EveryCommand : public ::testing::TestWithParam<Family> {};
 
 TEST_P(EveryCommand, InEveryDocumentItIsOfferedInSavesEverythingTicked) {
     const std::vector<int>& family = GetParam().commands;
-    const auto missing = notBuilt();
+    const auto missing = testhost::readmeNotBuilt();
     auto missingFrom = [&](const char* what, int command) {
         return missing.count(what) && missing.at(what).count(command);
     };
@@ -350,6 +344,7 @@ TEST_P(EveryCommand, InEveryDocumentItIsOfferedInSavesEverythingTicked) {
                 commandOfDxf[dxf] = r.command;
             }
             if (ext == ".zdr") {
+                for (const std::string& o : outsideTheFrame(reopened)) ADD_FAILURE() << path << " draws off its sheet: " << o;
                 const json content = json::parse(slurp(path));
                 double density = 0.0;
                 for (const auto& p : content.at("properties"))
@@ -520,10 +515,11 @@ std::string randomEntry(std::mt19937& random) {
 // Random sessions over every command with a panel: random entries and presses on the controls
 // the panel shows, random start documents. Each ends in time with a documented status, no
 // sanitizer report, nothing written outside its folder, no number in a saved document that was not
-// finite, and a DXF that reads back as closed loops. TESMAR_RANDOM_SEED and TESMAR_RANDOM_SESSIONS
-// replay or lengthen it by hand; the run stops starting sessions after TESMAR_RANDOM_SECONDS.
+// finite, a drawing that keeps inside its sheet's frame, and a DXF that reads back as closed
+// loops. TESMAR_RANDOM_SEED and TESMAR_RANDOM_SESSIONS replay or lengthen it by hand; the run stops
+// starting sessions after TESMAR_RANDOM_SECONDS.
 TEST(EndToEnd, RandomSessionsEndSoundly) {
-    const auto missing = notBuilt();
+    const auto missing = testhost::readmeNotBuilt();
     const char* seedText = std::getenv("TESMAR_RANDOM_SEED");
     const char* countText = std::getenv("TESMAR_RANDOM_SESSIONS");
     const char* secondsText = std::getenv("TESMAR_RANDOM_SECONDS");
@@ -612,6 +608,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     std::cout << "\n";
 
     std::vector<fs::path> dxfs;
+    hostsim::SimApplication app;
     for (std::size_t n = 0; n < ran.size(); ++n) {
         const Session& s = ran[n];
         std::string replay;
@@ -640,6 +637,13 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
                 EXPECT_FALSE(content.is_discarded()) << file;
                 std::vector<std::string> path;
                 if (!content.is_discarded()) expectOnlyFinite(content, path, file);
+            }
+            // A drawing of values the panel took keeps on its sheet like one of the defaults.
+            if (ext == ".zdr" && s.status == 0) {
+                if (auto drawing = app.openDocument(file)) {
+                    for (const std::string& o : outsideTheFrame(drawing)) ADD_FAILURE() << file << " draws off its sheet: " << o;
+                    app.removeDocument(drawing.get());
+                }
             }
             // Only where a number is written: a name or designation typed as "inf" is a text the
             // drawing shows, not a number that was not finite.
@@ -741,7 +745,7 @@ class DamagedSavedModels : public ::testing::TestWithParam<Family> {};
 
 TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
     const std::vector<int>& family = GetParam().commands;
-    const auto missing = notBuilt();
+    const auto missing = testhost::readmeNotBuilt();
     testhost::TempFolder dir("tesmar-damaged");
     std::map<int, std::string> modelDoc;
     for (const char* doc : {"part", "assembly"}) {
