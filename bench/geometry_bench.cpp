@@ -1,5 +1,6 @@
-// How long the stand-in takes for the two heaviest things a development drawing asks of the
-// geometry: cutting a dense point curve by many station lines, and measuring the blank's area.
+// How long the stand-in takes for the heaviest things a development drawing asks of the geometry:
+// cutting a dense point curve by many station lines, walking it point by point for a coordinate
+// table, and measuring the blank's area.
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -42,6 +43,20 @@ void IntersectPointCurveWithStationLines(benchmark::State& state) {
     }
 }
 BENCHMARK(IntersectPointCurveWithStationLines)->Unit(benchmark::kMillisecond);
+
+// A coordinate table of a thousand points on a thousand-point development edge: each point walked
+// on from the last by an equal arc.
+void WalkPointCurveByEqualArcs(benchmark::State& state) {
+    const double girth = 1000;
+    auto curve = hostsim::makePointCurve(wave(1000, girth, 300, 80, false), false);
+    const double step = curve->GetLength() / 1000;
+    for (auto _ : state) {
+        double x = 0, y = 380;
+        for (int i = 1; i < 1000; ++i) curve->MovePointAlong(x, y, 1, 1, step);
+        benchmark::DoNotOptimize(x + y);
+    }
+}
+BENCHMARK(WalkPointCurveByEqualArcs)->Unit(benchmark::kMillisecond);
 
 void AreaOfDevelopmentOutline(benchmark::State& state) {
     auto g = hostsim::makePlaneGeometry();

@@ -188,6 +188,9 @@ double stripLessHole(const DrawingContext& ctx, SmartPtr<vtapi::IDrawingShape> h
     return massaRound(L1 * H / 1000000.0 * ro * s - area / 1000000.0 * ro * s);
 }
 
+// Heights closer than this to the hole's centre, in mm, are level with it.
+constexpr double kLevel = 1e-6;
+
 // The numbered points on the hole's curves with the table (its top-left corner `placed` on the
 // sheet): each curve's points at equal arcs along it, each number set off towards the hole's
 // centre so it reads inside the hole.
@@ -220,7 +223,9 @@ void holeTable(const View& v, const std::vector<HoleRun>& runs, int N, Point2D p
             ++number;
             placePoint(v, p);
             Point2D at = p;
-            const double offset = p.y > run.centre.y ? run.labelAbove : run.labelBelow;
+            // A point level with the centre (the start of a closed run, and the point opposite it) takes
+            // the label below, whichever way the last digit of its walked height falls.
+            const double offset = p.y > run.centre.y + kLevel ? run.labelAbove : run.labelBelow;
             v.geometry->MovePointByAngle(at.x, at.y, v.geometry->AngleOfLine(p.x, p.y, run.centre.x, run.centre.y),
                                          v.paper(offset));
             placeLabel(v, at, fmt::format(L"{}", number));

@@ -2,6 +2,7 @@
 #include "sim_document.h"
 
 #include <fstream>
+#include <iomanip>
 
 #include "paths.h"
 #include "sim_application.h"
@@ -46,7 +47,9 @@ nlohmann::json SimDocument::toJson() const {
 bool SimDocument::writeTo(const fs::path& path) {
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << toJson().dump(2) << '\n';
+        // Streamed as it is written out: a drawing of a thousand table rows is megabytes of text,
+        // not worth building whole in memory first.
+        out << std::setw(2) << toJson() << '\n';
         if (!out.flush()) {
             app_.recordWriteFailure(path);
             return false;

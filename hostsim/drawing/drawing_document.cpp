@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 #include "geometry/area_mass.h"
 #include "property_json.h"
@@ -274,7 +275,7 @@ nlohmann::json SimView::toJson() const {
     nlohmann::json objects = nlohmann::json::array();
     for (const auto& item : items) objects.push_back(itemToJson(item->item));
     return {{"name", toUtf8(name)}, {"scale", scale}, {"x", x}, {"y", y}, {"state", state}, {"kind", kind},
-            {"objects", objects}};
+            {"objects", std::move(objects)}};
 }
 
 void SimView::fromJson(const nlohmann::json& j) {
@@ -403,14 +404,14 @@ nlohmann::json SimDrawingDocument::contentToJson() const {
                                   {"storage", p->storage->toJson()}});
     return {
         {"sheet", sheetJson(sheet)},
-        {"titleBlock", titleJson},
+        {"titleBlock", std::move(titleJson)},
         {"roughness", {{"optionA", roughness.optionA}, {"optionB", roughness.optionB}, {"optionC", roughness.optionC},
                        {"text", toUtf8(roughness.text)}, {"applied", roughness.applied}}},
         {"techRequirements", {{"autoPlacement", techRequirements.autoPlacement}, {"frame", techRequirements.frame},
                               {"text", textToJson(techRequirements.text)}, {"applied", techRequirements.applied}}},
-        {"views", viewsJson},
-        {"groups", groupsJson},
-        {"properties", propertiesJson},
+        {"views", std::move(viewsJson)},
+        {"groups", std::move(groupsJson)},
+        {"properties", std::move(propertiesJson)},
         {"nextId", nextItemId_},
     };
 }

@@ -2,6 +2,7 @@
 #include "drawing_items.h"
 
 #include <array>
+#include <utility>
 
 #include "text.h"
 
@@ -252,18 +253,18 @@ nlohmann::json itemToJson(const DrawingItem& item) {
     if (!item.texts.empty()) {
         nlohmann::json texts = nlohmann::json::object();
         for (const auto& [key, text] : item.texts) texts[key] = textToJson(text);
-        j["texts"] = texts;
+        j["texts"] = std::move(texts);
     }
     if (!item.branches.empty()) {
         nlohmann::json branches = nlohmann::json::array();
         for (const LeaderBranch& b : item.branches) branches.push_back({{"mode", b.mode}, {"x", b.x}, {"y", b.y}});
-        j["branches"] = branches;
+        j["branches"] = std::move(branches);
     }
     if (!item.cells.empty()) {
         nlohmann::json cells = nlohmann::json::array();
         for (const auto& [at, text] : item.cells)
             cells.push_back({{"row", at.first}, {"column", at.second}, {"text", textToJson(text)}});
-        j["cells"] = cells;
+        j["cells"] = std::move(cells);
     }
     return j;
 }

@@ -1,5 +1,6 @@
 // Crossings of two curves, in the order met walking along the receiver; a point met by two
-// pieces (a joint) or found twice (an end lying on the other curve) counts once.
+// pieces (a joint) or found twice (an end lying on the other curve) counts once. Only the spans
+// whose boxes come near each other (or near the line) are handed to the solver.
 #include <algorithm>
 #include <cmath>
 
@@ -17,92 +18,117 @@ struct Hit {
     gp_Pnt2d point;
 };
 
-bool isLine(const Handle(Geom2d_Curve)& c) { return !Handle(Geom2d_Line)::DownCast(c).IsNull(); }
+// A stretch a crossing is sought on: one span of a bounded curve, or an unbounded line cut down
+// to where it can meet the span it is tried against (its cut ends are no ends of the line).
+struct Stretch {
+    Handle(Geom2d_Curve) curve;
+    double first = 0, last = 0;
+    size_t piece = 0;
+    Handle(Geom2d_Line) line;  // set for an unbounded line
+};
 
-// An unbounded line cut down to the stretch that can meet a bounded curve of that box.
-Handle(Geom2d_Curve) boundedAgainst(const Handle(Geom2d_Curve)& piece, const Bnd_Box2d& box) {
-    auto line = Handle(Geom2d_Line)::DownCast(piece);
-    if (line.IsNull() || box.IsVoid()) return piece;
-    double x0, y0, x1, y1;
-    box.Get(x0, y0, x1, y1);
+Stretch spanStretch(const SimCurve& curve, size_t span) {
+    const CurveSpan& s = curve.spans().spans()[span];
+    return {curve.pieces()[s.piece], s.first, s.last, s.piece, {}};
+}
+
+Stretch lineAgainst(const Handle(Geom2d_Line)& line, const SpanBox& box) {
     const gp_Lin2d lin = line->Lin2d();
     double lo = INFINITY, hi = -INFINITY;
-    for (double x : {x0, x1})
-        for (double y : {y0, y1}) {
+    for (double x : {box.x0, box.x1})
+        for (double y : {box.y0, box.y1}) {
             const double u = ElCLib::Parameter(lin, gp_Pnt2d(x, y));
             lo = std::min(lo, u);
             hi = std::max(hi, u);
         }
     const double margin = 1.0 + (hi - lo);
-    return new Geom2d_TrimmedCurve(line, lo - margin, hi + margin);
+    return {Handle(Geom2d_Curve)(line), lo - margin, hi + margin, 0, line};
 }
 
-double distanceTo(const Handle(Geom2d_Curve)& curve, const gp_Pnt2d& p) {
-    if (auto line = Handle(Geom2d_Line)::DownCast(curve)) return line->Lin2d().Distance(p);
-    double best = std::min(p.Distance(curve->Value(curve->FirstParameter())),
-                           p.Distance(curve->Value(curve->LastParameter())));
-    Geom2dAPI_ProjectPointOnCurve projection(p, curve);
-    if (projection.NbPoints() > 0) best = std::min(best, projection.LowerDistance());
-    return best;
+double distanceTo(const Stretch& s, const gp_Pnt2d& p) {
+    if (!s.line.IsNull()) return s.line->Lin2d().Distance(p);
+    double u = 0;
+    return distanceOnPiece(s.curve, s.first, s.last, p, u);
 }
 
-double parameterOn(const Handle(Geom2d_Curve)& curve, const gp_Pnt2d& p) {
-    if (auto line = Handle(Geom2d_Line)::DownCast(curve)) return ElCLib::Parameter(line->Lin2d(), p);
-    double bestU = curve->FirstParameter();
-    double best = p.Distance(curve->Value(bestU));
-    if (p.Distance(curve->Value(curve->LastParameter())) < best) {
-        bestU = curve->LastParameter();
-        best = p.Distance(curve->Value(bestU));
-    }
-    Geom2dAPI_ProjectPointOnCurve projection(p, curve);
-    if (projection.NbPoints() > 0 && projection.LowerDistance() < best)
-        bestU = projection.LowerDistanceParameter();
-    return bestU;
+double parameterOn(const Stretch& s, const gp_Pnt2d& p) {
+    if (!s.line.IsNull()) return ElCLib::Parameter(s.line->Lin2d(), p);
+    double u = 0;
+    distanceOnPiece(s.curve, s.first, s.last, p, u);
+    return u;
 }
 
-Bnd_Box2d boxOf(const std::vector<Handle(Geom2d_Curve)>& pieces) {
-    Bnd_Box2d box;
-    for (const auto& piece : pieces)
-        if (!isLine(piece)) BndLib_Add2dCurve::Add(piece, 0.0, box);
-    return box;
-}
-
-void addEnds(const Handle(Geom2d_Curve)& from, const Handle(Geom2d_Curve)& onto, double tol,
-             std::vector<gp_Pnt2d>& found) {
-    if (isLine(from)) return;
-    for (double u : {from->FirstParameter(), from->LastParameter()}) {
-        const gp_Pnt2d p = from->Value(u);
+void addEnds(const Stretch& from, const Stretch& onto, double tol, std::vector<gp_Pnt2d>& found) {
+    if (!from.line.IsNull()) return;
+    for (double u : {from.first, from.last}) {
+        const gp_Pnt2d p = from.curve->Value(u);
         if (distanceTo(onto, p) <= tol) found.push_back(p);
     }
 }
 
-// Points where two pieces meet, unordered.
-std::vector<gp_Pnt2d> meet(const Handle(Geom2d_Curve)& mine, const Handle(Geom2d_Curve)& theirs,
-                           const Bnd_Box2d& myBox, const Bnd_Box2d& theirBox, double tol) {
+// Points where two stretches meet, unordered.
+std::vector<gp_Pnt2d> meet(const Stretch& mine, const Stretch& theirs, double tol) {
     std::vector<gp_Pnt2d> found;
-    auto l1 = Handle(Geom2d_Line)::DownCast(mine);
-    auto l2 = Handle(Geom2d_Line)::DownCast(theirs);
-    if (l1 && l2) {
-        const gp_Dir2d d1 = l1->Direction(), d2 = l2->Direction();
-        const double cross = d1.Crossed(d2);
-        if (std::abs(cross) < 1e-12) return found;  // parallel or the same line: no single crossing
-        const gp_Vec2d w(l1->Location(), l2->Location());
-        const double t = w.Crossed(gp_Vec2d(d2)) / cross;
-        found.push_back(l1->Location().Translated(t * gp_Vec2d(d1)));
-        return found;
-    }
-    const Handle(Geom2d_Curve) c1 = boundedAgainst(mine, theirBox);
-    const Handle(Geom2d_Curve) c2 = boundedAgainst(theirs, myBox);
-    Geom2dAPI_InterCurveCurve inter(c1, c2, tol);
-    for (int k = 1; k <= inter.NbPoints(); ++k) found.push_back(inter.Point(k));
-    const Geom2dInt_GInter& raw = inter.Intersector();
-    for (int k = 1; k <= raw.NbSegments(); ++k) {
-        const IntRes2d_IntersectionSegment& overlap = raw.Segment(k);
+    const Geom2dAdaptor_Curve c1(mine.curve, mine.first, mine.last);
+    const Geom2dAdaptor_Curve c2(theirs.curve, theirs.first, theirs.last);
+    const Geom2dInt_GInter inter(c1, c2, tol, tol);
+    for (int k = 1; k <= inter.NbPoints(); ++k) found.push_back(inter.Point(k).Value());
+    for (int k = 1; k <= inter.NbSegments(); ++k) {
+        const IntRes2d_IntersectionSegment& overlap = inter.Segment(k);
         if (overlap.HasFirstPoint()) found.push_back(overlap.FirstPoint().Value());
         if (overlap.HasLastPoint()) found.push_back(overlap.LastPoint().Value());
     }
-    addEnds(c1, theirs, tol, found);
-    addEnds(c2, mine, tol, found);
+    addEnds(mine, theirs, tol, found);
+    addEnds(theirs, mine, tol, found);
+    return found;
+}
+
+// The one crossing of two unbounded lines; none when parallel or the same line.
+std::vector<gp_Pnt2d> crossingOfLines(const Handle(Geom2d_Line)& l1, const Handle(Geom2d_Line)& l2) {
+    const gp_Dir2d d1 = l1->Direction(), d2 = l2->Direction();
+    const double cross = d1.Crossed(d2);
+    if (std::abs(cross) < 1e-12) return {};
+    const gp_Vec2d w(l1->Location(), l2->Location());
+    const double t = w.Crossed(gp_Vec2d(d2)) / cross;
+    return {l1->Location().Translated(t * gp_Vec2d(d1))};
+}
+
+// Where a line crosses or touches a cubic span, as parameters on the span's piece: its turning
+// points split the span where the line can cross at most once, and each crossing is closed in on
+// the spline's own points.
+std::vector<double> lineOnArc(const gp_Lin2d& lin, const CurveSpan& span, const Handle(Geom2d_Curve)& piece,
+                              double tol) {
+    const gp_Pnt2d o = lin.Location();
+    const gp_Dir2d d = lin.Direction();
+    auto across = [&](double t) {
+        const gp_Pnt2d q = piece->Value(span.parameterOf(t));
+        return d.X() * (q.Y() - o.Y()) - d.Y() * (q.X() - o.X());
+    };
+    std::vector<double> found;
+    for (const double t : span.arc->lineHits(lin, tol, across)) found.push_back(span.parameterOf(t));
+    return found;
+}
+
+// Where a segment meets a cubic span: its line's crossings that lie on it, and the ends of either
+// lying on the other within the tolerance.
+std::vector<gp_Pnt2d> segmentOnArc(const CurveSpan& segment, const Handle(Geom2d_Curve)& segmentPiece,
+                                   const CurveSpans& spans, size_t k, const Handle(Geom2d_Curve)& piece, double tol) {
+    const CurveSpan& span = spans.spans()[k];
+    std::vector<gp_Pnt2d> found;
+    for (const double u : lineOnArc(segment.line, span, piece, tol)) {
+        const gp_Pnt2d p = piece->Value(u);
+        const double along = ElCLib::Parameter(segment.line, p);
+        if (along >= segment.first - tol && along <= segment.last + tol) found.push_back(p);
+    }
+    for (const double w : {segment.first, segment.last}) {
+        const gp_Pnt2d end = segmentPiece->Value(w);
+        if (spans.distanceTo(k, end) <= tol) found.push_back(end);
+    }
+    for (const double u : {span.first, span.last}) {
+        const gp_Pnt2d end = piece->Value(u);
+        double w = 0;
+        if (distanceOnPiece(segmentPiece, segment.first, segment.last, end, w) <= tol) found.push_back(end);
+    }
     return found;
 }
 
@@ -113,16 +139,70 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
     const SimCurve* them = simCurveOf(other.get());
     if (!them || pieces_.empty() || them->pieces().empty()) return;
     try {
-        const double tol = toleranceFor(std::max(magnitudeOf(pieces_), magnitudeOf(them->pieces())));
-        const Bnd_Box2d myBox = boxOf(pieces_), theirBox = boxOf(them->pieces());
+        const double tol = toleranceFor(std::max(magnitude(), them->magnitude()));
         std::vector<Hit> hits;
-        for (size_t i = 0; i < pieces_.size(); ++i)
-            for (const auto& theirs : them->pieces())
-                for (const gp_Pnt2d& p : meet(pieces_[i], theirs, myBox, theirBox, tol)) {
-                    if (!std::isfinite(p.X()) || !std::isfinite(p.Y())) continue;
-                    hits.push_back({i, parameterOn(pieces_[i], p), p});
+        auto keep = [&hits](const Stretch& mine, const std::vector<gp_Pnt2d>& found) {
+            for (const gp_Pnt2d& p : found) {
+                if (!std::isfinite(p.X()) || !std::isfinite(p.Y())) continue;
+                hits.push_back({mine.piece, parameterOn(mine, p), p});
+            }
+        };
+        if (unbounded() && them->unbounded()) {
+            const auto mine = Handle(Geom2d_Line)::DownCast(pieces_.front());
+            const auto theirs = Handle(Geom2d_Line)::DownCast(them->pieces().front());
+            for (const gp_Pnt2d& p : crossingOfLines(mine, theirs))
+                if (std::isfinite(p.X()) && std::isfinite(p.Y()))
+                    hits.push_back({0, ElCLib::Parameter(mine->Lin2d(), p), p});
+        } else if (unbounded() || them->unbounded()) {
+            const SimCurve& bounded = unbounded() ? *them : *this;
+            const auto line = Handle(Geom2d_Line)::DownCast(unbounded() ? pieces_.front() : them->pieces().front());
+            const gp_Lin2d lin = line->Lin2d();
+            for (const size_t k : bounded.spans().meeting(lin, tol)) {
+                const CurveSpan& at = bounded.spans().spans()[k];
+                if (at.arc) {
+                    const Handle(Geom2d_Curve)& piece = bounded.pieces()[at.piece];
+                    for (const double u : lineOnArc(lin, at, piece, tol)) {
+                        const gp_Pnt2d p = piece->Value(u);
+                        if (unbounded())
+                            hits.push_back({0, ElCLib::Parameter(lin, p), p});
+                        else
+                            hits.push_back({at.piece, u, p});
+                    }
+                    continue;
                 }
-        std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+                const Stretch span = spanStretch(bounded, k);
+                const Stretch cut = lineAgainst(line, bounded.spans().spans()[k].box);
+                if (unbounded())
+                    keep(cut, meet(cut, span, tol));
+                else
+                    keep(span, meet(span, cut, tol));
+            }
+        } else {
+            for (const auto& [k, j] : spans().meeting(them->spans(), tol)) {
+                const CurveSpan& a = spans().spans()[k];
+                const CurveSpan& b = them->spans().spans()[j];
+                const Handle(Geom2d_Curve)& pa = pieces_[a.piece];
+                const Handle(Geom2d_Curve)& pb = them->pieces()[b.piece];
+                // A segment against a cubic span (a ray from a cone's apex to its edge, a seam
+                // line to a cut) is solved on the cubic; the parameter on the receiver follows.
+                if (a.arc && b.straight) {
+                    for (const gp_Pnt2d& p : segmentOnArc(b, pb, spans(), k, pa, tol)) {
+                        double u = 0;
+                        spans().distanceTo(k, p, &u);
+                        hits.push_back({a.piece, u, p});
+                    }
+                    continue;
+                }
+                if (a.straight && b.arc) {
+                    for (const gp_Pnt2d& p : segmentOnArc(a, pa, them->spans(), j, pb, tol))
+                        hits.push_back({a.piece, ElCLib::Parameter(a.line, p), p});
+                    continue;
+                }
+                const Stretch mine = spanStretch(*this, k);
+                keep(mine, meet(mine, spanStretch(*them, j), tol));
+            }
+        }
+        std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
             return a.piece != b.piece ? a.piece < b.piece : a.parameter < b.parameter;
         });
         // Solver noise on a crossing is far above the 1e-9 mm hit tolerance yet far below any

@@ -30,57 +30,24 @@ double magnitudeOf(const std::vector<Handle(Geom2d_Curve)>& pieces) {
     return magnitude;
 }
 
-namespace {
-// Relative precision of arc lengths: a development edge must match its 3D length far below
-// any shop tolerance, so the default integration (about 1e-7) is tightened.
-constexpr double kLengthPrecision = 1e-12;
-}  // namespace
-
-double pieceLength(const Handle(Geom2d_Curve)& piece) {
-    if (Handle(Geom2d_Line)::DownCast(piece)) return 0.0;
-    Geom2dAdaptor_Curve adaptor(piece);
-    return GCPnts_AbscissaPoint::Length(adaptor, kLengthPrecision);
-}
-
-const std::vector<double>& SimCurve::pieceLengths() {
-    if (pieceLengths_.size() != pieces_.size()) {
-        pieceLengths_.clear();
-        for (const auto& piece : pieces_) pieceLengths_.push_back(pieceLength(piece));
-    }
-    return pieceLengths_;
-}
-
-double SimCurve::GetLength() {
-    double length = 0;
-    for (const double piece : pieceLengths()) length += piece;
-    return length;
-}
-
-namespace {
-
-// Where a point lies on a piece: the parameter of its nearest point, ends included.
-struct Station {
-    size_t piece = 0;
-    double parameter = 0;
-    double distance = 0;
-};
-
-Station nearestOn(const std::vector<Handle(Geom2d_Curve)>& pieces, const gp_Pnt2d& p) {
-    Station best{0, pieces.front()->FirstParameter(), INFINITY};
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const auto& piece = pieces[i];
-        for (double u : {piece->FirstParameter(), piece->LastParameter()}) {
-            const double d = p.Distance(piece->Value(u));
-            if (d < best.distance) best = {i, u, d};
+const CurveSpans& SimCurve::spans() const {
+    if (!spans_) {
+        try {
+            spans_ = std::make_unique<CurveSpans>(pieces_);
+        } catch (const Standard_Failure&) {
+            // A curve that cannot be measured has no length and moves nothing.
+            spans_ = std::make_unique<CurveSpans>(std::vector<Handle(Geom2d_Curve)>{});
         }
-        Geom2dAPI_ProjectPointOnCurve projection(p, piece);
-        if (projection.NbPoints() > 0 && projection.LowerDistance() < best.distance)
-            best = {i, projection.LowerDistanceParameter(), projection.LowerDistance()};
     }
-    return best;
+    return *spans_;
 }
 
-}  // namespace
+double SimCurve::magnitude() const {
+    if (magnitude_ < 0) magnitude_ = magnitudeOf(pieces_);
+    return magnitude_;
+}
+
+double SimCurve::GetLength() { return spans().length(); }
 
 void SimCurve::MovePointAlong(double& x, double& y, int forward, int mode, double distance) {
     lastMoveMode_ = mode;
@@ -93,19 +60,15 @@ void SimCurve::MovePointAlong(double& x, double& y, int forward, int mode, doubl
         return;
     }
     try {
-        const std::vector<double>& lengths = pieceLengths();
-        double total = 0;
-        for (const double length : lengths) total += length;
-        const Station at = nearestOn(pieces_, gp_Pnt2d(x, y));
-        double s = 0;
-        for (size_t i = 0; i < at.piece; ++i) s += lengths[i];
-        Geom2dAdaptor_Curve here(pieces_[at.piece]);
-        s += GCPnts_AbscissaPoint::Length(here, here.FirstParameter(), at.parameter, kLengthPrecision);
+        const CurveSpans& along = spans();
+        if (along.spans().empty()) return;
+        const double total = along.length();
+        double s = along.lengthTo(along.nearest(gp_Pnt2d(x, y)));
 
         // A closed outline has no end: the walk goes on round it. An open one stops at its ends.
         const gp_Pnt2d start = pieces_.front()->Value(pieces_.front()->FirstParameter());
         const gp_Pnt2d end = pieces_.back()->Value(pieces_.back()->LastParameter());
-        const bool closed = start.Distance(end) <= toleranceFor(magnitudeOf(pieces_));
+        const bool closed = start.Distance(end) <= toleranceFor(magnitude());
         s += step;
         if (closed && total > 0) {
             s = std::fmod(s, total);
@@ -113,16 +76,8 @@ void SimCurve::MovePointAlong(double& x, double& y, int forward, int mode, doubl
         } else {
             s = std::clamp(s, 0.0, total);
         }
-        size_t i = 0;
-        while (i + 1 < pieces_.size() && s > lengths[i]) s -= lengths[i++];
-        s = std::min(s, lengths[i]);
-        Geom2dAdaptor_Curve target(pieces_[i]);
-        const double u0 = target.FirstParameter(), u1 = target.LastParameter();
-        const double u = s >= lengths[i] ? u1
-                                         : GCPnts_AbscissaPoint(target, s, u0, u0 + (u1 - u0) * s / lengths[i],
-                                                                kLengthPrecision)
-                                               .Parameter();
-        const gp_Pnt2d reached = target.Value(u);
+        const SpanStation there = along.at(s);
+        const gp_Pnt2d reached = pieces_[along.spans()[there.span].piece]->Value(there.parameter);
         x = reached.X();
         y = reached.Y();
     } catch (const Standard_Failure&) {

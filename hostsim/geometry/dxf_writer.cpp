@@ -3,6 +3,7 @@
 #include "dxf_writer.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -46,6 +47,27 @@ double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 bool counterClockwise(const gp_Ax22d& axes) {
     return axes.XDirection().Crossed(axes.YDirection()) > 0;
 }
+
+// dxflib's writer with its numbers formatted by std::to_chars: the same text as the library's own
+// (sixteen decimals, trailing zeros cut down to one), without a formatted print per number, which
+// was a third of the time of an outline of a few thousand spline control points and knots.
+class NumberWriter : public DL_WriterA {
+public:
+    using DL_WriterA::DL_WriterA;
+    void dxfReal(int gc, double value) const override {
+        std::array<char, 400> text{};
+        const auto [end, error] = std::to_chars(text.data(), text.data() + text.size() - 1, value,
+                                                std::chars_format::fixed, 16);
+        if (error != std::errc()) {
+            DL_WriterA::dxfReal(gc, value);
+            return;
+        }
+        char* last = end - 1;
+        while (*last == '0' && last[-1] != '.') --last;
+        last[1] = '\0';
+        dxfString(gc, text.data());
+    }
+};
 
 class EntityWriter {
 public:
@@ -152,7 +174,10 @@ std::string dxfLayerName(int style) {
 
 bool writeDxf(const std::filesystem::path& target, const std::vector<DxfItem>& items) {
     DL_Dxf dxf;
-    std::unique_ptr<DL_WriterA> dw(dxf.out(target.string().c_str(), DL_Codes::AC1015));
+    // The file's version is the one the writer object starts with: no need to ask dxflib to open it.
+    std::unique_ptr<DL_WriterA> dw = dxf.getVersion() == DL_Codes::AC1015
+                                         ? std::make_unique<NumberWriter>(target.string().c_str(), DL_Codes::AC1015)
+                                         : std::unique_ptr<DL_WriterA>(dxf.out(target.string().c_str(), DL_Codes::AC1015));
     if (!dw || dw->openFailed()) return false;
 
     std::set<std::string> layers{"0"};

@@ -2,9 +2,10 @@
 // geometry area's sources only.
 #pragma once
 
+#include <memory>
 #include <vector>
 
-
+#include "curve_spans.h"
 #include "sim_curves.h"
 #include "sim_object.h"
 
@@ -18,6 +19,10 @@ public:
     CurveKind kind() const { return kind_; }
     const std::vector<Handle(Geom2d_Curve)>& pieces() const { return pieces_; }
     bool unbounded() const { return kind_ == CurveKind::Line; }
+    // The bounded pieces cut at their knots, measured and boxed once: the pieces never change.
+    const CurveSpans& spans() const;
+    // Largest absolute coordinate of the pieces (magnitudeOf), found once.
+    double magnitude() const;
 
     void Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vtapi::ICurve2D> other) override;
     double GetLength() override;
@@ -36,10 +41,8 @@ private:
     CurveKind kind_ = CurveKind::Empty;
     std::vector<Handle(Geom2d_Curve)> pieces_;
     int lastMoveMode_ = 0;
-    // The length of each piece, measured once: the pieces never change, and a table of a thousand
-    // points walks the same thousand-point curve a thousand times.
-    std::vector<double> pieceLengths_;
-    const std::vector<double>& pieceLengths();
+    mutable std::unique_ptr<CurveSpans> spans_;
+    mutable double magnitude_ = -1;
 };
 
 // The stand-in curve behind an interface; null for null or foreign curves.
@@ -49,8 +52,6 @@ SimCurve* simCurveOf(vtapi::ICurve2D* curve);
 double toleranceFor(double magnitude);
 // Largest absolute coordinate of the bounded pieces' bounding box (0 when there is none).
 double magnitudeOf(const std::vector<Handle(Geom2d_Curve)>& pieces);
-// Length of one bounded piece.
-double pieceLength(const Handle(Geom2d_Curve)& piece);
 bool isFinite(double v);
 
 }  // namespace hostsim

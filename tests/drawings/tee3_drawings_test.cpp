@@ -323,8 +323,9 @@ TEST(Tee3Drawings, MainPipeTableNumbersThePointsPerNotch) {
                       std::hypot(px - cx, py - cy));
             // Exactly its distance on paper towards the centre: 4 mm on the upper notch, 5.25 mm
             // on the lower one; round a whole hole 4.75 mm from a point above the centre, 3.5 mm
-            // from one on its level or below.
-            const double paper = c.upper >= 0 ? (py > half ? 4.0 : 5.25) : (py > cy ? 4.75 : 3.5);
+            // from one on its level or below (the point opposite the start is level with the centre
+            // to the last few digits of the walk, above or below as they fall).
+            const double paper = c.upper >= 0 ? (py > half ? 4.0 : 5.25) : (py > cy + 1e-6 ? 4.75 : 3.5);
             const double along = paper / dev.scale / std::hypot(cx - px, cy - py);
             EXPECT_NEAR(numbered[j]->value("X"), px + (cx - px) * along, 1e-6) << j;
             EXPECT_NEAR(numbered[j]->value("Y"), py + (cy - py) * along, 1e-6) << j;

@@ -93,6 +93,27 @@ TEST(Intersect, PointCurveThroughADataPointAndAtItsEnds) {
     }
 }
 
+TEST(Intersect, LineTouchingAPointCurveBetweenItsPointsCountsOnce) {
+    // Points of y = x * x at half-unit steps: the cubic through them is the parabola itself, its
+    // lowest point (0, 0) halfway between two points. A line through it, or a hair above or below
+    // it (within the tolerance), meets the curve once there; one 4e-10 mm above crosses it twice,
+    // 4e-5 mm apart (farther than crossings merge); one clearly below meets it nowhere.
+    auto g = geometry();
+    std::vector<double> xy;
+    for (int i = -4; i < 4; ++i) xy.insert(xy.end(), {i + 0.5, (i + 0.5) * (i + 0.5)});
+    auto parabola = g->MakeCurveThroughPoints(0, 0, xy);
+    const struct {
+        double height;
+        size_t count;
+    } cases[] = {{0.0, 1}, {1e-11, 1}, {-1e-11, 1}, {4e-10, 2}, {-1e-6, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        const auto got = crossings(parabola, g->MakeLine(-10, c.height, 0));
+        ASSERT_EQ(got.size(), c.count);
+        for (const Point2D& p : got) EXPECT_TRUE(near(p, {0, 0}, 1e-4)) << p.x;
+    }
+}
+
 TEST(Intersect, ManyCrossingsOfAClosedPointCurveComeInCurveOrder) {
     auto g = geometry();
     auto ring = hostsim::makePointCurve(circlePoints(0, 0, 50, 32, false), true);

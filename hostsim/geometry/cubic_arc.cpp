@@ -1,0 +1,181 @@
+// The cubic arc's lengths, nearest points and polynomial roots (cubic_arc.h).
+#include "cubic_arc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace hostsim {
+
+namespace {
+
+// Gauss-Legendre nodes and weights on [-1, 1], found once by Newton's method on the polynomial.
+struct GaussRule {
+    static constexpr int kPoints = 10;
+    std::array<double, kPoints> nodes{}, weights{};
+    GaussRule() {
+        for (int i = 1; i <= kPoints; ++i) {
+            double x = std::cos(std::numbers::pi * (i - 0.25) / (kPoints + 0.5)), dp = 1;
+            for (int iteration = 0; iteration < 100; ++iteration) {
+                double p0 = 1, p1 = x;
+                for (int k = 2; k <= kPoints; ++k) {
+                    const double p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
+                    p0 = p1;
+                    p1 = p2;
+                }
+                dp = kPoints * (x * p1 - p0) / (x * x - 1);
+                const double step = p1 / dp;
+                x -= step;
+                if (std::abs(step) <= 1e-16) break;
+            }
+            nodes[static_cast<size_t>(i - 1)] = x;
+            weights[static_cast<size_t>(i - 1)] = 2 / ((1 - x * x) * dp * dp);
+        }
+    }
+};
+
+const GaussRule& gauss() {
+    static const GaussRule rule;
+    return rule;
+}
+
+double casteljau(std::vector<double> c, double t) {
+    for (size_t n = c.size(); n > 1; --n)
+        for (size_t i = 0; i + 1 < n; ++i) c[i] = c[i] * (1 - t) + c[i + 1] * t;
+    return c.front();
+}
+
+int signChanges(const std::vector<double>& c) {
+    int changes = 0, last = 0;
+    for (double v : c) {
+        const int s = v > 0 ? 1 : v < 0 ? -1 : 0;
+        if (s == 0) continue;
+        if (last != 0 && s != last) ++changes;
+        last = s;
+    }
+    return changes;
+}
+
+// Roots of the polynomial (Bernstein coefficients `local` over [a, b] of the whole `c`).
+void rootsIn(const std::vector<double>& c, const std::vector<double>& local, double a, double b, int depth,
+             std::vector<double>& roots) {
+    const int changes = signChanges(local);
+    const double fa = local.front(), fb = local.back();
+    if (changes == 0) {
+        if (fa == 0) roots.push_back(a);
+        if (fb == 0) roots.push_back(b);
+        return;
+    }
+    if (b - a < 1e-13 || depth > 60) {
+        roots.push_back(0.5 * (a + b));
+        return;
+    }
+    if (changes == 1 && fa != 0 && fb != 0) {
+        // One sign change: exactly one root inside.
+        roots.push_back(rootBetween(a, b, fa, fb, [&c](double t) { return casteljau(c, t); }));
+        return;
+    }
+    // Split at the middle: de Casteljau's triangle gives both halves' coefficients.
+    std::vector<double> left(local.size()), right(local.size()), row = local;
+    for (size_t n = row.size(); n > 0; --n) {
+        left[row.size() - n] = row.front();
+        right[n - 1] = row[n - 1];
+        for (size_t i = 0; i + 1 < n; ++i) row[i] = 0.5 * (row[i] + row[i + 1]);
+    }
+    const double m = 0.5 * (a + b);
+    rootsIn(c, left, a, m, depth + 1, roots);
+    rootsIn(c, right, m, b, depth + 1, roots);
+}
+
+}  // namespace
+
+std::vector<double> bernsteinRoots(const std::vector<double>& coefficients) {
+    std::vector<double> roots;
+    if (coefficients.empty() ||
+        std::all_of(coefficients.begin(), coefficients.end(), [](double v) { return v == 0; }))
+        return roots;
+    rootsIn(coefficients, coefficients, 0.0, 1.0, 0, roots);
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end(), [](double x, double y) { return y - x <= 1e-15; }),
+                roots.end());
+    return roots;
+}
+
+gp_Pnt2d CubicArc::value(double t) const {
+    const double s = 1 - t;
+    const double b0 = s * s * s, b1 = 3 * s * s * t, b2 = 3 * s * t * t, b3 = t * t * t;
+    return gp_Pnt2d(b0 * poles[0].X() + b1 * poles[1].X() + b2 * poles[2].X() + b3 * poles[3].X(),
+                    b0 * poles[0].Y() + b1 * poles[1].Y() + b2 * poles[2].Y() + b3 * poles[3].Y());
+}
+
+gp_Vec2d CubicArc::derivative(double t) const {
+    const double s = 1 - t;
+    const double b0 = 3 * s * s, b1 = 6 * s * t, b2 = 3 * t * t;
+    return gp_Vec2d(b0 * (poles[1].X() - poles[0].X()) + b1 * (poles[2].X() - poles[1].X()) +
+                        b2 * (poles[3].X() - poles[2].X()),
+                    b0 * (poles[1].Y() - poles[0].Y()) + b1 * (poles[2].Y() - poles[1].Y()) +
+                        b2 * (poles[3].Y() - poles[2].Y()));
+}
+
+namespace {
+
+double gaussOver(const CubicArc& arc, double a, double b) {
+    const GaussRule& rule = gauss();
+    const double h = 0.5 * (b - a), m = 0.5 * (a + b);
+    double sum = 0;
+    for (size_t i = 0; i < rule.nodes.size(); ++i) sum += rule.weights[i] * arc.derivative(m + h * rule.nodes[i]).Magnitude();
+    return sum * h;
+}
+
+// Halves the stretch until the two halves add up to the whole within a few units of the last
+// digit: the speed of a cubic is smooth, so this settles at once except near a cusp.
+double adaptive(const CubicArc& arc, double a, double b, double whole, int depth) {
+    const double m = 0.5 * (a + b);
+    const double left = gaussOver(arc, a, m), right = gaussOver(arc, m, b);
+    const double sum = left + right;
+    if (depth >= 40 || std::abs(sum - whole) <= 1e-14 * std::abs(sum)) return sum;
+    return adaptive(arc, a, m, left, depth + 1) + adaptive(arc, m, b, right, depth + 1);
+}
+
+}  // namespace
+
+double CubicArc::length(double t0, double t1) const {
+    if (!(t1 > t0)) return 0.0;
+    return adaptive(*this, t0, t1, gaussOver(*this, t0, t1), 0);
+}
+
+double CubicArc::parameterAt(double s, double total) const {
+    if (s <= 0 || total <= 0) return 0.0;
+    if (s >= total) return 1.0;
+    // Newton's method on the length, kept inside a bracket that every step narrows.
+    double lo = 0, hi = 1, t = s / total, at = length(0, t);
+    for (int i = 0; i < 100; ++i) {
+        (at < s ? lo : hi) = t;
+        const double speed = derivative(t).Magnitude();
+        double next = speed > 0 ? t + (s - at) / speed : 0.5 * (lo + hi);
+        if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+        if (std::abs(next - t) <= 1e-16) break;
+        at = next > t ? at + length(t, next) : at - length(next, t);
+        t = next;
+        if (std::abs(at - s) <= 1e-15 * total) break;
+    }
+    return t;
+}
+
+std::vector<double> CubicArc::nearestCandidates(const gp_Pnt2d& p) const {
+    // (B(t) - p) . B'(t), a quintic, from the product of the two Bernstein forms.
+    std::array<gp_Vec2d, 4> a;
+    for (size_t i = 0; i < 4; ++i) a[i] = gp_Vec2d(p, poles[i]);
+    std::array<gp_Vec2d, 3> d;
+    for (size_t j = 0; j < 3; ++j) d[j] = 3 * gp_Vec2d(poles[j], poles[j + 1]);
+    constexpr double c3[] = {1, 3, 3, 1}, c2[] = {1, 2, 1}, c5[] = {1, 5, 10, 10, 5, 1};
+    std::vector<double> g(6, 0.0);
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = 0; j < 3; ++j) g[i + j] += c3[i] * c2[j] / c5[i + j] * a[i].Dot(d[j]);
+    std::vector<double> candidates{0.0, 1.0};
+    for (double t : bernsteinRoots(g))
+        if (t > 0 && t < 1) candidates.push_back(t);
+    return candidates;
+}
+
+}  // namespace hostsim

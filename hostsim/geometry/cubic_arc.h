@@ -1,0 +1,121 @@
+// One span of a point curve as a cubic Bezier arc over t in [0, 1]: where a line crosses it, the
+// point nearest a given one, and arc lengths, worked on the cubic itself. The caller takes the
+// parameters found back to the spline and reads the points there, so what is drawn and cut is
+// the spline's own point; the arc only tells where to look.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "occt.h"
+
+namespace hostsim {
+
+struct CubicArc {
+    std::array<gp_Pnt2d, 4> poles;
+
+    gp_Pnt2d value(double t) const;
+    gp_Vec2d derivative(double t) const;
+    // Arc length from t0 to t1 (t0 <= t1), adaptive Gauss-Legendre to about 1e-14 relative.
+    double length(double t0, double t1) const;
+    // The t at which the length from 0 reaches s (0 <= s <= total, the arc's whole length).
+    double parameterAt(double s, double total) const;
+    // The parameters in [0, 1] where the signed distance from the line changes sign or stays
+    // within tol of zero at a turning point or an end; `signedDistance` is the distance of a
+    // parameter's point on the exact curve, used to polish each crossing to full precision.
+    template <class F>
+    std::vector<double> lineHits(const gp_Lin2d& line, double tol, F signedDistance) const;
+    // The crossing of the line in [a, b], where the exact signed distances fa and fb differ in
+    // sign: found on the cubic, then one Newton step on the exact curve takes it the last bits.
+    template <class F>
+    double crossingBetween(double a, double b, double fa, double fb, const gp_Lin2d& line, F signedDistance) const;
+    // Parameters where the distance from p is stationary, the ends included: the nearest point
+    // is among them.
+    std::vector<double> nearestCandidates(const gp_Pnt2d& p) const;
+};
+
+// Real roots in [0, 1] of the polynomial with these Bernstein coefficients, each isolated by
+// subdivision and found to full precision; a polynomial that is zero throughout gives none.
+std::vector<double> bernsteinRoots(const std::vector<double>& coefficients);
+
+// The root of f between a and b where f(a) and f(b) have opposite signs, to the last bit.
+template <class F>
+double rootBetween(double a, double b, double fa, double fb, F f) {
+    // Regula falsi with the Illinois halving keeps the bracket and converges fast.
+    int side = 0;
+    for (int i = 0; i < 200; ++i) {
+        double c = (a * fb - b * fa) / (fb - fa);
+        if (!(c > a && c < b)) c = 0.5 * (a + b);
+        if (c <= a || c >= b) break;
+        const double fc = f(c);
+        if (fc == 0) return c;
+        if ((fc < 0) == (fa < 0)) {
+            a = c;
+            fa = fc;
+            if (side == -1) fb /= 2;
+            side = -1;
+        } else {
+            b = c;
+            fb = fc;
+            if (side == 1) fa /= 2;
+            side = 1;
+        }
+    }
+    return std::abs(fa) < std::abs(fb) ? a : b;
+}
+
+template <class F>
+double CubicArc::crossingBetween(double a, double b, double fa, double fb, const gp_Lin2d& line,
+                                 F signedDistance) const {
+    const gp_Pnt2d o = line.Location();
+    const gp_Dir2d d = line.Direction();
+    auto onArc = [&](double t) {
+        const gp_Pnt2d q = value(t);
+        return d.X() * (q.Y() - o.Y()) - d.Y() * (q.X() - o.X());
+    };
+    const double ca = onArc(a), cb = onArc(b);
+    if (!((ca < 0 && cb > 0) || (ca > 0 && cb < 0))) return rootBetween(a, b, fa, fb, signedDistance);
+    const double t = rootBetween(a, b, ca, cb, onArc);
+    const gp_Vec2d v = derivative(t);
+    const double slope = d.X() * v.Y() - d.Y() * v.X();
+    if (slope == 0) return t;
+    const double next = t - signedDistance(t) / slope;
+    return next >= a && next <= b ? next : t;
+}
+
+template <class F>
+std::vector<double> CubicArc::lineHits(const gp_Lin2d& line, double tol, F signedDistance) const {
+    const gp_Pnt2d o = line.Location();
+    const gp_Dir2d d = line.Direction();
+    std::array<double, 4> f{};
+    for (size_t i = 0; i < 4; ++i) f[i] = d.X() * (poles[i].Y() - o.Y()) - d.Y() * (poles[i].X() - o.X());
+    std::vector<double> hits;
+    if ((f[0] > tol && f[1] > tol && f[2] > tol && f[3] > tol) ||
+        (f[0] < -tol && f[1] < -tol && f[2] < -tol && f[3] < -tol))
+        return hits;
+    // The turning points of the distance cut the arc into stretches where it only rises or falls.
+    std::vector<double> cuts{0.0};
+    for (double t : bernsteinRoots({f[1] - f[0], f[2] - f[1], f[3] - f[2]}))
+        if (t > cuts.back()) cuts.push_back(t);
+    if (cuts.back() < 1.0) cuts.push_back(1.0);
+    std::vector<double> at;
+    for (double t : cuts) at.push_back(signedDistance(t));
+    std::vector<bool> crossed(cuts.size() - 1, false);
+    for (size_t j = 0; j + 1 < cuts.size(); ++j)
+        if ((at[j] < 0 && at[j + 1] > 0) || (at[j] > 0 && at[j + 1] < 0)) {
+            crossed[j] = true;
+            hits.push_back(crossingBetween(cuts[j], cuts[j + 1], at[j], at[j + 1], line, signedDistance));
+        }
+    // An end within the tolerance counts; a turning point within it is a touching point unless
+    // the curve crosses the line beside it.
+    for (size_t j = 0; j < cuts.size(); ++j) {
+        if (std::abs(at[j]) > tol) continue;
+        const bool end = j == 0 || j + 1 == cuts.size();
+        const bool besideCrossing = (j > 0 && crossed[j - 1]) || (j + 1 < cuts.size() && crossed[j]);
+        if (end || !besideCrossing) hits.push_back(cuts[j]);
+    }
+    return hits;
+}
+
+}  // namespace hostsim

@@ -1,0 +1,282 @@
+// Spans of a bounded curve, their lengths and boxes, and the searches over them (curve_spans.h).
+#include "curve_spans.h"
+
+#include <algorithm>
+
+#include <Geom2dConvert_BSplineCurveToBezierCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
+
+namespace hostsim {
+
+void SpanBox::add(double x, double y) {
+    x0 = std::min(x0, x);
+    y0 = std::min(y0, y);
+    x1 = std::max(x1, x);
+    y1 = std::max(y1, y);
+}
+
+void SpanBox::add(const SpanBox& other) {
+    x0 = std::min(x0, other.x0);
+    y0 = std::min(y0, other.y0);
+    x1 = std::max(x1, other.x1);
+    y1 = std::max(y1, other.y1);
+}
+
+double SpanBox::distanceTo(const gp_Pnt2d& p) const {
+    const double dx = std::max({x0 - p.X(), 0.0, p.X() - x1});
+    const double dy = std::max({y0 - p.Y(), 0.0, p.Y() - y1});
+    return std::hypot(dx, dy);
+}
+
+bool SpanBox::meets(const SpanBox& other, double tol) const {
+    return x0 <= other.x1 + tol && other.x0 <= x1 + tol && y0 <= other.y1 + tol && other.y0 <= y1 + tol;
+}
+
+bool SpanBox::meets(const gp_Lin2d& line, double tol) const {
+    if (x0 > x1 || y0 > y1) return false;
+    const gp_Pnt2d o = line.Location();
+    const gp_Dir2d d = line.Direction();
+    // Signed distances of the corners from the line: the box is clear of it when all lie beyond
+    // the tolerance on one side.
+    bool left = true, right = true;
+    for (double x : {x0, x1})
+        for (double y : {y0, y1}) {
+            const double side = d.X() * (y - o.Y()) - d.Y() * (x - o.X());
+            left = left && side > tol;
+            right = right && side < -tol;
+        }
+    return !left && !right;
+}
+
+namespace {
+
+// A spline piece's spans and boxes, from its Bezier arcs: each arc's control points hold it.
+void splineSpans(size_t index, const Handle(Geom2d_BSplineCurve)& spline, std::vector<CurveSpan>& spans) {
+    Geom2dConvert_BSplineCurveToBezierCurve arcs(spline);
+    const int n = arcs.NbArcs();
+    TColStd_Array1OfReal knots(1, n + 1);
+    arcs.Knots(knots);
+    for (int a = 1; a <= n; ++a) {
+        CurveSpan span;
+        span.piece = index;
+        span.first = knots(a);
+        span.last = knots(a + 1);
+        const Handle(Geom2d_BezierCurve) arc = arcs.Arc(a);
+        for (int k = 1; k <= arc->NbPoles(); ++k) span.box.add(arc->Pole(k).X(), arc->Pole(k).Y());
+        if (arc->NbPoles() == 4 && !arc->IsRational()) {
+            CubicArc cubic;
+            for (int k = 1; k <= 4; ++k) cubic.poles[static_cast<size_t>(k - 1)] = arc->Pole(k);
+            span.arc = cubic;
+        }
+        spans.push_back(span);
+    }
+}
+
+}  // namespace
+
+double distanceOnPiece(const Handle(Geom2d_Curve)& piece, double first, double last, const gp_Pnt2d& p,
+                       double& parameter) {
+    parameter = first;
+    double best = p.Distance(piece->Value(first));
+    if (const double d = p.Distance(piece->Value(last)); d < best) {
+        best = d;
+        parameter = last;
+    }
+    Geom2dAPI_ProjectPointOnCurve projection(p, piece, first, last);
+    if (projection.NbPoints() > 0 && projection.LowerDistance() < best) {
+        best = projection.LowerDistance();
+        parameter = projection.LowerDistanceParameter();
+    }
+    return best;
+}
+
+CurveSpans::CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces) : pieces_(pieces) {
+    double magnitude = 0;
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        const Handle(Geom2d_Curve)& piece = pieces_[i];
+        if (!Handle(Geom2d_Line)::DownCast(piece).IsNull()) continue;  // unbounded: nothing to measure
+        if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(piece)) {
+            splineSpans(i, spline, spans_);
+            continue;
+        }
+        CurveSpan span;
+        span.piece = i;
+        span.first = piece->FirstParameter();
+        span.last = piece->LastParameter();
+        if (auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(piece))
+            if (auto basis = Handle(Geom2d_Line)::DownCast(trimmed->BasisCurve())) {
+                span.straight = true;
+                span.line = basis->Lin2d();
+            }
+        Bnd_Box2d box;
+        BndLib_Add2dCurve::Add(piece, 0.0, box);
+        if (!box.IsVoid()) {
+            double x0, y0, x1, y1;
+            box.Get(x0, y0, x1, y1);
+            span.box.add(x0, y0);
+            span.box.add(x1, y1);
+        }
+        spans_.push_back(span);
+    }
+    // Each span integrated on its own to the full precision: a sum of short integrals is at least
+    // as exact as one long one over the same stretch.
+    double before = 0;
+    for (CurveSpan& span : spans_) {
+        if (span.arc) {
+            span.length = span.arc->length(0, 1);
+        } else {
+            const Geom2dAdaptor_Curve c = adaptor(static_cast<size_t>(&span - spans_.data()));
+            span.length = GCPnts_AbscissaPoint::Length(c, span.first, span.last, kLengthPrecision);
+        }
+        span.before = before;
+        before += span.length;
+        magnitude = std::max({magnitude, std::abs(span.box.x0), std::abs(span.box.y0), std::abs(span.box.x1),
+                              std::abs(span.box.y1)});
+    }
+    // Boxes and projections differ in their last bits: a span is passed over only when clearly
+    // farther than the best point found.
+    slack_ = 1e-12 * std::max(1.0, magnitude);
+    if (!spans_.empty()) build(0, spans_.size());
+}
+
+int CurveSpans::build(size_t lo, size_t hi) {
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.push_back({});
+    nodes_[index].lo = lo;
+    nodes_[index].hi = hi;
+    if (hi - lo == 1) {
+        nodes_[index].box = spans_[lo].box;
+        return index;
+    }
+    const size_t mid = lo + (hi - lo) / 2;
+    const int left = build(lo, mid);
+    const int right = build(mid, hi);
+    nodes_[index].left = left;
+    nodes_[index].right = right;
+    nodes_[index].box = nodes_[left].box;
+    nodes_[index].box.add(nodes_[right].box);
+    return index;
+}
+
+Geom2dAdaptor_Curve CurveSpans::adaptor(size_t span) const {
+    const CurveSpan& s = spans_[span];
+    return Geom2dAdaptor_Curve(pieces_[s.piece], s.first, s.last);
+}
+
+double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter) const {
+    const CurveSpan& s = spans_[span];
+    double u = s.first;
+    double d = INFINITY;
+    if (s.arc) {
+        // The stationary points of the cubic, measured on the spline itself; the first end, then
+        // the last, then the points inside, the first strictly nearer winning.
+        const Handle(Geom2d_Curve)& piece = pieces_[s.piece];
+        for (const double t : s.arc->nearestCandidates(p)) {
+            const double candidate = s.parameterOf(t);
+            const double distance = p.Distance(piece->Value(candidate));
+            if (distance < d) {
+                d = distance;
+                u = candidate;
+            }
+        }
+    } else {
+        d = distanceOnPiece(pieces_[s.piece], s.first, s.last, p, u);
+    }
+    if (parameter) *parameter = u;
+    return d;
+}
+
+SpanStation CurveSpans::nearest(const gp_Pnt2d& p) const {
+    SpanStation best;
+    if (!nodes_.empty()) nearestIn(0, p, best);
+    return best;
+}
+
+void CurveSpans::nearestIn(int index, const gp_Pnt2d& p, SpanStation& best) const {
+    const Node& node = nodes_[static_cast<size_t>(index)];
+    if (node.box.distanceTo(p) > best.distance + slack_) return;
+    if (node.left < 0) {
+        double u = 0;
+        const double d = distanceTo(node.lo, p, &u);
+        if (d < best.distance || (d == best.distance && node.lo < best.span)) best = {node.lo, u, d};
+        return;
+    }
+    const Node& left = nodes_[static_cast<size_t>(node.left)];
+    const Node& right = nodes_[static_cast<size_t>(node.right)];
+    if (right.box.distanceTo(p) < left.box.distanceTo(p)) {
+        nearestIn(node.right, p, best);
+        nearestIn(node.left, p, best);
+    } else {
+        nearestIn(node.left, p, best);
+        nearestIn(node.right, p, best);
+    }
+}
+
+double CurveSpans::lengthTo(const SpanStation& at) const {
+    if (spans_.empty()) return 0.0;
+    const CurveSpan& s = spans_[at.span];
+    if (at.parameter <= s.first) return s.before;
+    if (at.parameter >= s.last) return s.before + s.length;
+    if (s.arc) return s.before + s.arc->length(0, s.tOf(at.parameter));
+    return s.before + GCPnts_AbscissaPoint::Length(adaptor(at.span), s.first, at.parameter, kLengthPrecision);
+}
+
+SpanStation CurveSpans::at(double length) const {
+    if (spans_.empty()) return {};
+    const auto found = std::partition_point(spans_.begin(), spans_.end(),
+                                            [length](const CurveSpan& s) { return s.before + s.length < length; });
+    const size_t k = found == spans_.end() ? spans_.size() - 1 : static_cast<size_t>(found - spans_.begin());
+    const CurveSpan& s = spans_[k];
+    const double local = length - s.before;
+    if (local >= s.length) return {k, s.last, 0.0};
+    if (local <= 0 || s.length <= 0) return {k, s.first, 0.0};
+    if (s.arc) return {k, s.parameterOf(s.arc->parameterAt(local, s.length)), 0.0};
+    const double guess = s.first + (s.last - s.first) * local / s.length;
+    return {k, GCPnts_AbscissaPoint(adaptor(k), local, s.first, guess, kLengthPrecision).Parameter(), 0.0};
+}
+
+std::vector<size_t> CurveSpans::meeting(const gp_Lin2d& line, double tol) const {
+    std::vector<size_t> found;
+    if (!nodes_.empty()) lineIn(0, line, tol, found);
+    return found;
+}
+
+void CurveSpans::lineIn(int index, const gp_Lin2d& line, double tol, std::vector<size_t>& found) const {
+    const Node& node = nodes_[static_cast<size_t>(index)];
+    if (!node.box.meets(line, tol)) return;
+    if (node.left < 0) {
+        found.push_back(node.lo);
+        return;
+    }
+    lineIn(node.left, line, tol, found);
+    lineIn(node.right, line, tol, found);
+}
+
+std::vector<std::pair<size_t, size_t>> CurveSpans::meeting(const CurveSpans& other, double tol) const {
+    std::vector<std::pair<size_t, size_t>> found;
+    if (!nodes_.empty() && !other.nodes_.empty()) pairsIn(0, other, 0, tol, found);
+    return found;
+}
+
+void CurveSpans::pairsIn(int mine, const CurveSpans& other, int theirs, double tol,
+                         std::vector<std::pair<size_t, size_t>>& found) const {
+    const Node& a = nodes_[static_cast<size_t>(mine)];
+    const Node& b = other.nodes_[static_cast<size_t>(theirs)];
+    if (!a.box.meets(b.box, tol)) return;
+    // A long slanting segment's box covers much of a curve it crosses once: test its line instead.
+    if (a.left < 0 && spans_[a.lo].straight && !b.box.meets(spans_[a.lo].line, tol)) return;
+    if (b.left < 0 && other.spans_[b.lo].straight && !a.box.meets(other.spans_[b.lo].line, tol)) return;
+    if (a.left < 0 && b.left < 0) {
+        found.emplace_back(a.lo, b.lo);
+        return;
+    }
+    if (b.left < 0 || (a.left >= 0 && a.hi - a.lo >= b.hi - b.lo)) {
+        pairsIn(a.left, other, theirs, tol, found);
+        pairsIn(a.right, other, theirs, tol, found);
+    } else {
+        pairsIn(mine, other, b.left, tol, found);
+        pairsIn(mine, other, b.right, tol, found);
+    }
+}
+
+}  // namespace hostsim

@@ -1,0 +1,106 @@
+// A bounded curve cut at its knots into spans, each measured once and held in a box, with a tree
+// of boxes over runs of neighbouring spans. A coordinate table of a thousand points walks a
+// thousand-span development edge a thousand times and a dimension chain cuts it as often: with the
+// spans, each answer looks at the few spans near the point or the line instead of the whole edge.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "cubic_arc.h"
+#include "occt.h"
+
+namespace hostsim {
+
+// Relative precision of arc lengths: a development edge must match its 3D length far below any
+// shop tolerance, so the default integration (about 1e-7) is tightened.
+constexpr double kLengthPrecision = 1e-12;
+
+// An axis-aligned box; empty until a point is added.
+struct SpanBox {
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+
+    void add(double x, double y);
+    void add(const SpanBox& other);
+    // Distance from the point to the box (0 inside).
+    double distanceTo(const gp_Pnt2d& p) const;
+    bool meets(const SpanBox& other, double tol) const;
+    bool meets(const gp_Lin2d& line, double tol) const;
+};
+
+// One stretch of a piece: between two consecutive knots of a spline, or a whole segment or conic.
+struct CurveSpan {
+    size_t piece = 0;
+    double first = 0, last = 0;  // parameters on the piece
+    double length = 0;           // arc length, to the curve's length precision
+    double before = 0;           // length of the curve before the span's start
+    SpanBox box;                 // holds the span (a spline's from its Bezier control points)
+    bool straight = false;       // a segment: only boxes its line passes near can meet it
+    gp_Lin2d line;               // the segment's line
+    std::optional<CubicArc> arc;  // a cubic spline's span as its Bezier arc
+
+    // The piece's parameter at the arc's t, and back.
+    double parameterOf(double t) const { return t >= 1 ? last : first + t * (last - first); }
+    double tOf(double u) const { return (u - first) / (last - first); }
+};
+
+// Where a point lies on a curve: the span, the parameter on its piece, and how far off it is.
+struct SpanStation {
+    size_t span = 0;
+    double parameter = 0;
+    double distance = INFINITY;
+};
+
+// Distance from a point to a piece between two parameters, its ends included; `parameter` gets the
+// nearest point's (the first end, then the last, when the projection finds none nearer).
+double distanceOnPiece(const Handle(Geom2d_Curve)& piece, double first, double last, const gp_Pnt2d& p,
+                       double& parameter);
+
+class CurveSpans {
+public:
+    // The spans of the bounded pieces in order along the curve; an unbounded line has none.
+    explicit CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces);
+
+    const std::vector<CurveSpan>& spans() const { return spans_; }
+    double length() const { return spans_.empty() ? 0.0 : spans_.back().before + spans_.back().length; }
+
+    // The nearest point of the curve, ends included; of points equally near, the first along the curve.
+    SpanStation nearest(const gp_Pnt2d& p) const;
+    // Arc length from the curve's start to a station.
+    double lengthTo(const SpanStation& at) const;
+    // The span and parameter at an arc length from the start, clamped to the curve; at a joint
+    // of two spans, the end of the earlier one.
+    SpanStation at(double length) const;
+
+    // Spans whose boxes come within tol of the line, in order along the curve.
+    std::vector<size_t> meeting(const gp_Lin2d& line, double tol) const;
+    // Pairs (mine, theirs) of spans whose boxes come within tol of each other.
+    std::vector<std::pair<size_t, size_t>> meeting(const CurveSpans& other, double tol) const;
+
+    // Distance from a point to one span, its ends included, and the parameter of its nearest point.
+    double distanceTo(size_t span, const gp_Pnt2d& p, double* parameter = nullptr) const;
+    // The span as an adaptor over its own parameter range.
+    Geom2dAdaptor_Curve adaptor(size_t span) const;
+
+private:
+    struct Node {
+        SpanBox box;
+        size_t lo = 0, hi = 0;  // spans [lo, hi)
+        int left = -1, right = -1;
+    };
+    int build(size_t lo, size_t hi);
+    void nearestIn(int node, const gp_Pnt2d& p, SpanStation& best) const;
+    void lineIn(int node, const gp_Lin2d& line, double tol, std::vector<size_t>& found) const;
+    void pairsIn(int mine, const CurveSpans& other, int theirs, double tol,
+                 std::vector<std::pair<size_t, size_t>>& found) const;
+
+    std::vector<Handle(Geom2d_Curve)> pieces_;
+    std::vector<CurveSpan> spans_;
+    std::vector<Node> nodes_;
+    double slack_ = 0;  // boxes and projections agree to this, scaled by the coordinates
+};
+
+}  // namespace hostsim

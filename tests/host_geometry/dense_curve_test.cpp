@@ -1,0 +1,199 @@
+// Walks along and cuts across point curves of a thousand points, as a coordinate table and a
+// dimension chain at the highest accuracy ask, against an arc length and crossings worked out here
+// by other means: Gauss-Legendre quadrature of the spline's speed span by span, and bisection.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "hostsim/geometry/occt.h"
+#include "support/geometry_fixture.h"
+
+namespace geometry_test {
+namespace {
+
+// Gauss-Legendre nodes and weights on [-1, 1], from Newton's method on the Legendre polynomial.
+struct Quadrature {
+    std::vector<double> nodes, weights;
+    explicit Quadrature(int n) {
+        for (int i = 1; i <= n; ++i) {
+            double x = std::cos(M_PI * (i - 0.25) / (n + 0.5)), dp = 0;
+            for (int iteration = 0; iteration < 100; ++iteration) {
+                double p0 = 1, p1 = x;
+                for (int k = 2; k <= n; ++k) {
+                    const double p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
+                    p0 = p1;
+                    p1 = p2;
+                }
+                dp = n * (x * p1 - p0) / (x * x - 1);
+                const double step = p1 / dp;
+                x -= step;
+                if (std::abs(step) < 1e-16) break;
+            }
+            nodes.push_back(x);
+            weights.push_back(2 / ((1 - x * x) * dp * dp));
+        }
+    }
+};
+
+// The spline's own arc length, summed span by span from its knots: each span in eight parts of
+// twelve Gauss points, far past double precision for the smooth speed of a cubic.
+class ReferenceLength {
+public:
+    explicit ReferenceLength(SmartPtr<ICurve2D> curve) : rule_(12) {
+        const auto pieces = hostsim::curvePieces(curve.get());
+        spline_ = pieces.size() == 1 ? Handle(Geom2d_BSplineCurve)::DownCast(pieces[0]) : nullptr;
+        if (spline_.IsNull()) return;
+        for (int k = 1; k <= spline_->NbKnots(); ++k) knots_.push_back(spline_->Knot(k));
+        before_.push_back(0);
+        for (size_t k = 0; k + 1 < knots_.size(); ++k)
+            before_.push_back(before_.back() + between(knots_[k], knots_[k + 1]));
+    }
+    bool ok() const { return !spline_.IsNull(); }
+    double total() const { return before_.back(); }
+
+    // The point at an arc length from the start: the span from the sums, then Newton's method
+    // on the length within it.
+    gp_Pnt2d pointAt(double s) const {
+        const size_t k = std::min<size_t>(
+            static_cast<size_t>(std::upper_bound(before_.begin(), before_.end(), s) - before_.begin()) - 1,
+            knots_.size() - 2);
+        double u = knots_[k] + (knots_[k + 1] - knots_[k]) * (s - before_[k]) / (before_[k + 1] - before_[k]);
+        for (int iteration = 0; iteration < 30; ++iteration) {
+            const double step = (before_[k] + between(knots_[k], u) - s) / speed(u);
+            u = std::clamp(u - step, knots_[k], knots_[k + 1]);
+            if (std::abs(step) < 1e-15 * (knots_.back() - knots_.front())) break;
+        }
+        return spline_->Value(u);
+    }
+    // Bisection for the parameter in [lo, hi] where f changes sign.
+    template <class F>
+    gp_Pnt2d root(double lo, double hi, F f) const {
+        const bool rising = f(spline_->Value(hi)) > 0;
+        for (int iteration = 0; iteration < 200 && hi - lo > 0; ++iteration) {
+            const double mid = (lo + hi) / 2;
+            if (mid <= lo || mid >= hi) break;
+            ((f(spline_->Value(mid)) > 0) == rising ? hi : lo) = mid;
+        }
+        return spline_->Value((lo + hi) / 2);
+    }
+    double first() const { return knots_.front(); }
+    double last() const { return knots_.back(); }
+
+private:
+    double speed(double u) const {
+        gp_Pnt2d p;
+        gp_Vec2d d;
+        spline_->D1(u, p, d);
+        return d.Magnitude();
+    }
+    double between(double a, double b) const {
+        double sum = 0;
+        const int parts = 8;
+        for (int j = 0; j < parts; ++j) {
+            const double lo = a + (b - a) * j / parts, hi = a + (b - a) * (j + 1) / parts;
+            for (size_t i = 0; i < rule_.nodes.size(); ++i)
+                sum += rule_.weights[i] * (hi - lo) / 2 * speed((lo + hi) / 2 + (hi - lo) / 2 * rule_.nodes[i]);
+        }
+        return sum;
+    }
+    Quadrature rule_;
+    Handle(Geom2d_BSplineCurve) spline_;
+    std::vector<double> knots_, before_;
+};
+
+// The top edge of a developed pipe cut at an angle over a girth of 1570 mm, and a ring.
+std::vector<Point2D> wave(int count, double sign) {
+    std::vector<Point2D> points;
+    for (int i = 0; i < count; ++i) {
+        const double x = 1570.0 * i / (count - 1);
+        points.push_back({x, sign * 240 * std::cos(2 * M_PI * x / 1570.0 + 0.3)});
+    }
+    return points;
+}
+
+// The length, and the point after each of `steps` equal walks from the start (round a closed
+// curve past its start), within a millionth of a micrometre of the reference.
+TEST(DensePointCurve, WalksLandWhereTheArcLengthSays) {
+    const struct {
+        const char* name;
+        SmartPtr<ICurve2D> curve;
+        int divisions, steps;
+    } cases[] = {
+        {"developed cut, 1000 points, 999 steps", hostsim::makePointCurve(wave(1000, 1), false), 1000, 999},
+        {"ring of 1000 points, walked round one and a half times",
+         hostsim::makePointCurve(circlePoints(300, -200, 500, 1000, false), true), 1000, 1500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReferenceLength reference(c.curve);
+        ASSERT_TRUE(reference.ok());
+        const double total = reference.total();
+        EXPECT_NEAR(c.curve->GetLength(), total, 1e-12 * total);
+        const double step = total / c.divisions;
+        Point2D first, last;
+        ASSERT_TRUE(hostsim::curveEnds(c.curve.get(), first, last));
+        Point2D p = first;
+        double worst = 0;
+        for (int k = 1; k <= c.steps; ++k) {
+            c.curve->MovePointAlong(p.x, p.y, 1, 1, step);
+            const gp_Pnt2d want = reference.pointAt(std::fmod(k * step, total));
+            worst = std::max(worst, std::hypot(p.x - want.X(), p.y - want.Y()));
+        }
+        EXPECT_LT(worst, 1e-9);
+        // And back by the whole walk: to the start, or round the ring to where the walk began.
+        c.curve->MovePointAlong(p.x, p.y, 0, 1, c.steps * step);
+        EXPECT_TRUE(near(p, first, 1e-8));
+    }
+}
+
+// Station lines and rays across a dense developed edge, and the edge against its mirror: each
+// crossing once, in order along the receiver, where bisection on the spline puts it.
+TEST(DensePointCurve, CrossingsWhereBisectionPutsThem) {
+    auto g = geometry();
+    auto edge = hostsim::makePointCurve(wave(1000, 1), false);
+    const ReferenceLength reference(edge);
+    ASSERT_TRUE(reference.ok());
+    double worst = 0;
+    for (int i = 0; i <= 1000; ++i) {
+        // Every other station falls on a data point, a joint of two spans.
+        const double x = 1570.0 * (i % 2 ? i : i + 0.37) / 1000;
+        if (x > 1570.0) continue;
+        SCOPED_TRACE(x);
+        const auto got = crossings(edge, g->MakeLine(x, -500, 90));
+        ASSERT_EQ(got.size(), 1u);
+        const gp_Pnt2d want = reference.root(reference.first(), reference.last(), [x](gp_Pnt2d p) { return p.X() - x; });
+        worst = std::max(worst, std::hypot(got[0].x - want.X(), got[0].y - want.Y()));
+    }
+    EXPECT_LT(worst, 1e-9);
+
+    // Rays from a point far below, as a cone's development is read on rays from its apex: each
+    // meets the edge once; a ray stopping short of it, nowhere.
+    const gp_Pnt2d apex(785, -2000);
+    worst = 0;
+    for (int i = 0; i <= 200; ++i) {
+        const double x = 1570.0 * (i + 0.5) / 201;
+        SCOPED_TRACE(x);
+        const auto got = crossings(edge, g->MakeSegment(apex.X(), apex.Y(), x, 1000));
+        ASSERT_EQ(got.size(), 1u);
+        const gp_Dir2d d(x - apex.X(), 1000 - apex.Y());
+        const gp_Pnt2d want = reference.root(reference.first(), reference.last(), [&](gp_Pnt2d p) {
+            return d.X() * (p.Y() - apex.Y()) - d.Y() * (p.X() - apex.X());
+        });
+        worst = std::max(worst, std::hypot(got[0].x - want.X(), got[0].y - want.Y()));
+        EXPECT_TRUE(crossings(edge, g->MakeSegment(apex.X(), apex.Y(), x, -300)).empty());
+    }
+    EXPECT_LT(worst, 1e-9);
+
+    // The mirror in the x axis meets the edge where it crosses the axis, twice.
+    const auto met = crossings(edge, hostsim::makePointCurve(wave(1000, -1), false));
+    ASSERT_EQ(met.size(), 2u);
+    const double middle = (reference.first() + reference.last()) / 2;
+    auto onAxis = [](gp_Pnt2d p) { return p.Y(); };
+    const gp_Pnt2d firstWant = reference.root(reference.first(), middle, onAxis);
+    const gp_Pnt2d secondWant = reference.root(middle, reference.last(), onAxis);
+    EXPECT_TRUE(near(met[0], {firstWant.X(), firstWant.Y()}, 1e-8));
+    EXPECT_TRUE(near(met[1], {secondWant.X(), secondWant.Y()}, 1e-8));
+}
+
+}  // namespace
+}  // namespace geometry_test
