@@ -363,14 +363,32 @@ void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
     svg.arrow(arc.front(), arc[1]);
     svg.arrow(arc.back(), arc[arc.size() - 2]);
     // The figure stands outside the arc at its middle, its letters 1 mm clear of the arc whichever
-    // way the arc faces: below an arc that opens downwards the figure hangs under it.
+    // way the arc faces: below an arc that opens downwards the figure hangs under it. Where the
+    // angle is too narrow to hold it there without touching its sides, it stands beyond the arrow
+    // on the side away from the view's shapes, by a short continuation of the arc's line.
     const double mid = (a1 + span / 2) * kPi / 180.0;
     const std::wstring text = dimensionText(d, span, L"", L"\u00b0");
     const double halfWidth = lineWidth(text, kTextHeight) / 2, halfHeight = kTextHeight / 2;
+    auto extent = [&](Point2D dir) { return std::abs(dir.x) * halfWidth + std::abs(dir.y) * halfHeight; };
     const Point2D out{std::cos(mid), -std::sin(mid)};  // on the picture, y down
-    const double reach = r * at.scale + 1.0 + std::abs(out.x) * halfWidth + std::abs(out.y) * halfHeight;
+    const double reach = r * at.scale + 1.0 + extent(out);
     const Point2D centre = at(c.x, c.y);
-    svg.text({centre.x + reach * out.x, centre.y + reach * out.y + halfHeight}, text, kTextHeight, "middle");
+    const double across = extent({-out.y, out.x});
+    if (span >= 180.0 || (r * at.scale + 1.0) * std::sin(span / 2 * kPi / 180.0) >= across + 0.5) {
+        svg.text({centre.x + reach * out.x, centre.y + reach * out.y + halfHeight}, text, kTextHeight, "middle");
+        return;
+    }
+    const double t1 = a1 * kPi / 180.0, t2 = (a1 + span) * kPi / 180.0;
+    const Point2D o1{std::sin(t1), std::cos(t1)}, o2{-std::sin(t2), -std::cos(t2)};  // on past each arrow
+    auto awayFrom = [&](Point2D p, Point2D o) { return std::hypot(p.x + 5 * o.x - at.centre.x, p.y + 5 * o.y - at.centre.y); };
+    const bool first = awayFrom(arc.front(), o1) >= awayFrom(arc.back(), o2);
+    const Point2D p = first ? arc.front() : arc.back(), o = first ? o1 : o2;
+    const double radial = std::hypot(p.x - centre.x, p.y - centre.y);
+    const Point2D n = radial > 1e-9 ? Point2D{(p.x - centre.x) / radial, (p.y - centre.y) / radial} : Point2D{-o.y, o.x};
+    const double along = extent(o);
+    svg.line(p, {p.x + o.x * (3.0 + 2 * along), p.y + o.y * (3.0 + 2 * along)}, kThin);
+    const Point2D box{p.x + o.x * (2.0 + along) + n.x * (1.0 + extent(n)), p.y + o.y * (2.0 + along) + n.y * (1.0 + extent(n))};
+    svg.text({box.x, box.y + halfHeight}, text, kTextHeight, "middle");
 }
 
 // How far from `from` along the unit direction `u` the point stays inside the box.

@@ -495,6 +495,19 @@ TEST(PicturedSheet, FiguresOfDimensionsStandClearOfEveryLine) {
              d->ApplyChanges();
          },
          {"60°*"}},
+        {"angle too narrow to hold its figure between the lines it measures",
+         [](auto& shapes, auto& notes) {
+             segment(shapes, 0, 0, 60, 0);
+             segment(shapes, 0, 0, 60 * std::cos(0.15), 60 * std::sin(0.15));
+             auto d = notes->GetAngularDimensions()->AddNew(10);
+             d->SetXc(0);
+             d->SetYc(0);
+             d->SetAngle1(0);
+             d->SetAngle2(0.15 * 180 / std::numbers::pi);
+             d->SetRadius(30);
+             d->ApplyChanges();
+         },
+         {"8.59°"}},
         {"radius of an outer circle whose line crosses an inner one half way",
          [](auto& shapes, auto& notes) {
              circle(shapes, 100);
