@@ -120,9 +120,60 @@ double lineWidth(const std::wstring& text, double height) {
     return em * height / 0.7;
 }
 
+// What is drawn where, for a figure to find a clear place: the straight pieces of every line and
+// the box of every text, each with the object that drew it.
+struct Obstacles {
+    struct Piece {
+        Point2D a, b;
+        int owner;
+    };
+    struct Letters {
+        Box box;
+        int owner;
+    };
+    std::vector<Piece> pieces;
+    std::vector<Letters> texts;
+};
+
+// Whether the piece from a to b passes through the box.
+bool crossesBox(Point2D a, Point2D b, const Box& box) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - box.x0, box.x1 - a.x, a.y - box.y0, box.y1 - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// How many lines and texts of other objects a box would touch.
+int clashes(const Obstacles* obstacles, const Box& box, int owner) {
+    if (!obstacles) return 0;
+    int n = 0;
+    for (const auto& piece : obstacles->pieces)
+        if (piece.owner != owner && crossesBox(piece.a, piece.b, box)) ++n;
+    for (const auto& text : obstacles->texts)
+        if (text.owner != owner && text.box.overlaps(box)) ++n;
+    return n;
+}
+
 class Svg {
 public:
     std::ostringstream out;
+    // While set, every line drawn and every text's box is written down for the object `owner`
+    // (the first pass, which learns where everything stands at its first place).
+    Obstacles* collect = nullptr;
+    int owner = 0;
+    // Where everything stands, read by a figure choosing its side (the second pass).
+    const Obstacles* obstacles = nullptr;
     // While set, every element drawn also widens this box (what a caption must keep clear of).
     Box* track = nullptr;
     // The sheet's frame, where there is one (a fragment has none): what must stay on the sheet.
@@ -133,12 +184,15 @@ public:
 
     void line(Point2D a, Point2D b, Stroke s) {
         mark(a), mark(b);
+        if (collect) collect->pieces.push_back({a, b, owner});
         out << "<line x1=\"" << number(a.x) << "\" y1=\"" << number(a.y) << "\" x2=\"" << number(b.x) << "\" y2=\""
             << number(b.y) << "\"" << style(s) << "/>\n";
     }
     void polyline(const std::vector<Point2D>& points, Stroke s) {
         if (points.size() < 2) return;
         for (const Point2D& p : points) mark(p);
+        if (collect)
+            for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner});
         out << "<polyline points=\"";
         for (const Point2D& p : points) out << number(p.x) << ',' << number(p.y) << ' ';
         out << "\"" << style(s) << "/>\n";
@@ -171,20 +225,28 @@ public:
     void text(Point2D at, const std::wstring& value, double height = kTextHeight, const char* anchor = "start",
               double degrees = 0.0) {
         if (value.empty()) return;
-        if (track) {
-            // The box the letters take: from the baseline up a little over the height, down to the
-            // descenders, turned with the text.
-            const double w = lineWidth(value, height);
-            const double left = std::string_view(anchor) == "middle" ? -w / 2 : std::string_view(anchor) == "end" ? -w : 0.0;
-            const double t = degrees * kPi / 180.0, c = std::cos(t), sn = std::sin(t);
-            for (double u : {left, left + w})
-                for (double v : {-1.15 * height, 0.35 * height}) mark({at.x + u * c - v * sn, at.y + u * sn + v * c});
+        if (track || collect) {
+            const Box box = textBox(at, value, height, anchor, degrees);
+            mark({box.x0, box.y0}), mark({box.x1, box.y1});
+            if (collect) collect->texts.push_back({box, owner});
         }
         out << "<text x=\"" << number(at.x) << "\" y=\"" << number(at.y) << "\" font-size=\"" << number(height / 0.7)
             << "\" text-anchor=\"" << anchor << "\"";
         if (degrees != 0.0)
             out << " transform=\"rotate(" << number(degrees) << ' ' << number(at.x) << ' ' << number(at.y) << ")\"";
         out << ">" << escape(value) << "</text>\n";
+    }
+
+    // The box the letters take: from the baseline up a little over the height, down to the
+    // descenders, turned with the text.
+    static Box textBox(Point2D at, const std::wstring& value, double height, const char* anchor, double degrees) {
+        Box box;
+        const double w = lineWidth(value, height);
+        const double left = std::string_view(anchor) == "middle" ? -w / 2 : std::string_view(anchor) == "end" ? -w : 0.0;
+        const double t = degrees * kPi / 180.0, c = std::cos(t), sn = std::sin(t);
+        for (double u : {left, left + w})
+            for (double v : {-1.15 * height, 0.35 * height}) box.add({at.x + u * c - v * sn, at.y + u * sn + v * c});
+        return box;
     }
 
 private:
@@ -273,8 +335,18 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     Point2D mid = lerp(a, b, 0.5);
     if (length > 1e-9 && w + 2.0 > length) {
         const Point2D u{(b.x - a.x) / length, (b.y - a.y) / length};
-        const bool beyondB = (b.x - a.x) * (b.x - away.x) + (b.y - a.y) * (b.y - away.y) >= 0.0 ||
-                             std::hypot(b.x - away.x, b.y - away.y) > std::hypot(a.x - away.x, a.y - away.y);
+        // The side where the figure touches fewest other lines and figures; on a tie, away from
+        // the view's shapes.
+        auto figureBeyond = [&](Point2D from, double sense) {
+            const Point2D m{from.x + sense * u.x * (w / 2 + 2.0), from.y + sense * u.y * (w / 2 + 2.0)};
+            Box box = Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+            box.add({from.x + sense * u.x * (w + 3.0), from.y + sense * u.y * (w + 3.0)});
+            return box;
+        };
+        const int clashB = clashes(svg.obstacles, figureBeyond(b, 1.0), svg.owner);
+        const int clashA = clashes(svg.obstacles, figureBeyond(a, -1.0), svg.owner);
+        const bool beyondB = clashB != clashA ? clashB < clashA
+                                              : std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y);
         const Point2D from = beyondB ? b : a;
         const double sense = beyondB ? 1.0 : -1.0;
         const Point2D end{from.x + sense * u.x * (w + 3.0), from.y + sense * u.y * (w + 3.0)};
@@ -743,6 +815,20 @@ Rendered render(const SimDrawingDocument& doc) {
             << "mm\" viewBox=\"0 0 " << number(width) << ' ' << number(height) << "\" font-family=\"sans-serif\">\n"
             << "<rect x=\"0\" y=\"0\" width=\"" << number(width) << "\" height=\"" << number(height)
             << "\" fill=\"white\"/>\n";
+    // A first pass learns where every object stands at its first place, so that a figure with no
+    // room at its own place can go where it crosses nothing.
+    Obstacles obstacles;
+    {
+        Svg scratch;
+        scratch.frame = svg.frame;
+        scratch.collect = &obstacles;
+        for (size_t i = 0; i < doc.views.size(); ++i)
+            for (const auto& item : doc.views[i]->items) {
+                scratch.owner = item->item.id;
+                drawItem(scratch, *item, placements[i]);
+            }
+    }
+    svg.obstacles = &obstacles;
     std::vector<Box> taken;
     if (!fragment) drawSheet(svg, doc, width, height, taken);
     // A caption stands over its view's drawing; a table placed with the view is kept clear of but
@@ -752,6 +838,7 @@ Rendered render(const SimDrawingDocument& doc) {
         for (const auto& item : doc.views[i]->items) {
             Box box;
             svg.track = &box;
+            svg.owner = item->item.id;
             drawItem(svg, *item, placements[i]);
             svg.track = nullptr;
             taken.push_back(box);

@@ -476,6 +476,18 @@ void horizontalSize(const SmartPtr<vtapi::IViewAnnotations>& notes, double x1, d
     d->ApplyChanges();
 }
 
+void verticalSize(const SmartPtr<vtapi::IViewAnnotations>& notes, double x, double y1, double y2) {
+    auto d = notes->GetLineDimensions()->AddNew();
+    d->SetOrientation(2);
+    d->SetX1(x);
+    d->SetY1(y1);
+    d->SetX2(x);
+    d->SetY2(y2);
+    d->SetX3(x);
+    d->SetY3((y1 + y2) / 2);
+    d->ApplyChanges();
+}
+
 // A dimension's figure is crossed by no line of the picture: not by its own arc, its extension
 // lines, the shape it measures nor the shape its line crosses on the way from a centre. One view
 // at full size, its origin at (150, 197) on the picture.
@@ -508,6 +520,14 @@ TEST(PicturedSheet, FiguresOfDimensionsStandClearOfEveryLine) {
              d->ApplyChanges();
          },
          {"8.59°"}},
+        {"ordinates shorter than their figures, the pattern's length sized over them",
+         [](auto& shapes, auto& notes) {
+             segment(shapes, 0, 0, 100, 0);
+             segment(shapes, 0, 10, 100, 12);
+             for (double x : {20.0, 40.0, 60.0}) verticalSize(notes, x, 0, 10 + x / 50);
+             horizontalSize(notes, 0, 100, 22);
+         },
+         {"10.4", "10.8", "11.2"}},
         {"radius of an outer circle whose line crosses an inner one half way",
          [](auto& shapes, auto& notes) {
              circle(shapes, 100);
@@ -555,8 +575,12 @@ TEST(PicturedSheet, FiguresOfDimensionsStandClearOfEveryLine) {
                 EXPECT_FALSE(strokeCrossesFigure(s, *t))
                     << figure << " crossed by " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2 << "\n" << svg;
         }
-        if (c.figures.size() == 2 && picture.find(c.figures[0]) && picture.find(c.figures[1])) {
-            EXPECT_FALSE(overlap(boxOf(*picture.find(c.figures[0])), boxOf(*picture.find(c.figures[1]))));
+        for (size_t i = 0; i + 1 < c.figures.size(); ++i) {
+            const Text* a = picture.find(c.figures[i]);
+            const Text* b = picture.find(c.figures[i + 1]);
+            if (a && b && a->degrees == 0 && b->degrees == 0) {
+                EXPECT_FALSE(overlap(boxOf(*a), boxOf(*b))) << a->value << " over " << b->value;
+            }
         }
     }
 }
