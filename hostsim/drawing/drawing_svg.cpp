@@ -476,11 +476,19 @@ double roomInside(const Box& box, Point2D from, Point2D u) {
 bool inside(const Box& box, Point2D p) { return p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1; }
 
 // A figure along the stretch from `from` to `to` of a dimension line, 1 mm off it, readable.
-void textAlong(Svg& svg, Point2D from, Point2D to, double at, const std::wstring& text) {
+struct PlacedText {
+    Point2D at;
+    double degrees;
+};
+PlacedText textAlongPlace(Point2D from, Point2D to, double at) {
     const double deg = readableAngle(from, to);
     const Point2D mid = lerp(from, to, at);
     const double rad = deg * kPi / 180.0;
-    svg.text({mid.x + std::sin(rad), mid.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+    return {{mid.x + std::sin(rad), mid.y - std::cos(rad)}, deg};
+}
+void textAlong(Svg& svg, Point2D from, Point2D to, double at, const std::wstring& text) {
+    const PlacedText p = textAlongPlace(from, to, at);
+    svg.text(p.at, text, kTextHeight, "middle", p.degrees);
 }
 
 void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bool diameter) {
@@ -506,16 +514,26 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
     if (svg.frame && !inside(*svg.frame, near) && inside(*svg.frame, far)) {
         // A centre off the sheet: the line is drawn with a jog, as a drafter draws a large radius,
         // the centre brought near the arc. The first leg carries the figure; after a right-angled
-        // step aside a short leg runs on towards the centre.
+        // step aside a short leg runs on towards the centre. The figure stands nearest the arrow
+        // where it crosses no other line or figure (a size line over the arc), the leg long enough
+        // to carry it there.
         const Point2D n{-u.y, u.x};
         constexpr double step = 2.0, last = 6.0;
         const double room = roomInside(*svg.frame, far, u) - 1.0;
-        const double first = std::max(std::min(w + 1.5, room - last), 2.0);
+        double start = 0.0;
+        for (double s = 0.0; s + w + 1.5 + last <= room; s += 0.5) {
+            const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
+            if (clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner) == 0) {
+                start = s;
+                break;
+            }
+        }
+        const double first = std::max(std::min(start + w + 1.5, room - last), 2.0);
         const Point2D bend = along(first);
         const Point2D aside{bend.x + step * n.x, bend.y + step * n.y};
         svg.polyline({far, bend, aside, {aside.x + last * u.x, aside.y + last * u.y}}, kThin);
         svg.arrow(far, bend);
-        textAlong(svg, bend, far, 0.5, text);
+        textAlong(svg, along(start + w), along(start), 0.5, text);
     } else if (length >= w + kArrowLength + 2.0) {
         // The figure stands by the arrow, where it names the arc it points at rather than whatever
         // the line crosses on its way from the centre.

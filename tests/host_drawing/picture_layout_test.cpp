@@ -455,10 +455,10 @@ void circle(const SmartPtr<vtapi::IViewGraphics>& g, double r) {
     c->ApplyChanges();
 }
 
-void radius(const SmartPtr<vtapi::IViewAnnotations>& notes, double r, double angle) {
+void radius(const SmartPtr<vtapi::IViewAnnotations>& notes, double r, double angle, double yc = 0) {
     auto d = notes->GetRadiusDimensions()->AddNew();
     d->SetXc(0);
-    d->SetYc(0);
+    d->SetYc(yc);
     d->SetRadius(r);
     d->SetAngle(angle);
     d->ApplyChanges();
@@ -535,6 +535,20 @@ TEST(PicturedSheet, FiguresOfDimensionsStandClearOfEveryLine) {
              radius(notes, 100, 300);
          },
          {"R100"}},
+        {"radius from a centre off the sheet under a size line drawn over its arc",
+         [](auto&, auto& notes) {
+             radius(notes, 350, 265, 400);
+             auto d = notes->GetLineDimensions()->AddNew();
+             d->SetOrientation(1);
+             d->SetX1(-50);
+             d->SetY1(40);
+             d->SetX2(50);
+             d->SetY2(40);
+             d->SetX3(0);
+             d->SetY3(60);
+             d->ApplyChanges();
+         },
+         {"R350", "100"}},
         {"radius too short to carry its figure",
          [](auto& shapes, auto& notes) {
              circle(shapes, 2);
