@@ -9,24 +9,12 @@
 #include "core/OutputDispatch.h"
 #include "core/Refusal.h"
 #include "vtapi_application.h"
-#include "vtapi_model.h"
 
 namespace {
 
 // The sheet of every drawing the run prepares: the first component's for a multi-part kind.
 const FormatSheet& drawingSheet(const CommandRow& row, const TesmarBuilder& record) {
     return row.parts ? row.parts->firstSheet(record) : record.Sheet;
-}
-
-// The edited macro element goes before the model is built again in its place.
-void deleteEditedElement(Document& document) {
-    auto model = document.query<vtapi::IModelDocument>();
-    if (!model) return;
-    auto element = model->GetEditedMacroElement();
-    if (!element) return;
-    auto object = element.query<vtapi::IVortanAPIObject>();
-    if (!object) return;
-    model->DeleteObjects({object});
 }
 
 void outputsInDrawing(const CommandRow& row, Document& active, TesmarBuilder& record, const CommandOutputs& outputs) {
@@ -46,12 +34,11 @@ void outputsInDrawing(const CommandRow& row, Document& active, TesmarBuilder& re
 
 void outputsIn3D(const CommandRow& row, Document& active, TesmarBuilder& record, const CommandOutputs& outputs) {
     if (record.IsCreateModel) {
-        if (record.IsEditMode) {
-            deleteEditedElement(active);
-            // Component parts are rewritten over their files, so their open documents go first.
-            if (row.parts)
-                for (const std::wstring& file : row.parts->componentFiles(record)) CloseOpenDocument(file);
-        }
+        // The edited element stays until the model's close puts its rebuilt one in its place, so an
+        // edit refused or stopped on the way loses nothing. Component parts are rewritten over
+        // their files, so their open documents go first.
+        if (record.IsEditMode && row.parts)
+            for (const std::wstring& file : row.parts->componentFiles(record)) CloseOpenDocument(file);
         outputs.model(active, &record);
     }
     if (record.IsCreateDrawing) {

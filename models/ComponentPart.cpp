@@ -53,8 +53,8 @@ std::wstring saveComponent(vtapi::SmartPtr<vtapi::IVortanDocument>& document, co
     const std::wstring& saveName = identity.saveName.empty() ? identity.Name : identity.saveName;
     if (!record.GetIsEditMode()) return SaveFileDetailForAssambly(document, identity.Obozn, saveName);
     if (!trim(identity.FileName).empty()) return saveOverRecordedFile(document, identity.FileName);
-    // The edited element was deleted before the rebuild: a component that had no file gets one
-    // now rather than being lost with it.
+    // A component that had no file gets one now rather than being lost with the element its
+    // assembly replaces.
     return SaveFileDetailForAssambly(document, identity.Obozn, saveName);
 }
 

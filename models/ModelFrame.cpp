@@ -18,6 +18,14 @@ void finishShape(Shape& shape) {
     shape.ApplyChanges();
 }
 
+// An element reopened for editing goes with what it was built with only once its replacement stands
+// built beside it: an edit refused or stopped before this point leaves the model as it was.
+void deleteEditedElement(PartFrame& frame) {
+    auto element = frame.model->GetEditedMacroElement();
+    if (!element) return;
+    if (auto object = element.query<vtapi::IVortanAPIObject>()) frame.model->DeleteObjects({object});
+}
+
 }  // namespace
 
 PartFrame openPart(vtapi::SmartPtr<vtapi::IVortanDocument>& document, bool sheetMetal, bool construction) {
@@ -157,6 +165,7 @@ vtapi::SmartPtr<vtapi::ISheetBody> makeSectionBody(PartFrame& frame, const vtapi
 }
 
 vtapi::SmartPtr<vtapi::IMacroElement> makeMacroElement(PartFrame& frame, const std::wstring& kindName, int command) {
+    deleteEditedElement(frame);
     auto macro = frame.features->GetMacroElements()->AddNew();
     macro->SetMacroFlag(1);
     macro->SetName(translate(kindName));

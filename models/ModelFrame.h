@@ -82,7 +82,8 @@ vtapi::SmartPtr<vtapi::ISheetBody> makeSectionBody(PartFrame& frame, const vtapi
                                                    const SectionSheet& sheet);
 
 // The macro element grouping the frame's objects, named by the kind and bound to the command so
-// the host can run the command again to edit the build.
+// the host can run the command again to edit the build. In a model reopened for editing it takes
+// the place of the element edited, which is deleted only now, with the objects it was built with.
 vtapi::SmartPtr<vtapi::IMacroElement> makeMacroElement(PartFrame& frame, const std::wstring& kindName, int command);
 
 // The close of a single-part build: macro element, marking and name, material and density, the

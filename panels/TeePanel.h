@@ -1,18 +1,35 @@
-// What every tee panel repeats, written once over the multi-part shell: the read-only values a
-// pipe's view shows of the tee's sizes (filled when the pipe is chosen in "Текущая деталь", as
-// they stand at that moment), and what a tee adds to the hand-over on OK.
-// A tee panel derives from it and gives its rules, pictures and pipe values:
-//   bool IsValidParams(); std::wstring GetErrorText();
-//   std::wstring GetPathSlideParams(int, vtThemeEnum); std::wstring GetPathDimSlide(int, vtThemeEnum);
+// What every tee panel repeats, written once over the multi-part shell: its rules and pictures as
+// the frame reads them, the read-only values a pipe's view shows of the tee's sizes (filled when
+// the pipe is chosen in "Текущая деталь", as they stand at that moment), and what a tee adds to the
+// hand-over on OK.
+// A tee panel derives from it, hands it the tee's rules and pictures (TeeRules) and gives:
+//   Record readEntries() const;                    the tee's values as the boxes hold them now
 //   void showPipeValues(int part);                 the chosen pipe's read-only boxes
+//   double bendRadius() (where the shell asks);    the radius the automatic k is worked out for
 //   void completeHandOver(Record&) (optional);     what OK writes beyond the boxes
 //   void afterChange(int id, int part) (optional); what else a changed box changes in the part shown
 #pragma once
 
+#include <string>
+
 #include "core/TesmarBuilder.h"
+#include "core/TesmarSystemSettings.h"
 #include "host/vtapi.h"
+#include "panels/ErrorList.h"
 #include "panels/MultiPartShell.h"
 #include "panels/ShellPanel.h"
+
+// A tee's rules and pictures.
+template <class Record>
+struct TeeRules {
+    // Every failed rule of the entries (the tee's values and its sheet's s), in list order.
+    ErrorList (*check)(const Record& entries) = nullptr;
+    // The picture of the part shown (-1 the whole tee, else the pipe) by the method or joining shown.
+    std::wstring (*typePicture)(const std::wstring& folder, int part, int method, vtapi::vtThemeEnum theme) = nullptr;
+    // The picture of a pipe's dimensioning method, its position in the pipe's own list (-1: none of
+    // them); for the whole tee (part -1) the empty picture.
+    std::wstring (*dimPicture)(const std::wstring& folder, int part, int dimMethod, vtapi::vtThemeEnum theme) = nullptr;
+};
 
 template <class Panel, class Record, class Part>
 class TeePanel : public ShellPanel<Panel, MultiPartShell<Panel, Record, Part>> {
@@ -25,8 +42,27 @@ public:
     // builds and runs the panel; the record's result is PPR_OK only after OK. The pipes' file names
     // reach the record before the panel shows (empty for a new tee, and for a pipe the edited
     // assembly lacks).
-    TeePanel(Panel& panel, const Kind& kind, bool isEditMode, int command, TesmarBuilder* record)
-        : Frame(panel, kind, isEditMode, command, record), kind_(kind), record_(record) {}
+    TeePanel(Panel& panel, const Kind& kind, const TeeRules<Record>& rules, bool isEditMode, int command,
+             TesmarBuilder* record)
+        : Frame(panel, kind, isEditMode, command, record), kind_(kind), rules_(rules), record_(record) {}
+
+    // ---- What the frame reads.
+    std::wstring GetPathSlideParams(int, vtapi::vtThemeEnum theme) {
+        return rules_.typePicture(libraryFolder(), Shell.currentPart(), Shell.method(), theme);
+    }
+    std::wstring GetPathDimSlide(int, vtapi::vtThemeEnum theme) {
+        const int part = Shell.currentPart();
+        int dimMethod = -1;
+        const auto pipes = kind_.components.parts;
+        if (part >= 0 && part < static_cast<int>(pipes.size())) {
+            const auto& pipe = pipes[static_cast<size_t>(part)];
+            dimMethod = indexOfTranslated(Shell.controls().listText(pipe.dims.method),
+                                          {pipe.dimMethods.begin(), pipe.dimMethods.end()});
+        }
+        return rules_.dimPicture(libraryFolder(), part, dimMethod, theme);
+    }
+    bool IsValidParams() { return rules_.check(self().readEntries()).empty(); }
+    std::wstring GetErrorText() { return rules_.check(self().readEntries()).text(); }
 
     // ---- The host's events a tee does more on than the shell.
     bool ButtonClick(int button) {
@@ -56,7 +92,11 @@ protected:
 
 private:
     Panel& self() { return static_cast<Panel&>(*this); }
+    static std::wstring libraryFolder() {
+        return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring();
+    }
 
     const Kind& kind_;
+    const TeeRules<Record>& rules_;
     TesmarBuilder* record_ = nullptr;
 };

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_Tees.h"
@@ -42,8 +41,6 @@ const MultiPartKind<Tee1Block, stParams_SubPart> kKind = {
     .errorLink = {358, 359},
     .editNeedsParts = false,
 };
-
-std::wstring libraryFolder() { return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring(); }
 
 }  // namespace
 
@@ -95,8 +92,20 @@ std::wstring tee1DimPicture(const std::wstring& folder, int part, int dimMethod,
 
 // ---- The panel.
 
+namespace {
+
+const TeeRules<stParams_Tee_Type1> kRules = {
+    .check = checkTee1,
+    .typePicture = [](const std::wstring& folder, int part, int, vtapi::vtThemeEnum theme) {
+        return tee1TypePicture(folder, part, theme);
+    },
+    .dimPicture = tee1DimPicture,
+};
+
+}  // namespace
+
 Tee_1::Tee_1(bool isEditMode, int command, TesmarBuilder* record)
-    : TeePanel(*this, kKind, isEditMode, command, record) {}
+    : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}
 
 stParams_Tee_Type1 Tee_1::readEntries() const {
     stParams_Tee_Type1 entries = Shell.read();
@@ -114,19 +123,3 @@ void Tee_1::showPipeValues(int part) {
     showValue(boxes[part].diameter, view.D);
     showValue(boxes[part].length, view.H);
 }
-
-std::wstring Tee_1::GetPathSlideParams(int, vtapi::vtThemeEnum theme) {
-    return tee1TypePicture(libraryFolder(), Shell.currentPart(), theme);
-}
-
-std::wstring Tee_1::GetPathDimSlide(int, vtapi::vtThemeEnum theme) {
-    const int part = Shell.currentPart();
-    int dimMethod = -1;
-    if (part >= 0 && part < static_cast<int>(std::size(kPipes)))
-        dimMethod = indexOfTranslated(Shell.controls().listText(kPipes[part].dims.method), kDimMethodsNoAuxLine);
-    return tee1DimPicture(libraryFolder(), part, dimMethod, theme);
-}
-
-bool Tee_1::IsValidParams() { return checkTee1(readEntries()).empty(); }
-
-std::wstring Tee_1::GetErrorText() { return checkTee1(readEntries()).text(); }

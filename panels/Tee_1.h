@@ -37,12 +37,6 @@ public:
     Tee_1(bool isEditMode, int command, TesmarBuilder* record);
 
     // ---- What the frame reads.
-    std::wstring GetPathSlideParams(int command, vtapi::vtThemeEnum theme);
-    std::wstring GetPathDimSlide(int command, vtapi::vtThemeEnum theme);
-    bool IsValidParams();
-    std::wstring GetErrorText();
-    void showPipeValues(int part);
-
-private:
     stParams_Tee_Type1 readEntries() const;
+    void showPipeValues(int part);
 };

@@ -3,8 +3,6 @@
 // sheet and dimensioning. The tee panel frame runs it; the rules and pictures are here.
 #include "panels/Tee_2.h"
 
-#include <iterator>
-
 #include "core/ParamFields_Tees.h"
 #include "core/TesmarSystemSettings.h"
 
@@ -38,8 +36,6 @@ const MultiPartKind<Tee2Block, stParams_SubPart> kKind = {
     .errorLink = {351, 352},
     .editNeedsParts = false,
 };
-
-std::wstring libraryFolder() { return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring(); }
 
 }  // namespace
 
@@ -75,8 +71,20 @@ std::wstring tee2DimPicture(const std::wstring& folder, int part, int dimMethod,
 
 // ---- The panel.
 
+namespace {
+
+const TeeRules<stParams_Tee_Type2> kRules = {
+    .check = checkTee2,
+    .typePicture = [](const std::wstring& folder, int part, int, vtapi::vtThemeEnum theme) {
+        return tee2TypePicture(folder, part, theme);
+    },
+    .dimPicture = tee2DimPicture,
+};
+
+}  // namespace
+
 Tee_2::Tee_2(bool isEditMode, int command, TesmarBuilder* record)
-    : TeePanel(*this, kKind, isEditMode, command, record) {}
+    : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}
 
 stParams_Tee_Type2 Tee_2::readEntries() const {
     stParams_Tee_Type2 entries = Shell.read();
@@ -93,19 +101,3 @@ void Tee_2::showPipeValues(int part) {
     showValue(boxes[part].diameter, e.D);
     showValue(boxes[part].length, sizes[part]);
 }
-
-std::wstring Tee_2::GetPathSlideParams(int, vtapi::vtThemeEnum theme) {
-    return tee2TypePicture(libraryFolder(), Shell.currentPart(), theme);
-}
-
-std::wstring Tee_2::GetPathDimSlide(int, vtapi::vtThemeEnum theme) {
-    const int part = Shell.currentPart();
-    int dimMethod = -1;
-    if (part >= 0 && part < static_cast<int>(std::size(kPipes)))
-        dimMethod = indexOfTranslated(Shell.controls().listText(kPipes[part].dims.method), kDimMethodsNoAuxLine);
-    return tee2DimPicture(libraryFolder(), part, dimMethod, theme);
-}
-
-bool Tee_2::IsValidParams() { return checkTee2(readEntries()).empty(); }
-
-std::wstring Tee_2::GetErrorText() { return checkTee2(readEntries()).text(); }

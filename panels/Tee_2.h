@@ -26,13 +26,7 @@ public:
     Tee_2(bool isEditMode, int command, TesmarBuilder* record);
 
     // ---- What the frame reads.
-    std::wstring GetPathSlideParams(int command, vtapi::vtThemeEnum theme);
-    std::wstring GetPathDimSlide(int command, vtapi::vtThemeEnum theme);
-    bool IsValidParams();
-    std::wstring GetErrorText();
+    stParams_Tee_Type2 readEntries() const;
     // The chosen pipe shows the tee's diameter and its own size.
     void showPipeValues(int part);
-
-private:
-    stParams_Tee_Type2 readEntries() const;
 };

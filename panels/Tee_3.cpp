@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_Tees.h"
@@ -42,8 +41,6 @@ const MultiPartKind<Tee3Block, Pipe> kKind = {
     .errorLink = {354, 355},
     .editNeedsParts = false,
 };
-
-std::wstring libraryFolder() { return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring(); }
 
 // x ≤ b and x ≥ b within the panels' relative tolerance.
 bool atMost(double x, double bound) { return compareDoubleValues(x, bound, 1e-12) <= 0; }
@@ -120,8 +117,18 @@ std::wstring tee3DimPicture(const std::wstring& folder, int part, int dimMethod,
 
 // ---- The panel.
 
+namespace {
+
+const TeeRules<stParams_Tee_Type3> kRules = {
+    .check = checkTee3,
+    .typePicture = tee3TypePicture,
+    .dimPicture = tee3DimPicture,
+};
+
+}  // namespace
+
 Tee_3::Tee_3(bool isEditMode, int command, TesmarBuilder* record)
-    : TeePanel(*this, kKind, isEditMode, command, record) {}
+    : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}
 
 stParams_Tee_Type3 Tee_3::readEntries() const {
     stParams_Tee_Type3 entries = Shell.read();
@@ -143,20 +150,3 @@ void Tee_3::showPipeValues(int part) {
 void Tee_3::completeHandOver(stParams_Tee_Type3& record) {
     if (record.idxIsp != 0) record.L4 = record.L5 = 0;
 }
-
-std::wstring Tee_3::GetPathSlideParams(int, vtapi::vtThemeEnum theme) {
-    return tee3TypePicture(libraryFolder(), Shell.currentPart(), Shell.method(), theme);
-}
-
-std::wstring Tee_3::GetPathDimSlide(int, vtapi::vtThemeEnum theme) {
-    const int part = Shell.currentPart();
-    int dimMethod = -1;
-    if (part >= 0 && part < static_cast<int>(std::size(kPipes)))
-        dimMethod = indexOfTranslated(Shell.controls().listText(kPipes[part].dims.method),
-                                      {kPipes[part].dimMethods.begin(), kPipes[part].dimMethods.end()});
-    return tee3DimPicture(libraryFolder(), part, dimMethod, theme);
-}
-
-bool Tee_3::IsValidParams() { return checkTee3(readEntries()).empty(); }
-
-std::wstring Tee_3::GetErrorText() { return checkTee3(readEntries()).text(); }

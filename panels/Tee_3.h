@@ -28,15 +28,9 @@ public:
     Tee_3(bool isEditMode, int command, TesmarBuilder* record);
 
     // ---- What the frame reads.
-    std::wstring GetPathSlideParams(int command, vtapi::vtThemeEnum theme);
-    std::wstring GetPathDimSlide(int command, vtapi::vtThemeEnum theme);
-    bool IsValidParams();
-    std::wstring GetErrorText();
+    stParams_Tee_Type3 readEntries() const;
     // The branch pipe shows d; the main pipe D and L1.
     void showPipeValues(int part);
     // Only the first joining leaves a gap and a depth: the second hands over 0 for both.
     void completeHandOver(stParams_Tee_Type3& record);
-
-private:
-    stParams_Tee_Type3 readEntries() const;
 };

@@ -5,7 +5,6 @@
 #include "panels/Tee_4.h"
 
 #include <cmath>
-#include <iterator>
 
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_Tees.h"
@@ -39,8 +38,6 @@ const MultiPartKind<Tee4Block, stParams_SubPart> kKind = {
     .errorLink = {350, 351},
     .editNeedsParts = false,
 };
-
-std::wstring libraryFolder() { return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring(); }
 
 // A value as the panel shows it: to 0.01, halves away from zero.
 double toHundredths(double value) { return std::round(value * 100.0) / 100.0; }
@@ -115,8 +112,18 @@ std::wstring tee4DimPicture(const std::wstring& folder, int part, int dimMethod,
 
 // ---- The panel.
 
+namespace {
+
+const TeeRules<stParams_Tee_Type4> kRules = {
+    .check = checkTee4,
+    .typePicture = tee4TypePicture,
+    .dimPicture = tee4DimPicture,
+};
+
+}  // namespace
+
 Tee_4::Tee_4(bool isEditMode, int command, TesmarBuilder* record)
-    : TeePanel(*this, kKind, isEditMode, command, record) {}
+    : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}
 
 stParams_Tee_Type4 Tee_4::readEntries() const {
     stParams_Tee_Type4 entries = Shell.read();
@@ -147,19 +154,3 @@ double Tee_4::bendRadius() {
     const stParams_Tee_Type4 e = readEntries();
     return e.D * 0.5 - e.s * std::cos(degToRad(tee4ApexAngle(e) * 0.5));
 }
-
-std::wstring Tee_4::GetPathSlideParams(int, vtapi::vtThemeEnum theme) {
-    return tee4TypePicture(libraryFolder(), Shell.currentPart(), Shell.method(), theme);
-}
-
-std::wstring Tee_4::GetPathDimSlide(int, vtapi::vtThemeEnum theme) {
-    const int part = Shell.currentPart();
-    int dimMethod = -1;
-    if (part >= 0 && part < static_cast<int>(std::size(kPipes)))
-        dimMethod = indexOfTranslated(Shell.controls().listText(kPipes[part].dims.method), kDimMethodsTableOnly);
-    return tee4DimPicture(libraryFolder(), part, dimMethod, theme);
-}
-
-bool Tee_4::IsValidParams() { return checkTee4(readEntries()).empty(); }
-
-std::wstring Tee_4::GetErrorText() { return checkTee4(readEntries()).text(); }

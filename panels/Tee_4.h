@@ -45,16 +45,10 @@ public:
     Tee_4(bool isEditMode, int command, TesmarBuilder* record);
 
     // ---- What the frame reads.
-    std::wstring GetPathSlideParams(int command, vtapi::vtThemeEnum theme);
-    std::wstring GetPathDimSlide(int command, vtapi::vtThemeEnum theme);
-    bool IsValidParams();
-    std::wstring GetErrorText();
+    stParams_Tee_Type4 readEntries() const;
     void showPipeValues(int part);
     // A new sheet thickness gives the shown pipe's cone another apex angle.
     void afterChange(int id, int part);
     // The sheet is bent round the cone: its automatic k follows D/2 − s·cos(a/2).
     double bendRadius();
-
-private:
-    stParams_Tee_Type4 readEntries() const;
 };

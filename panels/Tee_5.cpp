@@ -6,7 +6,6 @@
 #include "panels/Tee_5.h"
 
 #include <cmath>
-#include <iterator>
 #include <vector>
 
 #include "core/NumericHelpers.h"
@@ -41,8 +40,6 @@ const MultiPartKind<Tee5Block, stParams_SubPart> kKind = {
     .errorLink = {353, 354},
     .editNeedsParts = false,
 };
-
-std::wstring libraryFolder() { return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring(); }
 
 // A value as the panel shows it: to 0.01, halves away from zero.
 double toHundredths(double value) { return std::round(value * 100.0) / 100.0; }
@@ -170,8 +167,21 @@ std::wstring tee5DimPicture(const std::wstring& folder, int part, int dimMethod,
 
 // ---- The panel.
 
+namespace {
+
+// The joint is judged with the host's line intersections.
+const TeeRules<stParams_Tee_Type5> kRules = {
+    .check = [](const stParams_Tee_Type5& entries) {
+        return checkTee5(entries, vortanAppl ? vortanAppl->GetPlaneGeometry() : nullptr);
+    },
+    .typePicture = tee5TypePicture,
+    .dimPicture = tee5DimPicture,
+};
+
+}  // namespace
+
 Tee_5::Tee_5(bool isEditMode, int command, TesmarBuilder* record)
-    : TeePanel(*this, kKind, isEditMode, command, record) {}
+    : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}
 
 stParams_Tee_Type5 Tee_5::readEntries() const {
     stParams_Tee_Type5 entries = Shell.read();
@@ -212,24 +222,4 @@ void Tee_5::afterChange(int id, int part) {
 double Tee_5::bendRadius() {
     const stParams_Tee_Type5 e = readEntries();
     return e.D * 0.5 - e.s * std::cos(degToRad(getAEquation4(e.dtr, e.D, e.Ltr, e.s) * 0.5));
-}
-
-std::wstring Tee_5::GetPathSlideParams(int, vtapi::vtThemeEnum theme) {
-    return tee5TypePicture(libraryFolder(), Shell.currentPart(), Shell.method(), theme);
-}
-
-std::wstring Tee_5::GetPathDimSlide(int, vtapi::vtThemeEnum theme) {
-    const int part = Shell.currentPart();
-    int dimMethod = -1;
-    if (part >= 0 && part < static_cast<int>(std::size(kParts)))
-        dimMethod = indexOfTranslated(Shell.controls().listText(kParts[part].dims.method), kDimMethodsTableOnly);
-    return tee5DimPicture(libraryFolder(), part, dimMethod, theme);
-}
-
-bool Tee_5::IsValidParams() {
-    return checkTee5(readEntries(), vortanAppl ? vortanAppl->GetPlaneGeometry() : nullptr).empty();
-}
-
-std::wstring Tee_5::GetErrorText() {
-    return checkTee5(readEntries(), vortanAppl ? vortanAppl->GetPlaneGeometry() : nullptr).text();
 }

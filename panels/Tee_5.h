@@ -38,10 +38,7 @@ public:
     Tee_5(bool isEditMode, int command, TesmarBuilder* record);
 
     // ---- What the frame reads.
-    std::wstring GetPathSlideParams(int command, vtapi::vtThemeEnum theme);
-    std::wstring GetPathDimSlide(int command, vtapi::vtThemeEnum theme);
-    bool IsValidParams();
-    std::wstring GetErrorText();
+    stParams_Tee_Type5 readEntries() const;
     void showPipeValues(int part);
     // A new sheet thickness moves the joint: the part shown gets its computed values anew.
     void afterChange(int id, int part);
@@ -49,6 +46,5 @@ public:
     double bendRadius();
 
 private:
-    stParams_Tee_Type5 readEntries() const;
     void showPartValues(int part, bool withCopies);
 };

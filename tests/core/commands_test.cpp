@@ -2,12 +2,11 @@
 // the README's list of what is not built yet saying exactly which slots are empty.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "common/readme_lists.h"
 #include "core/Commands.h"
 #include "core/ComponentPlans.h"
 
@@ -47,44 +46,6 @@ bool modelBuilt(const CommandRow& row) {
     return !row.parts->sectorCount || row.sector;
 }
 
-// "211-216, 221, 223. Prose" -> {211, ..., 216, 221, 223}; "none." -> {}; a note in brackets
-// after an id ("255 (tee 5's branch), 274") is passed over. The list ends where the first
-// character that is no digit, dash, comma or blank stands.
-Ids parseIds(const std::string& given) {
-    std::string text = given;
-    for (auto open = text.find(" ("); open != std::string::npos; open = text.find(" (")) {
-        const auto close = text.find(')', open);
-        if (close == std::string::npos) break;
-        text.erase(open, close + 1 - open);
-    }
-    Ids ids;
-    std::istringstream in(text.substr(0, text.find_first_not_of("0123456789-, ")));
-    std::string item;
-    while (std::getline(in, item, ',')) {
-        if (item.find_first_of("0123456789") == std::string::npos) continue;
-        const auto dash = item.find('-');
-        const int from = std::stoi(item.substr(0, dash));
-        const int to = dash == std::string::npos ? from : std::stoi(item.substr(dash + 1));
-        for (int id = from; id <= to; ++id) ids.insert(id);
-    }
-    return ids;
-}
-
-// The lines "- <what> not built: <ids>. ..." of the README's section, by <what>.
-std::map<std::string, Ids> readmeNotBuilt() {
-    std::ifstream in(TESMAR_SOURCE_DIR "/README.md");
-    std::map<std::string, Ids> lists;
-    std::string line;
-    bool inSection = false;
-    while (std::getline(in, line)) {
-        if (line.rfind("## ", 0) == 0) inSection = line == "## What the system does not do yet";
-        const auto mark = line.find(" not built: ");
-        if (!inSection || line.rfind("- ", 0) != 0 || mark == std::string::npos) continue;
-        lists[line.substr(2, mark - 2)] = parseIds(line.substr(mark + 12));
-    }
-    return lists;
-}
-
 }  // namespace
 
 TEST(CommandTable, TheReadmeListsExactlyTheEmptySlots) {
@@ -95,7 +56,7 @@ TEST(CommandTable, TheReadmeListsExactlyTheEmptySlots) {
         if (!modelBuilt(row)) empty["3D models"].insert(row.id);
         if (!flatBuilt(row, false)) empty["Flat outlines"].insert(row.id);
     }
-    const auto readme = readmeNotBuilt();
+    const auto readme = testhost::readmeNotBuilt();
     for (const char* what : {"Panels", "Drawings", "3D models", "Flat outlines"}) {
         ASSERT_TRUE(readme.count(what)) << "the README has no line \"- " << what << " not built: ...\"";
         EXPECT_EQ(readme.at(what), empty[what]) << what;

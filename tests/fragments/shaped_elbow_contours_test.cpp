@@ -168,7 +168,9 @@ TEST(ShapedAndSectorContour, EveryCaseDrawsItsPiecesAndItsDxfReadsBackAsOneLoopO
         const hostsim::OutlineArea outline = outlineOf(doc);
         ASSERT_TRUE(outline.closed) << hostsim::toUtf8(outline.failure);
         EXPECT_EQ(outline.loops, 1);
-        if (c.area > 0) EXPECT_NEAR(outline.area, c.area, c.area * 1e-5);
+        if (c.area > 0) {
+            EXPECT_NEAR(outline.area, c.area, c.area * 1e-5);
+        }
         ASSERT_EQ(host.app.saveDialogs().size(), before + 2);
         EXPECT_TRUE(host.app.messages().empty());
         dxfs.push_back(lastDxf(host.app));
@@ -230,7 +232,7 @@ TEST(ElbowContour, EveryPieceInAFragmentOfItsOwnUnderItsOwnTexts) {
         TesmarBuilder r = baseRecord();
         r.Command = 272;
         auto& k = r.Params_Taps_Type2;
-        k = {90, 300, 200, 8, 4, 600, 100, 120, 2, L"", L"", L"", 3};
+        k = {90, 300, 200, 8, 4, 600, 100, 120, 2, L"", L"", L"", 3, {}, {}, {}};
         k.Half_Sector_1 = shapedPart(L"E2.01", L"Полусектор 1", 6);
         k.Half_Sector_2 = shapedPart(L"E2.02", L"Полусектор 2", 7);
         k.Sector = shapedPart(L"E2.03", L"Сектор", 8);
@@ -241,7 +243,7 @@ TEST(ElbowContour, EveryPieceInAFragmentOfItsOwnUnderItsOwnTexts) {
         TesmarBuilder r = baseRecord();
         r.Command = 273;
         auto& k = r.Params_Taps_Type3;
-        k = {method, 120, 160, 150, 100, 120, 600, 8, 7, 3, L"", L"", L"", 2};
+        k = {method, 120, 160, 150, 100, 120, 600, 8, 7, 3, L"", L"", L"", 2, {}, {}, {}};
         k.Half_Sector_1 = shapedPart(L"E3.01", L"Полусектор 1", 6);
         k.Half_Sector_2 = shapedPart(L"E3.02", L"Полусектор 2", 6);
         k.Sector = shapedPart(L"E3.03", L"Сектор", 6);

@@ -166,7 +166,9 @@ TEST(Transition, CentredRoundEndDevelopsSymmetricallyWithEqualChords) {
         for (const auto& [a, b] : {std::pair{&l.left.first, &l.right.first}, std::pair{&l.left.second, &l.right.second}})
             for (size_t i = 0; i < a->size(); ++i) {
                 EXPECT_TRUE(mirrored((*a)[i], (*b)[i])) << i;
-                if (i > 0) EXPECT_NEAR(distance((*a)[i - 1], (*a)[i]), chord, 1e-9) << i;
+                if (i > 0) {
+                    EXPECT_NEAR(distance((*a)[i - 1], (*a)[i]), chord, 1e-9) << i;
+                }
             }
     }
 }

@@ -36,6 +36,14 @@ const std::vector<SavedPiece> kRoundPieces = {{3, L"Сектор А", L"ОТ.93"
 
 TesmarBuilder storedHead() { return paneltest::referenceSheetHead(2, 0.42); }
 
+// A piece's seam angle and accuracy, the rest of its block as a fresh block holds it.
+stParams_SubPart piece(double B, int countPoints) {
+    stParams_SubPart p;
+    p.B = B;
+    p.CountPoints = countPoints;
+    return p;
+}
+
 MacroParams storedRound() {
     stParams_Taps_Type1 k;
     k.A = 60;
@@ -45,9 +53,9 @@ MacroParams storedRound() {
     k.L2 = 55;
     k.CountSectors = 3;
     k.s = 3;
-    k.Half_Sector_1 = {.B = 0, .CountPoints = 36};
-    k.Half_Sector_2 = {.B = 90, .CountPoints = 24};
-    k.Sector = {.B = 270, .CountPoints = 48};
+    k.Half_Sector_1 = piece(0, 36);
+    k.Half_Sector_2 = piece(90, 24);
+    k.Sector = piece(270, 48);
     return macroParams(k, storedHead());
 }
 
@@ -201,8 +209,8 @@ MacroParams storedReducing(int count) {
     k.l2 = 12.34, k.l3 = 5.67, k.L1 = 1234.5, k.l5 = 23.45, k.l6 = 1.23, k.L2 = 1100.25;
     k.CountSectors = count;
     k.s = 2;
-    k.Half_Sector_1 = {.B = 0, .CountPoints = 20};
-    k.Half_Sector_2 = {.B = 180, .CountPoints = 30};
+    k.Half_Sector_1 = piece(0, 20);
+    k.Half_Sector_2 = piece(180, 30);
     k.Sector.B = 90;
     k.Sector.CountPoints = 40;
     return macroParams(k, storedHead());

@@ -252,10 +252,14 @@ TEST(ReducingElbow, TheGridShowsEachSectorAsTheGeometryBuildsIt) {
                 << i;
             EXPECT_DOUBLE_EQ(sector.c2, i == c.N ? q : a);
             EXPECT_DOUBLE_EQ(sector.c1, i == 1 ? q : a);
-            if (!c.rows.empty()) EXPECT_EQ(computedColumns(grid, i), c.rows[static_cast<size_t>(i - 1)]) << i;
+            if (!c.rows.empty()) {
+                EXPECT_EQ(computedColumns(grid, i), c.rows[static_cast<size_t>(i - 1)]) << i;
+            }
             EXPECT_EQ(grid.GetCellText(i, 0), std::to_wstring(i));
         }
-        if (c.N == 1) EXPECT_EQ(r2(model->d1), r2(model->sectors[0].ds));
+        if (c.N == 1) {
+            EXPECT_EQ(r2(model->d1), r2(model->sectors[0].ds));
+        }
     }
 }
 

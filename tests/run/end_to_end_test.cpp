@@ -32,6 +32,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/sim_application.h"
+#include "common/readme_lists.h"
 #include "common/temp_folder.h"
 #include "drawing/drawing_document.h"
 #include "support/run_process.h"
@@ -66,34 +67,6 @@ std::string familyName(const ::testing::TestParamInfo<Family>& info) { return in
 void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
 // The sheet every panel offers first, mm.
 constexpr double kDefaultSheet = 1.0;
-
-Ids parseIds(const std::string& text) {
-    Ids ids;
-    std::istringstream in(text.substr(0, text.find_first_not_of("0123456789-, ")));
-    std::string item;
-    while (std::getline(in, item, ',')) {
-        if (item.find_first_of("0123456789") == std::string::npos) continue;
-        const auto dash = item.find('-');
-        const int from = std::stoi(item.substr(0, dash));
-        const int to = dash == std::string::npos ? from : std::stoi(item.substr(dash + 1));
-        for (int id = from; id <= to; ++id) ids.insert(id);
-    }
-    return ids;
-}
-
-// The README's "- <what> not built: <ids>." lines: what the run may not expect yet.
-std::map<std::string, Ids> notBuilt() {
-    std::ifstream in(TESMAR_SOURCE_DIR "/README.md");
-    std::map<std::string, Ids> lists;
-    bool inSection = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("## ", 0) == 0) inSection = line == "## What the system does not do yet";
-        const auto mark = line.find(" not built: ");
-        if (!inSection || line.rfind("- ", 0) != 0 || mark == std::string::npos) continue;
-        lists[line.substr(2, mark - 2)] = parseIds(line.substr(mark + 12));
-    }
-    return lists;
-}
 
 struct Session {
     int command = 0;
@@ -291,7 +264,7 @@ class EveryCommand : public ::testing::TestWithParam<Family> {};
 
 TEST_P(EveryCommand, InEveryDocumentItIsOfferedInSavesEverythingTicked) {
     const std::vector<int>& family = GetParam().commands;
-    const auto missing = notBuilt();
+    const auto missing = testhost::readmeNotBuilt();
     auto missingFrom = [&](const char* what, int command) {
         return missing.count(what) && missing.at(what).count(command);
     };
@@ -546,7 +519,7 @@ std::string randomEntry(std::mt19937& random) {
 // loops. TESMAR_RANDOM_SEED and TESMAR_RANDOM_SESSIONS replay or lengthen it by hand; the run stops
 // starting sessions after TESMAR_RANDOM_SECONDS.
 TEST(EndToEnd, RandomSessionsEndSoundly) {
-    const auto missing = notBuilt();
+    const auto missing = testhost::readmeNotBuilt();
     const char* seedText = std::getenv("TESMAR_RANDOM_SEED");
     const char* countText = std::getenv("TESMAR_RANDOM_SESSIONS");
     const char* secondsText = std::getenv("TESMAR_RANDOM_SECONDS");
@@ -772,7 +745,7 @@ class DamagedSavedModels : public ::testing::TestWithParam<Family> {};
 
 TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
     const std::vector<int>& family = GetParam().commands;
-    const auto missing = notBuilt();
+    const auto missing = testhost::readmeNotBuilt();
     testhost::TempFolder dir("tesmar-damaged");
     std::map<int, std::string> modelDoc;
     for (const char* doc : {"part", "assembly"}) {
