@@ -524,8 +524,8 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     const char* countText = std::getenv("TESMAR_RANDOM_SESSIONS");
     const char* secondsText = std::getenv("TESMAR_RANDOM_SECONDS");
     const unsigned seed = seedText ? static_cast<unsigned>(std::stoul(seedText)) : 20261214u;
-    const std::size_t count = countText ? std::stoul(countText) : 150;
-    const double budget = secondsText ? std::stod(secondsText) : 90.0;
+    const std::size_t count = countText ? std::stoul(countText) : 300;
+    const double budget = secondsText ? std::stod(secondsText) : 150.0;
     std::mt19937 random(seed);
     testhost::TempFolder dir("tesmar-random");
 
