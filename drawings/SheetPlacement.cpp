@@ -106,6 +106,14 @@ double nextSmallerScale(double m) {
 ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                     const std::function<std::vector<WantedBox>(double m)>& boxes) {
     ScalePlan plan;
+    // A table that finds no place even on a sheet without views (wider or taller than the frame
+    // holds) gains nothing from smaller views: they stay at their own scale, readable, and the
+    // table keeps the place its drawing wants.
+    if (const std::vector<WantedBox> wanted = boxes(m); !placeBoxes(Ws, Hs, {}, wanted)) {
+        plan.m = m;
+        for (const WantedBox& w : wanted) plan.boxes.push_back(w.topLeft);
+        return plan;
+    }
     for (;;) {
         plan.m = m;
         const std::vector<WantedBox> wanted = boxes(m);

@@ -10,7 +10,9 @@
 // 2. Otherwise it goes to the nearest such place on the sheet: the least move.
 // 3. When the sheet has no such place for every table, the views are drawn at the next smaller
 //    standard scale and the tables placed again from 1; down to the smallest scale, where a
-//    table with no place at all keeps the place its drawing wants.
+//    table with no place at all keeps the place its drawing wants. A table that has no place even
+//    on a sheet without views (wider or taller than the frame) leaves the views at their own
+//    scale: no smaller scale would give it one.
 // Every drawing with a table lays out its sheet through `planSheet`, or through `planScale` when
 // its views stand otherwise than `layoutViews` puts them.
 #pragma once

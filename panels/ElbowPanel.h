@@ -149,15 +149,7 @@ public:
     }
     std::wstring GetPathDimSlide(int, vtapi::vtThemeEnum theme) {
         if (!kind_.dimPicture) return {};
-        const int part = Shell.currentPart();
-        int dimMethod = -1;
-        const auto pieces = kind_.shell.components.parts;
-        if (part >= 0 && part < static_cast<int>(pieces.size())) {
-            const auto& piece = pieces[static_cast<size_t>(part)];
-            dimMethod = indexOfTranslated(Shell.controls().listText(piece.dims.method),
-                                          {piece.dimMethods.begin(), piece.dimMethods.end()});
-        }
-        return kind_.dimPicture(libraryFolder(), part, dimMethod, theme);
+        return kind_.dimPicture(libraryFolder(), Shell.currentPart(), Shell.dimMethod(), theme);
     }
     bool IsValidParams() { return Shell.command() == kind_.shell.command && kind_.check(entries()).empty(); }
     std::wstring GetErrorText() { return kind_.check(entries()).text(); }

@@ -253,6 +253,16 @@ public:
     // -1 while the whole fitting is chosen, else the chosen part's index.
     int currentPart() const { return parts_.current(shell_.controls()); }
     int method() const { return chosenMethod(shell_.controls(), type_); }
+    // The chosen part's dimensioning method, its position in the part's own list; -1 while the
+    // whole fitting is chosen or the list shows none of them.
+    int dimMethod() const {
+        const int part = currentPart();
+        const auto pages = kind_.components.parts;
+        if (part < 0 || part >= static_cast<int>(pages.size())) return -1;
+        const PartPage<Record, Part>& page = pages[static_cast<size_t>(part)];
+        return indexOfTranslated(shell_.controls().listText(page.dims.method),
+                                 {page.dimMethods.begin(), page.dimMethods.end()});
+    }
     const ComponentPages<Record, Part>& parts() const { return parts_; }
     // Every box of the fitting, as the panel shows it now.
     Record read() const { return readBlock(shell_.controls(), type_); }

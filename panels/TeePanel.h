@@ -51,15 +51,7 @@ public:
         return rules_.typePicture(libraryFolder(), Shell.currentPart(), Shell.method(), theme);
     }
     std::wstring GetPathDimSlide(int, vtapi::vtThemeEnum theme) {
-        const int part = Shell.currentPart();
-        int dimMethod = -1;
-        const auto pipes = kind_.components.parts;
-        if (part >= 0 && part < static_cast<int>(pipes.size())) {
-            const auto& pipe = pipes[static_cast<size_t>(part)];
-            dimMethod = indexOfTranslated(Shell.controls().listText(pipe.dims.method),
-                                          {pipe.dimMethods.begin(), pipe.dimMethods.end()});
-        }
-        return rules_.dimPicture(libraryFolder(), part, dimMethod, theme);
+        return rules_.dimPicture(libraryFolder(), Shell.currentPart(), Shell.dimMethod(), theme);
     }
     bool IsValidParams() { return rules_.check(self().readEntries()).empty(); }
     std::wstring GetErrorText() { return rules_.check(self().readEntries()).text(); }

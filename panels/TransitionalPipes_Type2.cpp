@@ -5,7 +5,6 @@
 #include "panels/TransitionalPipes_Type2.h"
 
 #include <cmath>
-#include <iterator>
 
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_TransitionalPipes.h"
@@ -152,11 +151,7 @@ std::wstring TransitionalPipes_Type2::GetPathSlideParams(int command, vtapi::vtT
 }
 
 std::wstring TransitionalPipes_Type2::GetPathDimSlide(int command, vtapi::vtThemeEnum theme) {
-    const int part = Shell.currentPart();
-    int dimMethod = -1;
-    if (part >= 0 && part < static_cast<int>(std::size(kPipes)))
-        dimMethod = indexOfTranslated(Shell.controls().listText(kPipes[part].dims.method), kDimMethodsFull);
-    return offsetDimPicture(libraryFolder(), command, part, dimMethod, theme);
+    return offsetDimPicture(libraryFolder(), command, Shell.currentPart(), Shell.dimMethod(), theme);
 }
 
 bool TransitionalPipes_Type2::IsValidParams() {

@@ -120,9 +120,60 @@ double lineWidth(const std::wstring& text, double height) {
     return em * height / 0.7;
 }
 
+// What is drawn where, for a figure to find a clear place: the straight pieces of every line and
+// the box of every text, each with the object that drew it.
+struct Obstacles {
+    struct Piece {
+        Point2D a, b;
+        int owner;
+    };
+    struct Letters {
+        Box box;
+        int owner;
+    };
+    std::vector<Piece> pieces;
+    std::vector<Letters> texts;
+};
+
+// Whether the piece from a to b passes through the box.
+bool crossesBox(Point2D a, Point2D b, const Box& box) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - box.x0, box.x1 - a.x, a.y - box.y0, box.y1 - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// How many lines and texts of other objects a box would touch.
+int clashes(const Obstacles* obstacles, const Box& box, int owner) {
+    if (!obstacles) return 0;
+    int n = 0;
+    for (const auto& piece : obstacles->pieces)
+        if (piece.owner != owner && crossesBox(piece.a, piece.b, box)) ++n;
+    for (const auto& text : obstacles->texts)
+        if (text.owner != owner && text.box.overlaps(box)) ++n;
+    return n;
+}
+
 class Svg {
 public:
     std::ostringstream out;
+    // While set, every line drawn and every text's box is written down for the object `owner`
+    // (the first pass, which learns where everything stands at its first place).
+    Obstacles* collect = nullptr;
+    int owner = 0;
+    // Where everything stands, read by a figure choosing its side (the second pass).
+    const Obstacles* obstacles = nullptr;
     // While set, every element drawn also widens this box (what a caption must keep clear of).
     Box* track = nullptr;
     // The sheet's frame, where there is one (a fragment has none): what must stay on the sheet.
@@ -133,12 +184,15 @@ public:
 
     void line(Point2D a, Point2D b, Stroke s) {
         mark(a), mark(b);
+        if (collect) collect->pieces.push_back({a, b, owner});
         out << "<line x1=\"" << number(a.x) << "\" y1=\"" << number(a.y) << "\" x2=\"" << number(b.x) << "\" y2=\""
             << number(b.y) << "\"" << style(s) << "/>\n";
     }
     void polyline(const std::vector<Point2D>& points, Stroke s) {
         if (points.size() < 2) return;
         for (const Point2D& p : points) mark(p);
+        if (collect)
+            for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner});
         out << "<polyline points=\"";
         for (const Point2D& p : points) out << number(p.x) << ',' << number(p.y) << ' ';
         out << "\"" << style(s) << "/>\n";
@@ -171,20 +225,28 @@ public:
     void text(Point2D at, const std::wstring& value, double height = kTextHeight, const char* anchor = "start",
               double degrees = 0.0) {
         if (value.empty()) return;
-        if (track) {
-            // The box the letters take: from the baseline up a little over the height, down to the
-            // descenders, turned with the text.
-            const double w = lineWidth(value, height);
-            const double left = std::string_view(anchor) == "middle" ? -w / 2 : std::string_view(anchor) == "end" ? -w : 0.0;
-            const double t = degrees * kPi / 180.0, c = std::cos(t), sn = std::sin(t);
-            for (double u : {left, left + w})
-                for (double v : {-1.15 * height, 0.35 * height}) mark({at.x + u * c - v * sn, at.y + u * sn + v * c});
+        if (track || collect) {
+            const Box box = textBox(at, value, height, anchor, degrees);
+            mark({box.x0, box.y0}), mark({box.x1, box.y1});
+            if (collect) collect->texts.push_back({box, owner});
         }
         out << "<text x=\"" << number(at.x) << "\" y=\"" << number(at.y) << "\" font-size=\"" << number(height / 0.7)
             << "\" text-anchor=\"" << anchor << "\"";
         if (degrees != 0.0)
             out << " transform=\"rotate(" << number(degrees) << ' ' << number(at.x) << ' ' << number(at.y) << ")\"";
         out << ">" << escape(value) << "</text>\n";
+    }
+
+    // The box the letters take: from the baseline up a little over the height, down to the
+    // descenders, turned with the text.
+    static Box textBox(Point2D at, const std::wstring& value, double height, const char* anchor, double degrees) {
+        Box box;
+        const double w = lineWidth(value, height);
+        const double left = std::string_view(anchor) == "middle" ? -w / 2 : std::string_view(anchor) == "end" ? -w : 0.0;
+        const double t = degrees * kPi / 180.0, c = std::cos(t), sn = std::sin(t);
+        for (double u : {left, left + w})
+            for (double v : {-1.15 * height, 0.35 * height}) box.add({at.x + u * c - v * sn, at.y + u * sn + v * c});
+        return box;
     }
 
 private:
@@ -273,8 +335,18 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     Point2D mid = lerp(a, b, 0.5);
     if (length > 1e-9 && w + 2.0 > length) {
         const Point2D u{(b.x - a.x) / length, (b.y - a.y) / length};
-        const bool beyondB = (b.x - a.x) * (b.x - away.x) + (b.y - a.y) * (b.y - away.y) >= 0.0 ||
-                             std::hypot(b.x - away.x, b.y - away.y) > std::hypot(a.x - away.x, a.y - away.y);
+        // The side where the figure touches fewest other lines and figures; on a tie, away from
+        // the view's shapes.
+        auto figureBeyond = [&](Point2D from, double sense) {
+            const Point2D m{from.x + sense * u.x * (w / 2 + 2.0), from.y + sense * u.y * (w / 2 + 2.0)};
+            Box box = Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+            box.add({from.x + sense * u.x * (w + 3.0), from.y + sense * u.y * (w + 3.0)});
+            return box;
+        };
+        const int clashB = clashes(svg.obstacles, figureBeyond(b, 1.0), svg.owner);
+        const int clashA = clashes(svg.obstacles, figureBeyond(a, -1.0), svg.owner);
+        const bool beyondB = clashB != clashA ? clashB < clashA
+                                              : std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y);
         const Point2D from = beyondB ? b : a;
         const double sense = beyondB ? 1.0 : -1.0;
         const Point2D end{from.x + sense * u.x * (w + 3.0), from.y + sense * u.y * (w + 3.0)};
@@ -363,14 +435,32 @@ void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
     svg.arrow(arc.front(), arc[1]);
     svg.arrow(arc.back(), arc[arc.size() - 2]);
     // The figure stands outside the arc at its middle, its letters 1 mm clear of the arc whichever
-    // way the arc faces: below an arc that opens downwards the figure hangs under it.
+    // way the arc faces: below an arc that opens downwards the figure hangs under it. Where the
+    // angle is too narrow to hold it there without touching its sides, it stands beyond the arrow
+    // on the side away from the view's shapes, by a short continuation of the arc's line.
     const double mid = (a1 + span / 2) * kPi / 180.0;
     const std::wstring text = dimensionText(d, span, L"", L"\u00b0");
     const double halfWidth = lineWidth(text, kTextHeight) / 2, halfHeight = kTextHeight / 2;
+    auto extent = [&](Point2D dir) { return std::abs(dir.x) * halfWidth + std::abs(dir.y) * halfHeight; };
     const Point2D out{std::cos(mid), -std::sin(mid)};  // on the picture, y down
-    const double reach = r * at.scale + 1.0 + std::abs(out.x) * halfWidth + std::abs(out.y) * halfHeight;
+    const double reach = r * at.scale + 1.0 + extent(out);
     const Point2D centre = at(c.x, c.y);
-    svg.text({centre.x + reach * out.x, centre.y + reach * out.y + halfHeight}, text, kTextHeight, "middle");
+    const double across = extent({-out.y, out.x});
+    if (span >= 180.0 || (r * at.scale + 1.0) * std::sin(span / 2 * kPi / 180.0) >= across + 0.5) {
+        svg.text({centre.x + reach * out.x, centre.y + reach * out.y + halfHeight}, text, kTextHeight, "middle");
+        return;
+    }
+    const double t1 = a1 * kPi / 180.0, t2 = (a1 + span) * kPi / 180.0;
+    const Point2D o1{std::sin(t1), std::cos(t1)}, o2{-std::sin(t2), -std::cos(t2)};  // on past each arrow
+    auto awayFrom = [&](Point2D p, Point2D o) { return std::hypot(p.x + 5 * o.x - at.centre.x, p.y + 5 * o.y - at.centre.y); };
+    const bool first = awayFrom(arc.front(), o1) >= awayFrom(arc.back(), o2);
+    const Point2D p = first ? arc.front() : arc.back(), o = first ? o1 : o2;
+    const double radial = std::hypot(p.x - centre.x, p.y - centre.y);
+    const Point2D n = radial > 1e-9 ? Point2D{(p.x - centre.x) / radial, (p.y - centre.y) / radial} : Point2D{-o.y, o.x};
+    const double along = extent(o);
+    svg.line(p, {p.x + o.x * (3.0 + 2 * along), p.y + o.y * (3.0 + 2 * along)}, kThin);
+    const Point2D box{p.x + o.x * (2.0 + along) + n.x * (1.0 + extent(n)), p.y + o.y * (2.0 + along) + n.y * (1.0 + extent(n))};
+    svg.text({box.x, box.y + halfHeight}, text, kTextHeight, "middle");
 }
 
 // How far from `from` along the unit direction `u` the point stays inside the box.
@@ -386,11 +476,19 @@ double roomInside(const Box& box, Point2D from, Point2D u) {
 bool inside(const Box& box, Point2D p) { return p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1; }
 
 // A figure along the stretch from `from` to `to` of a dimension line, 1 mm off it, readable.
-void textAlong(Svg& svg, Point2D from, Point2D to, double at, const std::wstring& text) {
+struct PlacedText {
+    Point2D at;
+    double degrees;
+};
+PlacedText textAlongPlace(Point2D from, Point2D to, double at) {
     const double deg = readableAngle(from, to);
     const Point2D mid = lerp(from, to, at);
     const double rad = deg * kPi / 180.0;
-    svg.text({mid.x + std::sin(rad), mid.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+    return {{mid.x + std::sin(rad), mid.y - std::cos(rad)}, deg};
+}
+void textAlong(Svg& svg, Point2D from, Point2D to, double at, const std::wstring& text) {
+    const PlacedText p = textAlongPlace(from, to, at);
+    svg.text(p.at, text, kTextHeight, "middle", p.degrees);
 }
 
 void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bool diameter) {
@@ -416,16 +514,26 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
     if (svg.frame && !inside(*svg.frame, near) && inside(*svg.frame, far)) {
         // A centre off the sheet: the line is drawn with a jog, as a drafter draws a large radius,
         // the centre brought near the arc. The first leg carries the figure; after a right-angled
-        // step aside a short leg runs on towards the centre.
+        // step aside a short leg runs on towards the centre. The figure stands nearest the arrow
+        // where it crosses no other line or figure (a size line over the arc), the leg long enough
+        // to carry it there.
         const Point2D n{-u.y, u.x};
         constexpr double step = 2.0, last = 6.0;
         const double room = roomInside(*svg.frame, far, u) - 1.0;
-        const double first = std::max(std::min(w + 1.5, room - last), 2.0);
+        double start = 0.0;
+        for (double s = 0.0; s + w + 1.5 + last <= room; s += 0.5) {
+            const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
+            if (clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner) == 0) {
+                start = s;
+                break;
+            }
+        }
+        const double first = std::max(std::min(start + w + 1.5, room - last), 2.0);
         const Point2D bend = along(first);
         const Point2D aside{bend.x + step * n.x, bend.y + step * n.y};
         svg.polyline({far, bend, aside, {aside.x + last * u.x, aside.y + last * u.y}}, kThin);
         svg.arrow(far, bend);
-        textAlong(svg, bend, far, 0.5, text);
+        textAlong(svg, along(start + w), along(start), 0.5, text);
     } else if (length >= w + kArrowLength + 2.0) {
         // The figure stands by the arrow, where it names the arc it points at rather than whatever
         // the line crosses on its way from the centre.
@@ -725,6 +833,20 @@ Rendered render(const SimDrawingDocument& doc) {
             << "mm\" viewBox=\"0 0 " << number(width) << ' ' << number(height) << "\" font-family=\"sans-serif\">\n"
             << "<rect x=\"0\" y=\"0\" width=\"" << number(width) << "\" height=\"" << number(height)
             << "\" fill=\"white\"/>\n";
+    // A first pass learns where every object stands at its first place, so that a figure with no
+    // room at its own place can go where it crosses nothing.
+    Obstacles obstacles;
+    {
+        Svg scratch;
+        scratch.frame = svg.frame;
+        scratch.collect = &obstacles;
+        for (size_t i = 0; i < doc.views.size(); ++i)
+            for (const auto& item : doc.views[i]->items) {
+                scratch.owner = item->item.id;
+                drawItem(scratch, *item, placements[i]);
+            }
+    }
+    svg.obstacles = &obstacles;
     std::vector<Box> taken;
     if (!fragment) drawSheet(svg, doc, width, height, taken);
     // A caption stands over its view's drawing; a table placed with the view is kept clear of but
@@ -734,6 +856,7 @@ Rendered render(const SimDrawingDocument& doc) {
         for (const auto& item : doc.views[i]->items) {
             Box box;
             svg.track = &box;
+            svg.owner = item->item.id;
             drawItem(svg, *item, placements[i]);
             svg.track = nullptr;
             taken.push_back(box);

@@ -86,6 +86,16 @@ TEST(SheetPlacement, ViewsGoOneStandardScaleSmallerUntilEveryTableHasItsPlace) {
     while (nextSmallerScale(above) > plan.layout.m) above = nextSmallerScale(above);
     const ViewsLayout larger = layoutViewsAt(kWs, kHs, block, above);
     EXPECT_FALSE(placeBoxes(kWs, kHs, views(larger), tables(larger)));
+
+    // A table of twenty-four columns is wider than the frame: no smaller scale gives it a place,
+    // so the views keep their own scale rather than shrinking to the smallest one.
+    auto wide = [&](const ViewsLayout& l) {
+        return std::vector<WantedBox>{{17.0 * 24, 30, {l.development.x, l.development.y - 40}}};
+    };
+    const SheetPlan kept = planSheet(kWs, kHs, block, views, wide);
+    EXPECT_DOUBLE_EQ(kept.layout.m, first.m);
+    ASSERT_EQ(kept.boxes.size(), 1u);
+    EXPECT_DOUBLE_EQ(kept.boxes.front().x, wide(first).front().topLeft.x);
 }
 
 }  // namespace

@@ -455,10 +455,10 @@ void circle(const SmartPtr<vtapi::IViewGraphics>& g, double r) {
     c->ApplyChanges();
 }
 
-void radius(const SmartPtr<vtapi::IViewAnnotations>& notes, double r, double angle) {
+void radius(const SmartPtr<vtapi::IViewAnnotations>& notes, double r, double angle, double yc = 0) {
     auto d = notes->GetRadiusDimensions()->AddNew();
     d->SetXc(0);
-    d->SetYc(0);
+    d->SetYc(yc);
     d->SetRadius(r);
     d->SetAngle(angle);
     d->ApplyChanges();
@@ -473,6 +473,18 @@ void horizontalSize(const SmartPtr<vtapi::IViewAnnotations>& notes, double x1, d
     d->SetY2(0);
     d->SetX3((x1 + x2) / 2);
     d->SetY3(y);
+    d->ApplyChanges();
+}
+
+void verticalSize(const SmartPtr<vtapi::IViewAnnotations>& notes, double x, double y1, double y2) {
+    auto d = notes->GetLineDimensions()->AddNew();
+    d->SetOrientation(2);
+    d->SetX1(x);
+    d->SetY1(y1);
+    d->SetX2(x);
+    d->SetY2(y2);
+    d->SetX3(x);
+    d->SetY3((y1 + y2) / 2);
     d->ApplyChanges();
 }
 
@@ -495,6 +507,27 @@ TEST(PicturedSheet, FiguresOfDimensionsStandClearOfEveryLine) {
              d->ApplyChanges();
          },
          {"60°*"}},
+        {"angle too narrow to hold its figure between the lines it measures",
+         [](auto& shapes, auto& notes) {
+             segment(shapes, 0, 0, 60, 0);
+             segment(shapes, 0, 0, 60 * std::cos(0.15), 60 * std::sin(0.15));
+             auto d = notes->GetAngularDimensions()->AddNew(10);
+             d->SetXc(0);
+             d->SetYc(0);
+             d->SetAngle1(0);
+             d->SetAngle2(0.15 * 180 / std::numbers::pi);
+             d->SetRadius(30);
+             d->ApplyChanges();
+         },
+         {"8.59°"}},
+        {"ordinates shorter than their figures, the pattern's length sized over them",
+         [](auto& shapes, auto& notes) {
+             segment(shapes, 0, 0, 100, 0);
+             segment(shapes, 0, 10, 100, 12);
+             for (double x : {20.0, 40.0, 60.0}) verticalSize(notes, x, 0, 10 + x / 50);
+             horizontalSize(notes, 0, 100, 22);
+         },
+         {"10.4", "10.8", "11.2"}},
         {"radius of an outer circle whose line crosses an inner one half way",
          [](auto& shapes, auto& notes) {
              circle(shapes, 100);
@@ -502,6 +535,20 @@ TEST(PicturedSheet, FiguresOfDimensionsStandClearOfEveryLine) {
              radius(notes, 100, 300);
          },
          {"R100"}},
+        {"radius from a centre off the sheet under a size line drawn over its arc",
+         [](auto&, auto& notes) {
+             radius(notes, 350, 265, 400);
+             auto d = notes->GetLineDimensions()->AddNew();
+             d->SetOrientation(1);
+             d->SetX1(-50);
+             d->SetY1(40);
+             d->SetX2(50);
+             d->SetY2(40);
+             d->SetX3(0);
+             d->SetY3(60);
+             d->ApplyChanges();
+         },
+         {"R350", "100"}},
         {"radius too short to carry its figure",
          [](auto& shapes, auto& notes) {
              circle(shapes, 2);
@@ -542,8 +589,12 @@ TEST(PicturedSheet, FiguresOfDimensionsStandClearOfEveryLine) {
                 EXPECT_FALSE(strokeCrossesFigure(s, *t))
                     << figure << " crossed by " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2 << "\n" << svg;
         }
-        if (c.figures.size() == 2 && picture.find(c.figures[0]) && picture.find(c.figures[1])) {
-            EXPECT_FALSE(overlap(boxOf(*picture.find(c.figures[0])), boxOf(*picture.find(c.figures[1]))));
+        for (size_t i = 0; i + 1 < c.figures.size(); ++i) {
+            const Text* a = picture.find(c.figures[i]);
+            const Text* b = picture.find(c.figures[i + 1]);
+            if (a && b && a->degrees == 0 && b->degrees == 0) {
+                EXPECT_FALSE(overlap(boxOf(*a), boxOf(*b))) << a->value << " over " << b->value;
+            }
         }
     }
 }
