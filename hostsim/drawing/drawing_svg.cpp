@@ -285,8 +285,11 @@ std::vector<Point2D> sampleCurve(vtapi::ICurve2D* curve) {
         if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(basis); !spline.IsNull())
             steps = std::max(96, 12 * spline->NbKnots());
         const double u0 = piece->FirstParameter(), u1 = piece->LastParameter();
+        // Through an adaptor, which keeps the span it last evaluated ready: twelve samples a span
+        // of a thousand-span curve are otherwise each a fresh search and evaluation of the spline.
+        const Geom2dAdaptor_Curve along(piece);
         for (int i = 0; i <= steps; ++i) {
-            const gp_Pnt2d p = piece->Value(u0 + (u1 - u0) * i / steps);
+            const gp_Pnt2d p = along.Value(u0 + (u1 - u0) * i / steps);
             points.push_back({p.X(), p.Y()});
         }
     }
