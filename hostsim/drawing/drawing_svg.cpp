@@ -2,6 +2,7 @@
 // view's shapes and annotations drawn as a draughtsman would see them. Sheet mm, y down.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <sstream>
 #include <string_view>
@@ -193,8 +194,11 @@ public:
         for (const Point2D& p : points) mark(p);
         if (collect)
             for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner});
+        // A development edge is thousands of points: formatted into one buffer, as number() would.
+        fmt::memory_buffer coordinates;
+        for (const Point2D& p : points) fmt::format_to(std::back_inserter(coordinates), "{:.3f},{:.3f} ", p.x, p.y);
         out << "<polyline points=\"";
-        for (const Point2D& p : points) out << number(p.x) << ',' << number(p.y) << ' ';
+        out.write(coordinates.data(), static_cast<std::streamsize>(coordinates.size()));
         out << "\"" << style(s) << "/>\n";
     }
     void rect(double x, double y, double w, double h, Stroke s) {
