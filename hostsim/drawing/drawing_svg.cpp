@@ -2,6 +2,7 @@
 // view's shapes and annotations drawn as a draughtsman would see them. Sheet mm, y down.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <sstream>
 #include <string_view>
@@ -193,8 +194,11 @@ public:
         for (const Point2D& p : points) mark(p);
         if (collect)
             for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner});
+        // A development edge is thousands of points: formatted into one buffer, as number() would.
+        fmt::memory_buffer coordinates;
+        for (const Point2D& p : points) fmt::format_to(std::back_inserter(coordinates), "{:.3f},{:.3f} ", p.x, p.y);
         out << "<polyline points=\"";
-        for (const Point2D& p : points) out << number(p.x) << ',' << number(p.y) << ' ';
+        out.write(coordinates.data(), static_cast<std::streamsize>(coordinates.size()));
         out << "\"" << style(s) << "/>\n";
     }
     void rect(double x, double y, double w, double h, Stroke s) {
@@ -285,8 +289,11 @@ std::vector<Point2D> sampleCurve(vtapi::ICurve2D* curve) {
         if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(basis); !spline.IsNull())
             steps = std::max(96, 12 * spline->NbKnots());
         const double u0 = piece->FirstParameter(), u1 = piece->LastParameter();
+        // Through an adaptor, which keeps the span it last evaluated ready: twelve samples a span
+        // of a thousand-span curve are otherwise each a fresh search and evaluation of the spline.
+        const Geom2dAdaptor_Curve along(piece);
         for (int i = 0; i <= steps; ++i) {
-            const gp_Pnt2d p = piece->Value(u0 + (u1 - u0) * i / steps);
+            const gp_Pnt2d p = along.Value(u0 + (u1 - u0) * i / steps);
             points.push_back({p.X(), p.Y()});
         }
     }
