@@ -140,6 +140,27 @@ void bottomDimension(const SmartPtr<vtapi::IViewAnnotations>& notes, double w, d
     d->ApplyChanges();
 }
 
+// An empty drawing on an A3 sheet laid landscape.
+SmartPtr<hostsim::SimDocument> landscapeA3(hostsim::SimApplication& app) {
+    auto doc = app.addDocument(vtapi::vtDocumentTypeDrawing);
+    auto draft = doc.query<vtapi::IDraftDocument>();
+    auto format = draft->GetSheets()->GetItem(0)->GetFormat();
+    format->SetFormat(vtapi::vtFormatA3);
+    format->SetVerticalOrientation(false);
+    draft->GetSheets()->GetItem(0)->ApplyChanges();
+    return doc;
+}
+
+// A view of the drawing at the given scale, its origin at (x, y) on the sheet.
+auto addView(const SmartPtr<hostsim::SimDocument>& doc, double scale, double x, double y) {
+    auto view = doc.query<vtapi::IDraftDocument>()->GetViewDirectory()->GetViews()->AddNew(1);
+    view->SetScale(scale);
+    view->SetX(x);
+    view->SetY(y);
+    view->ApplyChanges();
+    return view;
+}
+
 struct SheetSpec {
     std::wstring name;         // property 5
     std::wstring scaleCell;    // the library's own text for cell 6; none when empty
@@ -150,12 +171,8 @@ struct SheetSpec {
 // dimension under its origin, and a plan right under the top of the frame, where no caption fits
 // above it; the development carries a table of narrow cells.
 SmartPtr<hostsim::SimDocument> makeSheet(hostsim::SimApplication& app, const SheetSpec& spec) {
-    auto doc = app.addDocument(vtapi::vtDocumentTypeDrawing);
+    auto doc = landscapeA3(app);
     auto draft = doc.query<vtapi::IDraftDocument>();
-    auto format = draft->GetSheets()->GetItem(0)->GetFormat();
-    format->SetFormat(vtapi::vtFormatA3);
-    format->SetVerticalOrientation(false);
-    draft->GetSheets()->GetItem(0)->ApplyChanges();
 
     auto views = draft->GetViewDirectory()->GetViews();
     struct ViewSpec {
@@ -328,17 +345,8 @@ TEST(PicturedSheet, DimensionsFromACentreOffTheSheetStayInsideTheFrame) {
     };
     for (const FarCentreCase& c : cases) {
         SCOPED_TRACE(c.what);
-        auto doc = app.addDocument(vtapi::vtDocumentTypeDrawing);
-        auto draft = doc.query<vtapi::IDraftDocument>();
-        auto format = draft->GetSheets()->GetItem(0)->GetFormat();
-        format->SetFormat(vtapi::vtFormatA3);
-        format->SetVerticalOrientation(false);
-        draft->GetSheets()->GetItem(0)->ApplyChanges();
-        auto view = draft->GetViewDirectory()->GetViews()->AddNew(1);
-        view->SetScale(0.1);
-        view->SetX(200);
-        view->SetY(100);
-        view->ApplyChanges();
+        auto doc = landscapeA3(app);
+        auto view = addView(doc, 0.1, 200, 100);
         auto notes = view.query<vtapi::IViewAnnotations>();
         if (c.radius) {
             auto d = notes->GetRadiusDimensions()->AddNew();
@@ -565,17 +573,8 @@ TEST(PicturedSheet, FiguresOfDimensionsStandClearOfEveryLine) {
     };
     for (const FigureCase& c : cases) {
         SCOPED_TRACE(c.what);
-        auto doc = app.addDocument(vtapi::vtDocumentTypeDrawing);
-        auto draft = doc.query<vtapi::IDraftDocument>();
-        auto format = draft->GetSheets()->GetItem(0)->GetFormat();
-        format->SetFormat(vtapi::vtFormatA3);
-        format->SetVerticalOrientation(false);
-        draft->GetSheets()->GetItem(0)->ApplyChanges();
-        auto view = draft->GetViewDirectory()->GetViews()->AddNew(1);
-        view->SetScale(1);
-        view->SetX(150);
-        view->SetY(100);
-        view->ApplyChanges();
+        auto doc = landscapeA3(app);
+        auto view = addView(doc, 1, 150, 100);
         c.draw(view.query<vtapi::IViewGraphics>(), view.query<vtapi::IViewAnnotations>());
         const std::string svg = hostsim::drawingToSvg(*drawing_test::drawingOf(doc));
         const Picture picture = parse(svg);
