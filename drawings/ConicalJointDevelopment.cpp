@@ -65,6 +65,12 @@ void placeSmallEndRadius(const View& dev, const ConeFrame& f) {
     placeRadiusDimension(dev, {0, f.Z, f.rho, 270 - 0.125 * f.theta, L"*"});
 }
 
+bool seamOnSymmetryAxis(geometry::TeeSeamVariant variant, double B) {
+    using geometry::TeeSeamVariant;
+    return (variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 0) == 0) ||
+           (variant == TeeSeamVariant::SeamInsideBetaRange && compare(B, 180) == 0);
+}
+
 std::optional<Point2D> placeSymmetryAxis(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, size_t piece) {
     if (piece >= e.pieces.size()) return std::nullopt;
     const auto Ma = crossingWithLine(dev, e.arc, {f.Z.x, 0}, 90);

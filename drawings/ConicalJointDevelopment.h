@@ -52,6 +52,10 @@ void placePatternSize(const View& dev, int orientation, Point2D from, Point2D to
 // The small end's radius, its line at 270° − θ/8 from the apex.
 void placeSmallEndRadius(const View& dev, const ConeFrame& f);
 
+// Whether a tee cone's seam lies on its pattern's symmetry line: at 0° with the seam outside the
+// joint's range, at 180° with it inside. The pattern is then symmetric and its axis drawn.
+bool seamOnSymmetryAxis(geometry::TeeSeamVariant variant, double B);
+
 // The axis of a pattern symmetric about the vertical through the apex, from where that vertical
 // meets the edge's piece `piece` up to the small end's arc; none drawn, and none returned, when
 // either crossing is missing. Returns the point on the edge.

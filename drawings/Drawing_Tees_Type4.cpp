@@ -235,8 +235,7 @@ void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnConeEdge e = drawConeDevelopment(ctx, dev, *cone);
     std::optional<Point2D> M;
-    if (*variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 0) == 0) M = placeSymmetryAxis(dev, f, e, 1);
-    if (*variant == TeeSeamVariant::SeamInsideBetaRange && compare(B, 180) == 0) M = placeSymmetryAxis(dev, f, e, 1);
+    if (seamOnSymmetryAxis(*variant, B)) M = placeSymmetryAxis(dev, f, e, 1);
     dimensionDevelopment(dev, f, e, *variant, B, M);
     placeSmallEndRadius(dev, f);
     // The shelf drops below the tip where the first lip leans over it: past a half turn with the

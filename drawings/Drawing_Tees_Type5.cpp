@@ -167,8 +167,7 @@ void dimensionDevelopment(const View& dev, const ConeFrame& f, const DrawnConeEd
     placePatternSize(dev, 1, E, S, t > 0 ? E.y + p30 : -p20);
     placePatternSize(dev, 1, A1, A2, A1.y + p15);
     // On the symmetry axis the end edge's width repeats the start edge's.
-    const bool onAxis = (variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 0) == 0) ||
-                        (variant == TeeSeamVariant::SeamInsideBetaRange && compare(B, 180) == 0);
+    const bool onAxis = seamOnSymmetryAxis(variant, B);
     if (!onAxis) placePatternSize(dev, 1, E, A1, t > 0 ? E.y + p15 : A1.y + p15);
     // At a half turn the end edge lies flat and has no height.
     if (t != 0) placePatternSize(dev, 2, E, A1, variant == TeeSeamVariant::SeamInsideBetaRange ? E.x - p15 : -p15);
@@ -199,9 +198,7 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnConeEdge e = drawConeDevelopment(ctx, dev, *trunk);
-    if ((*variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 0) == 0) ||
-        (*variant == TeeSeamVariant::SeamInsideBetaRange && compare(B, 180) == 0))
-        placeSymmetryAxis(dev, f, e, 1);
+    if (seamOnSymmetryAxis(*variant, B)) placeSymmetryAxis(dev, f, e, 1);
     dimensionDevelopment(dev, f, e, *variant, B);
     placeSmallEndRadius(dev, f);
     // With the seam at 360° − β the rim's arc comes first and, past a half turn, leans over the tip.

@@ -200,8 +200,7 @@ void dimensionDevelopment(const View& dev, const ConeFrame& f, const DrawnConeEd
     const double p15 = dev.paper(15), p20 = dev.paper(20), p30 = dev.paper(30);
     placePatternSize(dev, 1, E, S, t > 0 ? E.y + p30 : -p20);
     placePatternSize(dev, 1, A1, A2, A1.y + p15);
-    const bool onAxis = (variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 0) == 0) ||
-                        (variant == TeeSeamVariant::SeamInsideBetaRange && compare(B, 180) == 0);
+    const bool onAxis = seamOnSymmetryAxis(variant, B);
     if (!onAxis) placePatternSize(dev, 1, E, A1, t > 0 ? E.y + p15 : A1.y + p15);
     // The seam off a meeting line moves the last corner about: its height stands beside it.
     const bool threePieces =
@@ -234,9 +233,7 @@ void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnConeEdge e = drawConeDevelopment(ctx, dev, *branch);
-    if ((*variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 0) == 0) ||
-        (*variant == TeeSeamVariant::SeamInsideBetaRange && compare(B, 180) == 0))
-        placeSymmetryAxis(dev, f, e, 1);
+    if (seamOnSymmetryAxis(*variant, B)) placeSymmetryAxis(dev, f, e, 1);
     dimensionDevelopment(dev, f, e, *variant, B);
     placeSmallEndRadius(dev, f);
     // With the seam at 360° − β the joint's piece comes first and, from a half turn on, the first
