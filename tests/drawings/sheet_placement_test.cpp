@@ -43,6 +43,11 @@ TEST(SheetPlacement, EachTableTakesTheNearestClearPlace) {
         {"on the title block", {{100, 30, {300, 50}}}, {{300, 90 + 2 + 30}}},
         // Two tables wanted at one place: the second 2 mm under the first.
         {"two at one place", {{100, 30, {30, 250}}, {100, 30, {30, 250}}}, {{30, 250}, {30, 218}}},
+        // A table's first block wanted over the frame's top comes down to it; its continuation
+        // stands 40 mm under it there, not where the stack was wanted.
+        {"a continuation under its block, wherever that went",
+         {{100, 30, {30, 320}}, {100, 30, {30, 280}, Point2D{0, -40}}},
+         {{30, 290}, {30, 250}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
