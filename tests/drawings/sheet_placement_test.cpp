@@ -101,6 +101,17 @@ TEST(SheetPlacement, ViewsGoOneStandardScaleSmallerUntilEveryTableHasItsPlace) {
     EXPECT_DOUBLE_EQ(kept.layout.m, first.m);
     ASSERT_EQ(kept.boxes.size(), 1u);
     EXPECT_DOUBLE_EQ(kept.boxes.front().x, wide(first).front().topLeft.x);
+
+    // A table the empty sheet holds, beside a view whose box keeps its size on paper at every
+    // scale (its dimension rows) across the sheet's middle: no scale gives it a place, so the
+    // views keep their own scale rather than shrinking to a speck for nothing.
+    const ScalePlan stuck = planScale(
+        kWs, kHs, 0.1, [](double) { return std::vector<PaperBox>{{30, 60, 390, 250}}; },
+        [](double) { return std::vector<WantedBox>{{357, 30, {30, 50}}}; });
+    EXPECT_DOUBLE_EQ(stuck.m, 0.1);
+    ASSERT_EQ(stuck.boxes.size(), 1u);
+    EXPECT_DOUBLE_EQ(stuck.boxes.front().x, 30.0);
+    EXPECT_DOUBLE_EQ(stuck.boxes.front().y, 50.0);
 }
 
 }  // namespace
