@@ -24,28 +24,9 @@
 #include "models/Model_Taps.h"
 #include "models/Model_Tees.h"
 #include "models/Model_TransitionalPipes.h"
-#include "panels/ConicalPipes.h"
-#include "panels/CylindricalPipes.h"
-#include "panels/ShapedPipes.h"
-#include "panels/Tap_1.h"
-#include "panels/Tap_2.h"
-#include "panels/Tap_3.h"
-#include "panels/Tap_4.h"
-#include "panels/Tee_1.h"
-#include "panels/Tee_2.h"
-#include "panels/Tee_3.h"
-#include "panels/Tee_4.h"
-#include "panels/Tee_5.h"
-#include "panels/TransitionalPipes_Type1.h"
-#include "panels/TransitionalPipes_Type2.h"
+#include "panels/PanelOpeners.h"
 
 namespace {
-
-template <class Panel>
-void openPanel(TesmarBuilder& record, int command, bool isEditMode) {
-    Panel panel(isEditMode, command, &record);
-    panel.CreatePropertyPanel();
-}
 
 // The shapes of the kinds' own component builders, for their rows: by the component's number
 // (tee 2 and tee 4 pipes, elbow 4 sectors), or one builder each for the first and the second
@@ -76,80 +57,80 @@ void fromPaths(Document& document, TesmarBuilder* record, const Paths& p) {
 
 CommandTable commandTable() {
     static const CommandRow rows[] = {
-        {.id = 201, .resource = L"CM_1_MENU", .panel = openPanel<CylindricalPipes>, .runsIn = kDrawingOrPart,
+        {.id = 201, .resource = L"CM_1_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_CylindricalPipes_Type1, .model = Model_CylindricalPipes_Type1,
          .outline = Fragment_CylindricalPipes_Type1},
-        {.id = 202, .resource = L"CM_2_MENU", .panel = openPanel<CylindricalPipes>, .runsIn = kDrawingOrPart,
+        {.id = 202, .resource = L"CM_2_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_CylindricalPipes_Type2, .model = Model_CylindricalPipes_Type2,
          .outline = Fragment_CylindricalPipes_Type2},
-        {.id = 203, .resource = L"CM_3_MENU", .panel = openPanel<CylindricalPipes>, .runsIn = kDrawingOrPart,
+        {.id = 203, .resource = L"CM_3_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_CylindricalPipes_Type3, .model = Model_CylindricalPipes_Type3,
          .outline = Fragment_CylindricalPipes_Type3},
-        {.id = 204, .resource = L"CM_4_MENU", .panel = openPanel<CylindricalPipes>, .runsIn = kDrawingOrPart,
+        {.id = 204, .resource = L"CM_4_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_CylindricalPipes_Type4, .model = Model_CylindricalPipes_Type4,
          .outline = Fragment_CylindricalPipes_Type4},
-        {.id = 205, .resource = L"CM_5_MENU", .panel = openPanel<CylindricalPipes>, .runsIn = kDrawingOrPart,
+        {.id = 205, .resource = L"CM_5_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_CylindricalPipes_Type5, .model = Model_CylindricalPipes_Type5,
          .outline = Fragment_CylindricalPipes_Type5},
 
-        {.id = 211, .resource = L"CM_6_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
+        {.id = 211, .resource = L"CM_6_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_ConicalPipes_Type1, .model = Model_ConicalPipes_Type1,
          .outline = Fragment_ConicalPipes_Type1},
-        {.id = 212, .resource = L"CM_7_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
+        {.id = 212, .resource = L"CM_7_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_ConicalPipes_Type2, .model = Model_ConicalPipes_Type2,
          .outline = Fragment_ConicalPipes_Type2},
-        {.id = 213, .resource = L"CM_8_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
+        {.id = 213, .resource = L"CM_8_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_ConicalPipes_Type3, .model = Model_ConicalPipes_Type3,
          .outline = Fragment_ConicalPipes_Type3},
-        {.id = 214, .resource = L"CM_9_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
+        {.id = 214, .resource = L"CM_9_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_ConicalPipes_Type4, .model = Model_ConicalPipes_Type4,
          .outline = Fragment_ConicalPipes_Type4},
-        {.id = 215, .resource = L"CM_10_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
+        {.id = 215, .resource = L"CM_10_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_ConicalPipes_Type5, .model = Model_ConicalPipes_Type5,
          .outline = Fragment_ConicalPipes_Type5},
-        {.id = 216, .resource = L"CM_11_MENU", .panel = openPanel<ConicalPipes>, .runsIn = kDrawingOrPart,
+        {.id = 216, .resource = L"CM_11_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_ConicalPipes_Type6, .model = Model_ConicalPipes_Type6,
          .outline = Fragment_ConicalPipes_Type6},
 
-        {.id = 221, .resource = L"CM_12_MENU", .panel = openPanel<TransitionalPipes_Type1>, .runsIn = kDrawingOrPart,
+        {.id = 221, .resource = L"CM_12_MENU", .panel = openTransitionalPipes1Panel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_TransitionalPipes_Type1, .model = Model_TransitionalPipes_Type1, .outline = Fragment_TransitionalPipes_Type1},
-        {.id = 223, .resource = L"CM_13_MENU", .panel = openPanel<TransitionalPipes_Type1>, .runsIn = kDrawingOrPart,
+        {.id = 223, .resource = L"CM_13_MENU", .panel = openTransitionalPipes1Panel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_TransitionalPipes_Type12, .model = Model_TransitionalPipes_Type12, .outline = Fragment_TransitionalPipes_Type12},
         // Its pipes are drawn and outlined as the round pipes of 202 and 203 (the plan says which).
-        {.id = 222, .resource = L"CM_14_MENU", .panel = openPanel<TransitionalPipes_Type2>,
+        {.id = 222, .resource = L"CM_14_MENU", .panel = openTransitionalPipes2Panel,
          .runsIn = kDrawingOrAssembly, .parts = &kOffsetPipeParts,
          .components = {Model_TransitionalPipes_Type2_LeftPipe, Model_TransitionalPipes_Type2_TransitionPipe,
                         Model_TransitionalPipes_Type2_RightPipe},
          .assembly = fromPaths<Model_TransitionalPipes_Type2>},
 
-        {.id = 231, .resource = L"CM_15_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
+        {.id = 231, .resource = L"CM_15_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_ShapedPipes_Rect, .model = Model_ShapedPipes_Rect, .outline = Fragment_ShapedPipes_Rect},
-        {.id = 232, .resource = L"CM_16_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
+        {.id = 232, .resource = L"CM_16_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_ShapedPipes_Polygon, .model = Model_ShapedPipes_Polygon, .outline = Fragment_ShapedPipes_Polygon},
-        {.id = 233, .resource = L"CM_17_MENU", .panel = openPanel<ShapedPipes>, .runsIn = kDrawingOrPart,
+        {.id = 233, .resource = L"CM_17_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = Drawing_ShapedPipes_FlatOval, .model = Model_ShapedPipes_FlatOval, .outline = Fragment_ShapedPipes_FlatOval},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
-        {.id = 251, .resource = L"CM_18_MENU", .panel = openPanel<Tee_1>, .runsIn = kDrawingOrAssembly,
+        {.id = 251, .resource = L"CM_18_MENU", .panel = openTee1Panel, .runsIn = kDrawingOrAssembly,
          .parts = &kTee1Parts, .modelCheck = Model_Tees_Type1_Check,
          .components = {Model_Tees_Type1_Central_Pipe, Model_Tees_Type1_Left_Pipe, Model_Tees_Type1_Right_Pipe},
          .assembly = fromPaths<Model_Tees_Type1>},
-        {.id = 252, .resource = L"CM_19_MENU", .panel = openPanel<Tee_2>, .runsIn = kDrawingOrAssembly,
+        {.id = 252, .resource = L"CM_19_MENU", .panel = openTee2Panel, .runsIn = kDrawingOrAssembly,
          .parts = &kTee2Parts, .drawingPart = numbered<Drawing_Tee_Type2_Pipe>,
          .outlinePart = numbered<Fragment_Tee_Type2_Pipe>, .modelCheck = Model_Tees_Type2_Check,
          .components = {Model_Tees_Type2_Pipe_1, Model_Tees_Type2_Pipe_2, Model_Tees_Type2_Pipe_3},
          .assembly = fromPaths<Model_Tees_Type2>},
-        {.id = 253, .resource = L"CM_20_MENU", .panel = openPanel<Tee_3>, .runsIn = kDrawingOrAssembly,
+        {.id = 253, .resource = L"CM_20_MENU", .panel = openTee3Panel, .runsIn = kDrawingOrAssembly,
          .parts = &kTee3Parts, .drawingPart = firstOrSecond<Drawing_Tee_Type3_BranchPipe, Drawing_Tee_Type3_Pipe>,
          .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>,
          .modelCheck = Model_Tees_Type3_Check,
          .components = {Model_Tees_Type3_BranchPipe, Model_Tees_Type3_Pipe}, .assembly = fromPaths<Model_Tees_Type3>},
-        {.id = 254, .resource = L"CM_21_MENU", .panel = openPanel<Tee_4>,
+        {.id = 254, .resource = L"CM_21_MENU", .panel = openTee4Panel,
          .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts, .drawingPart = numbered<Drawing_Tee_Type4_Pipe>,
          .outlinePart = numbered<Fragment_Tee_Type4_Pipe>, .modelCheck = Model_Tees_Type4_Check,
          .components = {Model_Tees_Type4_Left_Pipe, Model_Tees_Type4_Right_Pipe},
          .assembly = fromPaths<Model_Tees_Type4>},
-        {.id = 255, .resource = L"CM_22_MENU", .panel = openPanel<Tee_5>,
+        {.id = 255, .resource = L"CM_22_MENU", .panel = openTee5Panel,
          .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts, .drawingPart = firstOrSecond<Drawing_Tee_Type5_Trunk, Drawing_Tee_Type5_Branch>,
          .outlinePart = firstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>,
          .modelCheck = Model_Tees_Type5_Check, .components = {Model_Tees_Type5_Trunk, Model_Tees_Type5_Branch},
@@ -157,22 +138,22 @@ CommandTable commandTable() {
 
         // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's,
         // its conical sectors by a builder of their own.
-        {.id = 271, .resource = L"CM_23_MENU", .panel = openPanel<Tap_1>,
+        {.id = 271, .resource = L"CM_23_MENU", .panel = openElbow1Panel,
          .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts,
          .modelCheck = Model_Taps_Type1_Check,
          .components = {Model_Taps_Type1_HalfSector_1, Model_Taps_Type1_HalfSector_2, Model_Taps_Type1_Sector},
          .assembly = fromPaths<Model_Taps_Type1>},
-        {.id = 272, .resource = L"CM_24_MENU", .panel = openPanel<Tap_2>,
+        {.id = 272, .resource = L"CM_24_MENU", .panel = openElbow2Panel,
          .runsIn = kDrawingOrAssembly, .parts = &kElbow2Parts,
          .modelCheck = Model_Taps_Type2_Check,
          .components = {Model_Taps_Type2_HalfSector_1, Model_Taps_Type2_HalfSector_2, Model_Taps_Type2_Sector},
          .assembly = fromPaths<Model_Taps_Type2>},
-        {.id = 273, .resource = L"CM_25_MENU", .panel = openPanel<Tap_3>,
+        {.id = 273, .resource = L"CM_25_MENU", .panel = openElbow3Panel,
          .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts,
          .modelCheck = Model_Taps_Type3_Check,
          .components = {Model_Taps_Type3_HalfSector_1, Model_Taps_Type3_HalfSector_2, Model_Taps_Type3_Sector},
          .assembly = fromPaths<Model_Taps_Type3>},
-        {.id = 274, .resource = L"CM_26_MENU", .panel = openPanel<Tap_4>,
+        {.id = 274, .resource = L"CM_26_MENU", .panel = openElbow4Panel,
          .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts, .drawingPart = numbered<Drawing_Taps_Type4_Sector>,
          .outlinePart = numbered<Fragment_Taps_Type4_Sector>, .modelCheck = Model_Taps_Type4_Check,
          .components = {Model_Taps_Type4_HalfSector_1, Model_Taps_Type4_HalfSector_2},

@@ -11,6 +11,7 @@
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_ConicalPipes.h"
 #include "core/TesmarSystemSettings.h"
+#include "panels/PanelOpeners.h"
 
 namespace {
 
@@ -301,6 +302,11 @@ std::wstring coneDimPicture(const std::wstring& folder, int command, int dimMeth
 }
 
 // ---- The panel.
+
+void openConicalPipesPanel(TesmarBuilder& record, int command, bool isEditMode) {
+    ConicalPipes panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
+}
 
 ConicalPipes::ConicalPipes(bool isEditMode, int command, TesmarBuilder* record)
     : ShellPanel(*this, kKind, kTypes, isEditMode, command, record) {}

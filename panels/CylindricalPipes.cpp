@@ -10,6 +10,7 @@
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_CylindricalPipes.h"
 #include "core/TesmarSystemSettings.h"
+#include "panels/PanelOpeners.h"
 
 namespace {
 
@@ -159,6 +160,11 @@ std::wstring cylinderDimPicture(const std::wstring& folder, int command, int dim
 }
 
 // ---- The panel.
+
+void openCylindricalPipesPanel(TesmarBuilder& record, int command, bool isEditMode) {
+    CylindricalPipes panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
+}
 
 CylindricalPipes::CylindricalPipes(bool isEditMode, int command, TesmarBuilder* record)
     : ShellPanel(*this, kKind, kTypes, isEditMode, command, record) {}

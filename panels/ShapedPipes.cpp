@@ -9,6 +9,7 @@
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_ShapedPipes.h"
 #include "core/TesmarSystemSettings.h"
+#include "panels/PanelOpeners.h"
 
 namespace {
 
@@ -133,6 +134,11 @@ std::wstring shapedTypePicture(const std::wstring& folder, int command, int meth
 }
 
 // ---- The panel.
+
+void openShapedPipesPanel(TesmarBuilder& record, int command, bool isEditMode) {
+    ShapedPipes panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
+}
 
 ShapedPipes::ShapedPipes(bool isEditMode, int command, TesmarBuilder* record)
     : ShellPanel(*this, kKind, kTypes, isEditMode, command, record) {}

@@ -7,6 +7,7 @@
 #include "core/ParamFields_Taps.h"
 #include "geometry/Elbow.h"
 #include "panels/CylindricalPipes.h"
+#include "panels/PanelOpeners.h"
 
 namespace {
 
@@ -81,6 +82,11 @@ std::wstring elbow1DimPicture(const std::wstring& folder, int part, int dimMetho
     if (part == 0 || part == 1) return cylinderDimPicture(folder, 202, dimMethod, theme);
     if (part == 2) return cylinderDimPicture(folder, 203, dimMethod, theme);
     return folder + L"/Images/Dim_Params/Not_Image/96/Not_Image.bmp";
+}
+
+void openElbow1Panel(TesmarBuilder& record, int command, bool isEditMode) {
+    Tap_1 panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
 }
 
 Tap_1::Tap_1(bool isEditMode, int command, TesmarBuilder* record) : Panel(kKind, isEditMode, command, record) {}

@@ -6,6 +6,7 @@
 
 #include "core/ParamFields_Taps.h"
 #include "geometry/Elbow.h"
+#include "panels/PanelOpeners.h"
 #include "panels/ShapedPipes.h"
 
 namespace {
@@ -56,6 +57,11 @@ ErrorList checkElbow2(const stParams_Taps_Type2& e) {
 std::wstring elbow2TypePicture(const std::wstring& folder, int part, int, vtapi::vtThemeEnum theme) {
     return elbowPartPicture(folder, {L"Type2", L"Tap_Type_2_Tap", L"Tap_Type_2_HalfSector", L"Tap_Type_2_Sector"}, part,
                             themeEnding(theme));
+}
+
+void openElbow2Panel(TesmarBuilder& record, int command, bool isEditMode) {
+    Tap_2 panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
 }
 
 Tap_2::Tap_2(bool isEditMode, int command, TesmarBuilder* record) : Panel(kKind, isEditMode, command, record) {}

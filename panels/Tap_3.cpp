@@ -8,6 +8,7 @@
 
 #include "core/ParamFields_Taps.h"
 #include "geometry/Elbow.h"
+#include "panels/PanelOpeners.h"
 #include "panels/ShapedPipes.h"
 
 namespace {
@@ -68,6 +69,11 @@ std::wstring elbow3TypePicture(const std::wstring& folder, int part, int method,
     if (method != 0 && method != 1) return folder + L"/Images/Params/Taps/Type3/96/";
     return elbowPartPicture(folder, {L"Type3", L"Tap_Type_3_Tap", L"Tap_Type_3_HalfSector", L"Tap_Type3_Sector"}, part,
                             L"_var" + std::to_wstring(method + 1) + themeEnding(theme));
+}
+
+void openElbow3Panel(TesmarBuilder& record, int command, bool isEditMode) {
+    Tap_3 panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
 }
 
 Tap_3::Tap_3(bool isEditMode, int command, TesmarBuilder* record) : Panel(kKind, isEditMode, command, record) {}

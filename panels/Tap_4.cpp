@@ -15,6 +15,7 @@
 #include "geometry/ReducingElbow.h"
 #include "panels/ConicalPipes.h"
 #include "panels/CylindricalPipes.h"
+#include "panels/PanelOpeners.h"
 
 namespace {
 
@@ -209,6 +210,11 @@ std::wstring elbow4DimPicture(const std::wstring& folder, int part, int dimMetho
     if (part == 0 || part == 1) return cylinderDimPicture(folder, 202, dimMethod, theme);
     if (part == 2) return coneDimPicture(folder, 216, dimMethod, theme);
     return folder + L"/Images/Dim_Params/Not_Image/96/Not_Image.bmp";
+}
+
+void openElbow4Panel(TesmarBuilder& record, int command, bool isEditMode) {
+    Tap_4 panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
 }
 
 Tap_4::Tap_4(bool isEditMode, int command, TesmarBuilder* record) : Panel(kKind, isEditMode, command, record) {}

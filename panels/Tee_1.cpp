@@ -10,6 +10,7 @@
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_Tees.h"
 #include "core/TesmarSystemSettings.h"
+#include "panels/PanelOpeners.h"
 
 namespace {
 
@@ -103,6 +104,11 @@ const TeeRules<stParams_Tee_Type1> kRules = {
 };
 
 }  // namespace
+
+void openTee1Panel(TesmarBuilder& record, int command, bool isEditMode) {
+    Tee_1 panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
+}
 
 Tee_1::Tee_1(bool isEditMode, int command, TesmarBuilder* record)
     : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}

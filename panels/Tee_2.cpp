@@ -5,6 +5,7 @@
 
 #include "core/ParamFields_Tees.h"
 #include "core/TesmarSystemSettings.h"
+#include "panels/PanelOpeners.h"
 
 namespace {
 
@@ -82,6 +83,11 @@ const TeeRules<stParams_Tee_Type2> kRules = {
 };
 
 }  // namespace
+
+void openTee2Panel(TesmarBuilder& record, int command, bool isEditMode) {
+    Tee_2 panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
+}
 
 Tee_2::Tee_2(bool isEditMode, int command, TesmarBuilder* record)
     : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}

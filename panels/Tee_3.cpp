@@ -9,6 +9,7 @@
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_Tees.h"
 #include "core/TesmarSystemSettings.h"
+#include "panels/PanelOpeners.h"
 
 namespace {
 
@@ -126,6 +127,11 @@ const TeeRules<stParams_Tee_Type3> kRules = {
 };
 
 }  // namespace
+
+void openTee3Panel(TesmarBuilder& record, int command, bool isEditMode) {
+    Tee_3 panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
+}
 
 Tee_3::Tee_3(bool isEditMode, int command, TesmarBuilder* record)
     : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}

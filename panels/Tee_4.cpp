@@ -10,6 +10,7 @@
 #include "core/ParamFields_Tees.h"
 #include "core/TesmarSystemSettings.h"
 #include "geometry/Tee.h"
+#include "panels/PanelOpeners.h"
 
 namespace {
 
@@ -121,6 +122,11 @@ const TeeRules<stParams_Tee_Type4> kRules = {
 };
 
 }  // namespace
+
+void openTee4Panel(TesmarBuilder& record, int command, bool isEditMode) {
+    Tee_4 panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
+}
 
 Tee_4::Tee_4(bool isEditMode, int command, TesmarBuilder* record)
     : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}

@@ -12,6 +12,7 @@
 #include "core/ParamFields_Tees.h"
 #include "core/TesmarSystemSettings.h"
 #include "geometry/TeeConeJoint.h"
+#include "panels/PanelOpeners.h"
 
 namespace {
 
@@ -179,6 +180,11 @@ const TeeRules<stParams_Tee_Type5> kRules = {
 };
 
 }  // namespace
+
+void openTee5Panel(TesmarBuilder& record, int command, bool isEditMode) {
+    Tee_5 panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
+}
 
 Tee_5::Tee_5(bool isEditMode, int command, TesmarBuilder* record)
     : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}

@@ -10,6 +10,7 @@
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_TransitionalPipes.h"
 #include "core/TesmarSystemSettings.h"
+#include "panels/PanelOpeners.h"
 
 namespace {
 
@@ -82,6 +83,11 @@ std::wstring transitionTypePicture(const std::wstring& folder, int command, vtap
 }
 
 // ---- The panel.
+
+void openTransitionalPipes1Panel(TesmarBuilder& record, int command, bool isEditMode) {
+    TransitionalPipes_Type1 panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
+}
 
 TransitionalPipes_Type1::TransitionalPipes_Type1(bool isEditMode, int command, TesmarBuilder* record)
     : ShellPanel(*this, kKind, kTypes, isEditMode, command, record) {}

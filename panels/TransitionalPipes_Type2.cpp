@@ -9,6 +9,7 @@
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_TransitionalPipes.h"
 #include "core/TesmarSystemSettings.h"
+#include "panels/PanelOpeners.h"
 
 namespace {
 
@@ -108,6 +109,11 @@ std::wstring offsetDimPicture(const std::wstring& folder, int command, int part,
 }
 
 // ---- The panel.
+
+void openTransitionalPipes2Panel(TesmarBuilder& record, int command, bool isEditMode) {
+    TransitionalPipes_Type2 panel(isEditMode, command, &record);
+    panel.CreatePropertyPanel();
+}
 
 TransitionalPipes_Type2::TransitionalPipes_Type2(bool isEditMode, int command, TesmarBuilder* record)
     : ShellPanel(*this, kKind, isEditMode, command, record) {}
