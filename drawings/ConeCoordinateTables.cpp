@@ -47,18 +47,11 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     // No column at all gives no table to read; the rest of the drawing stands.
     if (idxDimMethod != 0 || countDims < 1) return;
     const int N = countDims;
-    std::vector<SmartPtr<vtapi::ITableShape>> tables;
-    for (const TableCurve& c : curves) {
-        const Point2D corner = c.at ? *c.at : wantedTableCorner(dev.m, N, developmentWidth, c.down);
-        auto table = dev.annotations->GetTables()->AddNew(3, N, 1, 10.0, 17.0);
-        table->SetX(corner.x);
-        table->SetY(corner.y);
-        setCell(table, 0, 0, tr(L"№"));
-        setCell(table, 1, 0, tr(c.xHeader));
-        setCell(table, 2, 0, tr(c.yHeader));
-        table->ApplyChanges();
-        tables.push_back(table);
-    }
+    // N columns: the header and N - 1 points.
+    std::vector<CoordinateTable> tables;
+    for (const TableCurve& c : curves)
+        tables.emplace_back(dev, c.at.empty() ? wholeTable(N - 1, wantedTableCorner(dev.m, N, developmentWidth, c.down)) : c.at,
+                            std::array<std::wstring, 3>{tr(L"№"), tr(c.xHeader), tr(c.yHeader)});
 
     std::vector<std::vector<std::optional<Point2D>>> divisions;
     for (const TableCurve& c : curves) divisions.push_back(divide(c, N));
@@ -79,11 +72,11 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
                                                dev.paper(4));
             const std::wstring number = fmt::format(L"{}", c.firstNumber + k - 1);
             placeLabel(dev, at, number);
-            setCell(tables[j], 0, k, number);
-            setCell(tables[j], 1, k, tableValue(p.x - c.origin.x));
-            setCell(tables[j], 2, k, tableValue(c.yUp ? p.y - c.origin.y : c.origin.y - p.y));
+            tables[j].set(0, k, number);
+            tables[j].set(1, k, tableValue(p.x - c.origin.x));
+            tables[j].set(2, k, tableValue(c.yUp ? p.y - c.origin.y : c.origin.y - p.y));
         }
-    for (auto& table : tables) table->ApplyChanges();
+    for (auto& table : tables) table.apply();
     for (const TableCurve& c : curves) placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawings/CoordinateTable.h"
 #include "drawings/DrawingSkeleton.h"
 
 namespace drawing {
@@ -25,9 +26,9 @@ struct TableCurve {
     double down = 25.0;            // paper mm from the view's x axis down to the table
     bool numbersOutward = false;   // numbers 7.5 mm away from the apex (the large end), else 4 mm towards it
     int firstNumber = 1;
-    // The table's top-left corner in the view, where the sheet had room for it; else under the
-    // pattern as wanted.
-    std::optional<Point2D> at;
+    // The table's blocks with their top-left corners in the view, where the sheet had room for
+    // them; none: the table whole under the pattern as wanted.
+    TableBlocks at;
     // y counted up from the origin, its arrow pointing up: an edge that rises from its origin.
     bool yUp = false;
 };

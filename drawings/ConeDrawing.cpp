@@ -102,7 +102,7 @@ PaperBox patternBox(double m, double width, double height) {
 
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
-                       const std::vector<Point2D>& tablesAt) {
+                       const std::vector<TableBlocks>& tablesAt) {
     const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
     const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
     const auto largeCurve = drawn.shapes[at.largeShape]->GetCurve2D();
@@ -121,8 +121,8 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
     drawThicknessLeader(dev, P, s, material, 1, ConeLeaderOffsets);
 
     std::vector<TableCurve> tables{
-        {smallCurve, small.front(), L"x1, мм", L"y1, мм", L"x1", L"y1", 25.0, false, 1, std::nullopt},
-        {largeCurve, large.front(), L"x2, мм", L"y2, мм", L"x2", L"y2", 65.0, true, countDims, std::nullopt}};
+        {smallCurve, small.front(), L"x1, мм", L"y1, мм", L"x1", L"y1", 25.0, false, 1, {}},
+        {largeCurve, large.front(), L"x2, мм", L"y2, мм", L"x2", L"y2", 65.0, true, countDims, {}}};
     for (size_t i = 0; i < tables.size() && i < tablesAt.size(); ++i) tables[i].at = tablesAt[i];
     drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
 }
@@ -149,21 +149,24 @@ ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<Cone
         sheet.views = viewsAt(m);
         return sheet;
     }
-    const ScalePlan plan = planScale(
+    // countDims columns: the header and countDims - 1 points.
+    const TablesPlan plan = planTables(
         Ws, Hs, m, [&](double at) { return viewsAt(at).drawn; },
         [&](double at) {
             const Point2D dev = viewsAt(at).development;
-            std::vector<WantedBox> wanted;
+            std::vector<WantedTable> wanted;
             for (double down : downs) {
                 const Point2D corner = wantedTableCorner(at, countDims, developmentWidth, down);
-                wanted.push_back({17.0 * countDims, 30.0, {dev.x + corner.x * at, dev.y + corner.y * at}});
+                wanted.push_back({countDims - 1, {dev.x + corner.x * at, dev.y + corner.y * at}});
             }
             return wanted;
         });
     sheet.m = plan.m;
     sheet.views = viewsAt(plan.m);
     const Point2D dev = sheet.views.development;
-    for (const Point2D& p : plan.boxes) sheet.tables.push_back({(p.x - dev.x) / plan.m, (p.y - dev.y) / plan.m});
+    for (const TableBlocks& t : plan.tables)
+        sheet.tables.push_back(
+            movedBlocks(t, [&](Point2D p) { return Point2D{(p.x - dev.x) / plan.m, (p.y - dev.y) / plan.m}; }));
     return sheet;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "drawings/CoordinateTable.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/SheetPlacement.h"
 #include "geometry/Cone.h"
@@ -56,10 +57,10 @@ struct EndCurves {
     size_t largeShape = 0;  // the large end's and the small end's places in the outline
     size_t smallShape = 1;
 };
-// `tablesAt`: the tables' places from the sheet's plan, none where they want to stand.
+// `tablesAt`: the tables' blocks placed by the sheet's plan, none where they want to stand whole.
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
-                       const std::vector<Point2D>& tablesAt = {});
+                       const std::vector<TableBlocks>& tablesAt = {});
 
 // What a pattern keeps clear around it on paper beyond the views' usual room: its heights and
 // chords stand up to 30 mm out, the thickness leader's shelf to the right.
@@ -83,7 +84,7 @@ struct ConeViews {
 struct ConeSheet {
     double m = 1.0;
     ConeViews views;
-    std::vector<Point2D> tables;
+    std::vector<TableBlocks> tables;  // in the development view's mm
 };
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
                         bool withTables, int countDims, double developmentWidth, const std::vector<double>& downs);

@@ -135,7 +135,7 @@ std::vector<int> tableSteps(int countDims, const std::vector<double>& lengths) {
 }
 
 void drawEdgeTable(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, int idxDimMethod, int countDims,
-                   bool yUp, std::optional<Point2D> at) {
+                   bool yUp, const TableBlocks& at) {
     TableCurve table{nullptr, e.E, L"x, мм", L"y, мм", L"x", L"y", 35.0, true, 1, at, yUp};
     drawCoordinateTables(dev, idxDimMethod, countDims, f.Wd, f.Z, {table}, [&](const TableCurve&, int N) {
         std::vector<double> lengths;

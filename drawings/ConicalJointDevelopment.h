@@ -83,9 +83,9 @@ std::vector<int> tableSteps(int countDims, const std::vector<double>& lengths);
 // The coordinate table of the edge, with the table method (position 0 of the list) only: the
 // points at equal arc length along each piece by `tableSteps`, numbered from E towards S, x to
 // the right of E and y down from it (up with yUp), E marked as the origin. `at`: the table's
-// top-left corner in the view from the sheet's plan.
+// blocks in the view from the sheet's plan.
 void drawEdgeTable(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, int idxDimMethod, int countDims,
-                   bool yUp, std::optional<Point2D> at);
+                   bool yUp, const TableBlocks& at);
 
 // The leftmost and the rightmost of the points in the order given; on equal x the earlier stays.
 struct Extremes {

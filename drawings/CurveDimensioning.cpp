@@ -302,24 +302,19 @@ void placeArrow(const View& v, Point2D anchor, Point2D tip, Point2D labelAt, con
     placeLabel(v, labelAt, letter);
 }
 
-void setCell(SmartPtr<vtapi::ITableShape> table, int row, int column, const std::wstring& text) {
-    table.query<vtapi::ITableGrid>()->GetCell(row, column)->GetContent().query<vtapi::ITextBody>()->SetString(text);
-}
-
-std::vector<WantedBox> wantedTables(Point2D origin, double m, double developedLength, int c,
-                                    const CurveDimensionStyle& st, const std::vector<double>& downs) {
+std::vector<WantedTable> wantedTables(Point2D origin, double m, double developedLength, int c,
+                                      const CurveDimensionStyle& st, const std::vector<double>& downs) {
     size_t points = 0;
     if (st.runs.empty()) {
         points = tableAbscissas(developedLength, c).size();
     } else {
         for (const DivisionRun& run : st.runs) points += static_cast<size_t>(std::max(run.count - 1, 0));
     }
-    const double width = 17.0 * static_cast<double>(points + 1);
     // A table wider than the development on paper starts left of it, clear of the y arrows.
     const double x = developedLength * m > 17.0 * c ? origin.x : origin.x - st.tableLeft;
-    std::vector<WantedBox> boxes;
-    for (double down : downs) boxes.push_back({width, 30.0, {x, origin.y - down}});
-    return boxes;
+    std::vector<WantedTable> tables;
+    for (double down : downs) tables.push_back({static_cast<int>(points), {x, origin.y - down}});
+    return tables;
 }
 
 double scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMode mode,
@@ -329,10 +324,10 @@ double scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMode m
     if (mode != CurveDimensionMode::Table || tables.empty()) return m;
     std::vector<double> downs;
     for (const CurveTable* t : tables) downs.push_back(t->down);
-    const ScalePlan plan = planScale(ctx.Ws, ctx.Hs, m, views, [&](double at) {
+    const TablesPlan plan = planTables(ctx.Ws, ctx.Hs, m, views, [&](double at) {
         return wantedTables(developmentAt(at), at, developedLength, c, style, downs);
     });
-    for (size_t j = 0; j < tables.size() && j < plan.boxes.size(); ++j) tables[j]->placed = plan.boxes[j];
+    for (size_t j = 0; j < tables.size() && j < plan.tables.size(); ++j) tables[j]->placed = plan.tables[j];
     return plan.m;
 }
 
@@ -430,17 +425,13 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
     // Where the placement rule put a table, else where it wants to stand (as `wantedTables`): under
     // the development, or left of it when the table is the wider, clear of the y arrows.
     const double tableX = xn * v.m > 17.0 * c ? 0.0 : -v.paper(st.tableLeft);
-    std::vector<SmartPtr<vtapi::ITableShape>> shapes;
-    for (const CurveTable& t : tables) {
-        auto table = v.annotations->GetTables()->AddNew(3, static_cast<int>(xs.size()) + 1, 1, 10.0, 17.0);
-        table->SetX(t.placed ? (t.placed->x - v.origin.x) / v.m : tableX);
-        table->SetY(t.placed ? (t.placed->y - v.origin.y) / v.m : -v.paper(t.down));
-        setCell(table, 0, 0, tr(L"№"));
-        setCell(table, 1, 0, tr(L"x, мм"));
-        setCell(table, 2, 0, tr(t.header));
-        table->ApplyChanges();
-        shapes.push_back(table);
-    }
+    auto inView = [&](Point2D p) { return Point2D{(p.x - v.origin.x) / v.m, (p.y - v.origin.y) / v.m}; };
+    std::vector<CoordinateTable> shapes;
+    for (const CurveTable& t : tables)
+        shapes.emplace_back(v,
+                            t.placed.empty() ? wholeTable(static_cast<int>(xs.size()), {tableX, -v.paper(t.down)})
+                                             : movedBlocks(t.placed, inView),
+                            std::array<std::wstring, 3>{tr(L"№"), tr(L"x, мм"), tr(t.header)});
     // A point's number is written where it stands clear of the last number written on the same
     // edge; at a small scale the numbers would otherwise pile into one blot. The table still lists
     // every point with its x, which finds the unnumbered ones.
@@ -461,12 +452,12 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
                 placeLabel(v, at, text);
                 lastLabel[j] = label;
             }
-            setCell(shapes[j], 0, k, fmt::format(L"{}", number));
-            setCell(shapes[j], 1, k, num(round2(xs[i])));
-            setCell(shapes[j], 2, k, num(round2(t.sign * (p->y - t.reference))));
+            shapes[j].set(0, k, fmt::format(L"{}", number));
+            shapes[j].set(1, k, num(round2(xs[i])));
+            shapes[j].set(2, k, num(round2(t.sign * (p->y - t.reference))));
         }
     }
-    for (auto& table : shapes) table->ApplyChanges();
+    for (auto& table : shapes) table.apply();
     if (st.edgeHeightAt != Style::EdgeHeightAt::Nowhere) placeEdgeHeight(v, upper, lower, st);
     if (st.runsAbove)
         for (const DivisionRun& run : st.runs) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/TesmarBuilder.h"
+#include "drawings/CoordinateTable.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/SheetPlacement.h"
 #include "geometry/Outline.h"
@@ -69,9 +70,9 @@ struct CurveTable {
     double down = 40.0;         // paper mm from the bottom edge to the table
     int firstNumber = 1;        // number of the first point of this table
     double labelOffset = 4.0;   // paper mm from a point to its number, negative below
-    // Where the sheet's placement rule put the table's top-left corner (sheet mm); without it the
-    // table stands where `wantedTables` wants it.
-    std::optional<Point2D> placed;
+    // Where the sheet's placement rule put the table's blocks (their corners in sheet mm); without
+    // them the table stands whole where `wantedTables` wants it.
+    TableBlocks placed;
 };
 
 // A stretch of the development divided on its own. Without runs the whole bottom edge is one,
@@ -125,15 +126,15 @@ struct CurveDimensionStyle {
 };
 
 // The coordinate tables of a development of length `developedLength` with c divisions, as the
-// placement rule takes them: each 3 rows of 10 mm by one 17 mm column per point and its header,
-// its top-left corner `down` (paper mm, one per table) below the development's origin, at the
-// development's left end, or `tableLeft` left of it when the table is wider than the development.
-std::vector<WantedBox> wantedTables(Point2D developmentOrigin, double m, double developedLength, int c,
+// placement rule takes them: a column per point, each table's top-left corner `down` (paper mm,
+// one per table) below the development's origin, at the development's left end, or `tableLeft`
+// left of it when the table is wider than the development.
+std::vector<WantedTable> wantedTables(Point2D developmentOrigin, double m, double developedLength, int c,
                                     const CurveDimensionStyle& style, const std::vector<double>& downs);
 
 // The views laid out by the sheet's placement rule (SheetPlacement.h) with the development's
 // tables, in table mode; in any other mode as `layoutViews` alone. The views' boxes are those
-// `views` gives for a layout; each table's place is written into its `placed`.
+// `views` gives for a layout; each table's blocks are written into its `placed`.
 ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block, CurveDimensionMode mode,
                              const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
                              double developedLength, int c, const CurveDimensionStyle& style,
@@ -149,12 +150,11 @@ double scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMode m
 // The length on paper of a figure written in 3.5 mm characters, about 2 mm each.
 double figureLength(const std::wstring& figure);
 
-// The pieces of a coordinate table's picture: a numbered point, its number, an axis arrow from
-// a point with its letter, and the text of one cell.
+// The pieces of a coordinate table's picture: a numbered point, its number, and an axis arrow
+// from a point with its letter.
 void placeLabel(const View& v, Point2D at, const std::wstring& text);
 void placePoint(const View& v, Point2D at);
 void placeArrow(const View& v, Point2D anchor, Point2D tip, Point2D labelAt, const std::wstring& letter);
-void setCell(SmartPtr<vtapi::ITableShape> table, int row, int column, const std::wstring& text);
 
 // Dimensions the development by mode with c divisions. Tables list curves in order.
 void dimensionDevelopment(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,

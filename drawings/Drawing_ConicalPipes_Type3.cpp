@@ -158,7 +158,7 @@ void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
                          {base.points[0], base.points[1], cut.points.front(), cut.points.back(), Point2D{apex.x, 0}});
     placeRadiusDimension(dev, {0, apex, base.radius, 270 + pattern->sectorAngle / 4, L"*"});
     placeSectorLeader(dev, apex, base.radius, 270 + pattern->sectorAngle / 2, p.s, record->Material, 1);
-    TableCurve table{cutCurve, cut.points.front(), L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, std::nullopt};
+    TableCurve table{cutCurve, cut.points.front(), L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
     if (!sheet.tables.empty()) table.at = sheet.tables[0];
     drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, W, apex, {table});
     finishDevelopmentView(dev);

@@ -213,7 +213,7 @@ SmartPtr<vtapi::ICurve2D> joinedEdge(const View& dev, const std::vector<SmartPtr
 
 void drawDevelopment(const DrawingContext& ctx, const View& dev, const geometry::RidgeCutDevelopment& pattern,
                      const geometry::ConeSector& sector, double Wd, const stParams_ConicalPipes_Type4& p,
-                     const std::wstring& material, const std::vector<Point2D>& tablesAt,
+                     const std::wstring& material, const std::vector<TableBlocks>& tablesAt,
                      SmartPtr<vtapi::INamedGroup>& group) {
     const geometry::Outline& outline = pattern.development.outline;
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, outline);
@@ -235,7 +235,7 @@ void drawDevelopment(const DrawingContext& ctx, const View& dev, const geometry:
     placeSectorLeader(dev, apex, R, sector.theta2, p.s, material, 1);
 
     // The table reads the edge on rays from the apex, phi / N apart from the seam edge on theta1.
-    TableCurve table{nullptr, pattern.topLeft, L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, std::nullopt};
+    TableCurve table{nullptr, pattern.topLeft, L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
     if (!tablesAt.empty()) table.at = tablesAt[0];
     drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, Wd, apex, {table}, [&](const TableCurve&, int N) {
         const auto curve = joinedEdge(dev, edge);

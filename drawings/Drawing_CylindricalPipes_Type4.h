@@ -3,11 +3,11 @@
 // its length alone, by where the seam lies against the ridge.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/TesmarBuilder.h"
+#include "drawings/CoordinateTable.h"
 #include "drawings/DrawingSkeleton.h"
 #include "geometry/RidgeCut.h"
 
@@ -23,12 +23,12 @@ std::vector<int> tableRunCounts(const geometry::RidgeCutDevelopment& development
                                 const stParams_CylindricalPipes_Type4& pipe);
 
 // Draws the outline into the group "grSquare", the thickness leader and the curve dimensions
-// into the development view, and gives back the group. A coordinate table stands at
-// `tablePlace` (its top-left corner on the sheet) when the sheet's placement rule gave one.
+// into the development view, and gives back the group. A coordinate table stands in
+// `tablePlace` (its blocks' top-left corners on the sheet) when the sheet's placement rule gave them.
 vtapi::SmartPtr<vtapi::INamedGroup> drawDevelopment(const drawing::DrawingContext& ctx, const drawing::View& dev,
                                                     const geometry::RidgeCutDevelopment& development,
                                                     const stParams_CylindricalPipes_Type4& pipe, double L,
                                                     const std::wstring& material,
-                                                    std::optional<vtapi::Point2D> tablePlace);
+                                                    const drawing::TableBlocks& tablePlace);
 
 }  // namespace type4

@@ -134,7 +134,7 @@ std::vector<int> tableRunCounts(const geometry::RidgeCutDevelopment& development
 SmartPtr<vtapi::INamedGroup> drawDevelopment(const DrawingContext& ctx, const View& v,
                                              const geometry::RidgeCutDevelopment& development,
                                              const stParams_CylindricalPipes_Type4& pipe, double L,
-                                             const std::wstring& material, std::optional<Point2D> tablePlace) {
+                                             const std::wstring& material, const TableBlocks& tablePlace) {
     const geometry::Development& d = development.development;
     auto group = openDevelopmentGroup(ctx);
     const auto shapes = drawOutline(*v.graphics, d.outline);

@@ -15,6 +15,7 @@
 #include "core/Refusal.h"
 #include "core/Scale.h"
 #include "core/TextHelpers.h"
+#include "drawings/CoordinateTable.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/CylinderPlanView.h"
 #include "drawings/DrawingDocumentServices.h"
@@ -189,9 +190,9 @@ double stripLessHole(const DrawingContext& ctx, SmartPtr<vtapi::IDrawingShape> h
 // Heights closer than this to the hole's centre, in mm, are level with it.
 constexpr double kLevel = 1e-6;
 
-// The numbered points on the hole's curves with the table (its top-left corner `placed` on the
-// sheet): each curve's points at equal arcs along it, each number set off towards the hole's
-// centre so it reads inside the hole.
+// The numbered points on the hole's curves with the table (its blocks `placed` on the sheet):
+// each curve's points at equal arcs along it, each number set off towards the hole's centre so
+// it reads inside the hole.
 struct HoleRun {
     SmartPtr<vtapi::ICurve2D> curve;
     Point2D start;
@@ -202,14 +203,10 @@ struct HoleRun {
     double labelBelow = 0.0;
 };
 
-void holeTable(const View& v, const std::vector<HoleRun>& runs, int N, Point2D placed) {
-    auto table = v.annotations->GetTables()->AddNew(3, N + 1, 1, 10.0, 17.0);
-    table->SetX((placed.x - v.origin.x) / v.m);
-    table->SetY((placed.y - v.origin.y) / v.m);
-    setCell(table, 0, 0, tr(L"№"));
-    setCell(table, 1, 0, tr(L"x, мм"));
-    setCell(table, 2, 0, tr(L"y, мм"));
-    table->ApplyChanges();
+void holeTable(const View& v, const std::vector<HoleRun>& runs, const TableBlocks& placed) {
+    CoordinateTable table(
+        v, movedBlocks(placed, [&](Point2D p) { return Point2D{(p.x - v.origin.x) / v.m, (p.y - v.origin.y) / v.m}; }),
+        {tr(L"№"), tr(L"x, мм"), tr(L"y, мм")});
     int number = 0;
     for (const HoleRun& run : runs) {
         if (run.count < 1) continue;
@@ -227,11 +224,11 @@ void holeTable(const View& v, const std::vector<HoleRun>& runs, int N, Point2D p
             v.geometry->MovePointByAngle(at.x, at.y, v.geometry->AngleOfLine(p.x, p.y, run.centre.x, run.centre.y),
                                          v.paper(offset));
             placeLabel(v, at, fmt::format(L"{}", number));
-            setCell(table, 0, number, fmt::format(L"{}", number));
-            setCell(table, 1, number, num(round2(p.x)));
-            setCell(table, 2, number, num(round2(p.y)));
+            table.set(0, number, fmt::format(L"{}", number));
+            table.set(1, number, num(round2(p.x)));
+            table.set(2, number, num(round2(p.y)));
         }
-        table->ApplyChanges();
+        table.apply();
     }
 }
 
@@ -280,7 +277,7 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
         return Point2D{l.X0 + L1 * m + 25 + D * m + 40, l.Ytop - Lr * m};
     };
     const double firstScale = Scale(ctx.Hs - 170.0, ctx.Ws - 100.0 - 25.0 - 40.0, D + 2 * L1, Lr).getDblScale();
-    const ScalePlan sheet = planScale(
+    const TablesPlan sheet = planTables(
         ctx.Ws, ctx.Hs, firstScale,
         [&](double m) {
             const Layout l = layoutAt(m);
@@ -290,10 +287,10 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
                                          onPaper(developmentAt(m), m, {0, 0, L1, Lr})};
         },
         [&](double m) {
-            if (!withTable) return std::vector<WantedBox>{};
+            if (!withTable) return std::vector<WantedTable>{};
             const Point2D dev = developmentAt(m);
             const double x = 17.0 * N < L1 * m ? 0.0 : -40 - R * m;
-            return std::vector<WantedBox>{{17.0 * (N + 1), 30.0, {dev.x + x, dev.y - 25}}};
+            return std::vector<WantedTable>{{N, {dev.x + x, dev.y - 25}}};
         });
     const double m = sheet.m;
     const double Dm = D * m, L1m = L1 * m;
@@ -435,7 +432,7 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
             runs.push_back({shapes[0]->GetCurve2D(), pieces[0].points.front(), nU, false, {xC, yC}, 4.0, 4.0});
             runs.push_back({shapes[3]->GetCurve2D(), pieces[3].points.front(), N - nU, false, {xC, yC - Lr}, 5.25, 5.25});
         }
-        holeTable(dev, runs, N, sheet.boxes.front());
+        holeTable(dev, runs, sheet.tables.front());
     }
     if (mode == CurveDimensionMode::Table || mode == CurveDimensionMode::Not_dim) {
         LinearDimension length = referenceDimension(2, {0, 0}, {0, Lr}, {-dev.paper(15), Lr / 2}, {{'A', 2}, {'D', 0}});

@@ -245,7 +245,7 @@ void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     // With the seam on a junction the edge rises from E; otherwise its y is counted down from E.
     const bool twoPieces = *variant == TeeSeamVariant::SeamAtBeta || *variant == TeeSeamVariant::SeamAt360MinusBeta;
     drawEdgeTable(dev, f, e, pipe.idxDimMethod, pipe.CountDims, twoPieces,
-                  sheet.tables.empty() ? std::nullopt : std::optional<Point2D>(sheet.tables.front()));
+                  sheet.tables.empty() ? TableBlocks{} : sheet.tables.front());
     finishDevelopmentView(dev);
 
     finishPartDrawing(ctx, partTexts(*record, pipe), [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);

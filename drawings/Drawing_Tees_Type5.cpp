@@ -203,7 +203,7 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
     placeConeThicknessLeader(dev, thicknessLeaderTip(dev, f, e), s, record->Material,
                              leansOver ? ShelfSide::Below : ShelfSide::Above);
     drawEdgeTable(dev, f, e, trunkPart.idxDimMethod, trunkPart.CountDims, false,
-                  sheet.tables.empty() ? std::nullopt : std::optional<Point2D>(sheet.tables.front()));
+                  sheet.tables.empty() ? TableBlocks{} : sheet.tables.front());
     finishDevelopmentView(dev);
 
     finishPartDrawing(ctx, partTexts(*record, trunkPart), [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);

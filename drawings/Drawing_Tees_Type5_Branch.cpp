@@ -239,7 +239,7 @@ void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
     placeConeThicknessLeader(dev, thicknessLeaderTip(dev, f, e), s, record->Material,
                              leansOver ? ShelfSide::Below : ShelfSide::Above);
     drawEdgeTable(dev, f, e, part.idxDimMethod, part.CountDims, false,
-                  sheet.tables.empty() ? std::nullopt : std::optional<Point2D>(sheet.tables.front()));
+                  sheet.tables.empty() ? TableBlocks{} : sheet.tables.front());
     finishDevelopmentView(dev);
 
     finishPartDrawing(ctx, partTexts(*record, part), [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);

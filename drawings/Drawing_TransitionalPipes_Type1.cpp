@@ -205,7 +205,7 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
     Layout layout = layoutAt(firstScale);
     // The table under the development, or left of it when it is the wider, where the sheet's
     // placement rule finds it room clear of every view and its dimension rows.
-    Point2D tableAt;
+    TableBlocks tableAt;
     if (p.IsDimCurves && p.CountDims >= 2) {
         // The development's rows: three heights on the left; under the base three rows centred,
         // two offset; the offset's heights on the right; above, the widths over the seam ends

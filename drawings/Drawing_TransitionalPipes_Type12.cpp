@@ -220,7 +220,7 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
     Layout layout = layoutAt(firstScale);
     // The table under the development, or left of it when it is the wider, where the sheet's
     // placement rule finds it room clear of every view and its dimension rows.
-    Point2D tableAt;
+    TableBlocks tableAt;
     if (table) {
         const bool offset = annotation == Annotation::OffsetTable;
         // The development's rows: three heights on the left, the offset's two on the right; the

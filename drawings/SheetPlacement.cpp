@@ -61,7 +61,10 @@ std::optional<std::vector<Point2D>> placeBoxes(double Ws, double Hs, const std::
     for (const PaperBox& v : views) taken.push_back(v.grown(kViewClearance));
 
     std::vector<Point2D> placed;
-    for (const WantedBox& want : boxes) {
+    for (const WantedBox& box : boxes) {
+        WantedBox want = box;
+        if (want.afterPrevious && !placed.empty())
+            want.topLeft = {placed.back().x + want.afterPrevious->x, placed.back().y + want.afterPrevious->y};
         const double w = want.width, h = want.height;
         auto boxAt = [&](double x, double y) { return PaperBox{x, y - h, x + w, y}; };
         auto clear = [&](double x, double y) {

@@ -70,9 +70,16 @@ inline constexpr double kTableClearance = 2.0;
 
 // A table to place: its size on paper and where its drawing wants its top-left corner.
 struct WantedBox {
+    WantedBox() = default;
+    WantedBox(double w, double h, Point2D at, std::optional<Point2D> after = std::nullopt)
+        : width(w), height(h), topLeft(at), afterPrevious(after) {}
+
     double width = 0.0;
     double height = 0.0;
     Point2D topLeft;
+    // Wanted at this offset from the corner of the box placed just before it, wherever that one
+    // went (a table's continuation under its block before); `topLeft` when it is the first.
+    std::optional<Point2D> afterPrevious;
 };
 
 // Steps 1 and 2 of the rule, for the boxes in order: the top-left corner each one gets, or none

@@ -77,13 +77,7 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
     for (const auto& part : t.parts) parts->AddPart(part.query<vtapi::ICurveObject>(), 1);
     joined->ApplyChanges();
 
-    auto table = v.annotations->GetTables()->AddNew(3, t.count, 1, 10.0, 17.0);
-    table->SetX(t.tableAt.x);
-    table->SetY(t.tableAt.y);
-    setCell(table, 0, 0, tr(L"№"));
-    setCell(table, 1, 0, tr(L"x, мм"));
-    setCell(table, 2, 0, tr(L"y, мм"));
-    table->ApplyChanges();
+    CoordinateTable table(v, t.tableAt, {tr(L"№"), tr(L"x, мм"), tr(L"y, мм")});
 
     auto curve = joined->GetCurve2D();
     const double step = curve->GetLength() / t.count;
@@ -97,11 +91,11 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
         const Point2D at = divisions[static_cast<size_t>(i - 1)];
         placePoint(v, at);
         placeLabel(v, movedBy(v, at, t.numberDirection(at), v.paper(t.numberDistance)), fmt::format(L"{}", i));
-        setCell(table, 0, i, fmt::format(L"{}", i));
-        setCell(table, 1, i, num(round2(at.x - t.start.x)));
-        setCell(table, 2, i, num(round2(t.start.y - at.y)));
+        table.set(0, i, fmt::format(L"{}", i));
+        table.set(1, i, num(round2(at.x - t.start.x)));
+        table.set(2, i, num(round2(t.start.y - at.y)));
     }
-    table->ApplyChanges();
+    table.apply();
 
     const Point2D o = t.start;
     placeArrow(v, o, {o.x + v.paper(12), o.y}, {o.x + v.paper(15), o.y - v.paper(1.25)}, L"x");
@@ -122,11 +116,13 @@ PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
                                const std::function<Point2D(double m)>& wantedAt) {
     auto wanted = [&](double at) {
         const Point2D origin = sheetAt(at).development, corner = wantedAt(at);
-        return std::vector<WantedBox>{{17.0 * count, 30.0, {origin.x + corner.x * at, origin.y + corner.y * at}}};
+        return std::vector<WantedTable>{{count - 1, {origin.x + corner.x * at, origin.y + corner.y * at}}};
     };
-    const ScalePlan plan = planScale(Ws, Hs, m, [&](double at) { return sheetAt(at).views; }, wanted);
-    const Point2D origin = sheetAt(plan.m).development, corner = plan.boxes.front();
-    return {plan.m, {(corner.x - origin.x) / plan.m, (corner.y - origin.y) / plan.m}};
+    const TablesPlan plan = planTables(Ws, Hs, m, [&](double at) { return sheetAt(at).views; }, wanted);
+    const Point2D origin = sheetAt(plan.m).development;
+    return {plan.m, movedBlocks(plan.tables.front(), [&](Point2D corner) {
+                return Point2D{(corner.x - origin.x) / plan.m, (corner.y - origin.y) / plan.m};
+            })};
 }
 
 }  // namespace drawing

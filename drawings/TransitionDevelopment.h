@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "drawings/CoordinateTable.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/SheetPlacement.h"
 #include "geometry/Outline.h"
@@ -59,7 +60,7 @@ struct RoundEndTable {
     std::vector<SmartPtr<vtapi::IDrawingShape>> parts;
     Point2D start;
     int count = 0;
-    Point2D tableAt;
+    TableBlocks tableAt;  // the table's blocks, in the view's mm
     double numberDistance = 4.0;  // paper mm from a point to its number
     // The direction from a division point towards its number.
     std::function<double(Point2D)> numberDirection;
@@ -72,13 +73,13 @@ struct TransitionSheet {
     std::vector<PaperBox> views;
     Point2D development;
 };
-// The views' scale and the round end's table (`count` columns of 17 mm, three rows of 10 mm) by the
-// sheet's placement rule, from the views' own scale m down: at a scale the sheet is `sheetAt(m)`
-// and the table wanted with its top-left corner at `wantedAt(m)`, in the development's mm. The
-// table's corner comes back in the development's mm too.
+// The views' scale and the round end's table (`count` columns: the header and count - 1 points)
+// by the sheet's placement rule, from the views' own scale m down: at a scale the sheet is
+// `sheetAt(m)` and the table wanted with its top-left corner at `wantedAt(m)`, in the
+// development's mm. The table's blocks come back with their corners in the development's mm too.
 struct PlacedTable {
     double m = 1.0;
-    Point2D table;
+    TableBlocks table;
 };
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
                                const std::function<TransitionSheet(double m)>& sheetAt,

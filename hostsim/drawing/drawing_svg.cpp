@@ -312,11 +312,14 @@ std::wstring dimensionText(const DrawingItem& d, double value, const std::wstrin
     return text("prefix") + diameterSign + sign + shown + unit + text("suffix");
 }
 
-// Turn of a text along a line from a to b in the picture, kept readable.
+// Turn of a text along a line from a to b in the picture, kept readable as a drafter writes it:
+// from the bottom of the sheet or from its right, so a vertical figure reads upwards (turned
+// -90°, the picture's y running down) and stands left of its line. A line within a hair of the
+// vertical counts as vertical, so that rounding never turns a figure upside down.
 double readableAngle(Point2D a, Point2D b) {
     double deg = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / kPi;
-    if (deg > 90.0) deg -= 180.0;
-    if (deg <= -90.0) deg += 180.0;
+    if (deg >= 90.0 - 1e-9) deg -= 180.0;
+    if (deg < -90.0 - 1e-9) deg += 180.0;
     return deg;
 }
 

@@ -598,4 +598,54 @@ TEST(PicturedSheet, FiguresOfDimensionsStandClearOfEveryLine) {
     }
 }
 
+
+// A figure reads from the bottom of the sheet or from its right, as a drafter writes it: along a
+// vertical size it runs upwards and stands left of its line, along a sloping one it never reads
+// upside down, whichever way round the size's points were given. One view at full size, the
+// sheet's y running up in the view and down in the picture.
+TEST(PicturedSheet, FiguresReadFromTheBottomOrTheRightOfTheSheet) {
+    hostsim::SimApplication app;
+    auto aligned = [](const SmartPtr<vtapi::IViewAnnotations>& notes, double x1, double y1, double x2, double y2) {
+        auto d = notes->GetLineDimensions()->AddNew();
+        d->SetOrientation(0);
+        d->SetX1(x1);
+        d->SetY1(y1);
+        d->SetX2(x2);
+        d->SetY2(y2);
+        d->SetX3(x2 + 20);
+        d->SetY3(y2);
+        d->ApplyChanges();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const SmartPtr<vtapi::IViewAnnotations>&)> draw;
+        std::string figure;
+        double degrees;      // the turn the figure takes in the picture
+        double lineX = NAN;  // a vertical size's line: the figure stands left of it
+    };
+    const Case cases[] = {
+        {"vertical size, points from the bottom up", [](auto& notes) { verticalSize(notes, 80, 0, 60); }, "60", -90, 80},
+        {"vertical size, points from the top down", [](auto& notes) { verticalSize(notes, 80, 60, 0); }, "60", -90, 80},
+        {"vertical size left of the shape", [](auto& notes) { verticalSize(notes, -40, 10, 55); }, "45", -90, -40},
+        {"size sloping up to the right", [&](auto& notes) { aligned(notes, 0, 0, 30, 40); }, "50", -53.13},
+        {"the same size, its points the other way round", [&](auto& notes) { aligned(notes, 30, 40, 0, 0); }, "50", -53.13},
+        {"size sloping up to the left", [&](auto& notes) { aligned(notes, 0, 0, -30, 40); }, "50", 53.13},
+        {"the same size, its points the other way round", [&](auto& notes) { aligned(notes, -30, 40, 0, 0); }, "50", 53.13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = landscapeA3(app);
+        auto view = addView(doc, 1, 150, 100);
+        c.draw(view.query<vtapi::IViewAnnotations>());
+        const std::string svg = hostsim::drawingToSvg(*drawing_test::drawingOf(doc));
+        const Picture picture = parse(svg);
+        const Text* t = picture.find(c.figure);
+        ASSERT_NE(t, nullptr) << svg;
+        EXPECT_NEAR(t->degrees, c.degrees, 0.01) << svg;
+        if (!std::isnan(c.lineX)) {
+            EXPECT_LT(t->x, 150 + c.lineX) << svg;
+        }
+    }
+}
+
 }  // namespace
