@@ -57,6 +57,8 @@ bool allFinite(std::initializer_list<double> values) {
 double degToRad(double degrees) { return degrees * kPi / 180.0; }
 double radToDeg(double radians) { return radians * 180.0 / kPi; }
 double sqr(double x) { return x * x; }
+double sinDeg(double degrees) { return std::sin(degToRad(degrees)); }
+double cosDeg(double degrees) { return std::cos(degToRad(degrees)); }
 double tanDeg(double degrees) { return std::tan(degToRad(degrees)); }
 
 double massaRound(double mass) {

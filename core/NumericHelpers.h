@@ -12,6 +12,8 @@ bool equal(double a, double b, double eps);
 double degToRad(double degrees);
 double radToDeg(double radians);
 double sqr(double x);
+double sinDeg(double degrees);
+double cosDeg(double degrees);
 double tanDeg(double degrees);
 
 // Every value a real number: no division by zero or arc function out of its domain got in.

@@ -51,3 +51,5 @@ std::wstring TesmarSystemSettings::Translate(std::wstring text) const {
 std::wstring translate(const std::wstring& text) {
     return tesmarSystemSettings ? tesmarSystemSettings->Translate(text) : text;
 }
+
+std::wstring libraryFolder() { return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring(); }

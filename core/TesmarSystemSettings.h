@@ -39,6 +39,9 @@ extern const std::wstring handlerOwner;
 // The settings of the running command; null between commands.
 extern TesmarSystemSettings* tesmarSystemSettings;
 
+// The running command's library folder (pictures, help, dictionaries); empty between commands.
+std::wstring libraryFolder();
+
 // The host's interface language code; "ru-RU" before the library is loaded.
 std::wstring GetVortanLanguage();
 

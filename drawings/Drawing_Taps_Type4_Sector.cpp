@@ -18,12 +18,10 @@ using namespace drawing;
 
 namespace {
 
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
 
 // The frustum in its side view: the large end's joint rises from A on the longest generatrix to
 // P2 on the shortest, the small end's joint falls from P1 to P3. The cone's axis is x = Ds / 2.
-struct SideView {
+struct SectorSideView {
     double h = 0.0;                     // half the apex angle
     double Ds = 0.0, X1 = 0.0;          // widths where the large end's joint meets the shortest and longest generatrix
     double thetaS = 0.0, thetaE = 0.0;  // the joints' inclinations, large end and small end
@@ -35,9 +33,9 @@ struct SideView {
 };
 
 // Every corner from the lines it lies on; none when two of them run parallel.
-std::optional<SideView> sideView(const geometry::ReducingElbowSectors& elbow, const geometry::ConicalSector& c, double s,
+std::optional<SectorSideView> sideView(const geometry::ReducingElbowSectors& elbow, const geometry::ConicalSector& c, double s,
                                  double B) {
-    SideView f;
+    SectorSideView f;
     f.h = elbow.halfAngle;
     f.Ds = c.Ds, f.X1 = c.W1, f.thetaS = c.c1, f.thetaE = c.c2, f.Lc = c.Hc;
     f.x0 = c.Ds / 2 + c.W1 / 2;
@@ -63,7 +61,7 @@ std::optional<Point2D> firstCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi
     return points.front();
 }
 
-void drawMainView(const View& v, const SideView& f) {
+void drawMainView(const View& v, const SectorSideView& f) {
     const DimOptions options{{'A', 2}, {'D', 0}};
     drawSegment(v, f.A, f.P2);
     drawSegment(v, f.P2, f.P3);
@@ -113,7 +111,7 @@ struct Section {
     double b = 0.0;
 };
 
-std::optional<Section> sectionOf(const SideView& f, Point2D onCut, double cutAngle, double xLeft, double xRight,
+std::optional<Section> sectionOf(const SectorSideView& f, Point2D onCut, double cutAngle, double xLeft, double xRight,
                                  double leftFootX, double rightFootX) {
     const double a = (xRight - xLeft) / 2;
     const auto Q = meet(onCut, cutAngle, {xLeft + a, 0}, 90);
@@ -126,7 +124,7 @@ std::optional<Section> sectionOf(const SideView& f, Point2D onCut, double cutAng
     return Section{{Q->x, f.X1 / 2}, a, std::sqrt(r * r - dx * dx)};
 }
 
-void drawTopView(const View& v, const SideView& f) {
+void drawTopView(const View& v, const SectorSideView& f) {
     const Point2D O{f.Ds / 2, f.X1 / 2};
     const double outerLeft = f.x0 - f.X1, outerRight = f.x0;
     const auto start = sectionOf(f, f.A, 180 - f.thetaS, f.P2.x, f.x0, outerLeft, outerRight);
@@ -178,7 +176,7 @@ void Drawing_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document
         tellNotBuildable();
         return;
     }
-    const SideView& f = *side;
+    const SectorSideView& f = *side;
     const DrawingContext ctx = openDrawing(document, sectors.Sheet);
     const double Wd = pattern->width, Hd = pattern->height;
     const double x0 = f.x0, X1 = f.X1, Lc = f.Lc;

@@ -25,8 +25,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
 int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
 std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {

@@ -29,8 +29,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
 
 int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 

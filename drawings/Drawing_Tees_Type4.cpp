@@ -20,8 +20,6 @@ using geometry::TeeSeamVariant;
 namespace {
 
 int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
 
 std::optional<Point2D> firstCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
     if (!a || !b) return std::nullopt;
@@ -33,13 +31,13 @@ std::optional<Point2D> firstCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi
 
 // The pipe's side view: its axis vertical, the large end's centre O at (D/2, 0), the small end at
 // y = L1; the left half-plane's trace leaves O at 180° − A, the right one's at 90° − A.
-struct SideView {
+struct Tee4SideView {
     double D, d, L1, A, a, s;
     Point2D O, P1, P2, P3, P4, Q;
 };
 
-std::optional<SideView> sideView(double D, double d, double L1, double A, double a, double s) {
-    SideView v{D, d, L1, A, a, s, {D / 2, 0}, {}, {}, {}, {}, {}};
+std::optional<Tee4SideView> sideView(double D, double d, double L1, double A, double a, double s) {
+    Tee4SideView v{D, d, L1, A, a, s, {D / 2, 0}, {}, {}, {}, {}, {}};
     const auto P1 = meet(v.O, 180 - A, {0, 0}, 90 - a);
     const auto P2 = meet({0, L1}, 0, {0, 0}, 90 - a);
     const auto P3 = meet({0, L1}, 0, {D, 0}, 90 + a);
@@ -51,7 +49,7 @@ std::optional<SideView> sideView(double D, double d, double L1, double A, double
     return v;
 }
 
-void drawMainView(const View& v, const SideView& sv, double B) {
+void drawMainView(const View& v, const Tee4SideView& sv, double B) {
     const double D = sv.D;
     auto leftCut = drawSegment(v, sv.O, sv.P1);
     drawSegment(v, sv.P1, sv.P2);
@@ -107,7 +105,7 @@ void drawMainView(const View& v, const SideView& sv, double B) {
     placeLinearDimension(v, linearDimension(2, sv.O, sv.P3, {sv.P4.x + v.paper(15), sv.L1 / 2}, options));
 }
 
-void drawTopView(const View& v, const SideView& sv, double B) {
+void drawTopView(const View& v, const Tee4SideView& sv, double B) {
     const double D = sv.D, R = D / 2;
     const Point2D C{R, R};
     drawCircle(v, C, sv.d / 2);

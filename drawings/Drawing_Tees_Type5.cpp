@@ -21,9 +21,6 @@ using geometry::TeeSeamVariant;
 namespace {
 
 int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
-double tanDeg(double a) { return std::tan(degToRad(a)); }
 
 std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
     std::vector<Point2D> found;

@@ -22,9 +22,6 @@ using geometry::TeeSeamVariant;
 namespace {
 
 int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
-double tanDeg(double a) { return std::tan(degToRad(a)); }
 
 std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
     std::vector<Point2D> found;
@@ -35,16 +32,16 @@ std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICur
 // The branch's side view in the plane of the two axes: the branch axis upright at x = Dj / 2, the
 // level of T at y = 0, the free end at y = La, the side facing the trunk on the right. The inlet's
 // plane runs from T up to P1 on the left generatrix, the joint's from T up to P2 on the right.
-struct SideView {
+struct BranchSideView {
     double Dj = 0, dp = 0, La = 0, s = 0, alpha = 0, Ar = 0, jointAngle = 0;
     Point2D T, P1, P2, A;  // A: the apex
     Point2D endLeft() const { return {Dj / 2 - dp / 2, La}; }
     Point2D endRight() const { return {Dj / 2 + dp / 2, La}; }
 };
 
-std::optional<SideView> sideView(const stParams_Tee_Type5& tee, const geometry::Tee5ConeJoint& joint, double Ar,
+std::optional<BranchSideView> sideView(const stParams_Tee_Type5& tee, const geometry::Tee5ConeJoint& joint, double Ar,
                                  double Lp) {
-    SideView v;
+    BranchSideView v;
     v.dp = tee.dp, v.s = tee.s, v.alpha = joint.beta, v.Ar = Ar;
     // T lies in the inlet's plane, eT from the trunk's axis; seen from the side the inlet's trace
     // leans by Ar, so T stands eT·cos Ar off the branch axis and eT·sin Ar below the inlet's centre.
@@ -61,7 +58,7 @@ std::optional<SideView> sideView(const stParams_Tee_Type5& tee, const geometry::
     return v;
 }
 
-void drawMainView(const View& v, const SideView& sv, double B) {
+void drawMainView(const View& v, const BranchSideView& sv, double B) {
     const double Dj = sv.Dj, La = sv.La;
     const Point2D L = sv.endLeft(), R = sv.endRight();
     auto base = drawSegment(v, sv.T, sv.P1);
@@ -126,7 +123,7 @@ void drawMainView(const View& v, const SideView& sv, double B) {
 // at `corner`, each of nine levels between giving the two points where the cone's circle there
 // meets the vertical through the trace; Tlow and Thigh end the curve, the corner stands in its
 // middle. None when a level's circle misses its vertical.
-std::optional<std::vector<Point2D>> cutCurve(const SideView& sv, Point2D Tlow, Point2D Thigh, double angle,
+std::optional<std::vector<Point2D>> cutCurve(const BranchSideView& sv, Point2D Tlow, Point2D Thigh, double angle,
                                              Point2D corner) {
     const double c = sv.Dj / 2;
     std::vector<Point2D> points(21);
@@ -145,7 +142,7 @@ std::optional<std::vector<Point2D>> cutCurve(const SideView& sv, Point2D Tlow, P
     return points;
 }
 
-void drawTopView(const View& v, const SideView& sv, double B) {
+void drawTopView(const View& v, const BranchSideView& sv, double B) {
     const double Dj = sv.Dj, c = Dj / 2;
     const Point2D C{c, c};
     drawCircle(v, C, sv.dp / 2);

@@ -11,8 +11,6 @@ namespace geometry {
 
 namespace {
 
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
 
 // The ring sector between two arcs about the apex of a sector, closed by its seam edges.
 ConeDevelopment ringSector(const ConeSector& sector, double outerRadius, double innerRadius, double psi) {

@@ -14,8 +14,6 @@ namespace {
 // To 0.01, halves away from zero, as the panel shows a size.
 double hundredths(double x) { return std::round(100.0 * x) / 100.0; }
 
-double sinDeg(double x) { return std::sin(degToRad(x)); }
-double cosDeg(double x) { return std::cos(degToRad(x)); }
 
 }  // namespace
 

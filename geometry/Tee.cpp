@@ -15,8 +15,6 @@ using Points = std::vector<Point2D>;
 
 int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
 double asinDeg(double x) { return radToDeg(std::asin(x)); }
 double acosDeg(double x) { return radToDeg(std::acos(x)); }
 double atanDeg(double x) { return radToDeg(std::atan(x)); }

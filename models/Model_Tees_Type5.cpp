@@ -17,8 +17,6 @@ namespace {
 const std::wstring kPlane1 = L"Плоскость 1";
 const std::wstring kPlane2 = L"Плоскость 2";
 
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
 
 // The joint as the parts lay it out, the branch's angle taken from the offsets as arcsin(L / Lp)
 // (the assembly stores arccos(H / Lp): the same angle for the offsets a panel allows), and the

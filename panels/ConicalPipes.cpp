@@ -15,17 +15,17 @@
 
 namespace {
 
-constexpr int kFirstCommand = 211;
-constexpr int kLastCommand = 216;
+constexpr int kConeFirstCommand = 211;
+constexpr int kConeLastCommand = 216;
 
-bool isConeCommand(int command) { return command >= kFirstCommand && command <= kLastCommand; }
+bool isConeCommand(int command) { return command >= kConeFirstCommand && command <= kConeLastCommand; }
 
-constexpr IconButton kTypeButtons[] = {{302, L"тип 1", 57363}, {303, L"тип 2", 57360}, {304, L"тип 3", 57361},
+constexpr IconButton kConeTypeButtons[] = {{302, L"тип 1", 57363}, {303, L"тип 2", 57360}, {304, L"тип 3", 57361},
                                        {305, L"тип 4", 57391}, {306, L"тип 5", 57395}, {364, L"тип 6", 57394}};
 
-const SinglePartKind kKind = {.family = L"Патрубки конические",
+const SinglePartKind kConeKind = {.family = L"Патрубки конические",
                               .typeGroupId = 301,
-                              .typeButtons = kTypeButtons,
+                              .typeButtons = kConeTypeButtons,
                               .newName = L"Патрубок конический",
                               .ids = {.typePicture = 311,
                                       .material = {.material = 312,
@@ -50,7 +50,7 @@ const SinglePartKind kKind = {.family = L"Патрубки конические"
                                       .dims = {.method = 342, .count = 343},
                                       .dimPicture = 344,
                                       .errorLink = {.row = 327, .button = 328}}};
-const SinglePartIds& kIds = kKind.ids;
+const SinglePartIds& kConeIds = kConeKind.ids;
 
 using fields::Cone1Block;
 using fields::Cone2Block;
@@ -61,7 +61,7 @@ using fields::Cone6Block;
 
 // The whole cone and the frustum have no curve to dimension and fit an A3 sheet; the cut cones'
 // developments with their coordinate tables want an A2.
-const std::tuple kTypes{
+const std::tuple kConeTypes{
     FieldType<Cone1Block>{211, &TesmarBuilder::Params_ConicalPipes_Type1, fields::kCone1Fields, {}},
     FieldType<Cone2Block>{212, &TesmarBuilder::Params_ConicalPipes_Type2, fields::kCone2Fields, {}},
     FieldType<Cone3Block>{213, &TesmarBuilder::Params_ConicalPipes_Type3, fields::kCone3Fields,
@@ -79,10 +79,6 @@ constexpr size_t kMethodCounts[] = {std::size(fields::kCone1Methods), std::size(
                                     std::size(fields::kCone3Methods), std::size(fields::kCone4Methods),
                                     std::size(fields::kCone5Methods), std::size(fields::kCone6Methods)};
 
-std::wstring libraryFolder() { return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring(); }
-
-double sinDeg(double degrees) { return std::sin(degToRad(degrees)); }
-double cosDeg(double degrees) { return std::cos(degToRad(degrees)); }
 double atanDeg(double x) { return radToDeg(std::atan(x)); }
 
 // Half the apex angle of a frustum known by its two diameters and its height.
@@ -287,14 +283,14 @@ std::wstring coneTypePicture(const std::wstring& folder, int command, int method
     if (!isConeCommand(command)) return path;
     const std::wstring type = std::to_wstring(command - 210);
     path += L"Type" + type + L"/96/";
-    if (method >= 0 && static_cast<size_t>(method) < kMethodCounts[command - kFirstCommand])
+    if (method >= 0 && static_cast<size_t>(method) < kMethodCounts[command - kConeFirstCommand])
         path += L"Cone_type_" + type + L"_var" + std::to_wstring(method + 1) + themeEnding(theme);
     return path;
 }
 
 std::wstring coneDimPicture(const std::wstring& folder, int command, int dimMethod, vtapi::vtThemeEnum theme) {
     const std::wstring prefix = folder + L"/Images/Dim_Params/";
-    if (command < 213 || command > kLastCommand) return prefix + L"Not_Image/96/Not_Image.bmp";
+    if (command < 213 || command > kConeLastCommand) return prefix + L"Not_Image/96/Not_Image.bmp";
     std::wstring path = prefix + L"Cone/Type" + std::to_wstring(command - 210) + L"/96/";
     if (dimMethod == 0) path += L"Table" + themeEnding(theme);
     if (dimMethod == 1) path += L"Not_dim" + themeEnding(theme);
@@ -309,7 +305,7 @@ void openConicalPipesPanel(TesmarBuilder& record, int command, bool isEditMode) 
 }
 
 ConicalPipes::ConicalPipes(bool isEditMode, int command, TesmarBuilder* record)
-    : ShellPanel(*this, kKind, kTypes, isEditMode, command, record) {}
+    : ShellPanel(*this, kConeKind, kConeTypes, isEditMode, command, record) {}
 
 // ---- Helpers.
 
@@ -318,7 +314,7 @@ std::wstring ConicalPipes::GetPathSlideParams(int command, vtapi::vtThemeEnum th
 }
 
 std::wstring ConicalPipes::GetPathDimSlide(int command, vtapi::vtThemeEnum theme) {
-    const int dimMethod = indexOfTranslated(Shell.controls().listText(kIds.dims.method), kDimMethodsTableOnly);
+    const int dimMethod = indexOfTranslated(Shell.controls().listText(kConeIds.dims.method), kDimMethodsTableOnly);
     return coneDimPicture(libraryFolder(), command, dimMethod, theme);
 }
 
@@ -326,7 +322,7 @@ ConeEntries ConicalPipes::readEntries(int command) const {
     ConeEntries e;
     e.command = command;
     e.method = Shell.methodOf(command);
-    e.s = Shell.controls().value(kIds.material.thickness);
+    e.s = Shell.controls().value(kConeIds.material.thickness);
     switch (command) {
     case 211: {
         const auto p = Shell.read<Cone1Block>();

@@ -14,23 +14,23 @@
 
 namespace {
 
-constexpr int kFirstCommand = 201;
-constexpr int kLastCommand = 205;
+constexpr int kCylinderFirstCommand = 201;
+constexpr int kCylinderLastCommand = 205;
 
-bool isCylinderCommand(int command) { return command >= kFirstCommand && command <= kLastCommand; }
+bool isCylinderCommand(int command) { return command >= kCylinderFirstCommand && command <= kCylinderLastCommand; }
 // Types 2-5 have a development curve to dimension; the straight pipe has none.
-bool hasCurveDimensions(int command) { return command >= 202 && command <= kLastCommand; }
+bool hasCurveDimensions(int command) { return command >= 202 && command <= kCylinderLastCommand; }
 
-constexpr IconButton kTypeButtons[] = {
+constexpr IconButton kCylinderTypeButtons[] = {
     {321, L"тип 1", 57364}, {322, L"тип 2", 57365}, {323, L"тип 3", 57366}, {324, L"тип 4", 57392},
     {325, L"тип 5", 57393}};
 
-const SinglePartKind kKind = {.family = L"Патрубки цилиндрические",
+const SinglePartKind kCylinderKind = {.family = L"Патрубки цилиндрические",
                               .typeGroupId = 320,
-                              .typeButtons = kTypeButtons,
+                              .typeButtons = kCylinderTypeButtons,
                               .newName = L"Патрубок цилиндрический",
                               .ids = {}};  // the ids every common block takes by default
-const SinglePartIds& kIds = kKind.ids;
+const SinglePartIds& kCylinderIds = kCylinderKind.ids;
 
 using fields::C1Block;
 using fields::C2Block;
@@ -38,7 +38,7 @@ using fields::C3Block;
 using fields::C4Block;
 using fields::C5Block;
 
-const std::tuple kTypes{
+const std::tuple kCylinderTypes{
     FieldType<C1Block>{201, &TesmarBuilder::Params_CylindricalPipes_Type1, fields::kCylinder1Fields, {}},
     FieldType<C2Block>{202, &TesmarBuilder::Params_CylindricalPipes_Type2, fields::kCylinder2Fields, kDimMethodsFull},
     FieldType<C3Block>{203, &TesmarBuilder::Params_CylindricalPipes_Type3, fields::kCylinder3Fields, kDimMethodsFull},
@@ -47,8 +47,6 @@ const std::tuple kTypes{
                        kDimMethodsNoAuxLine},
     FieldType<C5Block>{205, &TesmarBuilder::Params_CylindricalPipes_Type5, fields::kCylinder5Fields, kDimMethodsFull},
 };
-
-std::wstring libraryFolder() { return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring(); }
 
 }  // namespace
 
@@ -167,7 +165,7 @@ void openCylindricalPipesPanel(TesmarBuilder& record, int command, bool isEditMo
 }
 
 CylindricalPipes::CylindricalPipes(bool isEditMode, int command, TesmarBuilder* record)
-    : ShellPanel(*this, kKind, kTypes, isEditMode, command, record) {}
+    : ShellPanel(*this, kCylinderKind, kCylinderTypes, isEditMode, command, record) {}
 
 // ---- Helpers.
 
@@ -177,19 +175,19 @@ std::wstring CylindricalPipes::GetPathSlideParams(int command, vtapi::vtThemeEnu
 }
 
 std::wstring CylindricalPipes::GetPathDimSlide(int command, vtapi::vtThemeEnum theme) {
-    const int dimMethod = indexOfTranslated(Shell.controls().listText(kIds.dims.method), kDimMethodsFull);
+    const int dimMethod = indexOfTranslated(Shell.controls().listText(kCylinderIds.dims.method), kDimMethodsFull);
     return cylinderDimPicture(libraryFolder(), command, dimMethod, theme);
 }
 
 double CylindricalPipes::bendRadius(int command) const {
-    return shellBendRadius(Shell.controls(), Shell.diameterOf(command), kIds.material);
+    return shellBendRadius(Shell.controls(), Shell.diameterOf(command), kCylinderIds.material);
 }
 
 CylinderEntries CylindricalPipes::readEntries() const {
     CylinderEntries e;
     e.command = Shell.command();
     e.method = Shell.methodOf(e.command);
-    e.s = Shell.controls().value(kIds.material.thickness);
+    e.s = Shell.controls().value(kCylinderIds.material.thickness);
     switch (e.command) {
     case 201: {
         const auto p = Shell.read<C1Block>();

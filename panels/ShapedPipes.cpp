@@ -17,17 +17,17 @@ using fields::FlatOvalBlock;
 using fields::PolygonBlock;
 using fields::RectBlock;
 
-constexpr IconButton kTypeButtons[] = {
+constexpr IconButton kShapedTypeButtons[] = {
     {302, L"Патрубок прямоугольный", 57379}, {303, L"Патрубок многоугольный", 57380},
     {304, L"Патрубок плоскоовальный", 57388}};
 // Each type's own name, which its button gives the part anew.
 constexpr const wchar_t* kTypeNames[] = {L"Патрубок прямоугольный", L"Патрубок многоугольный",
                                          L"Патрубок плоскоовальный"};
 
-const SinglePartKind kKind = {
+const SinglePartKind kShapedKind = {
     .family = L"Патрубки фасонные",
     .typeGroupId = 301,
-    .typeButtons = kTypeButtons,
+    .typeButtons = kShapedTypeButtons,
     .typeNames = kTypeNames,
     .ids = {.typePicture = 313,
             .material = {314, 315, 317, 318, 319, 320, 321},
@@ -41,13 +41,11 @@ const SinglePartKind kKind = {
     .drawingPage = L"Линии сгибов",
 };
 
-const std::tuple kTypes{
+const std::tuple kShapedTypes{
     FieldType<RectBlock>{231, &TesmarBuilder::Params_ShapedPipes_Rect, fields::kRectFields, {}},
     FieldType<PolygonBlock>{232, &TesmarBuilder::Params_ShapedPipes_Polygon, fields::kPolygonFields, {}},
     FieldType<FlatOvalBlock>{233, &TesmarBuilder::Params_ShapedPipes_FlatOval, fields::kFlatOvalFields, {}},
 };
-
-std::wstring libraryFolder() { return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring(); }
 
 // The end cuts' rise across a section `across` wide must leave 0.1 mm of wall at the short side.
 bool cutsLeaveWall(const ShapedEntries& e, double across) {
@@ -141,7 +139,7 @@ void openShapedPipesPanel(TesmarBuilder& record, int command, bool isEditMode) {
 }
 
 ShapedPipes::ShapedPipes(bool isEditMode, int command, TesmarBuilder* record)
-    : ShellPanel(*this, kKind, kTypes, isEditMode, command, record) {}
+    : ShellPanel(*this, kShapedKind, kShapedTypes, isEditMode, command, record) {}
 
 // ---- Helpers.
 
@@ -153,7 +151,7 @@ ShapedEntries ShapedPipes::readEntries(int command) const {
     ShapedEntries e;
     e.command = command;
     e.method = Shell.methodOf(command);
-    e.s = Shell.controls().value(kKind.ids.material.thickness);
+    e.s = Shell.controls().value(kShapedKind.ids.material.thickness);
     switch (command) {
     case 231: {
         const auto p = Shell.read<RectBlock>();

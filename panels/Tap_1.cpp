@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr int kCommand = 271;
+constexpr int kElbow1Command = 271;
 
 using fields::Elbow1Block;
 
-const auto kPieces = elbowPieces<Elbow1Block, stParams_SubPart>(349, 352, {{{344, 345}, {361, 363}, {362, 364}}},
+const auto kElbow1Pieces = elbowPieces<Elbow1Block, stParams_SubPart>(349, 352, {{{344, 345}, {361, 363}, {362, 364}}},
                                                                    kDimMethodsFull);
 
 // Each piece shows its cut angle, the elbow's diameter and its height along the outer side.
@@ -42,12 +42,12 @@ void showPiece(const PanelControls& controls, const Elbow1Block& e, ElbowPiece p
     }
 }
 
-const ElbowKind<Elbow1Block, stParams_SubPart> kKind = {
-    .shell = {.command = kCommand,
+const ElbowKind<Elbow1Block, stParams_SubPart> kElbow1Kind = {
+    .shell = {.command = kElbow1Command,
               .record = &TesmarBuilder::Params_Taps_Type1,
               .rows = fields::kElbow1Fields,
               .components = {.partList = 305, .wholeItem = L"Отвод", .designation = 340, .name = 341,
-                             .parts = kPieces, .documents = {337, 338, 339}, .dimPicture = 346},
+                             .parts = kElbow1Pieces, .documents = {337, 338, 339}, .dimPicture = 346},
               .material = MaterialIds{329, 330, 332, 333, 334, 335, 336},
               .typePicture = 328,
               .errorLink = {347, 348},
@@ -89,4 +89,4 @@ void openElbow1Panel(TesmarBuilder& record, int command, bool isEditMode) {
     panel.CreatePropertyPanel();
 }
 
-Tap_1::Tap_1(bool isEditMode, int command, TesmarBuilder* record) : Panel(kKind, isEditMode, command, record) {}
+Tap_1::Tap_1(bool isEditMode, int command, TesmarBuilder* record) : Panel(kElbow1Kind, isEditMode, command, record) {}

@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr int kCommand = 272;
+constexpr int kElbow2Command = 272;
 
 using fields::Elbow2Block;
 using fields::ShapedSector;
 
-const auto kPieces = elbowPieces<Elbow2Block, ShapedSector>(398, 402);
+const auto kElbow2Pieces = elbowPieces<Elbow2Block, ShapedSector>(398, 402);
 
 // Each piece shows the elbow's section, its cut angles and its height along the outer side.
 void showPiece(const PanelControls& controls, const Elbow2Block& e, ElbowPiece piece) {
@@ -29,12 +29,12 @@ void showPiece(const PanelControls& controls, const Elbow2Block& e, ElbowPiece p
     showBox(controls, boxes.Z, e.Z);
 }
 
-const ElbowKind<Elbow2Block, ShapedSector> kKind = {
-    .shell = {.command = kCommand,
+const ElbowKind<Elbow2Block, ShapedSector> kElbow2Kind = {
+    .shell = {.command = kElbow2Command,
               .record = &TesmarBuilder::Params_Taps_Type2,
               .rows = fields::kElbow2Fields,
               .components = {.partList = 365, .wholeItem = L"Отвод", .designation = 397, .name = 401,
-                             .parts = kPieces, .documents = {337, 338, 339}},
+                             .parts = kElbow2Pieces, .documents = {337, 338, 339}},
               .material = MaterialIds{329, 330, 332, 333, 334, 335, 336},
               .typePicture = 328,
               .errorLink = {347, 348},
@@ -64,4 +64,4 @@ void openElbow2Panel(TesmarBuilder& record, int command, bool isEditMode) {
     panel.CreatePropertyPanel();
 }
 
-Tap_2::Tap_2(bool isEditMode, int command, TesmarBuilder* record) : Panel(kKind, isEditMode, command, record) {}
+Tap_2::Tap_2(bool isEditMode, int command, TesmarBuilder* record) : Panel(kElbow2Kind, isEditMode, command, record) {}

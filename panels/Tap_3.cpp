@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr int kCommand = 273;
+constexpr int kElbow3Command = 273;
 
 using fields::Elbow3Block;
 using fields::ShapedSector;
 
-const auto kPieces = elbowPieces<Elbow3Block, ShapedSector>(451, 455);
+const auto kElbow3Pieces = elbowPieces<Elbow3Block, ShapedSector>(451, 455);
 
 // Each piece shows both radii as the elbow's boxes hold them (the method shows one), the corner
 // radius, the number of faces, its cut angles and its height along the outer side.
@@ -32,12 +32,12 @@ void showPiece(const PanelControls& controls, const Elbow3Block& e, ElbowPiece p
     if (auto faces = controls.get<vtapi::INumericEditControl>(boxes.n)) faces->SetIntValue(e.n);
 }
 
-const ElbowKind<Elbow3Block, ShapedSector> kKind = {
-    .shell = {.command = kCommand,
+const ElbowKind<Elbow3Block, ShapedSector> kElbow3Kind = {
+    .shell = {.command = kElbow3Command,
               .record = &TesmarBuilder::Params_Taps_Type3,
               .rows = fields::kElbow3Fields,
               .components = {.partList = 417, .wholeItem = L"Отвод", .designation = 450, .name = 454,
-                             .parts = kPieces, .documents = {337, 338, 339}},
+                             .parts = kElbow3Pieces, .documents = {337, 338, 339}},
               .material = MaterialIds{329, 330, 332, 333, 334, 335, 336},
               .typePicture = 328,
               .errorLink = {347, 348},
@@ -76,4 +76,4 @@ void openElbow3Panel(TesmarBuilder& record, int command, bool isEditMode) {
     panel.CreatePropertyPanel();
 }
 
-Tap_3::Tap_3(bool isEditMode, int command, TesmarBuilder* record) : Panel(kKind, isEditMode, command, record) {}
+Tap_3::Tap_3(bool isEditMode, int command, TesmarBuilder* record) : Panel(kElbow3Kind, isEditMode, command, record) {}

@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr int kCommand = 274;
+constexpr int kElbow4Command = 274;
 
 using fields::Elbow4Block;
 
 // The pieces in the order of the part list. The sectors repeat, one part file each, and keep their
 // designations and names in the grid; their block keeps lists, which the panel fills itself.
-const PartPage<Elbow4Block, stParams_SubPart> kPieces[] = {
+const PartPage<Elbow4Block, stParams_SubPart> kElbow4Pieces[] = {
     {.block = &Elbow4Block::Half_Sector_1, .item = L"Полусектор цилиндрический поз.1", .newName = L"Полусектор 1",
      .subPartType = 1, .designation = 341, .name = 344, .sheet = {361, 362, 363, 364, 365, 366, 367, 368, 369},
      .dims = {352, 355}, .dimMethods = kDimMethodsFull},
@@ -35,7 +35,7 @@ const PartPage<Elbow4Block, stParams_SubPart> kPieces[] = {
     {.item = L"Сектор конический поз.3", .subPartType = -1, .sheet = {379, 380, 381, 382, 383, 384, 385, 386, 387},
      .formatIndex = 2, .dims = {354, 357}, .dimMethods = kDimMethodsTableOnly},
 };
-const PartPage<Elbow4Block, stParams_SubPart>& kSectorPage = kPieces[2];
+const PartPage<Elbow4Block, stParams_SubPart>& kSectorPage = kElbow4Pieces[2];
 
 // Grid columns.
 enum Column { kNumber, kDesignation, kName, kSmallEnd, kLargeEnd, kAngleTowards2, kAngleTowards1, kColumns };
@@ -151,12 +151,12 @@ void handOverSectors(const PanelControls& controls, Elbow4Block& record) {
     sectors.CountDims = controls.intValue(kSectorPage.dims.count);
 }
 
-const ElbowKind<Elbow4Block, stParams_SubPart> kKind = {
-    .shell = {.command = kCommand,
+const ElbowKind<Elbow4Block, stParams_SubPart> kElbow4Kind = {
+    .shell = {.command = kElbow4Command,
               .record = &TesmarBuilder::Params_Taps_Type4,
               .rows = fields::kElbow4Fields,
               .components = {.partList = 301, .wholeItem = L"Отвод", .designation = 340, .name = 343,
-                             .parts = kPieces, .documents = {337, 338, 339}, .dimPicture = 358,
+                             .parts = kElbow4Pieces, .documents = {337, 338, 339}, .dimPicture = 358,
                              .repeated = RepeatedPart<Elbow4Block>{
                                  .typesAbove = 2, .newCount = 3, .newName = L"Сектор",
                                  .files = [](Elbow4Block& r) -> std::vector<std::wstring>& {
@@ -217,4 +217,4 @@ void openElbow4Panel(TesmarBuilder& record, int command, bool isEditMode) {
     panel.CreatePropertyPanel();
 }
 
-Tap_4::Tap_4(bool isEditMode, int command, TesmarBuilder* record) : Panel(kKind, isEditMode, command, record) {}
+Tap_4::Tap_4(bool isEditMode, int command, TesmarBuilder* record) : Panel(kElbow4Kind, isEditMode, command, record) {}

@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr int kCommand = 251;
+constexpr int kTee1Command = 251;
 
 using fields::Tee1Block;
 
 // The pipes in the order of the current-part list; each part file carries its type variable.
-const PartPage<Tee1Block, stParams_SubPart> kPipes[] = {
+const PartPage<Tee1Block, stParams_SubPart> kTee1Pipes[] = {
     {.block = &Tee1Block::Central_Pipe, .item = L"Патрубок центральный", .newName = L"Патрубок центральный",
      .subPartType = 1, .designation = 338, .name = 342, .sheet = {360, 361, 362, 363, 364, 365, 366, 367, 368},
      .dims = {351, 354}, .dimMethods = kDimMethodsNoAuxLine},
@@ -31,11 +31,11 @@ const PartPage<Tee1Block, stParams_SubPart> kPipes[] = {
      .dimMethods = kDimMethodsNoAuxLine},
 };
 
-const MultiPartKind<Tee1Block, stParams_SubPart> kKind = {
-    .command = kCommand,
+const MultiPartKind<Tee1Block, stParams_SubPart> kTee1Kind = {
+    .command = kTee1Command,
     .record = &TesmarBuilder::Params_Tee_Type1,
     .rows = fields::kTee1Fields,
-    .components = {.partList = 301, .wholeItem = L"Тройник", .designation = 337, .name = 341, .parts = kPipes,
+    .components = {.partList = 301, .wholeItem = L"Тройник", .designation = 337, .name = 341, .parts = kTee1Pipes,
                    .documents = {334, 335, 336}, .dimPicture = 357},
     .material = MaterialIds{326, 327, 329, 330, 331, 332, 333},
     .typePicture = 325,
@@ -95,7 +95,7 @@ std::wstring tee1DimPicture(const std::wstring& folder, int part, int dimMethod,
 
 namespace {
 
-const TeeRules<stParams_Tee_Type1> kRules = {
+const TeeRules<stParams_Tee_Type1> kTee1Rules = {
     .check = checkTee1,
     .typePicture = [](const std::wstring& folder, int part, int, vtapi::vtThemeEnum theme) {
         return tee1TypePicture(folder, part, theme);
@@ -111,11 +111,11 @@ void openTee1Panel(TesmarBuilder& record, int command, bool isEditMode) {
 }
 
 Tee_1::Tee_1(bool isEditMode, int command, TesmarBuilder* record)
-    : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}
+    : TeePanel(*this, kTee1Kind, kTee1Rules, isEditMode, command, record) {}
 
 stParams_Tee_Type1 Tee_1::readEntries() const {
     stParams_Tee_Type1 entries = Shell.read();
-    entries.s = Shell.controls().value(kKind.material->thickness);
+    entries.s = Shell.controls().value(kTee1Kind.material->thickness);
     return entries;
 }
 

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr int kCommand = 252;
+constexpr int kTee2Command = 252;
 
 using fields::Tee2Block;
 
 // The pipes in the order of the current-part list; pipe n's part file carries the type variable n.
-const PartPage<Tee2Block, stParams_SubPart> kPipes[] = {
+const PartPage<Tee2Block, stParams_SubPart> kTee2Pipes[] = {
     {.block = &Tee2Block::Pipe_1, .item = L"Патрубок 1", .newName = L"Патрубок", .subPartType = 1,
      .designation = 331, .name = 335, .sheet = {353, 354, 355, 356, 357, 358, 359, 360, 361}, .dims = {344, 347},
      .dimMethods = kDimMethodsNoAuxLine},
@@ -26,11 +26,11 @@ const PartPage<Tee2Block, stParams_SubPart> kPipes[] = {
      .dimMethods = kDimMethodsNoAuxLine},
 };
 
-const MultiPartKind<Tee2Block, stParams_SubPart> kKind = {
-    .command = kCommand,
+const MultiPartKind<Tee2Block, stParams_SubPart> kTee2Kind = {
+    .command = kTee2Command,
     .record = &TesmarBuilder::Params_Tee_Type2,
     .rows = fields::kTee2Fields,
-    .components = {.partList = 301, .wholeItem = L"Тройник", .designation = 330, .name = 334, .parts = kPipes,
+    .components = {.partList = 301, .wholeItem = L"Тройник", .designation = 330, .name = 334, .parts = kTee2Pipes,
                    .documents = {327, 328, 329}, .dimPicture = 350},
     .material = MaterialIds{319, 320, 322, 323, 324, 325, 326},
     .typePicture = 318,
@@ -74,7 +74,7 @@ std::wstring tee2DimPicture(const std::wstring& folder, int part, int dimMethod,
 
 namespace {
 
-const TeeRules<stParams_Tee_Type2> kRules = {
+const TeeRules<stParams_Tee_Type2> kTee2Rules = {
     .check = checkTee2,
     .typePicture = [](const std::wstring& folder, int part, int, vtapi::vtThemeEnum theme) {
         return tee2TypePicture(folder, part, theme);
@@ -90,11 +90,11 @@ void openTee2Panel(TesmarBuilder& record, int command, bool isEditMode) {
 }
 
 Tee_2::Tee_2(bool isEditMode, int command, TesmarBuilder* record)
-    : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}
+    : TeePanel(*this, kTee2Kind, kTee2Rules, isEditMode, command, record) {}
 
 stParams_Tee_Type2 Tee_2::readEntries() const {
     stParams_Tee_Type2 entries = Shell.read();
-    entries.s = Shell.controls().value(kKind.material->thickness);
+    entries.s = Shell.controls().value(kTee2Kind.material->thickness);
     return entries;
 }
 

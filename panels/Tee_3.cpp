@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr int kCommand = 253;
+constexpr int kTee3Command = 253;
 
 using fields::Tee3Block;
 using Pipe = stParams_Tee_Pipe_Type3;
 
 // The branch pipe's part file carries the type variable 1, the main pipe's 2. Each is cut from a
 // sheet of its own, which its automatic k follows with its own diameter.
-const PartPage<Tee3Block, Pipe> kPipes[] = {
+const PartPage<Tee3Block, Pipe> kTee3Pipes[] = {
     {.block = &Tee3Block::BranchPipe, .item = L"Патрубок", .newName = L"Патрубок", .subPartType = 1,
      .designation = 340, .name = 343, .sheet = {356, 357, 358, 359, 360, 361, 362, 363, 364}, .dims = {349, 351},
      .dimMethods = kDimMethodsFull, .material = MaterialIds{320, 321, 326, 328, 330, 332, 334},
@@ -32,11 +32,11 @@ const PartPage<Tee3Block, Pipe> kPipes[] = {
      .materialKeyPrefix = L"Pipe_", .diameter = 305},
 };
 
-const MultiPartKind<Tee3Block, Pipe> kKind = {
-    .command = kCommand,
+const MultiPartKind<Tee3Block, Pipe> kTee3Kind = {
+    .command = kTee3Command,
     .record = &TesmarBuilder::Params_Tee_Type3,
     .rows = fields::kTee3Fields,
-    .components = {.partList = 301, .wholeItem = L"Тройник", .designation = 339, .name = 342, .parts = kPipes,
+    .components = {.partList = 301, .wholeItem = L"Тройник", .designation = 339, .name = 342, .parts = kTee3Pipes,
                    .documents = {336, 337, 338}, .dimPicture = 353},
     .typePicture = 319,
     .errorLink = {354, 355},
@@ -120,7 +120,7 @@ std::wstring tee3DimPicture(const std::wstring& folder, int part, int dimMethod,
 
 namespace {
 
-const TeeRules<stParams_Tee_Type3> kRules = {
+const TeeRules<stParams_Tee_Type3> kTee3Rules = {
     .check = checkTee3,
     .typePicture = tee3TypePicture,
     .dimPicture = tee3DimPicture,
@@ -134,13 +134,13 @@ void openTee3Panel(TesmarBuilder& record, int command, bool isEditMode) {
 }
 
 Tee_3::Tee_3(bool isEditMode, int command, TesmarBuilder* record)
-    : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}
+    : TeePanel(*this, kTee3Kind, kTee3Rules, isEditMode, command, record) {}
 
 stParams_Tee_Type3 Tee_3::readEntries() const {
     stParams_Tee_Type3 entries = Shell.read();
     entries.idxIsp = Shell.method();
-    entries.BranchPipe.s = Shell.controls().value(kPipes[0].material->thickness);
-    entries.Pipe.s = Shell.controls().value(kPipes[1].material->thickness);
+    entries.BranchPipe.s = Shell.controls().value(kTee3Pipes[0].material->thickness);
+    entries.Pipe.s = Shell.controls().value(kTee3Pipes[1].material->thickness);
     return entries;
 }
 

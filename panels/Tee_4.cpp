@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr int kCommand = 254;
+constexpr int kTee4Command = 254;
 
 using fields::Tee4Block;
 
 // Both pipes' developments are cone sectors: only a table describes their curves.
-const PartPage<Tee4Block, stParams_SubPart> kPipes[] = {
+const PartPage<Tee4Block, stParams_SubPart> kTee4Pipes[] = {
     {.block = &Tee4Block::Left_Pipe, .item = L"Патрубок левый", .newName = L"Патрубок левый", .subPartType = 1,
      .designation = 336, .name = 339, .sheet = {352, 353, 354, 355, 356, 357, 358, 359, 360}, .formatIndex = 2,
      .dims = {345, 347}, .dimMethods = kDimMethodsTableOnly, .dimCountMin = 9},
@@ -28,11 +28,11 @@ const PartPage<Tee4Block, stParams_SubPart> kPipes[] = {
      .dims = {346, 348}, .dimMethods = kDimMethodsTableOnly, .dimCountMin = 9},
 };
 
-const MultiPartKind<Tee4Block, stParams_SubPart> kKind = {
-    .command = kCommand,
+const MultiPartKind<Tee4Block, stParams_SubPart> kTee4Kind = {
+    .command = kTee4Command,
     .record = &TesmarBuilder::Params_Tee_Type4,
     .rows = fields::kTee4Fields,
-    .components = {.partList = 301, .wholeItem = L"Тройник", .designation = 335, .name = 338, .parts = kPipes,
+    .components = {.partList = 301, .wholeItem = L"Тройник", .designation = 335, .name = 338, .parts = kTee4Pipes,
                    .documents = {332, 333, 334}, .dimPicture = 349},
     .material = MaterialIds{324, 325, 327, 328, 329, 330, 331},
     .typePicture = 323,
@@ -115,7 +115,7 @@ std::wstring tee4DimPicture(const std::wstring& folder, int part, int dimMethod,
 
 namespace {
 
-const TeeRules<stParams_Tee_Type4> kRules = {
+const TeeRules<stParams_Tee_Type4> kTee4Rules = {
     .check = checkTee4,
     .typePicture = tee4TypePicture,
     .dimPicture = tee4DimPicture,
@@ -129,12 +129,12 @@ void openTee4Panel(TesmarBuilder& record, int command, bool isEditMode) {
 }
 
 Tee_4::Tee_4(bool isEditMode, int command, TesmarBuilder* record)
-    : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}
+    : TeePanel(*this, kTee4Kind, kTee4Rules, isEditMode, command, record) {}
 
 stParams_Tee_Type4 Tee_4::readEntries() const {
     stParams_Tee_Type4 entries = Shell.read();
     entries.idxSposobBuild = Shell.method();
-    entries.s = Shell.controls().value(kKind.material->thickness);
+    entries.s = Shell.controls().value(kTee4Kind.material->thickness);
     return entries;
 }
 
@@ -152,7 +152,7 @@ void Tee_4::showPipeValues(int part) {
 
 void Tee_4::afterChange(int id, int part) {
     static const int apexes[] = {fields::kTee4LeftApexBox, fields::kTee4RightApexBox};
-    if (id == kKind.material->thickness && part >= 0 && part <= 1)
+    if (id == kTee4Kind.material->thickness && part >= 0 && part <= 1)
         showValue(apexes[part], toHundredths(tee4ApexAngle(readEntries())));
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kCommand = 255;
+constexpr int kTee5Command = 255;
 
 using fields::Tee5Block;
 
@@ -30,8 +30,8 @@ const PartPage<Tee5Block, stParams_SubPart> kParts[] = {
      .dims = {349, 351}, .dimMethods = kDimMethodsTableOnly, .dimCountMin = 9},
 };
 
-const MultiPartKind<Tee5Block, stParams_SubPart> kKind = {
-    .command = kCommand,
+const MultiPartKind<Tee5Block, stParams_SubPart> kTee5Kind = {
+    .command = kTee5Command,
     .record = &TesmarBuilder::Params_Tee_Type5,
     .rows = fields::kTee5Fields,
     .components = {.partList = 301, .wholeItem = L"Тройник", .designation = 338, .name = 341, .parts = kParts,
@@ -171,7 +171,7 @@ std::wstring tee5DimPicture(const std::wstring& folder, int part, int dimMethod,
 namespace {
 
 // The joint is judged with the host's line intersections.
-const TeeRules<stParams_Tee_Type5> kRules = {
+const TeeRules<stParams_Tee_Type5> kTee5Rules = {
     .check = [](const stParams_Tee_Type5& entries) {
         return checkTee5(entries, vortanAppl ? vortanAppl->GetPlaneGeometry() : nullptr);
     },
@@ -187,12 +187,12 @@ void openTee5Panel(TesmarBuilder& record, int command, bool isEditMode) {
 }
 
 Tee_5::Tee_5(bool isEditMode, int command, TesmarBuilder* record)
-    : TeePanel(*this, kKind, kRules, isEditMode, command, record) {}
+    : TeePanel(*this, kTee5Kind, kTee5Rules, isEditMode, command, record) {}
 
 stParams_Tee_Type5 Tee_5::readEntries() const {
     stParams_Tee_Type5 entries = Shell.read();
     entries.idxSposobBuild = Shell.method();
-    entries.s = Shell.controls().value(kKind.material->thickness);
+    entries.s = Shell.controls().value(kTee5Kind.material->thickness);
     return entries;
 }
 
@@ -222,7 +222,7 @@ void Tee_5::showPartValues(int part, bool withCopies) {
 void Tee_5::showPipeValues(int part) { showPartValues(part, true); }
 
 void Tee_5::afterChange(int id, int part) {
-    if (id == kKind.material->thickness) showPartValues(part, false);
+    if (id == kTee5Kind.material->thickness) showPartValues(part, false);
 }
 
 double Tee_5::bendRadius() {

@@ -16,12 +16,12 @@ namespace {
 
 using fields::TransitionBlock;
 
-constexpr IconButton kTypeButtons[] = {{330, L"тип 1", 57378}, {331, L"тип 2", 57400}};
+constexpr IconButton kTransitionTypeButtons[] = {{330, L"тип 1", 57378}, {331, L"тип 2", 57400}};
 
-const SinglePartKind kKind = {
+const SinglePartKind kTransitionKind = {
     .family = L"Патрубки переходные",
     .typeGroupId = 329,
-    .typeButtons = kTypeButtons,
+    .typeButtons = kTransitionTypeButtons,
     .newName = L"Патрубок переходный",
     .ids = {.typePicture = 308,
             .material = {309, 310, 312, 313, 314, 315, 316},
@@ -35,15 +35,13 @@ const SinglePartKind kKind = {
 };
 
 // 223 shows 221's boxes, starting from its own larger round end.
-const std::tuple kTypes{
+const std::tuple kTransitionTypes{
     FieldType<TransitionBlock>{.command = 221,
                                .block = &TesmarBuilder::Params_TransitionalPipes_Type1,
                                .rows = fields::kTransitionFields,
                                .twinCommand = 223,
                                .twinRows = fields::kEnclosingTransitionFields},
 };
-
-std::wstring libraryFolder() { return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring(); }
 
 }  // namespace
 
@@ -90,7 +88,7 @@ void openTransitionalPipes1Panel(TesmarBuilder& record, int command, bool isEdit
 }
 
 TransitionalPipes_Type1::TransitionalPipes_Type1(bool isEditMode, int command, TesmarBuilder* record)
-    : ShellPanel(*this, kKind, kTypes, isEditMode, command, record) {}
+    : ShellPanel(*this, kTransitionKind, kTransitionTypes, isEditMode, command, record) {}
 
 // ---- Events.
 
@@ -113,7 +111,7 @@ std::wstring TransitionalPipes_Type1::GetPathSlideParams(int command, vtapi::vtT
 
 stParams_TransitionalPipes_Type1 TransitionalPipes_Type1::readEntries() const {
     stParams_TransitionalPipes_Type1 entries = Shell.read<TransitionBlock>();
-    entries.s = Shell.controls().value(kKind.ids.material.thickness);
+    entries.s = Shell.controls().value(kTransitionKind.ids.material.thickness);
     return entries;
 }
 

@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr int kCommand = 222;
+constexpr int kOffsetCommand = 222;
 
 using fields::OffsetBlock;
 
 // The pipes in the order of the current-part list; each part file carries its type variable
 // (left 1, right 2, transition 3).
-const PartPage<OffsetBlock, stParams_SubPart> kPipes[] = {
+const PartPage<OffsetBlock, stParams_SubPart> kOffsetPipes[] = {
     {.block = &OffsetBlock::LeftPipe, .item = L"Патрубок левый", .newName = L"Патрубок левый", .subPartType = 1,
      .designation = 338, .name = 342, .sheet = {360, 361, 362, 363, 364, 365, 366, 367, 368}, .dims = {351, 354},
      .dimMethods = kDimMethodsFull},
@@ -31,18 +31,16 @@ const PartPage<OffsetBlock, stParams_SubPart> kPipes[] = {
      .dimMethods = kDimMethodsFull},
 };
 
-const MultiPartKind<OffsetBlock, stParams_SubPart> kKind = {
-    .command = kCommand,
+const MultiPartKind<OffsetBlock, stParams_SubPart> kOffsetKind = {
+    .command = kOffsetCommand,
     .record = &TesmarBuilder::Params_TransitionalPipes_Type2,
     .rows = fields::kOffsetFields,
-    .components = {.partList = 301, .wholeItem = L"Утка", .designation = 337, .name = 341, .parts = kPipes,
+    .components = {.partList = 301, .wholeItem = L"Утка", .designation = 337, .name = 341, .parts = kOffsetPipes,
                    .documents = {334, 335, 336}, .dimPicture = 357},
     .material = MaterialIds{326, 327, 329, 330, 331, 332, 333},
     .typePicture = 325,
     .errorLink = {358, 359},
 };
-
-std::wstring libraryFolder() { return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring(); }
 
 // A value a view shows: to 0.01, halves away from zero.
 double shown(double value) { return std::round(value * 100.0) / 100.0; }
@@ -53,7 +51,7 @@ double shown(double value) { return std::round(value * 100.0) / 100.0; }
 
 ErrorList checkOffset(int command, const stParams_TransitionalPipes_Type2& e) {
     ErrorList errors;
-    if (command != kCommand) return errors;
+    if (command != kOffsetCommand) return errors;
     if (!(e.D > 2 * e.s)) errors.add(L"Должно выполняться условие: (D>2*s).");
     if (!(e.L3 > e.L1 + e.L2)) errors.add(L"Длина L3 должна быть больше", e.L1 + e.L2);
     return errors;
@@ -82,7 +80,7 @@ OffsetPipeView offsetPipeView(const stParams_TransitionalPipes_Type2& e) {
 std::wstring offsetTypePicture(const std::wstring& folder, int command, int part, int method,
                                vtapi::vtThemeEnum theme) {
     std::wstring path = folder + L"/Images/Params/";
-    if (command != kCommand) return path;
+    if (command != kOffsetCommand) return path;
     const std::wstring ending = themeEnding(theme);
     switch (part) {
     case -1:
@@ -101,7 +99,7 @@ std::wstring offsetTypePicture(const std::wstring& folder, int command, int part
 std::wstring offsetDimPicture(const std::wstring& folder, int command, int part, int dimMethod,
                               vtapi::vtThemeEnum theme) {
     const std::wstring prefix = folder + L"/Images/Dim_Params/";
-    if (command != kCommand || part < 0 || part > 2) return prefix + L"Not_Image/96/Not_Image.bmp";
+    if (command != kOffsetCommand || part < 0 || part > 2) return prefix + L"Not_Image/96/Not_Image.bmp";
     std::wstring path = prefix + (part == 1 ? L"Cylinder/Type3/96/" : L"Cylinder/Type2/96/");
     static const wchar_t* const names[] = {L"Between_contour_lines", L"From_auxiliary_line", L"Table", L"Not_dim"};
     if (dimMethod >= 0 && dimMethod < 4) path += names[dimMethod] + themeEnding(theme);
@@ -116,20 +114,20 @@ void openTransitionalPipes2Panel(TesmarBuilder& record, int command, bool isEdit
 }
 
 TransitionalPipes_Type2::TransitionalPipes_Type2(bool isEditMode, int command, TesmarBuilder* record)
-    : ShellPanel(*this, kKind, isEditMode, command, record) {}
+    : ShellPanel(*this, kOffsetKind, isEditMode, command, record) {}
 
 // ---- Events.
 
 void TransitionalPipes_Type2::ChangeControlValue(const vtapi::SmartPtr<vtapi::IPropertyControl>& control) {
     Shell.changeControlValue(control);
-    if (control && control->GetId() == kKind.components.partList && Shell.command() == kCommand) showPipeValues();
+    if (control && control->GetId() == kOffsetKind.components.partList && Shell.command() == kOffsetCommand) showPipeValues();
 }
 
 // ---- Helpers.
 
 stParams_TransitionalPipes_Type2 TransitionalPipes_Type2::readEntries() const {
     stParams_TransitionalPipes_Type2 entries = Shell.read();
-    entries.s = Shell.controls().value(kKind.material->thickness);
+    entries.s = Shell.controls().value(kOffsetKind.material->thickness);
     return entries;
 }
 
@@ -161,7 +159,7 @@ std::wstring TransitionalPipes_Type2::GetPathDimSlide(int command, vtapi::vtThem
 }
 
 bool TransitionalPipes_Type2::IsValidParams() {
-    return Shell.command() == kCommand && checkOffset(Shell.command(), readEntries()).empty();
+    return Shell.command() == kOffsetCommand && checkOffset(Shell.command(), readEntries()).empty();
 }
 
 std::wstring TransitionalPipes_Type2::GetErrorText() { return checkOffset(Shell.command(), readEntries()).text(); }

@@ -16,8 +16,6 @@ namespace {
 using vtapi::Point2D;
 using vtapi::SmartPtr;
 
-constexpr double kDegree = std::numbers::pi / 180.0;
-
 // Every curve the objects stand for: named groups and drawn shapes give theirs (any other drawn
 // shape its own curve), bare curves count as themselves.
 std::vector<SmartPtr<vtapi::ICurve2D>> curvesOf(const std::vector<SmartPtr<vtapi::IVortanAPIObject>>& objects) {

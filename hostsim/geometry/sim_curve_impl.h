@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "curve_spans.h"
@@ -10,6 +11,9 @@
 #include "sim_object.h"
 
 namespace hostsim {
+
+// One degree in radians: the curve calls take their angles in degrees.
+inline constexpr double kDegree = std::numbers::pi / 180.0;
 
 class SimCurve : public SimObject, public virtual vtapi::ICurve2D {
 public:

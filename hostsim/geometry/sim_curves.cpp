@@ -15,8 +15,6 @@ using vtapi::Point2D;
 using vtapi::SmartPtr;
 using vtapi::ICurve2D;
 
-constexpr double kDegree = std::numbers::pi / 180.0;
-
 SmartPtr<ICurve2D> make(CurveKind kind, std::vector<Handle(Geom2d_Curve)> pieces) {
     if (pieces.empty()) kind = CurveKind::Empty;
     return makeObject<SimCurve>(kind, std::move(pieces));

@@ -20,26 +20,14 @@ using hostsim::ItemKind;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
 
 std::vector<const hostsim::DrawingItem*> withStyle(const hostsim::SimView& v, ItemKind kind, int style) {
     std::vector<const hostsim::DrawingItem*> found;
     for (const auto* item : itemsOf(v, kind))
         if (static_cast<int>(item->value("Style")) == style) found.push_back(item);
     return found;
-}
-
-std::wstring text(const hostsim::DrawingItem& item, const char* which) {
-    auto it = item.texts.find(which);
-    return it == item.texts.end() ? std::wstring() : hostsim::plainText(it->second);
-}
-
-std::wstring cellOf(const hostsim::DrawingItem& table, int row, int column) {
-    auto it = table.cells.find({row, column});
-    return it == table.cells.end() ? std::wstring() : hostsim::plainText(it->second);
 }
 
 // The main view's dimensions as letters: "D" a diameter, "L" a plain length, "A" an angle.

@@ -16,7 +16,7 @@ using hostsim::ItemKind;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 std::string dimensionLetters(const hostsim::SimView& v) {
     std::string kinds;
@@ -28,11 +28,6 @@ std::string dimensionLetters(const hostsim::SimView& v) {
             kinds += 'A';
     }
     return kinds;
-}
-
-std::wstring cellOf(const hostsim::DrawingItem& table, int row, int column) {
-    auto it = table.cells.find({row, column});
-    return it == table.cells.end() ? std::wstring() : hostsim::plainText(it->second);
 }
 
 TesmarBuilder ridgeRecord(double C2, double B, int method = 0, double A = 40) {

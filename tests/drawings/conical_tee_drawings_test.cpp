@@ -24,11 +24,8 @@ using vtapi::Point2D;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
-double tanDeg(double a) { return std::tan(degToRad(a)); }
 double dist(Point2D a, Point2D b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 void leftPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) { Drawing_Tee_Type4_Pipe(d, r, 1); }
@@ -86,11 +83,6 @@ Pattern patternOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
     p.labels = itemsOf(dev, ItemKind::Label);
     p.tables = itemsOf(dev, ItemKind::Table);
     return p;
-}
-
-std::wstring text(const hostsim::DrawingItem& item, const char* which) {
-    auto it = item.texts.find(which);
-    return it == item.texts.end() ? std::wstring() : hostsim::plainText(it->second);
 }
 
 // Half the cone's apex angle from its sizes, the sheet's thickness taken off the length as the

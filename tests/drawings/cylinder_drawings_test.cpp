@@ -16,7 +16,7 @@ using hostsim::ItemKind;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 TesmarBuilder inclinedEnd(double B, int dimMethod = 3, int dims = 12) {
     TesmarBuilder r = baseRecord();

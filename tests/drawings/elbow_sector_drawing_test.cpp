@@ -22,7 +22,7 @@ using vtapi::Point2D;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 int sectorNumber = 1;
 
@@ -95,11 +95,6 @@ double surfaceBetweenJoints(const Side& v) {
         area += 0.5 * (large * large - small * small) * std::sin(h) * 2 * pi / steps;
     }
     return area;
-}
-
-std::wstring cellOf(const hostsim::DrawingItem& table, int row, int column) {
-    auto it = table.cells.find({row, column});
-    return it == table.cells.end() ? std::wstring() : hostsim::plainText(it->second);
 }
 
 }  // namespace

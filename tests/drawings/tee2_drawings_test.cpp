@@ -19,7 +19,7 @@ using hostsim::ItemKind;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 // D 400, L 500 for every pipe, s 1, k 0.5.
 TesmarBuilder teeRecord() {

@@ -21,15 +21,8 @@ using hostsim::ItemKind;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
-
-std::wstring text(const hostsim::DrawingItem& item, const char* which) {
-    auto it = item.texts.find(which);
-    return it == item.texts.end() ? std::wstring() : hostsim::plainText(it->second);
-}
 
 bool hasReferenceLine(const hostsim::SimDrawingDocument& d) {
     return hostsim::plainText(d.techRequirements.text).find(L"*Размеры для справок.") != std::wstring::npos;

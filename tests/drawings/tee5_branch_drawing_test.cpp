@@ -22,7 +22,7 @@ using vtapi::Point2D;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 double dist(Point2D a, Point2D b) { return std::hypot(a.x - b.x, a.y - b.y); }
 Point2D from(const hostsim::DrawingItem& s) { return {s.value("X1"), s.value("Y1")}; }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <numbers>
 
+#include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/Drawing_CylindricalPipes_Type4.h"
@@ -18,7 +19,7 @@ using hostsim::ItemKind;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double kD = 202, kS = 2, kH = 300, kC1 = 30, kRn = 100;  // K 0.5: neutral radius 100
 
 // Method 0, D 202, s 2, H 300, C1 30: the neutral circle has a radius of exactly 100.
@@ -28,7 +29,6 @@ TesmarBuilder ridgePipe(double B, double C2, int dimMethod = 2, int dims = 12, i
     return r;
 }
 
-double tanDeg(double a) { return std::tan(a * pi / 180); }
 
 // Height of the cut on the neutral circle at the wall angle phi: the C1 plane over the half
 // from 90 to 270 degrees, the C2 plane over the other half.

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double kNoClosedForm = -1;
 
 TesmarBuilder tee3(int version, double B, double c) {

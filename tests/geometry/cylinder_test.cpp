@@ -7,31 +7,22 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/NumericHelpers.h"
 #include "geometry/Cylinder.h"
 #include "geometry/support/outline_measure.h"
 
 using namespace geometry;
+using outline_measure::ellipsePerimeter;
 using outline_measure::enclosedArea;
 using outline_measure::lengthOf;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double K = 0.4;
 
-double tanDeg(double a) { return std::tan(a * pi / 180); }
 
 // Perimeter of an ellipse of semi-axes a and b, by the midpoint rule over a million steps.
-double ellipsePerimeter(double a, double b) {
-    const int n = 1000000;
-    double sum = 0;
-    for (int i = 0; i < n; ++i) {
-        const double t = (i + 0.5) * 2 * pi / n;
-        sum += std::hypot(a * std::sin(t), b * std::cos(t));
-    }
-    return sum * 2 * pi / n;
-}
-
 }  // namespace
 
 // A plane at angle A to the pipe's cross-section cuts the neutral cylinder of radius rN in an

@@ -8,19 +8,20 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/NumericHelpers.h"
 #include "geometry/RidgeCut.h"
 #include "geometry/support/outline_measure.h"
 
 using namespace geometry;
+using outline_measure::ellipsePerimeter;
 using outline_measure::enclosedArea;
 using outline_measure::lengthOf;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double kD = 202, kS = 2, kH = 300, kC1 = 30, kRn = 100;  // k 0.5: neutral radius 100
 
-double tanDeg(double a) { return std::tan(a * pi / 180); }
 
 // Method 0, D 202, s 2, H 300, C1 30: the neutral circle has a radius of exactly 100.
 RidgeCutDevelopment ridgePipe(double B, double C2, int points) {
@@ -34,16 +35,6 @@ RidgeCutDevelopment ridgePipe(double B, double C2, int points) {
 double cutHeight(double phi, double C2) {
     const double c = std::cos(phi * pi / 180);
     return c <= 0 ? kH + kRn * tanDeg(kC1) * c : kH - kRn * tanDeg(C2) * c;
-}
-
-double ellipsePerimeter(double a, double b) {
-    const int n = 1000000;
-    double sum = 0;
-    for (int i = 0; i < n; ++i) {
-        const double t = (i + 0.5) * 2 * pi / n;
-        sum += std::hypot(a * std::sin(t), b * std::cos(t));
-    }
-    return sum * 2 * pi / n;
 }
 
 const double kSeams[] = {90, 270, 0, 45, 89.5, 300, 135, 180, 269, 100, 225};

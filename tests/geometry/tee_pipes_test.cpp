@@ -16,10 +16,8 @@ using outline_measure::enclosedArea;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
 double tanOf(double a) { return std::tan(degToRad(a)); }
 
 std::vector<const Piece*> curvesOf(const Outline& outline) {

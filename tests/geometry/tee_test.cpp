@@ -14,10 +14,8 @@ using namespace geometry;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
-double sinDeg(double a) { return std::sin(degToRad(a)); }
-double cosDeg(double a) { return std::cos(degToRad(a)); }
 // Direction of b seen from a, degrees in [0, 360).
 std::vector<const Piece*> curvesOf(const Outline& outline) {
     std::vector<const Piece*> curves;

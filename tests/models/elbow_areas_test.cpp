@@ -58,10 +58,6 @@ double conicalSectorArea(const Json& part, double s, double k) {
     return area;
 }
 
-stParams_SubPart fine(double B, const std::wstring& name) {
-    return {B, 720, L"ТСМ." + name, L"TSM." + name, name, {}, 0, 12, L""};
-}
-
 TEST(ElbowAreas, EveryRoundPieceAndConicalSectorHasItsOutlinesArea) {
     Host host;
     TesmarBuilder r1 = baseRecord();

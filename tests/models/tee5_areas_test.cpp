@@ -73,10 +73,6 @@ double frustumArea(const Json& part, double s, double k) {
     return area;
 }
 
-stParams_SubPart fine(double B, const std::wstring& name) {
-    return {B, 720, L"ТСМ." + name, L"TSM." + name, name, {}, 0, 12, L""};
-}
-
 // The branch leaning 45° on a trunk from 500 to 300 (the outline's own worked sizes), by either
 // method, a thin and a thick sheet at another lean.
 TEST(Tee5Areas, TrunkAndBranchHaveTheirOutlinesArea) {

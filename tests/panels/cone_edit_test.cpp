@@ -46,11 +46,6 @@ Stored with(Stored base, const Stored& more) {
     return base;
 }
 
-std::wstring textOf(const PanelSession& s, int id) {
-    auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id));
-    return list ? list->GetText() : L"?";
-}
-
 // ---- A complete section: every value shows, the hidden ones too.
 
 struct CompleteCase {

@@ -17,11 +17,6 @@ using paneltest::blockOf;
 using paneltest::numberOf;
 using paneltest::PanelSession;
 
-std::wstring textOf(const PanelSession& s, int id) {
-    auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id));
-    return list ? list->GetText() : L"?";
-}
-
 // Ids of the first page's value boxes and method lists, by type.
 const std::set<int> kPageOneIds = {307, 308, 309, 310, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338,
                                    339, 340, 341, 345, 346, 347, 348, 349, 350, 351, 352, 353, 354, 355,

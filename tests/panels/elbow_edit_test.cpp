@@ -59,11 +59,6 @@ MacroParams storedRound() {
     return macroParams(k, storedHead());
 }
 
-std::wstring textOf(const PanelSession& s, int id) {
-    if (auto* marking = dynamic_cast<vtapi::IMarkingControl*>(s.control(id))) return marking->GetText(-1, true);
-    return dynamic_cast<vtapi::ITextEditControl*>(s.control(id))->GetText();
-}
-
 TEST(ElbowEdit, ShowsTheStoredValuesAndEachPiecesTexts) {
     PanelSession s(vtapi::vtDocumentTypeAssembly);
     ElbowAssembly assembly(s);

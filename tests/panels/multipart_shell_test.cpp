@@ -22,14 +22,14 @@ using fields::at;
 using fields::Entry;
 using Offset = stParams_TransitionalPipes_Type2;
 
-constexpr double kCuts[] = {15, 30, 45, 60, 75};
+constexpr double kShellCuts[] = {15, 30, 45, 60, 75};
 constexpr double kSeams[] = {0, 180};
-constexpr const wchar_t* kMethods[] = {L"По высоте H", L"По углу C"};
+constexpr const wchar_t* kShellMethods[] = {L"По высоте H", L"По углу C"};
 
 // The keys are those the offset's model stores, so a section it writes opens here.
 constexpr fields::FieldRow<Offset> kRows[] = {
     {.controlId = 302, .key = L"idxSposobBuild", .member = at<&Offset::idxSposobBuild>, .entry = Entry::Method,
-     .caption = L"Способ построения", .methods = kMethods},
+     .caption = L"Способ построения", .methods = kShellMethods},
     {.controlId = 303, .key = L"D", .member = at<&Offset::D>, .entry = Entry::Length, .caption = L"Диаметр D, мм",
      .min = 0.1, .max = 100000, .start = 200, .role = fields::Role::ShellDiameter},
     {.controlId = 304, .key = L"L1", .member = at<&Offset::L1>, .entry = Entry::Length, .caption = L"Длина L1, мм",
@@ -37,7 +37,7 @@ constexpr fields::FieldRow<Offset> kRows[] = {
     {.controlId = 307, .key = L"H", .member = at<&Offset::H>, .entry = Entry::Length, .caption = L"Высота H, мм",
      .min = 0.1, .max = 100000, .start = 250, .shownWith = 0b01},
     {.controlId = 308, .key = L"C", .member = at<&Offset::C>, .entry = Entry::Angle, .caption = L"Угол C, град.",
-     .min = 0.1, .max = 89.99, .items = kCuts, .start = 30, .shownWith = 0b10},
+     .min = 0.1, .max = 89.99, .items = kShellCuts, .start = 30, .shownWith = 0b10},
     {.controlId = 312, .key = L"LeftPipe_B", .member = at<&Offset::LeftPipe, &stParams_SubPart::B>,
      .entry = Entry::Angle, .caption = L"Угол стыка B, град.", .min = 0, .max = 359, .items = kSeams, .start = 0,
      .part = 1},
@@ -100,8 +100,6 @@ std::set<int> shown(const PanelSession& s) {
 }
 
 // The system page comes first in the stand-in's list.
-bool pageShown(const PanelSession& s, int page) { return s.panel()->pages()[page + 1]->visible(); }
-
 TEST(MultiPartShell, TheCurrentPartSwitchShowsTheWholeFittingOrOnePart) {
     struct Case {
         const wchar_t* choice;  // nullptr: as it opens

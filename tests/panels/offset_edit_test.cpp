@@ -52,11 +52,6 @@ MacroParams storedParams() {
     return macroParams(storedOffset(), paneltest::referenceSheetHead(2, 0.42));
 }
 
-std::wstring textOf(const PanelSession& s, int id) {
-    if (auto* marking = dynamic_cast<vtapi::IMarkingControl*>(s.control(id))) return marking->GetText(-1, true);
-    return dynamic_cast<vtapi::ITextEditControl*>(s.control(id))->GetText();
-}
-
 TEST(OffsetEdit, ShowsTheStoredValuesAndThePipesTexts) {
     PanelSession s(vtapi::vtDocumentTypeAssembly);
     OffsetAssembly assembly(s);

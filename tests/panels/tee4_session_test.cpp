@@ -20,19 +20,12 @@ using paneltest::kUnset;
 using paneltest::numberOf;
 using paneltest::PanelSession;
 
-std::wstring textOf(const PanelSession& s, int id) {
-    if (auto* marking = dynamic_cast<vtapi::IMarkingControl*>(s.control(id))) return marking->GetText(-1, true);
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetText();
-    return dynamic_cast<vtapi::ITextEditControl*>(s.control(id))->GetText();
-}
 std::set<int> shownParams(const PanelSession& s) {
     std::set<int> ids;
     for (int id = 302; id <= 322; ++id)
         if (s.control(id) && s.control(id)->visible()) ids.insert(id);
     return ids;
 }
-bool pageShown(const PanelSession& s, int page) { return s.panel()->pages()[page + 1]->visible(); }
-
 TesmarBuilder& runTee4(PanelSession& s, bool edit = false) { return s.run<Tee_4>(254, edit); }
 
 TEST(Tee4Opening, ANewTeeByTheAngle) {

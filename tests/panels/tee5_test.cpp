@@ -21,10 +21,6 @@ using paneltest::kUnset;
 using paneltest::numberOf;
 using paneltest::PanelSession;
 
-std::wstring textOf(const PanelSession& s, int id) {
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetText();
-    return dynamic_cast<vtapi::ITextEditControl*>(s.control(id))->GetText();
-}
 std::set<int> shownParams(const PanelSession& s) {
     std::set<int> ids;
     for (int id = 302; id <= 325; ++id)
@@ -34,13 +30,13 @@ std::set<int> shownParams(const PanelSession& s) {
 
 TesmarBuilder& runTee5(PanelSession& s, bool edit = false) { return s.run<Tee_5>(255, edit); }
 
-using Entries = std::vector<std::pair<std::wstring, std::wstring>>;
+using Tee5Entries = std::vector<std::pair<std::wstring, std::wstring>>;
 
 TEST(Tee5Rules, TheWorkedTableAndTheConesThatCannotBeBuilt) {
     const std::wstring none = L"Ошибок не обнаружено.";
     const struct {
         const char* name;
-        Entries entries;
+        Tee5Entries entries;
         std::wstring text;
     } cases[] = {
         {"defaults", {}, none},
@@ -102,7 +98,7 @@ TEST(Tee5Opening, ANewTeeByTheAngle) {
 TEST(Tee5Views, EachPartShowsWhatTheJointMakesOfIt) {
     const struct {
         const char* name;
-        Entries entries;
+        Tee5Entries entries;
         std::set<int> shown;
         std::vector<std::pair<int, double>> values;
     } cases[] = {

@@ -29,11 +29,6 @@ TesmarBuilder& runTee(PanelSession& s, int command, bool edit = false) {
     return s.run<Tee_3>(command, edit);
 }
 
-std::wstring textOf(const PanelSession& s, int id) {
-    if (auto* marking = dynamic_cast<vtapi::IMarkingControl*>(s.control(id))) return marking->GetText(-1, true);
-    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetText();
-    return dynamic_cast<vtapi::ITextEditControl*>(s.control(id))->GetText();
-}
 std::set<int> shownOf(const PanelSession& s, int from, int to) {
     std::set<int> ids;
     for (int id = from; id <= to; ++id)
@@ -43,8 +38,6 @@ std::set<int> shownOf(const PanelSession& s, int from, int to) {
 // The last box of a tee's parameters page.
 int lastParamOf(int command) { return command == 251 ? 324 : command == 252 ? 317 : 318; }
 // The system page comes first in the stand-in's list.
-bool pageShown(const PanelSession& s, int page) { return s.panel()->pages()[page + 1]->visible(); }
-
 // ---- Opening.
 
 TEST(TeeOpening, EachTeeOpensOnTheWholeTeeWithItsStartingValues) {

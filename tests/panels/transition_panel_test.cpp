@@ -259,7 +259,7 @@ TEST(TransitionSession, PicturesFollowTheTypeAndTheTheme) {
 
 // A part as the transition's model leaves it: its name and marking, and a macro element with
 // `params` ("PARAMS").
-void storePart(PanelSession& s, const MacroParams& params) { paneltest::storePart(s, L"Переход 3", L"ПП.03", params); }
+void storeTransition(PanelSession& s, const MacroParams& params) { paneltest::storePart(s, L"Переход 3", L"ПП.03", params); }
 
 MacroParams storedTransition() {
     stParams_TransitionalPipes_Type1 p = entries(300, 250, 400, 2);
@@ -272,7 +272,7 @@ MacroParams storedTransition() {
 
 TEST(TransitionEdit, ShowsTheStoredValuesAndStartsTheRestAnew) {
     PanelSession s(vtapi::vtDocumentTypePart);
-    storePart(s, storedTransition());
+    storeTransition(s, storedTransition());
     s.press(2);
     runTransition(s, 223, true);
     const std::pair<int, double> values[] = {{301, 300}, {302, 250}, {303, 400}, {304, 500}, {305, 20},
@@ -289,7 +289,7 @@ TEST(TransitionEdit, ShowsTheStoredValuesAndStartsTheRestAnew) {
 TEST(TransitionEdit, ATypedMaterialLeavesTheReferenceAndADamagedSectionKeepsStartingValues) {
     for (const auto& c : paneltest::typedMaterialCases(L"Ст3сп5")) {
         PanelSession s(vtapi::vtDocumentTypePart);
-        storePart(s, storedTransition());
+        storeTransition(s, storedTransition());
         if (c.material) s.set(L"309", c.material);
         TesmarBuilder& r = runTransition(s, 223, true);
         ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().badArgument);
@@ -298,7 +298,7 @@ TEST(TransitionEdit, ATypedMaterialLeavesTheReferenceAndADamagedSectionKeepsStar
 
     const MacroParams damaged = paneltest::damagedParams(storedTransition(), {L"X", L"Material"}, {{L"idxK", 3}});
     PanelSession s(vtapi::vtDocumentTypePart);
-    storePart(s, damaged);
+    storeTransition(s, damaged);
     s.press(2);
     runTransition(s, 221, true);
     EXPECT_EQ(numberOf(s, 305), 0) << "a lost key keeps the new part's value";

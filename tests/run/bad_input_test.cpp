@@ -23,13 +23,6 @@ namespace fs = std::filesystem;
 // Far above a run's second or two under the sanitizers, far below "for ever".
 constexpr double kAnswerSeconds = 30.0;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 ProcessResult runTesmar(const std::vector<std::string>& args) {
     return runProcess(std::string(TESMAR_BUILD_DIR) + "/tesmar-run", args, kAnswerSeconds);
 }

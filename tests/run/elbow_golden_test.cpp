@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string contentsOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // With TESMAR_UPDATE_GOLDEN=1 the kept picture is rewritten from this build instead.
 TEST(ElbowGoldenPicture, TheFirstConicalSectorIsItsKeptPicture) {
     const fs::path kept = fs::path(TESMAR_SOURCE_DIR) / "tests" / "run" / "golden" / "elbow_274_sector1.svg";
@@ -35,7 +28,7 @@ TEST(ElbowGoldenPicture, TheFirstConicalSectorIsItsKeptPicture) {
         fs::copy_file(picture, kept, fs::copy_options::overwrite_existing);
         return;
     }
-    if (contentsOf(picture) != contentsOf(kept)) {
+    if (readFile(picture) != readFile(kept)) {
         const fs::path fresh = fs::temp_directory_path() / "elbow_274_sector1.new.svg";
         fs::copy_file(picture, fresh, fs::copy_options::overwrite_existing);
         ADD_FAILURE() << "the drawing differs from " << kept << "; this build's picture is " << fresh

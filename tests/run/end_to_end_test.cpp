@@ -52,6 +52,8 @@ const std::string kRun = std::getenv("TESMAR_RUN") ? std::string(std::getenv("TE
 const int kCommands[] = {201, 202, 203, 204, 205, 211, 212, 213, 214, 215, 216, 221, 222,
                          223, 231, 232, 233, 251, 252, 253, 254, 255, 271, 272, 273, 274};
 
+}  // namespace
+
 // A command run once more in a drawing, beside its defaults, with some entries made otherwise.
 struct Variant {
     int command;
@@ -59,12 +61,17 @@ struct Variant {
     std::vector<std::string> sets;  // "caption=value"
 };
 
-// The tables run a family at a time, so that the families run side by side.
+// The tables run a family at a time, so that the families run side by side. The family is no
+// file-local type: the tables' fixtures below are made on it.
 struct Family {
     const char* name;
     std::vector<int> commands;
     std::vector<Variant> variants = {};
 };
+void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
+
+namespace {
+
 const Family kFamilies[] = {
     {"Cylindrical", {201, 202, 203, 204, 205}},
     {"Conical", {211, 212, 213, 214, 215, 216}},
@@ -74,7 +81,6 @@ const Family kFamilies[] = {
     {"Elbows", {271, 272, 273, 274}},
 };
 std::string familyName(const ::testing::TestParamInfo<Family>& info) { return info.param.name; }
-void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
 // The sheet every panel offers first, mm.
 constexpr double kDefaultSheet = 1.0;
 

@@ -22,8 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGolden = fs::path(TESMAR_SOURCE_DIR) / "tests" / "run" / "golden";
-
 struct RoundTrip {
     const char* command;
     const char* document;  // where it is built: "part" or "assembly"
@@ -160,19 +158,6 @@ const RoundTrip kTrips[] = {
 
 void PrintTo(const RoundTrip& trip, std::ostream* out) { *out << trip.command; }
 
-ProcessResult runLibrary(const fs::path& out, std::vector<std::string> args) {
-    args.insert(args.begin(), {"--out", out.string()});
-    return runProcess(std::string(TESMAR_BUILD_DIR) + "/tesmar-run", args);
-}
-
-std::string lineOf(const std::string& listing, int id) {
-    const std::string start = "  " + std::to_string(id) + " | ";
-    std::istringstream lines(listing);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(start, 0) == 0) return line;
-    return {};
-}
-
 std::string listed(const fs::path& saved, const RoundTrip& trip, const fs::path& out) {
     const ProcessResult r = runLibrary(out, {"--open", saved.string(), "--edit", "--list-controls", trip.command});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -185,11 +170,6 @@ void expectShown(const std::string& listing, const RoundTrip& trip) {
         EXPECT_NE(line.find("| \"" + value + "\" | shown"), std::string::npos)
             << id << " should show " << value << ", got: " << line;
     }
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 nlohmann::json storedKey(const nlohmann::json& assembly, const std::string& key) {

@@ -18,20 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGolden = fs::path(TESMAR_SOURCE_DIR) / "tests" / "run" / "golden";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-ProcessResult runLibrary(const fs::path& out, std::vector<std::string> args) {
-    args.insert(args.begin(), {"--out", out.string()});
-    return runProcess(std::string(TESMAR_BUILD_DIR) + "/tesmar-run", args);
-}
-
 fs::path onlyFileEndingIn(const fs::path& folder, const std::string& ending) {
     fs::path found;
     for (const auto& entry : fs::directory_iterator(folder)) {

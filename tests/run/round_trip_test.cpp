@@ -15,9 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGolden = fs::path(TESMAR_SOURCE_DIR) / "tests" / "run" / "golden";
-
-struct RoundTrip {
+struct CylinderTrip {
     const char* command;
     std::vector<std::string> entries;  // tesmar-run arguments: what the fabricator entered
     // control id and the value the reopened panel must show, as the control list prints it
@@ -26,7 +24,7 @@ struct RoundTrip {
 
 // Every case is valid and differs from a new pipe in each value it enters. The kept parts were
 // saved with these entries, the drawing and outline unticked (201's by an earlier build).
-const RoundTrip kTrips[] = {
+const CylinderTrip kCylinderTrips[] = {
     {"201",
      {"--set", "326=219", "--set", "327=700", "--material", "12Х18Н10Т", "--press", "331", "--set", "335=2", "--set",
       "342=ТМ.01.001"},
@@ -74,12 +72,7 @@ const RoundTrip kTrips[] = {
       {336, "Автоматический"}}},
 };
 
-void PrintTo(const RoundTrip& trip, std::ostream* out) { *out << trip.command; }
-
-ProcessResult runLibrary(const fs::path& out, std::vector<std::string> args) {
-    args.insert(args.begin(), {"--out", out.string()});
-    return runProcess(std::string(TESMAR_BUILD_DIR) + "/tesmar-run", args);
-}
+void PrintTo(const CylinderTrip& trip, std::ostream* out) { *out << trip.command; }
 
 fs::path onlyPart(const fs::path& folder) {
     fs::path found;
@@ -91,17 +84,8 @@ fs::path onlyPart(const fs::path& folder) {
     return found;
 }
 
-// The line of a control in the printed list: "  326 | real edit | "Диаметр D, мм" | "219" | shown".
-std::string lineOf(const std::string& listing, int id) {
-    const std::string start = "  " + std::to_string(id) + " | ";
-    std::istringstream lines(listing);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(start, 0) == 0) return line;
-    return {};
-}
-
 // Reopens a part in edit mode and checks what the panel shows.
-void expectShown(const fs::path& part, const RoundTrip& trip, const fs::path& out) {
+void expectShown(const fs::path& part, const CylinderTrip& trip, const fs::path& out) {
     const ProcessResult listed = runLibrary(out, {"--open", part.string(), "--edit", "--list-controls", trip.command});
     ASSERT_EQ(listed.status, 0) << listed.err;
     for (const auto& [id, value] : trip.shown) {
@@ -111,10 +95,10 @@ void expectShown(const fs::path& part, const RoundTrip& trip, const fs::path& ou
     }
 }
 
-class CylinderRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+class CylinderRoundTrip : public ::testing::TestWithParam<CylinderTrip> {};
 
 TEST_P(CylinderRoundTrip, ASavedPartReopensShowingItsEntries) {
-    const RoundTrip& trip = GetParam();
+    const CylinderTrip& trip = GetParam();
     testhost::TempFolder dir("tesmar-round-trip");
 
     // Only the part: the drawing and the outline add nothing to what is stored.
@@ -137,7 +121,7 @@ TEST_P(CylinderRoundTrip, ASavedPartReopensShowingItsEntries) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryType, CylinderRoundTrip, ::testing::ValuesIn(kTrips),
+INSTANTIATE_TEST_SUITE_P(EveryType, CylinderRoundTrip, ::testing::ValuesIn(kCylinderTrips),
                          [](const auto& info) { return std::string("Command") + info.param.command; });
 
 }  // namespace

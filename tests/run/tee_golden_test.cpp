@@ -15,15 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGolden = fs::path(TESMAR_SOURCE_DIR) / "tests" / "run" / "golden";
-
-std::string contentsOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // With TESMAR_UPDATE_GOLDEN=1 the kept pictures are rewritten from this build instead.
 TEST(TeeGoldenPictures, EachComponentDrawingOfTeesTwoAndThreeIsItsKeptPicture) {
     const bool update = std::getenv("TESMAR_UPDATE_GOLDEN") != nullptr;
@@ -49,7 +40,7 @@ TEST(TeeGoldenPictures, EachComponentDrawingOfTeesTwoAndThreeIsItsKeptPicture) {
                 fs::copy_file(picture, kept, fs::copy_options::overwrite_existing);
                 continue;
             }
-            if (contentsOf(picture) != contentsOf(kept)) {
+            if (readFile(picture) != readFile(kept)) {
                 const fs::path fresh = fs::temp_directory_path() / (keptName + ".new.svg");
                 fs::copy_file(picture, fresh, fs::copy_options::overwrite_existing);
                 ADD_FAILURE() << "the drawing " << saved << " differs from " << kept << "; this build's picture is "

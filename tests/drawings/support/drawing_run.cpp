@@ -72,4 +72,14 @@ TesmarBuilder baseRecord() {
     return r;
 }
 
+std::wstring text(const hostsim::DrawingItem& item, const char* which) {
+    auto it = item.texts.find(which);
+    return it == item.texts.end() ? std::wstring() : hostsim::plainText(it->second);
+}
+
+std::wstring cellOf(const hostsim::DrawingItem& table, int row, int column) {
+    auto it = table.cells.find({row, column});
+    return it == table.cells.end() ? std::wstring() : hostsim::plainText(it->second);
+}
+
 }  // namespace drawing_run

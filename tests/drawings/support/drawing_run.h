@@ -28,6 +28,9 @@ hostsim::SimDrawingDocument& drawingOf(const vtapi::SmartPtr<hostsim::SimDocumen
 hostsim::SimView& viewNamed(hostsim::SimDrawingDocument& d, const std::wstring& name);
 std::vector<const hostsim::DrawingItem*> itemsOf(const hostsim::SimView& v, hostsim::ItemKind kind);
 std::wstring cell(const hostsim::SimDrawingDocument& d, int n);
+// An item's text of that name, and a table's cell, as plain text; empty where there is none.
+std::wstring text(const hostsim::DrawingItem& item, const char* which);
+std::wstring cellOf(const hostsim::DrawingItem& table, int row, int column);
 // The area the stand-in measures inside the group "grSquare", mm².
 double developmentArea(hostsim::SimApplication& app, const vtapi::SmartPtr<hostsim::SimDocument>& doc);
 

@@ -76,4 +76,14 @@ std::optional<double> enclosedArea(const geometry::Outline& outline, double tole
     return std::abs(twice) / 2;
 }
 
+double ellipsePerimeter(double a, double b) {
+    const int n = 1000000;
+    double sum = 0;
+    for (int i = 0; i < n; ++i) {
+        const double t = (i + 0.5) * 2 * std::numbers::pi / n;
+        sum += std::hypot(a * std::sin(t), b * std::cos(t));
+    }
+    return sum * 2 * std::numbers::pi / n;
+}
+
 }  // namespace outline_measure

@@ -16,4 +16,7 @@ double distance(geometry::Point2D a, geometry::Point2D b);
 
 double lengthOf(const geometry::Piece& piece);
 
+// The perimeter of an ellipse of semi-axes a and b, summed over a million steps.
+double ellipsePerimeter(double a, double b);
+
 }  // namespace outline_measure

@@ -147,4 +147,8 @@ std::vector<double> outlineAreas(Host& host, TesmarBuilder record, int command) 
     return areas;
 }
 
+stParams_SubPart fine(double B, const std::wstring& name) {
+    return {B, 720, L"ТСМ." + name, L"TSM." + name, name, {}, 0, 12, L""};
+}
+
 }  // namespace assembly_run

@@ -65,4 +65,7 @@ std::vector<double> outlineAreas(Host& host, TesmarBuilder record, int command);
 // The value of the document property with this id (9 material, 10 density); null when unset.
 Json propertyValue(const Json& content, int id);
 
+// A piece's own texts and sheet for the areas' tests: seam at B, 720 mm sheet, designation "ТСМ.<name>".
+stParams_SubPart fine(double B, const std::wstring& name);
+
 }  // namespace assembly_run

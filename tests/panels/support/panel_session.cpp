@@ -37,6 +37,15 @@ double numberOf(const PanelSession& s, int id) {
     return kUnset;
 }
 
+std::wstring textOf(const PanelSession& s, int id) {
+    if (auto* marking = dynamic_cast<vtapi::IMarkingControl*>(s.control(id))) return marking->GetText(-1, true);
+    if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetText();
+    if (auto* text = dynamic_cast<vtapi::ITextEditControl*>(s.control(id))) return text->GetText();
+    return L"?";
+}
+
+bool pageShown(const PanelSession& s, int page) { return s.panel()->pages()[page + 1]->visible(); }
+
 void markUnset(TesmarBuilder& r) {
     r.Params_CylindricalPipes_Type1 = {kUnset, kUnset, kUnset};
     r.Params_CylindricalPipes_Type2 = {kUnsetInt, kUnset, kUnset, kUnset, kUnset, kUnset, kUnsetInt, kUnset, kUnsetInt,

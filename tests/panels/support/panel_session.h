@@ -126,6 +126,12 @@ void expectMultiPartHead(const TesmarBuilder& r);
 // What a box or a real list shows as a number; kUnset where the id is neither.
 double numberOf(const PanelSession& s, int id);
 
+// What a marking box, a list or a text box shows; "?" where the id is none of them.
+std::wstring textOf(const PanelSession& s, int id);
+
+// Whether a multi-part panel shows the page of a part (-1: the whole fitting's).
+bool pageShown(const PanelSession& s, int page);
+
 // The conical block of a command, its fields in their declared order, integers as numbers.
 std::vector<double> blockOf(const TesmarBuilder& record, int command);
 

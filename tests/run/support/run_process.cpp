@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <thread>
 #include <sstream>
 
@@ -64,4 +65,22 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     unlink(outName);
     unlink(errName);
     return result;
+}
+
+ProcessResult runLibrary(const std::filesystem::path& out, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--out", out.string()});
+    return runProcess(std::string(TESMAR_BUILD_DIR) + "/tesmar-run", args);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string lineOf(const std::string& listing, int id) {
+    const std::string start = "  " + std::to_string(id) + " | ";
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(start, 0) == 0) return line;
+    return {};
 }

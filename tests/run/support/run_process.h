@@ -1,6 +1,8 @@
-// Runs a program with arguments (no shell) and collects its exit status and output.
+// Runs a program with arguments (no shell) and collects its exit status and output; and the
+// runner tests' common steps: tesmar-run of this build, a file read whole, a line of a control list.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,3 +18,16 @@ struct ProcessResult {
 // as timed out, so a test that guards against a hang ends either way.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          double timeoutSeconds = 0.0);
+
+// The kept outputs the golden tests compare with.
+inline const std::filesystem::path kGolden = std::filesystem::path(TESMAR_SOURCE_DIR) / "tests" / "run" / "golden";
+
+// tesmar-run of this build, its save dialogs answered in `out`.
+ProcessResult runLibrary(const std::filesystem::path& out, std::vector<std::string> args);
+
+// A file's bytes as they stand.
+std::string readFile(const std::filesystem::path& path);
+
+// The line of a control in the printed list: "  326 | real edit | "Диаметр D, мм" | "219" | shown";
+// empty when the list has none.
+std::string lineOf(const std::string& listing, int id);
