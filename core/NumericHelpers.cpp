@@ -54,6 +54,8 @@ bool allFinite(std::initializer_list<double> values) {
     return true;
 }
 
+int compareExact(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
+
 double degToRad(double degrees) { return degrees * kPi / 180.0; }
 double radToDeg(double radians) { return radians * 180.0 / kPi; }
 double sqr(double x) { return x * x; }

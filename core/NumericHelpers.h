@@ -7,6 +7,8 @@
 // 0 when a and b agree within eps (absolute, or relative to the larger magnitude), else +1
 // when b <= a and -1 when a < b; a NaN gives +1.
 int compareDoubleValues(double a, double b, double eps);
+// The builders' test for the same angle or size: to 1e-12, below any value a panel can give.
+int compareExact(double a, double b);
 bool equal(double a, double b, double eps);
 
 double degToRad(double degrees);

@@ -13,7 +13,6 @@ namespace drawing {
 
 namespace {
 
-int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
 }  // namespace
 
@@ -27,7 +26,7 @@ ConeFrame coneFrame(const geometry::DevelopedTeeCone& cone) {
     f.endEdge = 270 - f.theta / 2;
     f.A1 = geometry::polar(f.Z, f.rho, f.endEdge);
     f.A2 = geometry::polar(f.Z, f.rho, f.startEdge);
-    f.halfTurn = compare(f.theta, 180);
+    f.halfTurn = compareExact(f.theta, 180);
     f.Wd = 2 * cone.W;
     // Past a half turn the large end's arc reaches lowest and the lips' outer ends stand highest;
     // up to it the small end's arc does.
@@ -67,8 +66,8 @@ void placeSmallEndRadius(const View& dev, const ConeFrame& f) {
 
 bool seamOnSymmetryAxis(geometry::TeeSeamVariant variant, double B) {
     using geometry::TeeSeamVariant;
-    return (variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 0) == 0) ||
-           (variant == TeeSeamVariant::SeamInsideBetaRange && compare(B, 180) == 0);
+    return (variant == TeeSeamVariant::SeamOutsideBetaRange && compareExact(B, 0) == 0) ||
+           (variant == TeeSeamVariant::SeamInsideBetaRange && compareExact(B, 180) == 0);
 }
 
 std::optional<Point2D> placeSymmetryAxis(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, size_t piece) {

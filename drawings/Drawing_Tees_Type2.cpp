@@ -25,7 +25,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
 std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
     std::vector<Point2D> points;
@@ -33,7 +32,7 @@ std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICur
     return points;
 }
 
-Point2D lowerOf(const std::vector<Point2D>& two) { return compare(two[0].y, two[1].y) == 1 ? two[1] : two[0]; }
+Point2D lowerOf(const std::vector<Point2D>& two) { return compareExact(two[0].y, two[1].y) == 1 ? two[1] : two[0]; }
 
 void placeCutAngle(const View& v, Point2D vertex, double R) {
     AngularDimension angle;
@@ -107,18 +106,18 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     drawAxisLine(main, {R, 0}, {R, L});
     const Point2D outerSeam{R + R * cosDeg(omega), L + R * sinDeg(omega)};
     const double xInner = R + r * cosDeg(omega);
-    if (compare(B, 135) < 0 || compare(B, 315) > 0)
+    if (compareExact(B, 135) < 0 || compareExact(B, 315) > 0)
         drawSegment(main, {xInner, L + r * sinDeg(omega)}, outerSeam);
-    if (compare(B, 0) > 0 && compare(B, 135) < 0) drawSegment(main, outerSeam, {outerSeam.x, 0});
-    if (compare(B, 135) >= 0 && compare(B, 180) < 0)
+    if (compareExact(B, 0) > 0 && compareExact(B, 135) < 0) drawSegment(main, outerSeam, {outerSeam.x, 0});
+    if (compareExact(B, 135) >= 0 && compareExact(B, 180) < 0)
         if (const auto p = crossings(vertical(outerSeam.x), cut); !p.empty())
             drawSegment(main, p.front(), {p.front().x, 0});
-    if (compare(B, 225) > 0 && compare(B, 315) <= 0) {
+    if (compareExact(B, 225) > 0 && compareExact(B, 315) <= 0) {
         const auto p = crossings(vertical(xInner), cut);
         const auto q = crossings(inner, vertical(xInner));
         if (!p.empty() && q.size() == 2) drawSegment(main, p.front(), lowerOf(q));
     }
-    if (compare(B, 315) > 0)
+    if (compareExact(B, 315) > 0)
         if (const auto q = crossings(inner, vertical(xInner)); q.size() == 2) drawSegment(main, q[0], q[1]);
     placeLinearDimension(main, diameterDimension(1, {0, 0}, {D, 0}, {R, -main.paper(15)}, {{'A', 2}}));
     placeLinearDimension(main, linearDimension(2, {D, 0}, {D, L - R}, {D + main.paper(15), (L - R) / 2},
@@ -135,11 +134,11 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     drawAxisLine(top, {R, 0}, {R, D});
     drawAxisLine(top, {0, R}, {D, R});
     const Point2D seamOut{R + R * cosDeg(omega), R + R * sinDeg(omega)};
-    if (compare(B, 135) != 0 && compare(B, 315) != 0)
+    if (compareExact(B, 135) != 0 && compareExact(B, 315) != 0)
         drawSegment(top, seamOut, {R + r * cosDeg(omega), R + r * sinDeg(omega)});
-    if (compare(B, 0) != 0 && compare(B, 90) != 0 && compare(B, 180) != 0 && compare(B, 270) != 0) {
+    if (compareExact(B, 0) != 0 && compareExact(B, 90) != 0 && compareExact(B, 180) != 0 && compareExact(B, 270) != 0) {
         AngularDimension seam;
-        seam.kind = compare(B, 90) < 0 ? 0 : compare(B, 180) < 0 ? 1 : 2;
+        seam.kind = compareExact(B, 90) < 0 ? 0 : compareExact(B, 180) < 0 ? 1 : 2;
         seam.vertex = centre;
         seam.angle1 = 180;
         seam.angle2 = 180 + B;
@@ -158,10 +157,10 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     auto arc = drawArc(left, junction, R, Pup, {0, L}, 0);
     drawAxisLine(left, {R, 0}, {R, L});
     const double xs = R + R * sinDeg(B);
-    if (compare(B, 270) > 0 && compare(B, 315) < 0) {
+    if (compareExact(B, 270) > 0 && compareExact(B, 315) < 0) {
         if (const auto p = crossings(arc->GetCurve2D(), left.geometry->MakeLine(xs, 0, 90)); p.size() == 1)
             drawSegment(left, p.front(), {p.front().x, 0});
-    } else if (compare(B, 315) >= 0 || compare(B, 90) < 0) {
+    } else if (compareExact(B, 315) >= 0 || compareExact(B, 90) < 0) {
         if (const auto p = crossings(left.geometry->MakeLine(xs, 0, 90), left.geometry->MakeLine(D, L - R, 135));
             !p.empty())
             drawSegment(left, p.front(), {p.front().x, 0});

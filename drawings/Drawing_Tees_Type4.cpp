@@ -19,9 +19,8 @@ using geometry::TeeSeamVariant;
 
 namespace {
 
-int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
-std::optional<Point2D> firstCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
+std::optional<Point2D> firstCrossingOf(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
     if (!a || !b) return std::nullopt;
     std::vector<Point2D> found;
     a->Intersect(found, b);
@@ -65,13 +64,13 @@ void drawMainView(const View& v, const Tee4SideView& sv, double B) {
     const Point2D Xs{D / 2 + D / 2 * cosDeg(B), 0};
     auto seam = [&](SmartPtr<vtapi::ICurve2D> cut) {
         const auto S = v.geometry->MakeSegment(Xs.x, Xs.y, sv.Q.x, sv.Q.y);
-        const auto top = firstCrossing(S, topCurve);
-        const auto bottom = firstCrossing(S, cut);
+        const auto top = firstCrossingOf(S, topCurve);
+        const auto bottom = firstCrossingOf(S, cut);
         if (top && bottom) drawSegment(v, *top, *bottom);
     };
-    if (compare(B, 180) > 0 && compare(B, 270) < 0) seam(cut1);
-    else if (compare(B, 270) == 0) drawSegment(v, sv.O, {D / 2, sv.L1});
-    else if (compare(B, 270) > 0) seam(cut2);
+    if (compareExact(B, 180) > 0 && compareExact(B, 270) < 0) seam(cut1);
+    else if (compareExact(B, 270) == 0) drawSegment(v, sv.O, {D / 2, sv.L1});
+    else if (compareExact(B, 270) > 0) seam(cut2);
 
     const DimOptions options{{'A', 2}, {'D', 0}};
     placeLinearDimension(v, diameterDimension(1, sv.P2, sv.P3, {(sv.P2.x + sv.P3.x) / 2, sv.P2.y + v.paper(15)}, options));
@@ -90,7 +89,7 @@ void drawMainView(const View& v, const Tee4SideView& sv, double B) {
     placeAngularDimension(v, right2);
     // The apex angle's arc crosses the generatrices 40 % of the way from the higher trimmed end to
     // the small end.
-    const double low = compare(sv.P4.y, sv.P1.y) > 0 ? sv.P4.y : sv.P1.y;
+    const double low = compareExact(sv.P4.y, sv.P1.y) > 0 ? sv.P4.y : sv.P1.y;
     const double yh = low + 0.4 * (sv.P3.y - low);
     if (const auto Rp = meet({0, yh}, 0, sv.P1, 90 - sv.a)) {
         AngularDimension apex;
@@ -120,20 +119,20 @@ void drawTopView(const View& v, const Tee4SideView& sv, double B) {
     const auto ray = v.geometry->MakeSegment(C.x, C.y, Bp.x, Bp.y);
     std::optional<Point2D> E;
     auto fromEdge = [&](SmartPtr<vtapi::IDrawingShape> edge) {
-        E = firstCrossing(ray, edge->GetCurve2D());
-        const auto I = firstCrossing(ray, inner->GetCurve2D());
+        E = firstCrossingOf(ray, edge->GetCurve2D());
+        const auto I = firstCrossingOf(ray, inner->GetCurve2D());
         if (E && I) drawSegment(v, *E, *I);
     };
-    if (compare(B, 90) < 0 || compare(B, 270) > 0) fromEdge(rightArc);
-    else if (compare(B, 90) == 0) drawSegment(v, {R, R + ri}, {R, D});
-    else if (compare(B, 270) == 0) drawSegment(v, {R, R - ri}, {R, 0});
+    if (compareExact(B, 90) < 0 || compareExact(B, 270) > 0) fromEdge(rightArc);
+    else if (compareExact(B, 90) == 0) drawSegment(v, {R, R + ri}, {R, D});
+    else if (compareExact(B, 270) == 0) drawSegment(v, {R, R - ri}, {R, 0});
     else fromEdge(leftArc);
 
     for (double onAxis : {0.0, 180.0, 90.0, 270.0})
-        if (compare(B, onAxis) == 0) return;
+        if (compareExact(B, onAxis) == 0) return;
     if (!E) return;
     AngularDimension angle;
-    angle.kind = compare(B, 90) < 0 ? 0 : compare(B, 180) < 0 ? 1 : 2;
+    angle.kind = compareExact(B, 90) < 0 ? 0 : compareExact(B, 180) < 0 ? 1 : 2;
     angle.vertex = C;
     angle.angle1 = 0;
     angle.angle2 = B;
@@ -174,12 +173,12 @@ void dimensionDevelopment(const View& dev, const ConeFrame& f, const DrawnConeEd
     const bool outside = variant == TeeSeamVariant::SeamOutsideBetaRange;
     const Point2D first = e.junctions[0], second = e.junctions[1];
     const Point2D J90 = outside ? first : second, J270 = outside ? second : first;
-    const bool onAxis = outside ? compare(B, 0) == 0 : compare(B, 180) == 0;
+    const bool onAxis = outside ? compareExact(B, 0) == 0 : compareExact(B, 180) == 0;
     Point2D J = J270;
     if (outside) {
-        if (compare(B, 270) > 0) J = J90;
+        if (compareExact(B, 270) > 0) J = J90;
         else if (t >= 0 && onAxis && M) J = *M;
-    } else if (compare(B, 180) >= 0) {
+    } else if (compareExact(B, 180) >= 0) {
         J = J90;
     }
     const Extremes x = extremesOf({S, first, second, E});
@@ -239,7 +238,7 @@ void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     // The shelf drops below the tip where the first lip leans over it: past a half turn with the
     // seam on the junction at 270° or just past it.
     const bool leansOver = f.halfTurn >= 0 && (*variant == TeeSeamVariant::SeamAt360MinusBeta ||
-                                               (*variant == TeeSeamVariant::SeamOutsideBetaRange && compare(B, 270) > 0));
+                                               (*variant == TeeSeamVariant::SeamOutsideBetaRange && compareExact(B, 270) > 0));
     placeConeThicknessLeader(dev, thicknessLeaderTip(dev, f, e), s, record->Material,
                              leansOver ? ShelfSide::Below : ShelfSide::Above);
     // With the seam on a junction the edge rises from E; otherwise its y is counted down from E.

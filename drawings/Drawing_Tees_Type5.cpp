@@ -20,7 +20,6 @@ using geometry::TeeSeamVariant;
 
 namespace {
 
-int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
 std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
     std::vector<Point2D> found;
@@ -59,7 +58,7 @@ void drawMainView(const View& v, const SideView& sv, double B) {
 
     // The seam faces the viewer past 180°: down its generatrix from the small end to the cut, or
     // to the inlet where the generatrix passes the cut.
-    if (compare(B, 180) > 0) {
+    if (compareExact(B, 180) > 0) {
         const double xB = D / 2 * cosDeg(B) + D / 2;
         const auto seam = v.geometry->MakeSegment(sv.Q.x, sv.Q.y, xB, 0);
         const auto top = crossings(seam, smallEnd->GetCurve2D());
@@ -105,7 +104,7 @@ void drawTopView(const View& v, const SideView& sv, double B) {
     SmartPtr<vtapi::ICurve2D> cutCurve;
     std::optional<Point2D> Fu;
     if (ends.size() == 2) {
-        const bool firstUpper = compare(ends[0].y, ends[1].y) > 0;
+        const bool firstUpper = compareExact(ends[0].y, ends[1].y) > 0;
         Fu = firstUpper ? ends[0] : ends[1];
         const Point2D Fl = firstUpper ? ends[1] : ends[0];
         drawArc(v, C, R, *Fu, Fl, 1);
@@ -134,7 +133,7 @@ void drawTopView(const View& v, const SideView& sv, double B) {
     const Point2D Bp{R * cosDeg(B) + R, R * sinDeg(B) + R};
     std::optional<Point2D> outer;
     const double a = Fu ? v.geometry->AngleOfLine(C.x, C.y, Fu->x, Fu->y) : 180.0;
-    if (compare(B, a) < 0 || compare(B, 360 - a) > 0) {
+    if (compareExact(B, a) < 0 || compareExact(B, 360 - a) > 0) {
         outer = Bp;
     } else {
         const auto found = crossings(v.geometry->MakeSegment(C.x, C.y, Bp.x, Bp.y), cutCurve);
@@ -144,9 +143,9 @@ void drawTopView(const View& v, const SideView& sv, double B) {
     if (!outer) return;
     drawSegment(v, I, *outer);
     for (double onAxis : {0.0, 180.0, 90.0, 270.0})
-        if (compare(B, onAxis) == 0) return;
+        if (compareExact(B, onAxis) == 0) return;
     AngularDimension angle;
-    angle.kind = compare(B, 90) < 0 ? 0 : compare(B, 180) < 0 ? 1 : 2;
+    angle.kind = compareExact(B, 90) < 0 ? 0 : compareExact(B, 180) < 0 ? 1 : 2;
     angle.vertex = C;
     angle.angle1 = 0;
     angle.angle2 = B;

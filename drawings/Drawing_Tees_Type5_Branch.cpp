@@ -21,7 +21,6 @@ using geometry::TeeSeamVariant;
 
 namespace {
 
-int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
 std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
     std::vector<Point2D> found;
@@ -70,12 +69,12 @@ void drawMainView(const View& v, const BranchSideView& sv, double B) {
 
     // The seam faces the viewer past 180°: up its generatrix from the wide end's edge, on whichever
     // cut it meets there, to the free end.
-    if (compare(B, 180) > 0) {
+    if (compareExact(B, 180) > 0) {
         const double xs = Dj / 2 + Dj / 2 * cosDeg(B);
         const auto seam = v.geometry->MakeSegment(sv.A.x, sv.A.y, xs, 0);
         const auto top = crossings(seam, freeEnd->GetCurve2D());
         std::optional<Point2D> low;
-        const int side = compare(xs, sv.T.x);
+        const int side = compareExact(xs, sv.T.x);
         if (side == 0) {
             low = sv.T;
         } else {
@@ -104,7 +103,7 @@ void drawMainView(const View& v, const BranchSideView& sv, double B) {
     joint.options = options;
     placeAngularDimension(v, joint);
     // The apex angle, its arc 0.4 of the way from the higher cut corner up to the free end.
-    const double yh = compare(sv.P2.y, sv.P1.y) > 0 ? sv.P2.y : sv.P1.y;
+    const double yh = compareExact(sv.P2.y, sv.P1.y) > 0 ? sv.P2.y : sv.P1.y;
     if (const auto Pd = meet({0, 0}, 90 - sv.alpha, {0, yh + 0.4 * (La - yh)}, 0)) {
         AngularDimension apex;
         apex.vertex = sv.A;
@@ -153,7 +152,7 @@ void drawTopView(const View& v, const BranchSideView& sv, double B) {
     SmartPtr<vtapi::ICurve2D> baseCurve, jointCurve;
     std::optional<Point2D> Thigh;
     if (ends.size() == 2) {
-        const bool firstLow = compare(ends[0].y, ends[1].y) <= 0;
+        const bool firstLow = compareExact(ends[0].y, ends[1].y) <= 0;
         const Point2D Tlow = firstLow ? ends[0] : ends[1];
         Thigh = firstLow ? ends[1] : ends[0];
         if (const auto points = cutCurve(sv, Tlow, *Thigh, 180 - sv.Ar, sv.P1))
@@ -167,7 +166,7 @@ void drawTopView(const View& v, const BranchSideView& sv, double B) {
     // The seam from the bore of the free end out to the cut it meets at the wide end.
     if (!Thigh) return;
     const double tau = v.geometry->AngleOfLine(C.x, C.y, Thigh->x, Thigh->y);
-    const bool onJoint = compare(B, tau) < 0 || compare(B, 360 - tau) > 0;
+    const bool onJoint = compareExact(B, tau) < 0 || compareExact(B, 360 - tau) > 0;
     const Point2D out{c + c * cosDeg(B), c + c * sinDeg(B)};
     const auto found = crossings(v.geometry->MakeSegment(C.x, C.y, out.x, out.y), onJoint ? jointCurve : baseCurve);
     if (found.size() != 1) return;
@@ -175,9 +174,9 @@ void drawTopView(const View& v, const BranchSideView& sv, double B) {
     const double bore = (sv.dp - 2 * sv.s) / 2;
     drawSegment(v, {c + bore * cosDeg(B), c + bore * sinDeg(B)}, E);
     for (double onAxis : {0.0, 180.0, 90.0, 270.0})
-        if (compare(B, onAxis) == 0) return;
+        if (compareExact(B, onAxis) == 0) return;
     AngularDimension angle;
-    angle.kind = compare(B, 90) < 0 ? 0 : compare(B, 180) < 0 ? 1 : 2;
+    angle.kind = compareExact(B, 90) < 0 ? 0 : compareExact(B, 180) < 0 ? 1 : 2;
     angle.vertex = C;
     angle.angle1 = 0;
     angle.angle2 = B;

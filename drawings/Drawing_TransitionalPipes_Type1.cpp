@@ -17,7 +17,6 @@ using namespace drawing;
 
 namespace {
 
-int cmp(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
 const DimOptions kOptions{{'A', 2}, {'D', 0}};
 
@@ -68,8 +67,8 @@ void drawMainView(const View& v, const stParams_TransitionalPipes_Type1& p) {
 void dimensionStraightEdges(const View& v, const Developed& d, TransitionDimVariant variant, bool label) {
     const double below = d.bottom;
     if (variant == TransitionDimVariant::CurvesOffset) {
-        const bool mupLeft = cmp(d.Mup.x, d.V2d.x) < 0;
-        const bool mloRight = cmp(d.Mlo.x, d.V4d.x) > 0;
+        const bool mupLeft = compareExact(d.Mup.x, d.V2d.x) < 0;
+        const bool mloRight = compareExact(d.Mlo.x, d.V4d.x) > 0;
         const double Ur = std::max(mloRight ? d.Mlo.x : d.V4d.x, d.width);
         across(v, d.Mup, d.V2d, mupLeft ? below - v.paper(15) : d.Mup.y + v.paper(15));
         across(v, d.V2d, d.V1d, below - v.paper(15));
@@ -91,13 +90,13 @@ void dimensionStraightEdges(const View& v, const Developed& d, TransitionDimVari
         return;
     }
     // Centred: the halves mirror each other, so the upper half's heights say it all.
-    const Point2D Eup = cmp(d.Rup.y, d.Mup.y) > 0 ? d.Rup : d.Mup;
+    const Point2D Eup = compareExact(d.Rup.y, d.Mup.y) > 0 ? d.Rup : d.Mup;
     across(v, d.V1d, d.V3d, below - v.paper(15));
     across(v, d.V2d, d.V4d, below - v.paper(30));
     across(v, d.Mup, d.Mlo,
-           cmp(d.V2d.x, d.Mup.x) > 0 ? below - v.paper(45) : d.Mup.y + v.paper(label ? 45 : 30));
+           compareExact(d.V2d.x, d.Mup.x) > 0 ? below - v.paper(45) : d.Mup.y + v.paper(label ? 45 : 30));
     across(v, d.Rup, d.Rlo, Eup.y + v.paper(label ? 30 : 15));
-    const bool rupOverV2 = cmp(d.Rup.y, d.V2d.y) > 0, rupOverM = cmp(d.Rup.y, d.Mup.y) > 0;
+    const bool rupOverV2 = compareExact(d.Rup.y, d.V2d.y) > 0, rupOverM = compareExact(d.Rup.y, d.Mup.y) > 0;
     upright(v, d.V1d, d.V2d, -v.paper(rupOverV2 ? 15 : 30));
     upright(v, d.V1d, d.Mup, -v.paper(rupOverM ? 30 : 45));
     upright(v, d.V1d, d.Rup, -v.paper(rupOverM ? 45 : rupOverV2 ? 30 : 15));
@@ -134,15 +133,15 @@ void drawThickness(const View& v, const Developed& d, TransitionDimVariant varia
 // One label for the eight bend lines, its shelf over the apex of the base triangle, each branch
 // 10 mm on the sheet in from the bend line's end on the round end.
 void labelBendLines(const View& v, const Developed& d, TransitionDimVariant variant) {
-    const Point2D Eup = cmp(d.Rup.y, d.Mup.y) > 0 ? d.Rup : d.Mup;
-    const Point2D Elo = cmp(d.Rlo.y, d.Mlo.y) > 0 ? d.Rlo : d.Mlo;
+    const Point2D Eup = compareExact(d.Rup.y, d.Mup.y) > 0 ? d.Rup : d.Mup;
+    const Point2D Elo = compareExact(d.Rlo.y, d.Mlo.y) > 0 ? d.Rlo : d.Mlo;
     int direction = 1;
     double height = 0;
     switch (variant) {
     case TransitionDimVariant::PlainHeightRight: direction = 1, height = Elo.y + v.paper(15); break;
     case TransitionDimVariant::PlainHeightLeft: direction = -1, height = Eup.y + v.paper(15); break;
     case TransitionDimVariant::CurvesOffset: {
-        const bool mupLeft = cmp(d.Mup.x, d.V2d.x) < 0;
+        const bool mupLeft = compareExact(d.Mup.x, d.V2d.x) < 0;
         direction = mupLeft ? -1 : 1;
         height = Elo.y + v.paper(mupLeft ? 15 : 30);
         break;
@@ -170,7 +169,7 @@ std::function<double(Point2D)> numberDirection(const View& v, const Developed& d
     const Point2D Ta = onlyCrossing(vertical(), seam(d.Mup, d.Rup)).value_or(fallback);
     const Point2D Tb = onlyCrossing(vertical(), seam(d.Mlo, d.Rlo)).value_or(fallback);
     const double apex = d.P0d.x;
-    return [&v, Ta, Tb, apex](Point2D p) { return directionOf(v, p, cmp(p.x, apex) < 0 ? Ta : Tb); };
+    return [&v, Ta, Tb, apex](Point2D p) { return directionOf(v, p, compareExact(p.x, apex) < 0 ? Ta : Tb); };
 }
 
 }  // namespace
@@ -191,7 +190,7 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
     const double Wp = p.A / 2 < p.X + p.D / 2 ? p.A / 2 + p.X + p.D / 2 : p.A;
     const double Hp = p.B / 2 < p.Y + p.D / 2 ? p.B / 2 + p.Y + p.D / 2 : p.B;
     const double Wd = d.width, Hd = d.top, Hdev = d.top - d.bottom;
-    const bool centred = cmp(p.Y, 0) == 0;
+    const bool centred = compareExact(p.Y, 0) == 0;
     const bool offsetTable = !centred;
     struct Layout {
         double m, xV, Ytop;
@@ -245,12 +244,12 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
     if (p.IsDimCurves) {
         dimensionStraightEdges(dev, d, variant, p.IsBendLineLabel);
     } else {
-        const Point2D Pl = cmp(d.Mup.x, d.V2d.x) < 0 ? d.Mup : d.V2d;
-        const Point2D Pr = cmp(d.Mlo.x, d.V4d.x) > 0 ? d.Mlo : d.V4d;
+        const Point2D Pl = compareExact(d.Mup.x, d.V2d.x) < 0 ? d.Mup : d.V2d;
+        const Point2D Pr = compareExact(d.Mlo.x, d.V4d.x) > 0 ? d.Mlo : d.V4d;
         across(dev, Pl, Pr, d.bottom - dev.paper(15));
-        const Point2D Eup = cmp(d.Rup.y, d.Mup.y) > 0 ? d.Rup : d.Mup;
-        const Point2D Elo = cmp(d.Rlo.y, d.Mlo.y) > 0 ? d.Rlo : d.Mlo;
-        if (cmp(Elo.y, Eup.y) > 0) {
+        const Point2D Eup = compareExact(d.Rup.y, d.Mup.y) > 0 ? d.Rup : d.Mup;
+        const Point2D Elo = compareExact(d.Rlo.y, d.Mlo.y) > 0 ? d.Rlo : d.Mlo;
+        if (compareExact(Elo.y, Eup.y) > 0) {
             variant = TransitionDimVariant::PlainHeightRight;
             upright(dev, d.V3d, Elo, std::max(Pr.x, d.width) + dev.paper(15));
         } else {

@@ -18,7 +18,6 @@ using namespace drawing;
 
 namespace {
 
-int cmp(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
 const DimOptions kOptions{{'A', 2}, {'D', 0}};
 
@@ -175,7 +174,7 @@ std::function<double(Point2D)> numberDirection(const View& v, const Developed& d
     const Point2D low = onlyCrossing(seam(d.cm180, d.mLow), vertical()).value_or(fallback);
     const Point2D up = onlyCrossing(seam(d.cp180, d.mUp), vertical()).value_or(fallback);
     const double apex = d.c0.x;
-    return [&v, low, up, apex](Point2D p) { return directionOf(v, cmp(p.x, apex) < 0 ? low : up, p); };
+    return [&v, low, up, apex](Point2D p) { return directionOf(v, compareExact(p.x, apex) < 0 ? low : up, p); };
 }
 
 }  // namespace
@@ -198,7 +197,7 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
     const double widthMain = plan.width, depthPlan = plan.height;
     const double devWidth = d.width, devHeight = d.top - d.bottom;
     const Annotation annotation = !p.IsDimCurves          ? Annotation::Plain
-                                  : cmp(p.Y, 0) != 0     ? Annotation::OffsetTable
+                                  : compareExact(p.Y, 0) != 0     ? Annotation::OffsetTable
                                                          : Annotation::CentredTable;
     const bool table = annotation != Annotation::Plain && p.CountDims >= 2;
     struct Layout {
@@ -254,9 +253,9 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {layout.devX, layout.devY});
     const DrawnOutline drawn = drawDevelopmentOutline(ctx, dev, d.outline);
-    if (cmp(p.Y, 0) == 0) drawAxisLine(dev, {d.c0.x, d.L0}, d.c0);
+    if (compareExact(p.Y, 0) == 0) drawAxisLine(dev, {d.c0.x, d.L0}, d.c0);
     drawBendLines(dev, d.bends);
-    const bool upHigher = cmp(d.mUp.y, d.mLow.y) > 0;
+    const bool upHigher = compareExact(d.mUp.y, d.mLow.y) > 0;
     dimension(dev, d, annotation, upHigher);
     drawThickness(dev, d, annotation, upHigher, p.s, record->Material);
     if (p.IsBendLineLabel) labelBendLines(dev, d, annotation, upHigher);

@@ -14,7 +14,6 @@ namespace drawing {
 
 namespace {
 
-int cmp(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 const DimOptions kOptions{{'A', 2}, {'D', 0}};
 
 // The plan in entered sizes, y upwards: the circle's left end on x = 0, the lower of the circle's
@@ -69,11 +68,11 @@ struct DimPlaces {
     double bLine;
 };
 void drawOffsetsAndSides(const View& v, const Plan& pl, const DimPlaces& at) {
-    if (cmp(pl.X, 0) > 0) {
+    if (compareExact(pl.X, 0) > 0) {
         drawAxisLine(v, {pl.xC, pl.yB}, {pl.xC, pl.yT});
         across(v, at.xStart, {pl.xC, pl.yT}, at.xLine);
     }
-    if (cmp(pl.Y, 0) > 0) {
+    if (compareExact(pl.Y, 0) > 0) {
         drawAxisLine(v, {pl.xL, pl.yC}, {pl.xR, pl.yC});
         upright(v, at.yFrom, at.yTo, at.yLine);
     }
@@ -118,7 +117,7 @@ std::vector<Point2D> touching(const View& v, const Plan& pl, Point2D from) {
 void drawByHull(const View& v, const Plan& pl) {
     std::vector<Point2D> outside;
     for (const Point2D& corner : {pl.P1, pl.P2, pl.P3, pl.P4})
-        if (cmp(std::hypot(corner.x - pl.c.x, corner.y - pl.c.y), pl.R) > 0) outside.push_back(corner);
+        if (compareExact(std::hypot(corner.x - pl.c.x, corner.y - pl.c.y), pl.R) > 0) outside.push_back(corner);
     bool arcDrawn = false;
     if (outside.size() == 1) {
         const auto t = touching(v, pl, outside[0]);
@@ -174,10 +173,10 @@ void drawSeparate(const View& v, const Plan& pl, const InnerWalls& walls) {
     enum Pick { LargerX, SmallerX, LargerY, SmallerY };
     enum SeamEnd { ToQuadrant, ToJoinedWalls, ToInnerTop, ToInnerLeft };
     const double m = v.m;
-    const int sub = cmp(pl.xR, pl.D) < 0             ? 1
-                    : cmp(pl.yB, pl.cy - pl.R) > 0 ? 2
-                    : cmp(pl.xL, 0) < 0            ? 3
-                    : cmp(pl.yT, pl.cy + pl.R) > 0 ? 4
+    const int sub = compareExact(pl.xR, pl.D) < 0             ? 1
+                    : compareExact(pl.yB, pl.cy - pl.R) > 0 ? 2
+                    : compareExact(pl.xL, 0) < 0            ? 3
+                    : compareExact(pl.yT, pl.cy + pl.R) > 0 ? 4
                                                    : 5;
     const struct {
         Point2D Pa;
@@ -196,10 +195,10 @@ void drawSeparate(const View& v, const Plan& pl, const InnerWalls& walls) {
         if (t.size() < 2) return std::nullopt;
         const Point2D a = t[0], b = t[1];
         switch (how) {
-        case LargerX: return cmp(a.x, b.x) > 0 ? a : b;
-        case SmallerX: return cmp(a.x, b.x) < 0 ? a : b;
-        case LargerY: return cmp(a.y, b.y) > 0 ? a : b;
-        case SmallerY: return cmp(a.y, b.y) < 0 ? a : b;
+        case LargerX: return compareExact(a.x, b.x) > 0 ? a : b;
+        case SmallerX: return compareExact(a.x, b.x) < 0 ? a : b;
+        case LargerY: return compareExact(a.y, b.y) > 0 ? a : b;
+        case SmallerY: return compareExact(a.y, b.y) < 0 ? a : b;
         }
         return std::nullopt;
     };
@@ -298,10 +297,10 @@ std::optional<Point2D> chosen(const std::vector<Point2D>& points, Side side) {
     if (points.size() < 2) return std::nullopt;
     const Point2D a = points[0], b = points[1];
     switch (side) {
-    case Side::Upper: return cmp(a.y, b.y) > 0 ? a : b;
-    case Side::Lower: return cmp(a.y, b.y) < 0 ? a : b;
-    case Side::Left: return cmp(a.x, b.x) < 0 ? a : b;
-    case Side::Right: return cmp(a.x, b.x) > 0 ? a : b;
+    case Side::Upper: return compareExact(a.y, b.y) > 0 ? a : b;
+    case Side::Lower: return compareExact(a.y, b.y) < 0 ? a : b;
+    case Side::Left: return compareExact(a.x, b.x) < 0 ? a : b;
+    case Side::Right: return compareExact(a.x, b.x) > 0 ? a : b;
     }
     return std::nullopt;
 }
@@ -314,8 +313,8 @@ Point2D otherOf(const std::vector<Point2D>& points, Point2D one) {
 // edges, the circle's centre lines and the dimensions, each step a table by case.
 void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int variant) {
     const double m = v.m, s = pl.s, R = pl.R, cy = pl.cy, ri = (pl.D - (s + s)) * 0.5;
-    const bool bulgesLeft = cmp(pl.xL, 0) > 0, bulgesRight = cmp(pl.xR, pl.D) < 0;
-    const bool bulgesUp = cmp(pl.yT, cy + R) < 0, bulgesDown = cmp(pl.yB, cy - R) > 0;
+    const bool bulgesLeft = compareExact(pl.xL, 0) > 0, bulgesRight = compareExact(pl.xR, pl.D) < 0;
+    const bool bulgesUp = compareExact(pl.yT, cy + R) < 0, bulgesDown = compareExact(pl.yB, cy - R) > 0;
     using S = Side;
 
     // Step 1: the outline arcs, each from a touching point of one corner to one of another.
@@ -406,12 +405,12 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         if (const auto q = crossingOnce(v.geometry->MakeSegment(a.x, a.y, b.x, b.y), G1)) drawSegment(v, *q, pl.Mi);
     };
     auto clippedTop = [&] { clippedAt(innerTopFrom, innerTopTo); };
-    auto topWallAbove = [&] { return cmp(pl.yT - s, cy) > 0; };
+    auto topWallAbove = [&] { return compareExact(pl.yT - s, cy) > 0; };
     auto tick = [&] { drawSegment(v, pl.Mi, pl.M); };
     auto outer = [&] { drawSegment(v, pl.M, pl.right); };
     switch (variant) {
     case 1:
-        if (foundTwo) cmp(lastStart->y, cy) > 0 ? whole() : clippedTop();
+        if (foundTwo) compareExact(lastStart->y, cy) > 0 ? whole() : clippedTop();
         tick();
         break;
     case 2:
@@ -498,7 +497,7 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         const Point2D EL = meet(toStart, 0).value_or(pl.left), ER = meet(toEnd, 0).value_or(pl.right);
         drawAxisLine(v, EL, ER);
         drawAxisLine(v, {R, pl.yB}, pl.top);
-        at.yFrom = ER, at.yLine = (cmp(pl.xR, ER.x) > 0 ? pl.xR : ER.x) + 15 / m;
+        at.yFrom = ER, at.yLine = (compareExact(pl.xR, ER.x) > 0 ? pl.xR : ER.x) + 15 / m;
         at.bFrom = pl.P3, at.bTo = pl.P1, at.bLine = pl.xL - 15 / m;
         break;
     }
@@ -506,7 +505,7 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         const Point2D ET = meet(toStart, 90).value_or(pl.top), EB = meet(toEnd, 90).value_or(pl.bottom);
         drawAxisLine(v, ET, EB);
         drawAxisLine(v, pl.left, {pl.xR, cy});
-        at.xStart = ET, at.xLine = (cmp(pl.yT, ET.y) < 0 ? ET.y : pl.yT) + 15 / m;
+        at.xStart = ET, at.xLine = (compareExact(pl.yT, ET.y) < 0 ? ET.y : pl.yT) + 15 / m;
         at.yFrom = {pl.xR, cy}, at.yLine = pl.xR + 15 / m;
         at.bFrom = pl.P3, at.bTo = pl.P1;
         break;
@@ -558,7 +557,7 @@ PlanViewVariant planViewVariantOf(const SideHits& k) {
 
 bool IsInsideCircle(Point2D c, Point2D P1, Point2D P2, Point2D P3, Point2D P4, double D) {
     const double R = D * 0.5;
-    auto outside = [&](Point2D p) { return cmp(std::sqrt(sqr(p.x - c.x) + sqr(p.y - c.y)), R) > 0; };
+    auto outside = [&](Point2D p) { return compareExact(std::sqrt(sqr(p.x - c.x) + sqr(p.y - c.y)), R) > 0; };
     if (outside(P1) || outside(P2)) return false;
     return !outside(P3) && !outside(P4);
 }

@@ -11,7 +11,6 @@ namespace drawing {
 
 namespace {
 
-int cmp(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
 const DimOptions kOptions{{'A', 2}, {'D', 0}};
 
@@ -61,8 +60,8 @@ enum class Pick { LargerX, SmallerY };
 std::optional<Point2D> picked(const std::vector<Point2D>& points, Pick pick) {
     if (points.size() != 2) return std::nullopt;
     const Point2D a = points[0], b = points[1];
-    if (pick == Pick::LargerX) return cmp(a.x, b.x) > 0 ? a : b;
-    return cmp(a.y, b.y) < 0 ? a : b;
+    if (pick == Pick::LargerX) return compareExact(a.x, b.x) > 0 ? a : b;
+    return compareExact(a.y, b.y) < 0 ? a : b;
 }
 
 void drawTangentLines(const View& v, const Plan& pl) {
@@ -86,7 +85,7 @@ void drawTangentLines(const View& v, const Plan& pl) {
         // The corner both crossed sides share stands clear of the circle when the circle's edge
         // passes inside it: its fan then shows on both sides, and the outline is closed only
         // with both lines from it.
-        if (cmp(std::hypot(pl.V2.x - pl.xc, pl.V2.y - pl.yc), pl.r) > 0) {
+        if (compareExact(std::hypot(pl.V2.x - pl.xc, pl.V2.y - pl.yc), pl.r) > 0) {
             const auto points = touching(pl.V2);
             if (points.size() == 2)
                 for (const Point2D& t : points) drawSegment(v, pl.V2, t);
@@ -106,14 +105,14 @@ void drawInnerFaces(const View& v, const Plan& pl) {
         const auto points = crossings(v.geometry->MakeSegment(xf, pl.yT - pl.s, xf, yf), inner);
         if (points.size() == 2)
             drawSegment(v, points[0], points[1]);
-        else if (both && points.size() == 1 && cmp(points[0].y, yf) > 0)
+        else if (both && points.size() == 1 && compareExact(points[0].y, yf) > 0)
             drawSegment(v, points[0], K);
     }
     if (pl.pastV1V2 && pl.yc - pl.ri < yf && yf < pl.yc + pl.ri) {
         const auto points = crossings(v.geometry->MakeSegment(pl.s, yf, xf, yf), inner);
         if (points.size() == 2)
             drawSegment(v, points[0], points[1]);
-        else if (both && points.size() == 1 && cmp(points[0].x, xf) < 0)
+        else if (both && points.size() == 1 && compareExact(points[0].x, xf) < 0)
             drawSegment(v, points[0], K);
     }
 }
@@ -121,7 +120,7 @@ void drawInnerFaces(const View& v, const Plan& pl) {
 void drawSeam(const View& v, const Plan& pl) {
     if (!pl.pastV2V4) {
         drawSegment(v, pl.R, pl.Ri);
-        const bool onM = cmp(pl.xc + pl.r, pl.A) == 0 && cmp(pl.B / 2 - pl.Y, pl.B / 2) == 0;
+        const bool onM = compareExact(pl.xc + pl.r, pl.A) == 0 && compareExact(pl.B / 2 - pl.Y, pl.B / 2) == 0;
         if (pl.pastV1V2 || !onM) drawSegment(v, pl.R, pl.M);
         return;
     }
@@ -144,10 +143,10 @@ void drawFanEdges(const View& v, const Plan& pl) {
         bool drawn;
         Point2D a, b, to;
     } pairs[] = {
-        {pl.pastV2V4 || cmp(pl.xc - pl.r, 0) > 0, pl.V1, pl.V3, pl.P0},
-        {pl.pastV1V2 || cmp(pl.yc + pl.r, pl.yT) < 0, pl.V3, pl.V4, pl.S},
-        {!pl.pastV2V4 && cmp(pl.X + pl.D / 2, pl.A / 2) < 0, pl.V4, pl.V2, pl.R},
-        {(inside && cmp(pl.Y + pl.D / 2, pl.B / 2) < 0) || (pl.pastV2V4 && !pl.pastV1V2 && cmp(pl.yc - pl.r, 0) > 0),
+        {pl.pastV2V4 || compareExact(pl.xc - pl.r, 0) > 0, pl.V1, pl.V3, pl.P0},
+        {pl.pastV1V2 || compareExact(pl.yc + pl.r, pl.yT) < 0, pl.V3, pl.V4, pl.S},
+        {!pl.pastV2V4 && compareExact(pl.X + pl.D / 2, pl.A / 2) < 0, pl.V4, pl.V2, pl.R},
+        {(inside && compareExact(pl.Y + pl.D / 2, pl.B / 2) < 0) || (pl.pastV2V4 && !pl.pastV1V2 && compareExact(pl.yc - pl.r, 0) > 0),
          pl.V1, pl.V2, pl.Q},
     };
     for (const auto& e : pairs) {
@@ -158,10 +157,10 @@ void drawFanEdges(const View& v, const Plan& pl) {
 }
 
 void drawCentreLines(const View& v, const Plan& pl) {
-    if (cmp(pl.X, 0) == 0) drawAxisLine(v, {pl.A / 2, 0}, {pl.A / 2, pl.yT});
-    if (cmp(pl.Y, 0) == 0) drawAxisLine(v, {0, pl.yc}, {pl.pastV2V4 ? pl.xc + pl.r : pl.A, pl.yc});
-    if (cmp(pl.X, 0) > 0) drawAxisLine(v, {pl.xc, pl.yc - pl.r}, {pl.xc, pl.yc + pl.r});
-    if (cmp(pl.Y, 0) > 0) drawAxisLine(v, {pl.xc - pl.r, pl.yc}, {pl.xc + pl.r, pl.yc});
+    if (compareExact(pl.X, 0) == 0) drawAxisLine(v, {pl.A / 2, 0}, {pl.A / 2, pl.yT});
+    if (compareExact(pl.Y, 0) == 0) drawAxisLine(v, {0, pl.yc}, {pl.pastV2V4 ? pl.xc + pl.r : pl.A, pl.yc});
+    if (compareExact(pl.X, 0) > 0) drawAxisLine(v, {pl.xc, pl.yc - pl.r}, {pl.xc, pl.yc + pl.r});
+    if (compareExact(pl.Y, 0) > 0) drawAxisLine(v, {pl.xc - pl.r, pl.yc}, {pl.xc + pl.r, pl.yc});
 }
 
 void across(const View& v, Point2D a, Point2D b, double y) {
@@ -172,7 +171,7 @@ void upright(const View& v, Point2D a, Point2D b, double x) {
 }
 
 void drawDimensions(const View& v, const Plan& pl) {
-    const bool offsetX = cmp(pl.X, 0) > 0, offsetY = cmp(pl.Y, 0) > 0;
+    const bool offsetX = compareExact(pl.X, 0) > 0, offsetY = compareExact(pl.Y, 0) > 0;
     if (offsetX) across(v, pl.V1, pl.Q, -v.paper(15));
     if (offsetY) {
         if (!pl.pastV2V4)
@@ -190,8 +189,8 @@ void drawDimensions(const View& v, const Plan& pl) {
 }  // namespace
 
 Type1PlanCase type1PlanCase(const stParams_TransitionalPipes_Type1& p) {
-    const bool pastV2V4 = cmp(p.X + p.D / 2, p.A / 2) > 0;
-    const bool pastV1V2 = cmp(p.Y + p.D / 2, p.B / 2) > 0;
+    const bool pastV2V4 = compareExact(p.X + p.D / 2, p.A / 2) > 0;
+    const bool pastV1V2 = compareExact(p.Y + p.D / 2, p.B / 2) > 0;
     if (pastV2V4) return pastV1V2 ? Type1PlanCase::CrossesBoth : Type1PlanCase::CrossesV2V4;
     return pastV1V2 ? Type1PlanCase::CrossesV1V2 : Type1PlanCase::Inside;
 }

@@ -86,7 +86,7 @@ Outline rectangleStrip(double L, double H) {
 // seam: its developed length, the steps its rounding is developed in (0 for a straight stretch)
 // and its depth below the high side's neutral line as it goes (u from 0 to 1). A cut plane
 // lowers the edge by its slope times that depth, so the edge's height is the generatrix's length.
-struct Stretch {
+struct FaceStretch {
     double length = 0.0;
     int steps = 0;
     std::function<double(double u)> depth;
@@ -102,10 +102,10 @@ struct EdgeHalves {
 
 // `slope` is -tan C for the upper edge (which starts at y0 and falls with depth), +tan C for the
 // lower one.
-EdgeHalves symmetricEdge(double L, double y0, double slope, const std::vector<Stretch>& stretches) {
+EdgeHalves symmetricEdge(double L, double y0, double slope, const std::vector<FaceStretch>& stretches) {
     EdgeHalves edge;
     Point2D at{L / 2.0, y0};
-    for (const Stretch& s : stretches) {
+    for (const FaceStretch& s : stretches) {
         if (s.steps == 0) {
             const Point2D end{at.x - s.length, at.y + slope * (s.depth(1.0) - s.depth(0.0))};
             edge.pieces.push_back(segment(at, end));
@@ -137,7 +137,7 @@ EdgeHalves symmetricEdge(double L, double y0, double slope, const std::vector<St
 // square end: left seam edge, the end, right seam edge; both ends cut: the left and the right
 // seam edge).
 std::optional<Development> symmetricStrip(ShapedCutVariant variant, double L, double H, double e, double C1,
-                                          double C2, const std::vector<Stretch>& stretches) {
+                                          double C2, const std::vector<FaceStretch>& stretches) {
     Development strip;
     Outline& out = strip.outline;
     const double t1 = tanDeg(C1), t2 = tanDeg(C2);
@@ -183,7 +183,7 @@ namespace {
 
 // Half the rectangle's neutral line from the middle of the high side: half the high side, corner 1,
 // an A side, corner 2, half the seam side short of half the gap.
-std::vector<Stretch> rectStretches(const stParams_ShapedPipes_Rect& p, double k, double& L) {
+std::vector<FaceStretch> rectStretches(const stParams_ShapedPipes_Rect& p, double k, double& L) {
     const double rn = p.Rv + k * p.s;          // the corners' neutral radius
     const double a = p.A - 2.0 * (p.Rv + p.s);  // the flat of an A side, along which the cuts slope
     const double b = p.B - 2.0 * (p.Rv + p.s);  // the flat of the high side and of the seam side
@@ -200,7 +200,7 @@ std::vector<Stretch> rectStretches(const stParams_ShapedPipes_Rect& p, double k,
 
 // Half the flat oval's neutral line: half the high side, one half-round, half the seam side short
 // of half the gap.
-std::vector<Stretch> ovalStretches(const stParams_ShapedPipes_FlatOval& p, double k, double& L) {
+std::vector<FaceStretch> ovalStretches(const stParams_ShapedPipes_FlatOval& p, double k, double& L) {
     const double rn = p.A / 2.0 - (1.0 - k) * p.s;  // the half-rounds' neutral radius
     const double f = p.B - p.A;                     // the flat of each side
     L = 2.0 * f + 2.0 * pi * rn - p.Z;
@@ -217,7 +217,7 @@ double slopeOf(double C) { return compareDoubleValues(C, 0.0, 1e-12) == 1 ? tanD
 // A symmetric strip's marks: a bend line in the middle of each rounding, the left one before its
 // mirror image, rounding by rounding from the high side out; the edges' ends at the seam.
 StripMarks symmetricMarks(ShapedCutVariant variant, double L, double H, double e, double C1, double C2,
-                          const std::vector<Stretch>& stretches) {
+                          const std::vector<FaceStretch>& stretches) {
     StripMarks marks;
     marks.variant = variant;
     marks.L = L;
@@ -226,7 +226,7 @@ StripMarks symmetricMarks(ShapedCutVariant variant, double L, double H, double e
     auto upper = [&](double depth) { return top - t1 * depth; };
     auto lower = [&](double depth) { return t2 * depth; };
     double x = L / 2.0;
-    for (const Stretch& st : stretches) {
+    for (const FaceStretch& st : stretches) {
         if (st.steps > 0) {
             const double xm = x - st.length / 2.0, depth = st.depth(0.5);
             for (double bx : {xm, L - xm}) {
@@ -251,7 +251,7 @@ std::optional<Development> developRectStrip(const RectSection& rect, double k) {
     const auto variant = shapedCutVariant(p.C1, p.C2);
     if (!developable(variant, p.CountPoints)) return std::nullopt;
     double L = 0.0;
-    const std::vector<Stretch> stretches = rectStretches(p, k, L);
+    const std::vector<FaceStretch> stretches = rectStretches(p, k, L);
     return symmetricStrip(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
 }
 
@@ -260,7 +260,7 @@ std::optional<StripMarks> rectStripMarks(const RectSection& rect, double k) {
     const auto variant = shapedCutVariant(p.C1, p.C2);
     if (!developable(variant, p.CountPoints)) return std::nullopt;
     double L = 0.0;
-    const std::vector<Stretch> stretches = rectStretches(p, k, L);
+    const std::vector<FaceStretch> stretches = rectStretches(p, k, L);
     return symmetricMarks(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
 }
 
@@ -269,7 +269,7 @@ std::optional<Development> developFlatOvalStrip(const FlatOvalSection& oval, dou
     const auto variant = shapedCutVariant(p.C1, p.C2);
     if (!developable(variant, p.CountPoints)) return std::nullopt;
     double L = 0.0;
-    const std::vector<Stretch> stretches = ovalStretches(p, k, L);
+    const std::vector<FaceStretch> stretches = ovalStretches(p, k, L);
     return symmetricStrip(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
 }
 
@@ -278,7 +278,7 @@ std::optional<StripMarks> flatOvalStripMarks(const FlatOvalSection& oval, double
     const auto variant = shapedCutVariant(p.C1, p.C2);
     if (!developable(variant, p.CountPoints)) return std::nullopt;
     double L = 0.0;
-    const std::vector<Stretch> stretches = ovalStretches(p, k, L);
+    const std::vector<FaceStretch> stretches = ovalStretches(p, k, L);
     return symmetricMarks(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
 }
 

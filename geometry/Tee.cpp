@@ -13,7 +13,6 @@ namespace {
 
 using Points = std::vector<Point2D>;
 
-int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
 double asinDeg(double x) { return radToDeg(std::asin(x)); }
 double acosDeg(double x) { return radToDeg(std::acos(x)); }
@@ -71,12 +70,12 @@ std::optional<Development> developTee2Pipe(const stParams_Tee_Type2& tee, int nu
 
     // The kinks, where the two planes meet the wall, at B + b and B + a.
     double b = 0, a = 0;
-    if (compare(B, 135) <= 0) b = 135 - B, a = 315 - B;
-    else if (compare(B, 315) <= 0) b = 315 - B, a = 495 - B;
+    if (compareExact(B, 135) <= 0) b = 135 - B, a = 315 - B;
+    else if (compareExact(B, 315) <= 0) b = 315 - B, a = 495 - B;
     else b = 495 - B, a = 675 - B;
     // Which plane cuts the arc between the kinks: the one nearer the far end there.
     const double middle = (a - b) / 2 + B + b;
-    const bool betweenByCosine = compare(M + R * cosDeg(middle), M - R * sinDeg(middle)) == -1;
+    const bool betweenByCosine = compareExact(M + R * cosDeg(middle), M - R * sinDeg(middle)) == -1;
     auto height = [&](double phi, bool between) {
         return between == betweenByCosine ? M + R * cosDeg(phi) : M - R * sinDeg(phi);
     };
@@ -87,7 +86,7 @@ std::optional<Development> developTee2Pipe(const stParams_Tee_Type2& tee, int nu
         bool between;
     };
     std::vector<Stretch> stretches;
-    if (compare(B, 135) == 0 || compare(B, 315) == 0) {
+    if (compareExact(B, 135) == 0 || compareExact(B, 315) == 0) {
         // The seam on a kink: two halves of a turn, the first between the kinks.
         const int m = std::max(1, stepsOver(180, d));
         stretches = {{B, 180, m, true}, {B + 180, 180, m, false}};
@@ -128,10 +127,10 @@ std::optional<TeeSeamVariant> teeSeamVariant(double B, double beta) {
     if (!allFinite({B, beta})) return std::nullopt;
     // One case only, the first that holds: a seam on both meeting lines at once would otherwise
     // draw the edge twice.
-    if (compare(B, beta) == 0) return TeeSeamVariant::SeamAtBeta;
-    if (compare(B, 360 - beta) == 0) return TeeSeamVariant::SeamAt360MinusBeta;
-    if (compare(B, beta) == -1 || compare(B, 360 - beta) == 1) return TeeSeamVariant::SeamOutsideBetaRange;
-    if (compare(B, beta) == 1 && compare(B, 360 - beta) == -1) return TeeSeamVariant::SeamInsideBetaRange;
+    if (compareExact(B, beta) == 0) return TeeSeamVariant::SeamAtBeta;
+    if (compareExact(B, 360 - beta) == 0) return TeeSeamVariant::SeamAt360MinusBeta;
+    if (compareExact(B, beta) == -1 || compareExact(B, 360 - beta) == 1) return TeeSeamVariant::SeamOutsideBetaRange;
+    if (compareExact(B, beta) == 1 && compareExact(B, 360 - beta) == -1) return TeeSeamVariant::SeamInsideBetaRange;
     return std::nullopt;
 }
 
@@ -151,8 +150,8 @@ std::vector<SeamPiece> teeSeamPieces(double B, double beta, double step) {
         pieces = {{false, 360 - beta, outer, whole(outer)}, {true, beta, inner, whole(inner)}};
         break;
     case TeeSeamVariant::SeamOutsideBetaRange: {
-        double delta = compare(B, beta) == -1 ? beta - B : 0;
-        if (compare(B, 360 - beta) == 1) delta = 360 + beta - B;
+        double delta = compareExact(B, beta) == -1 ? beta - B : 0;
+        if (compareExact(B, 360 - beta) == 1) delta = 360 + beta - B;
         const double rest = 360 - delta - inner;
         pieces = {{false, B, delta, cutOff(delta)}, {true, beta, inner, whole(inner)},
                   {false, 360 - beta, rest, cutOff(rest)}};
@@ -166,7 +165,7 @@ std::vector<SeamPiece> teeSeamPieces(double B, double beta, double step) {
     }
     }
     // Meeting lines at 0° or 180° leave one surface no span: the edge is the other one's alone.
-    std::erase_if(pieces, [](const SeamPiece& piece) { return compare(piece.span, 0) == 0; });
+    std::erase_if(pieces, [](const SeamPiece& piece) { return compareExact(piece.span, 0) == 0; });
     return pieces;
 }
 
@@ -186,7 +185,7 @@ std::optional<DevelopedTeeCone> layCone(double halfApex, double R, double r0, do
     cone.halfApex = halfApex;
     cone.sectorAngle = 360 * sinDeg(halfApex);
     cone.R = R;
-    cone.W = compare(cone.sectorAngle, 180) == -1 ? R * sinDeg(cone.sectorAngle / 2) : R;
+    cone.W = compareExact(cone.sectorAngle, 180) == -1 ? R * sinDeg(cone.sectorAngle / 2) : R;
     cone.r0 = r0;
     cone.beta = beta;
     const std::vector<SeamPiece> pieces = teeSeamPieces(B, beta, 360.0 / n);
@@ -343,7 +342,7 @@ std::optional<Development> developTee3BranchPipe(const stParams_Tee_Type3& tee) 
     if (!allFinite({tb, rb, Ld, Lb, Rm, tee.c, tee.L5}) || !(rb > 0 && sinA > 0 && Rm > 0 && Lb > 0))
         return std::nullopt;
     // At a square joint the sheet's offset along the axis vanishes, and no tangent of 90° is taken.
-    const double offset = compare(tee.A, 90) == 0 ? 0.0 : tb / tanDeg(tee.A);
+    const double offset = compareExact(tee.A, 90) == 0 ? 0.0 : tb / tanDeg(tee.A);
 
     Points points;
     for (int j = 0; j <= n; ++j) {
@@ -411,13 +410,13 @@ std::optional<Tee3MainPipeDevelopment> developTee3MainPipe(const stParams_Tee_Ty
     };
 
     Tee3MainPipeDevelopment result;
-    result.seamThroughHole = compare(B, 90 - alpha1) > 0 && compare(B, 90 + alpha2) < 0;
+    result.seamThroughHole = compareExact(B, 90 - alpha1) > 0 && compareExact(B, 90 + alpha2) < 0;
     std::vector<Points> holes;
     if (!result.seamThroughHole) {
         // The seam clear of the hole, at most touching an extreme of it: the whole hole lies on the
         // turn after the seam, so with the seam at or past its upper extreme every point wraps,
         // the one on the seam too.
-        const bool wrap = compare(B, 90 + alpha2) >= 0;
+        const bool wrap = compareExact(B, 90 + alpha2) >= 0;
         Points hole;
         for (int j = 0; j < n; ++j) hole.push_back(holePoint(j * 360.0 / n, wrap));
         hole.push_back(hole.front());  // a full turn round the branch closes the hole exactly

@@ -26,7 +26,6 @@ namespace {
 
 using std::numbers::pi;
 
-double dist(Point2D a, Point2D b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 void leftPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) { Drawing_Tee_Type4_Pipe(d, r, 1); }
 

@@ -47,8 +47,6 @@ TesmarBuilder elbowRecord(double C, double d, double D, double R, int N, double 
     return r;
 }
 
-Point2D from(const hostsim::DrawingItem& s) { return {s.value("X1"), s.value("Y1")}; }
-Point2D to(const hostsim::DrawingItem& s) { return {s.value("X2"), s.value("Y2")}; }
 double distance(Point2D a, Point2D b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 // The side view as drawn: the large end's joint A -> P2, the side P2 -> P3, the small end's

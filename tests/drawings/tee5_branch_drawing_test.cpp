@@ -24,9 +24,6 @@ namespace {
 
 using std::numbers::pi;
 
-double dist(Point2D a, Point2D b) { return std::hypot(a.x - b.x, a.y - b.y); }
-Point2D from(const hostsim::DrawingItem& s) { return {s.value("X1"), s.value("Y1")}; }
-Point2D to(const hostsim::DrawingItem& s) { return {s.value("X2"), s.value("Y2")}; }
 
 // D 500, dtr 300, dp 250, Ltr 600, the branch at L 400 across and H 300 along the trunk.
 TesmarBuilder teeRecord(double B, double s = 4, double K = 0.4) {
@@ -43,16 +40,16 @@ TesmarBuilder teeRecord(double B, double s = 4, double K = 0.4) {
 double betaOf(const TesmarBuilder& r) { return geometry::developTee5Branch(r.Params_Tee_Type5, r.K)->beta; }
 
 // The development as drawn: the free end's arc and the joint edge's pieces in "grSquare".
-struct Pattern {
+struct BranchPattern {
     Point2D centre, arcFrom, arcTo;
     double rho = 0;
     std::vector<std::vector<Point2D>> pieces;
     std::vector<const hostsim::DrawingItem*> points, tables;
 };
 
-Pattern patternOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
+BranchPattern branchPatternOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
     const hostsim::SimView& dev = viewNamed(drawingOf(doc), L"Развертка");
-    Pattern p;
+    BranchPattern p;
     const auto arcs = itemsOf(dev, ItemKind::Arc);
     EXPECT_EQ(arcs.size(), 1u);
     if (!arcs.empty()) {
@@ -73,7 +70,7 @@ Pattern patternOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
 // The side view as drawn: T, P1 up the far generatrix, the free end from L to R, P2 up the near
 // one. The cone in space is the one whose silhouette the two generatrices are; each cut is the
 // plane square to the view through its trace.
-struct Side {
+struct BranchSide {
     Point2D T, P1, L, R, P2;
     Point2D apex() const {
         const Point2D u{L.x - P1.x, L.y - P1.y}, v{R.x - P2.x, R.y - P2.y};
@@ -83,7 +80,7 @@ struct Side {
     double halfApex() const { return (std::atan2(R.y - P2.y, R.x - P2.x) - std::atan2(L.y - P1.y, L.x - P1.x)) / 2; }
 };
 
-Side sideOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
+BranchSide sideOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
     const auto segments = itemsOf(viewNamed(drawingOf(doc), L"Главный вид"), ItemKind::Segment);
     EXPECT_GE(segments.size(), 5u);
     return {from(*segments[0]), to(*segments[0]), to(*segments[1]), to(*segments[2]), to(*segments[3])};
@@ -91,7 +88,7 @@ Side sideOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
 
 // The cone's surface between its free end and the nearer of the two cut planes, swept generatrix
 // by generatrix: ½(ρ_cut² − ρ_end²)·sin a per radian of azimuth.
-double surfaceOf(const Side& v) {
+double surfaceOf(const BranchSide& v) {
     const Point2D V = v.apex();
     const double a = v.halfApex();
     auto along = [&](Point2D p, Point2D q, double phi) {
@@ -134,7 +131,7 @@ TEST(Tee5BranchDrawing, OneBlockPerSeamPiecesMeetingWithoutAStepOneArea) {
         Host host;
         TesmarBuilder r = teeRecord(c.B);
         auto doc = host.draw(Drawing_Tee_Type5_Branch, r);
-        const Pattern p = patternOf(doc);
+        const BranchPattern p = branchPatternOf(doc);
         ASSERT_EQ(p.pieces.size(), c.pieces);
         for (size_t i = 0; i + 1 < p.pieces.size(); ++i) EXPECT_EQ(dist(p.pieces[i].back(), p.pieces[i + 1].front()), 0);
         // The meeting lines: where a piece of one cut gives way to the other.
@@ -162,7 +159,7 @@ TEST(Tee5BranchDrawing, TheDevelopmentUnrollsTheConeTheSideViewShows) {
         TesmarBuilder r = teeRecord(B, 0);
         r.Params_Tee_Type5.Branch.CountPoints = 720;
         auto doc = host.draw(Drawing_Tee_Type5_Branch, r);
-        const Side side = sideOf(doc);
+        const BranchSide side = sideOf(doc);
         EXPECT_NEAR(developmentArea(host.app, doc) / surfaceOf(side), 1, 1e-6);
     }
     for (auto [s, K] : {std::pair{0.0, 0.5}, std::pair{4.0, 0.4}, std::pair{10.0, 0.3}}) {
@@ -170,8 +167,8 @@ TEST(Tee5BranchDrawing, TheDevelopmentUnrollsTheConeTheSideViewShows) {
         Host host;
         TesmarBuilder r = teeRecord(20, s, K);
         auto doc = host.draw(Drawing_Tee_Type5_Branch, r);
-        const Side side = sideOf(doc);
-        const Pattern p = patternOf(doc);
+        const BranchSide side = sideOf(doc);
+        const BranchPattern p = branchPatternOf(doc);
         const double turn = std::remainder(std::atan2(p.arcTo.y - p.centre.y, p.arcTo.x - p.centre.x) -
                                                std::atan2(p.arcFrom.y - p.centre.y, p.arcFrom.x - p.centre.x),
                                            2 * pi);
@@ -191,7 +188,7 @@ TEST(Tee5BranchDrawing, ByHeightAndLengthDrawsAsByAngle) {
     byAngle.Params_Tee_Type5.Lp = 500, byAngle.Params_Tee_Type5.Ar = radToDeg(std::acos(0.8));
     auto one = host.draw(Drawing_Tee_Type5_Branch, byLengths);
     auto other = host.draw(Drawing_Tee_Type5_Branch, byAngle);
-    const Side a = sideOf(one), b = sideOf(other);
+    const BranchSide a = sideOf(one), b = sideOf(other);
     for (auto [p, q] : {std::pair{a.T, b.T}, std::pair{a.P1, b.P1}, std::pair{a.P2, b.P2}, std::pair{a.R, b.R}})
         EXPECT_NEAR(dist(p, q), 0, 1e-9);
     EXPECT_NEAR(std::atan2(a.P1.y - a.T.y, a.P1.x - a.T.x), pi - std::acos(0.8), 1e-9);  // the inlet's trace
@@ -234,7 +231,7 @@ TEST(Tee5BranchDrawing, TheTableStaysWholeWhereverTheSeamCutsTheEdge) {
             TesmarBuilder r = teeRecord(B);
             r.Params_Tee_Type5.Branch.CountDims = columns;
             auto doc = host.draw(Drawing_Tee_Type5_Branch, r);
-            const Pattern p = patternOf(doc);
+            const BranchPattern p = branchPatternOf(doc);
             ASSERT_EQ(p.tables.size(), 1u);
             EXPECT_EQ(p.tables[0]->value("Columns"), columns);
             ASSERT_EQ(p.points.size(), static_cast<size_t>(columns));  // the numbered points and the origin
@@ -259,7 +256,7 @@ TEST(Tee5BranchDrawing, NoTableWithoutTheTableMethod) {
         TesmarBuilder r = teeRecord(B);
         r.Params_Tee_Type5.Branch.idxDimMethod = 1;
         auto doc = host.draw(Drawing_Tee_Type5_Branch, r);
-        const Pattern p = patternOf(doc);
+        const BranchPattern p = branchPatternOf(doc);
         EXPECT_TRUE(p.tables.empty());
         EXPECT_TRUE(p.points.empty());
         EXPECT_EQ(itemsOf(viewNamed(drawingOf(doc), L"Развертка"), ItemKind::Leader).size(), 1u);  // the thickness

@@ -14,7 +14,7 @@ using paneltest::PanelSession;
 using Stored = std::vector<std::pair<std::wstring, vtapi::StorageValue>>;
 
 // A part whose macro element carries these "PARAMS" and is being edited.
-void storeAndEdit(PanelSession& s, const Stored& values, const std::wstring& partName = L"Патрубок 1") {
+void storeCylinderAndEdit(PanelSession& s, const Stored& values, const std::wstring& partName = L"Патрубок 1") {
     auto model = s.document().query<vtapi::IModelDocument>();
     ASSERT_TRUE(model);
     auto part = model->GetTopPart();
@@ -29,18 +29,18 @@ void storeAndEdit(PanelSession& s, const Stored& values, const std::wstring& par
     ASSERT_TRUE(hostsim::implOf<hostsim::SimModelDocument>(s.document())->beginEditMode());
 }
 
-const Stored kMaterial = {{L"UseBQT", true},   {L"Material", L"Ст3"}, {L"Location", L"ref:17"},
+const Stored kCylinderMaterial = {{L"UseBQT", true},   {L"Material", L"Ст3"}, {L"Location", L"ref:17"},
                           {L"Ro", 7.85},       {L"s", 2.0},           {L"idxK", 2},
                           {L"k", 0.42}};
 
-Stored with(Stored base, const Stored& more) {
+Stored withCylinder(Stored base, const Stored& more) {
     base.insert(base.end(), more.begin(), more.end());
     return base;
 }
 
 TEST(CylinderEdit, CompleteSectionOpensOnTheStoredPipe) {
     PanelSession s(vtapi::vtDocumentTypePart);
-    storeAndEdit(s, with(kMaterial, {{L"idxSposobBuild", 1}, {L"A", 45.0}, {L"D", 300.0}, {L"H1", 520.0},
+    storeCylinderAndEdit(s, withCylinder(kCylinderMaterial, {{L"idxSposobBuild", 1}, {L"A", 45.0}, {L"D", 300.0}, {L"H1", 520.0},
                                      {L"h2", 250.0}, {L"B", 0.0}, {L"CountPoints", 20}}));
     TesmarBuilder& r = s.runCylinder(202, true);
     ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK);
@@ -67,7 +67,7 @@ TEST(CylinderEdit, CompleteSectionOpensOnTheStoredPipe) {
 
 TEST(CylinderEdit, OtherTypesStartAsNewAndTheRotationIsFoundAmongItsItems) {
     PanelSession s(vtapi::vtDocumentTypePart);
-    storeAndEdit(s, with(kMaterial, {{L"A1", 20.0}, {L"A2", 25.0}, {L"D", 350.0}, {L"H1", 700.0},
+    storeCylinderAndEdit(s, withCylinder(kCylinderMaterial, {{L"A1", 20.0}, {L"A2", 25.0}, {L"D", 350.0}, {L"H1", 700.0},
                                      {L"AngleRotatePlane", 180.0}, {L"B", 0.0}, {L"CountPoints", 16}}));
     s.press(322);
     TesmarBuilder& r = s.runCylinder(203, true);
@@ -81,7 +81,7 @@ TEST(CylinderEdit, OtherTypesStartAsNewAndTheRotationIsFoundAmongItsItems) {
 TEST(CylinderEdit, DamagedSectionKeepsStartingValuesKeyByKey) {
     PanelSession s(vtapi::vtDocumentTypePart);
     // No "D", no "k", no material; a method position the list does not have.
-    storeAndEdit(s, {{L"Ro", 7.85}, {L"s", 2.0}, {L"idxK", 9}, {L"idxSposobBuild", 7}, {L"C1", 20.0},
+    storeCylinderAndEdit(s, {{L"Ro", 7.85}, {L"s", 2.0}, {L"idxK", 9}, {L"idxSposobBuild", 7}, {L"C1", 20.0},
                      {L"C2", 10.0}, {L"H", 450.0}, {L"CountPoints", 30}});
     TesmarBuilder& r = s.runCylinder(204, true);
     ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK);
@@ -100,14 +100,14 @@ TEST(CylinderEdit, DamagedSectionKeepsStartingValuesKeyByKey) {
 
 TEST(CylinderEdit, StoredRotationThatIsNoItemKeepsTheFirst) {
     PanelSession s(vtapi::vtDocumentTypePart);
-    storeAndEdit(s, with(kMaterial, {{L"AngleRotatePlane", 45.0}}));
+    storeCylinderAndEdit(s, withCylinder(kCylinderMaterial, {{L"AngleRotatePlane", 45.0}}));
     TesmarBuilder& r = s.runCylinder(203, true);
     EXPECT_EQ(r.Params_CylindricalPipes_Type3.AngleRotatePlane, 0);
 }
 
 TEST(CylinderEdit, MaterialTypedByHandDropsTheStoredReference) {
     PanelSession s(vtapi::vtDocumentTypePart);
-    storeAndEdit(s, with(kMaterial, {{L"D", 300.0}, {L"H", 500.0}}));
+    storeCylinderAndEdit(s, withCylinder(kCylinderMaterial, {{L"D", 300.0}, {L"H", 500.0}}));
     s.set(L"330", L"Сталь 20");
     TesmarBuilder& r = s.runCylinder(201, true);
     EXPECT_EQ(r.Material, L"Сталь 20");
@@ -115,7 +115,7 @@ TEST(CylinderEdit, MaterialTypedByHandDropsTheStoredReference) {
     EXPECT_EQ(r.Location, L"");
 
     PanelSession kept(vtapi::vtDocumentTypePart);
-    storeAndEdit(kept, kMaterial);
+    storeCylinderAndEdit(kept, kCylinderMaterial);
     TesmarBuilder& rk = kept.runCylinder(201, true);
     EXPECT_TRUE(rk.UseBQT) << "an untouched stored material keeps its reference";
     EXPECT_EQ(rk.Location, L"ref:17");

@@ -24,7 +24,7 @@ TesmarBuilder& runOffset(PanelSession& s, bool edit = false) { return s.run<Tran
 
 // ---- What a new panel lays out.
 
-std::wstring sheetGroup(int first) {
+std::wstring offsetSheetGroup(int first) {
     return fmt::format(L"  {} | group begin | \"Формат\" | \"\" | hidden\n"
                        L"  {} | text list | \"Формат\" | \"A3\" | hidden\n"
                        L"  {} | integer list | \"Кратность\" | \"1\" | hidden\n"
@@ -90,7 +90,7 @@ TEST(OffsetLayout, ANewPanelInADrawingShowsTheWholeOffset) {
         L"  342 | text edit | \"Наименование\" | \"Патрубок левый\" | hidden\n"
         L"  343 | text edit | \"Наименование\" | \"Патрубок переходный\" | hidden\n"
         L"  344 | text edit | \"Наименование\" | \"Патрубок правый\" | hidden\n" +
-        sheetGroup(360) + sheetGroup(369) + sheetGroup(378) +
+        offsetSheetGroup(360) + offsetSheetGroup(369) + offsetSheetGroup(378) +
         L"page 6 \"Параметры размеров\" hidden\n"
         L"  351 | text list | \"Способ построения размеров\" | \"Между линиями контура\" | hidden\n"
         L"  352 | text list | \"Способ построения размеров\" | \"Между линиями контура\" | hidden\n"

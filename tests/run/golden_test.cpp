@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path onlyFileEndingIn(const fs::path& folder, const std::string& ending) {
+fs::path theOnlyFileEndingIn(const fs::path& folder, const std::string& ending) {
     fs::path found;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
@@ -37,7 +37,7 @@ TEST(GoldenPictures, EachCylindricalTypeDrawsItsKeptPictureWithThePanelsDefaults
         testhost::TempFolder dir("tesmar-golden");
         const ProcessResult r = runLibrary(dir.path, {command});
         ASSERT_EQ(r.status, 0) << command << ": " << r.err;
-        const fs::path picture = onlyFileEndingIn(dir.path, ".zdr.svg");
+        const fs::path picture = theOnlyFileEndingIn(dir.path, ".zdr.svg");
         ASSERT_FALSE(picture.empty()) << command;
         const fs::path kept = kGolden / (std::string("cylinder_") + command + ".svg");
         if (update) {
@@ -70,7 +70,7 @@ TEST(GoldenPictures, EachConicalTypeDrawsItsKeptPictureWithThePanelsDefaults) {
         args.push_back(run.command);
         const ProcessResult r = runLibrary(dir.path, args);
         ASSERT_EQ(r.status, 0) << command << ": " << r.err;
-        const fs::path picture = onlyFileEndingIn(dir.path, ".zdr.svg");
+        const fs::path picture = theOnlyFileEndingIn(dir.path, ".zdr.svg");
         ASSERT_FALSE(picture.empty()) << command;
         const fs::path kept = kGolden / (std::string("cone_") + command + ".svg");
         if (update) {

@@ -1,6 +1,7 @@
 // Runs a drawing builder in-process into a stand-in drawing and reads back what it drew.
 #include "drawings/support/drawing_run.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -81,5 +82,9 @@ std::wstring cellOf(const hostsim::DrawingItem& table, int row, int column) {
     auto it = table.cells.find({row, column});
     return it == table.cells.end() ? std::wstring() : hostsim::plainText(it->second);
 }
+
+vtapi::Point2D from(const hostsim::DrawingItem& segment) { return {segment.value("X1"), segment.value("Y1")}; }
+vtapi::Point2D to(const hostsim::DrawingItem& segment) { return {segment.value("X2"), segment.value("Y2")}; }
+double dist(vtapi::Point2D a, vtapi::Point2D b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace drawing_run

@@ -31,6 +31,10 @@ std::wstring cell(const hostsim::SimDrawingDocument& d, int n);
 // An item's text of that name, and a table's cell, as plain text; empty where there is none.
 std::wstring text(const hostsim::DrawingItem& item, const char* which);
 std::wstring cellOf(const hostsim::DrawingItem& table, int row, int column);
+// A segment's ends, and the distance of two points.
+vtapi::Point2D from(const hostsim::DrawingItem& segment);
+vtapi::Point2D to(const hostsim::DrawingItem& segment);
+double dist(vtapi::Point2D a, vtapi::Point2D b);
 // The area the stand-in measures inside the group "grSquare", mm².
 double developmentArea(hostsim::SimApplication& app, const vtapi::SmartPtr<hostsim::SimDocument>& doc);
 
