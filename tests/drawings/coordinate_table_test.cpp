@@ -1,7 +1,8 @@
 // A coordinate table wider than the sheet's frame is broken into blocks stacked one under another,
 // each repeating the row captions: cut by the frame in print, its last columns would be lost to
 // the shop. Read back from the stand-in's drawing: every cell once and in order, the captions in
-// every block, every block inside the frame and clear of the view and of the title block.
+// every block, every block inside the frame and clear of the view and of the title block, the view
+// kept at its scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,7 +53,8 @@ void drawTables(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder
         }
         return wanted;
     });
-    const View v = makeView(ctx, DrawingViewKind::DevelopmentView, plan.m, originAt(plan.m));
+    const Point2D origin{originAt(plan.m).x, originAt(plan.m).y + plan.dy};
+    const View v = makeView(ctx, DrawingViewKind::DevelopmentView, plan.m, origin);
     drawSegment(v, {0, 0}, {kPatternWidth, 0});
     drawSegment(v, {kPatternWidth, 0}, {kPatternWidth, kPatternHeight});
     drawSegment(v, {kPatternWidth, kPatternHeight}, {0, kPatternHeight});
@@ -101,6 +103,9 @@ TEST(CoordinateTable, AWideTableGoesInBlocksThatRepeatTheCaptionsAndKeepInsideTh
         ASSERT_EQ(drawing.views.size(), 1u);
         const auto tables = itemsOf(*drawing.views[0], hostsim::ItemKind::Table);
         ASSERT_EQ(tables.size(), c.blocks.size());
+        // The pattern keeps its own scale: the view moves up or down to free bands for the blocks
+        // rather than shrinking until they fit beside it.
+        EXPECT_DOUBLE_EQ(drawing.views[0]->scale, 0.1);
 
         // Every cell once, in order along each table; every block with the captions; the full
         // blocks of a table read from the top down, left to right on one level.
