@@ -94,6 +94,33 @@ bool readInOrder(const std::vector<TableBlocks>& tables) {
     return true;
 }
 
+PaperBox boxOf(const TableBlock& b) { return {b.at.x, b.at.y - kTableHeight, b.at.x + widthOf(b), b.at.y}; }
+
+// Each continuation moved level under the left edge of its table's first block, as a drafter
+// stands it, where that place is as clear as the rule asks (SheetPlacement.h).
+void alignUnderFirst(double Ws, double Hs, std::vector<PaperBox> views, TablesPlan& plan) {
+    const PaperBox field = sheetField(Ws, Hs).grown(-kTableClearance);
+    std::vector<PaperBox> taken;
+    for (const PaperBox& b : sheetFixedBoxes(Ws, Hs)) taken.push_back(b.grown(kTableClearance));
+    for (PaperBox& v : views) {
+        v.y0 += plan.dy;
+        v.y1 += plan.dy;
+        taken.push_back(v.grown(kViewClearance));
+    }
+    for (size_t j = 0; j < plan.tables.size(); ++j)
+        for (size_t i = 1; i < plan.tables[j].size(); ++i) {
+            TableBlock moved = plan.tables[j][i];
+            moved.at.x = plan.tables[j].front().at.x;
+            const PaperBox box = boxOf(moved);
+            bool clear = box.inside(field) &&
+                         std::none_of(taken.begin(), taken.end(), [&](const PaperBox& t) { return t.overlaps(box); });
+            for (size_t k = 0; k < plan.tables.size() && clear; ++k)
+                for (size_t n = 0; n < plan.tables[k].size() && clear; ++n)
+                    if (k != j || n != i) clear = !boxOf(plan.tables[k][n]).grown(kTableClearance).overlaps(box);
+            if (clear) plan.tables[j][i] = moved;
+        }
+}
+
 }  // namespace
 
 std::vector<WantedBox> blockBoxes(const std::vector<TableBlocks>& tables) { return boxesOf(tables, Order::FirstFirst); }
@@ -130,7 +157,9 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     };
     for (const Way& w : ways)
         if (!best || rank(w) > rank(*best)) best = &w;
-    return best->plan;
+    TablesPlan plan = best->plan;
+    if (best->placed) alignUnderFirst(Ws, Hs, views(plan.m), plan);
+    return plan;
 }
 
 TableBlocks movedBlocks(TableBlocks blocks, const std::function<Point2D(Point2D)>& to) {

@@ -108,8 +108,8 @@ TEST(CoordinateTable, AWideTableGoesInBlocksThatRepeatTheCaptionsAndKeepInsideTh
         EXPECT_DOUBLE_EQ(drawing.views[0]->scale, 0.1);
 
         // Every cell once, in order along each table; every block with the captions; the blocks
-        // of a table read from the top down, left to right on one level: a continuation standing
-        // over the block before it would be read first.
+        // of a table read from the top down, left to right on one level (a continuation standing
+        // over the block before it would be read first), each level under the first's left edge.
         size_t block = 0;
         for (size_t j = 0; j < c.points.size(); ++j) {
             int next = 1;
@@ -121,6 +121,7 @@ TEST(CoordinateTable, AWideTableGoesInBlocksThatRepeatTheCaptionsAndKeepInsideTh
                 EXPECT_EQ(columns - 1, c.blocks[block]) << "block " << block;
                 EXPECT_EQ(cells.size(), static_cast<size_t>(3 * columns)) << "block " << block;
                 if (block > first) {
+                    EXPECT_DOUBLE_EQ(tables[block]->value("X"), tables[first]->value("X")) << "block " << block;
                     const auto& before = *tables[block - 1];
                     const double x = tables[block]->value("X"), y = tables[block]->value("Y");
                     EXPECT_TRUE(y < before.value("Y") || (y == before.value("Y") && x > before.value("X")))
