@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json_writer.h"
 #include "sim_object.h"
 #include "sim_services.h"
 
@@ -29,6 +30,9 @@ public:
     // The document's own content, saved beside "type" in its JSON file, and read back.
     virtual nlohmann::json contentToJson() const { return nlohmann::json::object(); }
     virtual void contentFromJson(const nlohmann::json&) {}
+    // The content's members as the file holds them, written into the open object; by default the
+    // members of contentToJson(). A kind whose content is large writes it out as it walks it.
+    virtual void writeContent(JsonWriter& out) const;
     // Files a kind writes beside its JSON when saved (a drawing's SVG picture); their paths.
     virtual std::vector<std::filesystem::path> writeCompanionFiles(const std::filesystem::path& saved) const {
         return {};

@@ -2,7 +2,6 @@
 #include "sim_document.h"
 
 #include <fstream>
-#include <iomanip>
 
 #include "paths.h"
 #include "sim_application.h"
@@ -44,12 +43,24 @@ nlohmann::json SimDocument::toJson() const {
     return json;
 }
 
+void SimDocument::writeContent(JsonWriter& out) const {
+    const nlohmann::json content = contentToJson();
+    if (!content.is_object()) return;
+    for (const auto& [key, value] : content.items())
+        if (key != "type") out.member(key, value);
+}
+
 bool SimDocument::writeTo(const fs::path& path) {
     {
+        // The whole file in one text, written at once: {"type": …, then the kind's content}.
+        std::string text;
+        JsonWriter json(text);
+        json.beginObject().member("type", type_);
+        writeContent(json);
+        json.endObject();
+        text += '\n';
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        // Streamed as it is written out: a drawing of a thousand table rows is megabytes of text,
-        // not worth building whole in memory first.
-        out << std::setw(2) << toJson() << '\n';
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
         if (!out.flush()) {
             app_.recordWriteFailure(path);
             return false;

@@ -271,11 +271,11 @@ SmartPtr<vtapi::IAngularDimensionCollection> SimView::GetAngularDimensions() { r
 SmartPtr<vtapi::ILeaderCollection> SimView::GetLeaders() { return makeObject<LeaderCollection>(this); }
 SmartPtr<vtapi::ITableCollection> SimView::GetTables() { return makeObject<TableCollection>(this); }
 
-nlohmann::json SimView::toJson() const {
-    nlohmann::json objects = nlohmann::json::array();
-    for (const auto& item : items) objects.push_back(itemToJson(item->item));
-    return {{"name", toUtf8(name)}, {"scale", scale}, {"x", x}, {"y", y}, {"state", state}, {"kind", kind},
-            {"objects", std::move(objects)}};
+void SimView::writeJson(JsonWriter& out) const {
+    out.beginObject().member("name", name).member("scale", scale).member("x", x).member("y", y);
+    out.member("state", state).member("kind", kind).key("objects").beginArray();
+    for (const auto& item : items) writeItem(out, item->item);
+    out.endArray().endObject();
 }
 
 void SimView::fromJson(const nlohmann::json& j) {
@@ -388,32 +388,49 @@ SmartPtr<vtapi::IStorageSection> SimDrawingDocument::GetPropertyStorage(const Sm
 }
 
 nlohmann::json SimDrawingDocument::contentToJson() const {
-    auto sheetJson = [](const SheetData& s) {
-        return nlohmann::json{{"format", s.format}, {"multiplicity", s.multiplicity}, {"vertical", s.vertical},
-                              {"width", s.width}, {"height", s.height}};
-    };
-    nlohmann::json titleJson = nlohmann::json::object();
-    for (const auto& [cell, text] : titleBlock) titleJson[std::to_string(cell)] = textToJson(text);
-    nlohmann::json viewsJson = nlohmann::json::array();
-    for (const auto& view : views) viewsJson.push_back(view->toJson());
-    nlohmann::json groupsJson = nlohmann::json::array();
-    for (const auto& g : groups) groupsJson.push_back({{"kind", g->kind}, {"name", toUtf8(g->name)}, {"members", g->members}});
-    nlohmann::json propertiesJson = nlohmann::json::array();
-    for (const auto& p : properties)
-        propertiesJson.push_back({{"id", p->id}, {"name", toUtf8(p->name)}, {"value", propertyValueToJson(p->value)},
-                                  {"storage", p->storage->toJson()}});
-    return {
-        {"sheet", sheetJson(sheet)},
-        {"titleBlock", std::move(titleJson)},
-        {"roughness", {{"optionA", roughness.optionA}, {"optionB", roughness.optionB}, {"optionC", roughness.optionC},
-                       {"text", toUtf8(roughness.text)}, {"applied", roughness.applied}}},
-        {"techRequirements", {{"autoPlacement", techRequirements.autoPlacement}, {"frame", techRequirements.frame},
-                              {"text", textToJson(techRequirements.text)}, {"applied", techRequirements.applied}}},
-        {"views", std::move(viewsJson)},
-        {"groups", std::move(groupsJson)},
-        {"properties", std::move(propertiesJson)},
-        {"nextId", nextItemId_},
-    };
+    std::string text;
+    JsonWriter out(text);
+    out.beginObject();
+    writeContent(out);
+    out.endObject();
+    return nlohmann::json::parse(text);
+}
+
+void SimDrawingDocument::writeContent(JsonWriter& out) const {
+    out.key("sheet").beginObject().member("format", sheet.format).member("multiplicity", sheet.multiplicity);
+    out.member("vertical", sheet.vertical).member("width", sheet.width).member("height", sheet.height).endObject();
+    out.key("titleBlock").beginObject();
+    for (const auto& [cell, text] : titleBlock) {
+        out.key(std::to_string(cell));
+        writeText(out, text);
+    }
+    out.endObject();
+    out.key("roughness").beginObject().member("optionA", roughness.optionA).member("optionB", roughness.optionB);
+    out.member("optionC", roughness.optionC).member("text", roughness.text).member("applied", roughness.applied);
+    out.endObject();
+    out.key("techRequirements").beginObject().member("autoPlacement", techRequirements.autoPlacement);
+    out.key("frame").beginArray();
+    for (double v : techRequirements.frame) out.value(v);
+    out.endArray().key("text");
+    writeText(out, techRequirements.text);
+    out.member("applied", techRequirements.applied).endObject();
+    out.key("views").beginArray();
+    for (const auto& view : views) view->writeJson(out);
+    out.endArray();
+    out.key("groups").beginArray();
+    for (const auto& g : groups) {
+        out.beginObject().member("kind", g->kind).member("name", g->name).key("members").beginArray();
+        for (int id : g->members) out.value(id);
+        out.endArray().endObject();
+    }
+    out.endArray();
+    out.key("properties").beginArray();
+    for (const auto& p : properties) {
+        out.beginObject().member("id", p->id).member("name", p->name).member("value", propertyValueToJson(p->value));
+        out.member("storage", p->storage->toJson()).endObject();
+    }
+    out.endArray();
+    out.member("nextId", nextItemId_);
 }
 
 void SimDrawingDocument::contentFromJson(const nlohmann::json& j) {

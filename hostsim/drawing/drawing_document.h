@@ -96,7 +96,7 @@ public:
     ItemObject* itemById(int id) override;
     int newItemId() override;
 
-    nlohmann::json toJson() const;
+    void writeJson(JsonWriter& out) const;
     void fromJson(const nlohmann::json& j);
     void detach();
 
@@ -160,7 +160,9 @@ public:
     // The document.
     vtapi::SmartPtr<vtapi::IVortanAPIObject> CreateObjectOfType(int code) override;
     bool DeleteObjects(const std::vector<vtapi::SmartPtr<vtapi::IVortanAPIObject>>& objects) override;
+    // The content is written out as it is walked; its tree is that text read back.
     nlohmann::json contentToJson() const override;
+    void writeContent(JsonWriter& out) const override;
     void contentFromJson(const nlohmann::json& j) override;
     std::vector<std::filesystem::path> writeCompanionFiles(const std::filesystem::path& saved) const override;
 

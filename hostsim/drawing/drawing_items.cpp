@@ -220,12 +220,6 @@ public:
     }
 };
 
-nlohmann::json valuesToJson(const std::map<std::string, double>& values) {
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& [key, v] : values) j[key] = v;
-    return j;
-}
-
 }  // namespace
 
 const char* itemKindName(ItemKind kind) {
@@ -246,27 +240,44 @@ bool isDrawnShape(ItemKind kind) {
     return false;
 }
 
-nlohmann::json itemToJson(const DrawingItem& item) {
-    nlohmann::json j = {{"kind", itemKindName(item.kind)}, {"id", item.id}, {"values", valuesToJson(item.values)}};
-    if (!item.points.empty()) j["points"] = item.points;
-    if (!item.parts.empty()) j["parts"] = item.parts;
+void writeItem(JsonWriter& out, const DrawingItem& item) {
+    out.beginObject().member("kind", itemKindName(item.kind)).member("id", item.id).key("values").beginObject();
+    for (const auto& [key, v] : item.values) out.member(key, v);
+    out.endObject();
+    if (!item.points.empty()) {
+        out.key("points").beginArray();
+        for (double v : item.points) out.value(v);
+        out.endArray();
+    }
+    if (!item.parts.empty()) {
+        out.key("parts").beginArray();
+        for (int id : item.parts) out.value(id);
+        out.endArray();
+    }
     if (!item.texts.empty()) {
-        nlohmann::json texts = nlohmann::json::object();
-        for (const auto& [key, text] : item.texts) texts[key] = textToJson(text);
-        j["texts"] = std::move(texts);
+        out.key("texts").beginObject();
+        for (const auto& [key, text] : item.texts) {
+            out.key(key);
+            writeText(out, text);
+        }
+        out.endObject();
     }
     if (!item.branches.empty()) {
-        nlohmann::json branches = nlohmann::json::array();
-        for (const LeaderBranch& b : item.branches) branches.push_back({{"mode", b.mode}, {"x", b.x}, {"y", b.y}});
-        j["branches"] = std::move(branches);
+        out.key("branches").beginArray();
+        for (const LeaderBranch& b : item.branches)
+            out.beginObject().member("mode", b.mode).member("x", b.x).member("y", b.y).endObject();
+        out.endArray();
     }
     if (!item.cells.empty()) {
-        nlohmann::json cells = nlohmann::json::array();
-        for (const auto& [at, text] : item.cells)
-            cells.push_back({{"row", at.first}, {"column", at.second}, {"text", textToJson(text)}});
-        j["cells"] = std::move(cells);
+        out.key("cells").beginArray();
+        for (const auto& [at, text] : item.cells) {
+            out.beginObject().member("row", at.first).member("column", at.second).key("text");
+            writeText(out, text);
+            out.endObject();
+        }
+        out.endArray();
     }
-    return j;
+    out.endObject();
 }
 
 std::optional<DrawingItem> itemFromJson(const nlohmann::json& j) {

@@ -51,7 +51,7 @@ struct DrawingItem {
     }
 };
 
-nlohmann::json itemToJson(const DrawingItem& item);
+void writeItem(JsonWriter& out, const DrawingItem& item);
 // Empty when the kind is unknown.
 std::optional<DrawingItem> itemFromJson(const nlohmann::json& j);
 

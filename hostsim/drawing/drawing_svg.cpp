@@ -1,11 +1,13 @@
 // The picture of a drawing or fragment: the sheet's frame and title block, the notes, and each
 // view's shapes and annotations drawn as a draughtsman would see them. Sheet mm, y down.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <numbers>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -121,21 +123,6 @@ double lineWidth(const std::wstring& text, double height) {
     return em * height / 0.7;
 }
 
-// What is drawn where, for a figure to find a clear place: the straight pieces of every line and
-// the box of every text, each with the object that drew it.
-struct Obstacles {
-    struct Piece {
-        Point2D a, b;
-        int owner;
-    };
-    struct Letters {
-        Box box;
-        int owner;
-    };
-    std::vector<Piece> pieces;
-    std::vector<Letters> texts;
-};
-
 // Whether the piece from a to b passes through the box.
 bool crossesBox(Point2D a, Point2D b, const Box& box) {
     double t0 = 0, t1 = 1;
@@ -155,20 +142,169 @@ bool crossesBox(Point2D a, Point2D b, const Box& box) {
     return true;
 }
 
+bool finite(const Box& b) { return std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1); }
+
+// What is drawn where, for a figure to find a clear place: the straight pieces of every line and
+// the box of every text, each with the object that drew it. A developed edge of a thousand points
+// is twelve thousand pieces and a drawing may carry a thousand sizes looking for room, so once
+// everything is in, the pieces and texts are sorted into a grid of cells over the drawing: a
+// figure's box is tested against what stands in the cells it covers, and counts exactly what a
+// test against everything would.
+class Obstacles {
+public:
+    struct Piece {
+        Point2D a, b;
+        int owner;
+    };
+    struct Letters {
+        Box box;
+        int owner;
+    };
+    std::vector<Piece> pieces;
+    std::vector<Letters> texts;
+
+    // Sorts what has been drawn into the grid; what is drawn after is not seen.
+    void index() {
+        const size_t n = pieces.size() + texts.size();
+        boxes_.resize(n);
+        Box all;
+        for (size_t i = 0; i < n; ++i) {
+            Box& b = boxes_[i];
+            if (i < pieces.size()) b.add(pieces[i].a), b.add(pieces[i].b);
+            else b = texts[i - pieces.size()].box;
+            if (finite(b)) all.addBox(b);
+        }
+        side_ = all.empty() ? 1 : static_cast<int>(std::clamp(std::sqrt(static_cast<double>(n) / 2.0), 1.0, 256.0));
+        x0_ = all.x0, y0_ = all.y0;
+        cellW_ = all.empty() || all.x1 <= all.x0 ? 1.0 : (all.x1 - all.x0) / side_;
+        cellH_ = all.empty() || all.y1 <= all.y0 ? 1.0 : (all.y1 - all.y0) / side_;
+        // Counted, then filled: each cell's entries lie together in one array.
+        std::vector<int> count(static_cast<size_t>(side_) * side_ + 1, 0);
+        everywhere_.clear();
+        auto each = [&](auto&& visit) {
+            for (size_t i = 0; i < n; ++i) {
+                const Box& b = boxes_[i];
+                const Cells c = cellsOf(b);
+                // A thing with no finite place, or one as large as much of the drawing, is tested always.
+                if (!finite(b) || (c.i1 - c.i0 + 1) * (c.j1 - c.j0 + 1) > side_ * side_ / 4 + 4) {
+                    visit(i, 0, 0, true);
+                    continue;
+                }
+                for (int j = c.j0; j <= c.j1; ++j)
+                    for (int k = c.i0; k <= c.i1; ++k) visit(i, k, j, false);
+            }
+        };
+        each([&](size_t, int k, int j, bool always) {
+            if (!always) ++count[static_cast<size_t>(j) * side_ + k + 1];
+        });
+        for (size_t c = 1; c < count.size(); ++c) count[c] += count[c - 1];
+        start_ = count;
+        entries_.assign(static_cast<size_t>(count.back()), 0);
+        each([&](size_t i, int k, int j, bool always) {
+            if (always) everywhere_.push_back(static_cast<int>(i));
+            else entries_[static_cast<size_t>(count[static_cast<size_t>(j) * side_ + k]++)] = static_cast<int>(i);
+        });
+        seen_.assign(n, 0);
+        stamp_ = 0;
+        indexed_ = true;
+    }
+
+    // How many lines and texts of other objects the box would touch.
+    int clashes(const Box& box, int owner) const {
+        if (!indexed_ || !finite(box)) {
+            int n = 0;
+            for (size_t i = 0; i < pieces.size() + texts.size(); ++i) n += touches(i, box, owner);
+            return n;
+        }
+        if (++stamp_ == 0) std::fill(seen_.begin(), seen_.end(), 0), stamp_ = 1;
+        int n = 0;
+        for (int i : everywhere_) n += touches(static_cast<size_t>(i), box, owner);
+        const Cells c = cellsOf(box);
+        for (int j = c.j0; j <= c.j1; ++j)
+            for (int k = c.i0; k <= c.i1; ++k) {
+                const size_t cell = static_cast<size_t>(j) * side_ + k;
+                for (int e = start_[cell]; e < start_[cell + 1]; ++e) {
+                    const auto i = static_cast<size_t>(entries_[static_cast<size_t>(e)]);
+                    if (seen_[i] == stamp_) continue;
+                    seen_[i] = stamp_;
+                    n += touches(i, box, owner);
+                }
+            }
+        return n;
+    }
+
+private:
+    struct Cells {
+        int i0, i1, j0, j1;  // empty when i0 > i1 or j0 > j1
+    };
+    // The cells a box covers, clamped to the grid; the index of a coordinate only grows with it, so
+    // a point common to two boxes lies in a cell both cover.
+    Cells cellsOf(const Box& b) const {
+        auto index = [&](double v, double origin, double size) {
+            const double t = std::floor((v - origin) / size);
+            return static_cast<int>(std::clamp(t, -1.0, static_cast<double>(side_)));
+        };
+        Cells c{index(b.x0, x0_, cellW_), index(b.x1, x0_, cellW_), index(b.y0, y0_, cellH_), index(b.y1, y0_, cellH_)};
+        if (c.i1 < 0 || c.j1 < 0 || c.i0 >= side_ || c.j0 >= side_) return {0, -1, 0, -1};
+        c.i0 = std::max(c.i0, 0), c.j0 = std::max(c.j0, 0);
+        c.i1 = std::min(c.i1, side_ - 1), c.j1 = std::min(c.j1, side_ - 1);
+        return c;
+    }
+    int touches(size_t i, const Box& box, int owner) const {
+        if (i < pieces.size()) return pieces[i].owner != owner && crossesBox(pieces[i].a, pieces[i].b, box);
+        const Letters& t = texts[i - pieces.size()];
+        return t.owner != owner && t.box.overlaps(box);
+    }
+
+    bool indexed_ = false;
+    int side_ = 1;
+    double x0_ = 0, y0_ = 0, cellW_ = 1, cellH_ = 1;
+    std::vector<Box> boxes_;
+    std::vector<int> start_, entries_, everywhere_;
+    mutable std::vector<unsigned> seen_;
+    mutable unsigned stamp_ = 0;
+};
+
 // How many lines and texts of other objects a box would touch.
 int clashes(const Obstacles* obstacles, const Box& box, int owner) {
-    if (!obstacles) return 0;
-    int n = 0;
-    for (const auto& piece : obstacles->pieces)
-        if (piece.owner != owner && crossesBox(piece.a, piece.b, box)) ++n;
-    for (const auto& text : obstacles->texts)
-        if (text.owner != owner && text.box.overlaps(box)) ++n;
-    return n;
+    return obstacles ? obstacles->clashes(box, owner) : 0;
+}
+
+// Appends a number as the picture writes it, to a thousandth of a millimetre, with no string of
+// its own: a drawing of a thousand table rows and points is tens of thousands of numbers. The
+// thousandths are counted in whole numbers wherever the product by a thousand cannot round the
+// other way than the exact decimal does (far from a half, within a million metres); elsewhere,
+// and for the few numbers that are not, the digits are the exact decimal rounding itself.
+void appendNumber(std::string& out, double v) {
+    const double thousandths = v * 1000.0;
+    const double whole = std::nearbyint(thousandths);
+    if (std::abs(thousandths) < 1e12 && std::abs(std::abs(thousandths - whole) - 0.5) > 1e-3) {
+        auto n = static_cast<long long>(std::abs(whole));
+        char digits[24];
+        char* end = std::end(digits);
+        char* p = end;
+        for (int i = 0; i < 3; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
+        *--p = '.';
+        do *--p = static_cast<char>('0' + n % 10);
+        while ((n /= 10) != 0);
+        if (std::signbit(v)) *--p = '-';
+        out.append(p, end);
+        return;
+    }
+    if (!std::isfinite(v)) {
+        out += number(v);
+        return;
+    }
+    char digits[400];  // the widest double in fixed notation, 309 digits, with three decimals
+    const std::to_chars_result r = std::to_chars(std::begin(digits), std::end(digits), v, std::chars_format::fixed, 3);
+    out.append(digits, r.ptr);
 }
 
 class Svg {
 public:
-    std::ostringstream out;
+    std::string out;
+    // Unset in a pass that only learns where things stand: nothing is formatted.
+    bool emit = true;
     // While set, every line drawn and every text's box is written down for the object `owner`
     // (the first pass, which learns where everything stands at its first place).
     Obstacles* collect = nullptr;
@@ -186,30 +322,30 @@ public:
     void line(Point2D a, Point2D b, Stroke s) {
         mark(a), mark(b);
         if (collect) collect->pieces.push_back({a, b, owner});
-        out << "<line x1=\"" << number(a.x) << "\" y1=\"" << number(a.y) << "\" x2=\"" << number(b.x) << "\" y2=\""
-            << number(b.y) << "\"" << style(s) << "/>\n";
+        if (!emit) return;
+        put("<line x1=\""), num(a.x), put("\" y1=\""), num(a.y), put("\" x2=\""), num(b.x), put("\" y2=\""), num(b.y);
+        put("\""), style(s), put("/>\n");
     }
     void polyline(const std::vector<Point2D>& points, Stroke s) {
         if (points.size() < 2) return;
         for (const Point2D& p : points) mark(p);
         if (collect)
             for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner});
-        // A development edge is thousands of points: formatted into one buffer, as number() would.
-        fmt::memory_buffer coordinates;
-        for (const Point2D& p : points) fmt::format_to(std::back_inserter(coordinates), "{:.3f},{:.3f} ", p.x, p.y);
-        out << "<polyline points=\"";
-        out.write(coordinates.data(), static_cast<std::streamsize>(coordinates.size()));
-        out << "\"" << style(s) << "/>\n";
+        if (!emit) return;
+        put("<polyline points=\"");
+        for (const Point2D& p : points) num(p.x), put(","), num(p.y), put(" ");
+        put("\""), style(s), put("/>\n");
     }
     void rect(double x, double y, double w, double h, Stroke s) {
         mark({x, y}), mark({x + w, y + h});
-        out << "<rect x=\"" << number(x) << "\" y=\"" << number(y) << "\" width=\"" << number(w) << "\" height=\""
-            << number(h) << "\"" << style(s) << "/>\n";
+        if (!emit) return;
+        put("<rect x=\""), num(x), put("\" y=\""), num(y), put("\" width=\""), num(w), put("\" height=\""), num(h);
+        put("\""), style(s), put("/>\n");
     }
     void dot(Point2D p, double r) {
         mark({p.x - r, p.y - r}), mark({p.x + r, p.y + r});
-        out << "<circle cx=\"" << number(p.x) << "\" cy=\"" << number(p.y) << "\" r=\"" << number(r)
-            << "\" fill=\"black\"/>\n";
+        if (!emit) return;
+        put("<circle cx=\""), num(p.x), put("\" cy=\""), num(p.y), put("\" r=\""), num(r), put("\" fill=\"black\"/>\n");
     }
     // A filled arrowhead with its tip at `tip`, coming from `from`.
     void arrow(Point2D tip, Point2D from) {
@@ -222,8 +358,9 @@ public:
         const Point2D a{base.x - dy * kArrowWidth / 2, base.y + dx * kArrowWidth / 2};
         const Point2D b{base.x + dy * kArrowWidth / 2, base.y - dx * kArrowWidth / 2};
         mark(tip), mark(a), mark(b);
-        out << "<polygon points=\"" << number(tip.x) << ',' << number(tip.y) << ' ' << number(a.x) << ','
-            << number(a.y) << ' ' << number(b.x) << ',' << number(b.y) << "\" fill=\"black\"/>\n";
+        if (!emit) return;
+        put("<polygon points=\""), num(tip.x), put(","), num(tip.y), put(" "), num(a.x), put(","), num(a.y), put(" ");
+        num(b.x), put(","), num(b.y), put("\" fill=\"black\"/>\n");
     }
     // Text standing on `at`, turned by `degrees` (picture sense), anchored start/middle/end.
     void text(Point2D at, const std::wstring& value, double height = kTextHeight, const char* anchor = "start",
@@ -234,13 +371,12 @@ public:
             mark({box.x0, box.y0}), mark({box.x1, box.y1});
             if (collect) collect->texts.push_back({box, owner});
         }
-        out << "<text x=\"" << number(at.x) << "\" y=\"" << number(at.y) << "\" font-size=\"" << number(height / 0.7)
-            << "\" text-anchor=\"" << anchor << "\"";
-        if (degrees != 0.0)
-            out << " transform=\"rotate(" << number(degrees) << ' ' << number(at.x) << ' ' << number(at.y) << ")\"";
-        out << ">" << escape(value) << "</text>\n";
+        if (!emit) return;
+        put("<text x=\""), num(at.x), put("\" y=\""), num(at.y), put("\" font-size=\""), num(height / 0.7);
+        put("\" text-anchor=\""), put(anchor), put("\"");
+        if (degrees != 0.0) put(" transform=\"rotate("), num(degrees), put(" "), num(at.x), put(" "), num(at.y), put(")\"");
+        put(">"), put(escape(value)), put("</text>\n");
     }
-
     // The box the letters take: from the baseline up a little over the height, down to the
     // descenders, turned with the text.
     static Box textBox(Point2D at, const std::wstring& value, double height, const char* anchor, double degrees) {
@@ -257,10 +393,11 @@ private:
     void mark(Point2D p) {
         if (track) track->add(p);
     }
-    std::string style(Stroke s) const {
-        std::string st = " stroke=\"black\" fill=\"none\" stroke-width=\"" + number(s.width * strokeScale) + "\"";
-        if (*s.dash) st += std::string(" stroke-dasharray=\"") + s.dash + "\"";
-        return st;
+    void put(std::string_view text) { out.append(text); }
+    void num(double v) { appendNumber(out, v); }
+    void style(Stroke s) {
+        put(" stroke=\"black\" fill=\"none\" stroke-width=\""), num(s.width * strokeScale), put("\"");
+        if (*s.dash) put(" stroke-dasharray=\""), put(s.dash), put("\"");
     }
 };
 
@@ -299,6 +436,23 @@ std::vector<Point2D> sampleCurve(vtapi::ICurve2D* curve) {
     }
     return points;
 }
+
+// Each shape's points along its exact curve, sampled once for all the passes over a drawing (its
+// extent, its middle, where its lines stand, its picture).
+class SampledShapes {
+public:
+    const std::vector<Point2D>& of(ItemObject& object) {
+        auto [it, fresh] = points_.try_emplace(&object);
+        if (fresh) {
+            vtapi::SmartPtr<vtapi::ICurve2D> curve = object.curve();
+            it->second = sampleCurve(curve.get());
+        }
+        return it->second;
+    }
+
+private:
+    std::unordered_map<const ItemObject*, std::vector<Point2D>> points_;
+};
 
 // The text of a dimension: prefix, sign, value (measured unless replaced) with its unit, suffix.
 std::wstring dimensionText(const DrawingItem& d, double value, const std::wstring& sign = L"",
@@ -616,7 +770,7 @@ void drawLabel(Svg& svg, const DrawingItem& d, const Placement& at) {
     }
 }
 
-void drawItem(Svg& svg, ItemObject& object, const Placement& at) {
+void drawItem(Svg& svg, ItemObject& object, const Placement& at, SampledShapes& shapes) {
     const DrawingItem& d = object.item;
     switch (d.kind) {
     case ItemKind::JoinedCurve:
@@ -643,9 +797,10 @@ void drawItem(Svg& svg, ItemObject& object, const Placement& at) {
     }
     case ItemKind::Table: return drawTable(svg, d, at);
     default: {
+        const std::vector<Point2D>& along = shapes.of(object);
         std::vector<Point2D> points;
-        vtapi::SmartPtr<vtapi::ICurve2D> curve = object.curve();
-        for (const Point2D& p : sampleCurve(curve.get())) points.push_back(at(p.x, p.y));
+        points.reserve(along.size());
+        for (const Point2D& p : along) points.push_back(at(p.x, p.y));
         svg.polyline(points, strokeOf(static_cast<int>(d.value("Style", 1))));
     }
     }
@@ -799,14 +954,14 @@ Rendered render(const SimDrawingDocument& doc) {
     double width = 0.0, height = 0.0;
     const bool fragment = doc.type() == vtapi::vtDocumentTypeFragment;
     std::vector<Placement> placements;
+    SampledShapes sampled;
     if (fragment) {
         // A fragment is pictured full size around its content.
         double minX = 0, minY = 0, maxX = 0, maxY = 0;
         bool any = false;
         for (const auto& view : doc.views)
             for (const auto& item : view->items) {
-                auto curve = item->curve();
-                for (const Point2D& p : sampleCurve(curve.get())) {
+                for (const Point2D& p : sampled.of(*item)) {
                     if (!any) minX = maxX = p.x, minY = maxY = p.y;
                     any = true;
                     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
@@ -826,8 +981,7 @@ Rendered render(const SimDrawingDocument& doc) {
         Box shapes;
         for (const auto& item : doc.views[i]->items) {
             if (!isDrawnShape(item->item.kind)) continue;
-            auto curve = item->curve();
-            for (const Point2D& p : sampleCurve(curve.get())) shapes.add(placements[i](p.x, p.y));
+            for (const Point2D& p : sampled.of(*item)) shapes.add(placements[i](p.x, p.y));
         }
         placements[i].centre = shapes.empty() ? placements[i](0, 0) : lerp({shapes.x0, shapes.y0}, {shapes.x1, shapes.y1}, 0.5);
     }
@@ -838,24 +992,26 @@ Rendered render(const SimDrawingDocument& doc) {
     rendered.extents.frame = toPictureBox(frame);
     if (fragment) svg.strokeScale = std::max(1.0, std::max(width, height) / 400.0);
     else svg.frame = &frame;
-    svg.out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(width) << "mm\" height=\"" << number(height)
-            << "mm\" viewBox=\"0 0 " << number(width) << ' ' << number(height) << "\" font-family=\"sans-serif\">\n"
-            << "<rect x=\"0\" y=\"0\" width=\"" << number(width) << "\" height=\"" << number(height)
-            << "\" fill=\"white\"/>\n";
+    svg.out += fmt::format(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}mm\" "
+        "height=\"{1}mm\" viewBox=\"0 0 {0} {1}\" font-family=\"sans-serif\">\n"
+        "<rect x=\"0\" y=\"0\" width=\"{0}\" height=\"{1}\" fill=\"white\"/>\n",
+        number(width), number(height));
     // A first pass learns where every object stands at its first place, so that a figure with no
     // room at its own place can go where it crosses nothing.
     Obstacles obstacles;
     {
         Svg scratch;
+        scratch.emit = false;
         scratch.frame = svg.frame;
         scratch.collect = &obstacles;
         for (size_t i = 0; i < doc.views.size(); ++i)
             for (const auto& item : doc.views[i]->items) {
                 scratch.owner = item->item.id;
-                drawItem(scratch, *item, placements[i]);
+                drawItem(scratch, *item, placements[i], sampled);
             }
     }
+    obstacles.index();
     svg.obstacles = &obstacles;
     std::vector<Box> taken;
     if (!fragment) drawSheet(svg, doc, width, height, taken);
@@ -867,7 +1023,7 @@ Rendered render(const SimDrawingDocument& doc) {
             Box box;
             svg.track = &box;
             svg.owner = item->item.id;
-            drawItem(svg, *item, placements[i]);
+            drawItem(svg, *item, placements[i], sampled);
             svg.track = nullptr;
             taken.push_back(box);
             (item->item.kind == ItemKind::Table ? tables[i] : contents[i]).addBox(box);
@@ -889,8 +1045,8 @@ Rendered render(const SimDrawingDocument& doc) {
         taken.push_back(box);
         rendered.extents.objects.push_back({view.name, 0, "caption", toPictureBox(box)});
     }
-    svg.out << "</svg>\n";
-    rendered.svg = svg.out.str();
+    svg.out += "</svg>\n";
+    rendered.svg = std::move(svg.out);
     return rendered;
 }
 

@@ -108,21 +108,25 @@ std::wstring plainText(const TextData& text) {
     return all;
 }
 
-nlohmann::json textToJson(const TextData& text) {
+void writeText(JsonWriter& out, const TextData& text) {
     const bool plain = text.rows.size() == 1 && text.rows[0].optionA == 0 && text.rows[0].optionB == 0 &&
                        text.rows[0].pieces.empty();
-    if (plain) return toUtf8(text.rows[0].text);
-    nlohmann::json rows = nlohmann::json::array();
-    for (const TextRowData& row : text.rows) {
-        nlohmann::json r = {{"optionA", row.optionA}, {"optionB", row.optionB}, {"text", toUtf8(row.text)}};
-        if (!row.pieces.empty()) {
-            nlohmann::json pieces = nlohmann::json::array();
-            for (const TextPieceData& p : row.pieces) pieces.push_back({{"text", toUtf8(p.text)}, {"height", p.height}});
-            r["pieces"] = pieces;
-        }
-        rows.push_back(r);
+    if (plain) {
+        out.value(text.rows[0].text);
+        return;
     }
-    return {{"rows", rows}};
+    out.beginObject().key("rows").beginArray();
+    for (const TextRowData& row : text.rows) {
+        out.beginObject().member("optionA", row.optionA).member("optionB", row.optionB).member("text", row.text);
+        if (!row.pieces.empty()) {
+            out.key("pieces").beginArray();
+            for (const TextPieceData& p : row.pieces)
+                out.beginObject().member("text", p.text).member("height", p.height).endObject();
+            out.endArray();
+        }
+        out.endObject();
+    }
+    out.endArray().endObject();
 }
 
 TextData textFromJson(const nlohmann::json& j) {

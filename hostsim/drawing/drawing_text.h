@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json_writer.h"
 #include "sim_object.h"
 
 namespace hostsim {
@@ -31,7 +32,7 @@ struct TextData {
 std::wstring plainText(const TextData& text);
 std::vector<std::wstring> textLines(const TextData& text);
 // A plain text is saved as a string, anything with options or pieces as {"rows": [...]}.
-nlohmann::json textToJson(const TextData& text);
+void writeText(JsonWriter& out, const TextData& text);
 TextData textFromJson(const nlohmann::json& j);
 
 // An ITextBody over a text that lives in `owner` (kept alive while the text is edited).

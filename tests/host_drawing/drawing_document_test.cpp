@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <set>
 
@@ -60,6 +62,63 @@ TEST(DrawingDocument, EveryKindOfObjectComesBackFromItsFileUnchanged) {
     std::set<int> ids;
     for (const auto& view : again->views)
         for (const auto& item : view->items) EXPECT_TRUE(ids.insert(item->item.id).second) << item->item.id;
+}
+
+// The file is written as the drawing is walked, not through a JSON tree: every number must come
+// back to the last bit and every text character for character, read by the ordinary reader.
+TEST(DrawingDocument, NumbersAndTextsComeBackFromTheFileBitForBit) {
+    const double hard[] = {0.1 + 0.2, 1.0 / 3.0, -0.0, 5e-324, 2.2250738585072014e-308, 123456789.12345679,
+                           9007199254740993.0, 1e300, -1.7976931348623157e308, 2.0, -7.0, 1e21, 1e-7};
+    const std::wstring texts[] = {L"R\"5\" \\ 7", L"tab\there\nnew line", std::wstring(L"\x01\x1f") + L"\u00d8 \u2116 5",
+                                  L"Развертка «1:1»"};
+    hostsim::SimApplication app;
+    TempFolder folder;
+    auto doc = drawing_test::makeSampleDrawing(app);
+    auto* drawing = drawingOf(doc);
+    hostsim::DrawingItem* curve = nullptr;
+    hostsim::DrawingItem* label = nullptr;
+    for (const auto& item : drawing->views[1]->items) {
+        if (item->item.kind == ItemKind::PointCurve) curve = &item->item;
+        if (item->item.kind == ItemKind::Label) label = &item->item;
+    }
+    ASSERT_TRUE(curve && label);
+    curve->points.assign(std::begin(hard), std::end(hard));
+    for (size_t i = 0; i < std::size(hard); ++i) curve->values["Hard" + std::to_string(i)] = hard[i];
+    label->texts["text"].rows.clear();
+    for (const std::wstring& text : texts) label->texts["text"].rows.push_back({0, 0, text, {{text, 2.5}}});
+
+    const auto file = folder.path / "hard.zdr";
+    ASSERT_TRUE(doc->SaveAs(file.wstring()));
+    std::string error;
+    auto reopened = app.openDocument(file, &error);
+    ASSERT_TRUE(reopened) << error;
+    auto* again = drawingOf(reopened);
+    ASSERT_NE(again, nullptr);
+    auto bits = [](double v) {
+        std::uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (size_t v = 0; v < drawing->views.size(); ++v)
+        for (size_t i = 0; i < drawing->views[v]->items.size(); ++i) {
+            const hostsim::DrawingItem& before = drawing->views[v]->items[i]->item;
+            const hostsim::DrawingItem& after = again->views[v]->items[i]->item;
+            ASSERT_EQ(after.values.size(), before.values.size()) << before.id;
+            for (const auto& [key, value] : before.values) EXPECT_EQ(bits(after.value(key)), bits(value)) << key;
+            ASSERT_EQ(after.points.size(), before.points.size());
+            for (size_t k = 0; k < before.points.size(); ++k) EXPECT_EQ(bits(after.points[k]), bits(before.points[k])) << k;
+            ASSERT_EQ(after.texts.size(), before.texts.size());
+            for (const auto& [key, text] : before.texts) {
+                const hostsim::TextData& read = after.texts.at(key);
+                ASSERT_EQ(read.rows.size(), text.rows.size());
+                for (size_t r = 0; r < text.rows.size(); ++r) {
+                    EXPECT_EQ(read.rows[r].text, text.rows[r].text);
+                    ASSERT_EQ(read.rows[r].pieces.size(), text.rows[r].pieces.size());
+                    for (size_t k = 0; k < text.rows[r].pieces.size(); ++k)
+                        EXPECT_EQ(read.rows[r].pieces[k].text, text.rows[r].pieces[k].text);
+                }
+            }
+        }
 }
 
 TEST(DrawingDocument, GroupHoldsWhatWasAppliedWhileOpenAndGivesItsArea) {

@@ -1,0 +1,113 @@
+#include "json_writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
+#include "text.h"
+
+namespace hostsim {
+
+void JsonWriter::separate() {
+    if (comma_) out_ += ',';
+    comma_ = false;
+}
+
+JsonWriter& JsonWriter::open(char bracket) {
+    separate();
+    out_ += bracket;
+    return *this;
+}
+
+JsonWriter& JsonWriter::close(char bracket) {
+    out_ += bracket;
+    comma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::key(std::string_view name) {
+    separate();
+    quoted(name);
+    out_ += ':';
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(double v) {
+    if (!std::isfinite(v)) return null();
+    separate();
+    char digits[32];
+    const std::to_chars_result r = std::to_chars(std::begin(digits), std::end(digits), v);
+    const std::string_view text(digits, static_cast<size_t>(r.ptr - digits));
+    out_ += text;
+    if (text.find_first_of(".e") == std::string_view::npos) out_ += ".0";
+    comma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(int v) {
+    separate();
+    char digits[16];
+    const std::to_chars_result r = std::to_chars(std::begin(digits), std::end(digits), v);
+    out_.append(digits, r.ptr);
+    comma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(bool v) {
+    separate();
+    out_ += v ? "true" : "false";
+    comma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(const std::wstring& text) { return value(std::string_view(toUtf8(text))); }
+
+JsonWriter& JsonWriter::value(std::string_view text) {
+    separate();
+    quoted(text);
+    comma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::null() {
+    separate();
+    out_ += "null";
+    comma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(const nlohmann::json& tree) {
+    separate();
+    out_ += tree.dump();
+    comma_ = true;
+    return *this;
+}
+
+// Quotes, backslashes and control characters escaped as a JSON reader expects; the rest of the
+// UTF-8 as it stands.
+void JsonWriter::quoted(std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out_ += '"';
+    for (char c : utf8) {
+        switch (c) {
+        case '"': out_ += "\\\""; break;
+        case '\\': out_ += "\\\\"; break;
+        case '\b': out_ += "\\b"; break;
+        case '\f': out_ += "\\f"; break;
+        case '\n': out_ += "\\n"; break;
+        case '\r': out_ += "\\r"; break;
+        case '\t': out_ += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                out_ += "\\u00";
+                out_ += kHex[(c >> 4) & 0xF];
+                out_ += kHex[c & 0xF];
+            } else {
+                out_ += c;
+            }
+        }
+    }
+    out_ += '"';
+}
+
+}  // namespace hostsim

@@ -1,0 +1,57 @@
+// A saved document written out as it is walked, without building its JSON tree first: a drawing
+// of a thousand table rows, points and labels is tens of thousands of small objects, and a tree
+// of them costs more than the file. The text is compact (no indentation) and reads back with the
+// same JSON reader as any other saved document.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace hostsim {
+
+class JsonWriter {
+public:
+    explicit JsonWriter(std::string& out) : out_(out) {}
+
+    JsonWriter& beginObject() { return open('{'); }
+    JsonWriter& endObject() { return close('}'); }
+    JsonWriter& beginArray() { return open('['); }
+    JsonWriter& endArray() { return close(']'); }
+    // A member's name; its value follows. Names are the stand-in's own ASCII words.
+    JsonWriter& key(std::string_view name);
+
+    // A number as the reader gives it back exactly: the shortest digits that round-trip, a whole
+    // number still written as a real ("2.0"); one that is not finite is written as null, as the
+    // tree writer does.
+    JsonWriter& value(double v);
+    JsonWriter& value(int v);
+    JsonWriter& value(bool v);
+    // A text kept as a wide string, encoded to UTF-8 (a lone surrogate becomes U+FFFD).
+    JsonWriter& value(const std::wstring& text);
+    // A text already in UTF-8, such as a kind's name.
+    JsonWriter& value(std::string_view text);
+    JsonWriter& value(const char* text) { return value(std::string_view(text)); }
+    JsonWriter& null();
+    // A value kept as a JSON tree (a property's storage), written compactly in place.
+    JsonWriter& value(const nlohmann::json& tree);
+
+    template <class T>
+    JsonWriter& member(std::string_view name, const T& v) {
+        key(name);
+        return value(v);
+    }
+
+private:
+    JsonWriter& open(char bracket);
+    JsonWriter& close(char bracket);
+    void separate();
+    void quoted(std::string_view utf8);
+
+    std::string& out_;
+    // After a value inside an array or object, the next one needs a comma.
+    bool comma_ = false;
+};
+
+}  // namespace hostsim
