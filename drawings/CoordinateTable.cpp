@@ -94,7 +94,7 @@ bool readInOrder(const std::vector<TableBlocks>& tables) {
     return true;
 }
 
-PaperBox boxOf(const TableBlock& b) { return {b.at.x, b.at.y - kTableHeight, b.at.x + widthOf(b), b.at.y}; }
+PaperBox paperBoxOf(const TableBlock& b) { return {b.at.x, b.at.y - kTableHeight, b.at.x + widthOf(b), b.at.y}; }
 
 // Each continuation moved level under the left edge of its table's first block, as a drafter
 // stands it, where that place is as clear as the rule asks (SheetPlacement.h).
@@ -111,12 +111,12 @@ void alignUnderFirst(double Ws, double Hs, std::vector<PaperBox> views, TablesPl
         for (size_t i = 1; i < plan.tables[j].size(); ++i) {
             TableBlock moved = plan.tables[j][i];
             moved.at.x = plan.tables[j].front().at.x;
-            const PaperBox box = boxOf(moved);
+            const PaperBox box = paperBoxOf(moved);
             bool clear = box.inside(field) &&
                          std::none_of(taken.begin(), taken.end(), [&](const PaperBox& t) { return t.overlaps(box); });
             for (size_t k = 0; k < plan.tables.size() && clear; ++k)
                 for (size_t n = 0; n < plan.tables[k].size() && clear; ++n)
-                    if (k != j || n != i) clear = !boxOf(plan.tables[k][n]).grown(kTableClearance).overlaps(box);
+                    if (k != j || n != i) clear = !paperBoxOf(plan.tables[k][n]).grown(kTableClearance).overlaps(box);
             if (clear) plan.tables[j][i] = moved;
         }
 }
