@@ -48,9 +48,17 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
         planScale(Ws, Hs, m, views, [&](double at) { return blockBoxes(wantedBlocks(Ws, tables(at))); });
     TablesPlan placed{plan.m, wantedBlocks(Ws, tables(plan.m))};
     size_t next = 0;
-    for (TableBlocks& t : placed.tables)
-        for (TableBlock& b : t)
-            if (next < plan.boxes.size()) b.at = plan.boxes[next++];
+    for (TableBlocks& t : placed.tables) {
+        // A table is read block after block from the top of the sheet down, left to right on one
+        // level: the full blocks, all of one width, take the places the rule found for them in
+        // that order; a shorter last block keeps its own place, the only one sized for it.
+        std::vector<Point2D> places;
+        for (size_t i = 0; i < t.size() && next < plan.boxes.size(); ++i) places.push_back(plan.boxes[next++]);
+        const size_t full = !t.empty() && t.back().count < t.front().count ? t.size() - 1 : t.size();
+        std::stable_sort(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(std::min(full, places.size())),
+                         [](Point2D a, Point2D b) { return a.y > b.y || (a.y == b.y && a.x < b.x); });
+        for (size_t i = 0; i < places.size(); ++i) t[i].at = places[i];
+    }
     return placed;
 }
 

@@ -54,7 +54,9 @@ std::vector<TableBlocks> wantedBlocks(double Ws, const std::vector<WantedTable>&
 std::vector<WantedBox> blockBoxes(const std::vector<TableBlocks>& tables);
 
 // The sheet's placement rule (`planScale`) over every block of the tables wanted at a scale: the
-// scale chosen, and each table's blocks with the top-left corner the rule gave each (paper mm).
+// scale chosen, and each table's blocks with the top-left corners the rule gave them (paper mm),
+// the full blocks handed out so that they read from the top of the sheet down, left to right on a
+// level.
 struct TablesPlan {
     double m = 1.0;
     std::vector<TableBlocks> tables;

@@ -108,27 +108,21 @@ double nextSmallerScale(double m) {
 
 ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                     const std::function<std::vector<WantedBox>(double m)>& boxes) {
-    ScalePlan plan;
-    // A table that finds no place even on a sheet without views (wider or taller than the frame
-    // holds) gains nothing from smaller views: they stay at their own scale, readable, and the
-    // table keeps the place its drawing wants.
-    if (const std::vector<WantedBox> wanted = boxes(m); !placeBoxes(Ws, Hs, {}, wanted)) {
-        plan.m = m;
-        for (const WantedBox& w : wanted) plan.boxes.push_back(w.topLeft);
+    // Tables that find no place gain nothing from smaller views: they stay at their own scale,
+    // readable, and each table keeps the place its drawing wants.
+    const double own = m;
+    auto unplaced = [&] {
+        ScalePlan plan{own, {}};
+        for (const WantedBox& w : boxes(own)) plan.boxes.push_back(w.topLeft);
         return plan;
-    }
+    };
+    // No place even on a sheet without views (wider or taller than the frame holds): no smaller
+    // scale would give one.
+    if (!placeBoxes(Ws, Hs, {}, boxes(m))) return unplaced();
     for (;;) {
-        plan.m = m;
-        const std::vector<WantedBox> wanted = boxes(m);
-        if (const auto placed = placeBoxes(Ws, Hs, views(m), wanted)) {
-            plan.boxes = *placed;
-            return plan;
-        }
+        if (const auto placed = placeBoxes(Ws, Hs, views(m), boxes(m))) return {m, *placed};
         const double smaller = nextSmallerScale(m);
-        if (smaller == m) {
-            for (const WantedBox& w : wanted) plan.boxes.push_back(w.topLeft);
-            return plan;
-        }
+        if (smaller == m) return unplaced();
         m = smaller;
     }
 }

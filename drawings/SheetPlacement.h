@@ -7,12 +7,14 @@
 // 1. A table stands where its drawing wants it (under the development) when that place lies inside
 //    the frame and clear of the title block, the place of the technical requirements above it, the
 //    roughness sign, every view (with room for its dimensions) and the tables placed before it.
+//    A block continuing a table broken to fit the frame (CoordinateTable.h) wants its place under
+//    the place its block before got.
 // 2. Otherwise it goes to the nearest such place on the sheet: the least move.
 // 3. When the sheet has no such place for every table, the views are drawn at the next smaller
-//    standard scale and the tables placed again from 1; down to the smallest scale, where a
-//    table with no place at all keeps the place its drawing wants. A table that has no place even
-//    on a sheet without views (wider or taller than the frame) leaves the views at their own
-//    scale: no smaller scale would give it one.
+//    standard scale and the tables placed again from 1, down to the smallest scale. Tables that
+//    find no place at any scale, or not even on a sheet without views (wider or taller than the
+//    frame), leave the views at their own scale, readable, and keep the places their drawing
+//    wants: shrinking the views gave them nothing.
 // Every drawing with a table lays out its sheet through `planSheet`, or through `planScale` when
 // its views stand otherwise than `layoutViews` puts them.
 #pragma once

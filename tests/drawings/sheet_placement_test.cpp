@@ -43,6 +43,11 @@ TEST(SheetPlacement, EachTableTakesTheNearestClearPlace) {
         {"on the title block", {{100, 30, {300, 50}}}, {{300, 90 + 2 + 30}}},
         // Two tables wanted at one place: the second 2 mm under the first.
         {"two at one place", {{100, 30, {30, 250}}, {100, 30, {30, 250}}}, {{30, 250}, {30, 218}}},
+        // A table's first block wanted over the frame's top comes down to it; its continuation
+        // stands 40 mm under it there, not where the stack was wanted.
+        {"a continuation under its block, wherever that went",
+         {{100, 30, {30, 320}}, {100, 30, {30, 280}, Point2D{0, -40}}},
+         {{30, 290}, {30, 250}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,6 +101,17 @@ TEST(SheetPlacement, ViewsGoOneStandardScaleSmallerUntilEveryTableHasItsPlace) {
     EXPECT_DOUBLE_EQ(kept.layout.m, first.m);
     ASSERT_EQ(kept.boxes.size(), 1u);
     EXPECT_DOUBLE_EQ(kept.boxes.front().x, wide(first).front().topLeft.x);
+
+    // A table the empty sheet holds, beside a view whose box keeps its size on paper at every
+    // scale (its dimension rows) across the sheet's middle: no scale gives it a place, so the
+    // views keep their own scale rather than shrinking to a speck for nothing.
+    const ScalePlan stuck = planScale(
+        kWs, kHs, 0.1, [](double) { return std::vector<PaperBox>{{30, 60, 390, 250}}; },
+        [](double) { return std::vector<WantedBox>{{357, 30, {30, 50}}}; });
+    EXPECT_DOUBLE_EQ(stuck.m, 0.1);
+    ASSERT_EQ(stuck.boxes.size(), 1u);
+    EXPECT_DOUBLE_EQ(stuck.boxes.front().x, 30.0);
+    EXPECT_DOUBLE_EQ(stuck.boxes.front().y, 50.0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Every command the way a user runs it: tesmar-run with the panel's defaults and every output
-// ticked, in every document the command is offered in. Each saved document must reopen in the
+// ticked, in every document the command is offered in (and a few once more in a drawing with
+// entries far from the defaults). Each saved document must reopen in the
 // stand-in, each drawing and fragment must have its picture, each DXF must read back as closed
 // loops enclosing the drawn development's area, and the title block's mass must be that area times
 // the sheet and the density; nothing of a drawing may leave its sheet's frame. A saved model
@@ -51,15 +52,24 @@ const std::string kRun = std::getenv("TESMAR_RUN") ? std::string(std::getenv("TE
 const int kCommands[] = {201, 202, 203, 204, 205, 211, 212, 213, 214, 215, 216, 221, 222,
                          223, 231, 232, 233, 251, 252, 253, 254, 255, 271, 272, 273, 274};
 
+// A command run once more in a drawing, beside its defaults, with some entries made otherwise.
+struct Variant {
+    int command;
+    const char* name;               // the run's folder: "<command>-drawing-<name>"
+    std::vector<std::string> sets;  // "caption=value"
+};
+
 // The tables run a family at a time, so that the families run side by side.
 struct Family {
     const char* name;
     std::vector<int> commands;
+    std::vector<Variant> variants = {};
 };
 const Family kFamilies[] = {
     {"Cylindrical", {201, 202, 203, 204, 205}},
     {"Conical", {211, 212, 213, 214, 215, 216}},
-    {"TransitionalAndShaped", {221, 222, 223, 231, 232, 233}},
+    // 40 divisions of the round end: a coordinate table of 39 points, wider than the A3 frame.
+    {"TransitionalAndShaped", {221, 222, 223, 231, 232, 233}, {{221, "40-points", {"Количество размеров=40"}}}},
     {"Tees", {251, 252, 253, 254, 255}},
     {"Elbows", {271, 272, 273, 274}},
 };
@@ -293,6 +303,18 @@ TEST_P(EveryCommand, InEveryDocumentItIsOfferedInSavesEverythingTicked) {
                       "--set", "Модель=1", "--set", "Чертеж=1", "--set", "Контур DXF=1", std::to_string(command)};
             runs.push_back(r);
         }
+    }
+    for (const Variant& v : GetParam().variants) {
+        if (missingFrom("Panels", v.command)) continue;
+        Session r;
+        r.command = v.command;
+        r.doc = "drawing";
+        r.dir = dir.path / (std::to_string(v.command) + "-drawing-" + v.name);
+        r.args = {"--doc", r.doc, "--out", (r.dir / "out").string(), "--report", (r.dir / "report.json").string(),
+                  "--set", "Модель=1", "--set", "Чертеж=1", "--set", "Контур DXF=1"};
+        for (const std::string& set : v.sets) r.args.insert(r.args.end(), {"--set", set});
+        r.args.push_back(std::to_string(v.command));
+        runs.push_back(r);
     }
     ASSERT_FALSE(runs.empty());
     runAll(runs, 3, 240);
