@@ -412,8 +412,43 @@ double heightToFit(const std::vector<std::wstring>& lines, double width, double 
     return std::max(height, 0.0);
 }
 
-// Points along an exact curve, in model coordinates; unbounded lines give nothing.
-std::vector<Point2D> sampleCurve(vtapi::ICurve2D* curve) {
+// How far a curve's picture may stray from the exact curve, in millimetres on paper: a tenth of
+// the thinnest line the sheet draws, too little for any eye or printer to tell.
+constexpr double kSamplingTolerance = 0.01;
+
+// The parameters from u0 to u1 at which a cubic spline piece is sampled so that every chord stays
+// within `tolerance` of the curve. On one span of the spline the second derivative is linear in
+// the parameter, so its largest length is at one of the span's ends, and a chord over a step h
+// strays from the arc at most h² / 8 times it: each span gets the fewest equal steps that keep
+// to the tolerance, one where it is straight enough. A development edge of a thousand points is
+// drawn through its points and little more, not twelve times over.
+std::vector<double> splineSteps(const Geom2d_BSplineCurve& spline, double u0, double u1, double tolerance) {
+    std::vector<double> breaks{u0};
+    for (int k = 1; k <= spline.NbKnots(); ++k)
+        if (spline.Knot(k) > u0 && spline.Knot(k) < u1) breaks.push_back(spline.Knot(k));
+    breaks.push_back(u1);
+    std::vector<double> steps{u0};
+    int span = 1;  // the knot index at the start of the current span
+    for (size_t i = 0; i + 1 < breaks.size(); ++i) {
+        const double a = breaks[i], b = breaks[i + 1];
+        while (span + 1 < spline.NbKnots() && spline.Knot(span + 1) <= a) ++span;
+        gp_Pnt2d p;
+        gp_Vec2d d1, d2a, d2b;
+        spline.LocalD2(a, span, span + 1, p, d1, d2a);
+        spline.LocalD2(b, span, span + 1, p, d1, d2b);
+        const double bend = std::max(d2a.Magnitude(), d2b.Magnitude());
+        const double n = std::ceil((b - a) * std::sqrt(bend / (8.0 * tolerance)));
+        const int count = std::isfinite(n) ? static_cast<int>(std::clamp(n, 1.0, 10000.0)) : 1;
+        for (int k = 1; k < count; ++k) steps.push_back(a + (b - a) * k / count);
+        steps.push_back(b);
+    }
+    return steps;
+}
+
+// Points along an exact curve, in model coordinates, within `tolerance` (model millimetres) of it
+// where it is a point curve; arcs, circles and ellipses in 96 equal steps; unbounded lines give
+// nothing.
+std::vector<Point2D> sampleCurve(vtapi::ICurve2D* curve, double tolerance) {
     std::vector<Point2D> points;
     for (const Handle(Geom2d_Curve)& piece : curvePieces(curve)) {
         if (piece.IsNull() || Precision::IsInfinite(piece->FirstParameter()) ||
@@ -421,16 +456,21 @@ std::vector<Point2D> sampleCurve(vtapi::ICurve2D* curve) {
             continue;
         Handle(Geom2d_Curve) basis = piece;
         if (auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(piece); !trimmed.IsNull()) basis = trimmed->BasisCurve();
-        const bool straight = !Handle(Geom2d_Line)::DownCast(basis).IsNull();
-        int steps = straight ? 1 : 96;
-        if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(basis); !spline.IsNull())
-            steps = std::max(96, 12 * spline->NbKnots());
         const double u0 = piece->FirstParameter(), u1 = piece->LastParameter();
-        // Through an adaptor, which keeps the span it last evaluated ready: twelve samples a span
-        // of a thousand-span curve are otherwise each a fresh search and evaluation of the spline.
+        std::vector<double> at;
+        if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(basis);
+            !spline.IsNull() && spline->Degree() <= 3 && !spline->IsPeriodic() && tolerance > 0 && u1 > u0) {
+            at = splineSteps(*spline, u0, u1, tolerance);
+        } else {
+            const bool straight = !Handle(Geom2d_Line)::DownCast(basis).IsNull();
+            int steps = straight ? 1 : 96;
+            if (!spline.IsNull()) steps = std::max(96, 12 * spline->NbKnots());
+            for (int i = 0; i <= steps; ++i) at.push_back(u0 + (u1 - u0) * i / steps);
+        }
+        // Through an adaptor, which keeps the span it last evaluated ready.
         const Geom2dAdaptor_Curve along(piece);
-        for (int i = 0; i <= steps; ++i) {
-            const gp_Pnt2d p = along.Value(u0 + (u1 - u0) * i / steps);
+        for (double u : at) {
+            const gp_Pnt2d p = along.Value(u);
             points.push_back({p.X(), p.Y()});
         }
     }
@@ -441,11 +481,12 @@ std::vector<Point2D> sampleCurve(vtapi::ICurve2D* curve) {
 // extent, its middle, where its lines stand, its picture).
 class SampledShapes {
 public:
-    const std::vector<Point2D>& of(ItemObject& object) {
+    // The points of a shape drawn at `scale` (paper millimetres per model millimetre).
+    const std::vector<Point2D>& of(ItemObject& object, double scale) {
         auto [it, fresh] = points_.try_emplace(&object);
         if (fresh) {
             vtapi::SmartPtr<vtapi::ICurve2D> curve = object.curve();
-            it->second = sampleCurve(curve.get());
+            it->second = sampleCurve(curve.get(), kSamplingTolerance / (scale > 0 ? scale : 1.0));
         }
         return it->second;
     }
@@ -797,7 +838,7 @@ void drawItem(Svg& svg, ItemObject& object, const Placement& at, SampledShapes& 
     }
     case ItemKind::Table: return drawTable(svg, d, at);
     default: {
-        const std::vector<Point2D>& along = shapes.of(object);
+        const std::vector<Point2D>& along = shapes.of(object, at.scale);
         std::vector<Point2D> points;
         points.reserve(along.size());
         for (const Point2D& p : along) points.push_back(at(p.x, p.y));
@@ -961,7 +1002,7 @@ Rendered render(const SimDrawingDocument& doc) {
         bool any = false;
         for (const auto& view : doc.views)
             for (const auto& item : view->items) {
-                for (const Point2D& p : sampled.of(*item)) {
+                for (const Point2D& p : sampled.of(*item, 1.0)) {
                     if (!any) minX = maxX = p.x, minY = maxY = p.y;
                     any = true;
                     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
@@ -981,7 +1022,7 @@ Rendered render(const SimDrawingDocument& doc) {
         Box shapes;
         for (const auto& item : doc.views[i]->items) {
             if (!isDrawnShape(item->item.kind)) continue;
-            for (const Point2D& p : sampled.of(*item)) shapes.add(placements[i](p.x, p.y));
+            for (const Point2D& p : sampled.of(*item, placements[i].scale)) shapes.add(placements[i](p.x, p.y));
         }
         placements[i].centre = shapes.empty() ? placements[i](0, 0) : lerp({shapes.x0, shapes.y0}, {shapes.x1, shapes.y1}, 0.5);
     }

@@ -648,4 +648,92 @@ TEST(PicturedSheet, FiguresReadFromTheBottomOrTheRightOfTheSheet) {
     }
 }
 
+// A curve is pictured within a hundredth of a millimetre on paper of its exact shape, however
+// dense its points or sharp its bends and at whatever scale: the picture's polyline is checked
+// against the exact curve walked in steps of a tenth of a millimetre on paper, both ways (the
+// largest gap lies mid-chord, millimetres long, where such steps find it).
+TEST(PicturedSheet, CurvesStayWithinAHundredthOfAMillimetreOfTheirExactShape) {
+    struct Case {
+        const char* what;
+        double scale;
+        std::vector<double> points;  // x0, y0, x1, y1, ... in the view
+        bool closed;
+    };
+    std::vector<double> edge, clustered;
+    for (int i = 0; i < 1000; ++i) {  // a pipe cut at 45°, developed: a thousand points on 1665 mm
+        const double t = i / 999.0;
+        edge.insert(edge.end(), {1665.0 * t, 265.0 + 265.0 * std::cos(2 * std::numbers::pi * t)});
+    }
+    for (int i = 0; i < 400; ++i) {  // steps from a micrometre to a millimetre
+        const double x = 100.0 * std::pow(i / 399.0, 3);
+        clustered.insert(clustered.end(), {x, x * x / 50.0});
+    }
+    const Case cases[] = {
+        {"a development edge of a thousand points at 1:10", 0.1, edge, false},
+        {"points crowded at one end, far apart at the other", 1, clustered, false},
+        {"a zigzag of five points at 4:1", 4, {0, 0, 10, 30, 20, 0, 30, 30, 40, 0}, false},
+        {"a closed ring of eight points at 2:1", 2, {40, 0, 28, 11, 0, 15, -28, 11, -40, 0, -28, -11, 0, -15, 28, -11}, true},
+    };
+    hostsim::SimApplication app;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = landscapeA3(app);
+        const double ox = 150, oy = 100, sheetHeight = 297;
+        auto view = addView(doc, c.scale, ox, oy);
+        auto curve = view.query<vtapi::IViewGraphics>()->GetPointCurves()->AddNew();
+        curve->SetClosed(c.closed ? 1 : 0);
+        curve->SetStyle(1);
+        curve->SetPoints(0, c.points);
+        curve->ApplyChanges();
+        auto* drawing = drawing_test::drawingOf(doc);
+        const std::string svg = hostsim::drawingToSvg(*drawing);
+        const std::string mark = "<polyline points=\"";
+        const size_t from = svg.find(mark);
+        ASSERT_NE(from, std::string::npos) << svg;
+        std::vector<vtapi::Point2D> drawn;
+        std::istringstream numbers(svg.substr(from + mark.size(), svg.find('"', from + mark.size()) - from - mark.size()));
+        double x = 0, y = 0;
+        char comma = 0;
+        while (numbers >> x >> comma >> y) drawn.push_back({x, y});
+        ASSERT_GE(drawn.size(), 2u);
+
+        const vtapi::SmartPtr<vtapi::ICurve2D> exact = drawing->views.back()->items.back()->curve();
+        auto onPaper = [&](vtapi::Point2D p) { return vtapi::Point2D{ox + c.scale * p.x, sheetHeight - (oy + c.scale * p.y)}; };
+        const double step = 0.1 / c.scale;
+        const int steps = static_cast<int>(std::ceil(exact->GetLength() / step));
+        std::vector<vtapi::Point2D> walked{onPaper({c.points[0], c.points[1]})};
+        for (vtapi::Point2D p{c.points[0], c.points[1]}; static_cast<int>(walked.size()) <= steps;) {
+            exact->MovePointAlong(p.x, p.y, 1, 1, step);
+            walked.push_back(onPaper(p));
+        }
+        // The farthest any point of one polyline lies from the other. Both run along the curve, so
+        // the nearest piece is looked for from the last one found on, until the pieces lead away,
+        // and everywhere when that finds nothing near enough.
+        auto farthest = [](const std::vector<vtapi::Point2D>& from, const std::vector<vtapi::Point2D>& to) {
+            auto distance = [&](const vtapi::Point2D& p, size_t i) {
+                const double dx = to[i].x - to[i - 1].x, dy = to[i].y - to[i - 1].y, len2 = dx * dx + dy * dy;
+                const double t = len2 > 0 ? std::clamp(((p.x - to[i - 1].x) * dx + (p.y - to[i - 1].y) * dy) / len2, 0.0, 1.0) : 0.0;
+                return std::hypot(p.x - to[i - 1].x - t * dx, p.y - to[i - 1].y - t * dy);
+            };
+            double worst = 0;
+            size_t last = 1;
+            for (const vtapi::Point2D& p : from) {
+                double nearest = 1e300;
+                size_t at = last;
+                for (size_t i = last; i < to.size() && std::hypot(to[i - 1].x - p.x, to[i - 1].y - p.y) < nearest + 1.0; ++i)
+                    if (const double d = distance(p, i); d < nearest) nearest = d, at = i;
+                if (nearest > 0.0107)
+                    for (size_t i = 1; i < to.size(); ++i)
+                        if (const double d = distance(p, i); d < nearest) nearest = d, at = i;
+                worst = std::max(worst, nearest);
+                last = at;
+            }
+            return worst;
+        };
+        // The tolerance, and the rounding of the picture's coordinates to a thousandth.
+        EXPECT_LE(farthest(walked, drawn), 0.0107);
+        EXPECT_LE(farthest(drawn, walked), 0.0107);
+    }
+}
+
 }  // namespace
