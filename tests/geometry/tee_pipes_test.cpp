@@ -12,6 +12,7 @@
 #include "geometry/support/outline_measure.h"
 
 using namespace geometry;
+using outline_measure::curvesOf;
 using outline_measure::enclosedArea;
 
 namespace {
@@ -19,13 +20,6 @@ namespace {
 using std::numbers::pi;
 
 double tanOf(double a) { return std::tan(degToRad(a)); }
-
-std::vector<const Piece*> curvesOf(const Outline& outline) {
-    std::vector<const Piece*> curves;
-    for (const Piece& p : outline)
-        if (p.kind == Piece::Kind::PointCurve) curves.push_back(&p);
-    return curves;
-}
 
 std::vector<int> stepsOf(const Outline& outline) {
     std::vector<int> steps;

@@ -9,21 +9,16 @@
 
 #include "core/NumericHelpers.h"
 #include "geometry/Tee.h"
+#include "geometry/support/outline_measure.h"
 
 using namespace geometry;
+using outline_measure::curvesOf;
 
 namespace {
 
 using std::numbers::pi;
 
 // Direction of b seen from a, degrees in [0, 360).
-std::vector<const Piece*> teeCurvesOf(const Outline& outline) {
-    std::vector<const Piece*> curves;
-    for (const Piece& p : outline)
-        if (p.kind == Piece::Kind::PointCurve) curves.push_back(&p);
-    return curves;
-}
-
 int countOf(const Outline& outline, Piece::Kind kind) {
     int n = 0;
     for (const Piece& p : outline) n += p.kind == kind;
@@ -97,7 +92,7 @@ TEST(Tee3MainPipe, TheHoleFollowsTheBranchBore) {
             const double tm = (1 - t.Pipe.k) * t.Pipe.s, rm = (t.D - 2 * tm) / 2, H = 2 * pi * rm;
             const double rho = (t.d - 2 * (tm * cosDeg(t.A) + t.BranchPipe.s)) / 2;
             const Vec axisPoint{t.L2, 0, c}, axis{cosDeg(t.A), sinDeg(t.A), 0};
-            const auto holes = teeCurvesOf(sheet->development.outline);
+            const auto holes = curvesOf(sheet->development.outline);
             ASSERT_EQ(holes.size(), sheet->seamThroughHole ? 2u : 1u);
             for (const Piece* hole : holes) {
                 ASSERT_EQ(hole->points.size(), 25u);

@@ -24,6 +24,7 @@ using paneltest::kUnsetInt;
 using paneltest::kUnsetText;
 using paneltest::numberOf;
 using paneltest::PanelSession;
+using paneltest::sheetGroup;
 using Entries = std::vector<std::pair<const wchar_t*, const wchar_t*>>;
 
 TesmarBuilder& runElbow(PanelSession& s, int command, bool edit = false) {
@@ -36,17 +37,6 @@ TesmarBuilder& runElbow(PanelSession& s, int command, bool edit = false) {
 }
 
 // ---- What a new panel lays out.
-
-std::wstring sheetGroup(int first) {
-    return fmt::format(L"  {} | group begin | \"Формат\" | \"\" | hidden\n"
-                       L"  {} | text list | \"Формат\" | \"A3\" | hidden\n"
-                       L"  {} | integer list | \"Кратность\" | \"1\" | hidden\n"
-                       L"  {} | real edit | \"Ширина, мм\" | \"420\" | hidden\n"
-                       L"  {} | real edit | \"Высота, мм\" | \"297\" | hidden\n"
-                       L"  {} | icon group | \"Ориентация\" | \"{}\" | hidden\n"
-                       L"  {} | group end | \"\" | \"\" | hidden\n",
-                       first, first + 1, first + 2, first + 3, first + 4, first + 5, first + 6, first + 8);
-}
 
 std::wstring shownValue(int id, const wchar_t* caption) {
     return fmt::format(L"  {} | real edit | \"{}\" | \"0\" | hidden, disabled\n", id, caption);

@@ -19,21 +19,11 @@ using paneltest::kUnsetInt;
 using paneltest::kUnsetText;
 using paneltest::numberOf;
 using paneltest::PanelSession;
+using paneltest::sheetGroup;
 
 TesmarBuilder& runOffset(PanelSession& s, bool edit = false) { return s.run<TransitionalPipes_Type2>(222, edit); }
 
 // ---- What a new panel lays out.
-
-std::wstring offsetSheetGroup(int first) {
-    return fmt::format(L"  {} | group begin | \"Формат\" | \"\" | hidden\n"
-                       L"  {} | text list | \"Формат\" | \"A3\" | hidden\n"
-                       L"  {} | integer list | \"Кратность\" | \"1\" | hidden\n"
-                       L"  {} | real edit | \"Ширина, мм\" | \"420\" | hidden\n"
-                       L"  {} | real edit | \"Высота, мм\" | \"297\" | hidden\n"
-                       L"  {} | icon group | \"Ориентация\" | \"{}\" | hidden\n"
-                       L"  {} | group end | \"\" | \"\" | hidden\n",
-                       first, first + 1, first + 2, first + 3, first + 4, first + 5, first + 6, first + 8);
-}
 
 std::wstring pipeViews() {
     auto shown = [](int id, const wchar_t* caption) {
@@ -90,7 +80,7 @@ TEST(OffsetLayout, ANewPanelInADrawingShowsTheWholeOffset) {
         L"  342 | text edit | \"Наименование\" | \"Патрубок левый\" | hidden\n"
         L"  343 | text edit | \"Наименование\" | \"Патрубок переходный\" | hidden\n"
         L"  344 | text edit | \"Наименование\" | \"Патрубок правый\" | hidden\n" +
-        offsetSheetGroup(360) + offsetSheetGroup(369) + offsetSheetGroup(378) +
+        sheetGroup(360) + sheetGroup(369) + sheetGroup(378) +
         L"page 6 \"Параметры размеров\" hidden\n"
         L"  351 | text list | \"Способ построения размеров\" | \"Между линиями контура\" | hidden\n"
         L"  352 | text list | \"Способ построения размеров\" | \"Между линиями контура\" | hidden\n"

@@ -86,4 +86,11 @@ double ellipsePerimeter(double a, double b) {
     return sum * 2 * std::numbers::pi / n;
 }
 
+std::vector<const geometry::Piece*> curvesOf(const geometry::Outline& outline) {
+    std::vector<const geometry::Piece*> curves;
+    for (const geometry::Piece& p : outline)
+        if (p.kind == geometry::Piece::Kind::PointCurve) curves.push_back(&p);
+    return curves;
+}
+
 }  // namespace outline_measure

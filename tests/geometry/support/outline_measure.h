@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "geometry/Outline.h"
 
@@ -15,6 +16,9 @@ std::optional<double> enclosedArea(const geometry::Outline& outline, double tole
 double distance(geometry::Point2D a, geometry::Point2D b);
 
 double lengthOf(const geometry::Piece& piece);
+
+// The point-curve pieces of an outline, in order.
+std::vector<const geometry::Piece*> curvesOf(const geometry::Outline& outline);
 
 // The perimeter of an ellipse of semi-axes a and b, summed over a million steps.
 double ellipsePerimeter(double a, double b);

@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
+#include <fmt/xchar.h>
 #include <gtest/gtest.h>
 
 #include "common/temp_folder.h"
@@ -42,6 +44,17 @@ std::wstring textOf(const PanelSession& s, int id) {
     if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetText();
     if (auto* text = dynamic_cast<vtapi::ITextEditControl*>(s.control(id))) return text->GetText();
     return L"?";
+}
+
+std::wstring sheetGroup(int first) {
+    return fmt::format(L"  {} | group begin | \"Формат\" | \"\" | hidden\n"
+                       L"  {} | text list | \"Формат\" | \"A3\" | hidden\n"
+                       L"  {} | integer list | \"Кратность\" | \"1\" | hidden\n"
+                       L"  {} | real edit | \"Ширина, мм\" | \"420\" | hidden\n"
+                       L"  {} | real edit | \"Высота, мм\" | \"297\" | hidden\n"
+                       L"  {} | icon group | \"Ориентация\" | \"{}\" | hidden\n"
+                       L"  {} | group end | \"\" | \"\" | hidden\n",
+                       first, first + 1, first + 2, first + 3, first + 4, first + 5, first + 6, first + 8);
 }
 
 bool pageShown(const PanelSession& s, int page) { return s.panel()->pages()[page + 1]->visible(); }

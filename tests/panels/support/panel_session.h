@@ -129,6 +129,9 @@ double numberOf(const PanelSession& s, int id);
 // What a marking box, a list or a text box shows; "?" where the id is none of them.
 std::wstring textOf(const PanelSession& s, int id);
 
+// The control list's lines of a hidden sheet group whose first id is `first`: A3 lying, scale 1.
+std::wstring sheetGroup(int first);
+
 // Whether a multi-part panel shows the page of a part (-1: the whole fitting's).
 bool pageShown(const PanelSession& s, int page);
 
