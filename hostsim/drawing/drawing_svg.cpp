@@ -982,6 +982,14 @@ Point2D captionPlace(const std::wstring& caption, const Box& content, const std:
 
 namespace {
 
+// Hands what has been written so far to the sink once it makes a piece worth a write; the text
+// keeps its room for the next piece.
+void spill(std::string& text, std::ostream* sink) {
+    if (!sink || text.size() < (1u << 16)) return;
+    sink->write(text.data(), static_cast<std::streamsize>(text.size()));
+    text.clear();
+}
+
 struct Rendered {
     std::string svg;
     PictureExtents extents;
@@ -989,8 +997,10 @@ struct Rendered {
 
 PictureBox toPictureBox(const Box& b) { return {b.x0, b.y0, b.x1, b.y1}; }
 
-// The picture and where it put each thing, from one drawing pass.
-Rendered render(const SimDrawingDocument& doc) {
+// The picture and where it put each thing, from one drawing pass. With a sink the text goes out
+// there as it is made, a piece at a time, instead of into the result: a picture of megabytes then
+// never stands whole in memory.
+Rendered render(const SimDrawingDocument& doc, std::ostream* sink = nullptr) {
     Rendered rendered;
     double width = 0.0, height = 0.0;
     const bool fragment = doc.type() == vtapi::vtDocumentTypeFragment;
@@ -1066,6 +1076,7 @@ Rendered render(const SimDrawingDocument& doc) {
             svg.owner = item->item.id;
             drawItem(svg, *item, placements[i], sampled);
             svg.track = nullptr;
+            spill(svg.out, sink);
             taken.push_back(box);
             (item->item.kind == ItemKind::Table ? tables[i] : contents[i]).addBox(box);
             if (!box.empty())
@@ -1087,13 +1098,16 @@ Rendered render(const SimDrawingDocument& doc) {
         rendered.extents.objects.push_back({view.name, 0, "caption", toPictureBox(box)});
     }
     svg.out += "</svg>\n";
-    rendered.svg = std::move(svg.out);
+    if (sink) sink->write(svg.out.data(), static_cast<std::streamsize>(svg.out.size()));
+    else rendered.svg = std::move(svg.out);
     return rendered;
 }
 
 }  // namespace
 
 std::string drawingToSvg(const SimDrawingDocument& doc) { return render(doc).svg; }
+
+void writeDrawingSvg(const SimDrawingDocument& doc, std::ostream& out) { render(doc, &out); }
 
 PictureExtents pictureExtents(const SimDrawingDocument& doc) { return render(doc).extents; }
 
