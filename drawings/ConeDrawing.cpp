@@ -163,6 +163,11 @@ ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<Cone
         });
     sheet.m = plan.m;
     sheet.views = viewsAt(plan.m);
+    for (Point2D* p : {&sheet.views.main, &sheet.views.top, &sheet.views.development}) p->y += plan.dy;
+    for (PaperBox& b : sheet.views.drawn) {
+        b.y0 += plan.dy;
+        b.y1 += plan.dy;
+    }
     const Point2D dev = sheet.views.development;
     for (const TableBlocks& t : plan.tables)
         sheet.tables.push_back(

@@ -168,7 +168,7 @@ Extremes extremesOf(const std::vector<Point2D>& points) {
 }
 
 PaperBox coneDevelopmentBox(double m, const ConeFrame& f) {
-    return {-35.0 / m, -25.0 / m, f.Wd + 40.0 / m, f.Hd + 35.0 / m};
+    return {-35.0 / m, -25.0 / m, f.Wd + 40.0 / m, std::max(f.Hd + 35.0 / m, f.Z.y)};
 }
 
 ConeSheet planConeJointSheet(const DrawingContext& ctx, const ConeFrame& f, double diameter, double length,

@@ -94,7 +94,8 @@ struct Extremes {
 Extremes extremesOf(const std::vector<Point2D>& points);
 
 // What the pattern keeps clear around it in the view's millimetres: its sizes stand up to 30 mm
-// out on paper on every side, its leader's shelf up to 40 mm to the right.
+// out on paper on every side, its leader's shelf up to 40 mm to the right, and the small end's
+// radius runs up to the apex.
 PaperBox coneDevelopmentBox(double m, const ConeFrame& f);
 
 // The sheet of a cone cut at a joint: the main view (the pipe `length` high on its large end of

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace drawing {
 
@@ -32,34 +34,132 @@ std::vector<TableBlocks> wantedBlocks(double Ws, const std::vector<WantedTable>&
     return all;
 }
 
-std::vector<WantedBox> blockBoxes(const std::vector<TableBlocks>& tables) {
+namespace {
+
+// How a table's blocks go to the placement rule: as one box holding them one under another; one
+// by one from the first, each wanted under the one before; or from the last, each wanted over the
+// one after (a stack that has to climb over the views then still reads from the top down).
+enum class Order { Stacked, FirstFirst, LastFirst };
+
+double widthOf(const TableBlock& b) { return kTableColumn * static_cast<double>(b.count + 1); }
+
+std::vector<WantedBox> boxesOf(const std::vector<TableBlocks>& tables, Order order) {
     std::vector<WantedBox> boxes;
-    for (const TableBlocks& t : tables)
-        for (size_t i = 0; i < t.size(); ++i) {
-            const std::optional<Point2D> under = i > 0 ? std::optional<Point2D>({0.0, -kTableBlockStep}) : std::nullopt;
-            boxes.emplace_back(kTableColumn * static_cast<double>(t[i].count + 1), kTableHeight, t[i].at, under);
+    for (const TableBlocks& t : tables) {
+        if (order == Order::Stacked) {
+            const double height = kTableHeight + kTableBlockStep * static_cast<double>(t.size() - 1);
+            boxes.emplace_back(widthOf(t.front()), height, t.front().at);
+            continue;
         }
+        const bool firstFirst = order == Order::FirstFirst;
+        for (size_t n = 0; n < t.size(); ++n) {
+            const TableBlock& b = t[firstFirst ? n : t.size() - 1 - n];
+            std::optional<Point2D> next;
+            if (n > 0) next = Point2D{0.0, firstFirst ? -kTableBlockStep : kTableBlockStep};
+            boxes.emplace_back(widthOf(b), kTableHeight, b.at, next);
+        }
+    }
     return boxes;
 }
 
+// Point a comes before point b reading the sheet from the top down, left to right on a level.
+bool readBefore(Point2D a, Point2D b) { return a.y > b.y || (a.y == b.y && a.x < b.x); }
+
+// The blocks at the places the rule gave their boxes. The full blocks of a table, all of one
+// width, take their places in reading order; a shorter last block keeps the one sized for it.
+std::vector<TableBlocks> atPlaces(std::vector<TableBlocks> tables, const std::vector<Point2D>& places, Order order) {
+    size_t next = 0;
+    for (TableBlocks& t : tables) {
+        if (next >= places.size()) break;
+        if (order == Order::Stacked) {
+            const Point2D corner = places[next++];
+            for (size_t i = 0; i < t.size(); ++i)
+                t[i].at = {corner.x, corner.y - kTableBlockStep * static_cast<double>(i)};
+            continue;
+        }
+        std::vector<Point2D> own(t.size());
+        for (size_t n = 0; n < t.size() && next < places.size(); ++n)
+            own[order == Order::FirstFirst ? n : t.size() - 1 - n] = places[next++];
+        const size_t full = t.back().count < t.front().count ? t.size() - 1 : t.size();
+        std::stable_sort(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(full), readBefore);
+        for (size_t i = 0; i < t.size(); ++i) t[i].at = own[i];
+    }
+    return tables;
+}
+
+bool readInOrder(const std::vector<TableBlocks>& tables) {
+    for (const TableBlocks& t : tables)
+        for (size_t i = 1; i < t.size(); ++i)
+            if (!readBefore(t[i - 1].at, t[i].at)) return false;
+    return true;
+}
+
+PaperBox paperBoxOf(const TableBlock& b) { return {b.at.x, b.at.y - kTableHeight, b.at.x + widthOf(b), b.at.y}; }
+
+// Each continuation moved level under the left edge of its table's first block, as a drafter
+// stands it, where that place is as clear as the rule asks (SheetPlacement.h).
+void alignUnderFirst(double Ws, double Hs, std::vector<PaperBox> views, TablesPlan& plan) {
+    const PaperBox field = sheetField(Ws, Hs).grown(-kTableClearance);
+    std::vector<PaperBox> taken;
+    for (const PaperBox& b : sheetFixedBoxes(Ws, Hs)) taken.push_back(b.grown(kTableClearance));
+    for (PaperBox& v : views) {
+        v.y0 += plan.dy;
+        v.y1 += plan.dy;
+        taken.push_back(v.grown(kViewClearance));
+    }
+    for (size_t j = 0; j < plan.tables.size(); ++j)
+        for (size_t i = 1; i < plan.tables[j].size(); ++i) {
+            TableBlock moved = plan.tables[j][i];
+            moved.at.x = plan.tables[j].front().at.x;
+            const PaperBox box = paperBoxOf(moved);
+            bool clear = box.inside(field) &&
+                         std::none_of(taken.begin(), taken.end(), [&](const PaperBox& t) { return t.overlaps(box); });
+            for (size_t k = 0; k < plan.tables.size() && clear; ++k)
+                for (size_t n = 0; n < plan.tables[k].size() && clear; ++n)
+                    if (k != j || n != i) clear = !paperBoxOf(plan.tables[k][n]).grown(kTableClearance).overlaps(box);
+            if (clear) plan.tables[j][i] = moved;
+        }
+}
+
+}  // namespace
+
+std::vector<WantedBox> blockBoxes(const std::vector<TableBlocks>& tables) { return boxesOf(tables, Order::FirstFirst); }
+
 TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                       const std::function<std::vector<WantedTable>(double m)>& tables) {
-    const ScalePlan plan =
-        planScale(Ws, Hs, m, views, [&](double at) { return blockBoxes(wantedBlocks(Ws, tables(at))); });
-    TablesPlan placed{plan.m, wantedBlocks(Ws, tables(plan.m))};
-    size_t next = 0;
-    for (TableBlocks& t : placed.tables) {
-        // A table is read block after block from the top of the sheet down, left to right on one
-        // level: the full blocks, all of one width, take the places the rule found for them in
-        // that order; a shorter last block keeps its own place, the only one sized for it.
-        std::vector<Point2D> places;
-        for (size_t i = 0; i < t.size() && next < plan.boxes.size(); ++i) places.push_back(plan.boxes[next++]);
-        const size_t full = !t.empty() && t.back().count < t.front().count ? t.size() - 1 : t.size();
-        std::stable_sort(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(std::min(full, places.size())),
-                         [](Point2D a, Point2D b) { return a.y > b.y || (a.y == b.y && a.x < b.x); });
-        for (size_t i = 0; i < places.size(); ++i) t[i].at = places[i];
+    auto wanted = [&](double at) { return wantedBlocks(Ws, tables(at)); };
+    // The three ways tried. Taken: one that places every table; of those, one whose tables read
+    // in order (a continuation over the block before it misleads the shop) where that costs the
+    // views at most one standard scale against the largest any way keeps; else the largest scale;
+    // the earlier way on a tie. A table that fits is one block: the three ways are then the same.
+    struct Way {
+        TablesPlan plan;
+        bool placed = false;
+        bool inOrder = false;
+    };
+    const std::vector<TableBlocks> first = wanted(m);
+    const bool broken = std::any_of(first.begin(), first.end(), [](const TableBlocks& t) { return t.size() > 1; });
+    std::vector<Way> ways;
+    for (Order order : {Order::Stacked, Order::FirstFirst, Order::LastFirst}) {
+        const ScalePlan plan =
+            planScale(Ws, Hs, m, views, [&](double at) { return boxesOf(wanted(at), order); }, broken);
+        TablesPlan placed{plan.m, atPlaces(wanted(plan.m), plan.boxes, order), plan.dy};
+        const bool inOrder = readInOrder(placed.tables);
+        ways.push_back({std::move(placed), plan.placed, inOrder});
     }
-    return placed;
+    const bool anyPlaced = std::any_of(ways.begin(), ways.end(), [](const Way& w) { return w.placed; });
+    double largest = 0.0;
+    for (const Way& w : ways)
+        if (w.placed == anyPlaced) largest = std::max(largest, w.plan.m);
+    const Way* best = nullptr;
+    auto rank = [&](const Way& w) {
+        return std::tuple(w.placed == anyPlaced, w.inOrder && w.plan.m >= nextSmallerScale(largest), w.plan.m);
+    };
+    for (const Way& w : ways)
+        if (!best || rank(w) > rank(*best)) best = &w;
+    TablesPlan plan = best->plan;
+    if (best->placed) alignUnderFirst(Ws, Hs, views(plan.m), plan);
+    return plan;
 }
 
 TableBlocks movedBlocks(TableBlocks blocks, const std::function<Point2D(Point2D)>& to) {

@@ -53,13 +53,15 @@ std::vector<TableBlocks> wantedBlocks(double Ws, const std::vector<WantedTable>&
 // wanted under its block before, wherever the rule put that one.
 std::vector<WantedBox> blockBoxes(const std::vector<TableBlocks>& tables);
 
-// The sheet's placement rule (`planScale`) over every block of the tables wanted at a scale: the
-// scale chosen, and each table's blocks with the top-left corners the rule gave them (paper mm),
-// the full blocks handed out so that they read from the top of the sheet down, left to right on a
-// level.
+// The sheet's placement rule (`planScale`) over the tables wanted at a scale: the scale chosen,
+// how far the views move up (`ScalePlan::dy`), and each table's blocks with their top-left corners
+// (paper mm). A broken table is placed whole, its blocks one under another, where that costs the
+// views no scale; else block by block, the full blocks handed out so that they read from the top
+// of the sheet down, left to right on a level, a shorter last block keeping its own place.
 struct TablesPlan {
     double m = 1.0;
     std::vector<TableBlocks> tables;
+    double dy = 0.0;
 };
 TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                       const std::function<std::vector<WantedTable>(double m)>& tables);

@@ -317,18 +317,18 @@ std::vector<WantedTable> wantedTables(Point2D origin, double m, double developed
     return tables;
 }
 
-double scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMode mode,
-                       const std::function<std::vector<PaperBox>(double m)>& views,
-                       const std::function<Point2D(double m)>& developmentAt, double developedLength, int c,
-                       const CurveDimensionStyle& style, std::vector<CurveTable*> tables) {
-    if (mode != CurveDimensionMode::Table || tables.empty()) return m;
+ViewsScale scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMode mode,
+                           const std::function<std::vector<PaperBox>(double m)>& views,
+                           const std::function<Point2D(double m)>& developmentAt, double developedLength, int c,
+                           const CurveDimensionStyle& style, std::vector<CurveTable*> tables) {
+    if (mode != CurveDimensionMode::Table || tables.empty()) return {m, 0.0};
     std::vector<double> downs;
     for (const CurveTable* t : tables) downs.push_back(t->down);
     const TablesPlan plan = planTables(ctx.Ws, ctx.Hs, m, views, [&](double at) {
         return wantedTables(developmentAt(at), at, developedLength, c, style, downs);
     });
     for (size_t j = 0; j < tables.size() && j < plan.tables.size(); ++j) tables[j]->placed = plan.tables[j];
-    return plan.m;
+    return {plan.m, plan.dy};
 }
 
 ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block, CurveDimensionMode mode,
@@ -336,9 +336,12 @@ ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block,
                              double developedLength, int c, const CurveDimensionStyle& style,
                              std::vector<CurveTable*> tables) {
     auto at = [&](double m) { return layoutViewsAt(ctx.Ws, ctx.Hs, block, m); };
-    return at(scaleWithTables(
+    const ViewsScale scale = scaleWithTables(
         ctx, layoutViews(ctx.Ws, ctx.Hs, block).m, mode, [&](double m) { return views(at(m)); },
-        [&](double m) { return at(m).development; }, developedLength, c, style, std::move(tables)));
+        [&](double m) { return at(m).development; }, developedLength, c, style, std::move(tables));
+    ViewsLayout layout = at(scale.m);
+    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->y += scale.dy;
+    return layout;
 }
 
 namespace {

@@ -133,19 +133,21 @@ std::vector<WantedTable> wantedTables(Point2D developmentOrigin, double m, doubl
                                     const CurveDimensionStyle& style, const std::vector<double>& downs);
 
 // The views laid out by the sheet's placement rule (SheetPlacement.h) with the development's
-// tables, in table mode; in any other mode as `layoutViews` alone. The views' boxes are those
-// `views` gives for a layout; each table's blocks are written into its `placed`.
+// tables, in table mode (the views moved as the rule moved them); in any other mode as
+// `layoutViews` alone. The views' boxes are those `views` gives for a layout; each table's blocks
+// are written into its `placed`.
 ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block, CurveDimensionMode mode,
                              const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
                              double developedLength, int c, const CurveDimensionStyle& style,
                              std::vector<CurveTable*> tables);
 // The same rule for views that stand otherwise than `layoutViews` puts them: from the views' own
 // scale m down, at a scale the views' boxes are `views(m)` and the development's origin
-// `developmentAt(m)`. The scale chosen comes back; in any mode but table, m itself.
-double scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMode mode,
-                       const std::function<std::vector<PaperBox>(double m)>& views,
-                       const std::function<Point2D(double m)>& developmentAt, double developedLength, int c,
-                       const CurveDimensionStyle& style, std::vector<CurveTable*> tables);
+// `developmentAt(m)`. The scale chosen and how far the views move up come back; in any mode but
+// table, m itself and no move.
+ViewsScale scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMode mode,
+                           const std::function<std::vector<PaperBox>(double m)>& views,
+                           const std::function<Point2D(double m)>& developmentAt, double developedLength, int c,
+                           const CurveDimensionStyle& style, std::vector<CurveTable*> tables);
 
 // The length on paper of a figure written in 3.5 mm characters, about 2 mm each.
 double figureLength(const std::wstring& figure);

@@ -109,7 +109,7 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     // table's x arrow are set from the origin's level, so the development reaches down to it.
     PaperBox developedBox = boxOf(development.outline);
     developedBox.x0 = std::min(developedBox.x0, 0.0), developedBox.y0 = std::min(developedBox.y0, 0.0);
-    const double m = scaleWithTables(
+    const ViewsScale sheet = scaleWithTables(
         ctx, Scale(ctx.Hs - 165.0 - 30.0, ctx.Ws - 100.0 - 50.0, d + Lr, d + T).getDblScale(), mode,
         [&](double at) {
             const Layout l = layoutAt(at);
@@ -122,7 +122,8 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
             return Point2D{l.X0 + d * at + 50, l.Y0 - 10};
         },
         Lr, pipe.CountDims, style, {&table});
-    const double X0 = layoutAt(m).X0, Y0 = layoutAt(m).Y0;
+    const double m = sheet.m;
+    const double X0 = layoutAt(m).X0, Y0 = layoutAt(m).Y0 + sheet.dy;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {X0, Y0});
     auto first = drawPointCurve(main, half1);
@@ -296,7 +297,7 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
         });
     const double m = sheet.m;
     const double Dm = D * m, L1m = L1 * m;
-    const double X0 = layoutAt(m).X0, Ytop = layoutAt(m).Ytop;
+    const double X0 = layoutAt(m).X0, Ytop = layoutAt(m).Ytop + sheet.dy;
 
     // Front view: the hole on top of the pipe, the top line broken where the hole crosses it.
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {X0, Ytop - Dm});

@@ -227,6 +227,7 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
         };
         const PlacedTable placedTable = placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, p.CountDims, sheetAt, wantedAt);
         layout = layoutAt(placedTable.m);
+        layout.Ytop += placedTable.dy;
         tableAt = placedTable.table;
     }
     const double m = layout.m, xV = layout.xV, Ytop = layout.Ytop;

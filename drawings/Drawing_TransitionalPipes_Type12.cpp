@@ -242,6 +242,8 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
         };
         const PlacedTable placedTable = placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, p.CountDims, sheetAt, wantedAt);
         layout = layoutAt(placedTable.m);
+        layout.mainY += placedTable.dy;
+        layout.devY += placedTable.dy;
         tableAt = placedTable.table;
     }
     const double m = layout.m;

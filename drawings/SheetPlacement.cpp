@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/Scale.h"
 
@@ -106,13 +107,41 @@ double nextSmallerScale(double m) {
     return smaller;
 }
 
+namespace {
+
+// How far the views may move up or down together: each keeping its room for dimensions inside
+// the frame and clear of the title block, the notes and the roughness sign it lies under or over.
+// Paper mm, [down, up] with down <= 0 <= up; nothing where they stand too close already.
+std::pair<double, double> verticalRoom(double Ws, double Hs, const std::vector<PaperBox>& views) {
+    const PaperBox field = sheetField(Ws, Hs);
+    double down = 0.0, up = 0.0;
+    bool first = true;
+    for (const PaperBox& view : views) {
+        const PaperBox v = view.grown(kViewClearance);
+        double lo = field.y0 - v.y0, hi = field.y1 - v.y1;
+        for (const PaperBox& f : sheetFixedBoxes(Ws, Hs)) {
+            if (v.x1 <= f.x0 || f.x1 <= v.x0) continue;
+            if (v.y0 + v.y1 > f.y0 + f.y1)
+                lo = std::max(lo, f.y1 - v.y0);
+            else
+                hi = std::min(hi, f.y0 - v.y1);
+        }
+        down = first ? lo : std::max(down, lo);
+        up = first ? hi : std::min(up, hi);
+        first = false;
+    }
+    return {std::min(down, 0.0), std::max(up, 0.0)};
+}
+
+}  // namespace
+
 ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
-                    const std::function<std::vector<WantedBox>(double m)>& boxes) {
+                    const std::function<std::vector<WantedBox>(double m)>& boxes, bool mayMove) {
     // Tables that find no place gain nothing from smaller views: they stay at their own scale,
     // readable, and each table keeps the place its drawing wants.
     const double own = m;
     auto unplaced = [&] {
-        ScalePlan plan{own, {}};
+        ScalePlan plan{own, {}, 0.0, false};
         for (const WantedBox& w : boxes(own)) plan.boxes.push_back(w.topLeft);
         return plan;
     };
@@ -120,7 +149,26 @@ ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vec
     // scale would give one.
     if (!placeBoxes(Ws, Hs, {}, boxes(m))) return unplaced();
     for (;;) {
-        if (const auto placed = placeBoxes(Ws, Hs, views(m), boxes(m))) return {m, *placed};
+        const std::vector<PaperBox> drawn = views(m);
+        const std::vector<WantedBox> wanted = boxes(m);
+        // The views where the builder puts them, then moved down or up by whole millimetres as far
+        // as they may go, the smaller move first (down first on a tie).
+        const auto [down, up] = mayMove ? verticalRoom(Ws, Hs, drawn) : std::pair{0.0, 0.0};
+        std::vector<double> moves{0.0};
+        for (double step = 1.0; step < std::max(-down, up) + 1.0; step += 1.0) {
+            if (step - 1.0 < -down) moves.push_back(-std::min(step, -down));
+            if (step - 1.0 < up) moves.push_back(std::min(step, up));
+        }
+        for (double dy : moves) {
+            std::vector<PaperBox> moved = drawn;
+            for (PaperBox& b : moved) {
+                b.y0 += dy;
+                b.y1 += dy;
+            }
+            std::vector<WantedBox> wantedThere = wanted;
+            for (WantedBox& w : wantedThere) w.topLeft.y += dy;
+            if (const auto placed = placeBoxes(Ws, Hs, moved, wantedThere)) return {m, *placed, dy, true};
+        }
         const double smaller = nextSmallerScale(m);
         if (smaller == m) return unplaced();
         m = smaller;
@@ -134,7 +182,9 @@ SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
     const ScalePlan plan = planScale(
         Ws, Hs, layoutViews(Ws, Hs, block).m, [&](double m) { return views(at(m)); },
         [&](double m) { return boxes(at(m)); });
-    return {at(plan.m), plan.boxes};
+    ViewsLayout layout = at(plan.m);
+    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->y += plan.dy;
+    return {layout, plan.boxes};
 }
 
 }  // namespace drawing

@@ -10,8 +10,14 @@
 //    A block continuing a table broken to fit the frame (CoordinateTable.h) wants its place under
 //    the place its block before got.
 // 2. Otherwise it goes to the nearest such place on the sheet: the least move.
-// 3. When the sheet has no such place for every table, the views are drawn at the next smaller
-//    standard scale and the tables placed again from 1, down to the smallest scale. Tables that
+// 3. When the sheet has no such place for every table and some table is broken into blocks
+//    (CoordinateTable.h), the views move up or down together, as little as serves, each keeping
+//    its room for dimensions inside the frame and off the title block, the notes and the
+//    roughness sign, and the tables wanted with them are placed again from 1: a band of the
+//    sheet freed above or below the views takes a block as wide as the frame at the views' own
+//    scale. Tables that fit whole are placed as they always were.
+// 4. Failing that, the views are drawn at the next smaller standard scale and the tables placed
+//    again from 1, down to the smallest scale. Tables that
 //    find no place at any scale, or not even on a sheet without views (wider or taller than the
 //    frame), leave the views at their own scale, readable, and keep the places their drawing
 //    wants: shrinking the views gave them nothing.
@@ -93,17 +99,28 @@ std::optional<std::vector<Point2D>> placeBoxes(double Ws, double Hs, const std::
 double nextSmallerScale(double m);
 
 // The rule at scales: the views' own scale m first, then each smaller standard scale while a table
-// finds no place. For a scale the builder says where its views stand and which tables it wants
-// where; the scale chosen comes back with each table's top-left corner on paper.
+// finds no place, at each scale the views where the builder puts them first, then (`mayMove`)
+// moved. For a scale the builder says where its views stand and which tables it wants where; the
+// scale chosen comes back with how far every view moves up (dy, paper mm; down when negative) and
+// each table's top-left corner on paper (where the views went). A builder draws its views `dy`
+// higher than its layout at m puts them.
 struct ScalePlan {
     double m = 1.0;
     std::vector<Point2D> boxes;
+    double dy = 0.0;
+    bool placed = true;  // false: no place at any scale, each table where its drawing wants it
 };
 ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
-                    const std::function<std::vector<WantedBox>(double m)>& boxes);
+                    const std::function<std::vector<WantedBox>(double m)>& boxes, bool mayMove = false);
+
+// The views' scale and how far they move up on the sheet (paper mm, down when negative).
+struct ViewsScale {
+    double m = 1.0;
+    double dy = 0.0;
+};
 
 struct SheetPlan {
-    ViewsLayout layout;
+    ViewsLayout layout;  // moved as the plan moved the views
     std::vector<Point2D> boxes;  // the top-left corner of each table on paper
 };
 

@@ -119,10 +119,13 @@ PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
         return std::vector<WantedTable>{{count - 1, {origin.x + corner.x * at, origin.y + corner.y * at}}};
     };
     const TablesPlan plan = planTables(Ws, Hs, m, [&](double at) { return sheetAt(at).views; }, wanted);
-    const Point2D origin = sheetAt(plan.m).development;
-    return {plan.m, movedBlocks(plan.tables.front(), [&](Point2D corner) {
-                return Point2D{(corner.x - origin.x) / plan.m, (corner.y - origin.y) / plan.m};
-            })};
+    const Point2D origin{sheetAt(plan.m).development.x, sheetAt(plan.m).development.y + plan.dy};
+    return {plan.m,
+            movedBlocks(plan.tables.front(),
+                        [&](Point2D corner) {
+                            return Point2D{(corner.x - origin.x) / plan.m, (corner.y - origin.y) / plan.m};
+                        }),
+            plan.dy};
 }
 
 }  // namespace drawing

@@ -76,10 +76,12 @@ struct TransitionSheet {
 // The views' scale and the round end's table (`count` columns: the header and count - 1 points)
 // by the sheet's placement rule, from the views' own scale m down: at a scale the sheet is
 // `sheetAt(m)` and the table wanted with its top-left corner at `wantedAt(m)`, in the
-// development's mm. The table's blocks come back with their corners in the development's mm too.
+// development's mm. The table's blocks come back with their corners in the development's mm too,
+// and how far every view moves up from where `sheetAt` puts it (paper mm).
 struct PlacedTable {
     double m = 1.0;
     TableBlocks table;
+    double dy = 0.0;
 };
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
                                const std::function<TransitionSheet(double m)>& sheetAt,

@@ -1,7 +1,8 @@
 // A coordinate table wider than the sheet's frame is broken into blocks stacked one under another,
 // each repeating the row captions: cut by the frame in print, its last columns would be lost to
 // the shop. Read back from the stand-in's drawing: every cell once and in order, the captions in
-// every block, every block inside the frame and clear of the view and of the title block.
+// every block, every block inside the frame and clear of the view and of the title block, the view
+// kept at its scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,7 +53,8 @@ void drawTables(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder
         }
         return wanted;
     });
-    const View v = makeView(ctx, DrawingViewKind::DevelopmentView, plan.m, originAt(plan.m));
+    const Point2D origin{originAt(plan.m).x, originAt(plan.m).y + plan.dy};
+    const View v = makeView(ctx, DrawingViewKind::DevelopmentView, plan.m, origin);
     drawSegment(v, {0, 0}, {kPatternWidth, 0});
     drawSegment(v, {kPatternWidth, 0}, {kPatternWidth, kPatternHeight});
     drawSegment(v, {kPatternWidth, kPatternHeight}, {0, kPatternHeight});
@@ -101,9 +103,13 @@ TEST(CoordinateTable, AWideTableGoesInBlocksThatRepeatTheCaptionsAndKeepInsideTh
         ASSERT_EQ(drawing.views.size(), 1u);
         const auto tables = itemsOf(*drawing.views[0], hostsim::ItemKind::Table);
         ASSERT_EQ(tables.size(), c.blocks.size());
+        // The pattern keeps its own scale: the view moves up or down to free bands for the blocks
+        // rather than shrinking until they fit beside it.
+        EXPECT_DOUBLE_EQ(drawing.views[0]->scale, 0.1);
 
-        // Every cell once, in order along each table; every block with the captions; the full
-        // blocks of a table read from the top down, left to right on one level.
+        // Every cell once, in order along each table; every block with the captions; the blocks
+        // of a table read from the top down, left to right on one level (a continuation standing
+        // over the block before it would be read first), each level under the first's left edge.
         size_t block = 0;
         for (size_t j = 0; j < c.points.size(); ++j) {
             int next = 1;
@@ -114,7 +120,8 @@ TEST(CoordinateTable, AWideTableGoesInBlocksThatRepeatTheCaptionsAndKeepInsideTh
                 const int columns = static_cast<int>(tables[block]->value("Columns"));
                 EXPECT_EQ(columns - 1, c.blocks[block]) << "block " << block;
                 EXPECT_EQ(cells.size(), static_cast<size_t>(3 * columns)) << "block " << block;
-                if (block > first && columns == static_cast<int>(tables[first]->value("Columns"))) {
+                if (block > first) {
+                    EXPECT_DOUBLE_EQ(tables[block]->value("X"), tables[first]->value("X")) << "block " << block;
                     const auto& before = *tables[block - 1];
                     const double x = tables[block]->value("X"), y = tables[block]->value("Y");
                     EXPECT_TRUE(y < before.value("Y") || (y == before.value("Y") && x > before.value("X")))

@@ -68,6 +68,41 @@ TEST(SheetPlacement, ATableWithNoPlaceOnTheSheetIsNotPlaced) {
     EXPECT_FALSE(placeBoxes(kWs, kHs, {{30, 30, 390, 270}}, {{300, 30, {20, 100}}}));
 }
 
+TEST(SheetPlacement, ViewsMoveDownOrUpToFreeABandForABrokenTableBeforeTheyGoSmaller) {
+    // The pipe below (D 400, H 500, development 1253.5 mm) with a block of twenty columns wanted
+    // under its development: no place with the views where they are laid out; moved down
+    // together, as little as serves, they free a band above them for it at their own scale.
+    const ViewsBlock block{400, 500, 400, 1253.5, 65.0, 40.0};
+    auto at = [&](double m) { return layoutViewsAt(kWs, kHs, block, m); };
+    auto views = [&](const ViewsLayout& l) { return viewBoxes(l, block, {0, 0, 1253.5, 500}); };
+    auto table = [&](const ViewsLayout& l) {
+        return std::vector<WantedBox>{{357, 30, {l.development.x, l.development.y - 40}}};
+    };
+    const ViewsLayout first = layoutViews(kWs, kHs, block);
+    ASSERT_FALSE(placeBoxes(kWs, kHs, views(first), table(first)));
+
+    const ScalePlan plan = planScale(
+        kWs, kHs, first.m, [&](double m) { return views(at(m)); }, [&](double m) { return table(at(m)); }, true);
+    EXPECT_DOUBLE_EQ(plan.m, first.m);
+    EXPECT_LT(plan.dy, 0.0);
+    ViewsLayout moved = first;
+    for (Point2D* p : {&moved.main, &moved.top, &moved.development}) p->y += plan.dy;
+    expectClear(table(moved), plan.boxes, views(moved));
+    // Each view with its room for dimensions stays inside the frame and off the title block.
+    for (const PaperBox& v : views(moved)) {
+        EXPECT_TRUE(v.grown(kViewClearance).inside(sheetField(kWs, kHs)));
+        for (const PaperBox& fixed : sheetFixedBoxes(kWs, kHs)) EXPECT_FALSE(v.grown(kViewClearance).overlaps(fixed));
+    }
+    // As little as serves, in whole millimetres: one less does not free the band.
+    EXPECT_DOUBLE_EQ(plan.dy, std::round(plan.dy));
+    ViewsLayout less = first;
+    for (Point2D* p : {&less.main, &less.top, &less.development}) p->y += plan.dy + 1.0;
+    EXPECT_FALSE(placeBoxes(kWs, kHs, views(less), table(less)));
+    // Without leave to move (tables that fit whole), the views go smaller as they always did.
+    EXPECT_LT(planScale(kWs, kHs, first.m, [&](double m) { return views(at(m)); }, [&](double m) { return table(at(m)); }).m,
+              first.m);
+}
+
 TEST(SheetPlacement, ViewsGoOneStandardScaleSmallerUntilEveryTableHasItsPlace) {
     EXPECT_DOUBLE_EQ(nextSmallerScale(0.1), 1.0 / 15);
     EXPECT_DOUBLE_EQ(nextSmallerScale(1.0), 0.5);
