@@ -22,7 +22,14 @@ JsonWriter& JsonWriter::open(char bracket) {
 JsonWriter& JsonWriter::close(char bracket) {
     out_ += bracket;
     comma_ = true;
+    if (sink_ && out_.size() >= (1u << 16)) finish();
     return *this;
+}
+
+void JsonWriter::finish() {
+    if (!sink_) return;
+    sink_->write(out_.data(), static_cast<std::streamsize>(out_.size()));
+    out_.clear();
 }
 
 JsonWriter& JsonWriter::key(std::string_view name) {

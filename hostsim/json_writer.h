@@ -8,12 +8,16 @@
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace hostsim {
 
 class JsonWriter {
 public:
-    explicit JsonWriter(std::string& out) : out_(out) {}
+    // With a sink, what is written goes out there a piece at a time, as objects and arrays close;
+    // `finish` hands over the rest.
+    explicit JsonWriter(std::string& out, std::ostream* sink = nullptr) : out_(out), sink_(sink) {}
+    void finish();
 
     JsonWriter& beginObject() { return open('{'); }
     JsonWriter& endObject() { return close('}'); }
@@ -50,6 +54,7 @@ private:
     void quoted(std::string_view utf8);
 
     std::string& out_;
+    std::ostream* sink_;
     // After a value inside an array or object, the next one needs a comma.
     bool comma_ = false;
 };

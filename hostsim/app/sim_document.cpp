@@ -52,15 +52,15 @@ void SimDocument::writeContent(JsonWriter& out) const {
 
 bool SimDocument::writeTo(const fs::path& path) {
     {
-        // The whole file in one text, written at once: {"type": …, then the kind's content}.
+        // {"type": …, then the kind's content}, written out a piece at a time as it is made.
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
         std::string text;
-        JsonWriter json(text);
+        JsonWriter json(text, &out);
         json.beginObject().member("type", type_);
         writeContent(json);
         json.endObject();
         text += '\n';
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        json.finish();
         if (!out.flush()) {
             app_.recordWriteFailure(path);
             return false;

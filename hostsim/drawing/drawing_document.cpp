@@ -491,7 +491,7 @@ std::vector<std::filesystem::path> SimDrawingDocument::writeCompanionFiles(const
     picture += ".svg";
     std::ofstream out(picture, std::ios::binary | std::ios::trunc);
     if (!out) return {};
-    out << drawingToSvg(*this);
+    writeDrawingSvg(*this, out);
     return {picture};
 }
 

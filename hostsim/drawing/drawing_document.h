@@ -188,6 +188,8 @@ private:
 
 // The picture of a drawing or fragment as SVG text (sheet mm, y down).
 std::string drawingToSvg(const SimDrawingDocument& doc);
+// The same text written out to a stream as it is made.
+void writeDrawingSvg(const SimDrawingDocument& doc, std::ostream& out);
 
 // Where the picture puts things, sheet mm, y down: the sheet's frame (a fragment's whole picture)
 // and the box of every object drawn, texts by their measured letters, a view's caption as id 0.

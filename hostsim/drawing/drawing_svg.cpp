@@ -418,25 +418,25 @@ constexpr double kSamplingTolerance = 0.01;
 
 // The parameters from u0 to u1 at which a cubic spline piece is sampled so that every chord stays
 // within `tolerance` of the curve. On one span of the spline the second derivative is linear in
-// the parameter, so its largest length is at one of the span's ends, and a chord over a step h
-// strays from the arc at most h² / 8 times it: each span gets the fewest equal steps that keep
-// to the tolerance, one where it is straight enough. A development edge of a thousand points is
-// drawn through its points and little more, not twelve times over.
-std::vector<double> splineSteps(const Geom2d_BSplineCurve& spline, double u0, double u1, double tolerance) {
+// the parameter (the third is constant), so its largest length is at one of the span's ends, found
+// from the middle of the span; a chord over a step h strays from the arc at most h² / 8 times it:
+// each span gets the fewest equal steps that keep to the tolerance, one where it is straight
+// enough. A development edge of a thousand points is drawn through its points and little more,
+// not twelve times over.
+std::vector<double> splineSteps(const Geom2d_BSplineCurve& spline, const Geom2dAdaptor_Curve& along, double u0, double u1,
+                                double tolerance) {
     std::vector<double> breaks{u0};
     for (int k = 1; k <= spline.NbKnots(); ++k)
         if (spline.Knot(k) > u0 && spline.Knot(k) < u1) breaks.push_back(spline.Knot(k));
     breaks.push_back(u1);
     std::vector<double> steps{u0};
-    int span = 1;  // the knot index at the start of the current span
     for (size_t i = 0; i + 1 < breaks.size(); ++i) {
         const double a = breaks[i], b = breaks[i + 1];
-        while (span + 1 < spline.NbKnots() && spline.Knot(span + 1) <= a) ++span;
         gp_Pnt2d p;
-        gp_Vec2d d1, d2a, d2b;
-        spline.LocalD2(a, span, span + 1, p, d1, d2a);
-        spline.LocalD2(b, span, span + 1, p, d1, d2b);
-        const double bend = std::max(d2a.Magnitude(), d2b.Magnitude());
+        gp_Vec2d d1, d2, d3;
+        along.D3((a + b) / 2, p, d1, d2, d3);
+        const double half = (b - a) / 2;
+        const double bend = std::max((d2 - d3 * half).Magnitude(), (d2 + d3 * half).Magnitude());
         const double n = std::ceil((b - a) * std::sqrt(bend / (8.0 * tolerance)));
         const int count = std::isfinite(n) ? static_cast<int>(std::clamp(n, 1.0, 10000.0)) : 1;
         for (int k = 1; k < count; ++k) steps.push_back(a + (b - a) * k / count);
@@ -457,18 +457,18 @@ std::vector<Point2D> sampleCurve(vtapi::ICurve2D* curve, double tolerance) {
         Handle(Geom2d_Curve) basis = piece;
         if (auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(piece); !trimmed.IsNull()) basis = trimmed->BasisCurve();
         const double u0 = piece->FirstParameter(), u1 = piece->LastParameter();
+        // Through an adaptor, which keeps the span it last evaluated ready.
+        const Geom2dAdaptor_Curve along(piece);
         std::vector<double> at;
         if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(basis);
             !spline.IsNull() && spline->Degree() <= 3 && !spline->IsPeriodic() && tolerance > 0 && u1 > u0) {
-            at = splineSteps(*spline, u0, u1, tolerance);
+            at = splineSteps(*spline, along, u0, u1, tolerance);
         } else {
             const bool straight = !Handle(Geom2d_Line)::DownCast(basis).IsNull();
             int steps = straight ? 1 : 96;
             if (!spline.IsNull()) steps = std::max(96, 12 * spline->NbKnots());
             for (int i = 0; i <= steps; ++i) at.push_back(u0 + (u1 - u0) * i / steps);
         }
-        // Through an adaptor, which keeps the span it last evaluated ready.
-        const Geom2dAdaptor_Curve along(piece);
         for (double u : at) {
             const gp_Pnt2d p = along.Value(u);
             points.push_back({p.X(), p.Y()});
@@ -982,6 +982,14 @@ Point2D captionPlace(const std::wstring& caption, const Box& content, const std:
 
 namespace {
 
+// Hands what has been written so far to the sink once it makes a piece worth a write; the text
+// keeps its room for the next piece.
+void spill(std::string& text, std::ostream* sink) {
+    if (!sink || text.size() < (1u << 16)) return;
+    sink->write(text.data(), static_cast<std::streamsize>(text.size()));
+    text.clear();
+}
+
 struct Rendered {
     std::string svg;
     PictureExtents extents;
@@ -989,8 +997,10 @@ struct Rendered {
 
 PictureBox toPictureBox(const Box& b) { return {b.x0, b.y0, b.x1, b.y1}; }
 
-// The picture and where it put each thing, from one drawing pass.
-Rendered render(const SimDrawingDocument& doc) {
+// The picture and where it put each thing, from one drawing pass. With a sink the text goes out
+// there as it is made, a piece at a time, instead of into the result: a picture of megabytes then
+// never stands whole in memory.
+Rendered render(const SimDrawingDocument& doc, std::ostream* sink = nullptr) {
     Rendered rendered;
     double width = 0.0, height = 0.0;
     const bool fragment = doc.type() == vtapi::vtDocumentTypeFragment;
@@ -1066,6 +1076,7 @@ Rendered render(const SimDrawingDocument& doc) {
             svg.owner = item->item.id;
             drawItem(svg, *item, placements[i], sampled);
             svg.track = nullptr;
+            spill(svg.out, sink);
             taken.push_back(box);
             (item->item.kind == ItemKind::Table ? tables[i] : contents[i]).addBox(box);
             if (!box.empty())
@@ -1087,13 +1098,16 @@ Rendered render(const SimDrawingDocument& doc) {
         rendered.extents.objects.push_back({view.name, 0, "caption", toPictureBox(box)});
     }
     svg.out += "</svg>\n";
-    rendered.svg = std::move(svg.out);
+    if (sink) sink->write(svg.out.data(), static_cast<std::streamsize>(svg.out.size()));
+    else rendered.svg = std::move(svg.out);
     return rendered;
 }
 
 }  // namespace
 
 std::string drawingToSvg(const SimDrawingDocument& doc) { return render(doc).svg; }
+
+void writeDrawingSvg(const SimDrawingDocument& doc, std::ostream& out) { render(doc, &out); }
 
 PictureExtents pictureExtents(const SimDrawingDocument& doc) { return render(doc).extents; }
 
