@@ -24,6 +24,21 @@ std::set<ItemKind> kindsIn(const hostsim::SimDrawingDocument& doc) {
     return kinds;
 }
 
+// The document saved as `file` and opened again by the stand-in; empty (with the reason reported)
+// when either step fails.
+vtapi::SmartPtr<hostsim::SimDocument> savedAndReopened(hostsim::SimApplication& app,
+                                                      const vtapi::SmartPtr<hostsim::SimDocument>& doc,
+                                                      const std::filesystem::path& file) {
+    if (!doc->SaveAs(file.wstring())) {
+        ADD_FAILURE() << "not saved: " << file;
+        return {};
+    }
+    std::string error;
+    auto reopened = app.openDocument(file, &error);
+    if (!reopened) ADD_FAILURE() << error;
+    return reopened;
+}
+
 TEST(DrawingDocument, EveryKindOfObjectComesBackFromItsFileUnchanged) {
     hostsim::SimApplication app;
     TempFolder folder;
@@ -33,11 +48,8 @@ TEST(DrawingDocument, EveryKindOfObjectComesBackFromItsFileUnchanged) {
     EXPECT_EQ(kindsIn(*drawing).size(), 17u) << "the sample must hold one object of every kind";
 
     const auto file = folder.path / "sample.zdr";
-    ASSERT_TRUE(doc->SaveAs(file.wstring()));
-    std::string error;
-    auto reopened = app.openDocument(file, &error);
-    ASSERT_TRUE(reopened) << error;
-    auto* again = drawingOf(reopened);
+    auto reopened = savedAndReopened(app, doc, file);
+    auto* again = reopened ? drawingOf(reopened) : nullptr;
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->contentToJson(), drawing->contentToJson());
 
@@ -88,11 +100,8 @@ TEST(DrawingDocument, NumbersAndTextsComeBackFromTheFileBitForBit) {
     for (const std::wstring& text : texts) label->texts["text"].rows.push_back({0, 0, text, {{text, 2.5}}});
 
     const auto file = folder.path / "hard.zdr";
-    ASSERT_TRUE(doc->SaveAs(file.wstring()));
-    std::string error;
-    auto reopened = app.openDocument(file, &error);
-    ASSERT_TRUE(reopened) << error;
-    auto* again = drawingOf(reopened);
+    auto reopened = savedAndReopened(app, doc, file);
+    auto* again = reopened ? drawingOf(reopened) : nullptr;
     ASSERT_NE(again, nullptr);
     auto bits = [](double v) {
         std::uint64_t b;
