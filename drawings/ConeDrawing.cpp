@@ -127,7 +127,8 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
     drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
 }
 
-void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam) {
+void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam,
+                    double clearance) {
     for (double onAxis : {0.0, 90.0, 180.0, 270.0})
         if (compareDoubleValues(B, onAxis, 1e-12) == 0) return;
     AngularDimension angle;
@@ -135,7 +136,7 @@ void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Poin
     angle.vertex = centre;
     angle.angle1 = 0;
     angle.angle2 = B;
-    angle.radius = radius + v.paper(10);
+    angle.radius = radius + v.paper(clearance);
     angle.rays = std::make_pair(start, seam);
     angle.options = {{'A', 2}, {'D', 0}};
     placeAngularDimension(v, angle);

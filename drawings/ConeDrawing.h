@@ -66,9 +66,10 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
 // chords stand up to 30 mm out, the thickness leader's shelf to the right.
 PaperBox patternBox(double m, double width, double height);
 
-// The seam angle B in a plan, from the x axis about `centre` to the seam, its arc 10 mm outside
-// `radius`; none when the seam lies on an axis line.
-void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam);
+// The seam angle B in a plan, from the x axis about `centre` to the seam, its arc `clearance` mm
+// (on paper) outside `radius`; none when the seam lies on an axis line.
+void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam,
+                    double clearance = 10);
 
 // A cone drawing's views at one scale: where each view stands on the sheet, and the boxes on
 // paper of what is drawn in them, the tables' neighbours.

@@ -187,4 +187,39 @@ ConeSheet planConeJointSheet(const DrawingContext& ctx, const ConeFrame& f, doub
     return planConeSheet(ctx.Ws, ctx.Hs, m0, viewsAt, idxDimMethod == 0, countDims, f.Wd, {35.0});
 }
 
+void placeJointPatternSizes(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, bool seamOnAxis,
+                            bool heightBesideE) {
+    const Point2D S = e.S, E = e.E, A1 = f.A1, A2 = f.A2;
+    const int t = f.halfTurn;
+    const double p15 = dev.paper(15), p20 = dev.paper(20), p30 = dev.paper(30);
+    placePatternSize(dev, 1, E, S, t > 0 ? E.y + p30 : -p20);
+    placePatternSize(dev, 1, A1, A2, A1.y + p15);
+    if (!seamOnAxis) placePatternSize(dev, 1, E, A1, t > 0 ? E.y + p15 : A1.y + p15);
+    if (t != 0) placePatternSize(dev, 2, E, A1, heightBesideE ? E.x - p15 : -p15);
+}
+
+void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                        const stParams_SubPart& part, double s, const geometry::DevelopedTeeCone& cone,
+                        const ConeFrame& f, geometry::TeeSeamVariant variant, const ConeJointViews& views) {
+    const DrawingContext ctx = openDrawing(document, part.Sheet);
+    const ConeSheet sheet = planConeJointSheet(ctx, f, views.diameter, views.length, views.viewGap, views.mainBelow,
+                                               part.idxDimMethod, part.CountDims);
+    const double m = sheet.m;
+    views.drawMain(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main));
+    views.drawTop(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top));
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
+    const DrawnConeEdge e = drawConeDevelopment(ctx, dev, cone);
+    std::optional<Point2D> axisFoot;
+    if (seamOnSymmetryAxis(variant, part.B)) axisFoot = placeSymmetryAxis(dev, f, e, 1);
+    views.dimensionPattern(dev, e, axisFoot);
+    placeSmallEndRadius(dev, f);
+    placeConeThicknessLeader(dev, thicknessLeaderTip(dev, f, e), s, record.Material, views.shelf);
+    drawEdgeTable(dev, f, e, part.idxDimMethod, part.CountDims, views.tableYUp,
+                  sheet.tables.empty() ? TableBlocks{} : sheet.tables.front());
+    finishDevelopmentView(dev);
+
+    finishPartDrawing(ctx, partTexts(record, part), [&] { return developmentMass(ctx, e.group, s, record.GetRo()); }, false);
+}
+
 }  // namespace drawing

@@ -266,6 +266,12 @@ void placeRadiusDimension(const View& v, const RadiusDimension& d) {
     dim->ApplyChanges();
 }
 
+std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
+    std::vector<Point2D> found;
+    if (a && b) a->Intersect(found, b);
+    return found;
+}
+
 std::optional<Point2D> crossingWithLine(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D p, double angle) {
     std::vector<Point2D> points;
     curve->Intersect(points, v.geometry->MakeLine(p.x, p.y, angle));

@@ -140,6 +140,9 @@ struct RadiusDimension {
 };
 void placeRadiusDimension(const View& v, const RadiusDimension& dim);
 
+// Every point where two curves meet, in the host's order; none when either curve is missing.
+std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b);
+
 // First point where the line through p at `angle` meets the curve, if they meet.
 std::optional<Point2D> crossingWithLine(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D p, double angle);
 

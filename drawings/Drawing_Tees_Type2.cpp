@@ -26,12 +26,6 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 
-std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
-    std::vector<Point2D> points;
-    a->Intersect(points, b);
-    return points;
-}
-
 Point2D lowerOf(const std::vector<Point2D>& two) { return compareExact(two[0].y, two[1].y) == 1 ? two[1] : two[0]; }
 
 void placeCutAngle(const View& v, Point2D vertex, double R) {
