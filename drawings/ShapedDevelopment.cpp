@@ -53,6 +53,27 @@ Point2D rightEndAt(const geometry::StripMarks& marks, double part) {
     return {high.x, low.y + (high.y - low.y) * part};
 }
 
+void placeThicknessOnRightEnd(ShapedDevelopmentPlan& plan, const geometry::StripMarks& marks) {
+    switch (marks.variant) {
+    case geometry::ShapedCutVariant::Straight:
+    case geometry::ShapedCutVariant::CutEnd1: plan.thickness = rightEndAt(marks, 0.75); break;
+    case geometry::ShapedCutVariant::CutEnd2: plan.thickness = rightEndAt(marks, 0.5); break;
+    case geometry::ShapedCutVariant::CutBothEnds:
+        plan.thickness = rightEndAt(marks, 0.5);
+        plan.thicknessLift = 5.0;
+        break;
+    }
+}
+
+void drawSeamGapEnds(const View& top, double outer, double inner, double middle, double Z) {
+    if (compareDoubleValues(Z, 0, 1e-12) != 0) {
+        drawSegment(top, {outer, middle + Z / 2}, {inner, middle + Z / 2});
+        drawSegment(top, {outer, middle - Z / 2}, {inner, middle - Z / 2});
+    } else {
+        drawSegment(top, {outer, middle}, {inner, middle});
+    }
+}
+
 void annotateStrip(const View& dev, const geometry::StripMarks& marks, const ShapedDevelopmentPlan& plan,
                    int bendLinePos, bool shelfText, double s, const std::wstring& material) {
     if (plan.axis) drawAxisLine(dev, {marks.axisX, 0.0}, {marks.axisX, marks.axisTop});
