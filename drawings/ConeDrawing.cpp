@@ -20,14 +20,6 @@ std::optional<Point2D> meet(Point2D p, double a, Point2D q, double b) {
     return m;
 }
 
-DrawnDevelopment drawDevelopmentGroup(const DrawingContext& ctx, const View& dev, const geometry::Outline& outline) {
-    DrawnDevelopment drawn;
-    drawn.group = openDevelopmentGroup(ctx);
-    drawn.shapes = drawOutline(*dev.graphics, outline);
-    drawn.group->Close();
-    return drawn;
-}
-
 void placeApexAngle(const View& v, Point2D foot, double a, double axisX, double arcHeight, bool slantRadius) {
     const auto V = meet(foot, 90 - a, {axisX, 0}, 90);
     const auto Q = meet({0, arcHeight}, 0, foot, 90 - a);

@@ -19,13 +19,6 @@ namespace drawing {
 // they run parallel.
 std::optional<Point2D> meet(Point2D p, double a, Point2D q, double b);
 
-// The pattern's outline drawn into the open group "grSquare"; the shapes in the outline's order.
-struct DrawnDevelopment {
-    SmartPtr<vtapi::INamedGroup> group;
-    std::vector<SmartPtr<vtapi::IDrawingShape>> shapes;
-};
-DrawnDevelopment drawDevelopmentGroup(const DrawingContext& ctx, const View& dev, const geometry::Outline& outline);
-
 // The apex angle of a side view between the two outer generatrices: the left one runs from
 // `foot` at 90 - a up to the axis at x = axisX; the dimension's arc passes where the generatrix
 // stands at height `arcHeight`, at the vertical drop from the apex (`slantRadius` false) or at

@@ -8,6 +8,7 @@
 #include <fmt/xchar.h>
 
 #include "core/NumericHelpers.h"
+#include "core/OutlineGraphics.h"
 #include "core/Scale.h"
 #include "core/TesmarSystemSettings.h"
 #include "core/TextHelpers.h"
@@ -283,6 +284,14 @@ SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx) {
     auto group = ctx.draft->GetGroups()->AddNew(0, L"grSquare");
     group->Open();
     return group;
+}
+
+DrawnDevelopment drawDevelopmentGroup(const DrawingContext& ctx, const View& dev, const geometry::Outline& outline) {
+    DrawnDevelopment drawn;
+    drawn.group = openDevelopmentGroup(ctx);
+    drawn.shapes = drawOutline(*dev.graphics, outline);
+    drawn.group->Close();
+    return drawn;
 }
 
 void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring& material, int side,

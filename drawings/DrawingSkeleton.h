@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/TesmarBuilder.h"
+#include "geometry/Outline.h"
 #include "vtapi.h"
 
 namespace drawing {
@@ -148,6 +149,14 @@ std::optional<Point2D> crossingWithLine(const View& v, SmartPtr<vtapi::ICurve2D>
 
 // The group "grSquare": everything applied while it is open is the outline whose area is the mass.
 SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx);
+
+// The pattern's outline drawn inside "grSquare", the group closed again; the drawn shapes come
+// back in the outline's order.
+struct DrawnDevelopment {
+    SmartPtr<vtapi::INamedGroup> group;
+    std::vector<SmartPtr<vtapi::IDrawingShape>> shapes;
+};
+DrawnDevelopment drawDevelopmentGroup(const DrawingContext& ctx, const View& dev, const geometry::Outline& outline);
 
 // Where the thickness leader's pieces stand from its anchor, in paper mm along the 45° line to
 // the shelf's side: the shelf's start, the branch's end and the two marks. The round pipes'

@@ -173,9 +173,7 @@ void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe, b, circle.rIn);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    auto group = openDevelopmentGroup(ctx);
-    const auto shapes = drawOutline(*dev.graphics, development.outline);
-    group->Close();
+    const auto [group, shapes] = drawDevelopmentGroup(ctx, dev, development.outline);
     const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
     const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
     drawThicknessLeader(dev, upper.last, b.s, record->Material);

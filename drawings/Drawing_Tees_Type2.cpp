@@ -163,10 +163,9 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
 
     // Development: the strip from the free end up to the developed cut.
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    auto group = openDevelopmentGroup(ctx);
     const geometry::Outline& outline = development->outline;
-    const auto shapes = drawOutline(*dev.graphics, outline);
-    group->Close();
+    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, outline);
+    const auto& shapes = drawn.shapes;
     // The cut's pieces run from the seam at the right edge to the left; the dimensions read them
     // from the left.
     DevelopmentEdge upper;
@@ -184,5 +183,5 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
 
     PartTexts texts = partTexts(*record, pipe);
     texts.fileName = fmt::format(L"{}_{}", pipe.Name, number);
-    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, group, s, record->GetRo()); }, false);
+    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, drawn.group, s, record->GetRo()); }, false);
 }

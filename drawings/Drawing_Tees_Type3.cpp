@@ -153,9 +153,8 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     drawCylinderPlan(top, d, rIn, pipe.B, {15.0, false});
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {X0 + d * m + 50, Y0 - 10});
-    auto group = openDevelopmentGroup(ctx);
-    const auto shapes = drawOutline(*dev.graphics, development.outline);
-    group->Close();
+    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, development.outline);
+    const auto& shapes = drawn.shapes;
     const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
     const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
     // The leader points into the strip at half the seam edge's height.
@@ -170,7 +169,7 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     // A table or a length alone leaves every size of the cut for reference.
     texts.referenceLine = useAsterisk(pipe.Material) || mode == CurveDimensionMode::Table ||
                           mode == CurveDimensionMode::Not_dim;
-    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, group, s, pipe.Ro); }, false);
+    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, drawn.group, s, pipe.Ro); }, false);
 }
 
 // ---- The main pipe
@@ -409,10 +408,9 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     double mass = 0.0;
     std::vector<SmartPtr<vtapi::IDrawingShape>> shapes;
     if (through) {
-        auto group = openDevelopmentGroup(ctx);
-        shapes = drawOutline(*dev.graphics, pieces);
-        group->Close();
-        mass = developmentMass(ctx, group, s, pipe.Ro);
+        const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pieces);
+        shapes = drawn.shapes;
+        mass = developmentMass(ctx, drawn.group, s, pipe.Ro);
     } else {
         shapes = drawOutline(*dev.graphics, pieces);
         mass = stripLessHole(ctx, shapes[0], L1, Lr, s, pipe.Ro);

@@ -42,10 +42,7 @@ void drawShapedFrontView(const View& main, double width, double H, double C1, do
 }
 
 SmartPtr<vtapi::INamedGroup> drawStripOutline(const DrawingContext& ctx, const View& dev, const geometry::Outline& outline) {
-    auto group = openDevelopmentGroup(ctx);
-    drawOutline(*dev.graphics, outline);
-    group->Close();
-    return group;
+    return drawDevelopmentGroup(ctx, dev, outline).group;
 }
 
 Point2D rightEndAt(const geometry::StripMarks& marks, double part) {

@@ -26,14 +26,6 @@ ShiftedDevelopment shiftedToOrigin(const geometry::TransitionDevelopment& d) {
     return dev;
 }
 
-DrawnOutline drawDevelopmentOutline(const DrawingContext& ctx, const View& v, const geometry::Outline& outline) {
-    DrawnOutline drawn;
-    drawn.group = openDevelopmentGroup(ctx);
-    drawn.shapes = drawOutline(*v.graphics, outline);
-    drawn.group->Close();
-    return drawn;
-}
-
 void drawBendLines(const View& v, const std::vector<geometry::BendLine>& lines) {
     for (const geometry::BendLine& line : lines) drawSegment(v, line.from, line.to, BendLine);
 }
