@@ -187,6 +187,15 @@ void drawAxisLine(const View& v, Point2D a, Point2D b) {
     axis->ApplyChanges();
 }
 
+SmartPtr<vtapi::IDrawingShape> drawJoinedCurve(const View& v, const std::vector<SmartPtr<vtapi::IDrawingShape>>& parts) {
+    auto joined = v.graphics->GetJoinedCurves()->AddNew();
+    joined->SetStyle(Contour);
+    auto chain = joined.query<vtapi::IJoinedCurveParts>();
+    for (const auto& part : parts) chain->AddPart(part.query<vtapi::ICurveObject>(), 1);
+    joined->ApplyChanges();
+    return joined;
+}
+
 void placeLinearDimension(const View& v, const LinearDimension& d) {
     auto dim = v.annotations->GetLineDimensions()->AddNew();
     dim->SetOrientation(d.orientation);

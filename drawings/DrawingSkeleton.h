@@ -84,6 +84,9 @@ SmartPtr<vtapi::IEllipseArcShape> drawEllipseArc(const View& v, Point2D centre, 
                                                  double start, double end, int direction);
 SmartPtr<vtapi::IPointCurve> drawPointCurve(const View& v, const std::vector<Point2D>& points);
 void drawAxisLine(const View& v, Point2D a, Point2D b);
+// Drawn shapes chained into one contour curve in the order given, each staying drawn on its own:
+// one curve for rays to cross and for lengths to run along.
+SmartPtr<vtapi::IDrawingShape> drawJoinedCurve(const View& v, const std::vector<SmartPtr<vtapi::IDrawingShape>>& parts);
 
 // Dimension options in the order the host gets them: {'A', 2}, {'D', 0} ...
 struct DimOption {

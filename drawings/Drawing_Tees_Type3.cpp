@@ -126,12 +126,7 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {X0, Y0});
     auto first = drawPointCurve(main, half1);
     auto second = drawPointCurve(main, half2);
-    auto joined = main.graphics->GetJoinedCurves()->AddNew();
-    joined->SetStyle(Contour);
-    auto parts = joined.query<vtapi::IJoinedCurveParts>();
-    parts->AddPart(first.query<vtapi::ICurveObject>(), 1);
-    parts->AddPart(second.query<vtapi::ICurveObject>(), 1);
-    joined->ApplyChanges();
+    auto joined = drawJoinedCurve(main, {first, second});
     const Point2D left = half1.front(), right = half2.back();
     drawSegment(main, {left.x, T}, left);
     drawSegment(main, {right.x, T}, right);
@@ -313,13 +308,7 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
         std::vector<Point2D> a(front.begin(), front.begin() + 49), b(front.begin() + 48, front.begin() + 97);
         auto first = drawPointCurve(main, a);
         auto second = drawPointCurve(main, b);
-        auto joined = main.graphics->GetJoinedCurves()->AddNew();
-        joined->SetStyle(Contour);
-        auto parts = joined.query<vtapi::IJoinedCurveParts>();
-        parts->AddPart(first.query<vtapi::ICurveObject>(), 1);
-        parts->AddPart(second.query<vtapi::ICurveObject>(), 1);
-        joined->ApplyChanges();
-        outline = joined->GetCurve2D();
+        outline = drawJoinedCurve(main, {first, second})->GetCurve2D();
         drawSegment(main, {0, D}, b.back());
         drawSegment(main, a.front(), {L1, D});
     }

@@ -215,13 +215,7 @@ void drawSeparate(const View& v, const Plan& pl, const InnerWalls& walls) {
     switch (row.seam) {
     case ToQuadrant: drawSegment(v, pl.M, pl.right); break;
     case ToJoinedWalls: {
-        auto joined = v.graphics->GetJoinedCurves()->AddNew();
-        joined->SetStyle(Contour);
-        auto parts = joined.query<vtapi::IJoinedCurveParts>();
-        parts->AddPart(walls.top.query<vtapi::ICurveObject>(), 1);
-        parts->AddPart(walls.left.query<vtapi::ICurveObject>(), 1);
-        joined->ApplyChanges();
-        Q = crossingOnce(innerSeam(), joined->GetCurve2D());
+        Q = crossingOnce(innerSeam(), drawJoinedCurve(v, {walls.top, walls.left})->GetCurve2D());
         break;
     }
     case ToInnerTop:
@@ -370,13 +364,7 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         searches = {{v.geometry->MakeSegment(innerTopFrom.x, innerTopFrom.y, sideTo.x, sideTo.y),
                      variant == 3 ? S::Left : S::Upper, variant == 3 ? 0 : 1}};
     } else {
-        auto K = v.graphics->GetJoinedCurves()->AddNew();
-        K->SetStyle(Contour);
-        auto parts = K.query<vtapi::IJoinedCurveParts>();
-        for (const auto& wall : {walls.top, walls.right, walls.bottom, walls.left})
-            parts->AddPart(wall.query<vtapi::ICurveObject>(), 1);
-        K->ApplyChanges();
-        against = K->GetCurve2D();
+        against = drawJoinedCurve(v, {walls.top, walls.right, walls.bottom, walls.left})->GetCurve2D();
         switch (variant) {
         case 1: searches = {{half(90, 270, 0), S::Upper, 0}, {half(90, 270, 1), S::Upper, 1}}; break;
         case 2: searches = {{half(0, 180, 0), S::Left, 1}, {half(0, 180, 1), S::Left, 0}}; break;

@@ -63,11 +63,7 @@ std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi:
 
 void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
     if (t.count < 2) return;
-    auto joined = v.graphics->GetJoinedCurves()->AddNew();
-    joined->SetStyle(Contour);
-    auto parts = joined.query<vtapi::IJoinedCurveParts>();
-    for (const auto& part : t.parts) parts->AddPart(part.query<vtapi::ICurveObject>(), 1);
-    joined->ApplyChanges();
+    auto joined = drawJoinedCurve(v, t.parts);
 
     CoordinateTable table(v, t.tableAt, {tr(L"№"), tr(L"x, мм"), tr(L"y, мм")});
 
