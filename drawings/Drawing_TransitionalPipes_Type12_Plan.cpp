@@ -89,13 +89,20 @@ void drawFanEdges(const View& v, const Plan& pl) {
     for (const auto& [a, b] : lines) drawSegment(v, a, b, Thin);
 }
 
-void drawEnclosed(const View& v, const Plan& pl) {
-    drawCircle(v, pl.c, pl.R);
+// The two axes, the seam from the circle's right end out to the rectangle's side and across its
+// wall, and the fan of bend edges: alike in the plan with the circle inside and the one with it
+// reaching past the rectangle.
+void drawAxesSeamAndFan(const View& v, const Plan& pl) {
     drawAxisLine(v, pl.left, pl.right);
     drawAxisLine(v, pl.bottom, pl.top);
     drawSegment(v, pl.right, pl.M);
     drawSegment(v, pl.M, pl.Mi);
     drawFanEdges(v, pl);
+}
+
+void drawEnclosed(const View& v, const Plan& pl) {
+    drawCircle(v, pl.c, pl.R);
+    drawAxesSeamAndFan(v, pl);
     const double m = v.m;
     drawOffsetsAndSides(v, pl,
                         {pl.top, pl.cy + pl.R + 15 / m, pl.right, pl.M, pl.D + 15 / m, -15 / m, pl.P1, pl.P3, -15 / m});
@@ -143,11 +150,7 @@ void drawByHull(const View& v, const Plan& pl) {
             drawSegment(v, corner, t[1]);
         }
     }
-    drawAxisLine(v, pl.left, pl.right);
-    drawAxisLine(v, pl.bottom, pl.top);
-    drawSegment(v, pl.right, pl.M);
-    drawSegment(v, pl.M, pl.Mi);
-    drawFanEdges(v, pl);
+    drawAxesSeamAndFan(v, pl);
     const double m = v.m;
     const double topmost = std::max(pl.cy + pl.R, pl.yT), rightmost = std::max(pl.D, pl.xR);
     drawOffsetsAndSides(v, pl,

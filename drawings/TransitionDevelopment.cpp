@@ -7,6 +7,7 @@
 #include <fmt/xchar.h>
 
 #include "core/OutlineGraphics.h"
+#include "drawings/ConeCoordinateTables.h"
 #include "drawings/CurveDimensioning.h"
 
 namespace drawing {
@@ -85,18 +86,7 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
     }
     table.apply();
 
-    const Point2D o = t.start;
-    placeArrow(v, o, {o.x + v.paper(12), o.y}, {o.x + v.paper(15), o.y - v.paper(1.25)}, L"x");
-    // The second arrow stands on the same origin point; only one point is drawn there.
-    auto leader = v.annotations->GetLeaders()->AddNew(20);
-    leader->SetVariant(2);
-    leader.query<vtapi::ILeaderText>()->SetShelfDirection(0);
-    auto branches = leader.query<vtapi::ILeaderBranches>();
-    branches->SetX(o.x);
-    branches->SetY(o.y);
-    branches->AddBranch(-1, o.x, o.y - v.paper(12));
-    leader->ApplyChanges();
-    placeLabel(v, {o.x, o.y - v.paper(17)}, L"y");
+    placeTableOrigin(v, t.start, L"x", L"y", false);
 }
 
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
