@@ -1,10 +1,12 @@
 // What the cone drawings draw alike; see ConeDrawing.h.
 #include "drawings/ConeDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/NumericHelpers.h"
 #include "core/OutlineGraphics.h"
+#include "core/Scale.h"
 #include "drawings/ConeCoordinateTables.h"
 
 namespace drawing {
@@ -132,6 +134,23 @@ void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Poin
     angle.rays = std::make_pair(start, seam);
     angle.options = {{'A', 2}, {'D', 0}};
     placeAngularDimension(v, angle);
+}
+
+ConeViews coneColumnAt(double Ws, double Hs, const ConeColumn& c, double m) {
+    const double W = c.patternWidth, Hd = c.patternHeight;
+    const double block = c.depth + c.height > Hd ? 100 + c.depth * m + c.gapBelow + c.height * m : Hd * m + 100;
+    const double x0 = (Ws - (c.left + c.width * m + c.gapRight + W * m + 50)) / 2 + c.left;
+    const double top = (Hs - 50) - (Hs - (block + 50)) / 2;
+    return {{x0, top - c.height * m},
+            {x0, top - c.height * m - c.gapBelow - c.depth * m},
+            {x0 + c.width * m + c.gapRight, top - Hd * m},
+            {}};
+}
+
+double coneColumnScale(double Ws, double Hs, const ConeColumn& c) {
+    return Scale(Hs - 150 - c.gapBelow, Ws - (c.left + 50) - c.gapRight, c.width + c.patternWidth,
+                 std::max(c.depth + c.height, c.patternHeight))
+        .getDblScale();
 }
 
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,

@@ -83,6 +83,20 @@ struct ConeSheet {
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
                         bool withTables, int countDims, double developmentWidth, const std::vector<double>& downs);
 
+// The column a cone's views stand in: the side view (`width` by `height`) over the plan (`width`
+// by `depth`), `gapBelow` paper mm between them, the pattern `gapRight` mm to their right, the
+// frame's margin `left` mm; the whole centred on the sheet under its 50 mm top margin.
+struct ConeColumn {
+    double left = 50.0;
+    double width = 0.0, height = 0.0, depth = 0.0;
+    double gapBelow = 40.0, gapRight = 75.0;
+    double patternWidth = 0.0, patternHeight = 0.0;
+};
+// Where the three views stand at scale m; what they draw (`drawn`) is left to the caller.
+ConeViews coneColumnAt(double Ws, double Hs, const ConeColumn& c, double m);
+// The largest standard scale at which the column fits the sheet, before the tables are placed.
+double coneColumnScale(double Ws, double Hs, const ConeColumn& c);
+
 // The first crossing of the vertical through x with a drawn curve, if any.
 std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D> curve, double x);
 

@@ -173,18 +173,17 @@ PaperBox coneDevelopmentBox(double m, const ConeFrame& f) {
 ConeSheet planConeJointSheet(const DrawingContext& ctx, const ConeFrame& f, double diameter, double length,
                              double viewGap, double mainBelow, int idxDimMethod, int countDims) {
     const double D = diameter, L = length;
+    const ConeColumn column{.width = D, .height = L, .depth = D, .gapBelow = viewGap, .patternWidth = f.Wd,
+                            .patternHeight = f.Hd};
     auto viewsAt = [&](double m) {
-        const double block = L + D > f.Hd ? 100 + D * m + viewGap + L * m : f.Hd * m + 100;
-        const double top = ctx.Hs - 50 - (ctx.Hs - (block + 50)) * 0.5;
-        const double x0 = 50 + (ctx.Ws - (D * m + 50 + 75 + f.Wd * m + 50)) * 0.5;
-        ConeViews v{{x0, top - L * m}, {x0, top - L * m - viewGap - D * m}, {x0 + D * m + 75, top - f.Hd * m}, {}};
+        ConeViews v = coneColumnAt(ctx.Ws, ctx.Hs, column, m);
         v.drawn = {onPaper(v.main, m, {-5 / m, -mainBelow / m, D + 25 / m, L + 25 / m}),
                    onPaper(v.top, m, {-5 / m, -5 / m, D + 5 / m, D + 5 / m}),
                    onPaper(v.development, m, coneDevelopmentBox(m, f))};
         return v;
     };
-    const double m0 = Scale(ctx.Hs - 150 - viewGap, ctx.Ws - 100 - 75, D + f.Wd, std::max(L + D, f.Hd)).getDblScale();
-    return planConeSheet(ctx.Ws, ctx.Hs, m0, viewsAt, idxDimMethod == 0, countDims, f.Wd, {35.0});
+    return planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt, idxDimMethod == 0, countDims,
+                         f.Wd, {35.0});
 }
 
 void placeJointPatternSizes(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, bool seamOnAxis,
