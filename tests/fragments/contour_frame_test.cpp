@@ -49,10 +49,6 @@ TEST(ContourFrame, EmptyOrNotANumberOutlineIsRefusedAndNothingSaved) {
         auto doc = host.app.addDocument(vtapi::vtDocumentTypeFragment);
         vtapi::SmartPtr<vtapi::IVortanDocument> document(static_cast<vtapi::IVortanDocument*>(doc.get()));
         contour::drawFlatContour(document, c.outline, L"TSM.01", L"Razvertka");
-        EXPECT_TRUE(itemsOf(doc).empty());
-        EXPECT_TRUE(host.app.saveDialogs().empty());
-        EXPECT_TRUE(doc->GetPathName().empty());
-        ASSERT_EQ(host.app.messages().size(), 1u);
-        EXPECT_EQ(host.app.messages()[0].text, L"Размеры заданы неверно. Построение невозможно.");
+        expectRefused(host, doc);
     }
 }

@@ -4,6 +4,9 @@
 // the round-to-rectangle transitions and the reducing elbow's conical sectors as well.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "common/temp_folder.h"
 #include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
@@ -18,6 +21,32 @@
 
 using namespace contour_test;
 namespace fs = std::filesystem;
+
+namespace {
+
+// The area of the drawing's first group, "grSquare", as the title block's mass is taken from it.
+double firstGroupArea(Host& host, vtapi::SmartPtr<hostsim::SimDocument>& drawing, hostsim::SimDrawingDocument& d) {
+    auto result = drawing->CreateObjectOfType(10141).query<vtapi::IAreaMassResult>();
+    auto options = drawing->CreateObjectOfType(10143).query<vtapi::IAreaMassOptions>();
+    vtapi::SmartPtr<vtapi::INamedGroup> group(d.groups.at(0).get());
+    host.app.GetPlaneGeometry()->CalcAreaMass({group.query<vtapi::IVortanAPIObject>()}, result, options);
+    return result->GetArea();
+}
+
+// The kept DXFs read in one start-up of the reader: each one closed loop enclosing the drawn area
+// beside it, traced by the name `nameOf` gives its place.
+void expectDxfsEncloseDrawnAreas(const std::vector<fs::path>& dxfs, const std::vector<double>& drawn,
+                                 const std::function<std::string(size_t)>& nameOf) {
+    const std::vector<DxfReading> readings = readDxfs(dxfs);
+    for (size_t i = 0; i < readings.size(); ++i) {
+        SCOPED_TRACE(nameOf(i));
+        ASSERT_TRUE(readings[i].read) << readings[i].line;
+        EXPECT_EQ(readings[i].loops, 1) << readings[i].line;
+        EXPECT_NEAR(readings[i].area, drawn[i], drawn[i] * 1e-7) << readings[i].line;
+    }
+}
+
+}  // namespace
 
 TEST(ContourAgainstDrawing, CylinderOutlinesAndTheirDxfEncloseTheDrawnDevelopmentsArea) {
     struct Case {
@@ -73,25 +102,16 @@ TEST(ContourAgainstDrawing, CylinderOutlinesAndTheirDxfEncloseTheDrawnDevelopmen
         host.run(c.drawing, r, drawing);
         auto& d = dynamic_cast<hostsim::SimDrawingDocument&>(*drawing.get());
         ASSERT_FALSE(d.groups.empty());
-        auto result = drawing->CreateObjectOfType(10141).query<vtapi::IAreaMassResult>();
-        auto options = drawing->CreateObjectOfType(10143).query<vtapi::IAreaMassOptions>();
-        vtapi::SmartPtr<vtapi::INamedGroup> group(d.groups.at(0).get());
-        host.app.GetPlaneGeometry()->CalcAreaMass({group.query<vtapi::IVortanAPIObject>()}, result, options);
-        EXPECT_NEAR(result->GetArea(), outline, outline * 1e-9);
+        const double area = firstGroupArea(host, drawing, d);
+        EXPECT_NEAR(area, outline, outline * 1e-9);
         if (!dxf) continue;
         // The host's folder goes with it; the DXF is kept for the one reading of them all.
         dxfs.push_back(kept.path / (std::to_string(dxfs.size()) + ".dxf"));
         fs::copy_file(written, dxfs.back());
-        drawn.push_back(result->GetArea());
+        drawn.push_back(area);
     }
     if (!dxf) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3: the DXF areas are not read";
-    const std::vector<DxfReading> readings = readDxfs(dxfs);
-    for (size_t i = 0; i < readings.size(); ++i) {
-        SCOPED_TRACE(cases[i].what);
-        ASSERT_TRUE(readings[i].read) << readings[i].line;
-        EXPECT_EQ(readings[i].loops, 1) << readings[i].line;
-        EXPECT_NEAR(readings[i].area, drawn[i], drawn[i] * 1e-7) << readings[i].line;
-    }
+    expectDxfsEncloseDrawnAreas(dxfs, drawn, [&](size_t i) { return std::string(cases[i].what); });
 }
 
 namespace {
@@ -162,28 +182,19 @@ TEST(ContourAgainstDrawing, TransitionOutlinesAndTheirDxfEncloseTheDrawnDevelopm
         host.run(c.drawing, r, drawing);
         auto& d = dynamic_cast<hostsim::SimDrawingDocument&>(*drawing.get());
         ASSERT_EQ(d.groups.size(), 1u);
-        auto result = drawing->CreateObjectOfType(10141).query<vtapi::IAreaMassResult>();
-        auto options = drawing->CreateObjectOfType(10143).query<vtapi::IAreaMassOptions>();
-        vtapi::SmartPtr<vtapi::INamedGroup> group(d.groups.at(0).get());
-        host.app.GetPlaneGeometry()->CalcAreaMass({group.query<vtapi::IVortanAPIObject>()}, result, options);
-        EXPECT_NEAR(result->GetArea(), outline, outline * 1e-9);
+        const double area = firstGroupArea(host, drawing, d);
+        EXPECT_NEAR(area, outline, outline * 1e-9);
         const auto development = geometry::developTransition(*geometry::completeTransition(c.p, c.kind), c.k);
         ASSERT_TRUE(development);
         const double neutral = chordedArea(development->layout);
-        EXPECT_NEAR(result->GetArea() / neutral, 1.0, c.smooth) << neutral;
+        EXPECT_NEAR(area / neutral, 1.0, c.smooth) << neutral;
         if (!dxf) continue;
         dxfs.push_back(kept.path / (std::to_string(dxfs.size()) + ".dxf"));
         fs::copy_file(written, dxfs.back());
-        drawn.push_back(result->GetArea());
+        drawn.push_back(area);
     }
     if (!dxf) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3: the DXF areas are not read";
-    const std::vector<DxfReading> readings = readDxfs(dxfs);
-    for (size_t i = 0; i < readings.size(); ++i) {
-        SCOPED_TRACE(cases[i].what);
-        ASSERT_TRUE(readings[i].read) << readings[i].line;
-        EXPECT_EQ(readings[i].loops, 1) << readings[i].line;
-        EXPECT_NEAR(readings[i].area, drawn[i], drawn[i] * 1e-7) << readings[i].line;
-    }
+    expectDxfsEncloseDrawnAreas(dxfs, drawn, [&](size_t i) { return std::string(cases[i].what); });
 }
 
 namespace {
@@ -223,22 +234,13 @@ TEST(ContourAgainstDrawing, SectorOutlinesAndTheirDxfEncloseTheDrawnDevelopments
             host.run(sectorDrawing, r, drawing);
             auto& d = dynamic_cast<hostsim::SimDrawingDocument&>(*drawing.get());
             ASSERT_EQ(d.groups.size(), 1u);
-            auto result = drawing->CreateObjectOfType(10141).query<vtapi::IAreaMassResult>();
-            auto options = drawing->CreateObjectOfType(10143).query<vtapi::IAreaMassOptions>();
-            vtapi::SmartPtr<vtapi::INamedGroup> group(d.groups.at(0).get());
-            host.app.GetPlaneGeometry()->CalcAreaMass({group.query<vtapi::IVortanAPIObject>()}, result, options);
-            EXPECT_NEAR(result->GetArea(), outline, outline * 1e-9);
+            const double area = firstGroupArea(host, drawing, d);
+            EXPECT_NEAR(area, outline, outline * 1e-9);
             if (!dxf) continue;
             dxfs.push_back(kept.path / (std::to_string(dxfs.size()) + ".dxf"));
             fs::copy_file(written, dxfs.back());
-            drawn.push_back(result->GetArea());
+            drawn.push_back(area);
         }
     if (!dxf) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3: the DXF areas are not read";
-    const std::vector<DxfReading> readings = readDxfs(dxfs);
-    for (size_t i = 0; i < readings.size(); ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_TRUE(readings[i].read) << readings[i].line;
-        EXPECT_EQ(readings[i].loops, 1) << readings[i].line;
-        EXPECT_NEAR(readings[i].area, drawn[i], drawn[i] * 1e-7) << readings[i].line;
-    }
+    expectDxfsEncloseDrawnAreas(dxfs, drawn, [](size_t i) { return std::to_string(i); });
 }

@@ -327,11 +327,6 @@ TEST(ShapedAndSectorContour, ValuesThatMakeNoPatternSaveNothingAndSaySo) {
         TesmarBuilder r = baseRecord();
         c.fill(r);
         Host host;
-        auto doc = host.draw(c.builder, r);
-        EXPECT_TRUE(itemsOf(doc).empty());
-        EXPECT_TRUE(doc->GetPathName().empty());
-        EXPECT_TRUE(host.app.saveDialogs().empty());
-        ASSERT_EQ(host.app.messages().size(), 1u);
-        EXPECT_EQ(host.app.messages()[0].text, L"Размеры заданы неверно. Построение невозможно.");
+        expectRefused(host, host.draw(c.builder, r));
     }
 }

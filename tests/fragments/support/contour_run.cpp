@@ -6,6 +6,8 @@
 #include <memory>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 namespace contour_test {
 
 Host::Host(bool converter, int fileNameMode) : LibraryHost("tesmar-contours", fileNameMode, L"-") {
@@ -100,6 +102,14 @@ TesmarBuilder baseRecord() {
     r.Obozn = L"TSM.01";
     r.Name = L"Razvertka";
     return r;
+}
+
+void expectRefused(Host& host, const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
+    EXPECT_TRUE(itemsOf(doc).empty());
+    EXPECT_TRUE(doc->GetPathName().empty());
+    EXPECT_TRUE(host.app.saveDialogs().empty());
+    ASSERT_EQ(host.app.messages().size(), 1u);
+    EXPECT_EQ(host.app.messages()[0].text, L"Размеры заданы неверно. Построение невозможно.");
 }
 
 }  // namespace contour_test

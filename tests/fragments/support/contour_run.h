@@ -51,4 +51,8 @@ bool haveEzdxf();
 // A record with the head filled: k 0.5, designation and name for the file names.
 TesmarBuilder baseRecord();
 
+// An outline refused as it should be: nothing drawn in `doc`, nothing saved and no save dialog, and
+// the one message that the sizes are wrong.
+void expectRefused(Host& host, const vtapi::SmartPtr<hostsim::SimDocument>& doc);
+
 }  // namespace contour_test
