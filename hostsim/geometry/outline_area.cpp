@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include <Geom2dConvert_BSplineCurveToBezierCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
@@ -47,22 +49,25 @@ double greenOver(const Handle(Geom2d_Curve)& c, double u0, double u1) {
     return 0.5 * half * sum;
 }
 
-// Spline spans are polynomials, integrated exactly span by span; conics in fine slices.
+// Spline spans are polynomials, integrated exactly span by span; conics in fine slices. A span is
+// taken as its own Bezier arc: evaluating the whole spline at a parameter first finds the span
+// among all of them, which made a thousand-point edge cost a million steps.
 double greenOf(const Handle(Geom2d_Curve)& c) {
-    const double first = c->FirstParameter(), last = c->LastParameter();
-    std::vector<double> breaks{first};
     if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(c)) {
-        for (int i = 1; i <= spline->NbKnots(); ++i) {
-            const double k = spline->Knot(i);
-            if (k > first && k < last) breaks.push_back(k);
+        Geom2dConvert_BSplineCurveToBezierCurve arcs(spline);
+        double sum = 0;
+        for (int a = 1; a <= arcs.NbArcs(); ++a) {
+            const Handle(Geom2d_BezierCurve) arc = arcs.Arc(a);
+            sum += greenOver(arc, arc->FirstParameter(), arc->LastParameter());
         }
-    } else {
-        constexpr int kSlices = 64;
-        for (int i = 1; i < kSlices; ++i) breaks.push_back(first + (last - first) * i / kSlices);
+        return sum;
     }
-    breaks.push_back(last);
+    const double first = c->FirstParameter(), last = c->LastParameter();
+    constexpr int kSlices = 64;
     double sum = 0;
-    for (size_t i = 0; i + 1 < breaks.size(); ++i) sum += greenOver(c, breaks[i], breaks[i + 1]);
+    for (int i = 0; i < kSlices; ++i)
+        sum += greenOver(c, first + (last - first) * i / kSlices,
+                         i + 1 == kSlices ? last : first + (last - first) * (i + 1) / kSlices);
     return sum;
 }
 
