@@ -49,6 +49,18 @@ double greenOver(const Handle(Geom2d_Curve)& c, double u0, double u1) {
     return 0.5 * half * sum;
 }
 
+// The same integral over a cubic arc's t in [0, 1], its points and tangents worked on the arc.
+double greenOver(const CubicArc& arc) {
+    double sum = 0;
+    for (size_t k = 0; k < kNodes.size(); ++k) {
+        const double t = 0.5 + 0.5 * kNodes[k];
+        const gp_Pnt2d p = arc.value(t);
+        const gp_Vec2d d = arc.derivative(t);
+        sum += kWeights[k] * (p.X() * d.Y() - p.Y() * d.X());
+    }
+    return 0.25 * sum;
+}
+
 // Spline spans are polynomials, integrated exactly span by span; conics in fine slices. A span is
 // taken as its own Bezier arc: evaluating the whole spline at a parameter first finds the span
 // among all of them, which made a thousand-point edge cost a million steps.
@@ -58,7 +70,13 @@ double greenOf(const Handle(Geom2d_Curve)& c) {
         double sum = 0;
         for (int a = 1; a <= arcs.NbArcs(); ++a) {
             const Handle(Geom2d_BezierCurve) arc = arcs.Arc(a);
-            sum += greenOver(arc, arc->FirstParameter(), arc->LastParameter());
+            if (arc->NbPoles() == 4 && !arc->IsRational()) {
+                CubicArc cubic;
+                for (int k = 1; k <= 4; ++k) cubic.poles[static_cast<size_t>(k - 1)] = arc->Pole(k);
+                sum += greenOver(cubic);
+            } else {
+                sum += greenOver(arc, arc->FirstParameter(), arc->LastParameter());
+            }
         }
         return sum;
     }
