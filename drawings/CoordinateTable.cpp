@@ -169,8 +169,16 @@ TableBlocks movedBlocks(TableBlocks blocks, const std::function<Point2D(Point2D)
 
 TableBlocks wholeTable(int points, Point2D at) { return {{1, std::max(points, 0), at}}; }
 
+namespace {
+
+void setGridCell(const SmartPtr<vtapi::ITableGrid>& grid, int row, int column, const std::wstring& text) {
+    grid->GetCell(row, column)->GetContent().query<vtapi::ITextBody>()->SetString(text);
+}
+
+}  // namespace
+
 void setCell(SmartPtr<vtapi::ITableShape> table, int row, int column, const std::wstring& text) {
-    table.query<vtapi::ITableGrid>()->GetCell(row, column)->GetContent().query<vtapi::ITextBody>()->SetString(text);
+    setGridCell(table.query<vtapi::ITableGrid>(), row, column, text);
 }
 
 CoordinateTable::CoordinateTable(const View& v, TableBlocks blocks, const std::array<std::wstring, 3>& captions)
@@ -182,6 +190,7 @@ CoordinateTable::CoordinateTable(const View& v, TableBlocks blocks, const std::a
         for (int row = 0; row < 3; ++row) setCell(table, row, 0, captions[static_cast<size_t>(row)]);
         table->ApplyChanges();
         shapes_.push_back(table);
+        grids_.push_back(table.query<vtapi::ITableGrid>());
     }
 }
 
@@ -189,7 +198,7 @@ void CoordinateTable::set(int row, int column, const std::wstring& text) {
     for (size_t i = 0; i < blocks_.size(); ++i) {
         const TableBlock& b = blocks_[i];
         if (column >= b.first && column < b.first + b.count) {
-            setCell(shapes_[i], row, column - b.first + 1, text);
+            setGridCell(grids_[i], row, column - b.first + 1, text);
             return;
         }
     }

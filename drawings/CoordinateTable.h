@@ -88,6 +88,8 @@ public:
 private:
     TableBlocks blocks_;
     std::vector<SmartPtr<vtapi::ITableShape>> shapes_;
+    // Each block's grid, asked for once and not for every cell.
+    std::vector<SmartPtr<vtapi::ITableGrid>> grids_;
 };
 
 }  // namespace drawing

@@ -31,6 +31,14 @@ protected:
 
 inline constexpr const wchar_t* IID_IAPIObject = IAPIObject::iid;
 
+// An interface's identifier as the text QueryInterface takes, made once: a caller asking an
+// object for an interface then builds no 36-character text each time.
+template <class I>
+const std::wstring& interfaceId() {
+    static const std::wstring id(I::iid);
+    return id;
+}
+
 // Any host object handed around generically (selection filters, object lists, storage owners).
 struct IVortanAPIObject : virtual IAPIObject {
     VTAPI_INTERFACE_ID("a5d1f001-0000-4000-8000-000000000002");
@@ -85,7 +93,7 @@ public:
     template <class J>
     SmartPtr<J> query() const {
         if (!p_) return {};
-        return SmartPtr<J>(static_cast<J*>(p_->QueryInterface(J::iid)));
+        return SmartPtr<J>(static_cast<J*>(p_->QueryInterface(interfaceId<J>())));
     }
 
     // Same host object as another holder (compared by their base interface).
@@ -97,7 +105,7 @@ public:
 private:
     template <class A, class B>
     static bool sameObject(A* a, B* b) {
-        return a->QueryInterface(IID_IAPIObject) == b->QueryInterface(IID_IAPIObject);
+        return a->QueryInterface(interfaceId<IAPIObject>()) == b->QueryInterface(interfaceId<IAPIObject>());
     }
 
     I* p_ = nullptr;

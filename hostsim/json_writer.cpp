@@ -95,7 +95,15 @@ JsonWriter& JsonWriter::value(const nlohmann::json& tree) {
 void JsonWriter::quoted(std::string_view utf8) {
     static constexpr char kHex[] = "0123456789abcdef";
     out_ += '"';
-    for (char c : utf8) {
+    // Runs that need no escape (most texts, every name) go in whole.
+    size_t plain = 0;
+    while (plain < utf8.size()) {
+        const unsigned char c = static_cast<unsigned char>(utf8[plain]);
+        if (c < 0x20 || c == '"' || c == '\\') break;
+        ++plain;
+    }
+    out_.append(utf8.data(), plain);
+    for (char c : utf8.substr(plain)) {
         switch (c) {
         case '"': out_ += "\\\""; break;
         case '\\': out_ += "\\\\"; break;

@@ -1,6 +1,9 @@
 // QueryInterface for every stand-in object, by a table of all declared interfaces.
 #include "sim_object.h"
 
+#include <cstddef>
+#include <optional>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace hostsim {
@@ -9,9 +12,21 @@ namespace {
 
 using Caster = void* (*)(vtapi::IAPIObject*);
 
-const std::unordered_map<std::wstring, Caster>& interfaceTable() {
-    static const std::unordered_map<std::wstring, Caster> table = [] {
-        std::unordered_map<std::wstring, Caster> t;
+// Identifiers differ in their group (characters 6 and 7) and their last twelve characters;
+// hashing those alone spares hashing all 36 on every query. Equal texts are still compared whole.
+struct IdentifierHash {
+    size_t operator()(const std::wstring& iid) const noexcept {
+        const size_t n = iid.size();
+        if (n != 36) return std::hash<std::wstring>()(iid);
+        size_t h = static_cast<size_t>(iid[6]) * 131 + static_cast<size_t>(iid[7]);
+        for (size_t i = 24; i < n; ++i) h = h * 131 + static_cast<size_t>(iid[i]);
+        return h;
+    }
+};
+
+const std::unordered_map<std::wstring, Caster, IdentifierHash>& interfaceTable() {
+    static const std::unordered_map<std::wstring, Caster, IdentifierHash> table = [] {
+        std::unordered_map<std::wstring, Caster, IdentifierHash> t;
 #define HOSTSIM_REGISTER(Name)                                                             \
     t.emplace(vtapi::Name::iid, [](vtapi::IAPIObject* o) -> void* {                      \
         return static_cast<void*>(dynamic_cast<vtapi::Name*>(o));                        \
@@ -31,7 +46,29 @@ void* SimObject::QueryInterface(const std::wstring& iid) {
     const auto& table = interfaceTable();
     auto it = table.find(iid);
     if (it == table.end() || refusesInterface(iid)) return nullptr;
-    return it->second(self);
+    // Where an interface sits in an object depends only on the object's class: the cast across
+    // the virtual bases is worked out once per class and interface, then reused (a drawing of a
+    // thousand table cells asks the same few questions of thousands of objects).
+    struct Key {
+        const std::type_info* type;
+        Caster caster;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept {
+            return k.type->hash_code() * 31 + std::hash<const void*>()(reinterpret_cast<const void*>(k.caster));
+        }
+    };
+    thread_local std::unordered_map<Key, std::optional<std::ptrdiff_t>, KeyHash> offsets;
+    const Key key{&typeid(*self), it->second};
+    auto known = offsets.find(key);
+    if (known == offsets.end()) {
+        void* found = it->second(self);
+        std::optional<std::ptrdiff_t> offset;
+        if (found) offset = static_cast<char*>(found) - reinterpret_cast<char*>(self);
+        known = offsets.emplace(key, offset).first;
+    }
+    return known->second ? reinterpret_cast<char*>(self) + *known->second : nullptr;
 }
 
 unsigned long SimObject::AddRef() { return ++refs_; }

@@ -31,7 +31,7 @@ private:
 
 // The base-interface pointer of any host object: its identity.
 inline const void* identityOf(vtapi::IAPIObject* object) {
-    return object ? object->QueryInterface(vtapi::IID_IAPIObject) : nullptr;
+    return object ? object->QueryInterface(vtapi::interfaceId<vtapi::IAPIObject>()) : nullptr;
 }
 
 // Holds a freshly made object: the first reference.

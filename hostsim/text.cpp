@@ -5,6 +5,11 @@ namespace hostsim {
 std::string toUtf8(const std::wstring& text) {
     std::string out;
     out.reserve(text.size());
+    appendUtf8(out, text);
+    return out;
+}
+
+void appendUtf8(std::string& out, const std::wstring& text) {
     for (wchar_t wc : text) {
         auto c = static_cast<char32_t>(wc);
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
@@ -24,7 +29,6 @@ std::string toUtf8(const std::wstring& text) {
             out += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
-    return out;
 }
 
 std::wstring fromUtf8(const std::string& text) {

@@ -234,13 +234,16 @@ bool SimView::remove(ItemObject* item) {
     auto it = std::find_if(items.begin(), items.end(), [&](const SmartPtr<ItemObject>& p) { return p.get() == item; });
     if (it == items.end()) return false;
     (*it)->detach();
+    (*it)->listed = false;
     items.erase(it);
     return true;
 }
 
 void SimView::applied(ItemObject& item) {
-    const bool known = std::any_of(items.begin(), items.end(), [&](const SmartPtr<ItemObject>& p) { return p.get() == &item; });
-    if (!known) items.push_back(SmartPtr<ItemObject>(&item));
+    if (!item.listed) {
+        items.push_back(SmartPtr<ItemObject>(&item));
+        item.listed = true;
+    }
     if (doc_) doc_->noteApplied(item.item.id);
 }
 
@@ -291,6 +294,7 @@ void SimView::fromJson(const nlohmann::json& j) {
         if (!data) continue;
         SmartPtr<ItemObject> item = makeItemObject(this, data->kind);
         item->item = *data;
+        item->listed = true;
         items.push_back(item);
     }
 }

@@ -333,9 +333,14 @@ vtapi::SmartPtr<vtapi::ICurve2D> ItemObject::curve() {
                                    d.value("StartParameter"), d.value("EndParameter"),
                                    static_cast<int>(d.value("Direction", 1)));
     case ItemKind::PointCurve: {
+        const bool closed = d.value("Closed") != 0.0;
+        if (pointCurve_ && curveClosed_ == closed && curvePoints_ == d.points) return sameCurveAgain(pointCurve_.get());
         std::vector<vtapi::Point2D> points;
         for (size_t i = 0; i + 1 < d.points.size(); i += 2) points.push_back({d.points[i], d.points[i + 1]});
-        return makePointCurve(points, d.value("Closed") != 0.0);
+        pointCurve_ = makePointCurve(points, closed);
+        curvePoints_ = d.points;
+        curveClosed_ = closed;
+        return sameCurveAgain(pointCurve_.get());
     }
     case ItemKind::JoinedCurve: {
         std::vector<vtapi::SmartPtr<vtapi::ICurve2D>> parts;

@@ -51,18 +51,19 @@ std::wstring measured(double v) {
     return fromUtf8(fmt::format("{}", rounded == 0.0 ? 0.0 : rounded));
 }
 
-std::string escape(const std::wstring& text) {
-    std::string out;
-    for (char c : toUtf8(text)) {
+// A text as the picture holds it: UTF-8 with the markup's own characters escaped, appended.
+void appendEscaped(std::string& out, const std::wstring& text) {
+    for (wchar_t c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case L'&': out += "&amp;"; break;
+        case L'<': out += "&lt;"; break;
+        case L'>': out += "&gt;"; break;
+        case L'"': out += "&quot;"; break;
+        default:
+            if (c > 0 && c < 0x80) out += static_cast<char>(c);
+            else appendUtf8(out, std::wstring(1, c));
         }
     }
-    return out;
 }
 
 // From view (model mm, y up) to the picture (paper mm, y down).
@@ -375,7 +376,7 @@ public:
         put("<text x=\""), num(at.x), put("\" y=\""), num(at.y), put("\" font-size=\""), num(height / 0.7);
         put("\" text-anchor=\""), put(anchor), put("\"");
         if (degrees != 0.0) put(" transform=\"rotate("), num(degrees), put(" "), num(at.x), put(" "), num(at.y), put(")\"");
-        put(">"), put(escape(value)), put("</text>\n");
+        put(">"), appendEscaped(out, value), put("</text>\n");
     }
     // The box the letters take: from the baseline up a little over the height, down to the
     // descenders, turned with the text.
@@ -788,11 +789,13 @@ void drawTable(Svg& svg, const DrawingItem& d, const Placement& at) {
     // One character height for the whole table, the standard one unless a value would not fit its
     // cell: a digit running into the next cell reads as another value.
     std::vector<std::wstring> texts;
+    texts.reserve(d.cells.size());
     for (const auto& [cell, text] : d.cells) texts.push_back(plainText(text));
     const double height = std::min(heightToFit(texts, w, kTextHeight), (h - 1.0) / 1.5);
+    size_t i = 0;
     for (const auto& [cell, text] : d.cells)
-        svg.text({origin.x + (cell.second + 0.5) * w, origin.y + (cell.first + 0.5) * h + height / 2},
-                 plainText(text), height, "middle");
+        svg.text({origin.x + (cell.second + 0.5) * w, origin.y + (cell.first + 0.5) * h + height / 2}, texts[i++],
+                 height, "middle");
 }
 
 void drawLabel(Svg& svg, const DrawingItem& d, const Placement& at) {
@@ -999,8 +1002,9 @@ PictureBox toPictureBox(const Box& b) { return {b.x0, b.y0, b.x1, b.y1}; }
 
 // The picture and where it put each thing, from one drawing pass. With a sink the text goes out
 // there as it is made, a piece at a time, instead of into the result: a picture of megabytes then
-// never stands whole in memory.
-Rendered render(const SimDrawingDocument& doc, std::ostream* sink = nullptr) {
+// never stands whole in memory. Where each thing went is listed only when asked for (`extents`):
+// a picture written to its file needs none of it.
+Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents) {
     Rendered rendered;
     double width = 0.0, height = 0.0;
     const bool fragment = doc.type() == vtapi::vtDocumentTypeFragment;
@@ -1079,7 +1083,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink = nullptr) {
             spill(svg.out, sink);
             taken.push_back(box);
             (item->item.kind == ItemKind::Table ? tables[i] : contents[i]).addBox(box);
-            if (!box.empty())
+            if (extents && !box.empty())
                 rendered.extents.objects.push_back(
                     {doc.views[i]->name, item->item.id, itemKindName(item->item.kind), toPictureBox(box)});
         }
@@ -1095,7 +1099,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink = nullptr) {
         svg.text(at, view.name, kTextHeight);
         svg.track = nullptr;
         taken.push_back(box);
-        rendered.extents.objects.push_back({view.name, 0, "caption", toPictureBox(box)});
+        if (extents) rendered.extents.objects.push_back({view.name, 0, "caption", toPictureBox(box)});
     }
     svg.out += "</svg>\n";
     if (sink) sink->write(svg.out.data(), static_cast<std::streamsize>(svg.out.size()));
@@ -1105,10 +1109,10 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink = nullptr) {
 
 }  // namespace
 
-std::string drawingToSvg(const SimDrawingDocument& doc) { return render(doc).svg; }
+std::string drawingToSvg(const SimDrawingDocument& doc) { return render(doc, nullptr, false).svg; }
 
-void writeDrawingSvg(const SimDrawingDocument& doc, std::ostream& out) { render(doc, &out); }
+void writeDrawingSvg(const SimDrawingDocument& doc, std::ostream& out) { render(doc, &out, false); }
 
-PictureExtents pictureExtents(const SimDrawingDocument& doc) { return render(doc).extents; }
+PictureExtents pictureExtents(const SimDrawingDocument& doc) { return render(doc, nullptr, true).extents; }
 
 }  // namespace hostsim

@@ -74,10 +74,12 @@ private:
 }  // namespace
 
 void setWholeText(TextData& text, const std::wstring& value) {
-    text.rows.clear();
-    TextRowData row;
+    // One plain row; a row already there is reused with its room.
+    text.rows.resize(1);
+    TextRowData& row = text.rows.front();
+    row.optionA = row.optionB = 0;
     row.text = value;
-    text.rows.push_back(row);
+    row.pieces.clear();
 }
 
 vtapi::SmartPtr<vtapi::ITextRow> addTextRow(vtapi::IAPIObject* owner, TextData& text) {
@@ -100,6 +102,8 @@ std::vector<std::wstring> textLines(const TextData& text) {
 }
 
 std::wstring plainText(const TextData& text) {
+    // Most texts are one row of one string (a table cell, a point's number).
+    if (text.rows.size() == 1 && text.rows[0].pieces.empty()) return text.rows[0].text;
     std::wstring all;
     for (const std::wstring& line : textLines(text)) {
         if (!all.empty()) all += L"\n";

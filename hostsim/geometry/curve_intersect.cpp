@@ -61,7 +61,7 @@ double parameterOn(const Stretch& s, const gp_Pnt2d& p) {
 void addEnds(const Stretch& from, const Stretch& onto, double tol, std::vector<gp_Pnt2d>& found) {
     if (!from.line.IsNull()) return;
     for (double u : {from.first, from.last}) {
-        const gp_Pnt2d p = from.curve->Value(u);
+        const gp_Pnt2d p = pointOn(from.curve, u);
         if (distanceTo(onto, p) <= tol) found.push_back(p);
     }
 }
@@ -101,7 +101,7 @@ std::vector<double> lineOnArc(const gp_Lin2d& lin, const CurveSpan& span, const 
     const gp_Pnt2d o = lin.Location();
     const gp_Dir2d d = lin.Direction();
     auto across = [&](double t) {
-        const gp_Pnt2d q = piece->Value(span.parameterOf(t));
+        const gp_Pnt2d q = pointOn(piece, span.parameterOf(t));
         return d.X() * (q.Y() - o.Y()) - d.Y() * (q.X() - o.X());
     };
     std::vector<double> found;
@@ -116,16 +116,16 @@ std::vector<gp_Pnt2d> segmentOnArc(const CurveSpan& segment, const Handle(Geom2d
     const CurveSpan& span = spans.spans()[k];
     std::vector<gp_Pnt2d> found;
     for (const double u : lineOnArc(segment.line, span, piece, tol)) {
-        const gp_Pnt2d p = piece->Value(u);
+        const gp_Pnt2d p = pointOn(piece, u);
         const double along = ElCLib::Parameter(segment.line, p);
         if (along >= segment.first - tol && along <= segment.last + tol) found.push_back(p);
     }
     for (const double w : {segment.first, segment.last}) {
-        const gp_Pnt2d end = segmentPiece->Value(w);
+        const gp_Pnt2d end = pointOn(segmentPiece, w);
         if (spans.distanceTo(k, end) <= tol) found.push_back(end);
     }
     for (const double u : {span.first, span.last}) {
-        const gp_Pnt2d end = piece->Value(u);
+        const gp_Pnt2d end = pointOn(piece, u);
         double w = 0;
         if (distanceOnPiece(segmentPiece, segment.first, segment.last, end, w) <= tol) found.push_back(end);
     }
@@ -162,7 +162,7 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
                 if (at.arc) {
                     const Handle(Geom2d_Curve)& piece = bounded.pieces()[at.piece];
                     for (const double u : lineOnArc(lin, at, piece, tol)) {
-                        const gp_Pnt2d p = piece->Value(u);
+                        const gp_Pnt2d p = pointOn(piece, u);
                         if (unbounded())
                             hits.push_back({0, ElCLib::Parameter(lin, p), p});
                         else

@@ -31,20 +31,21 @@ double magnitudeOf(const std::vector<Handle(Geom2d_Curve)>& pieces) {
 }
 
 const CurveSpans& SimCurve::spans() const {
-    if (!spans_) {
+    std::unique_ptr<CurveSpans>& spans = measured_->spans;
+    if (!spans) {
         try {
-            spans_ = std::make_unique<CurveSpans>(pieces_);
+            spans = std::make_unique<CurveSpans>(pieces_);
         } catch (const Standard_Failure&) {
             // A curve that cannot be measured has no length and moves nothing.
-            spans_ = std::make_unique<CurveSpans>(std::vector<Handle(Geom2d_Curve)>{});
+            spans = std::make_unique<CurveSpans>(std::vector<Handle(Geom2d_Curve)>{});
         }
     }
-    return *spans_;
+    return *spans;
 }
 
 double SimCurve::magnitude() const {
-    if (magnitude_ < 0) magnitude_ = magnitudeOf(pieces_);
-    return magnitude_;
+    if (measured_->magnitude < 0) measured_->magnitude = magnitudeOf(pieces_);
+    return measured_->magnitude;
 }
 
 double SimCurve::GetLength() { return spans().length(); }
@@ -66,8 +67,8 @@ void SimCurve::MovePointAlong(double& x, double& y, int forward, int mode, doubl
         double s = along.lengthTo(along.nearest(gp_Pnt2d(x, y)));
 
         // A closed outline has no end: the walk goes on round it. An open one stops at its ends.
-        const gp_Pnt2d start = pieces_.front()->Value(pieces_.front()->FirstParameter());
-        const gp_Pnt2d end = pieces_.back()->Value(pieces_.back()->LastParameter());
+        const gp_Pnt2d start = pointOn(pieces_.front(), pieces_.front()->FirstParameter());
+        const gp_Pnt2d end = pointOn(pieces_.back(), pieces_.back()->LastParameter());
         const bool closed = start.Distance(end) <= toleranceFor(magnitude());
         s += step;
         if (closed && total > 0) {
@@ -77,7 +78,7 @@ void SimCurve::MovePointAlong(double& x, double& y, int forward, int mode, doubl
             s = std::clamp(s, 0.0, total);
         }
         const SpanStation there = along.at(s);
-        const gp_Pnt2d reached = pieces_[along.spans()[there.span].piece]->Value(there.parameter);
+        const gp_Pnt2d reached = pointOn(pieces_[along.spans()[there.span].piece], there.parameter);
         x = reached.X();
         y = reached.Y();
     } catch (const Standard_Failure&) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <Geom2dConvert_BSplineCurveToBezierCurve.hxx>
+#include <BSplCLib.hxx>
 #include <Geom2d_BezierCurve.hxx>
 
 namespace hostsim {
@@ -74,11 +75,30 @@ void splineSpans(size_t index, const Handle(Geom2d_BSplineCurve)& spline, std::v
 
 }  // namespace
 
+gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
+    const auto* spline = dynamic_cast<const Geom2d_BSplineCurve*>(piece.get());
+    if (!spline || spline->IsPeriodic()) return piece->Value(u);
+    // The knots written out once each time they repeat: the span is found among them directly.
+    // A hair off a knot (not on it), the two ways of finding the span may take neighbouring
+    // spans, whose last digits differ: there the piece evaluates itself.
+    const TColStd_Array1OfReal& flat = spline->KnotSequence();
+    const double* begin = &flat(flat.Lower());
+    const double* end = begin + flat.Length();
+    const double* next = std::lower_bound(begin, end, u);
+    const double hair = 1e-12 * (std::abs(u) + (*(end - 1) - *begin));
+    const bool onKnot = next != end && *next == u;
+    if (!onKnot && ((next != end && *next - u <= hair) || (next != begin && u - *(next - 1) <= hair)))
+        return piece->Value(u);
+    gp_Pnt2d p;
+    BSplCLib::D0(u, 0, spline->Degree(), false, spline->Poles(), spline->Weights(), flat, nullptr, p);
+    return p;
+}
+
 double distanceOnPiece(const Handle(Geom2d_Curve)& piece, double first, double last, const gp_Pnt2d& p,
                        double& parameter) {
     parameter = first;
-    double best = p.Distance(piece->Value(first));
-    if (const double d = p.Distance(piece->Value(last)); d < best) {
+    double best = p.Distance(pointOn(piece, first));
+    if (const double d = p.Distance(pointOn(piece, last)); d < best) {
         best = d;
         parameter = last;
     }
@@ -173,7 +193,7 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
         const Handle(Geom2d_Curve)& piece = pieces_[s.piece];
         for (const double t : s.arc->nearestCandidates(p)) {
             const double candidate = s.parameterOf(t);
-            const double distance = p.Distance(piece->Value(candidate));
+            const double distance = p.Distance(pointOn(piece, candidate));
             if (distance < d) {
                 d = distance;
                 u = candidate;

@@ -54,6 +54,11 @@ struct SpanStation {
     double distance = INFINITY;
 };
 
+// The point of a piece at a parameter, the same to the last bit as the piece's own evaluation; an
+// open spline's found without counting its knots' multiplicities from the first one on, which
+// on a thousand-point edge cost more than the rest of the evaluation.
+gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u);
+
 // Distance from a point to a piece between two parameters, its ends included; `parameter` gets the
 // nearest point's (the first end, then the last, when the projection finds none nearer).
 double distanceOnPiece(const Handle(Geom2d_Curve)& piece, double first, double last, const gp_Pnt2d& p,

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include <Geom2dConvert_BSplineCurveToBezierCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
@@ -47,22 +49,43 @@ double greenOver(const Handle(Geom2d_Curve)& c, double u0, double u1) {
     return 0.5 * half * sum;
 }
 
-// Spline spans are polynomials, integrated exactly span by span; conics in fine slices.
-double greenOf(const Handle(Geom2d_Curve)& c) {
-    const double first = c->FirstParameter(), last = c->LastParameter();
-    std::vector<double> breaks{first};
-    if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(c)) {
-        for (int i = 1; i <= spline->NbKnots(); ++i) {
-            const double k = spline->Knot(i);
-            if (k > first && k < last) breaks.push_back(k);
-        }
-    } else {
-        constexpr int kSlices = 64;
-        for (int i = 1; i < kSlices; ++i) breaks.push_back(first + (last - first) * i / kSlices);
-    }
-    breaks.push_back(last);
+// The same integral over a cubic arc's t in [0, 1], its points and tangents worked on the arc.
+double greenOver(const CubicArc& arc) {
     double sum = 0;
-    for (size_t i = 0; i + 1 < breaks.size(); ++i) sum += greenOver(c, breaks[i], breaks[i + 1]);
+    for (size_t k = 0; k < kNodes.size(); ++k) {
+        const double t = 0.5 + 0.5 * kNodes[k];
+        const gp_Pnt2d p = arc.value(t);
+        const gp_Vec2d d = arc.derivative(t);
+        sum += kWeights[k] * (p.X() * d.Y() - p.Y() * d.X());
+    }
+    return 0.25 * sum;
+}
+
+// Spline spans are polynomials, integrated exactly span by span; conics in fine slices. A span is
+// taken as its own Bezier arc: evaluating the whole spline at a parameter first finds the span
+// among all of them, which made a thousand-point edge cost a million steps.
+double greenOf(const Handle(Geom2d_Curve)& c) {
+    if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(c)) {
+        Geom2dConvert_BSplineCurveToBezierCurve arcs(spline);
+        double sum = 0;
+        for (int a = 1; a <= arcs.NbArcs(); ++a) {
+            const Handle(Geom2d_BezierCurve) arc = arcs.Arc(a);
+            if (arc->NbPoles() == 4 && !arc->IsRational()) {
+                CubicArc cubic;
+                for (int k = 1; k <= 4; ++k) cubic.poles[static_cast<size_t>(k - 1)] = arc->Pole(k);
+                sum += greenOver(cubic);
+            } else {
+                sum += greenOver(arc, arc->FirstParameter(), arc->LastParameter());
+            }
+        }
+        return sum;
+    }
+    const double first = c->FirstParameter(), last = c->LastParameter();
+    constexpr int kSlices = 64;
+    double sum = 0;
+    for (int i = 0; i < kSlices; ++i)
+        sum += greenOver(c, first + (last - first) * i / kSlices,
+                         i + 1 == kSlices ? last : first + (last - first) * (i + 1) / kSlices);
     return sum;
 }
 

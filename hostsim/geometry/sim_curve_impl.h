@@ -18,7 +18,9 @@ inline constexpr double kDegree = std::numbers::pi / 180.0;
 class SimCurve : public SimObject, public virtual vtapi::ICurve2D {
 public:
     SimCurve(CurveKind kind, std::vector<Handle(Geom2d_Curve)> pieces)
-        : kind_(kind), pieces_(std::move(pieces)) {}
+        : kind_(kind), pieces_(std::move(pieces)), measured_(std::make_shared<Measured>()) {}
+    // A new curve object over the same pieces, sharing what was or will be measured on them.
+    explicit SimCurve(const SimCurve& same) : SimObject(), kind_(same.kind_), pieces_(same.pieces_), measured_(same.measured_) {}
 
     CurveKind kind() const { return kind_; }
     const std::vector<Handle(Geom2d_Curve)>& pieces() const { return pieces_; }
@@ -45,8 +47,12 @@ private:
     CurveKind kind_ = CurveKind::Empty;
     std::vector<Handle(Geom2d_Curve)> pieces_;
     int lastMoveMode_ = 0;
-    mutable std::unique_ptr<CurveSpans> spans_;
-    mutable double magnitude_ = -1;
+    // The spans and the magnitude, found once for all the curve objects over these pieces.
+    struct Measured {
+        std::unique_ptr<CurveSpans> spans;
+        double magnitude = -1;
+    };
+    std::shared_ptr<Measured> measured_;
 };
 
 // The stand-in curve behind an interface; null for null or foreign curves.

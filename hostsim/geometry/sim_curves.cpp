@@ -142,6 +142,12 @@ SmartPtr<ICurve2D> makeEllipseArcCurve(Point2D centre, double a, double b, doubl
     return make(CurveKind::EllipseArc, {new Geom2d_TrimmedCurve(basis, u1, u2)});
 }
 
+SmartPtr<ICurve2D> sameCurveAgain(ICurve2D* curve) {
+    const SimCurve* sim = simCurveOf(curve);
+    if (!sim) return {};
+    return makeObject<SimCurve>(*sim);
+}
+
 SmartPtr<ICurve2D> makePointCurve(const std::vector<Point2D>& points, bool closed) {
     double magnitude = 0;
     for (const Point2D& p : points) {

@@ -44,6 +44,10 @@ vtapi::SmartPtr<vtapi::ICurve2D> makeEllipseArcCurve(vtapi::Point2D centre, doub
 // give an empty curve.
 vtapi::SmartPtr<vtapi::ICurve2D> makePointCurve(const std::vector<vtapi::Point2D>& points,
                                                 bool closed);
+// A new curve object of the same shape as a stand-in curve, sharing what was measured on it (a
+// drawn shape hands out a fresh curve each time it is asked without interpolating its points
+// again); empty for a curve that is not the stand-in's.
+vtapi::SmartPtr<vtapi::ICurve2D> sameCurveAgain(vtapi::ICurve2D* curve);
 // One curve along the parts: the first part is turned so that its end shared with the second
 // comes last, each further part so that it starts where the previous one ended.
 vtapi::SmartPtr<vtapi::ICurve2D> makeJoinedCurve(

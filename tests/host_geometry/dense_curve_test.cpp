@@ -2,9 +2,12 @@
 // dimension chain at the highest accuracy ask, against an arc length and crossings worked out here
 // by other means: Gauss-Legendre quadrature of the spline's speed span by span, and bisection.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
+#include "hostsim/geometry/curve_spans.h"
 #include "hostsim/geometry/occt.h"
 #include "support/geometry_fixture.h"
 
@@ -193,6 +196,43 @@ TEST(DensePointCurve, CrossingsWhereBisectionPutsThem) {
     const gp_Pnt2d secondWant = reference.root(middle, reference.last(), onAxis);
     EXPECT_TRUE(near(met[0], {firstWant.X(), firstWant.Y()}, 1e-8));
     EXPECT_TRUE(near(met[1], {secondWant.X(), secondWant.Y()}, 1e-8));
+}
+
+// A long spline's points are found without walking its knots from the first: the point must still
+// be the spline's own to the last bit (a drawing saved and opened again, and every crossing and
+// walk, rely on the same numbers), at its ends, on its knots, between them and just outside.
+TEST(DensePointCurve, PointsFoundDirectlyAreTheSplinesOwnToTheLastBit) {
+    struct Case {
+        const char* name;
+        SmartPtr<ICurve2D> curve;
+    };
+    std::vector<Point2D> crowded;
+    for (int i = 0; i < 400; ++i) crowded.push_back({std::pow(1.02, i) * 1e-3, std::sin(i * 0.7)});
+    const Case cases[] = {
+        {"developed cut, 1000 points", hostsim::makePointCurve(wave(1000, 1), false)},
+        {"400 points crowded from micrometres to metres", hostsim::makePointCurve(crowded, false)},
+        {"three points", hostsim::makePointCurve({{0, 0}, {10, 5}, {20, -3}}, false)},
+        {"closed ring of 500 points", hostsim::makePointCurve(circlePoints(300, -200, 500, 500, false), true)},
+        {"segment", geometry()->MakeSegment(0, 0, 3, 4)},
+    };
+    auto bits = [](gp_Pnt2d p) { return std::make_pair(std::bit_cast<uint64_t>(p.X()), std::bit_cast<uint64_t>(p.Y())); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Handle(Geom2d_Curve)& piece : hostsim::curvePieces(c.curve.get())) {
+            const double first = piece->FirstParameter(), last = piece->LastParameter();
+            std::vector<double> at{first, last, first - 1e-9 * (last - first), last + 1e-9 * (last - first)};
+            if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(piece))
+                for (int k = 1; k <= spline->NbKnots(); ++k) {
+                    const double knot = spline->Knot(k);
+                    at.insert(at.end(), {knot, std::nextafter(knot, -INFINITY), std::nextafter(knot, INFINITY)});
+                }
+            for (int i = 0; i <= 5000; ++i) at.push_back(first + (last - first) * std::fmod(i * 0.6180339887498949, 1.0));
+            int differ = 0;
+            for (const double u : at)
+                if (bits(hostsim::pointOn(piece, u)) != bits(piece->Value(u))) ++differ;
+            EXPECT_EQ(differ, 0) << "of " << at.size();
+        }
+    }
 }
 
 }  // namespace

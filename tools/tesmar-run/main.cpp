@@ -2,6 +2,8 @@
 // document, plays the scripted user on one command and reports what was saved.
 // Exit status: 0 confirmed and every output saved; 2 bad argument; 3 OK stayed disabled; 4 cancelled;
 // 5 an output chosen was not saved; 6 the library refused the values and wrote nothing.
+#include <malloc.h>
+
 #include <iostream>
 
 #include "app/library_loader.h"
@@ -100,6 +102,11 @@ int run(const RunOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A run builds its documents one after another and frees most of what one built before the
+    // next: keep freed memory for the next one instead of handing it back to the system and
+    // having every page of it faulted in again (a tenth of a large run's time went in that).
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
     RunOptions options;
     if (auto stop = tesmar_run::parseOptions(argc, argv, options)) return *stop;
     return run(options);
