@@ -37,6 +37,17 @@ void placeApexAngle(const View& v, Point2D foot, double a, double axisX, double 
     placeAngularDimension(v, angle);
 }
 
+void placeApexAngleThrough(const View& v, Point2D apex, double a, Point2D onLeft, double width) {
+    AngularDimension angle;
+    angle.vertex = apex;
+    angle.angle1 = 270 - a;
+    angle.angle2 = 270 + a;
+    angle.radius = std::hypot(apex.x - onLeft.x, apex.y - onLeft.y);
+    angle.rays = std::make_pair(onLeft, Point2D{width - onLeft.x, onLeft.y});
+    angle.options = {{'A', 2}, {'D', 0}};
+    placeAngularDimension(v, angle);
+}
+
 void placeSectorLeader(const View& dev, Point2D apex, double radius, double theta2, double s,
                        const std::wstring& material, int side) {
     // 5 mm back along the arc of radius R - 5 mm from its end on the seam edge.

@@ -25,6 +25,11 @@ std::optional<Point2D> meet(Point2D p, double a, Point2D q, double b);
 // the slant distance along the generatrix.
 void placeApexAngle(const View& v, Point2D foot, double a, double axisX, double arcHeight, bool slantRadius);
 
+// The apex angle 2a of a side view whose apex and arc point are already found: the arc about
+// `apex` through `onLeft` on the left generatrix and its mirror image across the axis of a view
+// `width` wide.
+void placeApexAngleThrough(const View& v, Point2D apex, double a, Point2D onLeft, double width);
+
 // The thickness leader of a developed sector: 5 mm inside its outer arc of radius `radius` about
 // `apex` and 5 mm along it from the seam edge at `theta2`; the shelf leans away from the pattern.
 void placeSectorLeader(const View& dev, Point2D apex, double radius, double theta2, double s,

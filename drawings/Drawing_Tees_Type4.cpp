@@ -91,16 +91,8 @@ void drawMainView(const View& v, const Tee4SideView& sv, double B) {
     // the small end.
     const double low = compareExact(sv.P4.y, sv.P1.y) > 0 ? sv.P4.y : sv.P1.y;
     const double yh = low + 0.4 * (sv.P3.y - low);
-    if (const auto Rp = meet({0, yh}, 0, sv.P1, 90 - sv.a)) {
-        AngularDimension apex;
-        apex.vertex = sv.Q;
-        apex.angle1 = 270 - sv.a;
-        apex.angle2 = 270 + sv.a;
-        apex.radius = std::hypot(sv.Q.x - Rp->x, sv.Q.y - Rp->y);
-        apex.rays = std::make_pair(*Rp, Point2D{D - Rp->x, Rp->y});
-        apex.options = options;
-        placeAngularDimension(v, apex);
-    }
+    if (const auto Rp = meet({0, yh}, 0, sv.P1, 90 - sv.a))
+        placeApexAngleThrough(v, sv.Q, sv.a, *Rp, D);
     placeLinearDimension(v, linearDimension(2, sv.O, sv.P3, {sv.P4.x + v.paper(15), sv.L1 / 2}, options));
 }
 

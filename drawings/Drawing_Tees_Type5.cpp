@@ -72,16 +72,8 @@ void drawMainView(const View& v, const SideView& sv, double B) {
     cutAngle.options = options;
     placeAngularDimension(v, cutAngle);
     const double yR = (sv.Ltr - sv.P.y) * 0.2 + sv.P.y;
-    if (const auto Rp = meet({0, 0}, 90 - sv.a, {0, yR}, 0)) {
-        AngularDimension apex;
-        apex.vertex = sv.Q;
-        apex.angle1 = 270 - sv.a;
-        apex.angle2 = 270 + sv.a;
-        apex.radius = std::hypot(sv.Q.x - Rp->x, sv.Q.y - Rp->y);
-        apex.rays = std::make_pair(*Rp, Point2D{D - Rp->x, Rp->y});
-        apex.options = options;
-        placeAngularDimension(v, apex);
-    }
+    if (const auto Rp = meet({0, 0}, 90 - sv.a, {0, yR}, 0))
+        placeApexAngleThrough(v, sv.Q, sv.a, *Rp, D);
     placeLinearDimension(v, linearDimension(2, {D, 0}, sv.A2, {D + v.paper(15), sv.Ltr / 2}, options));
     placeLinearDimension(v, linearDimension(1, sv.F, {D, 0}, {(sv.F.x + D) / 2, -v.paper(15)}, options));
 }

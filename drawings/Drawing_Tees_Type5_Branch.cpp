@@ -98,16 +98,8 @@ void drawMainView(const View& v, const BranchSideView& sv, double B) {
     placeAngularDimension(v, joint);
     // The apex angle, its arc 0.4 of the way from the higher cut corner up to the free end.
     const double yh = compareExact(sv.P2.y, sv.P1.y) > 0 ? sv.P2.y : sv.P1.y;
-    if (const auto Pd = meet({0, 0}, 90 - sv.alpha, {0, yh + 0.4 * (La - yh)}, 0)) {
-        AngularDimension apex;
-        apex.vertex = sv.A;
-        apex.angle1 = 270 - sv.alpha;
-        apex.angle2 = 270 + sv.alpha;
-        apex.radius = std::hypot(sv.A.x - Pd->x, sv.A.y - Pd->y);
-        apex.rays = std::make_pair(*Pd, Point2D{Dj - Pd->x, Pd->y});
-        apex.options = options;
-        placeAngularDimension(v, apex);
-    }
+    if (const auto Pd = meet({0, 0}, 90 - sv.alpha, {0, yh + 0.4 * (La - yh)}, 0))
+        placeApexAngleThrough(v, sv.A, sv.alpha, *Pd, Dj);
     placeLinearDimension(v, linearDimension(2, sv.T, R, {sv.P2.x + v.paper(15), La / 2}, options));
     placeLinearDimension(v, linearDimension(1, sv.T, {Dj / 2, 0}, {(sv.T.x + Dj / 2) / 2, -v.paper(15)}, options));
 }
