@@ -217,6 +217,17 @@ void placeLinearDimension(const View& v, const LinearDimension& d) {
     dim->ApplyChanges();
 }
 
+AngularDimension cornerAngle(Point2D vertex, double from, double to, double radius, DimOptions options) {
+    AngularDimension angle;
+    angle.vertex = vertex;
+    angle.angle1 = from;
+    angle.angle2 = to;
+    angle.radius = radius;
+    angle.rays = std::make_pair(vertex, vertex);
+    angle.options = std::move(options);
+    return angle;
+}
+
 LinearDimension linearDimension(int orientation, Point2D first, Point2D second, Point2D position,
                                 DimOptions options) {
     LinearDimension d;

@@ -132,6 +132,9 @@ struct AngularDimension {
     DimOptions options;
 };
 void placeAngularDimension(const View& v, const AngularDimension& dim);
+// An angle at a corner from direction `from` to `to` (degrees), its arc `radius` out and both
+// rays at the corner itself; the caller sets the kind and signs where they differ.
+AngularDimension cornerAngle(Point2D vertex, double from, double to, double radius, DimOptions options);
 
 // A radius from the centre in the direction `angle` (degrees), "*" for reference.
 struct RadiusDimension {

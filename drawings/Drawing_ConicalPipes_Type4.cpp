@@ -63,25 +63,11 @@ void drawMainView(const View& v, const SideView& sv, int method, double B) {
     placeLinearDimension(v, diameterDimension(1, {0, e}, {D, e}, {D / 2, -v.paper(15)}, options));
     const bool secondAngle = compareDoubleValues(sv.C2, 0, 1e-12) > 0;
     auto angle1 = [&] {
-        AngularDimension angle;
-        angle.vertex = T;
-        angle.angle1 = 180;
-        angle.angle2 = 180 + sv.C1;
-        angle.radius = 0.75 * (D / 2 - sv.H1 * sv.t);
-        angle.rays = std::make_pair(T, T);
-        angle.options = {{'A', 2}};
-        placeAngularDimension(v, angle);
+        placeAngularDimension(v, cornerAngle(T, 180, 180 + sv.C1, 0.75 * (D / 2 - sv.H1 * sv.t), {{'A', 2}}));
     };
     auto angle2 = [&] {
         if (!secondAngle) return;
-        AngularDimension angle;
-        angle.vertex = T;
-        angle.angle1 = 360 - sv.C2;
-        angle.angle2 = 0;
-        angle.radius = 0.75 * (Rt.x - D / 2);
-        angle.rays = std::make_pair(T, T);
-        angle.options = {{'D', 2}, {'A', 2}};
-        placeAngularDimension(v, angle);
+        placeAngularDimension(v, cornerAngle(T, 360 - sv.C2, 0, 0.75 * (Rt.x - D / 2), {{'D', 2}, {'A', 2}}));
     };
     auto coneAngle = [&] { placeApexAngle(v, {0, e}, sv.a, D / 2, 0.6 * std::min(L.y, Rt.y), true); };
     auto height = [&](Point2D to, double x) {

@@ -60,25 +60,12 @@ std::optional<SideView> drawMainView(const View& v, const geometry::InclinedCone
     }
 
     const DimOptions options{{'A', 2}, {'D', 0}};
-    AngularDimension angleF;
-    angleF.vertex = sv.Otop;
-    angleF.angle1 = 180;
-    angleF.angle2 = 180 + F;
-    angleF.radius = cone.topReachLeft + v.paper(10);
-    angleF.rays = std::make_pair(sv.Otop, sv.Otop);
-    angleF.options = options;
-    placeAngularDimension(v, angleF);
+    placeAngularDimension(v, cornerAngle(sv.Otop, 180, 180 + F, cone.topReachLeft + v.paper(10), options));
     placeLinearDimension(
         v, linearDimension(2, {sv.xBR, 0}, sv.Otop, {sv.xBR + v.paper(15), sv.Otop.y / 2}, options));
     if (p.idxSposobBuild == 0) {
-        AngularDimension angleE;
+        AngularDimension angleE = cornerAngle(sv.O, 0, 90 + E, p.D / 4, options);
         angleE.kind = 1;
-        angleE.vertex = sv.O;
-        angleE.angle1 = 0;
-        angleE.angle2 = 90 + E;
-        angleE.radius = p.D / 4;
-        angleE.rays = std::make_pair(sv.O, sv.O);
-        angleE.options = options;
         placeAngularDimension(v, angleE);
     } else if (p.idxSposobBuild == 1) {
         placeLinearDimension(v, linearDimension(1, sv.Otop, sv.O, {(sv.Otop.x + sv.O.x) / 2, -v.paper(15)}, options));

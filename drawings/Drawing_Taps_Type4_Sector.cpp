@@ -83,22 +83,8 @@ void drawMainView(const View& v, const SectorSideView& f) {
     placeLinearDimension(v, linearDimension(2, f.A, f.P1, {f.x0 + v.paper(15), f.Lc / 2}, options));
     if (Ee) placeLinearDimension(v, linearDimension(1, f.P1, *Ee, {(f.P1.x + Ee->x) / 2, f.P1.y + v.paper(15)}, options));
     if (Es) placeLinearDimension(v, linearDimension(1, f.A, *Es, {(f.A.x + Es->x) / 2, -v.paper(15)}, options));
-    AngularDimension end;
-    end.vertex = f.P1;
-    end.angle1 = 180;
-    end.angle2 = 180 + f.thetaE;
-    end.rays = std::make_pair(f.P1, f.P1);
-    end.radius = length(f.P3, f.P1) + v.paper(10);
-    end.options = {{'A', 2}};
-    placeAngularDimension(v, end);
-    AngularDimension start;
-    start.vertex = f.A;
-    start.angle1 = 180 - f.thetaS;
-    start.angle2 = 180;
-    start.rays = std::make_pair(f.A, f.A);
-    start.radius = length(f.A, f.P2) + v.paper(10);
-    start.options = options;
-    placeAngularDimension(v, start);
+    placeAngularDimension(v, cornerAngle(f.P1, 180, 180 + f.thetaE, length(f.P3, f.P1) + v.paper(10), {{'A', 2}}));
+    placeAngularDimension(v, cornerAngle(f.A, 180 - f.thetaS, 180, length(f.A, f.P2) + v.paper(10), options));
 }
 
 // A joint seen along the axis: the points of the cut line between two generatrices, each at its

@@ -74,19 +74,8 @@ void drawMainView(const View& v, const Tee4SideView& sv, double B) {
 
     const DimOptions options{{'A', 2}, {'D', 0}};
     placeLinearDimension(v, diameterDimension(1, sv.P2, sv.P3, {(sv.P2.x + sv.P3.x) / 2, sv.P2.y + v.paper(15)}, options));
-    AngularDimension left1;
-    left1.vertex = sv.O;
-    left1.angle1 = 180 - sv.A;
-    left1.angle2 = 180;
-    left1.radius = 0.75 * (D / 2 - sv.P1.x);
-    left1.rays = std::make_pair(sv.O, sv.O);
-    left1.options = options;
-    placeAngularDimension(v, left1);
-    AngularDimension right2 = left1;
-    right2.angle1 = 0;
-    right2.angle2 = 90 - sv.A;
-    right2.radius = sv.P4.x - D / 2;
-    placeAngularDimension(v, right2);
+    placeAngularDimension(v, cornerAngle(sv.O, 180 - sv.A, 180, 0.75 * (D / 2 - sv.P1.x), options));
+    placeAngularDimension(v, cornerAngle(sv.O, 0, 90 - sv.A, sv.P4.x - D / 2, options));
     // The apex angle's arc crosses the generatrices 40 % of the way from the higher trimmed end to
     // the small end.
     const double low = compareExact(sv.P4.y, sv.P1.y) > 0 ? sv.P4.y : sv.P1.y;

@@ -63,14 +63,7 @@ void drawMainView(const View& v, const SideView& sv, double B) {
 
     const DimOptions options{{'A', 2}, {'D', 0}};
     placeLinearDimension(v, diameterDimension(1, sv.A1, sv.A2, {(sv.A1.x + sv.A2.x) / 2, sv.Ltr + v.paper(15)}, options));
-    AngularDimension cutAngle;
-    cutAngle.vertex = sv.F;
-    cutAngle.angle1 = 90 + sv.psi;
-    cutAngle.angle2 = 180;
-    cutAngle.radius = sv.F.x - sv.P.x;
-    cutAngle.rays = std::make_pair(sv.F, sv.F);
-    cutAngle.options = options;
-    placeAngularDimension(v, cutAngle);
+    placeAngularDimension(v, cornerAngle(sv.F, 90 + sv.psi, 180, sv.F.x - sv.P.x, options));
     const double yR = (sv.Ltr - sv.P.y) * 0.2 + sv.P.y;
     if (const auto Rp = meet({0, 0}, 90 - sv.a, {0, yR}, 0))
         placeApexAngleThrough(v, sv.Q, sv.a, *Rp, D);

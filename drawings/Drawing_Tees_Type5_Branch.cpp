@@ -80,22 +80,8 @@ void drawMainView(const View& v, const BranchSideView& sv, double B) {
 
     const DimOptions options{{'A', 2}, {'D', 0}};
     placeLinearDimension(v, diameterDimension(1, L, R, {Dj / 2, La + v.paper(15)}, options));
-    AngularDimension inlet;
-    inlet.vertex = sv.T;
-    inlet.angle1 = 180 - sv.Ar;
-    inlet.angle2 = 180;
-    inlet.radius = 0.75 * (sv.T.x - sv.P1.x);
-    inlet.rays = std::make_pair(sv.T, sv.T);
-    inlet.options = options;
-    placeAngularDimension(v, inlet);
-    AngularDimension joint;
-    joint.vertex = sv.T;
-    joint.angle1 = 0;
-    joint.angle2 = sv.jointAngle;
-    joint.radius = sv.P2.x - sv.T.x;
-    joint.rays = std::make_pair(sv.T, sv.T);
-    joint.options = options;
-    placeAngularDimension(v, joint);
+    placeAngularDimension(v, cornerAngle(sv.T, 180 - sv.Ar, 180, 0.75 * (sv.T.x - sv.P1.x), options));
+    placeAngularDimension(v, cornerAngle(sv.T, 0, sv.jointAngle, sv.P2.x - sv.T.x, options));
     // The apex angle, its arc 0.4 of the way from the higher cut corner up to the free end.
     const double yh = compareExact(sv.P2.y, sv.P1.y) > 0 ? sv.P2.y : sv.P1.y;
     if (const auto Pd = meet({0, 0}, 90 - sv.alpha, {0, yh + 0.4 * (La - yh)}, 0))
