@@ -1,10 +1,12 @@
 // What the cone drawings draw alike; see ConeDrawing.h.
 #include "drawings/ConeDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/NumericHelpers.h"
 #include "core/OutlineGraphics.h"
+#include "core/Scale.h"
 #include "drawings/ConeCoordinateTables.h"
 
 namespace drawing {
@@ -18,14 +20,6 @@ std::optional<Point2D> meet(Point2D p, double a, Point2D q, double b) {
     const Point2D m{p.x + t * ux, p.y + t * uy};
     if (!allFinite({m.x, m.y})) return std::nullopt;
     return m;
-}
-
-DrawnDevelopment drawDevelopmentGroup(const DrawingContext& ctx, const View& dev, const geometry::Outline& outline) {
-    DrawnDevelopment drawn;
-    drawn.group = openDevelopmentGroup(ctx);
-    drawn.shapes = drawOutline(*dev.graphics, outline);
-    drawn.group->Close();
-    return drawn;
 }
 
 void placeApexAngle(const View& v, Point2D foot, double a, double axisX, double arcHeight, bool slantRadius) {
@@ -127,7 +121,8 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
     drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
 }
 
-void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam) {
+void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam,
+                    double clearance) {
     for (double onAxis : {0.0, 90.0, 180.0, 270.0})
         if (compareDoubleValues(B, onAxis, 1e-12) == 0) return;
     AngularDimension angle;
@@ -135,10 +130,27 @@ void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Poin
     angle.vertex = centre;
     angle.angle1 = 0;
     angle.angle2 = B;
-    angle.radius = radius + v.paper(10);
+    angle.radius = radius + v.paper(clearance);
     angle.rays = std::make_pair(start, seam);
     angle.options = {{'A', 2}, {'D', 0}};
     placeAngularDimension(v, angle);
+}
+
+ConeViews coneColumnAt(double Ws, double Hs, const ConeColumn& c, double m) {
+    const double W = c.patternWidth, Hd = c.patternHeight;
+    const double block = c.depth + c.height > Hd ? 100 + c.depth * m + c.gapBelow + c.height * m : Hd * m + 100;
+    const double x0 = (Ws - (c.left + c.width * m + c.gapRight + W * m + 50)) / 2 + c.left;
+    const double top = (Hs - 50) - (Hs - (block + 50)) / 2;
+    return {{x0, top - c.height * m},
+            {x0, top - c.height * m - c.gapBelow - c.depth * m},
+            {x0 + c.width * m + c.gapRight, top - Hd * m},
+            {}};
+}
+
+double coneColumnScale(double Ws, double Hs, const ConeColumn& c) {
+    return Scale(Hs - 150 - c.gapBelow, Ws - (c.left + 50) - c.gapRight, c.width + c.patternWidth,
+                 std::max(c.depth + c.height, c.patternHeight))
+        .getDblScale();
 }
 
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,

@@ -19,13 +19,6 @@ namespace drawing {
 // they run parallel.
 std::optional<Point2D> meet(Point2D p, double a, Point2D q, double b);
 
-// The pattern's outline drawn into the open group "grSquare"; the shapes in the outline's order.
-struct DrawnDevelopment {
-    SmartPtr<vtapi::INamedGroup> group;
-    std::vector<SmartPtr<vtapi::IDrawingShape>> shapes;
-};
-DrawnDevelopment drawDevelopmentGroup(const DrawingContext& ctx, const View& dev, const geometry::Outline& outline);
-
 // The apex angle of a side view between the two outer generatrices: the left one runs from
 // `foot` at 90 - a up to the axis at x = axisX; the dimension's arc passes where the generatrix
 // stands at height `arcHeight`, at the vertical drop from the apex (`slantRadius` false) or at
@@ -66,9 +59,10 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
 // chords stand up to 30 mm out, the thickness leader's shelf to the right.
 PaperBox patternBox(double m, double width, double height);
 
-// The seam angle B in a plan, from the x axis about `centre` to the seam, its arc 10 mm outside
-// `radius`; none when the seam lies on an axis line.
-void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam);
+// The seam angle B in a plan, from the x axis about `centre` to the seam, its arc `clearance` mm
+// (on paper) outside `radius`; none when the seam lies on an axis line.
+void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam,
+                    double clearance = 10);
 
 // A cone drawing's views at one scale: where each view stands on the sheet, and the boxes on
 // paper of what is drawn in them, the tables' neighbours.
@@ -88,6 +82,20 @@ struct ConeSheet {
 };
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
                         bool withTables, int countDims, double developmentWidth, const std::vector<double>& downs);
+
+// The column a cone's views stand in: the side view (`width` by `height`) over the plan (`width`
+// by `depth`), `gapBelow` paper mm between them, the pattern `gapRight` mm to their right, the
+// frame's margin `left` mm; the whole centred on the sheet under its 50 mm top margin.
+struct ConeColumn {
+    double left = 50.0;
+    double width = 0.0, height = 0.0, depth = 0.0;
+    double gapBelow = 40.0, gapRight = 75.0;
+    double patternWidth = 0.0, patternHeight = 0.0;
+};
+// Where the three views stand at scale m; what they draw (`drawn`) is left to the caller.
+ConeViews coneColumnAt(double Ws, double Hs, const ConeColumn& c, double m);
+// The largest standard scale at which the column fits the sheet, before the tables are placed.
+double coneColumnScale(double Ws, double Hs, const ConeColumn& c);
 
 // The first crossing of the vertical through x with a drawn curve, if any.
 std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D> curve, double x);

@@ -173,18 +173,52 @@ PaperBox coneDevelopmentBox(double m, const ConeFrame& f) {
 ConeSheet planConeJointSheet(const DrawingContext& ctx, const ConeFrame& f, double diameter, double length,
                              double viewGap, double mainBelow, int idxDimMethod, int countDims) {
     const double D = diameter, L = length;
+    const ConeColumn column{.width = D, .height = L, .depth = D, .gapBelow = viewGap, .patternWidth = f.Wd,
+                            .patternHeight = f.Hd};
     auto viewsAt = [&](double m) {
-        const double block = L + D > f.Hd ? 100 + D * m + viewGap + L * m : f.Hd * m + 100;
-        const double top = ctx.Hs - 50 - (ctx.Hs - (block + 50)) * 0.5;
-        const double x0 = 50 + (ctx.Ws - (D * m + 50 + 75 + f.Wd * m + 50)) * 0.5;
-        ConeViews v{{x0, top - L * m}, {x0, top - L * m - viewGap - D * m}, {x0 + D * m + 75, top - f.Hd * m}, {}};
+        ConeViews v = coneColumnAt(ctx.Ws, ctx.Hs, column, m);
         v.drawn = {onPaper(v.main, m, {-5 / m, -mainBelow / m, D + 25 / m, L + 25 / m}),
                    onPaper(v.top, m, {-5 / m, -5 / m, D + 5 / m, D + 5 / m}),
                    onPaper(v.development, m, coneDevelopmentBox(m, f))};
         return v;
     };
-    const double m0 = Scale(ctx.Hs - 150 - viewGap, ctx.Ws - 100 - 75, D + f.Wd, std::max(L + D, f.Hd)).getDblScale();
-    return planConeSheet(ctx.Ws, ctx.Hs, m0, viewsAt, idxDimMethod == 0, countDims, f.Wd, {35.0});
+    return planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt, idxDimMethod == 0, countDims,
+                         f.Wd, {35.0});
+}
+
+void placeJointPatternSizes(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, bool seamOnAxis,
+                            bool heightBesideE) {
+    const Point2D S = e.S, E = e.E, A1 = f.A1, A2 = f.A2;
+    const int t = f.halfTurn;
+    const double p15 = dev.paper(15), p20 = dev.paper(20), p30 = dev.paper(30);
+    placePatternSize(dev, 1, E, S, t > 0 ? E.y + p30 : -p20);
+    placePatternSize(dev, 1, A1, A2, A1.y + p15);
+    if (!seamOnAxis) placePatternSize(dev, 1, E, A1, t > 0 ? E.y + p15 : A1.y + p15);
+    if (t != 0) placePatternSize(dev, 2, E, A1, heightBesideE ? E.x - p15 : -p15);
+}
+
+void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                        const stParams_SubPart& part, double s, const geometry::DevelopedTeeCone& cone,
+                        const ConeFrame& f, geometry::TeeSeamVariant variant, const ConeJointViews& views) {
+    const DrawingContext ctx = openDrawing(document, part.Sheet);
+    const ConeSheet sheet = planConeJointSheet(ctx, f, views.diameter, views.length, views.viewGap, views.mainBelow,
+                                               part.idxDimMethod, part.CountDims);
+    const double m = sheet.m;
+    views.drawMain(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main));
+    views.drawTop(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top));
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
+    const DrawnConeEdge e = drawConeDevelopment(ctx, dev, cone);
+    std::optional<Point2D> axisFoot;
+    if (seamOnSymmetryAxis(variant, part.B)) axisFoot = placeSymmetryAxis(dev, f, e, 1);
+    views.dimensionPattern(dev, e, axisFoot);
+    placeSmallEndRadius(dev, f);
+    placeConeThicknessLeader(dev, thicknessLeaderTip(dev, f, e), s, record.Material, views.shelf);
+    drawEdgeTable(dev, f, e, part.idxDimMethod, part.CountDims, views.tableYUp,
+                  sheet.tables.empty() ? TableBlocks{} : sheet.tables.front());
+    finishDevelopmentView(dev);
+
+    finishPartDrawing(ctx, partTexts(record, part), [&] { return developmentMass(ctx, e.group, s, record.GetRo()); }, false);
 }
 
 }  // namespace drawing

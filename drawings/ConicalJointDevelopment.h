@@ -9,6 +9,7 @@
 // reference sizes and calls `placePatternSize` for them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,13 @@ bool seamOnSymmetryAxis(geometry::TeeSeamVariant variant, double B);
 // either crossing is missing. Returns the point on the edge.
 std::optional<Point2D> placeSymmetryAxis(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, size_t piece);
 
+// The reference sizes of a pattern whose joint edge has its last corner E (tee 5's trunk and
+// branch): the chords E–S and A1–A2, E against A1 across (not with the seam on the symmetry line,
+// where it repeats the first lip's offset) and, off a half turn, down; that height stands beside
+// E where `heightBesideE`, else left of the apex's vertical.
+void placeJointPatternSizes(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, bool seamOnAxis,
+                            bool heightBesideE);
+
 // The thickness leader's tip: 5 mm along the small end's arc in from the first lip, then out
 // parallel to that lip to the edge's first piece; half way there on a sector under a half turn,
 // else 5 mm short of the edge. When the line does not meet the first piece exactly once (a short
@@ -104,5 +112,26 @@ PaperBox coneDevelopmentBox(double m, const ConeFrame& f);
 // views and the pattern, then steps down until the table finds its place.
 ConeSheet planConeJointSheet(const DrawingContext& ctx, const ConeFrame& f, double diameter, double length,
                              double viewGap, double mainBelow, int idxDimMethod, int countDims);
+
+// What a fitting draws on its own on a cone joint sheet (a tee 4 pipe, tee 5's trunk or branch):
+// its side and top views, and the pattern's reference sizes, handed the foot of the symmetry
+// axis where one is drawn; the rest of the sheet is the same for every such cone.
+struct ConeJointViews {
+    double diameter = 0.0, length = 0.0;  // the side view's large end and height, for the layout
+    double viewGap = 0.0, mainBelow = 0.0;  // paper mm, as `planConeJointSheet` takes them
+    std::function<void(const View& main)> drawMain;
+    std::function<void(const View& top)> drawTop;
+    std::function<void(const View& dev, const DrawnConeEdge& e, std::optional<Point2D> axisFoot)> dimensionPattern;
+    ShelfSide shelf = ShelfSide::Above;   // the thickness leader's shelf
+    bool tableYUp = false;                 // the coordinate table's y counted up from E
+};
+
+// The whole sheet of one cone cut at a joint, `part` its sheet and seam, `s` the wall: the sheet
+// planned, the fitting's views, the development with its symmetry axis where the seam lies on it,
+// the fitting's reference sizes, the small end's radius, the thickness leader, the coordinate
+// table, and the part's texts with the pattern's mass.
+void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                        const stParams_SubPart& part, double s, const geometry::DevelopedTeeCone& cone,
+                        const ConeFrame& f, geometry::TeeSeamVariant variant, const ConeJointViews& views);
 
 }  // namespace drawing

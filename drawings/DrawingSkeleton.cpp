@@ -8,6 +8,7 @@
 #include <fmt/xchar.h>
 
 #include "core/NumericHelpers.h"
+#include "core/OutlineGraphics.h"
 #include "core/Scale.h"
 #include "core/TesmarSystemSettings.h"
 #include "core/TextHelpers.h"
@@ -186,6 +187,15 @@ void drawAxisLine(const View& v, Point2D a, Point2D b) {
     axis->ApplyChanges();
 }
 
+SmartPtr<vtapi::IDrawingShape> drawJoinedCurve(const View& v, const std::vector<SmartPtr<vtapi::IDrawingShape>>& parts) {
+    auto joined = v.graphics->GetJoinedCurves()->AddNew();
+    joined->SetStyle(Contour);
+    auto chain = joined.query<vtapi::IJoinedCurveParts>();
+    for (const auto& part : parts) chain->AddPart(part.query<vtapi::ICurveObject>(), 1);
+    joined->ApplyChanges();
+    return joined;
+}
+
 void placeLinearDimension(const View& v, const LinearDimension& d) {
     auto dim = v.annotations->GetLineDimensions()->AddNew();
     dim->SetOrientation(d.orientation);
@@ -266,6 +276,12 @@ void placeRadiusDimension(const View& v, const RadiusDimension& d) {
     dim->ApplyChanges();
 }
 
+std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
+    std::vector<Point2D> found;
+    if (a && b) a->Intersect(found, b);
+    return found;
+}
+
 std::optional<Point2D> crossingWithLine(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D p, double angle) {
     std::vector<Point2D> points;
     curve->Intersect(points, v.geometry->MakeLine(p.x, p.y, angle));
@@ -277,6 +293,14 @@ SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx) {
     auto group = ctx.draft->GetGroups()->AddNew(0, L"grSquare");
     group->Open();
     return group;
+}
+
+DrawnDevelopment drawDevelopmentGroup(const DrawingContext& ctx, const View& dev, const geometry::Outline& outline) {
+    DrawnDevelopment drawn;
+    drawn.group = openDevelopmentGroup(ctx);
+    drawn.shapes = drawOutline(*dev.graphics, outline);
+    drawn.group->Close();
+    return drawn;
 }
 
 void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring& material, int side,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/TesmarBuilder.h"
+#include "geometry/Outline.h"
 #include "vtapi.h"
 
 namespace drawing {
@@ -83,6 +84,9 @@ SmartPtr<vtapi::IEllipseArcShape> drawEllipseArc(const View& v, Point2D centre, 
                                                  double start, double end, int direction);
 SmartPtr<vtapi::IPointCurve> drawPointCurve(const View& v, const std::vector<Point2D>& points);
 void drawAxisLine(const View& v, Point2D a, Point2D b);
+// Drawn shapes chained into one contour curve in the order given, each staying drawn on its own:
+// one curve for rays to cross and for lengths to run along.
+SmartPtr<vtapi::IDrawingShape> drawJoinedCurve(const View& v, const std::vector<SmartPtr<vtapi::IDrawingShape>>& parts);
 
 // Dimension options in the order the host gets them: {'A', 2}, {'D', 0} ...
 struct DimOption {
@@ -140,11 +144,22 @@ struct RadiusDimension {
 };
 void placeRadiusDimension(const View& v, const RadiusDimension& dim);
 
+// Every point where two curves meet, in the host's order; none when either curve is missing.
+std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b);
+
 // First point where the line through p at `angle` meets the curve, if they meet.
 std::optional<Point2D> crossingWithLine(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D p, double angle);
 
 // The group "grSquare": everything applied while it is open is the outline whose area is the mass.
 SmartPtr<vtapi::INamedGroup> openDevelopmentGroup(const DrawingContext& ctx);
+
+// The pattern's outline drawn inside "grSquare", the group closed again; the drawn shapes come
+// back in the outline's order.
+struct DrawnDevelopment {
+    SmartPtr<vtapi::INamedGroup> group;
+    std::vector<SmartPtr<vtapi::IDrawingShape>> shapes;
+};
+DrawnDevelopment drawDevelopmentGroup(const DrawingContext& ctx, const View& dev, const geometry::Outline& outline);
 
 // Where the thickness leader's pieces stand from its anchor, in paper mm along the 45° line to
 // the shelf's side: the shelf's start, the branch's end and the two marks. The round pipes'

@@ -131,18 +131,15 @@ void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
 
     // The side view reaches up to the apex its angle is taken at.
     const double mainTop = std::max({p.H1, p.H2, D / 2 / side.t}) + side.u;
+    const ConeColumn column{.width = D, .height = H2, .depth = D, .patternWidth = W, .patternHeight = Hd};
     auto viewsAt = [&](double m) {
-        const double LH = D + H2 > Hd ? 100 + D * m + 40 + H2 * m : Hd * m + 100;
-        const double X0 = (ctx.Ws - (D * m + 50 + 75 + W * m + 50)) / 2 + 50;
-        const double Y0 = (ctx.Hs - 50) - (ctx.Hs - (LH + 50)) / 2;
-        ConeViews v{{X0, Y0 - H2 * m}, {X0, Y0 - H2 * m - 40 - D * m}, {X0 + D * m + 75, Y0 - Hd * m}, {}};
+        ConeViews v = coneColumnAt(ctx.Ws, ctx.Hs, column, m);
         v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}),
                    onPaper(v.development, m, patternBox(m, W, Hd))};
         return v;
     };
-    const ConeSheet sheet =
-        planConeSheet(ctx.Ws, ctx.Hs, Scale(ctx.Hs - 150 - 40, ctx.Ws - 100 - 75, D + W, std::max(D + H2, Hd)).getDblScale(),
-                      viewsAt, p.idxDimMethod == 0, p.CountDims, W, {25.0});
+    const ConeSheet sheet = planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt,
+                                          p.idxDimMethod == 0, p.CountDims, W, {25.0});
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), side, p);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), side, p.B);

@@ -201,16 +201,6 @@ void drawTopView(const View& v, const SideView& sv, int method, double B) {
     placeSeamAngle(v, centre, D / 2, B, {D, D / 2}, PB);
 }
 
-// The cut edge's pieces drawn as one joined curve, for the rays of the table to cross.
-SmartPtr<vtapi::ICurve2D> joinedEdge(const View& dev, const std::vector<SmartPtr<vtapi::IDrawingShape>>& pieces) {
-    auto joined = dev.graphics->GetJoinedCurves()->AddNew();
-    joined->SetStyle(Contour);
-    auto parts = joined.query<vtapi::IJoinedCurveParts>();
-    for (const auto& piece : pieces) parts->AddPart(piece.query<vtapi::ICurveObject>(), 1);
-    joined->ApplyChanges();
-    return joined->GetCurve2D();
-}
-
 void drawDevelopment(const DrawingContext& ctx, const View& dev, const geometry::RidgeCutDevelopment& pattern,
                      const geometry::ConeSector& sector, double Wd, const stParams_ConicalPipes_Type4& p,
                      const std::wstring& material, const std::vector<TableBlocks>& tablesAt,
@@ -238,7 +228,7 @@ void drawDevelopment(const DrawingContext& ctx, const View& dev, const geometry:
     TableCurve table{nullptr, pattern.topLeft, L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
     if (!tablesAt.empty()) table.at = tablesAt[0];
     drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, Wd, apex, {table}, [&](const TableCurve&, int N) {
-        const auto curve = joinedEdge(dev, edge);
+        const auto curve = drawJoinedCurve(dev, edge)->GetCurve2D();
         std::vector<std::optional<Point2D>> points;
         for (int j = 1; j < N; ++j) {
             const Point2D far = sector.at(R, sector.theta1 + j * phi / N);

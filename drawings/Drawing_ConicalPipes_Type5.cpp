@@ -160,18 +160,16 @@ void Drawing_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     const DrawingContext ctx = openDrawing(document, record->Sheet);
     const double D = p.D, H = p.H, W = pattern->width, Hd = pattern->height;
 
+    const ConeColumn column{.left = 65, .width = o.Wmain, .height = H, .depth = D, .gapBelow = 55, .gapRight = 60,
+                            .patternWidth = W, .patternHeight = Hd};
     auto viewsAt = [&](double m) {
-        const double LH = D + H > Hd ? 100 + D * m + 55 + H * m : Hd * m + 100;
-        const double X0 = (ctx.Ws - (65 + o.Wmain * m + 60 + W * m + 50)) / 2 + 65;
-        const double Y0 = (ctx.Hs - 50) - (ctx.Hs - (LH + 50)) / 2;
-        ConeViews v{{X0, Y0 - H * m}, {X0, Y0 - H * m - 55 - D * m}, {X0 + o.Wmain * m + 60, Y0 - Hd * m}, {}};
+        ConeViews v = coneColumnAt(ctx.Ws, ctx.Hs, column, m);
         v.drawn = {onPaper(v.main, m, {0, 0, o.Wmain, H}), onPaper(v.top, m, {0, 0, o.Wmain, D}),
                    onPaper(v.development, m, patternBox(m, W, Hd))};
         return v;
     };
-    const ConeSheet sheet = planConeSheet(
-        ctx.Ws, ctx.Hs, Scale(ctx.Hs - 150 - 55, ctx.Ws - 115 - 60, o.Wmain + W, std::max(D + H, Hd)).getDblScale(),
-        viewsAt, p.idxDimMethod == 0, p.CountDims, W, {25.0, 65.0});
+    const ConeSheet sheet = planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt,
+                                          p.idxDimMethod == 0, p.CountDims, W, {25.0, 65.0});
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), o, p.idxSposobBuild);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), o);

@@ -224,18 +224,15 @@ void Drawing_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     const DrawingContext ctx = openDrawing(document, record->Sheet);
     const double D = p.D, HT = cone->topHeight, WM = cone->viewWidth, W = pattern->width, Hd = pattern->height;
 
+    const ConeColumn column{.left = 65, .width = WM, .height = HT, .depth = D, .patternWidth = W, .patternHeight = Hd};
     auto viewsAt = [&](double m) {
-        const double LH = D + HT > Hd ? 100 + D * m + 40 + HT * m : Hd * m + 100;
-        const double X0 = (ctx.Ws - (65 + WM * m + 75 + W * m + 50)) / 2 + 65;
-        const double Y0 = (ctx.Hs - 50) - (ctx.Hs - (LH + 50)) / 2;
-        ConeViews v{{X0, Y0 - HT * m}, {X0, Y0 - HT * m - 40 - D * m}, {X0 + WM * m + 75, Y0 - Hd * m}, {}};
+        ConeViews v = coneColumnAt(ctx.Ws, ctx.Hs, column, m);
         v.drawn = {onPaper(v.main, m, {0, 0, WM, HT}), onPaper(v.top, m, {0, 0, WM, D}),
                    onPaper(v.development, m, patternBox(m, W, Hd))};
         return v;
     };
-    const ConeSheet sheet = planConeSheet(
-        ctx.Ws, ctx.Hs, Scale(ctx.Hs - 150 - 40, ctx.Ws - 115 - 75, WM + W, std::max(D + HT, Hd)).getDblScale(),
-        viewsAt, p.idxDimMethod == 0, p.CountDims, W, {25.0, 65.0});
+    const ConeSheet sheet = planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt,
+                                          p.idxDimMethod == 0, p.CountDims, W, {25.0, 65.0});
     const double m = sheet.m;
     const auto side = drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), *cone);
     const View top = makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top);

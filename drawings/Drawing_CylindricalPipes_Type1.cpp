@@ -48,9 +48,7 @@ void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawAxisLine(top, {0, D / 2}, {D, D / 2});
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    auto group = openDevelopmentGroup(ctx);
-    drawOutline(*dev.graphics, development.outline);
-    group->Close();
+    const auto group = drawDevelopmentGroup(ctx, dev, development.outline).group;
     placeLinearDimension(dev, appliedOnce(referenceDimension(1, {0, 0}, {L, 0}, {0, -dev.paper(15)}, {{'A', 2}})));
     drawThicknessLeader(dev, {L, H}, s, record->Material);
     finishDevelopmentView(dev);

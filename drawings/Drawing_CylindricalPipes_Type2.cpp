@@ -76,9 +76,7 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawCylinderPlan(top, D, circle.rIn, B, {15.0, true});
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    auto group = openDevelopmentGroup(ctx);
-    const auto shapes = drawOutline(*dev.graphics, development.outline);
-    group->Close();
+    const auto [group, shapes] = drawDevelopmentGroup(ctx, dev, development.outline);
     const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
     const DevelopmentEdge bottom = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
     drawThicknessLeader(dev, upper.last, s, record->Material);

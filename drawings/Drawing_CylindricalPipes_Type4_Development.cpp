@@ -136,9 +136,7 @@ SmartPtr<vtapi::INamedGroup> drawDevelopment(const DrawingContext& ctx, const Vi
                                              const stParams_CylindricalPipes_Type4& pipe, double L,
                                              const std::wstring& material, const TableBlocks& tablePlace) {
     const geometry::Development& d = development.development;
-    auto group = openDevelopmentGroup(ctx);
-    const auto shapes = drawOutline(*v.graphics, d.outline);
-    group->Close();
+    const auto [group, shapes] = drawDevelopmentGroup(ctx, v, d.outline);
 
     const Leader leader = leaderOf(development, pipe.H);
     drawThicknessLeader(v, leader.corner, pipe.s, material, leader.side);

@@ -16,12 +16,6 @@ using geometry::InclinedPipe;
 
 namespace {
 
-std::vector<Point2D> crossings(const View& v, SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
-    std::vector<Point2D> points;
-    a->Intersect(points, b);
-    return points;
-}
-
 void drawMainView(const View& v, const InclinedPipe& p, const stParams_CylindricalPipes_Type5& b) {
     const double D = b.D;
     drawSegment(v, p.O, p.P);
@@ -76,7 +70,7 @@ void drawTopView(const View& v, const InclinedPipe& p, const stParams_Cylindrica
     const bool e4Candidate = p.Q2.x - delta2 > p.T.x - a2;
     SmartPtr<vtapi::ICurve2D> e4;
     if (e4Candidate) {
-        const auto ends = crossings(v, v.geometry->MakeEllipse(lowerCentre.x, lowerCentre.y, p.B0.x - delta2, rIn, 0), e2);
+        const auto ends = crossings(v.geometry->MakeEllipse(lowerCentre.x, lowerCentre.y, p.B0.x - delta2, rIn, 0), e2);
         if (ends.size() == 2) {
             const double start = v.geometry->AngleOfLine(lowerCentre.x, lowerCentre.y, ends[0].x, ends[0].y);
             const double end = v.geometry->AngleOfLine(lowerCentre.x, lowerCentre.y, ends[1].x, ends[1].y);
@@ -88,7 +82,7 @@ void drawTopView(const View& v, const InclinedPipe& p, const stParams_Cylindrica
 
     auto onlyCrossing = [&](SmartPtr<vtapi::ICurve2D> curve, Point2D through) -> std::optional<Point2D> {
         if (!curve) return std::nullopt;
-        const auto points = crossings(v, curve, v.geometry->MakeLine(through.x, through.y, 0));
+        const auto points = crossings(curve, v.geometry->MakeLine(through.x, through.y, 0));
         if (points.size() != 1) return std::nullopt;
         return points[0];
     };
@@ -126,7 +120,7 @@ void drawTopView(const View& v, const InclinedPipe& p, const stParams_Cylindrica
         drawSegment(v, V, Z);
     } else {
         // On the outer surface, down to the lower opening's outer edge.
-        const auto w = crossings(v, e3, v.geometry->MakeLine(U.x, U.y, 0));
+        const auto w = crossings(e3, v.geometry->MakeLine(U.x, U.y, 0));
         if (!w.empty()) drawSegment(v, U, w.front());
     }
 }
@@ -179,9 +173,7 @@ void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe, b, circle.rIn);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    auto group = openDevelopmentGroup(ctx);
-    const auto shapes = drawOutline(*dev.graphics, development.outline);
-    group->Close();
+    const auto [group, shapes] = drawDevelopmentGroup(ctx, dev, development.outline);
     const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
     const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
     drawThicknessLeader(dev, upper.last, b.s, record->Material);

@@ -37,12 +37,7 @@ void Drawing_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
         drawSegment(top, {A - inset, B - r}, {A - inset, B / 2 + Z / 2});
         drawSegment(top, {A - inset, r}, {A - inset, B / 2 - Z / 2});
     }
-    if (compareDoubleValues(Z, 0, 1e-12) != 0) {
-        drawSegment(top, {A, B / 2 + Z / 2}, {A - s, B / 2 + Z / 2});
-        drawSegment(top, {A, B / 2 - Z / 2}, {A - s, B / 2 - Z / 2});
-    } else {
-        drawSegment(top, {A, B / 2}, {A - s, B / 2});
-    }
+    drawSeamGapEnds(top, A, A - s, B / 2, Z);
     drawAxisLine(top, {r, 0}, {r, B});
     drawAxisLine(top, {0, B / 2}, {A, B / 2});
     placeLinearDimension(top, linearDimension(1, {0, r}, {A, r}, {r, -top.paper(15)}, {{'A', 2}, {'D', 0}}));
@@ -58,15 +53,7 @@ void Drawing_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     plan.withBendLines = {stripDimension(mk.lowerBends[0], mk.lowerBends[1], -15.0),
                           stripDimension(mk.lowerLeft, mk.lowerRight, -30.0)};
     plan.withoutBendLines = {stripDimension(mk.lowerLeft, mk.lowerRight, -15.0)};
-    switch (mk.variant) {
-    case geometry::ShapedCutVariant::Straight:
-    case geometry::ShapedCutVariant::CutEnd1: plan.thickness = rightEndAt(mk, 0.75); break;
-    case geometry::ShapedCutVariant::CutEnd2: plan.thickness = rightEndAt(mk, 0.5); break;
-    case geometry::ShapedCutVariant::CutBothEnds:
-        plan.thickness = rightEndAt(mk, 0.5);
-        plan.thicknessLift = 5.0;
-        break;
-    }
+    placeThicknessOnRightEnd(plan, mk);
     plan.leaders = {{-1, {mk.upperBends[0].x, mk.axisTop}, -10.0, 15.0, {mk.upperBends[0], mk.upperBends[1]}}};
     annotateStrip(dev, mk, plan, p.idxBendLinePos, p.IsLeaderShelfText, s, record->Material);
     finishDevelopmentView(dev);

@@ -47,13 +47,7 @@ void Drawing_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
     drawSegment(top, {A - s, B - R}, {A - s, B / 2 + Z / 2});
     drawSegment(top, {A, R}, {A, B / 2 - Z / 2});
     drawSegment(top, {A - s, R}, {A - s, B / 2 - Z / 2});
-    const bool gap = compareDoubleValues(Z, 0, 1e-12) != 0;
-    if (gap) {
-        drawSegment(top, {A, B / 2 + Z / 2}, {A - s, B / 2 + Z / 2});
-        drawSegment(top, {A, B / 2 - Z / 2}, {A - s, B / 2 - Z / 2});
-    } else {
-        drawSegment(top, {A, B / 2}, {A - s, B / 2});
-    }
+    drawSeamGapEnds(top, A, A - s, B / 2, Z);
     drawAxisLine(top, {0, B / 2}, {A, B / 2});
     drawAxisLine(top, {A / 2, 0}, {A / 2, B});
     placeLinearDimension(top, linearDimension(1, {0, R}, {A, R}, {A / 2, -top.paper(15)}, {{'A', 2}, {'D', 0}}));
@@ -88,15 +82,7 @@ void Drawing_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
                           stripDimension(mk.lowerBends[2], mk.lowerBends[3], -30.0),
                           stripDimension(mk.lowerLeft, mk.lowerRight, -45.0)};
     plan.withoutBendLines = {stripDimension(mk.lowerLeft, mk.lowerRight, -15.0)};
-    switch (mk.variant) {
-    case geometry::ShapedCutVariant::Straight:
-    case geometry::ShapedCutVariant::CutEnd1: plan.thickness = rightEndAt(mk, 0.75); break;
-    case geometry::ShapedCutVariant::CutEnd2: plan.thickness = rightEndAt(mk, 0.5); break;
-    case geometry::ShapedCutVariant::CutBothEnds:
-        plan.thickness = rightEndAt(mk, 0.5);
-        plan.thicknessLift = 5.0;
-        break;
-    }
+    placeThicknessOnRightEnd(plan, mk);
     plan.leaders = {{1, {mk.upperBends[3].x, mk.axisTop}, 10.0, 15.0, {mk.upperBends[3], mk.upperBends[1]}},
                     {-1, {mk.upperBends[2].x, mk.axisTop}, -10.0, 15.0, {mk.upperBends[2], mk.upperBends[0]}}};
     annotateStrip(dev, mk, plan, p.idxBendLinePos, p.IsLeaderShelfText, s, record->Material);

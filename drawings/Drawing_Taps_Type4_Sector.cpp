@@ -184,11 +184,9 @@ void Drawing_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document
 
     // The main view over the top view on the left, the development to their right, their tops on
     // one line and the whole row centred across the sheet.
+    const ConeColumn column{.width = x0, .height = Lc, .depth = X1, .gapBelow = 50, .patternWidth = Wd, .patternHeight = Hd};
     auto viewsAt = [&](double m) {
-        const double F = X1 + Lc > Hd ? 100 + X1 * m + 50 + Lc * m : Hd * m + 100;
-        const double Xv = 50 + (ctx.Ws - (50 + x0 * m + 75 + Wd * m + 50)) / 2;
-        const double T = ctx.Hs - 50 - (ctx.Hs - (F + 50)) / 2;
-        ConeViews v{{Xv, T - Lc * m}, {Xv, T - Lc * m - 50 - X1 * m}, {Xv + x0 * m + 75, T - Hd * m}, {}};
+        ConeViews v = coneColumnAt(ctx.Ws, ctx.Hs, column, m);
         // A seam off the longest generatrix turns the pattern out of its centred room a little.
         PaperBox room = patternBox(m, Wd, Hd);
         room = {std::min(room.x0, drawnBox.x0 - 10 / m), std::min(room.y0, drawnBox.y0),
@@ -197,10 +195,8 @@ void Drawing_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document
                    onPaper(v.development, m, room)};
         return v;
     };
-    const ConeSheet sheet =
-        planConeSheet(ctx.Ws, ctx.Hs,
-                      Scale(ctx.Hs - 150 - 50, ctx.Ws - 100 - 75, x0 + Wd, std::max(X1 + Lc, Hd)).getDblScale(),
-                      viewsAt, sectors.idxDimMethod == 0, sectors.CountDims, Wd, {25.0, 65.0});
+    const ConeSheet sheet = planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt,
+                                          sectors.idxDimMethod == 0, sectors.CountDims, Wd, {25.0, 65.0});
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), f);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), f);

@@ -26,12 +26,6 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 
-std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
-    std::vector<Point2D> points;
-    a->Intersect(points, b);
-    return points;
-}
-
 Point2D lowerOf(const std::vector<Point2D>& two) { return compareExact(two[0].y, two[1].y) == 1 ? two[1] : two[0]; }
 
 void placeCutAngle(const View& v, Point2D vertex, double R) {
@@ -169,10 +163,9 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
 
     // Development: the strip from the free end up to the developed cut.
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    auto group = openDevelopmentGroup(ctx);
     const geometry::Outline& outline = development->outline;
-    const auto shapes = drawOutline(*dev.graphics, outline);
-    group->Close();
+    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, outline);
+    const auto& shapes = drawn.shapes;
     // The cut's pieces run from the seam at the right edge to the left; the dimensions read them
     // from the left.
     DevelopmentEdge upper;
@@ -190,5 +183,5 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
 
     PartTexts texts = partTexts(*record, pipe);
     texts.fileName = fmt::format(L"{}_{}", pipe.Name, number);
-    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, group, s, record->GetRo()); }, false);
+    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, drawn.group, s, record->GetRo()); }, false);
 }

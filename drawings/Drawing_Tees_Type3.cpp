@@ -126,12 +126,7 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {X0, Y0});
     auto first = drawPointCurve(main, half1);
     auto second = drawPointCurve(main, half2);
-    auto joined = main.graphics->GetJoinedCurves()->AddNew();
-    joined->SetStyle(Contour);
-    auto parts = joined.query<vtapi::IJoinedCurveParts>();
-    parts->AddPart(first.query<vtapi::ICurveObject>(), 1);
-    parts->AddPart(second.query<vtapi::ICurveObject>(), 1);
-    joined->ApplyChanges();
+    auto joined = drawJoinedCurve(main, {first, second});
     const Point2D left = half1.front(), right = half2.back();
     drawSegment(main, {left.x, T}, left);
     drawSegment(main, {right.x, T}, right);
@@ -153,9 +148,8 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     drawCylinderPlan(top, d, rIn, pipe.B, {15.0, false});
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {X0 + d * m + 50, Y0 - 10});
-    auto group = openDevelopmentGroup(ctx);
-    const auto shapes = drawOutline(*dev.graphics, development.outline);
-    group->Close();
+    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, development.outline);
+    const auto& shapes = drawn.shapes;
     const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
     const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
     // The leader points into the strip at half the seam edge's height.
@@ -170,7 +164,7 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     // A table or a length alone leaves every size of the cut for reference.
     texts.referenceLine = useAsterisk(pipe.Material) || mode == CurveDimensionMode::Table ||
                           mode == CurveDimensionMode::Not_dim;
-    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, group, s, pipe.Ro); }, false);
+    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, drawn.group, s, pipe.Ro); }, false);
 }
 
 // ---- The main pipe
@@ -314,13 +308,7 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
         std::vector<Point2D> a(front.begin(), front.begin() + 49), b(front.begin() + 48, front.begin() + 97);
         auto first = drawPointCurve(main, a);
         auto second = drawPointCurve(main, b);
-        auto joined = main.graphics->GetJoinedCurves()->AddNew();
-        joined->SetStyle(Contour);
-        auto parts = joined.query<vtapi::IJoinedCurveParts>();
-        parts->AddPart(first.query<vtapi::ICurveObject>(), 1);
-        parts->AddPart(second.query<vtapi::ICurveObject>(), 1);
-        joined->ApplyChanges();
-        outline = joined->GetCurve2D();
+        outline = drawJoinedCurve(main, {first, second})->GetCurve2D();
         drawSegment(main, {0, D}, b.back());
         drawSegment(main, a.front(), {L1, D});
     }
@@ -409,10 +397,9 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     double mass = 0.0;
     std::vector<SmartPtr<vtapi::IDrawingShape>> shapes;
     if (through) {
-        auto group = openDevelopmentGroup(ctx);
-        shapes = drawOutline(*dev.graphics, pieces);
-        group->Close();
-        mass = developmentMass(ctx, group, s, pipe.Ro);
+        const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pieces);
+        shapes = drawn.shapes;
+        mass = developmentMass(ctx, drawn.group, s, pipe.Ro);
     } else {
         shapes = drawOutline(*dev.graphics, pieces);
         mass = stripLessHole(ctx, shapes[0], L1, Lr, s, pipe.Ro);

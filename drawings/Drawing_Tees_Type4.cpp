@@ -128,18 +128,7 @@ void drawTopView(const View& v, const Tee4SideView& sv, double B) {
     else if (compareExact(B, 270) == 0) drawSegment(v, {R, R - ri}, {R, 0});
     else fromEdge(leftArc);
 
-    for (double onAxis : {0.0, 180.0, 90.0, 270.0})
-        if (compareExact(B, onAxis) == 0) return;
-    if (!E) return;
-    AngularDimension angle;
-    angle.kind = compareExact(B, 90) < 0 ? 0 : compareExact(B, 180) < 0 ? 1 : 2;
-    angle.vertex = C;
-    angle.angle1 = 0;
-    angle.angle2 = B;
-    angle.radius = std::hypot(E->x - C.x, E->y - C.y) + v.paper(15);
-    angle.rays = std::make_pair(Point2D{sv.P4.x, R}, *E);
-    angle.options = {{'A', 2}, {'D', 0}};
-    placeAngularDimension(v, angle);
+    if (E) placeSeamAngle(v, C, std::hypot(E->x - C.x, E->y - C.y), B, {sv.P4.x, R}, *E, 15);
 }
 
 // The reference sizes of the development, by seam case and sector angle.
@@ -220,32 +209,24 @@ void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
         tellNotBuildable();
         return;
     }
-    const double D = tee.D, L1 = cones->L1, s = tee.s, B = pipe.B;
+    const double B = pipe.B;
     const ConeFrame f = coneFrame(*cone);
-
-    const DrawingContext ctx = openDrawing(document, pipe.Sheet);
-    const ConeSheet sheet = planConeJointSheet(ctx, f, D, L1, 40, 5, pipe.idxDimMethod, pipe.CountDims);
-    const double m = sheet.m;
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), *side, B);
-    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), *side, B);
-
-    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
-    const DrawnConeEdge e = drawConeDevelopment(ctx, dev, *cone);
-    std::optional<Point2D> M;
-    if (seamOnSymmetryAxis(*variant, B)) M = placeSymmetryAxis(dev, f, e, 1);
-    dimensionDevelopment(dev, f, e, *variant, B, M);
-    placeSmallEndRadius(dev, f);
     // The shelf drops below the tip where the first lip leans over it: past a half turn with the
     // seam on the junction at 270° or just past it.
     const bool leansOver = f.halfTurn >= 0 && (*variant == TeeSeamVariant::SeamAt360MinusBeta ||
                                                (*variant == TeeSeamVariant::SeamOutsideBetaRange && compareExact(B, 270) > 0));
-    placeConeThicknessLeader(dev, thicknessLeaderTip(dev, f, e), s, record->Material,
-                             leansOver ? ShelfSide::Below : ShelfSide::Above);
     // With the seam on a junction the edge rises from E; otherwise its y is counted down from E.
     const bool twoPieces = *variant == TeeSeamVariant::SeamAtBeta || *variant == TeeSeamVariant::SeamAt360MinusBeta;
-    drawEdgeTable(dev, f, e, pipe.idxDimMethod, pipe.CountDims, twoPieces,
-                  sheet.tables.empty() ? TableBlocks{} : sheet.tables.front());
-    finishDevelopmentView(dev);
-
-    finishPartDrawing(ctx, partTexts(*record, pipe), [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);
+    drawConeJointSheet(document, *record, pipe, tee.s, *cone, f, *variant,
+                       {.diameter = tee.D,
+                        .length = cones->L1,
+                        .viewGap = 40,
+                        .mainBelow = 5,
+                        .drawMain = [&](const View& v) { drawMainView(v, *side, B); },
+                        .drawTop = [&](const View& v) { drawTopView(v, *side, B); },
+                        .dimensionPattern = [&](const View& dev, const DrawnConeEdge& e, std::optional<Point2D> M) {
+                            dimensionDevelopment(dev, f, e, *variant, B, M);
+                        },
+                        .shelf = leansOver ? ShelfSide::Below : ShelfSide::Above,
+                        .tableYUp = twoPieces});
 }

@@ -21,12 +21,6 @@ using geometry::TeeSeamVariant;
 namespace {
 
 
-std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
-    std::vector<Point2D> found;
-    if (a && b) a->Intersect(found, b);
-    return found;
-}
-
 // The trunk's side view: the inlet on y = 0 from x = 0 to D, the small end on y = Ltr, the branch
 // on the left. The cut runs from F on the inlet up to P on the left generatrix at ψ to the axis.
 struct SideView {
@@ -142,31 +136,7 @@ void drawTopView(const View& v, const SideView& sv, double B) {
     // No seam line where the seam meets the cut's curve other than once, and no angle to it.
     if (!outer) return;
     drawSegment(v, I, *outer);
-    for (double onAxis : {0.0, 180.0, 90.0, 270.0})
-        if (compareExact(B, onAxis) == 0) return;
-    AngularDimension angle;
-    angle.kind = compareExact(B, 90) < 0 ? 0 : compareExact(B, 180) < 0 ? 1 : 2;
-    angle.vertex = C;
-    angle.angle1 = 0;
-    angle.angle2 = B;
-    angle.radius = R + v.paper(15);
-    angle.rays = std::make_pair(Point2D{D, R}, *outer);
-    angle.options = {{'A', 2}, {'D', 0}};
-    placeAngularDimension(v, angle);
-}
-
-void dimensionDevelopment(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, TeeSeamVariant variant,
-                          double B) {
-    const Point2D S = e.S, E = e.E, A1 = f.A1, A2 = f.A2;
-    const int t = f.halfTurn;
-    const double p15 = dev.paper(15), p20 = dev.paper(20), p30 = dev.paper(30);
-    placePatternSize(dev, 1, E, S, t > 0 ? E.y + p30 : -p20);
-    placePatternSize(dev, 1, A1, A2, A1.y + p15);
-    // On the symmetry axis the end edge's width repeats the start edge's.
-    const bool onAxis = seamOnSymmetryAxis(variant, B);
-    if (!onAxis) placePatternSize(dev, 1, E, A1, t > 0 ? E.y + p15 : A1.y + p15);
-    // At a half turn the end edge lies flat and has no height.
-    if (t != 0) placePatternSize(dev, 2, E, A1, variant == TeeSeamVariant::SeamInsideBetaRange ? E.x - p15 : -p15);
+    placeSeamAngle(v, C, R, B, {D, R}, *outer, 15);
 }
 
 }  // namespace
@@ -183,27 +153,23 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
         tellNotBuildable();
         return;
     }
-    const double D = tee.D, Ltr = tee.Ltr, s = tee.s, B = trunkPart.B;
+    const double B = trunkPart.B;
     const ConeFrame f = coneFrame(*trunk);
-
-    const DrawingContext ctx = openDrawing(document, trunkPart.Sheet);
-    const ConeSheet sheet = planConeJointSheet(ctx, f, D, Ltr, 55, 25, trunkPart.idxDimMethod, trunkPart.CountDims);
-    const double m = sheet.m;
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), *side, B);
-    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), *side, B);
-
-    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
-    const DrawnConeEdge e = drawConeDevelopment(ctx, dev, *trunk);
-    if (seamOnSymmetryAxis(*variant, B)) placeSymmetryAxis(dev, f, e, 1);
-    dimensionDevelopment(dev, f, e, *variant, B);
-    placeSmallEndRadius(dev, f);
     // With the seam at 360° − β the rim's arc comes first and, past a half turn, leans over the tip.
     const bool leansOver = f.halfTurn >= 0 && *variant == TeeSeamVariant::SeamAt360MinusBeta;
-    placeConeThicknessLeader(dev, thicknessLeaderTip(dev, f, e), s, record->Material,
-                             leansOver ? ShelfSide::Below : ShelfSide::Above);
-    drawEdgeTable(dev, f, e, trunkPart.idxDimMethod, trunkPart.CountDims, false,
-                  sheet.tables.empty() ? TableBlocks{} : sheet.tables.front());
-    finishDevelopmentView(dev);
-
-    finishPartDrawing(ctx, partTexts(*record, trunkPart), [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);
+    drawConeJointSheet(document, *record, trunkPart, tee.s, *trunk, f, *variant,
+                       {.diameter = tee.D,
+                        .length = tee.Ltr,
+                        .viewGap = 55,
+                        .mainBelow = 25,
+                        .drawMain = [&](const View& v) { drawMainView(v, *side, B); },
+                        .drawTop = [&](const View& v) { drawTopView(v, *side, B); },
+                        .dimensionPattern = [&](const View& dev, const DrawnConeEdge& e,
+                                                std::optional<Point2D>) {
+                            // Only with the seam inside β's range does the end edge's height stand beside it.
+                            placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(*variant, B),
+                                                   *variant == TeeSeamVariant::SeamInsideBetaRange);
+                        },
+                        .shelf = leansOver ? ShelfSide::Below : ShelfSide::Above,
+                        .tableYUp = false});
 }

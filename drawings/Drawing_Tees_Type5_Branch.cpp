@@ -22,12 +22,6 @@ using geometry::TeeSeamVariant;
 namespace {
 
 
-std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
-    std::vector<Point2D> found;
-    if (a && b) a->Intersect(found, b);
-    return found;
-}
-
 // The branch's side view in the plane of the two axes: the branch axis upright at x = Dj / 2, the
 // level of T at y = 0, the free end at y = La, the side facing the trunk on the right. The inlet's
 // plane runs from T up to P1 on the left generatrix, the joint's from T up to P2 on the right.
@@ -173,35 +167,7 @@ void drawTopView(const View& v, const BranchSideView& sv, double B) {
     const Point2D E = found.front();
     const double bore = (sv.dp - 2 * sv.s) / 2;
     drawSegment(v, {c + bore * cosDeg(B), c + bore * sinDeg(B)}, E);
-    for (double onAxis : {0.0, 180.0, 90.0, 270.0})
-        if (compareExact(B, onAxis) == 0) return;
-    AngularDimension angle;
-    angle.kind = compareExact(B, 90) < 0 ? 0 : compareExact(B, 180) < 0 ? 1 : 2;
-    angle.vertex = C;
-    angle.angle1 = 0;
-    angle.angle2 = B;
-    angle.radius = c + v.paper(15);
-    angle.rays = std::make_pair(Point2D{sv.P2.x, c}, E);
-    angle.options = {{'A', 2}, {'D', 0}};
-    placeAngularDimension(v, angle);
-}
-
-// The pattern's reference sizes: the corners' chord, the small end's chord, and the last lip's
-// corner against the small end across and down. With the seam on the symmetry line the last
-// corner's offset across repeats the first's; at a half turn the last lip lies flat.
-void dimensionDevelopment(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, TeeSeamVariant variant,
-                          double B) {
-    const Point2D S = e.S, E = e.E, A1 = f.A1, A2 = f.A2;
-    const int t = f.halfTurn;
-    const double p15 = dev.paper(15), p20 = dev.paper(20), p30 = dev.paper(30);
-    placePatternSize(dev, 1, E, S, t > 0 ? E.y + p30 : -p20);
-    placePatternSize(dev, 1, A1, A2, A1.y + p15);
-    const bool onAxis = seamOnSymmetryAxis(variant, B);
-    if (!onAxis) placePatternSize(dev, 1, E, A1, t > 0 ? E.y + p15 : A1.y + p15);
-    // The seam off a meeting line moves the last corner about: its height stands beside it.
-    const bool threePieces =
-        variant == TeeSeamVariant::SeamOutsideBetaRange || variant == TeeSeamVariant::SeamInsideBetaRange;
-    if (t != 0) placePatternSize(dev, 2, E, A1, threePieces ? E.x - p15 : -p15);
+    placeSeamAngle(v, C, c, B, {sv.P2.x, c}, E, 15);
 }
 
 }  // namespace
@@ -218,28 +184,25 @@ void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
         tellNotBuildable();
         return;
     }
-    const double Dj = side->Dj, La = side->La, s = tee.s, B = part.B;
+    const double B = part.B;
     const ConeFrame f = coneFrame(*branch);
-
-    const DrawingContext ctx = openDrawing(document, part.Sheet);
-    const ConeSheet sheet = planConeJointSheet(ctx, f, Dj, La, 55, 25, part.idxDimMethod, part.CountDims);
-    const double m = sheet.m;
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), *side, B);
-    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), *side, B);
-
-    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
-    const DrawnConeEdge e = drawConeDevelopment(ctx, dev, *branch);
-    if (seamOnSymmetryAxis(*variant, B)) placeSymmetryAxis(dev, f, e, 1);
-    dimensionDevelopment(dev, f, e, *variant, B);
-    placeSmallEndRadius(dev, f);
     // With the seam at 360° − β the joint's piece comes first and, from a half turn on, the first
     // lip leans over the leader's tip.
     const bool leansOver = f.halfTurn >= 0 && *variant == TeeSeamVariant::SeamAt360MinusBeta;
-    placeConeThicknessLeader(dev, thicknessLeaderTip(dev, f, e), s, record->Material,
-                             leansOver ? ShelfSide::Below : ShelfSide::Above);
-    drawEdgeTable(dev, f, e, part.idxDimMethod, part.CountDims, false,
-                  sheet.tables.empty() ? TableBlocks{} : sheet.tables.front());
-    finishDevelopmentView(dev);
-
-    finishPartDrawing(ctx, partTexts(*record, part), [&] { return developmentMass(ctx, e.group, s, record->GetRo()); }, false);
+    drawConeJointSheet(document, *record, part, tee.s, *branch, f, *variant,
+                       {.diameter = side->Dj,
+                        .length = side->La,
+                        .viewGap = 55,
+                        .mainBelow = 25,
+                        .drawMain = [&](const View& v) { drawMainView(v, *side, B); },
+                        .drawTop = [&](const View& v) { drawTopView(v, *side, B); },
+                        .dimensionPattern = [&](const View& dev, const DrawnConeEdge& e,
+                                                std::optional<Point2D>) {
+                            // The seam off a meeting line moves the last corner about: its height stands beside it.
+                            const bool threePieces = *variant == TeeSeamVariant::SeamOutsideBetaRange ||
+                                                     *variant == TeeSeamVariant::SeamInsideBetaRange;
+                            placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(*variant, B), threePieces);
+                        },
+                        .shelf = leansOver ? ShelfSide::Below : ShelfSide::Above,
+                        .tableYUp = false});
 }

@@ -237,7 +237,7 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
     drawType1Plan(plan, p);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {xV + Wp * m + 80, Ytop - Hd * m});
-    const DrawnOutline drawn = drawDevelopmentOutline(ctx, dev, d.outline);
+    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, d.outline);
     if (centred) drawAxisLine(dev, {d.P0d.x, 0}, d.P0d);
     drawBendLines(dev, d.bends);
 

@@ -254,7 +254,7 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
     drawType12Plan(planView, p);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {layout.devX, layout.devY});
-    const DrawnOutline drawn = drawDevelopmentOutline(ctx, dev, d.outline);
+    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, d.outline);
     if (compareExact(p.Y, 0) == 0) drawAxisLine(dev, {d.c0.x, d.L0}, d.c0);
     drawBendLines(dev, d.bends);
     const bool upHigher = compareExact(d.mUp.y, d.mLow.y) > 0;

@@ -89,13 +89,20 @@ void drawFanEdges(const View& v, const Plan& pl) {
     for (const auto& [a, b] : lines) drawSegment(v, a, b, Thin);
 }
 
-void drawEnclosed(const View& v, const Plan& pl) {
-    drawCircle(v, pl.c, pl.R);
+// The two axes, the seam from the circle's right end out to the rectangle's side and across its
+// wall, and the fan of bend edges: alike in the plan with the circle inside and the one with it
+// reaching past the rectangle.
+void drawAxesSeamAndFan(const View& v, const Plan& pl) {
     drawAxisLine(v, pl.left, pl.right);
     drawAxisLine(v, pl.bottom, pl.top);
     drawSegment(v, pl.right, pl.M);
     drawSegment(v, pl.M, pl.Mi);
     drawFanEdges(v, pl);
+}
+
+void drawEnclosed(const View& v, const Plan& pl) {
+    drawCircle(v, pl.c, pl.R);
+    drawAxesSeamAndFan(v, pl);
     const double m = v.m;
     drawOffsetsAndSides(v, pl,
                         {pl.top, pl.cy + pl.R + 15 / m, pl.right, pl.M, pl.D + 15 / m, -15 / m, pl.P1, pl.P3, -15 / m});
@@ -143,11 +150,7 @@ void drawByHull(const View& v, const Plan& pl) {
             drawSegment(v, corner, t[1]);
         }
     }
-    drawAxisLine(v, pl.left, pl.right);
-    drawAxisLine(v, pl.bottom, pl.top);
-    drawSegment(v, pl.right, pl.M);
-    drawSegment(v, pl.M, pl.Mi);
-    drawFanEdges(v, pl);
+    drawAxesSeamAndFan(v, pl);
     const double m = v.m;
     const double topmost = std::max(pl.cy + pl.R, pl.yT), rightmost = std::max(pl.D, pl.xR);
     drawOffsetsAndSides(v, pl,
@@ -215,13 +218,7 @@ void drawSeparate(const View& v, const Plan& pl, const InnerWalls& walls) {
     switch (row.seam) {
     case ToQuadrant: drawSegment(v, pl.M, pl.right); break;
     case ToJoinedWalls: {
-        auto joined = v.graphics->GetJoinedCurves()->AddNew();
-        joined->SetStyle(Contour);
-        auto parts = joined.query<vtapi::IJoinedCurveParts>();
-        parts->AddPart(walls.top.query<vtapi::ICurveObject>(), 1);
-        parts->AddPart(walls.left.query<vtapi::ICurveObject>(), 1);
-        joined->ApplyChanges();
-        Q = crossingOnce(innerSeam(), joined->GetCurve2D());
+        Q = crossingOnce(innerSeam(), drawJoinedCurve(v, {walls.top, walls.left})->GetCurve2D());
         break;
     }
     case ToInnerTop:
@@ -370,13 +367,7 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         searches = {{v.geometry->MakeSegment(innerTopFrom.x, innerTopFrom.y, sideTo.x, sideTo.y),
                      variant == 3 ? S::Left : S::Upper, variant == 3 ? 0 : 1}};
     } else {
-        auto K = v.graphics->GetJoinedCurves()->AddNew();
-        K->SetStyle(Contour);
-        auto parts = K.query<vtapi::IJoinedCurveParts>();
-        for (const auto& wall : {walls.top, walls.right, walls.bottom, walls.left})
-            parts->AddPart(wall.query<vtapi::ICurveObject>(), 1);
-        K->ApplyChanges();
-        against = K->GetCurve2D();
+        against = drawJoinedCurve(v, {walls.top, walls.right, walls.bottom, walls.left})->GetCurve2D();
         switch (variant) {
         case 1: searches = {{half(90, 270, 0), S::Upper, 0}, {half(90, 270, 1), S::Upper, 1}}; break;
         case 2: searches = {{half(0, 180, 0), S::Left, 1}, {half(0, 180, 1), S::Left, 0}}; break;

@@ -48,12 +48,6 @@ Plan planOf(const stParams_TransitionalPipes_Type1& p) {
     return pl;
 }
 
-std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
-    std::vector<Point2D> points;
-    a->Intersect(points, b);
-    return points;
-}
-
 // The touching point a corner's outline line runs to: of the two the host gives, the one with the
 // larger x or the smaller y; when they compare equal, the second. Anything but two: no line.
 enum class Pick { LargerX, SmallerY };

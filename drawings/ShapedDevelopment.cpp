@@ -42,15 +42,33 @@ void drawShapedFrontView(const View& main, double width, double H, double C1, do
 }
 
 SmartPtr<vtapi::INamedGroup> drawStripOutline(const DrawingContext& ctx, const View& dev, const geometry::Outline& outline) {
-    auto group = openDevelopmentGroup(ctx);
-    drawOutline(*dev.graphics, outline);
-    group->Close();
-    return group;
+    return drawDevelopmentGroup(ctx, dev, outline).group;
 }
 
 Point2D rightEndAt(const geometry::StripMarks& marks, double part) {
     const Point2D low = marks.lowerRight, high = marks.upperRight;
     return {high.x, low.y + (high.y - low.y) * part};
+}
+
+void placeThicknessOnRightEnd(ShapedDevelopmentPlan& plan, const geometry::StripMarks& marks) {
+    switch (marks.variant) {
+    case geometry::ShapedCutVariant::Straight:
+    case geometry::ShapedCutVariant::CutEnd1: plan.thickness = rightEndAt(marks, 0.75); break;
+    case geometry::ShapedCutVariant::CutEnd2: plan.thickness = rightEndAt(marks, 0.5); break;
+    case geometry::ShapedCutVariant::CutBothEnds:
+        plan.thickness = rightEndAt(marks, 0.5);
+        plan.thicknessLift = 5.0;
+        break;
+    }
+}
+
+void drawSeamGapEnds(const View& top, double outer, double inner, double middle, double Z) {
+    if (compareDoubleValues(Z, 0, 1e-12) != 0) {
+        drawSegment(top, {outer, middle + Z / 2}, {inner, middle + Z / 2});
+        drawSegment(top, {outer, middle - Z / 2}, {inner, middle - Z / 2});
+    } else {
+        drawSegment(top, {outer, middle}, {inner, middle});
+    }
 }
 
 void annotateStrip(const View& dev, const geometry::StripMarks& marks, const ShapedDevelopmentPlan& plan,

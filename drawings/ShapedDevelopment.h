@@ -64,4 +64,13 @@ void annotateStrip(const View& dev, const geometry::StripMarks& marks, const Sha
 // Halfway up the right end of a strip, or at the share `part` of its height.
 Point2D rightEndAt(const geometry::StripMarks& marks, double part);
 
+// The thickness leader on the right end of a strip whose section has straight sides joined by
+// arcs (rectangular, flat-oval): three quarters up with the second end square, half way with it
+// cut, and 5 mm higher on paper with both ends cut.
+void placeThicknessOnRightEnd(ShapedDevelopmentPlan& plan, const geometry::StripMarks& marks);
+
+// The ends of the seam's gap on the section's right side at x = `outer`, across the wall to
+// `inner`, `Z` apart about y = `middle`; one tick where there is no gap.
+void drawSeamGapEnds(const View& top, double outer, double inner, double middle, double Z);
+
 }  // namespace drawing

@@ -7,6 +7,7 @@
 #include <fmt/xchar.h>
 
 #include "core/OutlineGraphics.h"
+#include "drawings/ConeCoordinateTables.h"
 #include "drawings/CurveDimensioning.h"
 
 namespace drawing {
@@ -24,14 +25,6 @@ ShiftedDevelopment shiftedToOrigin(const geometry::TransitionDevelopment& d) {
     dev.top = b.ymax;
     dev.bottom = std::min(0.0, b.ymin);
     return dev;
-}
-
-DrawnOutline drawDevelopmentOutline(const DrawingContext& ctx, const View& v, const geometry::Outline& outline) {
-    DrawnOutline drawn;
-    drawn.group = openDevelopmentGroup(ctx);
-    drawn.shapes = drawOutline(*v.graphics, outline);
-    drawn.group->Close();
-    return drawn;
 }
 
 void drawBendLines(const View& v, const std::vector<geometry::BendLine>& lines) {
@@ -71,11 +64,7 @@ std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi:
 
 void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
     if (t.count < 2) return;
-    auto joined = v.graphics->GetJoinedCurves()->AddNew();
-    joined->SetStyle(Contour);
-    auto parts = joined.query<vtapi::IJoinedCurveParts>();
-    for (const auto& part : t.parts) parts->AddPart(part.query<vtapi::ICurveObject>(), 1);
-    joined->ApplyChanges();
+    auto joined = drawJoinedCurve(v, t.parts);
 
     CoordinateTable table(v, t.tableAt, {tr(L"№"), tr(L"x, мм"), tr(L"y, мм")});
 
@@ -97,18 +86,7 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
     }
     table.apply();
 
-    const Point2D o = t.start;
-    placeArrow(v, o, {o.x + v.paper(12), o.y}, {o.x + v.paper(15), o.y - v.paper(1.25)}, L"x");
-    // The second arrow stands on the same origin point; only one point is drawn there.
-    auto leader = v.annotations->GetLeaders()->AddNew(20);
-    leader->SetVariant(2);
-    leader.query<vtapi::ILeaderText>()->SetShelfDirection(0);
-    auto branches = leader.query<vtapi::ILeaderBranches>();
-    branches->SetX(o.x);
-    branches->SetY(o.y);
-    branches->AddBranch(-1, o.x, o.y - v.paper(12));
-    leader->ApplyChanges();
-    placeLabel(v, {o.x, o.y - v.paper(17)}, L"y");
+    placeTableOrigin(v, t.start, L"x", L"y", false);
 }
 
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,

@@ -27,13 +27,6 @@ struct ShiftedDevelopment {
 };
 ShiftedDevelopment shiftedToOrigin(const geometry::TransitionDevelopment& d);
 
-// The development's outline drawn inside the group whose area gives the mass; the drawn objects
-// come back in the outline's order.
-struct DrawnOutline {
-    SmartPtr<vtapi::INamedGroup> group;
-    std::vector<SmartPtr<vtapi::IDrawingShape>> shapes;
-};
-DrawnOutline drawDevelopmentOutline(const DrawingContext& ctx, const View& v, const geometry::Outline& outline);
 
 // The bend lines, outside the group so that they take no part in the area.
 void drawBendLines(const View& v, const std::vector<geometry::BendLine>& lines);

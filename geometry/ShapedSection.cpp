@@ -244,42 +244,58 @@ StripMarks symmetricMarks(ShapedCutVariant variant, double L, double H, double e
     return marks;
 }
 
+// A rectangular or flat-oval section's neutral line walked once, the same for its strip and its
+// marks: the cut variant, the developed length and the faces from the middle of the high side;
+// none where the cuts leave no strip to develop.
+struct SymmetricWalk {
+    ShapedCutVariant variant = ShapedCutVariant::Straight;
+    double L = 0.0;
+    std::vector<FaceStretch> stretches;
+};
+
+template <class Block>
+std::optional<SymmetricWalk> walkSymmetric(const Block& p, double k,
+                                           std::vector<FaceStretch> (*stretchesOf)(const Block&, double, double&)) {
+    const auto variant = shapedCutVariant(p.C1, p.C2);
+    if (!developable(variant, p.CountPoints)) return std::nullopt;
+    SymmetricWalk w;
+    w.variant = *variant;
+    w.stretches = stretchesOf(p, k, w.L);
+    return w;
+}
+
+template <class Block>
+std::optional<Development> symmetricStripOf(const Block& p, double k,
+                                            std::vector<FaceStretch> (*stretchesOf)(const Block&, double, double&)) {
+    const auto w = walkSymmetric(p, k, stretchesOf);
+    if (!w) return std::nullopt;
+    return symmetricStrip(w->variant, w->L, p.H, (1.0 - k) * p.s, p.C1, p.C2, w->stretches);
+}
+
+template <class Block>
+std::optional<StripMarks> symmetricMarksOf(const Block& p, double k,
+                                           std::vector<FaceStretch> (*stretchesOf)(const Block&, double, double&)) {
+    const auto w = walkSymmetric(p, k, stretchesOf);
+    if (!w) return std::nullopt;
+    return symmetricMarks(w->variant, w->L, p.H, (1.0 - k) * p.s, p.C1, p.C2, w->stretches);
+}
+
 }  // namespace
 
 std::optional<Development> developRectStrip(const RectSection& rect, double k) {
-    const stParams_ShapedPipes_Rect& p = rect.block;
-    const auto variant = shapedCutVariant(p.C1, p.C2);
-    if (!developable(variant, p.CountPoints)) return std::nullopt;
-    double L = 0.0;
-    const std::vector<FaceStretch> stretches = rectStretches(p, k, L);
-    return symmetricStrip(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
+    return symmetricStripOf(rect.block, k, rectStretches);
 }
 
 std::optional<StripMarks> rectStripMarks(const RectSection& rect, double k) {
-    const stParams_ShapedPipes_Rect& p = rect.block;
-    const auto variant = shapedCutVariant(p.C1, p.C2);
-    if (!developable(variant, p.CountPoints)) return std::nullopt;
-    double L = 0.0;
-    const std::vector<FaceStretch> stretches = rectStretches(p, k, L);
-    return symmetricMarks(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
+    return symmetricMarksOf(rect.block, k, rectStretches);
 }
 
 std::optional<Development> developFlatOvalStrip(const FlatOvalSection& oval, double k) {
-    const stParams_ShapedPipes_FlatOval& p = oval.block;
-    const auto variant = shapedCutVariant(p.C1, p.C2);
-    if (!developable(variant, p.CountPoints)) return std::nullopt;
-    double L = 0.0;
-    const std::vector<FaceStretch> stretches = ovalStretches(p, k, L);
-    return symmetricStrip(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
+    return symmetricStripOf(oval.block, k, ovalStretches);
 }
 
 std::optional<StripMarks> flatOvalStripMarks(const FlatOvalSection& oval, double k) {
-    const stParams_ShapedPipes_FlatOval& p = oval.block;
-    const auto variant = shapedCutVariant(p.C1, p.C2);
-    if (!developable(variant, p.CountPoints)) return std::nullopt;
-    double L = 0.0;
-    const std::vector<FaceStretch> stretches = ovalStretches(p, k, L);
-    return symmetricMarks(*variant, L, p.H, (1.0 - k) * p.s, p.C1, p.C2, stretches);
+    return symmetricMarksOf(oval.block, k, ovalStretches);
 }
 
 namespace {

@@ -23,12 +23,7 @@ const std::set<int> kPageOneIds = {307, 308, 309, 310, 329, 330, 331, 332, 333, 
                                    356, 357, 358, 359, 360, 361, 362, 363, 365, 366, 367, 368, 369, 370,
                                    371, 372, 373};
 
-std::set<int> shownOnPageOne(const PanelSession& s) {
-    std::set<int> shown;
-    for (int id : kPageOneIds)
-        if (s.control(id) && s.control(id)->visible()) shown.insert(id);
-    return shown;
-}
+std::set<int> shownOnPageOne(const PanelSession& s) { return paneltest::shownAmong(s, kPageOneIds); }
 
 // ---- What a new panel shows.
 

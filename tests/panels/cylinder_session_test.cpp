@@ -22,12 +22,7 @@ const std::set<int> kPageOneIds = {326, 327, 345, 346, 347, 348, 349, 350, 358, 
                                    372, 373, 374, 375, 376, 377, 378, 379, 380, 381, 382, 383, 384, 385, 386, 387,
                                    388, 389};
 
-std::set<int> shownOnPageOne(const PanelSession& s) {
-    std::set<int> shown;
-    for (int id : kPageOneIds)
-        if (s.control(id) && s.control(id)->visible()) shown.insert(id);
-    return shown;
-}
+std::set<int> shownOnPageOne(const PanelSession& s) { return paneltest::shownAmong(s, kPageOneIds); }
 
 // ---- What a new panel shows.
 

@@ -92,12 +92,7 @@ const std::set<int> kSwitched = {302, 303, 304, 307, 308, 312, 313, 318, 323, 33
                                  341, 342, 343, 344, 351, 352, 354, 355, 357, 360, 361, 362, 363, 365, 368, 369,
                                  370, 371, 374, 377, 378, 379, 380, 381, 382, 383, 386};
 
-std::set<int> shown(const PanelSession& s) {
-    std::set<int> ids;
-    for (int id : kSwitched)
-        if (s.control(id) && s.control(id)->visible()) ids.insert(id);
-    return ids;
-}
+std::set<int> shown(const PanelSession& s) { return paneltest::shownAmong(s, kSwitched); }
 
 // The system page comes first in the stand-in's list.
 TEST(MultiPartShell, TheCurrentPartSwitchShowsTheWholeFittingOrOnePart) {

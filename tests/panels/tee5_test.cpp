@@ -21,12 +21,7 @@ using paneltest::kUnset;
 using paneltest::numberOf;
 using paneltest::PanelSession;
 
-std::set<int> shownParams(const PanelSession& s) {
-    std::set<int> ids;
-    for (int id = 302; id <= 325; ++id)
-        if (s.control(id) && s.control(id)->visible()) ids.insert(id);
-    return ids;
-}
+std::set<int> shownParams(const PanelSession& s) { return paneltest::shownAmong(s, 302, 325); }
 
 TesmarBuilder& runTee5(PanelSession& s, bool edit = false) { return s.run<Tee_5>(255, edit); }
 

@@ -29,12 +29,6 @@ TesmarBuilder& runTee(PanelSession& s, int command, bool edit = false) {
     return s.run<Tee_3>(command, edit);
 }
 
-std::set<int> shownOf(const PanelSession& s, int from, int to) {
-    std::set<int> ids;
-    for (int id = from; id <= to; ++id)
-        if (s.control(id) && s.control(id)->visible()) ids.insert(id);
-    return ids;
-}
 // The last box of a tee's parameters page.
 int lastParamOf(int command) { return command == 251 ? 324 : command == 252 ? 317 : 318; }
 // The system page comes first in the stand-in's list.
@@ -85,7 +79,7 @@ TEST(TeeOpening, EachTeeOpensOnTheWholeTeeWithItsStartingValues) {
             EXPECT_EQ(r.GetPropertyPanelResult(), PPR_CANCEL);
             for (const auto& [id, value] : c.values) EXPECT_DOUBLE_EQ(numberOf(s, id), value) << id;
             for (const auto& [id, text] : c.texts) EXPECT_EQ(textOf(s, id), text) << id;
-            EXPECT_EQ(shownOf(s, 302, c.lastParam), c.shownParams);
+            EXPECT_EQ(paneltest::shownAmong(s, 302, c.lastParam), c.shownParams);
             EXPECT_EQ(pageShown(s, 2), c.materialPage);
             EXPECT_TRUE(pageShown(s, 3)) << "the documents";
             EXPECT_FALSE(pageShown(s, 5)) << "no dimensioning for the whole tee";
@@ -151,7 +145,7 @@ TEST(TeeViews, AChosenPipeShowsItsBoxesAndWhatTheTeeMakesOfIt) {
         PanelSession s(vtapi::vtDocumentTypeAssembly);
         for (const auto& [key, value] : c.entries) s.set(key, value);
         runTee(s, c.command);
-        EXPECT_EQ(shownOf(s, 302, lastParamOf(c.command)), c.shownParams);
+        EXPECT_EQ(paneltest::shownAmong(s, 302, lastParamOf(c.command)), c.shownParams);
         for (const auto& [id, value] : c.values) EXPECT_DOUBLE_EQ(numberOf(s, id), value) << id;
         EXPECT_EQ(pageShown(s, 2), c.materialPage);
         const bool whole = textOf(s, 301) == L"Тройник";
@@ -164,8 +158,8 @@ TEST(TeeViews, Tee3ShowsOnlyTheChosenPipesMaterialAndDimensioning) {
     PanelSession s(vtapi::vtDocumentTypeAssembly);
     s.set(L"301", L"Труба").set(L"366", L"Пользовательский").set(L"350", L"Не образмеривать кривую");
     runTee(s, 253);
-    EXPECT_EQ(shownOf(s, 320, 335), (std::set<int>{323, 327, 329, 331, 333, 335}));
-    EXPECT_EQ(shownOf(s, 339, 373), (std::set<int>{341, 344, 350, 352, 353, 365, 366, 368, 369, 373}));
+    EXPECT_EQ(paneltest::shownAmong(s, 320, 335), (std::set<int>{323, 327, 329, 331, 333, 335}));
+    EXPECT_EQ(paneltest::shownAmong(s, 339, 373), (std::set<int>{341, 344, 350, 352, 353, 365, 366, 368, 369, 373}));
     EXPECT_DOUBLE_EQ(numberOf(s, 352), 0);
     EXPECT_FALSE(s.control(352)->enabled());
     EXPECT_FALSE(pageShown(s, 3));

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 
 // With TESMAR_UPDATE_GOLDEN=1 the kept pictures are rewritten from this build instead.
 TEST(ConicalTeeGoldenPictures, TeeFoursPipesAndTeeFivesTrunkAndBranchAreTheirKeptPictures) {
-    const bool update = std::getenv("TESMAR_UPDATE_GOLDEN") != nullptr;
     const struct {
         std::vector<std::string> args;
         std::vector<std::pair<std::string, std::string>> pictures;  // saved file -> kept name
@@ -27,28 +26,7 @@ TEST(ConicalTeeGoldenPictures, TeeFoursPipesAndTeeFivesTrunkAndBranchAreTheirKep
          {{"Патрубок левый.zdr.svg", "tee_254_left.svg"}, {"Патрубок правый.zdr.svg", "tee_254_right.svg"}}},
         {{"255"}, {{"Ствол.zdr.svg", "tee_255_trunk.svg"}, {"Ответвление.zdr.svg", "tee_255_branch.svg"}}},
     };
-    for (const auto& run : runs) {
-        testhost::TempFolder dir("tesmar-tee-golden");
-        std::vector<std::string> args{"--out", dir.path.string()};
-        args.insert(args.end(), run.args.begin(), run.args.end());
-        const ProcessResult r = runProcess(std::string(TESMAR_BUILD_DIR) + "/tesmar-run", args);
-        ASSERT_EQ(r.status, 0) << run.args.back() << ": " << r.err;
-        for (const auto& [saved, keptName] : run.pictures) {
-            const fs::path picture = dir.path / fs::u8path(saved);
-            ASSERT_TRUE(fs::exists(picture)) << saved;
-            const fs::path kept = kGolden / keptName;
-            if (update) {
-                fs::copy_file(picture, kept, fs::copy_options::overwrite_existing);
-                continue;
-            }
-            if (readFile(picture) != readFile(kept)) {
-                const fs::path fresh = fs::temp_directory_path() / (keptName + ".new.svg");
-                fs::copy_file(picture, fresh, fs::copy_options::overwrite_existing);
-                ADD_FAILURE() << "the drawing " << saved << " differs from " << kept << "; this build's picture is "
-                              << fresh << " (compare them; rerun with TESMAR_UPDATE_GOLDEN=1 to keep it)";
-            }
-        }
-    }
+    for (const auto& run : runs) expectKeptPictures(run.args, run.pictures);
 }
 
 }  // namespace

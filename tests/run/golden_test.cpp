@@ -30,32 +30,20 @@ fs::path theOnlyFileEndingIn(const fs::path& folder, const std::string& ending) 
     return found;
 }
 
-// With TESMAR_UPDATE_GOLDEN=1 the kept pictures are rewritten from this build instead.
+// With TESMAR_UPDATE_GOLDEN=1 the kept pictures are rewritten from this build instead (expectKeptPicture).
 TEST(GoldenPictures, EachCylindricalTypeDrawsItsKeptPictureWithThePanelsDefaults) {
-    const bool update = std::getenv("TESMAR_UPDATE_GOLDEN") != nullptr;
     for (const char* command : {"201", "202", "203", "204", "205"}) {
         testhost::TempFolder dir("tesmar-golden");
         const ProcessResult r = runLibrary(dir.path, {command});
         ASSERT_EQ(r.status, 0) << command << ": " << r.err;
         const fs::path picture = theOnlyFileEndingIn(dir.path, ".zdr.svg");
         ASSERT_FALSE(picture.empty()) << command;
-        const fs::path kept = kGolden / (std::string("cylinder_") + command + ".svg");
-        if (update) {
-            fs::copy_file(picture, kept, fs::copy_options::overwrite_existing);
-            continue;
-        }
-        if (readFile(picture) != readFile(kept)) {
-            const fs::path fresh = fs::temp_directory_path() / (std::string("cylinder_") + command + ".new.svg");
-            fs::copy_file(picture, fresh, fs::copy_options::overwrite_existing);
-            ADD_FAILURE() << "the drawing of " << command << " differs from " << kept << "; this build's picture is "
-                          << fresh << " (compare them; rerun with TESMAR_UPDATE_GOLDEN=1 to keep it)";
-        }
+        expectKeptPicture(picture, std::string("cylinder_") + command + ".svg", std::string("of ") + command);
     }
 }
 
 // The cones likewise; 214 also with one cut, its second half square.
 TEST(GoldenPictures, EachConicalTypeDrawsItsKeptPictureWithThePanelsDefaults) {
-    const bool update = std::getenv("TESMAR_UPDATE_GOLDEN") != nullptr;
     const struct {
         const char* command;
         const char* name;
@@ -72,17 +60,7 @@ TEST(GoldenPictures, EachConicalTypeDrawsItsKeptPictureWithThePanelsDefaults) {
         ASSERT_EQ(r.status, 0) << command << ": " << r.err;
         const fs::path picture = theOnlyFileEndingIn(dir.path, ".zdr.svg");
         ASSERT_FALSE(picture.empty()) << command;
-        const fs::path kept = kGolden / (std::string("cone_") + command + ".svg");
-        if (update) {
-            fs::copy_file(picture, kept, fs::copy_options::overwrite_existing);
-            continue;
-        }
-        if (readFile(picture) != readFile(kept)) {
-            const fs::path fresh = fs::temp_directory_path() / (std::string("cone_") + command + ".new.svg");
-            fs::copy_file(picture, fresh, fs::copy_options::overwrite_existing);
-            ADD_FAILURE() << "the drawing of " << command << " differs from " << kept << "; this build's picture is "
-                          << fresh << " (compare them; rerun with TESMAR_UPDATE_GOLDEN=1 to keep it)";
-        }
+        expectKeptPicture(picture, std::string("cone_") + command + ".svg", std::string("of ") + command);
     }
 }
 

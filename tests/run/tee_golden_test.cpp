@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 
 // With TESMAR_UPDATE_GOLDEN=1 the kept pictures are rewritten from this build instead.
 TEST(TeeGoldenPictures, EachComponentDrawingOfTeesTwoAndThreeIsItsKeptPicture) {
-    const bool update = std::getenv("TESMAR_UPDATE_GOLDEN") != nullptr;
     const struct {
         const char* command;
         std::vector<std::pair<std::string, std::string>> pictures;  // saved file -> kept name
@@ -27,27 +26,7 @@ TEST(TeeGoldenPictures, EachComponentDrawingOfTeesTwoAndThreeIsItsKeptPicture) {
                  {"Патрубок_3.zdr.svg", "tee_252_pipe3.svg"}}},
         {"253", {{"Патрубок.zdr.svg", "tee_253_branch.svg"}, {"Труба.zdr.svg", "tee_253_pipe.svg"}}},
     };
-    for (const auto& run : runs) {
-        testhost::TempFolder dir("tesmar-tee-golden");
-        const ProcessResult r = runProcess(std::string(TESMAR_BUILD_DIR) + "/tesmar-run",
-                                           {"--out", dir.path.string(), run.command});
-        ASSERT_EQ(r.status, 0) << run.command << ": " << r.err;
-        for (const auto& [saved, keptName] : run.pictures) {
-            const fs::path picture = dir.path / fs::u8path(saved);
-            ASSERT_TRUE(fs::exists(picture)) << saved;
-            const fs::path kept = kGolden / keptName;
-            if (update) {
-                fs::copy_file(picture, kept, fs::copy_options::overwrite_existing);
-                continue;
-            }
-            if (readFile(picture) != readFile(kept)) {
-                const fs::path fresh = fs::temp_directory_path() / (keptName + ".new.svg");
-                fs::copy_file(picture, fresh, fs::copy_options::overwrite_existing);
-                ADD_FAILURE() << "the drawing " << saved << " differs from " << kept << "; this build's picture is "
-                              << fresh << " (compare them; rerun with TESMAR_UPDATE_GOLDEN=1 to keep it)";
-            }
-        }
-    }
+    for (const auto& run : runs) expectKeptPictures({run.command}, run.pictures);
 }
 
 }  // namespace

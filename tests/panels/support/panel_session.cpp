@@ -33,6 +33,20 @@ void expectMultiPartHead(const TesmarBuilder& r) {
     EXPECT_EQ(r.Sheet.GetWidth(), 0);
 }
 
+std::set<int> shownAmong(const PanelSession& s, const std::set<int>& ids) {
+    std::set<int> shown;
+    for (int id : ids)
+        if (s.control(id) && s.control(id)->visible()) shown.insert(id);
+    return shown;
+}
+
+std::set<int> shownAmong(const PanelSession& s, int first, int last) {
+    std::set<int> shown;
+    for (int id = first; id <= last; ++id)
+        if (s.control(id) && s.control(id)->visible()) shown.insert(id);
+    return shown;
+}
+
 double numberOf(const PanelSession& s, int id) {
     if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
     if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,10 @@ void expectNothingRegistered(const PanelSession& s);
 // OK on a multi-part fitting left on its starting sheet with the model and outline ticked: the
 // head carries that sheet, while the fitting's texts and each part's sheet stay out of it.
 void expectMultiPartHead(const TesmarBuilder& r);
+
+// Which of `ids` (or of the ids `first` to `last`) the panel has and shows.
+std::set<int> shownAmong(const PanelSession& s, const std::set<int>& ids);
+std::set<int> shownAmong(const PanelSession& s, int first, int last);
 
 // What a box or a real list shows as a number; kUnset where the id is neither.
 double numberOf(const PanelSession& s, int id);

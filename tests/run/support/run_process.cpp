@@ -7,10 +7,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <thread>
 #include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "common/temp_folder.h"
 
 namespace {
 
@@ -70,6 +75,34 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
 ProcessResult runLibrary(const std::filesystem::path& out, std::vector<std::string> args) {
     args.insert(args.begin(), {"--out", out.string()});
     return runProcess(std::string(TESMAR_BUILD_DIR) + "/tesmar-run", args);
+}
+
+void expectKeptPicture(const std::filesystem::path& picture, const std::string& keptName, const std::string& what) {
+    namespace fs = std::filesystem;
+    const fs::path kept = kGolden / keptName;
+    if (std::getenv("TESMAR_UPDATE_GOLDEN") != nullptr) {
+        fs::copy_file(picture, kept, fs::copy_options::overwrite_existing);
+        return;
+    }
+    if (readFile(picture) != readFile(kept)) {
+        const fs::path fresh = fs::temp_directory_path() / (fs::path(keptName).stem().string() + ".new.svg");
+        fs::copy_file(picture, fresh, fs::copy_options::overwrite_existing);
+        ADD_FAILURE() << "the drawing " << what << " differs from " << kept << "; this build's picture is " << fresh
+                      << " (compare them; rerun with TESMAR_UPDATE_GOLDEN=1 to keep it)";
+    }
+}
+
+void expectKeptPictures(const std::vector<std::string>& args,
+                        const std::vector<std::pair<std::string, std::string>>& pictures) {
+    namespace fs = std::filesystem;
+    testhost::TempFolder dir("tesmar-golden");
+    const ProcessResult r = runLibrary(dir.path, args);
+    ASSERT_EQ(r.status, 0) << args.back() << ": " << r.err;
+    for (const auto& [saved, keptName] : pictures) {
+        const fs::path picture = dir.path / fs::u8path(saved);
+        ASSERT_TRUE(fs::exists(picture)) << saved;
+        expectKeptPicture(picture, keptName, saved);
+    }
 }
 
 std::string readFile(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ProcessResult {
@@ -27,6 +28,17 @@ ProcessResult runLibrary(const std::filesystem::path& out, std::vector<std::stri
 
 // A file's bytes as they stand.
 std::string readFile(const std::filesystem::path& path);
+
+// A picture this build saved against the kept one `keptName` under kGolden, byte for byte: a
+// difference fails the test naming `what` and leaves this build's picture in the temporary folder
+// as <kept stem>.new.svg to compare. With TESMAR_UPDATE_GOLDEN=1 the kept picture is rewritten
+// from this build instead.
+void expectKeptPicture(const std::filesystem::path& picture, const std::string& keptName, const std::string& what);
+
+// tesmar-run of this build with `args`, each saved picture (saved file name -> kept name) as
+// expectKeptPicture takes it; one start-up for all of them.
+void expectKeptPictures(const std::vector<std::string>& args,
+                        const std::vector<std::pair<std::string, std::string>>& pictures);
 
 // The line of a control in the printed list: "  326 | real edit | "Диаметр D, мм" | "219" | shown";
 // empty when the list has none.
