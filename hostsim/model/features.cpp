@@ -51,7 +51,7 @@ vtapi::SmartPtr<vtapi::IDraftDocument> SimSketch::StartEditing(bool flag) {
     return drawing_.query<vtapi::IDraftDocument>();
 }
 
-void SimSketch::FinishEditing() { record("FinishEditing", nlohmann::json::array()); }
+void SimSketch::FinishEditing() { record("FinishEditing"); }
 
 nlohmann::json SimSketch::toJson() const {
     nlohmann::json j = SimModelObject::toJson();

@@ -30,8 +30,10 @@ nlohmann::json SimModelObject::lastArgs(const std::string& method) const {
     return nullptr;
 }
 
-void SimModelObject::record(std::string method, nlohmann::json args) {
-    calls_.push_back({std::move(method), std::move(args)});
+void SimModelObject::record(std::string method, std::initializer_list<nlohmann::json> args) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const nlohmann::json& a : args) list.push_back(a);
+    calls_.push_back({std::move(method), std::move(list)});
 }
 
 nlohmann::json SimModelObject::toJson() const {

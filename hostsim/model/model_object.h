@@ -50,7 +50,11 @@ public:
     virtual nlohmann::json toJson() const;
     virtual void fromJson(const nlohmann::json& j);
 
-    void record(std::string method, nlohmann::json args);
+    // A call's arguments, always saved as a list. They are taken as a list of values, not as one
+    // JSON value built from braces: a single argument that is itself a JSON value (an object's
+    // reference, a list of them) would be the whole value with one compiler and a list of one with
+    // another.
+    void record(std::string method, std::initializer_list<nlohmann::json> args = {});
 
 protected:
     SimPart* part() const { return link_ ? link_->part : nullptr; }
