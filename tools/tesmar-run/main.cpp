@@ -3,6 +3,11 @@
 // Exit status: 0 confirmed and every output saved; 2 bad argument; 3 OK stayed disabled; 4 cancelled;
 // 5 an output chosen was not saved; 6 the library refused the values and wrote nothing.
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
 
 #include <iostream>
 
@@ -99,6 +104,23 @@ int run(const RunOptions& o) {
     return status;
 }
 
+// The heap is grown once by 32 MB, in 2 MB pages where the system offers them: a run at the
+// highest accuracy fills thousands of small pages one fault at a time, and on a virtual machine
+// each fault costs as much as drawing a hundred table cells.
+void growHeapInLargePages() {
+    constexpr size_t kGrowth = size_t{32} << 20, kLarge = size_t{2} << 20;
+    mallopt(M_TOP_PAD, static_cast<int>(kGrowth));
+    // A block larger than the free room at the top makes the heap grow now, by it and the pad.
+    void* probe = malloc(size_t{1} << 20);
+    const auto from = (reinterpret_cast<uintptr_t>(probe) + kLarge - 1) & ~(kLarge - 1);
+    const auto to = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kLarge - 1);
+    free(probe);
+    // Only when the block came from the heap just grown (an allocator of its own, as under the
+    // address checker, hands out blocks elsewhere).
+    if (probe && to > from && to - from <= kGrowth + kLarge)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,7 +128,8 @@ int main(int argc, char** argv) {
     // next: keep freed memory for the next one instead of handing it back to the system and
     // having every page of it faulted in again (a tenth of a large run's time went in that).
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the most the allocator takes
+    growHeapInLargePages();
     RunOptions options;
     if (auto stop = tesmar_run::parseOptions(argc, argv, options)) return *stop;
     return run(options);
