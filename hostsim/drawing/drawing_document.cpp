@@ -496,6 +496,14 @@ std::vector<std::filesystem::path> SimDrawingDocument::writeCompanionFiles(const
     std::ofstream out(picture, std::ios::binary | std::ios::trunc);
     if (!out) return {};
     writeDrawingSvg(*this, out);
+    out.close();
+    // A picture cut short (the disk filled up) is not listed as written, nor left half there:
+    // it goes as a picture that could not be opened goes.
+    if (!out) {
+        std::error_code ignored;
+        std::filesystem::remove(picture, ignored);
+        return {};
+    }
     return {picture};
 }
 

@@ -77,6 +77,36 @@ TEST(DrawingPicture, SavedDrawingAndFragmentHaveWellFormedPicturesBesideThem) {
     }
 }
 
+// The drawing's own file is what was asked for: a picture that cannot be written beside it leaves
+// the save as it was, and is neither listed as written nor left behind in part. The picture's
+// place is taken by a folder (it cannot be opened) or by a link to /dev/full (it opens, and
+// every write fails as on a full disk).
+TEST(DrawingPicture, APictureThatCannotBeWrittenIsNotListedNorLeftHalfWritten) {
+    hostsim::SimApplication app;
+    TempFolder folder;
+    const bool full = std::filesystem::exists("/dev/full");
+    for (const char* taken : {"folder", "full disk"}) {
+        SCOPED_TRACE(taken);
+        const auto file = folder.path / (std::string(taken) + ".zdr");
+        auto picture = file;
+        picture += ".svg";
+        if (std::string(taken) == "folder") {
+            std::filesystem::create_directory(picture);
+        } else {
+            if (!full) continue;
+            std::filesystem::create_symlink("/dev/full", picture);
+        }
+        ASSERT_TRUE(drawing_test::makeSampleDrawing(app)->SaveAs(file.wstring()));
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+        const auto& written = app.filesWritten();
+        EXPECT_NE(std::find(written.begin(), written.end(), file), written.end());
+        EXPECT_EQ(std::find(written.begin(), written.end(), picture), written.end());
+        if (std::string(taken) == "full disk") {
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(picture)));
+        }
+    }
+}
+
 TEST(DxfConverter, WritesTheActiveFragmentOrTheNamedFile) {
     const std::string python = ezdxfPython();
     if (python.empty()) GTEST_SKIP() << "python3-ezdxf is not installed";
