@@ -38,8 +38,13 @@ public:
     JsonWriter& value(std::string_view text);
     JsonWriter& value(const char* text) { return value(std::string_view(text)); }
     JsonWriter& null();
-    // A value kept as a JSON tree (a property's storage), written compactly in place.
+    // A value kept as a JSON tree (a property's storage, a call's arguments), written compactly in
+    // place, byte for byte as the tree's own writer (dump()) would write it.
     JsonWriter& value(const nlohmann::json& tree);
+    // A number in the tree writer's form, which parts and assemblies have always been saved in:
+    // its shortest digits, fixed notation up to 1e15 and from 1e-4 ("1e-05" below), a whole
+    // number still as a real ("2.0"); one that is not finite as null.
+    JsonWriter& treeNumber(double v);
 
     template <class T>
     JsonWriter& member(std::string_view name, const T& v) {
@@ -52,6 +57,8 @@ private:
     JsonWriter& close(char bracket);
     void separate();
     void quoted(std::string_view utf8);
+    template <class Whole>
+    JsonWriter& whole(Whole v);
 
     std::string& out_;
     std::ostream* sink_;

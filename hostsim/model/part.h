@@ -117,12 +117,14 @@ public:
     vtapi::SmartPtr<SimPart> insertComponent(const std::filesystem::path& file);
 
     // {"name", "marking", "properties", "variables", "variableNotes", "storage", "otherStorages",
-    //  "features", "macroElements", "components", "mates"} and back.
-    nlohmann::json contentToJson() const;
+    //  "features", "macroElements", "components", "mates"} as the file holds them, and back.
+    void contentMembers(SortedMembers& members) const;
     void contentFromJson(const nlohmann::json& j);
 
 private:
     std::string localRef(const std::string& ref) const;
+    // An entry of "components": the component's content with its "ref", "file", "fixed" and "placement".
+    void writeAsComponent(JsonWriter& out) const;
 
     SimApplication& app_;
     std::shared_ptr<PartLink> link_;
