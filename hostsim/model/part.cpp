@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <numbers>
 
 #include "model/saved_json.h"
@@ -431,11 +430,15 @@ vtapi::SmartPtr<SimPart> SimPart::insertComponent(const std::filesystem::path& f
     if (!std::filesystem::is_regular_file(file, ec)) return {};
     auto component = makeObject<SimPart>(app_, "component:" + std::to_string(componentSerial_++));
     try {
-        std::ifstream in(file);
-        if (!in) return {};
-        nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
-        if (saved.is_discarded() || !saved.is_object()) return {};
-        component->contentFromJson(saved);
+        std::optional<std::string> text = readFileText(file);
+        if (!text) return {};
+        ReadFile& read = readFiles_[file];
+        if (read.text != *text || read.json.is_null()) {
+            read.json = nlohmann::json::parse(*text, nullptr, false);
+            read.text = std::move(*text);
+        }
+        if (!read.json.is_object()) return {};
+        component->contentFromJson(read.json);
     } catch (const std::exception&) {
         return {};
     }

@@ -143,6 +143,14 @@ private:
     std::map<int, vtapi::PropertyValue> properties_;
     std::map<int, vtapi::SmartPtr<SimStorageSection>> propertyStorage_;
     vtapi::SmartPtr<SimStorageManager> storage_;
+    // Part files this part has inserted, as read: the text and what it parses to. An assembly
+    // inserts the same part file once per place it stands in; the file is read each time, and
+    // parsed again only when its text is no longer the same.
+    struct ReadFile {
+        std::string text;
+        nlohmann::json json;
+    };
+    std::map<std::filesystem::path, ReadFile> readFiles_;
 };
 
 // A part variable as the host keeps it.

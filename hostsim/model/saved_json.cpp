@@ -2,6 +2,7 @@
 #include "model/saved_json.h"
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 
 namespace hostsim {
@@ -40,6 +41,24 @@ bool isInt(const nlohmann::json& j) {
 }
 
 }  // namespace
+
+std::optional<std::string> readFileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text;
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec) text.reserve(size);
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& path) {
+    const std::optional<std::string> text = readFileText(path);
+    if (!text) return std::nullopt;
+    return nlohmann::json::parse(*text, nullptr, false);
+}
 
 std::string quotedText(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -180,6 +180,44 @@ TEST(ModelAssembly, UnreadablePartFileGivesNoComponent) {
     EXPECT_TRUE(hostsim::implOf<hostsim::SimPart>(top)->components().empty());
 }
 
+// A part file inserted again is read again: one changed on disk in between (even to a text of the
+// same size) gives the new part, one left as it was gives the same part as before.
+TEST(ModelAssembly, PartFileInsertedAgainIsReadAsItNowIs) {
+    model_test::TempFolder folder;
+    hostsim::SimApplication app;
+    const auto file = model_test::saveComponent(app, folder.path, {L"Патрубок А", L"У.01", {kLeftPoint}, L"", 1.0});
+    const auto other = model_test::saveComponent(app, folder.path, {L"Патрубок Б", L"У.02", {kLeftPoint}, L"", 2.0});
+    ASSERT_EQ(std::filesystem::file_size(file), std::filesystem::file_size(other));
+
+    auto document = app.addDocument(vtapi::vtDocumentTypeAssembly);
+    auto components = modelOf(document)->GetTopPart()->GetComponents();
+    auto first = components->InsertPartFile(file.wstring(), true, true);
+    std::filesystem::copy_file(other, file, std::filesystem::copy_options::overwrite_existing);
+    auto changed = components->InsertPartFile(file.wstring(), true, true);
+    auto unchanged = components->InsertPartFile(file.wstring(), true, true);
+    ASSERT_TRUE(first && changed && unchanged);
+
+    const std::pair<SmartPtr<vtapi::IPart>, std::wstring> expected[] = {
+        {first, L"Патрубок А"}, {changed, L"Патрубок Б"}, {unchanged, L"Патрубок Б"}};
+    for (const auto& [component, name] : expected) {
+        EXPECT_EQ(component->GetName(), name);
+        EXPECT_DOUBLE_EQ(component.query<vtapi::IPartVariables>()->GetVariable(0, true, L"TESMAR_SYSTEM_VARIABLE_TYPE")->GetValue(),
+                         name == L"Патрубок А" ? 1.0 : 2.0);
+        EXPECT_TRUE(model_test::pointByName(component, kLeftPoint));
+    }
+    // The two insertions of the same text are the same part, but for their places.
+    const nlohmann::json saved = document->toJson()["components"];
+    ASSERT_EQ(saved.size(), 3u);
+    auto unplaced = [](nlohmann::json component, const std::string& ref) {
+        component.erase("ref");
+        std::string text = component.dump();
+        for (size_t at; (at = text.find(ref + "/")) != std::string::npos;) text.replace(at, ref.size(), "component");
+        return text;
+    };
+    EXPECT_NE(unplaced(saved[0], "component:0"), unplaced(saved[1], "component:1"));
+    EXPECT_EQ(unplaced(saved[1], "component:1"), unplaced(saved[2], "component:2"));
+}
+
 // Parts and assemblies are written as they are walked, in the form their files have always had:
 // that of a dumped JSON tree, members by name and numbers in the tree writer's digits.
 TEST(ModelAssembly, SavedFilesHaveTheFormOfTheirOwnTree) {
