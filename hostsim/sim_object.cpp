@@ -42,13 +42,16 @@ const std::unordered_map<std::wstring, Caster, IdentifierHash>& interfaceTable()
 
 void* SimObject::QueryInterface(const std::wstring& iid) {
     vtapi::IAPIObject* self = this;
-    if (iid == vtapi::IID_IAPIObject) return static_cast<void*>(self);
+    static const std::wstring& base = vtapi::interfaceId<vtapi::IAPIObject>();
+    if (iid == base) return static_cast<void*>(self);
     const auto& table = interfaceTable();
     auto it = table.find(iid);
     if (it == table.end() || refusesInterface(iid)) return nullptr;
     // Where an interface sits in an object depends only on the object's class: the cast across
     // the virtual bases is worked out once per class and interface, then reused (a drawing of a
-    // thousand table cells asks the same few questions of thousands of objects).
+    // thousand table cells asks the same few questions of thousands of objects). Classes are told
+    // apart by their type_info's address, not by hashing their names: a class seen under two
+    // addresses only gets two entries.
     struct Key {
         const std::type_info* type;
         Caster caster;
@@ -56,10 +59,11 @@ void* SimObject::QueryInterface(const std::wstring& iid) {
     };
     struct KeyHash {
         size_t operator()(const Key& k) const noexcept {
-            return k.type->hash_code() * 31 + std::hash<const void*>()(reinterpret_cast<const void*>(k.caster));
+            return std::hash<const void*>()(k.type) * 31 + std::hash<const void*>()(reinterpret_cast<const void*>(k.caster));
         }
     };
-    thread_local std::unordered_map<Key, std::optional<std::ptrdiff_t>, KeyHash> offsets;
+    // The stand-in runs on one thread (see README, "Object model").
+    static std::unordered_map<Key, std::optional<std::ptrdiff_t>, KeyHash> offsets;
     const Key key{&typeid(*self), it->second};
     auto known = offsets.find(key);
     if (known == offsets.end()) {
