@@ -83,16 +83,6 @@ JsonWriter& JsonWriter::null() {
     return *this;
 }
 
-template <class Whole>
-JsonWriter& JsonWriter::whole(Whole v) {
-    separate();
-    char digits[24];
-    const std::to_chars_result r = std::to_chars(std::begin(digits), std::end(digits), v);
-    out_.append(digits, r.ptr);
-    comma_ = true;
-    return *this;
-}
-
 // Walks the tree instead of dumping it into a text of its own first. Members come in the tree's
 // order (by name) and numbers in its own form, so the bytes are those of dump().
 JsonWriter& JsonWriter::value(const nlohmann::json& tree) {
@@ -121,15 +111,6 @@ JsonWriter& JsonWriter::value(const nlohmann::json& tree) {
         comma_ = true;
         return *this;
     }
-}
-
-JsonWriter& JsonWriter::treeNumber(double v) {
-    if (!std::isfinite(v)) return null();
-    separate();
-    char digits[64];
-    out_.append(digits, nlohmann::detail::to_chars(std::begin(digits), std::end(digits), v));
-    comma_ = true;
-    return *this;
 }
 
 // Quotes, backslashes and control characters escaped as a JSON reader expects; the rest of the
@@ -165,6 +146,25 @@ void JsonWriter::quoted(std::string_view utf8) {
         }
     }
     out_ += '"';
+}
+
+JsonWriter& JsonWriter::treeNumber(double v) {
+    if (!std::isfinite(v)) return null();
+    separate();
+    char digits[64];
+    out_.append(digits, nlohmann::detail::to_chars(std::begin(digits), std::end(digits), v));
+    comma_ = true;
+    return *this;
+}
+
+template <class Whole>
+JsonWriter& JsonWriter::whole(Whole v) {
+    separate();
+    char digits[24];
+    const std::to_chars_result r = std::to_chars(std::begin(digits), std::end(digits), v);
+    out_.append(digits, r.ptr);
+    comma_ = true;
+    return *this;
 }
 
 }  // namespace hostsim

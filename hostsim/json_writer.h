@@ -42,8 +42,8 @@ public:
     // place, byte for byte as the tree's own writer (dump()) would write it.
     JsonWriter& value(const nlohmann::json& tree);
     // A number in the tree writer's form, which parts and assemblies have always been saved in:
-    // its shortest digits, fixed notation up to 1e15 and from 1e-4 ("1e-05" below), a whole
-    // number still as a real ("2.0"); one that is not finite as null.
+    // digits that read back to the same number, fixed notation up to 1e15 and from 1e-4 ("1e-05"
+    // below), a whole number still as a real ("2.0"); one that is not finite as null.
     JsonWriter& treeNumber(double v);
 
     template <class T>
@@ -57,13 +57,15 @@ private:
     JsonWriter& close(char bracket);
     void separate();
     void quoted(std::string_view utf8);
-    template <class Whole>
-    JsonWriter& whole(Whole v);
 
     std::string& out_;
     std::ostream* sink_;
     // After a value inside an array or object, the next one needs a comma.
     bool comma_ = false;
+
+    // A whole number of the tree (64 bits, signed or not).
+    template <class Whole>
+    JsonWriter& whole(Whole v);
 };
 
 }  // namespace hostsim
