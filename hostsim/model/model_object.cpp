@@ -56,17 +56,17 @@ void SimModelObject::writeJson(JsonWriter& out) const {
 }
 
 void SimModelObject::entryMembers(SortedMembers& members) const {
-    members.add("ref", [this](JsonWriter& out) { out.value(std::string_view(ref_)); });
-    members.add("kind", [this](JsonWriter& out) { out.value(std::string_view(kind_)); });
-    members.add("type", [this](JsonWriter& out) { out.value(type_); });
-    members.add("name", [this](JsonWriter& out) { out.value(name_); });
-    members.add("hidden", [this](JsonWriter& out) { out.value(hidden_); });
     members.add("applied", [this](JsonWriter& out) { out.value(applied_); });
     members.add("calls", [this](JsonWriter& out) {
         out.beginArray();
         for (const auto& c : calls_) out.beginObject().member("args", c.args).member("call", std::string_view(c.method)).endObject();
         out.endArray();
     });
+    members.add("hidden", [this](JsonWriter& out) { out.value(hidden_); });
+    members.add("kind", [this](JsonWriter& out) { out.value(std::string_view(kind_)); });
+    members.add("name", [this](JsonWriter& out) { out.value(name_); });
+    members.add("ref", [this](JsonWriter& out) { out.value(std::string_view(ref_)); });
+    members.add("type", [this](JsonWriter& out) { out.value(type_); });
 }
 
 void SimModelObject::fromJson(const nlohmann::json& json) {

@@ -30,7 +30,9 @@ struct PartLink {
 class SortedMembers {
 public:
     using Write = std::function<void(JsonWriter&)>;
-    // Names are the stand-in's own words, each added once.
+    SortedMembers() { members_.reserve(16); }
+    // Names are the stand-in's own words, each added once; added in the order of their names
+    // where that is easy, the sort has little to do.
     SortedMembers& add(std::string_view name, Write write) {
         members_.emplace_back(name, std::move(write));
         return *this;
