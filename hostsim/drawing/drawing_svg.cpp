@@ -417,20 +417,25 @@ double heightToFit(const std::vector<std::wstring>& lines, double width, double 
 // the thinnest line the sheet draws, too little for any eye or printer to tell.
 constexpr double kSamplingTolerance = 0.01;
 
-// The parameters from u0 to u1 at which a cubic spline piece is sampled so that every chord stays
-// within `tolerance` of the curve. On one span of the spline the second derivative is linear in
-// the parameter (the third is constant), so its largest length is at one of the span's ends, found
-// from the middle of the span; a chord over a step h strays from the arc at most h² / 8 times it:
-// each span gets the fewest equal steps that keep to the tolerance, one where it is straight
+// Points of a cubic spline piece from u0 to u1 (model coordinates), close enough that every chord
+// stays within `tolerance` of the curve. On one span of the spline the second derivative is linear
+// in the parameter (the third is constant), so its largest length is at one of the span's ends,
+// found from the middle of the span; a chord over a step h strays from the arc at most h² / 8 times
+// it: each span gets the fewest equal steps that keep to the tolerance, one where it is straight
 // enough. A development edge of a thousand points is drawn through its points and little more,
-// not twelve times over.
-std::vector<double> splineSteps(const Geom2d_BSplineCurve& spline, const Geom2dAdaptor_Curve& along, double u0, double u1,
-                                double tolerance) {
+// not twelve times over. Each span is measured and sampled in turn, so the adaptor makes its
+// polynomial of the span once, not once to measure and again to sample.
+void sampleSpline(const Geom2d_BSplineCurve& spline, const Geom2dAdaptor_Curve& along, double u0, double u1,
+                  double tolerance, std::vector<Point2D>& points) {
     std::vector<double> breaks{u0};
     for (int k = 1; k <= spline.NbKnots(); ++k)
         if (spline.Knot(k) > u0 && spline.Knot(k) < u1) breaks.push_back(spline.Knot(k));
     breaks.push_back(u1);
-    std::vector<double> steps{u0};
+    auto add = [&](double u) {
+        const gp_Pnt2d p = along.Value(u);
+        points.push_back({p.X(), p.Y()});
+    };
+    add(u0);
     for (size_t i = 0; i + 1 < breaks.size(); ++i) {
         const double a = breaks[i], b = breaks[i + 1];
         gp_Pnt2d p;
@@ -440,10 +445,9 @@ std::vector<double> splineSteps(const Geom2d_BSplineCurve& spline, const Geom2dA
         const double bend = std::max((d2 - d3 * half).Magnitude(), (d2 + d3 * half).Magnitude());
         const double n = std::ceil((b - a) * std::sqrt(bend / (8.0 * tolerance)));
         const int count = std::isfinite(n) ? static_cast<int>(std::clamp(n, 1.0, 10000.0)) : 1;
-        for (int k = 1; k < count; ++k) steps.push_back(a + (b - a) * k / count);
-        steps.push_back(b);
+        for (int k = 1; k < count; ++k) add(a + (b - a) * k / count);
+        add(b);
     }
-    return steps;
 }
 
 // Points along an exact curve, in model coordinates, within `tolerance` (model millimetres) of it
@@ -460,23 +464,24 @@ std::vector<Point2D> sampleCurve(vtapi::ICurve2D* curve, double tolerance) {
         const double u0 = piece->FirstParameter(), u1 = piece->LastParameter();
         // Through an adaptor, which keeps the span it last evaluated ready.
         const Geom2dAdaptor_Curve along(piece);
-        std::vector<double> at;
-        if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(basis);
-            !spline.IsNull() && spline->Degree() <= 3 && !spline->IsPeriodic() && tolerance > 0 && u1 > u0) {
-            at = splineSteps(*spline, along, u0, u1, tolerance);
-        } else {
-            const bool straight = !Handle(Geom2d_Line)::DownCast(basis).IsNull();
-            int steps = straight ? 1 : 96;
-            if (!spline.IsNull()) steps = std::max(96, 12 * spline->NbKnots());
-            for (int i = 0; i <= steps; ++i) at.push_back(u0 + (u1 - u0) * i / steps);
+        const auto spline = Handle(Geom2d_BSplineCurve)::DownCast(basis);
+        if (!spline.IsNull() && spline->Degree() <= 3 && !spline->IsPeriodic() && tolerance > 0 && u1 > u0) {
+            sampleSpline(*spline, along, u0, u1, tolerance, points);
+            continue;
         }
-        for (double u : at) {
-            const gp_Pnt2d p = along.Value(u);
+        const bool straight = !Handle(Geom2d_Line)::DownCast(basis).IsNull();
+        int steps = straight ? 1 : 96;
+        if (!spline.IsNull()) steps = std::max(96, 12 * spline->NbKnots());
+        for (int i = 0; i <= steps; ++i) {
+            const gp_Pnt2d p = along.Value(u0 + (u1 - u0) * i / steps);
             points.push_back({p.X(), p.Y()});
         }
     }
     return points;
 }
+
+// Whether an object has an outline to sample: a point is drawn as a dot, annotations have none.
+bool hasOutline(ItemKind kind) { return isDrawnShape(kind) && kind != ItemKind::Point; }
 
 // Each shape's points along its exact curve, sampled once for all the passes over a drawing (its
 // extent, its middle, where its lines stand, its picture).
@@ -1016,6 +1021,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
         bool any = false;
         for (const auto& view : doc.views)
             for (const auto& item : view->items) {
+                if (!hasOutline(item->item.kind)) continue;
                 for (const Point2D& p : sampled.of(*item, 1.0)) {
                     if (!any) minX = maxX = p.x, minY = maxY = p.y;
                     any = true;
@@ -1035,7 +1041,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
     for (size_t i = 0; i < doc.views.size(); ++i) {
         Box shapes;
         for (const auto& item : doc.views[i]->items) {
-            if (!isDrawnShape(item->item.kind)) continue;
+            if (!hasOutline(item->item.kind)) continue;
             for (const Point2D& p : sampled.of(*item, placements[i].scale)) shapes.add(placements[i](p.x, p.y));
         }
         placements[i].centre = shapes.empty() ? placements[i](0, 0) : lerp({shapes.x0, shapes.y0}, {shapes.x1, shapes.y1}, 0.5);
