@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include <dxflib/dl_creationadapter.h>
@@ -140,18 +141,26 @@ std::string codeLine(int code, const std::string& value) {
 
 // Every real the writer works out in whole numbers reads as dxflib's own text: ties at the
 // sixteenth decimal (to even, down and up), fractions of every size, the ends of the whole-number
-// range, and those it hands on (subnormal, huge, minute), with their signs; a spline's knots and
-// control points, written as one piece, are the lines of one call per value.
+// range, and those it hands on (subnormal, huge, minute), with their signs; then a seeded sweep of
+// random mantissas at every power of two from 2^-60 to 2^52 and of odd multiples of 2^-17, each
+// exactly half way at the sixteenth decimal. A spline's knots and control points, written as one
+// piece, are the lines of one call per value.
 TEST(Dxf, NumbersReadAsDxflibWritesThem) {
-    const double hard[] = {0.00000762939453125, 0.00002288818359375, 0.0, 0.99999999999999994, 123.456,
-                           459.24056128626, 1370.7279543294487212, 2251799813685248.5, 9007199254740991.0,
-                           9007199254740992.0, 1e20, 5e-324, 1e-30, 2.2250738585072014e-308, 1e-16, 5e-17};
+    std::vector<double> values = {0.00000762939453125, 0.00002288818359375, 0.0, 0.99999999999999994, 123.456,
+                                  459.24056128626, 1370.7279543294487212, 2251799813685248.5, 9007199254740991.0,
+                                  9007199254740992.0, 1e20, 5e-324, 1e-30, 2.2250738585072014e-308, 1e-16, 5e-17};
+    std::mt19937_64 random(17);
+    for (int i = 0; i < 10000; ++i) {
+        const double mantissa = 1.0 + static_cast<double>(random() >> 12) * 0x1p-52;
+        values.push_back(std::ldexp(mantissa, -60 + i % 113));
+        values.push_back(std::ldexp(static_cast<double>(random() >> 24 | 1), -17));
+    }
     std::vector<hostsim::DxfItem> items;
-    std::vector<double> starts;
-    for (double v : hard)
+    std::vector<double> centres;
+    for (double v : values)
         for (double x : {v, -v}) {
             items.push_back({geometry()->MakeCircle(x, 0.5, 2.0), 1});
-            starts.push_back(x);
+            centres.push_back(x);
         }
     const Fixture f = development();
     items.push_back(f.outline[2]);  // the point curve
@@ -161,8 +170,17 @@ TEST(Dxf, NumbersReadAsDxflibWritesThem) {
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
-    for (double x : starts)
-        EXPECT_NE(text.find(codeLine(10, asDxflibWritesIt(x)) + codeLine(20, "0.5")), std::string::npos) << x;
+    // The circles in the order written: each centre's x follows its entity's first " 10" line.
+    size_t at = 0, circle = 0;
+    int differing = 0;
+    while ((at = text.find("\nCIRCLE\n", at)) != std::string::npos && circle < centres.size() && differing < 10) {
+        const size_t x = text.find("\n 10\n", at) + 5;
+        const std::string written = text.substr(x, text.find('\n', x) - x);
+        const std::string want = asDxflibWritesIt(centres[circle++]);
+        if (written != want) ++differing, ADD_FAILURE() << written << " instead of " << want;
+        at = x;
+    }
+    EXPECT_EQ(circle, centres.size());
     const auto spline = Handle(Geom2d_BSplineCurve)::DownCast(hostsim::curvePieces(f.outline[2].curve.get())[0]);
     ASSERT_FALSE(spline.IsNull());
     std::string lines;
