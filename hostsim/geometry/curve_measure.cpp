@@ -48,6 +48,15 @@ double SimCurve::magnitude() const {
     return measured_->magnitude;
 }
 
+bool SimCurve::closed() const {
+    if (measured_->closed < 0) {
+        const gp_Pnt2d start = pointOn(pieces_.front(), pieces_.front()->FirstParameter());
+        const gp_Pnt2d end = pointOn(pieces_.back(), pieces_.back()->LastParameter());
+        measured_->closed = start.Distance(end) <= toleranceFor(magnitude()) ? 1 : 0;
+    }
+    return measured_->closed == 1;
+}
+
 double SimCurve::GetLength() { return spans().length(); }
 
 void SimCurve::MovePointAlong(double& x, double& y, int forward, int mode, double distance) {
@@ -67,11 +76,8 @@ void SimCurve::MovePointAlong(double& x, double& y, int forward, int mode, doubl
         double s = along.lengthTo(along.nearest(gp_Pnt2d(x, y)));
 
         // A closed outline has no end: the walk goes on round it. An open one stops at its ends.
-        const gp_Pnt2d start = pointOn(pieces_.front(), pieces_.front()->FirstParameter());
-        const gp_Pnt2d end = pointOn(pieces_.back(), pieces_.back()->LastParameter());
-        const bool closed = start.Distance(end) <= toleranceFor(magnitude());
         s += step;
-        if (closed && total > 0) {
+        if (closed() && total > 0) {
             s = std::fmod(s, total);
             if (s < 0) s += total;
         } else {

@@ -26,7 +26,8 @@ void SpanBox::add(const SpanBox& other) {
 double SpanBox::distanceTo(const gp_Pnt2d& p) const {
     const double dx = std::max({x0 - p.X(), 0.0, p.X() - x1});
     const double dy = std::max({y0 - p.Y(), 0.0, p.Y() - y1});
-    return std::hypot(dx, dy);
+    // Only ever compared with a slack far above the last bits: no need for hypot's care.
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 bool SpanBox::meets(const SpanBox& other, double tol) const {
@@ -65,9 +66,7 @@ void splineSpans(size_t index, const Handle(Geom2d_BSplineCurve)& spline, std::v
         const Handle(Geom2d_BezierCurve) arc = arcs.Arc(a);
         for (int k = 1; k <= arc->NbPoles(); ++k) span.box.add(arc->Pole(k).X(), arc->Pole(k).Y());
         if (arc->NbPoles() == 4 && !arc->IsRational()) {
-            CubicArc cubic;
-            for (int k = 1; k <= 4; ++k) cubic.poles[static_cast<size_t>(k - 1)] = arc->Pole(k);
-            span.arc = cubic;
+            span.arc.emplace(std::array<gp_Pnt2d, 4>{arc->Pole(1), arc->Pole(2), arc->Pole(3), arc->Pole(4)});
         }
         spans.push_back(span);
     }
@@ -208,27 +207,29 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
 
 SpanStation CurveSpans::nearest(const gp_Pnt2d& p) const {
     SpanStation best;
-    if (!nodes_.empty()) nearestIn(0, p, best);
+    if (!nodes_.empty()) nearestIn(0, nodes_[0].box.distanceTo(p), p, best);
     return best;
 }
 
-void CurveSpans::nearestIn(int index, const gp_Pnt2d& p, SpanStation& best) const {
+void CurveSpans::nearestIn(int index, double boxDistance, const gp_Pnt2d& p, SpanStation& best) const {
+    // Passed over only when clearly farther than the best point found, so which spans are looked
+    // at, and in what order, never changes the answer.
+    if (boxDistance > best.distance + slack_) return;
     const Node& node = nodes_[static_cast<size_t>(index)];
-    if (node.box.distanceTo(p) > best.distance + slack_) return;
     if (node.left < 0) {
         double u = 0;
         const double d = distanceTo(node.lo, p, &u);
         if (d < best.distance || (d == best.distance && node.lo < best.span)) best = {node.lo, u, d};
         return;
     }
-    const Node& left = nodes_[static_cast<size_t>(node.left)];
-    const Node& right = nodes_[static_cast<size_t>(node.right)];
-    if (right.box.distanceTo(p) < left.box.distanceTo(p)) {
-        nearestIn(node.right, p, best);
-        nearestIn(node.left, p, best);
+    const double left = nodes_[static_cast<size_t>(node.left)].box.distanceTo(p);
+    const double right = nodes_[static_cast<size_t>(node.right)].box.distanceTo(p);
+    if (right < left) {
+        nearestIn(node.right, right, p, best);
+        nearestIn(node.left, left, p, best);
     } else {
-        nearestIn(node.left, p, best);
-        nearestIn(node.right, p, best);
+        nearestIn(node.left, left, p, best);
+        nearestIn(node.right, right, p, best);
     }
 }
 

@@ -97,7 +97,7 @@ private:
         int left = -1, right = -1;
     };
     int build(size_t lo, size_t hi);
-    void nearestIn(int node, const gp_Pnt2d& p, SpanStation& best) const;
+    void nearestIn(int node, double boxDistance, const gp_Pnt2d& p, SpanStation& best) const;
     void lineIn(int node, const gp_Lin2d& line, double tol, std::vector<size_t>& found) const;
     void pairsIn(int mine, const CurveSpans& other, int theirs, double tol,
                  std::vector<std::pair<size_t, size_t>>& found) const;

@@ -27,8 +27,12 @@ public:
     bool unbounded() const { return kind_ == CurveKind::Line; }
     // The bounded pieces cut at their knots, measured and boxed once: the pieces never change.
     const CurveSpans& spans() const;
+    // The spans when some answer has measured them already, else null.
+    const CurveSpans* measuredSpans() const { return measured_->spans.get(); }
     // Largest absolute coordinate of the pieces (magnitudeOf), found once.
     double magnitude() const;
+    // Whether a bounded curve ends where it starts (within the tolerance), found once.
+    bool closed() const;
 
     void Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vtapi::ICurve2D> other) override;
     double GetLength() override;
@@ -47,10 +51,12 @@ private:
     CurveKind kind_ = CurveKind::Empty;
     std::vector<Handle(Geom2d_Curve)> pieces_;
     int lastMoveMode_ = 0;
-    // The spans and the magnitude, found once for all the curve objects over these pieces.
+    // The spans, the magnitude and whether the curve closes, found once for all the curve
+    // objects over these pieces.
     struct Measured {
         std::unique_ptr<CurveSpans> spans;
         double magnitude = -1;
+        int closed = -1;
     };
     std::shared_ptr<Measured> measured_;
 };
