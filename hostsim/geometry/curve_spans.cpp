@@ -188,16 +188,27 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
     double d = INFINITY;
     if (s.arc) {
         // The stationary points of the cubic, measured on the spline itself; the first end, then
-        // the last, then the points inside, the first strictly nearer winning.
+        // the last, then the points inside, the first strictly nearer winning. An end is the arc's
+        // end pole to the last bits: one clearly farther than a point inside cannot win, and is
+        // not read off the spline.
         const Handle(Geom2d_Curve)& piece = pieces_[s.piece];
-        for (const double t : s.arc->nearestCandidates(p)) {
-            const double candidate = s.parameterOf(t);
-            const double distance = p.Distance(pointOn(piece, candidate));
-            if (distance < d) {
-                d = distance;
-                u = candidate;
-            }
+        const std::vector<double> candidates = s.arc->nearestCandidates(p);
+        std::vector<double> distances(candidates.size(), INFINITY);
+        double inside = INFINITY;
+        for (size_t i = 2; i < candidates.size(); ++i) {
+            distances[i] = p.Distance(pointOn(piece, s.parameterOf(candidates[i])));
+            inside = std::min(inside, distances[i]);
         }
+        for (size_t i = 0; i < 2; ++i) {
+            const gp_Pnt2d& pole = s.arc->poles()[i == 0 ? 0 : 3];
+            if (p.Distance(pole) > std::min(inside, distances[0]) + slack_) continue;
+            distances[i] = p.Distance(pointOn(piece, s.parameterOf(candidates[i])));
+        }
+        for (size_t i = 0; i < candidates.size(); ++i)
+            if (distances[i] < d) {
+                d = distances[i];
+                u = s.parameterOf(candidates[i]);
+            }
     } else {
         d = distanceOnPiece(pieces_[s.piece], s.first, s.last, p, u);
     }

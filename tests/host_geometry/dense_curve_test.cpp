@@ -149,6 +149,32 @@ TEST(DensePointCurve, WalksLandWhereTheArcLengthSays) {
     }
 }
 
+// A walk of no length puts a point on its nearest point of the edge: beyond either end, that end;
+// on a data point, where two spans meet, the data point. Which end of a span is read off the
+// spline depends on how near it is: each is still found when it is the nearest.
+TEST(DensePointCurve, AWalkOfNoLengthPutsAPointOnTheEdge) {
+    const std::vector<Point2D> points = wave(1000, 1);
+    auto edge = hostsim::makePointCurve(points, false);
+    Point2D first, last;
+    ASSERT_TRUE(hostsim::curveEnds(edge.get(), first, last));
+    const struct {
+        const char* name;
+        Point2D from, want;
+    } cases[] = {
+        {"before the start", {first.x - 30, first.y - 1}, first},
+        {"past the end", {last.x + 30, last.y + 1}, last},
+        {"on the first joint", points[1], points[1]},
+        {"on a joint midway", points[500], points[500]},
+        {"on the last joint", points[998], points[998]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Point2D p = c.from;
+        edge->MovePointAlong(p.x, p.y, 1, 1, 0.0);
+        EXPECT_TRUE(near(p, c.want, 1e-9));
+    }
+}
+
 // Station lines and rays across a dense developed edge, and the edge against its mirror: each
 // crossing once, in order along the receiver, where bisection on the spline puts it.
 TEST(DensePointCurve, CrossingsWhereBisectionPutsThem) {
