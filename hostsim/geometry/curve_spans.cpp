@@ -52,27 +52,69 @@ bool SpanBox::meets(const gp_Lin2d& line, double tol) const {
 
 namespace {
 
-// A spline piece's spans and boxes, from its Bezier arcs: each arc's control points hold it.
+// One span of a spline from its Bezier arc's `count` control points, which hold it; a polynomial
+// cubic one keeps its arc.
+void addSpan(size_t index, double first, double last, const gp_Pnt2d* poles, int count, bool polynomial,
+             std::vector<CurveSpan>& spans) {
+    CurveSpan span;
+    span.piece = index;
+    span.first = first;
+    span.last = last;
+    for (int k = 0; k < count; ++k) span.box.add(poles[k].X(), poles[k].Y());
+    if (polynomial && count == 4) span.arc.emplace(std::array<gp_Pnt2d, 4>{poles[0], poles[1], poles[2], poles[3]});
+    spans.push_back(std::move(span));
+}
+
+// A spline piece's spans and boxes, from its Bezier arcs.
 void splineSpans(size_t index, const Handle(Geom2d_BSplineCurve)& spline, std::vector<CurveSpan>& spans) {
+    if (const std::vector<gp_Pnt2d> poles = clampedBezierPoles(spline); !poles.empty()) {
+        const int degree = spline->Degree();
+        const TColStd_Array1OfReal& knots = spline->Knots();
+        spans.reserve(spans.size() + static_cast<size_t>(knots.Length() - 1));
+        for (int a = 0; a + 1 < knots.Length(); ++a)
+            addSpan(index, knots(knots.Lower() + a), knots(knots.Lower() + a + 1), &poles[static_cast<size_t>(degree * a)],
+                    degree + 1, true, spans);
+        return;
+    }
     Geom2dConvert_BSplineCurveToBezierCurve arcs(spline);
     const int n = arcs.NbArcs();
     TColStd_Array1OfReal knots(1, n + 1);
     arcs.Knots(knots);
     for (int a = 1; a <= n; ++a) {
-        CurveSpan span;
-        span.piece = index;
-        span.first = knots(a);
-        span.last = knots(a + 1);
         const Handle(Geom2d_BezierCurve) arc = arcs.Arc(a);
-        for (int k = 1; k <= arc->NbPoles(); ++k) span.box.add(arc->Pole(k).X(), arc->Pole(k).Y());
-        if (arc->NbPoles() == 4 && !arc->IsRational()) {
-            span.arc.emplace(std::array<gp_Pnt2d, 4>{arc->Pole(1), arc->Pole(2), arc->Pole(3), arc->Pole(4)});
-        }
-        spans.push_back(span);
+        addSpan(index, knots(a), knots(a + 1), &arc->Poles().First(), arc->NbPoles(), !arc->IsRational(), spans);
     }
 }
 
 }  // namespace
+
+std::vector<gp_Pnt2d> clampedBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) {
+    // Every inner knot raised to the degree: arc a's poles then follow one another. The knots are
+    // inserted as Open CASCADE's conversion to Bezier arcs inserts them, which gives its poles to
+    // the last bit, without the copy of the whole curve and the curve object per arc it makes.
+    const int degree = spline->Degree();
+    const int n = spline->NbKnots();
+    if (spline->IsPeriodic() || spline->IsRational() || n < 2) return {};
+    const TColStd_Array1OfInteger& mults = spline->Multiplicities();
+    if (mults(mults.Lower()) != degree + 1 || mults(mults.Upper()) != degree + 1) return {};
+    for (int i = mults.Lower() + 1; i < mults.Upper(); ++i)
+        if (mults(i) < 1 || mults(i) > degree) return {};
+    const TColStd_Array1OfReal& knots = spline->Knots();
+    std::vector<gp_Pnt2d> poles(static_cast<size_t>(degree * (n - 1) + 1));
+    TColgp_Array1OfPnt2d out(poles.front(), 1, static_cast<int>(poles.size()));
+    if (n == 2) {
+        out = spline->Poles();
+        return poles;
+    }
+    const TColStd_Array1OfReal inner(knots(knots.Lower() + 1), 1, n - 2);
+    TColStd_Array1OfInteger raise(1, n - 2);
+    for (int i = 1; i <= n - 2; ++i) raise(i) = degree - mults(mults.Lower() + i);
+    TColStd_Array1OfReal newKnots(1, n);
+    TColStd_Array1OfInteger newMults(1, n);
+    BSplCLib::InsertKnots(degree, false, spline->Poles(), nullptr, knots, mults, inner, &raise, out, nullptr, newKnots,
+                          newMults, 0.0, true);
+    return poles;
+}
 
 gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
     const auto* spline = dynamic_cast<const Geom2d_BSplineCurve*>(piece.get());

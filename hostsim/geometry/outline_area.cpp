@@ -88,6 +88,11 @@ double greenOf(const Piece& piece) {
             for (const CubicArc* arc : measured) sum += greenOver(*arc);
             return sum;
         }
+        if (const std::vector<gp_Pnt2d> poles = clampedBezierPoles(spline); !poles.empty() && spline->Degree() == 3) {
+            for (size_t a = 0; a + 1 < poles.size(); a += 3)
+                sum += greenOver(CubicArc({poles[a], poles[a + 1], poles[a + 2], poles[a + 3]}));
+            return sum;
+        }
         Geom2dConvert_BSplineCurveToBezierCurve arcs(spline);
         for (int a = 1; a <= arcs.NbArcs(); ++a) {
             const Handle(Geom2d_BezierCurve) arc = arcs.Arc(a);
