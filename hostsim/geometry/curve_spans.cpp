@@ -116,6 +116,9 @@ std::vector<gp_Pnt2d> clampedBezierPoles(const Handle(Geom2d_BSplineCurve)& spli
     return poles;
 }
 
+// Degrees the spline's own point is worked here for (a point curve's is 3).
+constexpr int kMaxOwnDegree = 7;
+
 gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
     const auto* spline = dynamic_cast<const Geom2d_BSplineCurve*>(piece.get());
     if (!spline || spline->IsPeriodic()) return piece->Value(u);
@@ -130,9 +133,40 @@ gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
     const bool onKnot = next != end && *next == u;
     if (!onKnot && ((next != end && *next - u <= hair) || (next != begin && u - *(next - 1) <= hair)))
         return piece->Value(u);
-    gp_Pnt2d p;
-    BSplCLib::D0(u, 0, spline->Degree(), false, spline->Poles(), spline->Weights(), flat, nullptr, p);
-    return p;
+    const int degree = spline->Degree();
+    if (spline->IsRational() || degree > kMaxOwnDegree) {
+        gp_Pnt2d p;
+        BSplCLib::D0(u, 0, degree, false, spline->Poles(), spline->Weights(), flat, nullptr, p);
+        return p;
+    }
+    // The span [flat(i), flat(i + 1)] holding u (the last knot at or below it, kept to the
+    // spline's first and last span), and de Boor's scheme on its degree + 1 poles: the triangle
+    // Open CASCADE's evaluation works, in its order, which gives its point to the last bit (and
+    // costs a third of the call, which copies and checks far more).
+    const double* above = next;
+    while (above != end && *above == u) ++above;
+    const int i = std::clamp(static_cast<int>(above - begin), degree + 1, flat.Length() - degree - 1);
+    const double* knots = begin + (i - degree);  // flat(i - degree + 1), 1-based
+    const TColgp_Array1OfPnt2d& poles = spline->Poles();
+    std::array<double, 2 * (kMaxOwnDegree + 1)> P;
+    for (int j = 0; j <= degree; ++j) {
+        const gp_Pnt2d& q = poles(poles.Lower() + i - degree - 1 + j);
+        P[static_cast<size_t>(2 * j)] = q.X();
+        P[static_cast<size_t>(2 * j + 1)] = q.Y();
+    }
+    for (int level = 0; level < degree; ++level) {
+        for (int j = 0; j < degree - level; ++j) {
+            const double right = knots[degree + j], left = knots[level + j];
+            const double X = (right - u) / (right - left);
+            const double Y = 1 - X;
+            double* q = &P[static_cast<size_t>(2 * j)];
+            q[0] *= X;
+            q[0] += Y * q[2];
+            q[1] *= X;
+            q[1] += Y * q[3];
+        }
+    }
+    return gp_Pnt2d(P[0], P[1]);
 }
 
 double distanceOnPiece(const Handle(Geom2d_Curve)& piece, double first, double last, const gp_Pnt2d& p,
