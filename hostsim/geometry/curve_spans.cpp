@@ -52,6 +52,9 @@ bool SpanBox::meets(const gp_Lin2d& line, double tol) const {
 
 namespace {
 
+// The highest degree whose Bezier arcs are cut here (a point curve's is 3).
+constexpr int kMaxInsertDegree = 7;
+
 // One span of a spline from its Bezier arc's `count` control points, which hold it; a polynomial
 // cubic one keeps its arc.
 void addSpan(size_t index, double first, double last, const gp_Pnt2d* poles, int count, bool polynomial,
@@ -89,30 +92,53 @@ void splineSpans(size_t index, const Handle(Geom2d_BSplineCurve)& spline, std::v
 }  // namespace
 
 std::vector<gp_Pnt2d> clampedBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) {
-    // Every inner knot raised to the degree: arc a's poles then follow one another. The knots are
-    // inserted as Open CASCADE's conversion to Bezier arcs inserts them, which gives its poles to
-    // the last bit, without the copy of the whole curve and the curve object per arc it makes.
     const int degree = spline->Degree();
     const int n = spline->NbKnots();
-    if (spline->IsPeriodic() || spline->IsRational() || n < 2) return {};
+    if (spline->IsPeriodic() || spline->IsRational() || n < 2 || degree > kMaxInsertDegree) return {};
     const TColStd_Array1OfInteger& mults = spline->Multiplicities();
     if (mults(mults.Lower()) != degree + 1 || mults(mults.Upper()) != degree + 1) return {};
     for (int i = mults.Lower() + 1; i < mults.Upper(); ++i)
         if (mults(i) < 1 || mults(i) > degree) return {};
+    // Every inner knot raised to the degree, knot after knot from the first, one insertion at a
+    // time (Boehm's): the new poles mix two neighbours as de Boor's scheme does, in the order and
+    // form Open CASCADE's knot insertion works them, which gives its control points to the last
+    // bit at a fraction of its cost. The poles and knots are read in as the insertion reaches
+    // them, so each insertion shifts only the few behind it.
     const TColStd_Array1OfReal& knots = spline->Knots();
-    std::vector<gp_Pnt2d> poles(static_cast<size_t>(degree * (n - 1) + 1));
-    TColgp_Array1OfPnt2d out(poles.front(), 1, static_cast<int>(poles.size()));
-    if (n == 2) {
-        out = spline->Poles();
-        return poles;
+    const TColStd_Array1OfReal& flat = spline->KnotSequence();
+    const TColgp_Array1OfPnt2d& given = spline->Poles();
+    const size_t d = static_cast<size_t>(degree);
+    std::vector<gp_Pnt2d> poles;
+    poles.reserve(d * static_cast<size_t>(n - 1) + 1);
+    std::vector<double> t;
+    t.reserve(static_cast<size_t>(flat.Length()) + d * static_cast<size_t>(n));
+    int nextKnot = flat.Lower(), nextPole = given.Lower();
+    std::array<gp_Pnt2d, kMaxInsertDegree> mixed;
+    for (int j = knots.Lower() + 1; j < knots.Upper(); ++j) {
+        const double u = knots(j);
+        for (int times = mults(j); times < degree; ++times) {
+            while (nextKnot <= flat.Upper() && flat(nextKnot) <= u) t.push_back(flat(nextKnot++));
+            size_t k = t.size() - 1;  // the last knot at or below u
+            while (t[k] > u) --k;
+            while (t.size() <= k + d) t.push_back(flat(nextKnot++));
+            while (poles.size() <= k) poles.push_back(given(nextPole++));
+            for (size_t i = k + 1 - d; i <= k; ++i) {
+                const double X = (t[i + d] - u) / (t[i + d] - t[i]);
+                const double Y = 1 - X;
+                double x = poles[i - 1].X(), y = poles[i - 1].Y();
+                x *= X;
+                x += Y * poles[i].X();
+                y *= X;
+                y += Y * poles[i].Y();
+                mixed[i - (k + 1 - d)] = gp_Pnt2d(x, y);
+            }
+            std::copy(mixed.begin(), mixed.begin() + static_cast<std::ptrdiff_t>(d - 1),
+                      poles.begin() + static_cast<std::ptrdiff_t>(k + 1 - d));
+            poles.insert(poles.begin() + static_cast<std::ptrdiff_t>(k), mixed[d - 1]);
+            t.insert(t.begin() + static_cast<std::ptrdiff_t>(k + 1), u);
+        }
     }
-    const TColStd_Array1OfReal inner(knots(knots.Lower() + 1), 1, n - 2);
-    TColStd_Array1OfInteger raise(1, n - 2);
-    for (int i = 1; i <= n - 2; ++i) raise(i) = degree - mults(mults.Lower() + i);
-    TColStd_Array1OfReal newKnots(1, n);
-    TColStd_Array1OfInteger newMults(1, n);
-    BSplCLib::InsertKnots(degree, false, spline->Poles(), nullptr, knots, mults, inner, &raise, out, nullptr, newKnots,
-                          newMults, 0.0, true);
+    while (nextPole <= given.Upper()) poles.push_back(given(nextPole++));
     return poles;
 }
 

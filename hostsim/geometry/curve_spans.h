@@ -61,8 +61,8 @@ gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u);
 
 // The control points of a clamped polynomial spline's Bezier arcs, arc a's (from 0) degree + 1 of
 // them from index degree * a, the same to the last bit as Open CASCADE's conversion to Bezier arcs
-// gives; none for a spline that is periodic, rational, not clamped or has an inner knot above the
-// degree.
+// gives; none for a spline that is periodic, rational, not clamped, of a degree above 7 or has an
+// inner knot above the degree.
 std::vector<gp_Pnt2d> clampedBezierPoles(const Handle(Geom2d_BSplineCurve)& spline);
 
 // Distance from a point to a piece between two parameters, its ends included; `parameter` gets the
