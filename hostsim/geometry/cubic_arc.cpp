@@ -124,8 +124,13 @@ namespace {
 double gaussOver(const CubicArc& arc, double a, double b) {
     const GaussRule& rule = gauss();
     const double h = 0.5 * (b - a), m = 0.5 * (a + b);
+    // The speeds first, two at a time, then their weighted sum in order.
+    static_assert(GaussRule::kPoints % 2 == 0);
+    std::array<double, GaussRule::kPoints> speeds;
+    for (size_t i = 0; i < speeds.size(); i += 2)
+        arc.speeds(m + h * rule.nodes[i], m + h * rule.nodes[i + 1], speeds[i], speeds[i + 1]);
     double sum = 0;
-    for (size_t i = 0; i < rule.nodes.size(); ++i) sum += rule.weights[i] * arc.derivative(m + h * rule.nodes[i]).Magnitude();
+    for (size_t i = 0; i < speeds.size(); ++i) sum += rule.weights[i] * speeds[i];
     return sum * h;
 }
 

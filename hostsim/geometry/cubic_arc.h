@@ -25,6 +25,19 @@ public:
         return gp_Vec2d(b0 * steps_[0].X() + b1 * steps_[1].X() + b2 * steps_[2].X(),
                         b0 * steps_[0].Y() + b1 * steps_[1].Y() + b2 * steps_[2].Y());
     }
+    // |derivative| at two parameters at once, the same to the last bit as one at a time: the
+    // lengths take ten a stretch, and the processor works the two side by side.
+    void speeds(double t0, double t1, double& v0, double& v1) const {
+        using Two = double __attribute__((vector_size(16)));
+        const Two t = {t0, t1};
+        const Two s = 1.0 - t;
+        const Two b0 = 3.0 * s * s, b1 = 6.0 * s * t, b2 = 3.0 * t * t;
+        const Two x = b0 * steps_[0].X() + b1 * steps_[1].X() + b2 * steps_[2].X();
+        const Two y = b0 * steps_[0].Y() + b1 * steps_[1].Y() + b2 * steps_[2].Y();
+        const Two q = x * x + y * y;
+        v0 = std::sqrt(q[0]);
+        v1 = std::sqrt(q[1]);
+    }
     // Arc length from t0 to t1 (t0 <= t1), adaptive Gauss-Legendre to about 1e-14 relative.
     double length(double t0, double t1) const;
     // The t at which the length from 0 reaches s (0 <= s <= total, the arc's whole length).
