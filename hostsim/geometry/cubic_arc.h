@@ -12,11 +12,32 @@
 
 namespace hostsim {
 
-struct CubicArc {
-    std::array<gp_Pnt2d, 4> poles;
+class CubicArc {
+public:
+    explicit CubicArc(const std::array<gp_Pnt2d, 4>& poles);
 
+    const std::array<gp_Pnt2d, 4>& poles() const { return poles_; }
     gp_Pnt2d value(double t) const;
-    gp_Vec2d derivative(double t) const;
+    // Inline: the lengths evaluate it ten times per Gauss stretch.
+    gp_Vec2d derivative(double t) const {
+        const double s = 1 - t;
+        const double b0 = 3 * s * s, b1 = 6 * s * t, b2 = 3 * t * t;
+        return gp_Vec2d(b0 * steps_[0].X() + b1 * steps_[1].X() + b2 * steps_[2].X(),
+                        b0 * steps_[0].Y() + b1 * steps_[1].Y() + b2 * steps_[2].Y());
+    }
+    // |derivative| at two parameters at once, the same to the last bit as one at a time: the
+    // lengths take ten a stretch, and the processor works the two side by side.
+    void speeds(double t0, double t1, double& v0, double& v1) const {
+        using Two = double __attribute__((vector_size(16)));
+        const Two t = {t0, t1};
+        const Two s = 1.0 - t;
+        const Two b0 = 3.0 * s * s, b1 = 6.0 * s * t, b2 = 3.0 * t * t;
+        const Two x = b0 * steps_[0].X() + b1 * steps_[1].X() + b2 * steps_[2].X();
+        const Two y = b0 * steps_[0].Y() + b1 * steps_[1].Y() + b2 * steps_[2].Y();
+        const Two q = x * x + y * y;
+        v0 = std::sqrt(q[0]);
+        v1 = std::sqrt(q[1]);
+    }
     // Arc length from t0 to t1 (t0 <= t1), adaptive Gauss-Legendre to about 1e-14 relative.
     double length(double t0, double t1) const;
     // The t at which the length from 0 reaches s (0 <= s <= total, the arc's whole length).
@@ -33,11 +54,17 @@ struct CubicArc {
     // Parameters where the distance from p is stationary, the ends included: the nearest point
     // is among them.
     std::vector<double> nearestCandidates(const gp_Pnt2d& p) const;
+
+private:
+    std::array<gp_Pnt2d, 4> poles_;
+    std::array<gp_XY, 3> steps_;  // poles_[i + 1] - poles_[i], each worked out once
 };
 
 // Real roots in [0, 1] of the polynomial with these Bernstein coefficients, each isolated by
 // subdivision and found to full precision; a polynomial that is zero throughout gives none.
-std::vector<double> bernsteinRoots(const std::vector<double>& coefficients);
+// Degree 2 (a cubic's turning points) and 5 (its stationary distances from a point).
+template <size_t N>
+std::vector<double> bernsteinRoots(const std::array<double, N>& coefficients);
 
 // The root of f between a and b where f(a) and f(b) have opposite signs, to the last bit.
 template <class F>
@@ -89,14 +116,14 @@ std::vector<double> CubicArc::lineHits(const gp_Lin2d& line, double tol, F signe
     const gp_Pnt2d o = line.Location();
     const gp_Dir2d d = line.Direction();
     std::array<double, 4> f{};
-    for (size_t i = 0; i < 4; ++i) f[i] = d.X() * (poles[i].Y() - o.Y()) - d.Y() * (poles[i].X() - o.X());
+    for (size_t i = 0; i < 4; ++i) f[i] = d.X() * (poles_[i].Y() - o.Y()) - d.Y() * (poles_[i].X() - o.X());
     std::vector<double> hits;
     if ((f[0] > tol && f[1] > tol && f[2] > tol && f[3] > tol) ||
         (f[0] < -tol && f[1] < -tol && f[2] < -tol && f[3] < -tol))
         return hits;
     // The turning points of the distance cut the arc into stretches where it only rises or falls.
     std::vector<double> cuts{0.0};
-    for (double t : bernsteinRoots({f[1] - f[0], f[2] - f[1], f[3] - f[2]}))
+    for (double t : bernsteinRoots(std::array<double, 3>{f[1] - f[0], f[2] - f[1], f[3] - f[2]}))
         if (t > cuts.back()) cuts.push_back(t);
     if (cuts.back() < 1.0) cuts.push_back(1.0);
     std::vector<double> at;

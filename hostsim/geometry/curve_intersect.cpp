@@ -137,7 +137,7 @@ std::vector<gp_Pnt2d> segmentOnArc(const CurveSpan& segment, const Handle(Geom2d
 void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vtapi::ICurve2D> other) {
     points.clear();
     const SimCurve* them = simCurveOf(other.get());
-    if (!them || pieces_.empty() || them->pieces().empty()) return;
+    if (!them || pieces().empty() || them->pieces().empty()) return;
     try {
         const double tol = toleranceFor(std::max(magnitude(), them->magnitude()));
         std::vector<Hit> hits;
@@ -148,14 +148,14 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
             }
         };
         if (unbounded() && them->unbounded()) {
-            const auto mine = Handle(Geom2d_Line)::DownCast(pieces_.front());
+            const auto mine = Handle(Geom2d_Line)::DownCast(pieces().front());
             const auto theirs = Handle(Geom2d_Line)::DownCast(them->pieces().front());
             for (const gp_Pnt2d& p : crossingOfLines(mine, theirs))
                 if (std::isfinite(p.X()) && std::isfinite(p.Y()))
                     hits.push_back({0, ElCLib::Parameter(mine->Lin2d(), p), p});
         } else if (unbounded() || them->unbounded()) {
             const SimCurve& bounded = unbounded() ? *them : *this;
-            const auto line = Handle(Geom2d_Line)::DownCast(unbounded() ? pieces_.front() : them->pieces().front());
+            const auto line = Handle(Geom2d_Line)::DownCast(unbounded() ? pieces().front() : them->pieces().front());
             const gp_Lin2d lin = line->Lin2d();
             for (const size_t k : bounded.spans().meeting(lin, tol)) {
                 const CurveSpan& at = bounded.spans().spans()[k];
@@ -181,7 +181,7 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
             for (const auto& [k, j] : spans().meeting(them->spans(), tol)) {
                 const CurveSpan& a = spans().spans()[k];
                 const CurveSpan& b = them->spans().spans()[j];
-                const Handle(Geom2d_Curve)& pa = pieces_[a.piece];
+                const Handle(Geom2d_Curve)& pa = pieces()[a.piece];
                 const Handle(Geom2d_Curve)& pb = them->pieces()[b.piece];
                 // A segment against a cubic span (a ray from a cone's apex to its edge, a seam
                 // line to a cut) is solved on the cubic; the parameter on the receiver follows.

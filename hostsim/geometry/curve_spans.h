@@ -59,6 +59,12 @@ struct SpanStation {
 // on a thousand-point edge cost more than the rest of the evaluation.
 gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u);
 
+// The control points of a clamped polynomial spline's Bezier arcs, arc a's (from 0) degree + 1 of
+// them from index degree * a, the same to the last bit as Open CASCADE's conversion to Bezier arcs
+// gives; none for a spline that is periodic, rational, not clamped, of a degree above 7 or has an
+// inner knot above the degree.
+std::vector<gp_Pnt2d> clampedBezierPoles(const Handle(Geom2d_BSplineCurve)& spline);
+
 // Distance from a point to a piece between two parameters, its ends included; `parameter` gets the
 // nearest point's (the first end, then the last, when the projection finds none nearer).
 double distanceOnPiece(const Handle(Geom2d_Curve)& piece, double first, double last, const gp_Pnt2d& p,
@@ -97,7 +103,7 @@ private:
         int left = -1, right = -1;
     };
     int build(size_t lo, size_t hi);
-    void nearestIn(int node, const gp_Pnt2d& p, SpanStation& best) const;
+    void nearestIn(int node, double boxDistance, const gp_Pnt2d& p, SpanStation& best) const;
     void lineIn(int node, const gp_Lin2d& line, double tol, std::vector<size_t>& found) const;
     void pairsIn(int mine, const CurveSpans& other, int theirs, double tol,
                  std::vector<std::pair<size_t, size_t>>& found) const;

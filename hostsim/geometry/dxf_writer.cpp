@@ -3,11 +3,14 @@
 #include "dxf_writer.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <set>
+#include <string>
 
 #include <dxflib/dl_dxf.h>
 
@@ -48,25 +51,112 @@ bool counterClockwise(const gp_Ax22d& axes) {
     return axes.XDirection().Crossed(axes.YDirection()) > 0;
 }
 
-// dxflib's writer with its numbers formatted by std::to_chars: the same text as the library's own
-// (sixteen decimals, trailing zeros cut down to one), without a formatted print per number, which
-// was a third of the time of an outline of a few thousand spline control points and knots.
+// A real as dxflib writes it: sixteen decimals, correctly rounded (half to even), trailing zeros
+// cut down to one. Below 2^53 the digits are worked out in whole numbers, at a tenth of the cost
+// of a formatted print: the double is a whole number of 2^-shift, and its fraction times 10^16
+// fits 128 bits. Larger numbers and the smallest fractions go to std::to_chars. `out` has room
+// for 400 characters; answers the end, or null when the number cannot be written.
+char* dxfRealText(char* out, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    const int shift = 1075 - biased;  // |value| = whole * 2^-shift for a normal number
+    if (biased == 0x7FF || biased == 0 || shift < 0 || shift > 120) {
+        if (biased == 0 && (bits << 1) == 0) {  // zero keeps its sign: "-0.0"
+            if (bits != 0) *out++ = '-';
+            *out++ = '0', *out++ = '.', *out++ = '0';
+            return out;
+        }
+        const auto [end, error] = std::to_chars(out, out + 399, value, std::chars_format::fixed, 16);
+        if (error != std::errc()) return nullptr;
+        char* last = end - 1;
+        while (*last == '0' && last[-1] != '.') --last;
+        return last + 1;
+    }
+    constexpr std::uint64_t kTen16 = 10'000'000'000'000'000;
+    const std::uint64_t whole = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    __extension__ typedef unsigned __int128 Wide;
+    std::uint64_t units = shift >= 64 ? 0 : whole >> shift;
+    const Wide below = shift >= 64 ? Wide(whole) : Wide(whole) & ((Wide(1) << shift) - 1);
+    const Wide scaled = below * kTen16;
+    auto fraction = static_cast<std::uint64_t>(scaled >> shift);
+    if (shift > 0) {
+        const Wide rest = scaled & ((Wide(1) << shift) - 1), half = Wide(1) << (shift - 1);
+        if (rest > half || (rest == half && (fraction & 1) != 0)) ++fraction;
+    }
+    if (fraction == kTen16) ++units, fraction = 0;
+    if (bits >> 63) *out++ = '-';
+    out = std::to_chars(out, out + 24, units).ptr;
+    *out++ = '.';
+    // Two halves of eight digits, two digits at a time.
+    static constexpr char kPairs[] =
+        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+        "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+    char decimals[16];
+    for (int half = 0; half < 2; ++half) {
+        auto part = static_cast<std::uint32_t>(half == 0 ? fraction / 100'000'000 : fraction % 100'000'000);
+        for (int i = half * 8 + 6; i >= half * 8; i -= 2, part /= 100) {
+            decimals[i] = kPairs[part % 100 * 2];
+            decimals[i + 1] = kPairs[part % 100 * 2 + 1];
+        }
+    }
+    int kept = 16;
+    while (kept > 1 && decimals[kept - 1] == '0') --kept;
+    return std::copy(decimals, decimals + kept, out);
+}
+
+// dxflib's writer with its numbers formatted by `dxfRealText`: the same text as the library's own,
+// without a formatted print per number, which was a third of the time of an outline of a few
+// thousand spline control points and knots.
 class NumberWriter : public DL_WriterA {
 public:
     using DL_WriterA::DL_WriterA;
     void dxfReal(int gc, double value) const override {
         std::array<char, 400> text{};
-        const auto [end, error] = std::to_chars(text.data(), text.data() + text.size() - 1, value,
-                                                std::chars_format::fixed, 16);
-        if (error != std::errc()) {
+        char* end = dxfRealText(text.data(), value);
+        if (!end) {
             DL_WriterA::dxfReal(gc, value);
             return;
         }
-        char* last = end - 1;
-        while (*last == '0' && last[-1] != '.') --last;
-        last[1] = '\0';
+        *end = '\0';
         dxfString(gc, text.data());
     }
+};
+
+// A run of group codes and reals handed to the writer as one value: the writer puts the first
+// code before it and a line end after it, so the file holds exactly the lines of one call per
+// value. A spline's knots and control points are thousands of lines, and the stream's work per
+// call cost more than formatting their numbers.
+class ValueLines {
+public:
+    explicit ValueLines(const DL_WriterA& dw) : dw_(dw) {}
+    ~ValueLines() { flush(); }
+    // `code` is one of 10, 20, 30 and 40.
+    void add(int code, double value) {
+        char number[400];
+        char* end = dxfRealText(number, value);
+        if (!end) {
+            flush();
+            dw_.dxfReal(code, value);
+            return;
+        }
+        if (text_.empty()) {
+            first_ = code;
+        } else {
+            const char line[] = {'\n', ' ', static_cast<char>('0' + code / 10), static_cast<char>('0' + code % 10), '\n'};
+            text_.append(line, sizeof line);
+        }
+        text_.append(number, end);
+    }
+    void flush() {
+        if (text_.empty()) return;
+        dw_.dxfString(first_, text_);
+        text_.clear();
+    }
+
+private:
+    const DL_WriterA& dw_;
+    std::string text_;
+    int first_ = 0;
 };
 
 class EntityWriter {
@@ -153,10 +243,22 @@ private:
         const bool rational = spline->IsRational();
         const int flags = 8 | (rational ? 4 : 0);
         dxf_.writeSpline(dw_, DL_SplineData(spline->Degree(), static_cast<int>(flat.size()), poles, 0, flags), at);
-        for (double k : flat) dxf_.writeKnot(dw_, DL_KnotData(k));
+        if (rational) {
+            for (double k : flat) dxf_.writeKnot(dw_, DL_KnotData(k));
+            for (int i = 1; i <= poles; ++i) {
+                const gp_Pnt2d p = spline->Pole(i);
+                dxf_.writeControlPoint(dw_, DL_ControlPointData(p.X(), p.Y(), 0, spline->Weight(i)));
+            }
+            return;
+        }
+        // The lines dxflib writes for each knot (40) and control point (10, 20, 30), in one piece.
+        ValueLines lines(dw_);
+        for (double k : flat) lines.add(40, k);
         for (int i = 1; i <= poles; ++i) {
             const gp_Pnt2d p = spline->Pole(i);
-            dxf_.writeControlPoint(dw_, DL_ControlPointData(p.X(), p.Y(), 0, rational ? spline->Weight(i) : 1.0));
+            lines.add(10, p.X());
+            lines.add(20, p.Y());
+            lines.add(30, 0.0);
         }
     }
 

@@ -21,6 +21,9 @@ namespace {
 struct Piece {
     Handle(Geom2d_Curve) curve;
     gp_Pnt2d start, end;
+    // The spans of the curve the piece belongs to, where measured already, and its place there.
+    const CurveSpans* spans = nullptr;
+    size_t index = 0;
 };
 
 struct LoopPiece {
@@ -61,19 +64,40 @@ double greenOver(const CubicArc& arc) {
     return 0.25 * sum;
 }
 
+// The piece's spans as cubic arcs, in order, when its curve was measured and every span of it
+// is one: the same arcs the conversion below makes, kept from the measuring.
+std::vector<const CubicArc*> measuredArcs(const Piece& piece) {
+    std::vector<const CubicArc*> arcs;
+    if (!piece.spans) return arcs;
+    for (const CurveSpan& span : piece.spans->spans()) {
+        if (span.piece != piece.index) continue;
+        if (!span.arc) return {};
+        arcs.push_back(&*span.arc);
+    }
+    return arcs;
+}
+
 // Spline spans are polynomials, integrated exactly span by span; conics in fine slices. A span is
 // taken as its own Bezier arc: evaluating the whole spline at a parameter first finds the span
 // among all of them, which made a thousand-point edge cost a million steps.
-double greenOf(const Handle(Geom2d_Curve)& c) {
+double greenOf(const Piece& piece) {
+    const Handle(Geom2d_Curve)& c = piece.curve;
     if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(c)) {
-        Geom2dConvert_BSplineCurveToBezierCurve arcs(spline);
         double sum = 0;
+        if (const std::vector<const CubicArc*> measured = measuredArcs(piece); !measured.empty()) {
+            for (const CubicArc* arc : measured) sum += greenOver(*arc);
+            return sum;
+        }
+        if (const std::vector<gp_Pnt2d> poles = clampedBezierPoles(spline); !poles.empty() && spline->Degree() == 3) {
+            for (size_t a = 0; a + 1 < poles.size(); a += 3)
+                sum += greenOver(CubicArc({poles[a], poles[a + 1], poles[a + 2], poles[a + 3]}));
+            return sum;
+        }
+        Geom2dConvert_BSplineCurveToBezierCurve arcs(spline);
         for (int a = 1; a <= arcs.NbArcs(); ++a) {
             const Handle(Geom2d_BezierCurve) arc = arcs.Arc(a);
             if (arc->NbPoles() == 4 && !arc->IsRational()) {
-                CubicArc cubic;
-                for (int k = 1; k <= 4; ++k) cubic.poles[static_cast<size_t>(k - 1)] = arc->Pole(k);
-                sum += greenOver(cubic);
+                sum += greenOver(CubicArc({arc->Pole(1), arc->Pole(2), arc->Pole(3), arc->Pole(4)}));
             } else {
                 sum += greenOver(arc, arc->FirstParameter(), arc->LastParameter());
             }
@@ -120,18 +144,20 @@ bool inside(const std::vector<gp_Pnt2d>& polygon, const gp_Pnt2d& p) {
 OutlineArea outlineArea(const std::vector<vtapi::SmartPtr<vtapi::ICurve2D>>& curves) {
     OutlineArea result;
     std::vector<Piece> pieces;
+    double magnitude = 0;
     for (const auto& curve : curves) {
         const SimCurve* sim = simCurveOf(curve.get());
         if (!sim || sim->unbounded()) continue;
-        for (const auto& c : sim->pieces())
-            pieces.push_back({c, c->Value(c->FirstParameter()), c->Value(c->LastParameter())});
+        magnitude = std::max(magnitude, sim->magnitude());
+        for (size_t i = 0; i < sim->pieces().size(); ++i) {
+            const Handle(Geom2d_Curve)& c = sim->pieces()[i];
+            pieces.push_back({c, c->Value(c->FirstParameter()), c->Value(c->LastParameter()), sim->measuredSpans(), i});
+        }
     }
     if (pieces.empty()) {
         result.failure = L"no outline to measure";
         return result;
     }
-    double magnitude = 0;
-    for (const auto& p : pieces) magnitude = std::max(magnitude, magnitudeOf({p.curve}));
     // Ends are copied coordinates, or an interpolated spline's ends: a micron-scaled gap is a joint.
     const double joint = toleranceFor(magnitude) * 1e3;
 
@@ -168,7 +194,7 @@ OutlineArea outlineArea(const std::vector<vtapi::SmartPtr<vtapi::ICurve2D>>& cur
             }
             double area = 0;
             for (const LoopPiece& lp : loop) {
-                const double g = greenOf(pieces[lp.index].curve);
+                const double g = greenOf(pieces[lp.index]);
                 area += lp.reversed ? -g : g;
             }
             loops.push_back(std::move(loop));
