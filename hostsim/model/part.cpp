@@ -473,25 +473,24 @@ void SimPart::contentMembers(SortedMembers& members) const {
         out.endArray();
     });
 
-    // By name; a name given twice keeps its last value and note.
-    members.add("variables", [this](JsonWriter& out) {
-        std::map<std::string, const PartVariableRecord*> byName;
+    // Variables by name; a name given twice keeps its last value and note.
+    auto variablesByName = [this] {
+        std::map<std::string, const PartVariableRecord*> named;
         for (const auto& v : variables_) {
             const auto& r = implOf<SimPartVariable>(v)->record();
-            byName[toUtf8(r.name)] = &r;
+            named[toUtf8(r.name)] = &r;
         }
+        return named;
+    };
+    members.add("variables", [variablesByName](JsonWriter& out) {
         out.beginObject();
-        for (const auto& [name, r] : byName) out.key(name).treeNumber(r->value);
+        for (const auto& [name, r] : variablesByName()) out.key(name).treeNumber(r->value);
         out.endObject();
     });
-    members.add("variableNotes", [this](JsonWriter& out) {
-        std::map<std::string, const PartVariableRecord*> byName;
-        for (const auto& v : variables_) {
-            const auto& r = implOf<SimPartVariable>(v)->record();
-            byName[toUtf8(r.name)] = &r;
-        }
+    members.add("variableNotes", [variablesByName](JsonWriter& out) {
         out.beginObject();
-        for (const auto& [name, r] : byName) out.key(name).beginObject().member("flag", r->flag).member("note", r->note).endObject();
+        for (const auto& [name, r] : variablesByName())
+            out.key(name).beginObject().member("flag", r->flag).member("note", r->note).endObject();
         out.endObject();
     });
 
