@@ -101,9 +101,12 @@ std::vector<std::wstring> textLines(const TextData& text) {
     return lines;
 }
 
+const std::wstring* singleRowText(const TextData& text) {
+    return text.rows.size() == 1 && text.rows[0].pieces.empty() ? &text.rows[0].text : nullptr;
+}
+
 std::wstring plainText(const TextData& text) {
-    // Most texts are one row of one string (a table cell, a point's number).
-    if (text.rows.size() == 1 && text.rows[0].pieces.empty()) return text.rows[0].text;
+    if (const std::wstring* single = singleRowText(text)) return *single;
     std::wstring all;
     for (const std::wstring& line : textLines(text)) {
         if (!all.empty()) all += L"\n";

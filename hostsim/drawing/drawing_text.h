@@ -30,6 +30,9 @@ struct TextData {
 
 // The text as a reader sees it: rows joined by line breaks, a row's pieces after its own text.
 std::wstring plainText(const TextData& text);
+// The same text where it stands when it is one row without pieces (most are: a table cell, a
+// figure); null otherwise.
+const std::wstring* singleRowText(const TextData& text);
 std::vector<std::wstring> textLines(const TextData& text);
 // A plain text is saved as a string, anything with options or pieces as {"rows": [...]}.
 void writeText(JsonWriter& out, const TextData& text);
