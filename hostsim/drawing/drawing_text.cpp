@@ -91,6 +91,10 @@ vtapi::SmartPtr<vtapi::ITextBody> makeTextBody(vtapi::IAPIObject* owner, TextDat
     return makeObject<TextBodyObject>(owner, text);
 }
 
+vtapi::SmartPtr<vtapi::IVortanAPIObject> makeTextContent(vtapi::IAPIObject* owner, TextData* text) {
+    return vtapi::SmartPtr<vtapi::IVortanAPIObject>(makeObject<TextBodyObject>(owner, text).get());
+}
+
 std::vector<std::wstring> textLines(const TextData& text) {
     std::vector<std::wstring> lines;
     for (const TextRowData& row : text.rows) {

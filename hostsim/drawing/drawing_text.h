@@ -40,6 +40,8 @@ TextData textFromJson(const nlohmann::json& j);
 
 // An ITextBody over a text that lives in `owner` (kept alive while the text is edited).
 vtapi::SmartPtr<vtapi::ITextBody> makeTextBody(vtapi::IAPIObject* owner, TextData* text);
+// The same object handed out as a table cell's content, without asking it for the interface.
+vtapi::SmartPtr<vtapi::IVortanAPIObject> makeTextContent(vtapi::IAPIObject* owner, TextData* text);
 
 // The text operations every object answering ITextBody shares.
 void setWholeText(TextData& text, const std::wstring& value);
