@@ -1,6 +1,7 @@
 #include "json_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,12 +15,18 @@ namespace hostsim {
 
 namespace {
 
-// Whether a text goes between quotes as it stands: no quote, backslash or control character.
-bool needsNoEscape(std::string_view utf8) {
-    for (char c : utf8)
-        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\') return false;
-    return true;
-}
+// The bytes a JSON text cannot hold as they stand: quote, backslash and control characters.
+constexpr auto kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (int c = 0; c < 0x20; ++c) escaped[static_cast<size_t>(c)] = true;
+    escaped['"'] = escaped['\\'] = true;
+    return escaped;
+}();
+
+bool escapedByte(char c) { return kEscaped[static_cast<unsigned char>(c)]; }
+
+// Whether a text goes between quotes as it stands.
+bool needsNoEscape(std::string_view utf8) { return std::none_of(utf8.begin(), utf8.end(), escapedByte); }
 
 // The shortest digits that read back as `v`, laid out as std::to_chars lays out a number given no
 // format: in fixed form unless the exponent form is shorter ("1e-05", "1e+16"), "0.001" on a tie.
@@ -112,12 +119,12 @@ JsonWriter& JsonWriter::key(std::string_view name) {
         char* p = piece;
         if (comma_) *p++ = ',';
         *p++ = '"';
-        bool plain = true;
+        bool escapes = false;
         for (char c : name) {
-            plain &= static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
+            escapes |= escapedByte(c);
             *p++ = c;
         }
-        if (plain) {
+        if (!escapes) {
             *p++ = '"', *p++ = ':';
             out_.append(piece, p);
             comma_ = false;

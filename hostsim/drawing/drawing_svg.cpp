@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <numbers>
 #include <sstream>
@@ -48,11 +49,13 @@ std::string number(double v) { return fmt::format("{:.3f}", v); }
 // A measured value as a dimension shows it: to 0.01 mm, no trailing zeros.
 std::wstring measured(double v) {
     const double rounded = std::round(v * 100.0) / 100.0;
-    return fromUtf8(fmt::format("{}", rounded == 0.0 ? 0.0 : rounded));
+    char digits[32];
+    const char* end = fmt::format_to_n(digits, sizeof digits, "{}", rounded == 0.0 ? 0.0 : rounded).out;
+    return std::wstring(static_cast<const char*>(digits), end);  // digits, sign, point and exponent: ASCII
 }
 
 // A text as the picture holds it: UTF-8 with the markup's own characters escaped, appended.
-void appendEscaped(std::string& out, const std::wstring& text) {
+void appendEscaped(std::string& out, std::wstring_view text) {
     for (wchar_t c : text) {
         switch (c) {
         case L'&': out += "&amp;"; break;
@@ -388,7 +391,7 @@ public:
         put("<text x=\""), num(at.x), put("\" y=\""), num(at.y), put("\" font-size=\""), num(height / 0.7);
         put("\" text-anchor=\""), put(anchor), put("\"");
         if (degrees != 0.0) put(" transform=\"rotate("), num(degrees), put(" "), num(at.x), put(" "), num(at.y), put(")\"");
-        put(">"), flush(), appendEscaped(out, value), put("</text>\n");
+        put(">"), escaped(value), put("</text>\n");
     }
     // The box the letters take: from the baseline up a little over the height, down to the
     // descenders, turned with the text.
@@ -396,7 +399,8 @@ public:
         Box box;
         const double w = lineWidth(value, height);
         const double left = std::string_view(anchor) == "middle" ? -w / 2 : std::string_view(anchor) == "end" ? -w : 0.0;
-        const double t = degrees * kPi / 180.0, c = std::cos(t), sn = std::sin(t);
+        // Most texts stand level: cos 0 and sin 0 are exactly 1 and 0.
+        const double t = degrees * kPi / 180.0, c = degrees == 0.0 ? 1.0 : std::cos(t), sn = degrees == 0.0 ? 0.0 : std::sin(t);
         for (double u : {left, left + w})
             for (double v : {-1.15 * height, 0.35 * height}) box.add({at.x + u * c - v * sn, at.y + u * sn + v * c});
         return box;
@@ -415,12 +419,42 @@ private:
     // Markup and numbers are staged and join the text some kilobytes at a time: a drawing is
     // hundreds of thousands of them, and an append each cost more than writing their digits.
     void put(std::string_view text) {
-        if (text.size() > sizeof stage_ - staged_) {
-            flush();
-            if (text.size() > sizeof stage_) return out.append(text), void();
-        }
+        if (text.size() > sizeof stage_ - staged_) return putLong(text);
         std::copy(text.begin(), text.end(), stage_ + staged_);
         staged_ += text.size();
+    }
+    // Markup known when compiled: a copy of fixed length.
+    template <size_t N>
+    void put(const char (&text)[N]) {
+        if (N - 1 > sizeof stage_ - staged_) return putLong(text);
+        std::memcpy(stage_ + staged_, text, N - 1);
+        staged_ += N - 1;
+    }
+    void putLong(std::string_view text) {
+        flush();
+        if (text.size() > sizeof stage_) return out.append(text), void();
+        put(text);
+    }
+    // A text with the markup's own characters escaped; the rare one beyond ASCII goes through the
+    // text's UTF-8 writer.
+    void escaped(const std::wstring& text) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            const wchar_t c = text[i];
+            if (c <= 0 || c >= 0x80) {
+                flush();
+                appendEscaped(out, std::wstring_view(text).substr(i));
+                return;
+            }
+            switch (c) {
+            case L'&': put("&amp;"); break;
+            case L'<': put("&lt;"); break;
+            case L'>': put("&gt;"); break;
+            case L'"': put("&quot;"); break;
+            default:
+                if (staged_ == sizeof stage_) flush();
+                stage_[staged_++] = static_cast<char>(c);
+            }
+        }
     }
     void num(double v) {
         if (kNumberRoom > sizeof stage_ - staged_) flush();
@@ -437,13 +471,18 @@ private:
 
 // The largest character height, up to `preferred`, at which every line fits `width` with half a
 // millimetre to spare each side.
-double heightToFit(const std::vector<std::wstring>& lines, double width, double preferred) {
+double heightToFit(const std::vector<const std::wstring*>& lines, double width, double preferred) {
     double height = preferred;
-    for (const std::wstring& line : lines) {
-        const double w = lineWidth(line, 1.0);
+    for (const std::wstring* line : lines) {
+        const double w = lineWidth(*line, 1.0);
         if (w > 0) height = std::min(height, (width - 1.0) / w);
     }
     return std::max(height, 0.0);
+}
+double heightToFit(const std::vector<std::wstring>& lines, double width, double preferred) {
+    std::vector<const std::wstring*> each;
+    for (const std::wstring& line : lines) each.push_back(&line);
+    return heightToFit(each, width, preferred);
 }
 
 // How far a curve's picture may stray from the exact curve, in millimetres on paper: a tenth of
@@ -535,15 +574,19 @@ private:
 };
 
 // The text of a dimension: prefix, sign, value (measured unless replaced) with its unit, suffix.
-std::wstring dimensionText(const DrawingItem& d, double value, const std::wstring& sign = L"",
-                           const std::wstring& unit = L"") {
+std::wstring dimensionText(const DrawingItem& d, double value, std::wstring_view sign = L"",
+                           std::wstring_view unit = L"") {
     auto text = [&](const char* key) {
+        if (d.texts.empty()) return std::wstring();
         auto it = d.texts.find(key);
         return it == d.texts.end() ? std::wstring() : plainText(it->second);
     };
-    std::wstring shown = (d.value("AutoValue", 1) == 0 && !text("value").empty()) ? text("value") : measured(value);
-    const std::wstring diameterSign = d.value("Sign") == 1 ? L"\u2300" : L"";
-    return text("prefix") + diameterSign + sign + shown + unit + text("suffix");
+    std::wstring shown = d.value("AutoValue", 1) == 0 ? text("value") : std::wstring();
+    if (shown.empty()) shown = measured(value);
+    std::wstring all = text("prefix");
+    if (d.value("Sign") == 1) all += L'\u2300';
+    all.append(sign).append(shown).append(unit);
+    return all + text("suffix");
 }
 
 // Turn of a text along a line from a to b in the picture, kept readable as a drafter writes it:
@@ -826,13 +869,19 @@ void drawTable(Svg& svg, const DrawingItem& d, const Placement& at) {
         for (int c = 0; c < columns; ++c) svg.rect(origin.x + c * w, origin.y + r * h, w, h, kThin);
     // One character height for the whole table, the standard one unless a value would not fit its
     // cell: a digit running into the next cell reads as another value.
-    std::vector<std::wstring> texts;
+    // The cells' texts are read where they stand; only a text of several rows or pieces is joined.
+    std::vector<const std::wstring*> texts;
+    std::vector<std::wstring> joined;
     texts.reserve(d.cells.size());
-    for (const auto& [cell, text] : d.cells) texts.push_back(plainText(text));
+    joined.reserve(d.cells.size());
+    for (const auto& [cell, text] : d.cells) {
+        const std::wstring* single = singleRowText(text);
+        texts.push_back(single ? single : &joined.emplace_back(plainText(text)));
+    }
     const double height = std::min(heightToFit(texts, w, kTextHeight), (h - 1.0) / 1.5);
     size_t i = 0;
     for (const auto& [cell, text] : d.cells)
-        svg.text({origin.x + (cell.second + 0.5) * w, origin.y + (cell.first + 0.5) * h + height / 2}, texts[i++],
+        svg.text({origin.x + (cell.second + 0.5) * w, origin.y + (cell.first + 0.5) * h + height / 2}, *texts[i++],
                  height, "middle");
 }
 
@@ -842,12 +891,14 @@ void drawLabel(Svg& svg, const DrawingItem& d, const Placement& at) {
     Point2D p = at(d.value("X"), d.value("Y"));
     for (const TextRowData& row : it->second.rows) {
         double height = kTextHeight;
-        std::wstring line = row.text;
+        // A point's number is a row of one piece: shown as it stands.
+        const bool onePiece = row.text.empty() && row.pieces.size() == 1;
+        std::wstring line = onePiece ? std::wstring() : row.text;
         for (const TextPieceData& piece : row.pieces) {
-            line += piece.text;
+            if (!onePiece) line += piece.text;
             if (piece.height > 0) height = piece.height;
         }
-        svg.text(p, line, height);
+        svg.text(p, onePiece ? row.pieces[0].text : line, height);
         p.y += height * 1.6;
     }
 }

@@ -2,6 +2,7 @@
 // are written from their far end, since DXF arcs always turn counter-clockwise.
 #include "dxf_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -11,6 +12,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <dxflib/dl_dxf.h>
 
@@ -104,59 +106,64 @@ char* dxfRealText(char* out, double value) {
     return std::copy(decimals, decimals + kept, out);
 }
 
-// dxflib's writer with its numbers formatted by `dxfRealText`: the same text as the library's own,
-// without a formatted print per number, which was a third of the time of an outline of a few
-// thousand spline control points and knots.
-class NumberWriter : public DL_WriterA {
+// dxflib's writer with its lines gathered in memory and handed to the file through dxflib's own
+// writer some kilobytes at a time: the stream's work per line cost more than the line, and an
+// outline is thousands of lines (a spline's knots and control points). Each line is formatted as
+// dxflib formats it: the group code right-aligned in three places, then the value, reals by
+// `dxfRealText`, integers in decimal, handles in upper-case hexadecimal. `flush()` before closing.
+class LineWriter : public DL_WriterA {
 public:
     using DL_WriterA::DL_WriterA;
     void dxfReal(int gc, double value) const override {
-        std::array<char, 400> text{};
-        char* end = dxfRealText(text.data(), value);
-        if (!end) {
-            DL_WriterA::dxfReal(gc, value);
-            return;
-        }
-        *end = '\0';
-        dxfString(gc, text.data());
-    }
-};
-
-// A run of group codes and reals handed to the writer as one value: the writer puts the first
-// code before it and a line end after it, so the file holds exactly the lines of one call per
-// value. A spline's knots and control points are thousands of lines, and the stream's work per
-// call cost more than formatting their numbers.
-class ValueLines {
-public:
-    explicit ValueLines(const DL_WriterA& dw) : dw_(dw) {}
-    ~ValueLines() { flush(); }
-    // `code` is one of 10, 20, 30 and 40.
-    void add(int code, double value) {
         char number[400];
         char* end = dxfRealText(number, value);
         if (!end) {
             flush();
-            dw_.dxfReal(code, value);
+            DL_WriterA::dxfReal(gc, value);
             return;
         }
-        if (text_.empty()) {
-            first_ = code;
-        } else {
-            const char line[] = {'\n', ' ', static_cast<char>('0' + code / 10), static_cast<char>('0' + code % 10), '\n'};
-            text_.append(line, sizeof line);
-        }
-        text_.append(number, end);
+        line(gc, std::string_view(number, static_cast<size_t>(end - number)));
     }
-    void flush() {
+    void dxfInt(int gc, int value) const override {
+        char number[16];
+        line(gc, std::string_view(number, static_cast<size_t>(std::to_chars(number, std::end(number), value).ptr - number)));
+    }
+    void dxfHex(int gc, int value) const override {
+        char number[16];
+        char* end = std::to_chars(number, std::end(number), static_cast<unsigned>(value), 16).ptr;
+        std::transform(number, end, number, [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
+        line(gc, std::string_view(number, static_cast<size_t>(end - number)));
+    }
+    void dxfString(int gc, const char* value) const override { line(gc, value ? value : ""); }
+    void dxfString(int gc, const std::string& value) const override { line(gc, value); }
+
+    // Hands what is gathered to the file as one value of dxflib's writer, which puts the first
+    // group code before it and a line end after it.
+    void flush() const {
         if (text_.empty()) return;
-        dw_.dxfString(first_, text_);
+        text_.pop_back();
+        DL_WriterA::dxfString(first_, text_.c_str());
         text_.clear();
     }
 
 private:
-    const DL_WriterA& dw_;
-    std::string text_;
-    int first_ = 0;
+    void line(int gc, std::string_view value) const {
+        if (text_.empty()) {
+            first_ = gc;
+        } else {
+            if (gc < 10) text_ += "  ";
+            else if (gc < 100) text_ += ' ';
+            char code[16];
+            text_.append(code, std::to_chars(code, std::end(code), gc).ptr);
+            text_ += '\n';
+        }
+        text_.append(value);
+        text_ += '\n';
+        if (text_.size() >= (1u << 16)) flush();
+    }
+
+    mutable std::string text_;
+    mutable int first_ = 0;
 };
 
 class EntityWriter {
@@ -243,22 +250,10 @@ private:
         const bool rational = spline->IsRational();
         const int flags = 8 | (rational ? 4 : 0);
         dxf_.writeSpline(dw_, DL_SplineData(spline->Degree(), static_cast<int>(flat.size()), poles, 0, flags), at);
-        if (rational) {
-            for (double k : flat) dxf_.writeKnot(dw_, DL_KnotData(k));
-            for (int i = 1; i <= poles; ++i) {
-                const gp_Pnt2d p = spline->Pole(i);
-                dxf_.writeControlPoint(dw_, DL_ControlPointData(p.X(), p.Y(), 0, spline->Weight(i)));
-            }
-            return;
-        }
-        // The lines dxflib writes for each knot (40) and control point (10, 20, 30), in one piece.
-        ValueLines lines(dw_);
-        for (double k : flat) lines.add(40, k);
+        for (double k : flat) dxf_.writeKnot(dw_, DL_KnotData(k));
         for (int i = 1; i <= poles; ++i) {
             const gp_Pnt2d p = spline->Pole(i);
-            lines.add(10, p.X());
-            lines.add(20, p.Y());
-            lines.add(30, 0.0);
+            dxf_.writeControlPoint(dw_, DL_ControlPointData(p.X(), p.Y(), 0, rational ? spline->Weight(i) : 1.0));
         }
     }
 
@@ -277,9 +272,15 @@ std::string dxfLayerName(int style) {
 bool writeDxf(const std::filesystem::path& target, const std::vector<DxfItem>& items) {
     DL_Dxf dxf;
     // The file's version is the one the writer object starts with: no need to ask dxflib to open it.
-    std::unique_ptr<DL_WriterA> dw = dxf.getVersion() == DL_Codes::AC1015
-                                         ? std::make_unique<NumberWriter>(target.string().c_str(), DL_Codes::AC1015)
-                                         : std::unique_ptr<DL_WriterA>(dxf.out(target.string().c_str(), DL_Codes::AC1015));
+    LineWriter* lines = nullptr;
+    std::unique_ptr<DL_WriterA> dw;
+    if (dxf.getVersion() == DL_Codes::AC1015) {
+        auto own = std::make_unique<LineWriter>(target.string().c_str(), DL_Codes::AC1015);
+        lines = own.get();
+        dw = std::move(own);
+    } else {
+        dw.reset(dxf.out(target.string().c_str(), DL_Codes::AC1015));
+    }
     if (!dw || dw->openFailed()) return false;
 
     std::set<std::string> layers{"0"};
@@ -338,6 +339,7 @@ bool writeDxf(const std::filesystem::path& target, const std::vector<DxfItem>& i
     dxf.writeObjects(*dw);
     dxf.writeObjectsEnd(*dw);
     dw->dxfEOF();
+    if (lines) lines->flush();
     dw->close();
     return true;
 }

@@ -143,8 +143,8 @@ std::string codeLine(int code, const std::string& value) {
 // sixteenth decimal (to even, down and up), fractions of every size, the ends of the whole-number
 // range, and those it hands on (subnormal, huge, minute), with their signs; then a seeded sweep of
 // random mantissas at every power of two from 2^-60 to 2^52 and of odd multiples of 2^-17, each
-// exactly half way at the sixteenth decimal. A spline's knots and control points, written as one
-// piece, are the lines of one call per value.
+// exactly half way at the sixteenth decimal. The lines, gathered before they reach the file, are
+// those dxflib writes one call per value: a spline's knots and control points among them.
 TEST(Dxf, NumbersReadAsDxflibWritesThem) {
     std::vector<double> values = {0.00000762939453125, 0.00002288818359375, 0.0, 0.99999999999999994, 123.456,
                                   459.24056128626, 1370.7279543294487212, 2251799813685248.5, 9007199254740991.0,
@@ -181,6 +181,11 @@ TEST(Dxf, NumbersReadAsDxflibWritesThem) {
         at = x;
     }
     EXPECT_EQ(circle, centres.size());
+    // Codes of one, two and three places, a negative integer, handles in upper-case hexadecimal.
+    EXPECT_EQ(text.rfind("999\ndxflib ", 0), 0u);
+    for (const char* lines : {"  0\nSECTION\n  2\nHEADER\n", "370\n-1\n", " 62\n256\n", "  5\n1F\n", "  5\nABC\n",
+                              "  0\nEOF\n"})
+        EXPECT_NE(text.find(lines), std::string::npos) << lines;
     const auto spline = Handle(Geom2d_BSplineCurve)::DownCast(hostsim::curvePieces(f.outline[2].curve.get())[0]);
     ASSERT_FALSE(spline.IsNull());
     std::string lines;
