@@ -121,7 +121,7 @@ std::vector<gp_Pnt2d> polygonOf(const std::vector<Piece>& pieces, const std::vec
         constexpr int kSteps = 32;
         for (int i = 0; i < kSteps; ++i) {
             const double t = lp.reversed ? 1.0 - double(i) / kSteps : double(i) / kSteps;
-            polygon.push_back(c->Value(c->FirstParameter() + t * (c->LastParameter() - c->FirstParameter())));
+            polygon.push_back(pointOn(c, c->FirstParameter() + t * (c->LastParameter() - c->FirstParameter())));
         }
     }
     return polygon;
@@ -151,7 +151,7 @@ OutlineArea outlineArea(const std::vector<vtapi::SmartPtr<vtapi::ICurve2D>>& cur
         magnitude = std::max(magnitude, sim->magnitude());
         for (size_t i = 0; i < sim->pieces().size(); ++i) {
             const Handle(Geom2d_Curve)& c = sim->pieces()[i];
-            pieces.push_back({c, c->Value(c->FirstParameter()), c->Value(c->LastParameter()), sim->measuredSpans(), i});
+            pieces.push_back({c, pointOn(c, c->FirstParameter()), pointOn(c, c->LastParameter()), sim->measuredSpans(), i});
         }
     }
     if (pieces.empty()) {
