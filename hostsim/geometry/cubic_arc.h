@@ -38,6 +38,22 @@ public:
         v0 = std::sqrt(q[0]);
         v1 = std::sqrt(q[1]);
     }
+    // value(t) x derivative(t), the integrand of Green's area, at two parameters at once: the same
+    // to the last bit as value and derivative one t at a time.
+    void crossesWithTangent(double t0, double t1, double& c0, double& c1) const {
+        using Two = double __attribute__((vector_size(16)));
+        const Two t = {t0, t1};
+        const Two s = 1.0 - t;
+        const Two b0 = s * s * s, b1 = 3.0 * s * s * t, b2 = 3.0 * s * t * t, b3 = t * t * t;
+        const Two x = b0 * poles_[0].X() + b1 * poles_[1].X() + b2 * poles_[2].X() + b3 * poles_[3].X();
+        const Two y = b0 * poles_[0].Y() + b1 * poles_[1].Y() + b2 * poles_[2].Y() + b3 * poles_[3].Y();
+        const Two d0 = 3.0 * s * s, d1 = 6.0 * s * t, d2 = 3.0 * t * t;
+        const Two dx = d0 * steps_[0].X() + d1 * steps_[1].X() + d2 * steps_[2].X();
+        const Two dy = d0 * steps_[0].Y() + d1 * steps_[1].Y() + d2 * steps_[2].Y();
+        const Two c = x * dy - y * dx;
+        c0 = c[0];
+        c1 = c[1];
+    }
     // Arc length from t0 to t1 (t0 <= t1), adaptive Gauss-Legendre to about 1e-14 relative.
     double length(double t0, double t1) const;
     // The t at which the length from 0 reaches s (0 <= s <= total, the arc's whole length).

@@ -52,15 +52,14 @@ double greenOver(const Handle(Geom2d_Curve)& c, double u0, double u1) {
     return 0.5 * half * sum;
 }
 
-// The same integral over a cubic arc's t in [0, 1], its points and tangents worked on the arc.
+// The same integral over a cubic arc's t in [0, 1], its points and tangents worked on the arc two
+// Gauss points at a time, the terms summed in order.
 double greenOver(const CubicArc& arc) {
+    std::array<double, kNodes.size()> terms;
+    for (size_t k = 0; k < kNodes.size(); k += 2)
+        arc.crossesWithTangent(0.5 + 0.5 * kNodes[k], 0.5 + 0.5 * kNodes[k + 1], terms[k], terms[k + 1]);
     double sum = 0;
-    for (size_t k = 0; k < kNodes.size(); ++k) {
-        const double t = 0.5 + 0.5 * kNodes[k];
-        const gp_Pnt2d p = arc.value(t);
-        const gp_Vec2d d = arc.derivative(t);
-        sum += kWeights[k] * (p.X() * d.Y() - p.Y() * d.X());
-    }
+    for (size_t k = 0; k < kNodes.size(); ++k) sum += kWeights[k] * terms[k];
     return 0.25 * sum;
 }
 
