@@ -309,22 +309,27 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
         // not read off the spline.
         const Handle(Geom2d_Curve)& piece = pieces_[s.piece];
         const std::vector<double> candidates = s.arc->nearestCandidates(p);
-        std::vector<double> distances(candidates.size(), INFINITY);
-        double inside = INFINITY;
+        double inside = INFINITY, insideAt = s.first;
         for (size_t i = 2; i < candidates.size(); ++i) {
-            distances[i] = p.Distance(pointOn(piece, s.parameterOf(candidates[i])));
-            inside = std::min(inside, distances[i]);
+            const double candidate = s.parameterOf(candidates[i]);
+            if (const double distance = p.Distance(pointOn(piece, candidate)); distance < inside) {
+                inside = distance;
+                insideAt = candidate;
+            }
         }
         for (size_t i = 0; i < 2; ++i) {
             const gp_Pnt2d& pole = s.arc->poles()[i == 0 ? 0 : 3];
-            if (p.Distance(pole) > std::min(inside, distances[0]) + slack_) continue;
-            distances[i] = p.Distance(pointOn(piece, s.parameterOf(candidates[i])));
-        }
-        for (size_t i = 0; i < candidates.size(); ++i)
-            if (distances[i] < d) {
-                d = distances[i];
-                u = s.parameterOf(candidates[i]);
+            if (p.Distance(pole) > std::min(inside, d) + slack_) continue;
+            const double candidate = s.parameterOf(candidates[i]);
+            if (const double distance = p.Distance(pointOn(piece, candidate)); distance < d) {
+                d = distance;
+                u = candidate;
             }
+        }
+        if (inside < d) {
+            d = inside;
+            u = insideAt;
+        }
     } else {
         d = distanceOnPiece(pieces_[s.piece], s.first, s.last, p, u);
     }
