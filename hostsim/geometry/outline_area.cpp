@@ -24,6 +24,9 @@ struct Piece {
     // The spans of the curve the piece belongs to, where measured already, and its place there.
     const CurveSpans* spans = nullptr;
     size_t index = 0;
+    // What is kept on the curve's pieces: a piece's integral is worked out once for every outline
+    // it is part of (a drawing and its flat contour weigh the same edges).
+    SimCurve::Shape* shape = nullptr;
 };
 
 struct LoopPiece {
@@ -112,6 +115,15 @@ double greenOf(const Piece& piece) {
     return sum;
 }
 
+// greenOf, kept on the piece's curve.
+double keptGreenOf(const Piece& piece) {
+    if (!piece.shape) return greenOf(piece);
+    std::vector<double>& kept = piece.shape->green;
+    if (kept.size() != piece.shape->pieces.size()) kept.assign(piece.shape->pieces.size(), NAN);
+    if (std::isnan(kept[piece.index])) kept[piece.index] = greenOf(piece);
+    return kept[piece.index];
+}
+
 // A coarse polygon of a loop, enough to tell which loop lies inside which.
 std::vector<gp_Pnt2d> polygonOf(const std::vector<Piece>& pieces, const std::vector<LoopPiece>& loop) {
     std::vector<gp_Pnt2d> polygon;
@@ -150,7 +162,8 @@ OutlineArea outlineArea(const std::vector<vtapi::SmartPtr<vtapi::ICurve2D>>& cur
         magnitude = std::max(magnitude, sim->magnitude());
         for (size_t i = 0; i < sim->pieces().size(); ++i) {
             const Handle(Geom2d_Curve)& c = sim->pieces()[i];
-            pieces.push_back({c, pointOn(c, c->FirstParameter()), pointOn(c, c->LastParameter()), sim->measuredSpans(), i});
+            pieces.push_back({c, pointOn(c, c->FirstParameter()), pointOn(c, c->LastParameter()), sim->measuredSpans(), i,
+                              sim->shape().get()});
         }
     }
     if (pieces.empty()) {
@@ -193,7 +206,7 @@ OutlineArea outlineArea(const std::vector<vtapi::SmartPtr<vtapi::ICurve2D>>& cur
             }
             double area = 0;
             for (const LoopPiece& lp : loop) {
-                const double g = greenOf(pieces[lp.index]);
+                const double g = keptGreenOf(pieces[lp.index]);
                 area += lp.reversed ? -g : g;
             }
             loops.push_back(std::move(loop));

@@ -25,6 +25,7 @@ public:
         std::unique_ptr<CurveSpans> spans;  // found once
         double magnitude = -1;              // found once
         int closed = -1;                    // found once
+        std::vector<double> green;          // each piece's Green integral (an outline's area), NaN until found
     };
 
     SimCurve(CurveKind kind, std::vector<Handle(Geom2d_Curve)> pieces)
