@@ -2,6 +2,8 @@
 // pieces (a joint) or found twice (an end lying on the other curve) counts once. Only the spans
 // whose boxes come near each other (or near the line) are handed to the solver.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "occt.h"
@@ -138,6 +140,26 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
     points.clear();
     const SimCurve* them = simCurveOf(other.get());
     if (!them || pieces().empty() || them->pieces().empty()) return;
+    if (!unbounded() && them->unbounded()) {
+        // A line across this curve: its crossings are kept on the curve, for the next drawing that
+        // dimensions the same edge along the same lines.
+        const gp_Lin2d line = Handle(Geom2d_Line)::DownCast(them->pieces().front())->Lin2d();
+        const Shape::LineKey key{std::bit_cast<uint64_t>(line.Location().X()), std::bit_cast<uint64_t>(line.Location().Y()),
+                                 std::bit_cast<uint64_t>(line.Direction().X()), std::bit_cast<uint64_t>(line.Direction().Y())};
+        if (const auto kept = shape_->lineCrossings.find(key); kept != shape_->lineCrossings.end()) {
+            points = kept->second;
+        } else {
+            crossingsWith(*them, points);
+            if (shape_->lineCrossings.size() < Shape::kKeptLines) shape_->lineCrossings.emplace(key, points);
+        }
+    } else {
+        crossingsWith(*them, points);
+    }
+    if (foundPointsReversed()) std::reverse(points.begin(), points.end());
+}
+
+void SimCurve::crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>& points) const {
+    const SimCurve* them = &other;
     try {
         const double tol = toleranceFor(std::max(magnitude(), them->magnitude()));
         std::vector<Hit> hits;
@@ -217,7 +239,6 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
     } catch (const Standard_Failure&) {
         points.clear();
     }
-    if (foundPointsReversed()) std::reverse(points.begin(), points.end());
 }
 
 }  // namespace hostsim

@@ -240,17 +240,14 @@ CurveSpans::CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces) : pieces
         spans_.push_back(span);
     }
     // Each span integrated on its own to the full precision: a sum of short integrals is at least
-    // as exact as one long one over the same stretch.
-    double before = 0;
+    // as exact as one long one over the same stretch. A conic's or a segment's now (Open CASCADE's
+    // integration may fail, and the curve is then not measured at all); the cubic arcs' when a
+    // length is first asked for: a curve only cut across never needs them.
     for (CurveSpan& span : spans_) {
-        if (span.arc) {
-            span.length = span.arc->length(0, 1);
-        } else {
+        if (!span.arc) {
             const Geom2dAdaptor_Curve c = adaptor(static_cast<size_t>(&span - spans_.data()));
             span.length = GCPnts_AbscissaPoint::Length(c, span.first, span.last, kLengthPrecision);
         }
-        span.before = before;
-        before += span.length;
         magnitude = std::max({magnitude, std::abs(span.box.x0), std::abs(span.box.y0), std::abs(span.box.x1),
                               std::abs(span.box.y1)});
     }
@@ -258,6 +255,23 @@ CurveSpans::CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces) : pieces
     // farther than the best point found.
     slack_ = 1e-12 * std::max(1.0, magnitude);
     if (!spans_.empty()) build(0, spans_.size());
+}
+
+void CurveSpans::measureLengths() const {
+    if (measured_) return;
+    double before = 0;
+    for (CurveSpan& span : spans_) {
+        if (span.arc) span.length = span.arc->length(0, 1);
+        span.before = before;
+        before += span.length;
+    }
+    measured_ = true;
+}
+
+double CurveSpans::length() const {
+    if (spans_.empty()) return 0.0;
+    measureLengths();
+    return spans_.back().before + spans_.back().length;
 }
 
 int CurveSpans::build(size_t lo, size_t hi) {
@@ -295,22 +309,27 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
         // not read off the spline.
         const Handle(Geom2d_Curve)& piece = pieces_[s.piece];
         const std::vector<double> candidates = s.arc->nearestCandidates(p);
-        std::vector<double> distances(candidates.size(), INFINITY);
-        double inside = INFINITY;
+        double inside = INFINITY, insideAt = s.first;
         for (size_t i = 2; i < candidates.size(); ++i) {
-            distances[i] = p.Distance(pointOn(piece, s.parameterOf(candidates[i])));
-            inside = std::min(inside, distances[i]);
+            const double candidate = s.parameterOf(candidates[i]);
+            if (const double distance = p.Distance(pointOn(piece, candidate)); distance < inside) {
+                inside = distance;
+                insideAt = candidate;
+            }
         }
         for (size_t i = 0; i < 2; ++i) {
             const gp_Pnt2d& pole = s.arc->poles()[i == 0 ? 0 : 3];
-            if (p.Distance(pole) > std::min(inside, distances[0]) + slack_) continue;
-            distances[i] = p.Distance(pointOn(piece, s.parameterOf(candidates[i])));
-        }
-        for (size_t i = 0; i < candidates.size(); ++i)
-            if (distances[i] < d) {
-                d = distances[i];
-                u = s.parameterOf(candidates[i]);
+            if (p.Distance(pole) > std::min(inside, d) + slack_) continue;
+            const double candidate = s.parameterOf(candidates[i]);
+            if (const double distance = p.Distance(pointOn(piece, candidate)); distance < d) {
+                d = distance;
+                u = candidate;
             }
+        }
+        if (inside < d) {
+            d = inside;
+            u = insideAt;
+        }
     } else {
         d = distanceOnPiece(pieces_[s.piece], s.first, s.last, p, u);
     }
@@ -348,6 +367,7 @@ void CurveSpans::nearestIn(int index, double boxDistance, const gp_Pnt2d& p, Spa
 
 double CurveSpans::lengthTo(const SpanStation& at) const {
     if (spans_.empty()) return 0.0;
+    measureLengths();
     const CurveSpan& s = spans_[at.span];
     if (at.parameter <= s.first) return s.before;
     if (at.parameter >= s.last) return s.before + s.length;
@@ -357,6 +377,7 @@ double CurveSpans::lengthTo(const SpanStation& at) const {
 
 SpanStation CurveSpans::at(double length) const {
     if (spans_.empty()) return {};
+    measureLengths();
     const auto found = std::partition_point(spans_.begin(), spans_.end(),
                                             [length](const CurveSpan& s) { return s.before + s.length < length; });
     const size_t k = found == spans_.end() ? spans_.size() - 1 : static_cast<size_t>(found - spans_.begin());

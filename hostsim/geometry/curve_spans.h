@@ -35,8 +35,8 @@ struct SpanBox {
 struct CurveSpan {
     size_t piece = 0;
     double first = 0, last = 0;  // parameters on the piece
-    double length = 0;           // arc length, to the curve's length precision
-    double before = 0;           // length of the curve before the span's start
+    double length = 0;           // arc length, to the curve's length precision (a cubic's once asked for)
+    double before = 0;           // length of the curve before the span's start (once asked for)
     SpanBox box;                 // holds the span (a spline's from its Bezier control points)
     bool straight = false;       // a segment: only boxes its line passes near can meet it
     gp_Lin2d line;               // the segment's line
@@ -76,7 +76,7 @@ public:
     explicit CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces);
 
     const std::vector<CurveSpan>& spans() const { return spans_; }
-    double length() const { return spans_.empty() ? 0.0 : spans_.back().before + spans_.back().length; }
+    double length() const;
 
     // The nearest point of the curve, ends included; of points equally near, the first along the curve.
     SpanStation nearest(const gp_Pnt2d& p) const;
@@ -108,8 +108,12 @@ private:
     void pairsIn(int mine, const CurveSpans& other, int theirs, double tol,
                  std::vector<std::pair<size_t, size_t>>& found) const;
 
+    // The cubic spans' lengths and every span's `before`, worked out when first needed.
+    void measureLengths() const;
+
     std::vector<Handle(Geom2d_Curve)> pieces_;
-    std::vector<CurveSpan> spans_;
+    mutable std::vector<CurveSpan> spans_;  // lengths filled in by measureLengths
+    mutable bool measured_ = false;
     std::vector<Node> nodes_;
     double slack_ = 0;  // boxes and projections agree to this, scaled by the coordinates
 };

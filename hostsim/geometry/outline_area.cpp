@@ -24,6 +24,9 @@ struct Piece {
     // The spans of the curve the piece belongs to, where measured already, and its place there.
     const CurveSpans* spans = nullptr;
     size_t index = 0;
+    // What is kept on the curve's pieces: a piece's integral is worked out once for every outline
+    // it is part of (a drawing and its flat contour weigh the same edges).
+    SimCurve::Shape* shape = nullptr;
 };
 
 struct LoopPiece {
@@ -52,15 +55,14 @@ double greenOver(const Handle(Geom2d_Curve)& c, double u0, double u1) {
     return 0.5 * half * sum;
 }
 
-// The same integral over a cubic arc's t in [0, 1], its points and tangents worked on the arc.
+// The same integral over a cubic arc's t in [0, 1], its points and tangents worked on the arc two
+// Gauss points at a time, the terms summed in order.
 double greenOver(const CubicArc& arc) {
+    std::array<double, kNodes.size()> terms;
+    for (size_t k = 0; k < kNodes.size(); k += 2)
+        arc.crossesWithTangent(0.5 + 0.5 * kNodes[k], 0.5 + 0.5 * kNodes[k + 1], terms[k], terms[k + 1]);
     double sum = 0;
-    for (size_t k = 0; k < kNodes.size(); ++k) {
-        const double t = 0.5 + 0.5 * kNodes[k];
-        const gp_Pnt2d p = arc.value(t);
-        const gp_Vec2d d = arc.derivative(t);
-        sum += kWeights[k] * (p.X() * d.Y() - p.Y() * d.X());
-    }
+    for (size_t k = 0; k < kNodes.size(); ++k) sum += kWeights[k] * terms[k];
     return 0.25 * sum;
 }
 
@@ -113,6 +115,15 @@ double greenOf(const Piece& piece) {
     return sum;
 }
 
+// greenOf, kept on the piece's curve.
+double keptGreenOf(const Piece& piece) {
+    if (!piece.shape) return greenOf(piece);
+    std::vector<double>& kept = piece.shape->green;
+    if (kept.size() != piece.shape->pieces.size()) kept.assign(piece.shape->pieces.size(), NAN);
+    if (std::isnan(kept[piece.index])) kept[piece.index] = greenOf(piece);
+    return kept[piece.index];
+}
+
 // A coarse polygon of a loop, enough to tell which loop lies inside which.
 std::vector<gp_Pnt2d> polygonOf(const std::vector<Piece>& pieces, const std::vector<LoopPiece>& loop) {
     std::vector<gp_Pnt2d> polygon;
@@ -121,7 +132,7 @@ std::vector<gp_Pnt2d> polygonOf(const std::vector<Piece>& pieces, const std::vec
         constexpr int kSteps = 32;
         for (int i = 0; i < kSteps; ++i) {
             const double t = lp.reversed ? 1.0 - double(i) / kSteps : double(i) / kSteps;
-            polygon.push_back(c->Value(c->FirstParameter() + t * (c->LastParameter() - c->FirstParameter())));
+            polygon.push_back(pointOn(c, c->FirstParameter() + t * (c->LastParameter() - c->FirstParameter())));
         }
     }
     return polygon;
@@ -151,7 +162,8 @@ OutlineArea outlineArea(const std::vector<vtapi::SmartPtr<vtapi::ICurve2D>>& cur
         magnitude = std::max(magnitude, sim->magnitude());
         for (size_t i = 0; i < sim->pieces().size(); ++i) {
             const Handle(Geom2d_Curve)& c = sim->pieces()[i];
-            pieces.push_back({c, c->Value(c->FirstParameter()), c->Value(c->LastParameter()), sim->measuredSpans(), i});
+            pieces.push_back({c, pointOn(c, c->FirstParameter()), pointOn(c, c->LastParameter()), sim->measuredSpans(), i,
+                              sim->shape().get()});
         }
     }
     if (pieces.empty()) {
@@ -194,7 +206,7 @@ OutlineArea outlineArea(const std::vector<vtapi::SmartPtr<vtapi::ICurve2D>>& cur
             }
             double area = 0;
             for (const LoopPiece& lp : loop) {
-                const double g = greenOf(pieces[lp.index]);
+                const double g = keptGreenOf(pieces[lp.index]);
                 area += lp.reversed ? -g : g;
             }
             loops.push_back(std::move(loop));

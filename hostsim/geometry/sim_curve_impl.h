@@ -2,7 +2,10 @@
 // geometry area's sources only.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <numbers>
 #include <vector>
 
@@ -25,6 +28,19 @@ public:
         std::unique_ptr<CurveSpans> spans;  // found once
         double magnitude = -1;              // found once
         int closed = -1;                    // found once
+        std::vector<double> green;          // each piece's Green integral (an outline's area), NaN until found
+        // The crossings of unbounded lines with the curve (the curve the receiver), by the line's
+        // location and direction to the last bit; up to kKeptLines of them.
+        using LineKey = std::array<uint64_t, 4>;
+        struct LineKeyHash {
+            size_t operator()(const LineKey& k) const {
+                size_t h = 0;
+                for (uint64_t v : k) h = h * 1000003u ^ std::hash<uint64_t>()(v);
+                return h;
+            }
+        };
+        static constexpr size_t kKeptLines = 1 << 14;
+        std::unordered_map<LineKey, std::vector<vtapi::Point2D>, LineKeyHash> lineCrossings;
     };
 
     SimCurve(CurveKind kind, std::vector<Handle(Geom2d_Curve)> pieces)
@@ -60,6 +76,9 @@ public:
     int lastMoveMode() const { return lastMoveMode_; }
 
 private:
+    // Intersect's answer, worked out (the receiver's order, before any test reversal).
+    void crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>& points) const;
+
     CurveKind kind_ = CurveKind::Empty;
     int lastMoveMode_ = 0;
     std::shared_ptr<Shape> shape_;

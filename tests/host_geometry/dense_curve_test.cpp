@@ -118,23 +118,31 @@ std::vector<Point2D> wave(int count, double sign) {
 }
 
 // The length, and the point after each of `steps` equal walks from the start (round a closed
-// curve past its start), within a millionth of a micrometre of the reference.
+// curve past its start), within a millionth of a micrometre of the reference. A curve cut across
+// first has its spans before their lengths are measured: its walk and length come out the same.
 TEST(DensePointCurve, WalksLandWhereTheArcLengthSays) {
     const struct {
         const char* name;
         SmartPtr<ICurve2D> curve;
         int divisions, steps;
+        bool cutFirst;
     } cases[] = {
-        {"developed cut, 1000 points, 999 steps", hostsim::makePointCurve(wave(1000, 1), false), 1000, 999},
+        {"developed cut, 1000 points, 999 steps", hostsim::makePointCurve(wave(1000, 1), false), 1000, 999, false},
         {"ring of 1000 points, walked round one and a half times",
-         hostsim::makePointCurve(circlePoints(300, -200, 500, 1000, false), true), 1000, 1500},
+         hostsim::makePointCurve(circlePoints(300, -200, 500, 1000, false), true), 1000, 1500, false},
+        {"developed cut of 997 points cut across, then walked before its length is asked",
+         hostsim::makePointCurve(wave(997, 1), false), 1000, 999, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ReferenceLength reference(c.curve);
         ASSERT_TRUE(reference.ok());
         const double total = reference.total();
-        EXPECT_NEAR(c.curve->GetLength(), total, 1e-12 * total);
+        if (c.cutFirst) {
+            EXPECT_EQ(crossings(c.curve, geometry()->MakeLine(700, 0, 90)).size(), 1u);
+        } else {
+            EXPECT_NEAR(c.curve->GetLength(), total, 1e-12 * total);
+        }
         const double step = total / c.divisions;
         Point2D first, last;
         ASSERT_TRUE(hostsim::curveEnds(c.curve.get(), first, last));
@@ -146,6 +154,9 @@ TEST(DensePointCurve, WalksLandWhereTheArcLengthSays) {
             worst = std::max(worst, std::hypot(p.x - want.X(), p.y - want.Y()));
         }
         EXPECT_LT(worst, 1e-9);
+        if (c.cutFirst) {
+            EXPECT_NEAR(c.curve->GetLength(), total, 1e-12 * total);
+        }
         // And back by the whole walk: to the start, or round the ring to where the walk began.
         c.curve->MovePointAlong(p.x, p.y, 0, 1, c.steps * step);
         EXPECT_TRUE(near(p, first, 1e-8));
