@@ -434,7 +434,7 @@ vtapi::SmartPtr<SimPart> SimPart::insertComponent(const std::filesystem::path& f
         if (!text) return {};
         ReadFile& read = readFiles_[file];
         if (read.text != *text || read.json.is_null()) {
-            read.json = parseSavedText(*text);
+            read.json = nlohmann::json::parse(*text, nullptr, false);
             read.text = std::move(*text);
         }
         if (!read.json.is_object()) return {};

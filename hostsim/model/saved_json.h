@@ -7,7 +7,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -77,11 +76,6 @@ void readAt(const std::string& place, Read&& read) {
 
 // A saved file's text, read whole; nothing when the file can't be read.
 std::optional<std::string> readFileText(const std::filesystem::path& path);
-// The JSON of a saved file's text, exactly as the JSON library's parser gives it (discarded when
-// the text is not JSON). The plain JSON the stand-in writes is read by a reader of its own at
-// about half the cost; whatever that reader does not take (a \u escape, a number out of its range,
-// deep nesting, any fault) is left to the library's parser, so what is refused stays its call.
-nlohmann::json parseSavedText(std::string_view text);
 // The JSON of a saved file, read whole and parsed from memory; discarded when the text is not
 // JSON, nothing when the file can't be read.
 std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& path);
