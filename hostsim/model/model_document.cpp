@@ -92,14 +92,7 @@ void SimModelDocument::writeContent(JsonWriter& out) const {
     members.writeInto(out);
 }
 
-nlohmann::json SimModelDocument::contentToJson() const {
-    std::string text;
-    JsonWriter out(text);
-    out.beginObject();
-    writeContent(out);
-    out.endObject();
-    return nlohmann::json::parse(text);
-}
+nlohmann::json SimModelDocument::contentToJson() const { return writtenContent(); }
 
 void SimModelDocument::contentFromJson(const nlohmann::json& j) {
     top_ = makeObject<SimPart>(app_, "top");
