@@ -191,11 +191,34 @@ JsonWriter& JsonWriter::null() {
     return *this;
 }
 
+// Walks the tree instead of dumping it into a text of its own first. Members come in the tree's
+// order (by name) and numbers in its own form, so the bytes are those of dump().
 JsonWriter& JsonWriter::value(const nlohmann::json& tree) {
-    separate();
-    out_ += tree.dump();
-    comma_ = true;
-    return *this;
+    using Type = nlohmann::json::value_t;
+    switch (tree.type()) {
+    case Type::null: return null();
+    case Type::boolean: return value(tree.get<bool>());
+    case Type::number_float: return treeNumber(tree.get<double>());
+    case Type::number_integer: return whole(tree.get<std::int64_t>());
+    case Type::number_unsigned: return whole(tree.get<std::uint64_t>());
+    case Type::string: return value(std::string_view(tree.get_ref<const std::string&>()));
+    case Type::array:
+        beginArray();
+        for (const nlohmann::json& element : tree) value(element);
+        return endArray();
+    case Type::object:
+        beginObject();
+        for (const auto& [name, member] : tree.get_ref<const nlohmann::json::object_t&>()) {
+            key(name);
+            value(member);
+        }
+        return endObject();
+    default:
+        separate();
+        out_ += tree.dump();
+        comma_ = true;
+        return *this;
+    }
 }
 
 // Quotes, backslashes and control characters escaped as a JSON reader expects; the rest of the
@@ -231,6 +254,25 @@ void JsonWriter::quoted(std::string_view utf8) {
         }
     }
     out_ += '"';
+}
+
+JsonWriter& JsonWriter::treeNumber(double v) {
+    if (!std::isfinite(v)) return null();
+    separate();
+    char digits[64];
+    out_.append(digits, nlohmann::detail::to_chars(std::begin(digits), std::end(digits), v));
+    comma_ = true;
+    return *this;
+}
+
+template <class Whole>
+JsonWriter& JsonWriter::whole(Whole v) {
+    separate();
+    char digits[24];
+    const std::to_chars_result r = std::to_chars(std::begin(digits), std::end(digits), v);
+    out_.append(digits, r.ptr);
+    comma_ = true;
+    return *this;
 }
 
 }  // namespace hostsim

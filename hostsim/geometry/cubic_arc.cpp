@@ -39,13 +39,15 @@ const GaussRule& gauss() {
     return rule;
 }
 
-double casteljau(std::vector<double> c, double t) {
-    for (size_t n = c.size(); n > 1; --n)
+template <size_t N>
+double casteljau(std::array<double, N> c, double t) {
+    for (size_t n = N; n > 1; --n)
         for (size_t i = 0; i + 1 < n; ++i) c[i] = c[i] * (1 - t) + c[i + 1] * t;
     return c.front();
 }
 
-int signChanges(const std::vector<double>& c) {
+template <size_t N>
+int signChanges(const std::array<double, N>& c) {
     int changes = 0, last = 0;
     for (double v : c) {
         const int s = v > 0 ? 1 : v < 0 ? -1 : 0;
@@ -56,8 +58,10 @@ int signChanges(const std::vector<double>& c) {
     return changes;
 }
 
-// Roots of the polynomial (Bernstein coefficients `local` over [a, b] of the whole `c`).
-void rootsIn(const std::vector<double>& c, const std::vector<double>& local, double a, double b, int depth,
+// Roots of the polynomial (Bernstein coefficients `local` over [a, b] of the whole `c`). The
+// coefficients stay on the stack: a walk asks this of a span at every step.
+template <size_t N>
+void rootsIn(const std::array<double, N>& c, const std::array<double, N>& local, double a, double b, int depth,
              std::vector<double>& roots) {
     const int changes = signChanges(local);
     const double fa = local.front(), fb = local.back();
@@ -76,9 +80,9 @@ void rootsIn(const std::vector<double>& c, const std::vector<double>& local, dou
         return;
     }
     // Split at the middle: de Casteljau's triangle gives both halves' coefficients.
-    std::vector<double> left(local.size()), right(local.size()), row = local;
-    for (size_t n = row.size(); n > 0; --n) {
-        left[row.size() - n] = row.front();
+    std::array<double, N> left{}, right{}, row = local;
+    for (size_t n = N; n > 0; --n) {
+        left[N - n] = row.front();
         right[n - 1] = row[n - 1];
         for (size_t i = 0; i + 1 < n; ++i) row[i] = 0.5 * (row[i] + row[i + 1]);
     }
@@ -89,11 +93,10 @@ void rootsIn(const std::vector<double>& c, const std::vector<double>& local, dou
 
 }  // namespace
 
-std::vector<double> bernsteinRoots(const std::vector<double>& coefficients) {
+template <size_t N>
+std::vector<double> bernsteinRoots(const std::array<double, N>& coefficients) {
     std::vector<double> roots;
-    if (coefficients.empty() ||
-        std::all_of(coefficients.begin(), coefficients.end(), [](double v) { return v == 0; }))
-        return roots;
+    if (std::all_of(coefficients.begin(), coefficients.end(), [](double v) { return v == 0; })) return roots;
     rootsIn(coefficients, coefficients, 0.0, 1.0, 0, roots);
     std::sort(roots.begin(), roots.end());
     roots.erase(std::unique(roots.begin(), roots.end(), [](double x, double y) { return y - x <= 1e-15; }),
@@ -101,20 +104,19 @@ std::vector<double> bernsteinRoots(const std::vector<double>& coefficients) {
     return roots;
 }
 
+template std::vector<double> bernsteinRoots(const std::array<double, 3>&);
+template std::vector<double> bernsteinRoots(const std::array<double, 6>&);
+
+CubicArc::CubicArc(const std::array<gp_Pnt2d, 4>& poles) : poles_(poles) {
+    for (size_t i = 0; i < 3; ++i)
+        steps_[i] = gp_XY(poles_[i + 1].X() - poles_[i].X(), poles_[i + 1].Y() - poles_[i].Y());
+}
+
 gp_Pnt2d CubicArc::value(double t) const {
     const double s = 1 - t;
     const double b0 = s * s * s, b1 = 3 * s * s * t, b2 = 3 * s * t * t, b3 = t * t * t;
-    return gp_Pnt2d(b0 * poles[0].X() + b1 * poles[1].X() + b2 * poles[2].X() + b3 * poles[3].X(),
-                    b0 * poles[0].Y() + b1 * poles[1].Y() + b2 * poles[2].Y() + b3 * poles[3].Y());
-}
-
-gp_Vec2d CubicArc::derivative(double t) const {
-    const double s = 1 - t;
-    const double b0 = 3 * s * s, b1 = 6 * s * t, b2 = 3 * t * t;
-    return gp_Vec2d(b0 * (poles[1].X() - poles[0].X()) + b1 * (poles[2].X() - poles[1].X()) +
-                        b2 * (poles[3].X() - poles[2].X()),
-                    b0 * (poles[1].Y() - poles[0].Y()) + b1 * (poles[2].Y() - poles[1].Y()) +
-                        b2 * (poles[3].Y() - poles[2].Y()));
+    return gp_Pnt2d(b0 * poles_[0].X() + b1 * poles_[1].X() + b2 * poles_[2].X() + b3 * poles_[3].X(),
+                    b0 * poles_[0].Y() + b1 * poles_[1].Y() + b2 * poles_[2].Y() + b3 * poles_[3].Y());
 }
 
 namespace {
@@ -122,8 +124,13 @@ namespace {
 double gaussOver(const CubicArc& arc, double a, double b) {
     const GaussRule& rule = gauss();
     const double h = 0.5 * (b - a), m = 0.5 * (a + b);
+    // The speeds first, two at a time, then their weighted sum in order.
+    static_assert(GaussRule::kPoints % 2 == 0);
+    std::array<double, GaussRule::kPoints> speeds;
+    for (size_t i = 0; i < speeds.size(); i += 2)
+        arc.speeds(m + h * rule.nodes[i], m + h * rule.nodes[i + 1], speeds[i], speeds[i + 1]);
     double sum = 0;
-    for (size_t i = 0; i < rule.nodes.size(); ++i) sum += rule.weights[i] * arc.derivative(m + h * rule.nodes[i]).Magnitude();
+    for (size_t i = 0; i < speeds.size(); ++i) sum += rule.weights[i] * speeds[i];
     return sum * h;
 }
 
@@ -165,11 +172,11 @@ double CubicArc::parameterAt(double s, double total) const {
 std::vector<double> CubicArc::nearestCandidates(const gp_Pnt2d& p) const {
     // (B(t) - p) . B'(t), a quintic, from the product of the two Bernstein forms.
     std::array<gp_Vec2d, 4> a;
-    for (size_t i = 0; i < 4; ++i) a[i] = gp_Vec2d(p, poles[i]);
+    for (size_t i = 0; i < 4; ++i) a[i] = gp_Vec2d(p, poles_[i]);
     std::array<gp_Vec2d, 3> d;
-    for (size_t j = 0; j < 3; ++j) d[j] = 3 * gp_Vec2d(poles[j], poles[j + 1]);
+    for (size_t j = 0; j < 3; ++j) d[j] = 3 * gp_Vec2d(poles_[j], poles_[j + 1]);
     constexpr double c3[] = {1, 3, 3, 1}, c2[] = {1, 2, 1}, c5[] = {1, 5, 10, 10, 5, 1};
-    std::vector<double> g(6, 0.0);
+    std::array<double, 6> g{};
     for (size_t i = 0; i < 4; ++i)
         for (size_t j = 0; j < 3; ++j) g[i + j] += c3[i] * c2[j] / c5[i + j] * a[i].Dot(d[j]);
     std::vector<double> candidates{0.0, 1.0};

@@ -12,11 +12,48 @@
 
 namespace hostsim {
 
-struct CubicArc {
-    std::array<gp_Pnt2d, 4> poles;
+class CubicArc {
+public:
+    explicit CubicArc(const std::array<gp_Pnt2d, 4>& poles);
 
+    const std::array<gp_Pnt2d, 4>& poles() const { return poles_; }
     gp_Pnt2d value(double t) const;
-    gp_Vec2d derivative(double t) const;
+    // Inline: the lengths evaluate it ten times per Gauss stretch.
+    gp_Vec2d derivative(double t) const {
+        const double s = 1 - t;
+        const double b0 = 3 * s * s, b1 = 6 * s * t, b2 = 3 * t * t;
+        return gp_Vec2d(b0 * steps_[0].X() + b1 * steps_[1].X() + b2 * steps_[2].X(),
+                        b0 * steps_[0].Y() + b1 * steps_[1].Y() + b2 * steps_[2].Y());
+    }
+    // |derivative| at two parameters at once, the same to the last bit as one at a time: the
+    // lengths take ten a stretch, and the processor works the two side by side.
+    void speeds(double t0, double t1, double& v0, double& v1) const {
+        using Two = double __attribute__((vector_size(16)));
+        const Two t = {t0, t1};
+        const Two s = 1.0 - t;
+        const Two b0 = 3.0 * s * s, b1 = 6.0 * s * t, b2 = 3.0 * t * t;
+        const Two x = b0 * steps_[0].X() + b1 * steps_[1].X() + b2 * steps_[2].X();
+        const Two y = b0 * steps_[0].Y() + b1 * steps_[1].Y() + b2 * steps_[2].Y();
+        const Two q = x * x + y * y;
+        v0 = std::sqrt(q[0]);
+        v1 = std::sqrt(q[1]);
+    }
+    // value(t) x derivative(t), the integrand of Green's area, at two parameters at once: the same
+    // to the last bit as value and derivative one t at a time.
+    void crossesWithTangent(double t0, double t1, double& c0, double& c1) const {
+        using Two = double __attribute__((vector_size(16)));
+        const Two t = {t0, t1};
+        const Two s = 1.0 - t;
+        const Two b0 = s * s * s, b1 = 3.0 * s * s * t, b2 = 3.0 * s * t * t, b3 = t * t * t;
+        const Two x = b0 * poles_[0].X() + b1 * poles_[1].X() + b2 * poles_[2].X() + b3 * poles_[3].X();
+        const Two y = b0 * poles_[0].Y() + b1 * poles_[1].Y() + b2 * poles_[2].Y() + b3 * poles_[3].Y();
+        const Two d0 = 3.0 * s * s, d1 = 6.0 * s * t, d2 = 3.0 * t * t;
+        const Two dx = d0 * steps_[0].X() + d1 * steps_[1].X() + d2 * steps_[2].X();
+        const Two dy = d0 * steps_[0].Y() + d1 * steps_[1].Y() + d2 * steps_[2].Y();
+        const Two c = x * dy - y * dx;
+        c0 = c[0];
+        c1 = c[1];
+    }
     // Arc length from t0 to t1 (t0 <= t1), adaptive Gauss-Legendre to about 1e-14 relative.
     double length(double t0, double t1) const;
     // The t at which the length from 0 reaches s (0 <= s <= total, the arc's whole length).
@@ -26,18 +63,25 @@ struct CubicArc {
     // parameter's point on the exact curve, used to polish each crossing to full precision.
     template <class F>
     std::vector<double> lineHits(const gp_Lin2d& line, double tol, F signedDistance) const;
-    // The crossing of the line in [a, b], where the exact signed distances fa and fb differ in
-    // sign: found on the cubic, then one Newton step on the exact curve takes it the last bits.
-    template <class F>
-    double crossingBetween(double a, double b, double fa, double fb, const gp_Lin2d& line, F signedDistance) const;
+    // The crossing of the line in [a, b], where the exact signed distances (exactAt(a), exactAt(b))
+    // differ in sign: found on the cubic, then one Newton step on the exact curve takes it the last
+    // bits. The exact distances at the ends are asked for only where the cubic cannot tell.
+    template <class F, class G>
+    double crossingBetween(double a, double b, const gp_Lin2d& line, F signedDistance, G exactAt) const;
     // Parameters where the distance from p is stationary, the ends included: the nearest point
     // is among them.
     std::vector<double> nearestCandidates(const gp_Pnt2d& p) const;
+
+private:
+    std::array<gp_Pnt2d, 4> poles_;
+    std::array<gp_XY, 3> steps_;  // poles_[i + 1] - poles_[i], each worked out once
 };
 
 // Real roots in [0, 1] of the polynomial with these Bernstein coefficients, each isolated by
 // subdivision and found to full precision; a polynomial that is zero throughout gives none.
-std::vector<double> bernsteinRoots(const std::vector<double>& coefficients);
+// Degree 2 (a cubic's turning points) and 5 (its stationary distances from a point).
+template <size_t N>
+std::vector<double> bernsteinRoots(const std::array<double, N>& coefficients);
 
 // The root of f between a and b where f(a) and f(b) have opposite signs, to the last bit.
 template <class F>
@@ -65,9 +109,8 @@ double rootBetween(double a, double b, double fa, double fb, F f) {
     return std::abs(fa) < std::abs(fb) ? a : b;
 }
 
-template <class F>
-double CubicArc::crossingBetween(double a, double b, double fa, double fb, const gp_Lin2d& line,
-                                 F signedDistance) const {
+template <class F, class G>
+double CubicArc::crossingBetween(double a, double b, const gp_Lin2d& line, F signedDistance, G exactAt) const {
     const gp_Pnt2d o = line.Location();
     const gp_Dir2d d = line.Direction();
     auto onArc = [&](double t) {
@@ -75,7 +118,7 @@ double CubicArc::crossingBetween(double a, double b, double fa, double fb, const
         return d.X() * (q.Y() - o.Y()) - d.Y() * (q.X() - o.X());
     };
     const double ca = onArc(a), cb = onArc(b);
-    if (!((ca < 0 && cb > 0) || (ca > 0 && cb < 0))) return rootBetween(a, b, fa, fb, signedDistance);
+    if (!((ca < 0 && cb > 0) || (ca > 0 && cb < 0))) return rootBetween(a, b, exactAt(a), exactAt(b), signedDistance);
     const double t = rootBetween(a, b, ca, cb, onArc);
     const gp_Vec2d v = derivative(t);
     const double slope = d.X() * v.Y() - d.Y() * v.X();
@@ -89,23 +132,44 @@ std::vector<double> CubicArc::lineHits(const gp_Lin2d& line, double tol, F signe
     const gp_Pnt2d o = line.Location();
     const gp_Dir2d d = line.Direction();
     std::array<double, 4> f{};
-    for (size_t i = 0; i < 4; ++i) f[i] = d.X() * (poles[i].Y() - o.Y()) - d.Y() * (poles[i].X() - o.X());
+    for (size_t i = 0; i < 4; ++i) f[i] = d.X() * (poles_[i].Y() - o.Y()) - d.Y() * (poles_[i].X() - o.X());
     std::vector<double> hits;
     if ((f[0] > tol && f[1] > tol && f[2] > tol && f[3] > tol) ||
         (f[0] < -tol && f[1] < -tol && f[2] < -tol && f[3] < -tol))
         return hits;
     // The turning points of the distance cut the arc into stretches where it only rises or falls.
     std::vector<double> cuts{0.0};
-    for (double t : bernsteinRoots({f[1] - f[0], f[2] - f[1], f[3] - f[2]}))
+    for (double t : bernsteinRoots(std::array<double, 3>{f[1] - f[0], f[2] - f[1], f[3] - f[2]}))
         if (t > cuts.back()) cuts.push_back(t);
     if (cuts.back() < 1.0) cuts.push_back(1.0);
+    // Each cut's side of the line. The arc's point is the curve's to a hair (far below the
+    // tolerance): a cut clearly off the line takes its side from the arc, and only one near the
+    // line (where it may be a hit or a touch) is read off the exact curve; the exact distance of
+    // the others is read only if a crossing's search needs it.
     std::vector<double> at;
-    for (double t : cuts) at.push_back(signedDistance(t));
+    std::vector<bool> exact;
+    at.reserve(cuts.size());
+    exact.reserve(cuts.size());
+    for (double t : cuts) {
+        const gp_Pnt2d q = value(t);
+        const double onArc = d.X() * (q.Y() - o.Y()) - d.Y() * (q.X() - o.X());
+        const bool near = !(std::abs(onArc) > 2 * tol);
+        at.push_back(near ? signedDistance(t) : onArc);
+        exact.push_back(near);
+    }
+    auto exactAt = [&](size_t j) {
+        if (!exact[j]) {
+            at[j] = signedDistance(cuts[j]);
+            exact[j] = true;
+        }
+        return at[j];
+    };
     std::vector<bool> crossed(cuts.size() - 1, false);
     for (size_t j = 0; j + 1 < cuts.size(); ++j)
         if ((at[j] < 0 && at[j + 1] > 0) || (at[j] > 0 && at[j + 1] < 0)) {
             crossed[j] = true;
-            hits.push_back(crossingBetween(cuts[j], cuts[j + 1], at[j], at[j + 1], line, signedDistance));
+            hits.push_back(crossingBetween(cuts[j], cuts[j + 1], line, signedDistance,
+                                           [&](double t) { return exactAt(t == cuts[j] ? j : j + 1); }));
         }
     // An end within the tolerance counts; a turning point within it is a touching point unless
     // the curve crosses the line beside it.

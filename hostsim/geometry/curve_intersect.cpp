@@ -2,6 +2,8 @@
 // pieces (a joint) or found twice (an end lying on the other curve) counts once. Only the spans
 // whose boxes come near each other (or near the line) are handed to the solver.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "occt.h"
@@ -137,7 +139,27 @@ std::vector<gp_Pnt2d> segmentOnArc(const CurveSpan& segment, const Handle(Geom2d
 void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vtapi::ICurve2D> other) {
     points.clear();
     const SimCurve* them = simCurveOf(other.get());
-    if (!them || pieces_.empty() || them->pieces().empty()) return;
+    if (!them || pieces().empty() || them->pieces().empty()) return;
+    if (!unbounded() && them->unbounded()) {
+        // A line across this curve: its crossings are kept on the curve, for the next drawing that
+        // dimensions the same edge along the same lines.
+        const gp_Lin2d line = Handle(Geom2d_Line)::DownCast(them->pieces().front())->Lin2d();
+        const Shape::LineKey key{std::bit_cast<uint64_t>(line.Location().X()), std::bit_cast<uint64_t>(line.Location().Y()),
+                                 std::bit_cast<uint64_t>(line.Direction().X()), std::bit_cast<uint64_t>(line.Direction().Y())};
+        if (const auto kept = shape_->lineCrossings.find(key); kept != shape_->lineCrossings.end()) {
+            points = kept->second;
+        } else {
+            crossingsWith(*them, points);
+            if (shape_->lineCrossings.size() < Shape::kKeptLines) shape_->lineCrossings.emplace(key, points);
+        }
+    } else {
+        crossingsWith(*them, points);
+    }
+    if (foundPointsReversed()) std::reverse(points.begin(), points.end());
+}
+
+void SimCurve::crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>& points) const {
+    const SimCurve* them = &other;
     try {
         const double tol = toleranceFor(std::max(magnitude(), them->magnitude()));
         std::vector<Hit> hits;
@@ -148,14 +170,14 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
             }
         };
         if (unbounded() && them->unbounded()) {
-            const auto mine = Handle(Geom2d_Line)::DownCast(pieces_.front());
+            const auto mine = Handle(Geom2d_Line)::DownCast(pieces().front());
             const auto theirs = Handle(Geom2d_Line)::DownCast(them->pieces().front());
             for (const gp_Pnt2d& p : crossingOfLines(mine, theirs))
                 if (std::isfinite(p.X()) && std::isfinite(p.Y()))
                     hits.push_back({0, ElCLib::Parameter(mine->Lin2d(), p), p});
         } else if (unbounded() || them->unbounded()) {
             const SimCurve& bounded = unbounded() ? *them : *this;
-            const auto line = Handle(Geom2d_Line)::DownCast(unbounded() ? pieces_.front() : them->pieces().front());
+            const auto line = Handle(Geom2d_Line)::DownCast(unbounded() ? pieces().front() : them->pieces().front());
             const gp_Lin2d lin = line->Lin2d();
             for (const size_t k : bounded.spans().meeting(lin, tol)) {
                 const CurveSpan& at = bounded.spans().spans()[k];
@@ -181,7 +203,7 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
             for (const auto& [k, j] : spans().meeting(them->spans(), tol)) {
                 const CurveSpan& a = spans().spans()[k];
                 const CurveSpan& b = them->spans().spans()[j];
-                const Handle(Geom2d_Curve)& pa = pieces_[a.piece];
+                const Handle(Geom2d_Curve)& pa = pieces()[a.piece];
                 const Handle(Geom2d_Curve)& pb = them->pieces()[b.piece];
                 // A segment against a cubic span (a ray from a cone's apex to its edge, a seam
                 // line to a cut) is solved on the cubic; the parameter on the receiver follows.
@@ -217,7 +239,6 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
     } catch (const Standard_Failure&) {
         points.clear();
     }
-    if (foundPointsReversed()) std::reverse(points.begin(), points.end());
 }
 
 }  // namespace hostsim

@@ -31,10 +31,10 @@ double magnitudeOf(const std::vector<Handle(Geom2d_Curve)>& pieces) {
 }
 
 const CurveSpans& SimCurve::spans() const {
-    std::unique_ptr<CurveSpans>& spans = measured_->spans;
+    std::unique_ptr<CurveSpans>& spans = shape_->spans;
     if (!spans) {
         try {
-            spans = std::make_unique<CurveSpans>(pieces_);
+            spans = std::make_unique<CurveSpans>(pieces());
         } catch (const Standard_Failure&) {
             // A curve that cannot be measured has no length and moves nothing.
             spans = std::make_unique<CurveSpans>(std::vector<Handle(Geom2d_Curve)>{});
@@ -44,18 +44,27 @@ const CurveSpans& SimCurve::spans() const {
 }
 
 double SimCurve::magnitude() const {
-    if (measured_->magnitude < 0) measured_->magnitude = magnitudeOf(pieces_);
-    return measured_->magnitude;
+    if (shape_->magnitude < 0) shape_->magnitude = magnitudeOf(pieces());
+    return shape_->magnitude;
+}
+
+bool SimCurve::closed() const {
+    if (shape_->closed < 0) {
+        const gp_Pnt2d start = pointOn(pieces().front(), pieces().front()->FirstParameter());
+        const gp_Pnt2d end = pointOn(pieces().back(), pieces().back()->LastParameter());
+        shape_->closed = start.Distance(end) <= toleranceFor(magnitude()) ? 1 : 0;
+    }
+    return shape_->closed == 1;
 }
 
 double SimCurve::GetLength() { return spans().length(); }
 
 void SimCurve::MovePointAlong(double& x, double& y, int forward, int mode, double distance) {
     lastMoveMode_ = mode;
-    if (pieces_.empty() || !isFinite(x) || !isFinite(y) || !isFinite(distance)) return;
+    if (pieces().empty() || !isFinite(x) || !isFinite(y) || !isFinite(distance)) return;
     const double step = forward ? distance : -distance;
     if (unbounded()) {
-        const gp_Dir2d d = Handle(Geom2d_Line)::DownCast(pieces_.front())->Direction();
+        const gp_Dir2d d = Handle(Geom2d_Line)::DownCast(pieces().front())->Direction();
         x += step * d.X();
         y += step * d.Y();
         return;
@@ -67,18 +76,15 @@ void SimCurve::MovePointAlong(double& x, double& y, int forward, int mode, doubl
         double s = along.lengthTo(along.nearest(gp_Pnt2d(x, y)));
 
         // A closed outline has no end: the walk goes on round it. An open one stops at its ends.
-        const gp_Pnt2d start = pointOn(pieces_.front(), pieces_.front()->FirstParameter());
-        const gp_Pnt2d end = pointOn(pieces_.back(), pieces_.back()->LastParameter());
-        const bool closed = start.Distance(end) <= toleranceFor(magnitude());
         s += step;
-        if (closed && total > 0) {
+        if (closed() && total > 0) {
             s = std::fmod(s, total);
             if (s < 0) s += total;
         } else {
             s = std::clamp(s, 0.0, total);
         }
         const SpanStation there = along.at(s);
-        const gp_Pnt2d reached = pointOn(pieces_[along.spans()[there.span].piece], there.parameter);
+        const gp_Pnt2d reached = pointOn(pieces()[along.spans()[there.span].piece], there.parameter);
         x = reached.X();
         y = reached.Y();
     } catch (const Standard_Failure&) {

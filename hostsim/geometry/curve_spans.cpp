@@ -26,7 +26,8 @@ void SpanBox::add(const SpanBox& other) {
 double SpanBox::distanceTo(const gp_Pnt2d& p) const {
     const double dx = std::max({x0 - p.X(), 0.0, p.X() - x1});
     const double dy = std::max({y0 - p.Y(), 0.0, p.Y() - y1});
-    return std::hypot(dx, dy);
+    // Only ever compared with a slack far above the last bits: no need for hypot's care.
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 bool SpanBox::meets(const SpanBox& other, double tol) const {
@@ -51,29 +52,98 @@ bool SpanBox::meets(const gp_Lin2d& line, double tol) const {
 
 namespace {
 
-// A spline piece's spans and boxes, from its Bezier arcs: each arc's control points hold it.
+// The highest degree whose Bezier arcs are cut here (a point curve's is 3).
+constexpr int kMaxInsertDegree = 7;
+
+// One span of a spline from its Bezier arc's `count` control points, which hold it; a polynomial
+// cubic one keeps its arc.
+void addSpan(size_t index, double first, double last, const gp_Pnt2d* poles, int count, bool polynomial,
+             std::vector<CurveSpan>& spans) {
+    CurveSpan span;
+    span.piece = index;
+    span.first = first;
+    span.last = last;
+    for (int k = 0; k < count; ++k) span.box.add(poles[k].X(), poles[k].Y());
+    if (polynomial && count == 4) span.arc.emplace(std::array<gp_Pnt2d, 4>{poles[0], poles[1], poles[2], poles[3]});
+    spans.push_back(std::move(span));
+}
+
+// A spline piece's spans and boxes, from its Bezier arcs.
 void splineSpans(size_t index, const Handle(Geom2d_BSplineCurve)& spline, std::vector<CurveSpan>& spans) {
+    if (const std::vector<gp_Pnt2d> poles = clampedBezierPoles(spline); !poles.empty()) {
+        const int degree = spline->Degree();
+        const TColStd_Array1OfReal& knots = spline->Knots();
+        spans.reserve(spans.size() + static_cast<size_t>(knots.Length() - 1));
+        for (int a = 0; a + 1 < knots.Length(); ++a)
+            addSpan(index, knots(knots.Lower() + a), knots(knots.Lower() + a + 1), &poles[static_cast<size_t>(degree * a)],
+                    degree + 1, true, spans);
+        return;
+    }
     Geom2dConvert_BSplineCurveToBezierCurve arcs(spline);
     const int n = arcs.NbArcs();
     TColStd_Array1OfReal knots(1, n + 1);
     arcs.Knots(knots);
     for (int a = 1; a <= n; ++a) {
-        CurveSpan span;
-        span.piece = index;
-        span.first = knots(a);
-        span.last = knots(a + 1);
         const Handle(Geom2d_BezierCurve) arc = arcs.Arc(a);
-        for (int k = 1; k <= arc->NbPoles(); ++k) span.box.add(arc->Pole(k).X(), arc->Pole(k).Y());
-        if (arc->NbPoles() == 4 && !arc->IsRational()) {
-            CubicArc cubic;
-            for (int k = 1; k <= 4; ++k) cubic.poles[static_cast<size_t>(k - 1)] = arc->Pole(k);
-            span.arc = cubic;
-        }
-        spans.push_back(span);
+        addSpan(index, knots(a), knots(a + 1), &arc->Poles().First(), arc->NbPoles(), !arc->IsRational(), spans);
     }
 }
 
 }  // namespace
+
+std::vector<gp_Pnt2d> clampedBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) {
+    const int degree = spline->Degree();
+    const int n = spline->NbKnots();
+    if (spline->IsPeriodic() || spline->IsRational() || n < 2 || degree > kMaxInsertDegree) return {};
+    const TColStd_Array1OfInteger& mults = spline->Multiplicities();
+    if (mults(mults.Lower()) != degree + 1 || mults(mults.Upper()) != degree + 1) return {};
+    for (int i = mults.Lower() + 1; i < mults.Upper(); ++i)
+        if (mults(i) < 1 || mults(i) > degree) return {};
+    // Every inner knot raised to the degree, knot after knot from the first, one insertion at a
+    // time (Boehm's): the new poles mix two neighbours as de Boor's scheme does, in the order and
+    // form Open CASCADE's knot insertion works them, which gives its control points to the last
+    // bit at a fraction of its cost. The poles and knots are read in as the insertion reaches
+    // them, so each insertion shifts only the few behind it.
+    const TColStd_Array1OfReal& knots = spline->Knots();
+    const TColStd_Array1OfReal& flat = spline->KnotSequence();
+    const TColgp_Array1OfPnt2d& given = spline->Poles();
+    const size_t d = static_cast<size_t>(degree);
+    std::vector<gp_Pnt2d> poles;
+    poles.reserve(d * static_cast<size_t>(n - 1) + 1);
+    std::vector<double> t;
+    t.reserve(static_cast<size_t>(flat.Length()) + d * static_cast<size_t>(n));
+    int nextKnot = flat.Lower(), nextPole = given.Lower();
+    std::array<gp_Pnt2d, kMaxInsertDegree> mixed;
+    for (int j = knots.Lower() + 1; j < knots.Upper(); ++j) {
+        const double u = knots(j);
+        for (int times = mults(j); times < degree; ++times) {
+            while (nextKnot <= flat.Upper() && flat(nextKnot) <= u) t.push_back(flat(nextKnot++));
+            size_t k = t.size() - 1;  // the last knot at or below u
+            while (t[k] > u) --k;
+            while (t.size() <= k + d) t.push_back(flat(nextKnot++));
+            while (poles.size() <= k) poles.push_back(given(nextPole++));
+            for (size_t i = k + 1 - d; i <= k; ++i) {
+                const double X = (t[i + d] - u) / (t[i + d] - t[i]);
+                const double Y = 1 - X;
+                double x = poles[i - 1].X(), y = poles[i - 1].Y();
+                x *= X;
+                x += Y * poles[i].X();
+                y *= X;
+                y += Y * poles[i].Y();
+                mixed[i - (k + 1 - d)] = gp_Pnt2d(x, y);
+            }
+            std::copy(mixed.begin(), mixed.begin() + static_cast<std::ptrdiff_t>(d - 1),
+                      poles.begin() + static_cast<std::ptrdiff_t>(k + 1 - d));
+            poles.insert(poles.begin() + static_cast<std::ptrdiff_t>(k), mixed[d - 1]);
+            t.insert(t.begin() + static_cast<std::ptrdiff_t>(k + 1), u);
+        }
+    }
+    while (nextPole <= given.Upper()) poles.push_back(given(nextPole++));
+    return poles;
+}
+
+// Degrees the spline's own point is worked here for (a point curve's is 3).
+constexpr int kMaxOwnDegree = 7;
 
 gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
     const auto* spline = dynamic_cast<const Geom2d_BSplineCurve*>(piece.get());
@@ -89,9 +159,40 @@ gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
     const bool onKnot = next != end && *next == u;
     if (!onKnot && ((next != end && *next - u <= hair) || (next != begin && u - *(next - 1) <= hair)))
         return piece->Value(u);
-    gp_Pnt2d p;
-    BSplCLib::D0(u, 0, spline->Degree(), false, spline->Poles(), spline->Weights(), flat, nullptr, p);
-    return p;
+    const int degree = spline->Degree();
+    if (spline->IsRational() || degree > kMaxOwnDegree) {
+        gp_Pnt2d p;
+        BSplCLib::D0(u, 0, degree, false, spline->Poles(), spline->Weights(), flat, nullptr, p);
+        return p;
+    }
+    // The span [flat(i), flat(i + 1)] holding u (the last knot at or below it, kept to the
+    // spline's first and last span), and de Boor's scheme on its degree + 1 poles: the triangle
+    // Open CASCADE's evaluation works, in its order, which gives its point to the last bit (and
+    // costs a third of the call, which copies and checks far more).
+    const double* above = next;
+    while (above != end && *above == u) ++above;
+    const int i = std::clamp(static_cast<int>(above - begin), degree + 1, flat.Length() - degree - 1);
+    const double* knots = begin + (i - degree);  // flat(i - degree + 1), 1-based
+    const TColgp_Array1OfPnt2d& poles = spline->Poles();
+    std::array<double, 2 * (kMaxOwnDegree + 1)> P;
+    for (int j = 0; j <= degree; ++j) {
+        const gp_Pnt2d& q = poles(poles.Lower() + i - degree - 1 + j);
+        P[static_cast<size_t>(2 * j)] = q.X();
+        P[static_cast<size_t>(2 * j + 1)] = q.Y();
+    }
+    for (int level = 0; level < degree; ++level) {
+        for (int j = 0; j < degree - level; ++j) {
+            const double right = knots[degree + j], left = knots[level + j];
+            const double X = (right - u) / (right - left);
+            const double Y = 1 - X;
+            double* q = &P[static_cast<size_t>(2 * j)];
+            q[0] *= X;
+            q[0] += Y * q[2];
+            q[1] *= X;
+            q[1] += Y * q[3];
+        }
+    }
+    return gp_Pnt2d(P[0], P[1]);
 }
 
 double distanceOnPiece(const Handle(Geom2d_Curve)& piece, double first, double last, const gp_Pnt2d& p,
@@ -139,17 +240,14 @@ CurveSpans::CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces) : pieces
         spans_.push_back(span);
     }
     // Each span integrated on its own to the full precision: a sum of short integrals is at least
-    // as exact as one long one over the same stretch.
-    double before = 0;
+    // as exact as one long one over the same stretch. A conic's or a segment's now (Open CASCADE's
+    // integration may fail, and the curve is then not measured at all); the cubic arcs' when a
+    // length is first asked for: a curve only cut across never needs them.
     for (CurveSpan& span : spans_) {
-        if (span.arc) {
-            span.length = span.arc->length(0, 1);
-        } else {
+        if (!span.arc) {
             const Geom2dAdaptor_Curve c = adaptor(static_cast<size_t>(&span - spans_.data()));
             span.length = GCPnts_AbscissaPoint::Length(c, span.first, span.last, kLengthPrecision);
         }
-        span.before = before;
-        before += span.length;
         magnitude = std::max({magnitude, std::abs(span.box.x0), std::abs(span.box.y0), std::abs(span.box.x1),
                               std::abs(span.box.y1)});
     }
@@ -157,6 +255,23 @@ CurveSpans::CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces) : pieces
     // farther than the best point found.
     slack_ = 1e-12 * std::max(1.0, magnitude);
     if (!spans_.empty()) build(0, spans_.size());
+}
+
+void CurveSpans::measureLengths() const {
+    if (measured_) return;
+    double before = 0;
+    for (CurveSpan& span : spans_) {
+        if (span.arc) span.length = span.arc->length(0, 1);
+        span.before = before;
+        before += span.length;
+    }
+    measured_ = true;
+}
+
+double CurveSpans::length() const {
+    if (spans_.empty()) return 0.0;
+    measureLengths();
+    return spans_.back().before + spans_.back().length;
 }
 
 int CurveSpans::build(size_t lo, size_t hi) {
@@ -189,15 +304,31 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
     double d = INFINITY;
     if (s.arc) {
         // The stationary points of the cubic, measured on the spline itself; the first end, then
-        // the last, then the points inside, the first strictly nearer winning.
+        // the last, then the points inside, the first strictly nearer winning. An end is the arc's
+        // end pole to the last bits: one clearly farther than a point inside cannot win, and is
+        // not read off the spline.
         const Handle(Geom2d_Curve)& piece = pieces_[s.piece];
-        for (const double t : s.arc->nearestCandidates(p)) {
-            const double candidate = s.parameterOf(t);
-            const double distance = p.Distance(pointOn(piece, candidate));
-            if (distance < d) {
+        const std::vector<double> candidates = s.arc->nearestCandidates(p);
+        double inside = INFINITY, insideAt = s.first;
+        for (size_t i = 2; i < candidates.size(); ++i) {
+            const double candidate = s.parameterOf(candidates[i]);
+            if (const double distance = p.Distance(pointOn(piece, candidate)); distance < inside) {
+                inside = distance;
+                insideAt = candidate;
+            }
+        }
+        for (size_t i = 0; i < 2; ++i) {
+            const gp_Pnt2d& pole = s.arc->poles()[i == 0 ? 0 : 3];
+            if (p.Distance(pole) > std::min(inside, d) + slack_) continue;
+            const double candidate = s.parameterOf(candidates[i]);
+            if (const double distance = p.Distance(pointOn(piece, candidate)); distance < d) {
                 d = distance;
                 u = candidate;
             }
+        }
+        if (inside < d) {
+            d = inside;
+            u = insideAt;
         }
     } else {
         d = distanceOnPiece(pieces_[s.piece], s.first, s.last, p, u);
@@ -208,32 +339,35 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
 
 SpanStation CurveSpans::nearest(const gp_Pnt2d& p) const {
     SpanStation best;
-    if (!nodes_.empty()) nearestIn(0, p, best);
+    if (!nodes_.empty()) nearestIn(0, nodes_[0].box.distanceTo(p), p, best);
     return best;
 }
 
-void CurveSpans::nearestIn(int index, const gp_Pnt2d& p, SpanStation& best) const {
+void CurveSpans::nearestIn(int index, double boxDistance, const gp_Pnt2d& p, SpanStation& best) const {
+    // Passed over only when clearly farther than the best point found, so which spans are looked
+    // at, and in what order, never changes the answer.
+    if (boxDistance > best.distance + slack_) return;
     const Node& node = nodes_[static_cast<size_t>(index)];
-    if (node.box.distanceTo(p) > best.distance + slack_) return;
     if (node.left < 0) {
         double u = 0;
         const double d = distanceTo(node.lo, p, &u);
         if (d < best.distance || (d == best.distance && node.lo < best.span)) best = {node.lo, u, d};
         return;
     }
-    const Node& left = nodes_[static_cast<size_t>(node.left)];
-    const Node& right = nodes_[static_cast<size_t>(node.right)];
-    if (right.box.distanceTo(p) < left.box.distanceTo(p)) {
-        nearestIn(node.right, p, best);
-        nearestIn(node.left, p, best);
+    const double left = nodes_[static_cast<size_t>(node.left)].box.distanceTo(p);
+    const double right = nodes_[static_cast<size_t>(node.right)].box.distanceTo(p);
+    if (right < left) {
+        nearestIn(node.right, right, p, best);
+        nearestIn(node.left, left, p, best);
     } else {
-        nearestIn(node.left, p, best);
-        nearestIn(node.right, p, best);
+        nearestIn(node.left, left, p, best);
+        nearestIn(node.right, right, p, best);
     }
 }
 
 double CurveSpans::lengthTo(const SpanStation& at) const {
     if (spans_.empty()) return 0.0;
+    measureLengths();
     const CurveSpan& s = spans_[at.span];
     if (at.parameter <= s.first) return s.before;
     if (at.parameter >= s.last) return s.before + s.length;
@@ -243,6 +377,7 @@ double CurveSpans::lengthTo(const SpanStation& at) const {
 
 SpanStation CurveSpans::at(double length) const {
     if (spans_.empty()) return {};
+    measureLengths();
     const auto found = std::partition_point(spans_.begin(), spans_.end(),
                                             [length](const CurveSpan& s) { return s.before + s.length < length; });
     const size_t k = found == spans_.end() ? spans_.size() - 1 : static_cast<size_t>(found - spans_.begin());

@@ -35,8 +35,8 @@ struct SpanBox {
 struct CurveSpan {
     size_t piece = 0;
     double first = 0, last = 0;  // parameters on the piece
-    double length = 0;           // arc length, to the curve's length precision
-    double before = 0;           // length of the curve before the span's start
+    double length = 0;           // arc length, to the curve's length precision (a cubic's once asked for)
+    double before = 0;           // length of the curve before the span's start (once asked for)
     SpanBox box;                 // holds the span (a spline's from its Bezier control points)
     bool straight = false;       // a segment: only boxes its line passes near can meet it
     gp_Lin2d line;               // the segment's line
@@ -59,6 +59,12 @@ struct SpanStation {
 // on a thousand-point edge cost more than the rest of the evaluation.
 gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u);
 
+// The control points of a clamped polynomial spline's Bezier arcs, arc a's (from 0) degree + 1 of
+// them from index degree * a, the same to the last bit as Open CASCADE's conversion to Bezier arcs
+// gives; none for a spline that is periodic, rational, not clamped, of a degree above 7 or has an
+// inner knot above the degree.
+std::vector<gp_Pnt2d> clampedBezierPoles(const Handle(Geom2d_BSplineCurve)& spline);
+
 // Distance from a point to a piece between two parameters, its ends included; `parameter` gets the
 // nearest point's (the first end, then the last, when the projection finds none nearer).
 double distanceOnPiece(const Handle(Geom2d_Curve)& piece, double first, double last, const gp_Pnt2d& p,
@@ -70,7 +76,7 @@ public:
     explicit CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces);
 
     const std::vector<CurveSpan>& spans() const { return spans_; }
-    double length() const { return spans_.empty() ? 0.0 : spans_.back().before + spans_.back().length; }
+    double length() const;
 
     // The nearest point of the curve, ends included; of points equally near, the first along the curve.
     SpanStation nearest(const gp_Pnt2d& p) const;
@@ -97,13 +103,17 @@ private:
         int left = -1, right = -1;
     };
     int build(size_t lo, size_t hi);
-    void nearestIn(int node, const gp_Pnt2d& p, SpanStation& best) const;
+    void nearestIn(int node, double boxDistance, const gp_Pnt2d& p, SpanStation& best) const;
     void lineIn(int node, const gp_Lin2d& line, double tol, std::vector<size_t>& found) const;
     void pairsIn(int mine, const CurveSpans& other, int theirs, double tol,
                  std::vector<std::pair<size_t, size_t>>& found) const;
 
+    // The cubic spans' lengths and every span's `before`, worked out when first needed.
+    void measureLengths() const;
+
     std::vector<Handle(Geom2d_Curve)> pieces_;
-    std::vector<CurveSpan> spans_;
+    mutable std::vector<CurveSpan> spans_;  // lengths filled in by measureLengths
+    mutable bool measured_ = false;
     std::vector<Node> nodes_;
     double slack_ = 0;  // boxes and projections agree to this, scaled by the coordinates
 };

@@ -91,7 +91,7 @@ void SimCurve::TangentPointsFrom(std::vector<vtapi::Point2D>& points, double x, 
     if (!oval || !oval->circle || !isFinite(x) || !isFinite(y)) return;
     const gp_Pnt2d p(x, y);
     const double d = p.Distance(oval->centre), r = oval->a;
-    const double tol = toleranceFor(std::max({std::abs(x), std::abs(y), magnitudeOf(pieces_)}));
+    const double tol = toleranceFor(std::max({std::abs(x), std::abs(y), magnitudeOf(pieces())}));
     if (d < r - tol) return;
     if (d <= r + tol) {  // the point is on the circle: it is its own touching point
         points.push_back({x, y});

@@ -21,6 +21,12 @@ namespace {
 struct Piece {
     Handle(Geom2d_Curve) curve;
     gp_Pnt2d start, end;
+    // The spans of the curve the piece belongs to, where measured already, and its place there.
+    const CurveSpans* spans = nullptr;
+    size_t index = 0;
+    // What is kept on the curve's pieces: a piece's integral is worked out once for every outline
+    // it is part of (a drawing and its flat contour weigh the same edges).
+    SimCurve::Shape* shape = nullptr;
 };
 
 struct LoopPiece {
@@ -49,31 +55,51 @@ double greenOver(const Handle(Geom2d_Curve)& c, double u0, double u1) {
     return 0.5 * half * sum;
 }
 
-// The same integral over a cubic arc's t in [0, 1], its points and tangents worked on the arc.
+// The same integral over a cubic arc's t in [0, 1], its points and tangents worked on the arc two
+// Gauss points at a time, the terms summed in order.
 double greenOver(const CubicArc& arc) {
+    std::array<double, kNodes.size()> terms;
+    for (size_t k = 0; k < kNodes.size(); k += 2)
+        arc.crossesWithTangent(0.5 + 0.5 * kNodes[k], 0.5 + 0.5 * kNodes[k + 1], terms[k], terms[k + 1]);
     double sum = 0;
-    for (size_t k = 0; k < kNodes.size(); ++k) {
-        const double t = 0.5 + 0.5 * kNodes[k];
-        const gp_Pnt2d p = arc.value(t);
-        const gp_Vec2d d = arc.derivative(t);
-        sum += kWeights[k] * (p.X() * d.Y() - p.Y() * d.X());
-    }
+    for (size_t k = 0; k < kNodes.size(); ++k) sum += kWeights[k] * terms[k];
     return 0.25 * sum;
+}
+
+// The piece's spans as cubic arcs, in order, when its curve was measured and every span of it
+// is one: the same arcs the conversion below makes, kept from the measuring.
+std::vector<const CubicArc*> measuredArcs(const Piece& piece) {
+    std::vector<const CubicArc*> arcs;
+    if (!piece.spans) return arcs;
+    for (const CurveSpan& span : piece.spans->spans()) {
+        if (span.piece != piece.index) continue;
+        if (!span.arc) return {};
+        arcs.push_back(&*span.arc);
+    }
+    return arcs;
 }
 
 // Spline spans are polynomials, integrated exactly span by span; conics in fine slices. A span is
 // taken as its own Bezier arc: evaluating the whole spline at a parameter first finds the span
 // among all of them, which made a thousand-point edge cost a million steps.
-double greenOf(const Handle(Geom2d_Curve)& c) {
+double greenOf(const Piece& piece) {
+    const Handle(Geom2d_Curve)& c = piece.curve;
     if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(c)) {
-        Geom2dConvert_BSplineCurveToBezierCurve arcs(spline);
         double sum = 0;
+        if (const std::vector<const CubicArc*> measured = measuredArcs(piece); !measured.empty()) {
+            for (const CubicArc* arc : measured) sum += greenOver(*arc);
+            return sum;
+        }
+        if (const std::vector<gp_Pnt2d> poles = clampedBezierPoles(spline); !poles.empty() && spline->Degree() == 3) {
+            for (size_t a = 0; a + 1 < poles.size(); a += 3)
+                sum += greenOver(CubicArc({poles[a], poles[a + 1], poles[a + 2], poles[a + 3]}));
+            return sum;
+        }
+        Geom2dConvert_BSplineCurveToBezierCurve arcs(spline);
         for (int a = 1; a <= arcs.NbArcs(); ++a) {
             const Handle(Geom2d_BezierCurve) arc = arcs.Arc(a);
             if (arc->NbPoles() == 4 && !arc->IsRational()) {
-                CubicArc cubic;
-                for (int k = 1; k <= 4; ++k) cubic.poles[static_cast<size_t>(k - 1)] = arc->Pole(k);
-                sum += greenOver(cubic);
+                sum += greenOver(CubicArc({arc->Pole(1), arc->Pole(2), arc->Pole(3), arc->Pole(4)}));
             } else {
                 sum += greenOver(arc, arc->FirstParameter(), arc->LastParameter());
             }
@@ -89,6 +115,15 @@ double greenOf(const Handle(Geom2d_Curve)& c) {
     return sum;
 }
 
+// greenOf, kept on the piece's curve.
+double keptGreenOf(const Piece& piece) {
+    if (!piece.shape) return greenOf(piece);
+    std::vector<double>& kept = piece.shape->green;
+    if (kept.size() != piece.shape->pieces.size()) kept.assign(piece.shape->pieces.size(), NAN);
+    if (std::isnan(kept[piece.index])) kept[piece.index] = greenOf(piece);
+    return kept[piece.index];
+}
+
 // A coarse polygon of a loop, enough to tell which loop lies inside which.
 std::vector<gp_Pnt2d> polygonOf(const std::vector<Piece>& pieces, const std::vector<LoopPiece>& loop) {
     std::vector<gp_Pnt2d> polygon;
@@ -97,7 +132,7 @@ std::vector<gp_Pnt2d> polygonOf(const std::vector<Piece>& pieces, const std::vec
         constexpr int kSteps = 32;
         for (int i = 0; i < kSteps; ++i) {
             const double t = lp.reversed ? 1.0 - double(i) / kSteps : double(i) / kSteps;
-            polygon.push_back(c->Value(c->FirstParameter() + t * (c->LastParameter() - c->FirstParameter())));
+            polygon.push_back(pointOn(c, c->FirstParameter() + t * (c->LastParameter() - c->FirstParameter())));
         }
     }
     return polygon;
@@ -120,18 +155,21 @@ bool inside(const std::vector<gp_Pnt2d>& polygon, const gp_Pnt2d& p) {
 OutlineArea outlineArea(const std::vector<vtapi::SmartPtr<vtapi::ICurve2D>>& curves) {
     OutlineArea result;
     std::vector<Piece> pieces;
+    double magnitude = 0;
     for (const auto& curve : curves) {
         const SimCurve* sim = simCurveOf(curve.get());
         if (!sim || sim->unbounded()) continue;
-        for (const auto& c : sim->pieces())
-            pieces.push_back({c, c->Value(c->FirstParameter()), c->Value(c->LastParameter())});
+        magnitude = std::max(magnitude, sim->magnitude());
+        for (size_t i = 0; i < sim->pieces().size(); ++i) {
+            const Handle(Geom2d_Curve)& c = sim->pieces()[i];
+            pieces.push_back({c, pointOn(c, c->FirstParameter()), pointOn(c, c->LastParameter()), sim->measuredSpans(), i,
+                              sim->shape().get()});
+        }
     }
     if (pieces.empty()) {
         result.failure = L"no outline to measure";
         return result;
     }
-    double magnitude = 0;
-    for (const auto& p : pieces) magnitude = std::max(magnitude, magnitudeOf({p.curve}));
     // Ends are copied coordinates, or an interpolated spline's ends: a micron-scaled gap is a joint.
     const double joint = toleranceFor(magnitude) * 1e3;
 
@@ -168,7 +206,7 @@ OutlineArea outlineArea(const std::vector<vtapi::SmartPtr<vtapi::ICurve2D>>& cur
             }
             double area = 0;
             for (const LoopPiece& lp : loop) {
-                const double g = greenOf(pieces[lp.index].curve);
+                const double g = keptGreenOf(pieces[lp.index]);
                 area += lp.reversed ? -g : g;
             }
             loops.push_back(std::move(loop));

@@ -184,31 +184,62 @@ double roughnessOf(const std::vector<gp_XY>& P, const std::vector<gp_XY>& m, con
 
 }  // namespace
 
+namespace {
+
+// The points' values, steps and slopes in one parameter, and how rough the cubic through them is:
+// all that chooses the parameter, before any curve is made.
+struct Solved {
+    std::vector<gp_XY> P, m;
+    std::vector<double> h;
+    double roughness = 0.0;
+};
+
+Solved solve(const std::vector<gp_Pnt2d>& points, bool closed, SplineParameter parameter) {
+    Solved solved;
+    closed = closed && points.size() >= 3;
+    std::vector<gp_XY>& P = solved.P;
+    P.reserve(points.size() + 1);
+    for (const gp_Pnt2d& p : points) P.push_back(p.XY());
+    if (closed) P.push_back(P.front());
+    solved.h = stepsOf(P, parameter);
+    solved.m = closed ? closedSlopes(P, solved.h) : openSlopes(P, solved.h);
+    solved.roughness = roughnessOf(P, solved.m, solved.h, closed);
+    return solved;
+}
+
+}  // namespace
+
 PointSpline interpolatePoints(const std::vector<gp_Pnt2d>& points, bool closed, SplineParameter parameter) {
     PointSpline spline;
     spline.parameter = parameter;
     if (points.size() < 2) return spline;
-    closed = closed && points.size() >= 3;
-    std::vector<gp_XY> P;
-    P.reserve(points.size() + 1);
-    for (const gp_Pnt2d& p : points) P.push_back(p.XY());
-    if (closed) P.push_back(P.front());
-    const std::vector<double> h = stepsOf(P, parameter);
-    const std::vector<gp_XY> m = closed ? closedSlopes(P, h) : openSlopes(P, h);
-    spline.curve = bsplineOf(P, m, h);
-    spline.roughness = roughnessOf(P, m, h, closed);
+    const Solved solved = solve(points, closed, parameter);
+    spline.curve = bsplineOf(solved.P, solved.m, solved.h);
+    spline.roughness = solved.roughness;
     return spline;
 }
 
 PointSpline interpolatePoints(const std::vector<gp_Pnt2d>& points, bool closed) {
     if (!closed && points.size() <= 4) return interpolatePoints(points, false, SplineParameter::ChordLength);
-    PointSpline best;
+    if (points.size() < 2) return interpolatePoints(points, closed, SplineParameter::ChordLength);
+    // Only the chosen parameter's curve is made.
+    SplineParameter chosen = SplineParameter::EqualSteps;
+    Solved best;
+    bool first = true;
     for (SplineParameter parameter :
          {SplineParameter::EqualSteps, SplineParameter::Centripetal, SplineParameter::ChordLength}) {
-        PointSpline candidate = interpolatePoints(points, closed, parameter);
-        if (best.curve.IsNull() || candidate.roughness < best.roughness) best = candidate;
+        Solved candidate = solve(points, closed, parameter);
+        if (first || candidate.roughness < best.roughness) {
+            best = std::move(candidate);
+            chosen = parameter;
+            first = false;
+        }
     }
-    return best;
+    PointSpline spline;
+    spline.parameter = chosen;
+    spline.curve = bsplineOf(best.P, best.m, best.h);
+    spline.roughness = best.roughness;
+    return spline;
 }
 
 }  // namespace hostsim

@@ -2,7 +2,10 @@
 // geometry area's sources only.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <numbers>
 #include <vector>
 
@@ -17,18 +20,47 @@ inline constexpr double kDegree = std::numbers::pi / 180.0;
 
 class SimCurve : public SimObject, public virtual vtapi::ICurve2D {
 public:
+    // The pieces and what is measured on them (never changing with them), shared by every curve
+    // object over the same pieces.
+    struct Shape {
+        explicit Shape(std::vector<Handle(Geom2d_Curve)> p) : pieces(std::move(p)) {}
+        const std::vector<Handle(Geom2d_Curve)> pieces;
+        std::unique_ptr<CurveSpans> spans;  // found once
+        double magnitude = -1;              // found once
+        int closed = -1;                    // found once
+        std::vector<double> green;          // each piece's Green integral (an outline's area), NaN until found
+        // The crossings of unbounded lines with the curve (the curve the receiver), by the line's
+        // location and direction to the last bit; up to kKeptLines of them.
+        using LineKey = std::array<uint64_t, 4>;
+        struct LineKeyHash {
+            size_t operator()(const LineKey& k) const {
+                size_t h = 0;
+                for (uint64_t v : k) h = h * 1000003u ^ std::hash<uint64_t>()(v);
+                return h;
+            }
+        };
+        static constexpr size_t kKeptLines = 1 << 14;
+        std::unordered_map<LineKey, std::vector<vtapi::Point2D>, LineKeyHash> lineCrossings;
+    };
+
     SimCurve(CurveKind kind, std::vector<Handle(Geom2d_Curve)> pieces)
-        : kind_(kind), pieces_(std::move(pieces)), measured_(std::make_shared<Measured>()) {}
+        : kind_(kind), shape_(std::make_shared<Shape>(std::move(pieces))) {}
+    SimCurve(CurveKind kind, std::shared_ptr<Shape> shape) : kind_(kind), shape_(std::move(shape)) {}
     // A new curve object over the same pieces, sharing what was or will be measured on them.
-    explicit SimCurve(const SimCurve& same) : SimObject(), kind_(same.kind_), pieces_(same.pieces_), measured_(same.measured_) {}
+    explicit SimCurve(const SimCurve& same) : SimObject(), kind_(same.kind_), shape_(same.shape_) {}
 
     CurveKind kind() const { return kind_; }
-    const std::vector<Handle(Geom2d_Curve)>& pieces() const { return pieces_; }
+    const std::vector<Handle(Geom2d_Curve)>& pieces() const { return shape_->pieces; }
+    const std::shared_ptr<Shape>& shape() const { return shape_; }
     bool unbounded() const { return kind_ == CurveKind::Line; }
     // The bounded pieces cut at their knots, measured and boxed once: the pieces never change.
     const CurveSpans& spans() const;
+    // The spans when some answer has measured them already, else null.
+    const CurveSpans* measuredSpans() const { return shape_->spans.get(); }
     // Largest absolute coordinate of the pieces (magnitudeOf), found once.
     double magnitude() const;
+    // Whether a bounded curve ends where it starts (within the tolerance), found once.
+    bool closed() const;
 
     void Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vtapi::ICurve2D> other) override;
     double GetLength() override;
@@ -44,15 +76,12 @@ public:
     int lastMoveMode() const { return lastMoveMode_; }
 
 private:
+    // Intersect's answer, worked out (the receiver's order, before any test reversal).
+    void crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>& points) const;
+
     CurveKind kind_ = CurveKind::Empty;
-    std::vector<Handle(Geom2d_Curve)> pieces_;
     int lastMoveMode_ = 0;
-    // The spans and the magnitude, found once for all the curve objects over these pieces.
-    struct Measured {
-        std::unique_ptr<CurveSpans> spans;
-        double magnitude = -1;
-    };
-    std::shared_ptr<Measured> measured_;
+    std::shared_ptr<Shape> shape_;
 };
 
 // The stand-in curve behind an interface; null for null or foreign curves.

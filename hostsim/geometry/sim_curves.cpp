@@ -2,6 +2,8 @@
 #include "sim_curve_impl.h"
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <numbers>
 
 #include "occt.h"
@@ -148,7 +150,51 @@ SmartPtr<ICurve2D> sameCurveAgain(ICurve2D* curve) {
     return makeObject<SimCurve>(*sim);
 }
 
+namespace {
+
+bool sameBits(const std::vector<Point2D>& a, const std::vector<Point2D>& b) {
+    static_assert(sizeof(Point2D) == 2 * sizeof(double));
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Point2D)) == 0);
+}
+
+// The point curves made lately, by their points to the last bit: a drawing and its flat contour,
+// or the documents of one command, draw the same developed edge, whose spline (and the spans
+// measured on it) is then made once. An entry holds on to the curve only while some curve object
+// over it is alive.
+class RecentPointCurves {
+public:
+    std::shared_ptr<SimCurve::Shape> find(const std::vector<Point2D>& points, bool closed) const {
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+            if (it->closed == closed && sameBits(it->points, points))
+                if (auto shape = it->shape.lock()) return shape;
+        return nullptr;
+    }
+    void keep(const std::vector<Point2D>& points, bool closed, const std::shared_ptr<SimCurve::Shape>& shape) {
+        std::erase_if(entries_, [](const Entry& e) { return e.shape.expired(); });
+        if (entries_.size() >= kEntries) entries_.erase(entries_.begin());
+        entries_.push_back({points, closed, shape});
+    }
+
+private:
+    static constexpr size_t kEntries = 16;
+    struct Entry {
+        std::vector<Point2D> points;
+        bool closed = false;
+        std::weak_ptr<SimCurve::Shape> shape;
+    };
+    std::vector<Entry> entries_;  // the latest last
+};
+
+RecentPointCurves& recentPointCurves() {
+    static RecentPointCurves recent;
+    return recent;
+}
+
+}  // namespace
+
 SmartPtr<ICurve2D> makePointCurve(const std::vector<Point2D>& points, bool closed) {
+    if (auto shape = recentPointCurves().find(points, closed))
+        return makeObject<SimCurve>(CurveKind::PointCurve, std::move(shape));
     double magnitude = 0;
     for (const Point2D& p : points) {
         if (!finite(p)) return empty();
@@ -167,7 +213,9 @@ SmartPtr<ICurve2D> makePointCurve(const std::vector<Point2D>& points, bool close
     try {
         const PointSpline spline = interpolatePoints(through, closed);
         if (spline.curve.IsNull()) return empty();
-        return make(CurveKind::PointCurve, {Handle(Geom2d_Curve)(spline.curve)});
+        auto curve = makeObject<SimCurve>(CurveKind::PointCurve, std::vector<Handle(Geom2d_Curve)>{Handle(Geom2d_Curve)(spline.curve)});
+        recentPointCurves().keep(points, closed, curve->shape());
+        return curve;
     } catch (const Standard_Failure&) {
         return empty();
     }

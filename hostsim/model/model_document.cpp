@@ -85,10 +85,20 @@ bool SimModelDocument::RebuildModel() {
     return true;
 }
 
+void SimModelDocument::writeContent(JsonWriter& out) const {
+    SortedMembers members;
+    top_->contentMembers(members);
+    members.add("rebuilds", [this](JsonWriter& out) { out.value(rebuilds_); });
+    members.writeInto(out);
+}
+
 nlohmann::json SimModelDocument::contentToJson() const {
-    nlohmann::json j = top_->contentToJson();
-    j["rebuilds"] = rebuilds_;
-    return j;
+    std::string text;
+    JsonWriter out(text);
+    out.beginObject();
+    writeContent(out);
+    out.endObject();
+    return nlohmann::json::parse(text);
 }
 
 void SimModelDocument::contentFromJson(const nlohmann::json& j) {

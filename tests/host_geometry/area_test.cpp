@@ -70,6 +70,21 @@ TEST(Area, OutlineOfMixedPiecesInAnyOrderAndDirection) {
     }
 }
 
+// A curve's own integral is kept on it once worked out: the same half-disc edge weighed alone
+// with its chord, then in the whole slot where the loop runs it the other way round, and then
+// alone again, gives each outline's own area.
+TEST(Area, OneEdgeInTwoOutlinesEachWayRound) {
+    auto g = geometry();
+    const SmartPtr<ICurve2D> edge = slotOutline(false)[1];
+    const double halfDisc = 200 * M_PI, slot = 4000 + 400 * M_PI;
+    EXPECT_NEAR(measureGroup({edge, g->MakeSegment(0, 0, 0, 40)}).area, halfDisc, halfDisc * 1e-6);
+    EXPECT_NEAR(measureGroup({g->MakeSegment(0, 40, 100, 40), g->MakeArc(100, 20, 20, -90, 90, 0),
+                              g->MakeSegment(0, 0, 100, 0), edge})
+                    .area,
+                slot, slot * 1e-6);
+    EXPECT_NEAR(measureGroup({g->MakeSegment(0, 0, 0, 40), edge}).area, halfDisc, halfDisc * 1e-6);
+}
+
 TEST(Area, PointCurveThroughCirclePoints) {
     const double exact = M_PI * 250 * 250;
     // Closed through 64 points, and open with the first point repeated at the end.

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <vector>
 
+#include <Geom2dConvert_BSplineCurveToBezierCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
+
 #include "hostsim/geometry/curve_spans.h"
 #include "hostsim/geometry/occt.h"
 #include "support/geometry_fixture.h"
@@ -115,23 +118,31 @@ std::vector<Point2D> wave(int count, double sign) {
 }
 
 // The length, and the point after each of `steps` equal walks from the start (round a closed
-// curve past its start), within a millionth of a micrometre of the reference.
+// curve past its start), within a millionth of a micrometre of the reference. A curve cut across
+// first has its spans before their lengths are measured: its walk and length come out the same.
 TEST(DensePointCurve, WalksLandWhereTheArcLengthSays) {
     const struct {
         const char* name;
         SmartPtr<ICurve2D> curve;
         int divisions, steps;
+        bool cutFirst;
     } cases[] = {
-        {"developed cut, 1000 points, 999 steps", hostsim::makePointCurve(wave(1000, 1), false), 1000, 999},
+        {"developed cut, 1000 points, 999 steps", hostsim::makePointCurve(wave(1000, 1), false), 1000, 999, false},
         {"ring of 1000 points, walked round one and a half times",
-         hostsim::makePointCurve(circlePoints(300, -200, 500, 1000, false), true), 1000, 1500},
+         hostsim::makePointCurve(circlePoints(300, -200, 500, 1000, false), true), 1000, 1500, false},
+        {"developed cut of 997 points cut across, then walked before its length is asked",
+         hostsim::makePointCurve(wave(997, 1), false), 1000, 999, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ReferenceLength reference(c.curve);
         ASSERT_TRUE(reference.ok());
         const double total = reference.total();
-        EXPECT_NEAR(c.curve->GetLength(), total, 1e-12 * total);
+        if (c.cutFirst) {
+            EXPECT_EQ(crossings(c.curve, geometry()->MakeLine(700, 0, 90)).size(), 1u);
+        } else {
+            EXPECT_NEAR(c.curve->GetLength(), total, 1e-12 * total);
+        }
         const double step = total / c.divisions;
         Point2D first, last;
         ASSERT_TRUE(hostsim::curveEnds(c.curve.get(), first, last));
@@ -143,9 +154,38 @@ TEST(DensePointCurve, WalksLandWhereTheArcLengthSays) {
             worst = std::max(worst, std::hypot(p.x - want.X(), p.y - want.Y()));
         }
         EXPECT_LT(worst, 1e-9);
+        if (c.cutFirst) {
+            EXPECT_NEAR(c.curve->GetLength(), total, 1e-12 * total);
+        }
         // And back by the whole walk: to the start, or round the ring to where the walk began.
         c.curve->MovePointAlong(p.x, p.y, 0, 1, c.steps * step);
         EXPECT_TRUE(near(p, first, 1e-8));
+    }
+}
+
+// A walk of no length puts a point on its nearest point of the edge: beyond either end, that end;
+// on a data point, where two spans meet, the data point. Which end of a span is read off the
+// spline depends on how near it is: each is still found when it is the nearest.
+TEST(DensePointCurve, AWalkOfNoLengthPutsAPointOnTheEdge) {
+    const std::vector<Point2D> points = wave(1000, 1);
+    auto edge = hostsim::makePointCurve(points, false);
+    Point2D first, last;
+    ASSERT_TRUE(hostsim::curveEnds(edge.get(), first, last));
+    const struct {
+        const char* name;
+        Point2D from, want;
+    } cases[] = {
+        {"before the start", {first.x - 30, first.y - 1}, first},
+        {"past the end", {last.x + 30, last.y + 1}, last},
+        {"on the first joint", points[1], points[1]},
+        {"on a joint midway", points[500], points[500]},
+        {"on the last joint", points[998], points[998]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Point2D p = c.from;
+        edge->MovePointAlong(p.x, p.y, 1, 1, 0.0);
+        EXPECT_TRUE(near(p, c.want, 1e-9));
     }
 }
 
@@ -232,6 +272,56 @@ TEST(DensePointCurve, PointsFoundDirectlyAreTheSplinesOwnToTheLastBit) {
                 if (bits(hostsim::pointOn(piece, u)) != bits(piece->Value(u))) ++differ;
             EXPECT_EQ(differ, 0) << "of " << at.size();
         }
+    }
+}
+
+// A spline's spans are cut by raising its inner knots directly: each span's Bezier arc and ends are
+// still those of Open CASCADE's own conversion to the last bit (every walk, crossing and area reads
+// them), for point curves and for splines with inner knots of every multiplicity the cut takes.
+TEST(DensePointCurve, SpansAreTheBezierConversionsArcsToTheLastBit) {
+    auto spline = [](std::vector<int> mults, int seed) {
+        int poles = -4;
+        for (int m : mults) poles += m;
+        TColgp_Array1OfPnt2d p(1, poles);
+        for (int i = 1; i <= poles; ++i) p(i) = gp_Pnt2d(100 * std::sin(i * 0.9 + seed), 37 * i + 5 * std::cos(i * 1.7));
+        TColStd_Array1OfReal k(1, static_cast<int>(mults.size()));
+        TColStd_Array1OfInteger m(1, static_cast<int>(mults.size()));
+        for (int i = 1; i <= k.Length(); ++i) {
+            k(i) = 0.3 + i * 1.1 + 0.05 * std::sin(i * 3.0 + seed);
+            m(i) = mults[static_cast<size_t>(i - 1)];
+        }
+        return Handle(Geom2d_Curve)(new Geom2d_BSplineCurve(p, k, m, 3));
+    };
+    const struct {
+        const char* name;
+        Handle(Geom2d_Curve) piece;
+    } cases[] = {
+        {"developed cut, 1000 points", hostsim::curvePieces(hostsim::makePointCurve(wave(1000, 1), false).get())[0]},
+        {"two points", hostsim::curvePieces(hostsim::makePointCurve({{0, 0}, {10, 5}}, false).get())[0]},
+        {"inner knots of one, two and three", spline({4, 1, 2, 3, 1, 3, 2, 4}, 1)},
+        {"one cubic", spline({4, 4}, 2)},
+    };
+    auto bits = [](gp_Pnt2d p) { return std::make_pair(std::bit_cast<uint64_t>(p.X()), std::bit_cast<uint64_t>(p.Y())); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bspline = Handle(Geom2d_BSplineCurve)::DownCast(c.piece);
+        ASSERT_FALSE(bspline.IsNull());
+        Geom2dConvert_BSplineCurveToBezierCurve arcs(bspline);
+        TColStd_Array1OfReal knots(1, arcs.NbArcs() + 1);
+        arcs.Knots(knots);
+        const hostsim::CurveSpans spans({c.piece});
+        ASSERT_EQ(spans.spans().size(), static_cast<size_t>(arcs.NbArcs()));
+        int differ = 0;
+        for (int a = 1; a <= arcs.NbArcs(); ++a) {
+            const hostsim::CurveSpan& span = spans.spans()[static_cast<size_t>(a - 1)];
+            ASSERT_TRUE(span.arc.has_value());
+            if (std::bit_cast<uint64_t>(span.first) != std::bit_cast<uint64_t>(knots(a)) ||
+                std::bit_cast<uint64_t>(span.last) != std::bit_cast<uint64_t>(knots(a + 1)))
+                ++differ;
+            for (int k = 1; k <= 4; ++k)
+                if (bits(span.arc->poles()[static_cast<size_t>(k - 1)]) != bits(arcs.Arc(a)->Pole(k))) ++differ;
+        }
+        EXPECT_EQ(differ, 0) << "of " << arcs.NbArcs() << " arcs";
     }
 }
 

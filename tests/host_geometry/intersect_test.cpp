@@ -1,6 +1,8 @@
 // Crossings of plane curves against closed forms: counts, positions and their order along the
 // receiver; touching and end points count once; degenerate input gives no crossing.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "support/geometry_fixture.h"
@@ -123,6 +125,42 @@ TEST(Intersect, ManyCrossingsOfAClosedPointCurveComeInCurveOrder) {
     EXPECT_GT(got[0].y, 0);
     EXPECT_LT(got[1].y, 0);
     EXPECT_NEAR(std::hypot(got[0].x, got[0].y), 50, 1e-3);
+}
+
+// A curve keeps the crossings of the lines asked across it: the same line again gets the same
+// points, and a line a bit apart, at another angle or the other way round gets its own, each
+// what a curve over the same pieces that never saw a line finds; a test's reversed answers stay
+// reversed.
+TEST(Intersect, LinesAskedAgainGetTheirOwnCrossings) {
+    auto g = geometry();
+    auto ring = hostsim::makePointCurve(circlePoints(0, 0, 50, 32, false), true);
+    const struct {
+        const char* name;
+        double x, angle;
+        bool reversedAnswers;
+    } cases[] = {
+        {"a station line", 30, 90, false},
+        {"the same line again", 30, 90, false},
+        {"a bit to the right", std::nextafter(30.0, 100.0), 90, false},
+        {"the same point at another angle", 30, 80, false},
+        {"the same line the other way round", 30, 270, false},
+        {"the same line, answers reversed", 30, 90, true},
+    };
+    auto bits = [](const std::vector<Point2D>& points) {
+        std::vector<uint64_t> b;
+        for (const Point2D& p : points) b.insert(b.end(), {std::bit_cast<uint64_t>(p.x), std::bit_cast<uint64_t>(p.y)});
+        return b;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hostsim::setFoundPointsReversed(c.reversedAnswers);
+        const auto line = g->MakeLine(c.x, -100, c.angle);
+        const auto fresh = crossings(hostsim::makeJoinedCurve({ring}), line);
+        const auto got = crossings(ring, line);
+        hostsim::setFoundPointsReversed(false);
+        EXPECT_EQ(got.size(), 2u);
+        EXPECT_EQ(bits(got), bits(fresh));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // panel's point counts (the shop cuts along it), ellipse quarters at equal and unequal steps, and
 // closed rings; the error falls as the fourth power of the step, over the end steps as well.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -209,6 +211,47 @@ TEST(PointCurve, ClosedRingJoinsSmoothlyAndFollowsTheCircle) {
         }
         previous = worst;
     }
+}
+
+// The same points made into a curve again give the spline made before, while a curve over it is
+// alive; points that differ in any bit, or the same points closed, never do: each curve is the
+// spline of exactly its own points.
+TEST(PointCurve, PointsMadeAgainGiveTheSplineOfExactlyThosePoints) {
+    std::vector<Point2D> base;
+    for (int i = 0; i < 40; ++i) base.push_back({i * 10.0, 30 * std::sin(i * 0.4)});
+    base[5].y = 0.0;
+    auto withPoint = [&base](size_t i, Point2D p) {
+        std::vector<Point2D> points = base;
+        points[i] = p;
+        return points;
+    };
+    const SmartPtr<ICurve2D> first = hostsim::makePointCurve(base, false);
+    const struct {
+        const char* name;
+        std::vector<Point2D> points;
+        bool closed;
+    } cases[] = {
+        {"the same points", base, false},
+        {"one coordinate a bit higher", withPoint(17, {base[17].x, std::nextafter(base[17].y, INFINITY)}), false},
+        {"a zero of the other sign", withPoint(5, {base[5].x, -0.0}), false},
+        {"the same points closed", base, true},
+        {"one point fewer", std::vector<Point2D>(base.begin(), base.end() - 1), false},
+    };
+    auto bits = [](gp_Pnt2d p) { return std::make_pair(std::bit_cast<uint64_t>(p.X()), std::bit_cast<uint64_t>(p.Y())); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto made = splineOf(hostsim::makePointCurve(c.points, c.closed));
+        std::vector<gp_Pnt2d> through;
+        for (const Point2D& p : c.points) through.push_back(gp_Pnt2d(p.x, p.y));
+        const auto want = hostsim::interpolatePoints(through, c.closed).curve;
+        ASSERT_FALSE(made.IsNull());
+        ASSERT_EQ(made->NbPoles(), want->NbPoles());
+        int differ = 0;
+        for (int i = 1; i <= want->NbPoles(); ++i)
+            if (bits(made->Pole(i)) != bits(want->Pole(i))) ++differ;
+        EXPECT_EQ(differ, 0);
+    }
+    EXPECT_TRUE(splineOf(first) == splineOf(hostsim::makePointCurve(base, false)));
 }
 
 }  // namespace
