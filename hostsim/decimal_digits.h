@@ -12,8 +12,10 @@ inline constexpr char kDigitPairs[] =
     "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
     "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
 
-// Writes the digits of `value` so that they end just before `end`; answers where they start.
-inline char* digitsBefore(char* end, std::uint64_t value) {
+// Writes the digits of `value` so that they end just before `end`; answers where they start. A
+// value known to fit 32 bits is worked in 32 bits, where a division is cheaper.
+template <class Whole>
+char* digitsBefore(char* end, Whole value) {
     for (; value >= 10; value /= 100) {
         const std::size_t pair = static_cast<std::size_t>(value % 100) * 2;
         *--end = kDigitPairs[pair + 1], *--end = kDigitPairs[pair];

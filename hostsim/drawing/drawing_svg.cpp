@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <numbers>
@@ -291,12 +292,12 @@ char* writeNumber(char* out, double v) {
     constexpr double kRounder = 0x1.8p52;
     const double whole = (thousandths + kRounder) - kRounder;
     if (std::abs(thousandths) < 1e12 && std::abs(std::abs(thousandths - whole) - 0.5) > 1e-3) {
-        const auto n = static_cast<unsigned long long>(std::abs(whole));
-        const auto units = n / 1000;
-        const auto rest = static_cast<unsigned>(n % 1000);
+        const auto n = static_cast<std::uint64_t>(std::abs(whole));
+        const auto units = static_cast<std::uint32_t>(n / 1000);  // below 10^9
+        const auto rest = static_cast<std::uint32_t>(n % 1000);
         if (std::signbit(v)) *out++ = '-';
         int length = 1;
-        for (auto u = units; u >= 10; u /= 10) ++length;
+        for (std::uint32_t ten = 10; length < 9 && units >= ten; ten *= 10) ++length;
         char* p = out + length;
         if (digitsBefore(p, units) != out) *out = '0';  // no units: "0.xxx"
         *p++ = '.';
