@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "decimal_digits.h"
 #include "text.h"
 
 namespace hostsim {
@@ -41,18 +42,9 @@ char* shortestNumber(char* out, double v) {
     std::uint64_t significand = decimal.significand;
     int exponent = decimal.exponent;
     while (significand % 10 == 0) significand /= 10, ++exponent;
-    // Two digits at a time: seventeen digits are the common case.
-    static constexpr char kPairs[] =
-        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
-        "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
     char digits[20];
     char* const last = std::end(digits);
-    char* first = last;
-    for (; significand >= 10; significand /= 100) {
-        const auto pair = static_cast<size_t>(significand % 100) * 2;
-        *--first = kPairs[pair + 1], *--first = kPairs[pair];
-    }
-    if (significand != 0) *--first = static_cast<char>('0' + significand);
+    char* const first = digitsBefore(last, significand);
     const int n = static_cast<int>(last - first);
     const int point = n + exponent;  // digits before the decimal point in the fixed form
     const int power = point - 1;      // the exponent of the exponent form

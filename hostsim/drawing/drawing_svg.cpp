@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <numbers>
@@ -12,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "decimal_digits.h"
 #include "drawing_document.h"
 #include "geometry/occt.h"
 #include "text.h"
@@ -290,25 +292,17 @@ char* writeNumber(char* out, double v) {
     constexpr double kRounder = 0x1.8p52;
     const double whole = (thousandths + kRounder) - kRounder;
     if (std::abs(thousandths) < 1e12 && std::abs(std::abs(thousandths - whole) - 0.5) > 1e-3) {
-        static constexpr char kPairs[] =
-            "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
-            "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-        const auto n = static_cast<unsigned long long>(std::abs(whole));
-        auto units = n / 1000;
-        const auto rest = static_cast<unsigned>(n % 1000);
+        const auto n = static_cast<std::uint64_t>(std::abs(whole));
+        const auto units = static_cast<std::uint32_t>(n / 1000);  // below 10^9
+        const auto rest = static_cast<std::uint32_t>(n % 1000);
         if (std::signbit(v)) *out++ = '-';
         int length = 1;
-        for (auto u = units; u >= 10; u /= 10) ++length;
+        for (std::uint32_t ten = 10; length < 9 && units >= ten; ten *= 10) ++length;
         char* p = out + length;
-        for (; units >= 10; units /= 100) {
-            const auto pair = static_cast<size_t>(units % 100) * 2;
-            *--p = kPairs[pair + 1], *--p = kPairs[pair];
-        }
-        if (p != out) *--p = static_cast<char>('0' + units);
-        p = out + length;
+        if (digitsBefore(p, units) != out) *out = '0';  // no units: "0.xxx"
         *p++ = '.';
         *p++ = static_cast<char>('0' + rest / 100);
-        *p++ = kPairs[rest % 100 * 2], *p++ = kPairs[rest % 100 * 2 + 1];
+        *p++ = kDigitPairs[rest % 100 * 2], *p++ = kDigitPairs[rest % 100 * 2 + 1];
         return p;
     }
     if (!std::isfinite(v)) return fmt::format_to(out, "{:.3f}", v);

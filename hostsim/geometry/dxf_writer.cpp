@@ -16,6 +16,7 @@
 
 #include <dxflib/dl_dxf.h>
 
+#include "decimal_digits.h"
 #include "occt.h"
 #include "sim_curves.h"
 
@@ -90,15 +91,12 @@ char* dxfRealText(char* out, double value) {
     out = std::to_chars(out, out + 24, units).ptr;
     *out++ = '.';
     // Two halves of eight digits, two digits at a time.
-    static constexpr char kPairs[] =
-        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
-        "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
     char decimals[16];
     for (int half = 0; half < 2; ++half) {
         auto part = static_cast<std::uint32_t>(half == 0 ? fraction / 100'000'000 : fraction % 100'000'000);
         for (int i = half * 8 + 6; i >= half * 8; i -= 2, part /= 100) {
-            decimals[i] = kPairs[part % 100 * 2];
-            decimals[i + 1] = kPairs[part % 100 * 2 + 1];
+            decimals[i] = kDigitPairs[part % 100 * 2];
+            decimals[i + 1] = kDigitPairs[part % 100 * 2 + 1];
         }
     }
     int kept = 16;

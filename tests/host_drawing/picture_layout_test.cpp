@@ -656,7 +656,8 @@ TEST(PicturedSheet, FiguresReadFromTheBottomOrTheRightOfTheSheet) {
 // numbers.
 TEST(PicturedSheet, CoordinatesAreTheirExactDecimalsToAThousandth) {
     const double xs[] = {0.0005, 1.0005, 2.0005, -0.0004, -0.0006, 0.9995, 123.4565, 12.3456, 99.9999, 7.0, 10.0,
-                         100.0, 1e-9, 999999.9995, 1234567.0625, 123456789.0005, 1e9 + 0.25, 2e9 + 0.0005, -4e9 - 0.0625};
+                         100.0, 1e-9, 999999.9995, 1234567.0625, 123456789.0005, 987654321.125, -99999999.875,
+                         1e9 + 0.25, 2e9 + 0.0005, -4e9 - 0.0625};
     hostsim::SimApplication app;
     auto doc = landscapeA3(app);
     auto view = addView(doc, 1, 0, 0);
