@@ -106,8 +106,8 @@ std::vector<double> lineOnArc(const gp_Lin2d& lin, const CurveSpan& span, const 
         const gp_Pnt2d q = pointOn(piece, span.parameterOf(t));
         return d.X() * (q.Y() - o.Y()) - d.Y() * (q.X() - o.X());
     };
-    std::vector<double> found;
-    for (const double t : span.arc->lineHits(lin, tol, across)) found.push_back(span.parameterOf(t));
+    std::vector<double> found = span.arc->lineHits(lin, tol, across);
+    for (double& t : found) t = span.parameterOf(t);
     return found;
 }
 
