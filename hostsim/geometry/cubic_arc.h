@@ -68,9 +68,9 @@ public:
     // bits. The exact distances at the ends are asked for only where the cubic cannot tell.
     template <class F, class G>
     double crossingBetween(double a, double b, const gp_Lin2d& line, F signedDistance, G exactAt) const;
-    // Parameters where the distance from p is stationary, the ends included: the nearest point
-    // is among them.
-    std::vector<double> nearestCandidates(const gp_Pnt2d& p) const;
+    // Parameters strictly inside (0, 1) where the distance from p is stationary: the nearest
+    // point is among them and the ends.
+    std::vector<double> stationaryInside(const gp_Pnt2d& p) const;
 
 private:
     std::array<gp_Pnt2d, 4> poles_;
