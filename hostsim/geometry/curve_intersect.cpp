@@ -260,9 +260,11 @@ void SimCurve::crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>&
                 keep(mine, meet(mine, spanStretch(*them, j), tol));
             }
         }
-        std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-            return a.piece != b.piece ? a.piece < b.piece : a.parameter < b.parameter;
-        });
+        // A single hit, the usual answer, needs no order (nor the buffer the sort takes).
+        if (hits.size() > 1)
+            std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+                return a.piece != b.piece ? a.piece < b.piece : a.parameter < b.parameter;
+            });
         // Solver noise on a crossing is far above the 1e-9 mm hit tolerance yet far below any
         // feature of a fitting: points this close are one crossing.
         const double same = tol * 1e3;
