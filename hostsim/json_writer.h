@@ -38,8 +38,13 @@ public:
     JsonWriter& value(std::string_view text);
     JsonWriter& value(const char* text) { return value(std::string_view(text)); }
     JsonWriter& null();
-    // A value kept as a JSON tree (a property's storage), written compactly in place.
+    // A value kept as a JSON tree (a property's storage, a call's arguments), written compactly in
+    // place, byte for byte as the tree's own writer (dump()) would write it.
     JsonWriter& value(const nlohmann::json& tree);
+    // A number in the tree writer's form, which parts and assemblies have always been saved in:
+    // digits that read back to the same number, fixed notation up to 1e15 and from 1e-4 ("1e-05"
+    // below), a whole number still as a real ("2.0"); one that is not finite as null.
+    JsonWriter& treeNumber(double v);
 
     template <class T>
     JsonWriter& member(std::string_view name, const T& v) {
@@ -57,6 +62,10 @@ private:
     std::ostream* sink_;
     // After a value inside an array or object, the next one needs a comma.
     bool comma_ = false;
+
+    // A whole number of the tree (64 bits, signed or not).
+    template <class Whole>
+    JsonWriter& whole(Whole v);
 };
 
 }  // namespace hostsim

@@ -67,6 +67,10 @@ public:
     }
 
 protected:
+    // contentToJson() of a kind that writes its content as it walks it: what writeContent writes,
+    // read back as a tree.
+    nlohmann::json writtenContent() const;
+
     SimApplication& app_;
     int type_;
 

@@ -42,33 +42,50 @@ const std::unordered_map<std::wstring, Caster, IdentifierHash>& interfaceTable()
 
 void* SimObject::QueryInterface(const std::wstring& iid) {
     vtapi::IAPIObject* self = this;
-    if (iid == vtapi::IID_IAPIObject) return static_cast<void*>(self);
-    const auto& table = interfaceTable();
-    auto it = table.find(iid);
-    if (it == table.end() || refusesInterface(iid)) return nullptr;
-    // Where an interface sits in an object depends only on the object's class: the cast across
-    // the virtual bases is worked out once per class and interface, then reused (a drawing of a
-    // thousand table cells asks the same few questions of thousands of objects).
-    struct Key {
+    // Where an interface sits in an object depends only on the object's class, and callers ask
+    // with an identifier text made once per interface (vtapi::interfaceId): answers are kept per
+    // class (by its type_info's address) and per text (by its address), so a question asked
+    // before costs two pointers hashed and the text compared whole. A text of the caller's own at
+    // a reused address differs from the kept one and is answered anew. A drawing of a thousand
+    // table cells asks the same few questions of thousands of objects.
+    struct Asked {
         const std::type_info* type;
-        Caster caster;
-        bool operator==(const Key&) const = default;
+        const wchar_t* text;
+        bool operator==(const Asked&) const = default;
     };
-    struct KeyHash {
-        size_t operator()(const Key& k) const noexcept {
-            return k.type->hash_code() * 31 + std::hash<const void*>()(reinterpret_cast<const void*>(k.caster));
+    struct AskedHash {
+        size_t operator()(const Asked& a) const noexcept {
+            return std::hash<const void*>()(a.type) * 31 + std::hash<const void*>()(a.text);
         }
     };
-    thread_local std::unordered_map<Key, std::optional<std::ptrdiff_t>, KeyHash> offsets;
-    const Key key{&typeid(*self), it->second};
-    auto known = offsets.find(key);
-    if (known == offsets.end()) {
-        void* found = it->second(self);
+    struct Answer {
+        std::wstring iid;
+        bool base = false;   // the base interface: the object itself
+        bool known = false;  // an interface of the table
         std::optional<std::ptrdiff_t> offset;
-        if (found) offset = static_cast<char*>(found) - reinterpret_cast<char*>(self);
-        known = offsets.emplace(key, offset).first;
+    };
+    // The stand-in runs on one thread (see README, "Object model").
+    static std::unordered_map<Asked, Answer, AskedHash> answers;
+    const Asked asked{&typeid(*self), iid.data()};
+    auto kept = answers.find(asked);
+    if (kept == answers.end() || kept->second.iid != iid) {
+        // Texts that come and go at new addresses must not grow the table for ever.
+        if (answers.size() >= 4096) answers.clear();
+        static const std::wstring& base = vtapi::interfaceId<vtapi::IAPIObject>();
+        Answer answer;
+        answer.iid = iid;
+        answer.base = iid == base;
+        const auto& table = interfaceTable();
+        if (auto it = table.find(iid); !answer.base && it != table.end()) {
+            answer.known = true;
+            if (void* found = it->second(self)) answer.offset = static_cast<char*>(found) - reinterpret_cast<char*>(self);
+        }
+        kept = answers.insert_or_assign(asked, std::move(answer)).first;
     }
-    return known->second ? reinterpret_cast<char*>(self) + *known->second : nullptr;
+    const Answer& answer = kept->second;
+    if (answer.base) return static_cast<void*>(self);
+    if (!answer.known || refusesInterface(iid) || !answer.offset) return nullptr;
+    return reinterpret_cast<char*>(self) + *answer.offset;
 }
 
 unsigned long SimObject::AddRef() { return ++refs_; }

@@ -3,7 +3,6 @@
 // the interfaces themselves do); it then answers every one of them and their bases.
 #pragma once
 
-#include <atomic>
 #include <string>
 
 #include "vtapi.h"
@@ -26,7 +25,8 @@ protected:
     virtual bool refusesInterface(const std::wstring& iid) const { return false; }
 
 private:
-    std::atomic<unsigned long> refs_{0};
+    // A plain count: the stand-in runs on one thread (see README, "Object model").
+    unsigned long refs_ = 0;
 };
 
 // The base-interface pointer of any host object: its identity.

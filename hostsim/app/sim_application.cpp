@@ -138,9 +138,9 @@ vtapi::SmartPtr<SimDocument> SimApplication::openDocument(const fs::path& path, 
     if (!fs::is_regular_file(status)) return fail("cannot read " + name + ": not a regular file");
     nlohmann::json json;
     try {
-        std::ifstream in(path);
-        if (!in) return fail("cannot read " + name);
-        json = nlohmann::json::parse(in, nullptr, false);
+        std::optional<nlohmann::json> read = readJsonFile(path);
+        if (!read) return fail("cannot read " + name);
+        json = std::move(*read);
     } catch (const std::exception&) {
         return fail("cannot read " + name);
     }

@@ -50,6 +50,15 @@ void SimDocument::writeContent(JsonWriter& out) const {
         if (key != "type") out.member(key, value);
 }
 
+nlohmann::json SimDocument::writtenContent() const {
+    std::string text;
+    JsonWriter out(text);
+    out.beginObject();
+    writeContent(out);
+    out.endObject();
+    return nlohmann::json::parse(text);
+}
+
 bool SimDocument::writeTo(const fs::path& path) {
     {
         // {"type": …, then the kind's content}, written out a piece at a time as it is made.

@@ -391,14 +391,7 @@ SmartPtr<vtapi::IStorageSection> SimDrawingDocument::GetPropertyStorage(const Sm
     return SmartPtr<vtapi::IStorageSection>(p->storage.get());
 }
 
-nlohmann::json SimDrawingDocument::contentToJson() const {
-    std::string text;
-    JsonWriter out(text);
-    out.beginObject();
-    writeContent(out);
-    out.endObject();
-    return nlohmann::json::parse(text);
-}
+nlohmann::json SimDrawingDocument::contentToJson() const { return writtenContent(); }
 
 void SimDrawingDocument::writeContent(JsonWriter& out) const {
     out.key("sheet").beginObject().member("format", sheet.format).member("multiplicity", sheet.multiplicity);

@@ -201,7 +201,7 @@ class GridCellObject : public SimObject, public virtual vtapi::IGridCell {
 public:
     GridCellObject(ItemObject* table, TextData* content) : table_(table), content_(content) {}
     vtapi::SmartPtr<vtapi::IVortanAPIObject> GetContent() override {
-        return makeTextBody(table_.get(), content_).query<vtapi::IVortanAPIObject>();
+        return makeTextContent(table_.get(), content_);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <numbers>
 #include <sstream>
@@ -48,11 +49,13 @@ std::string number(double v) { return fmt::format("{:.3f}", v); }
 // A measured value as a dimension shows it: to 0.01 mm, no trailing zeros.
 std::wstring measured(double v) {
     const double rounded = std::round(v * 100.0) / 100.0;
-    return fromUtf8(fmt::format("{}", rounded == 0.0 ? 0.0 : rounded));
+    char digits[32];
+    const char* end = fmt::format_to_n(digits, sizeof digits, "{}", rounded == 0.0 ? 0.0 : rounded).out;
+    return std::wstring(static_cast<const char*>(digits), end);  // digits, sign, point and exponent: ASCII
 }
 
 // A text as the picture holds it: UTF-8 with the markup's own characters escaped, appended.
-void appendEscaped(std::string& out, const std::wstring& text) {
+void appendEscaped(std::string& out, std::wstring_view text) {
     for (wchar_t c : text) {
         switch (c) {
         case L'&': out += "&amp;"; break;
@@ -182,10 +185,12 @@ public:
         // Counted, then filled: each cell's entries lie together in one array.
         std::vector<int> count(static_cast<size_t>(side_) * side_ + 1, 0);
         everywhere_.clear();
+        std::vector<Cells> cells(n);
+        for (size_t i = 0; i < n; ++i) cells[i] = cellsOf(boxes_[i]);
         auto each = [&](auto&& visit) {
             for (size_t i = 0; i < n; ++i) {
                 const Box& b = boxes_[i];
-                const Cells c = cellsOf(b);
+                const Cells c = cells[i];
                 // A thing with no finite place, or one as large as much of the drawing, is tested always.
                 if (!finite(b) || (c.i1 - c.i0 + 1) * (c.j1 - c.j0 + 1) > side_ * side_ / 4 + 4) {
                     visit(i, 0, 0, true);
@@ -241,9 +246,10 @@ private:
     // The cells a box covers, clamped to the grid; the index of a coordinate only grows with it, so
     // a point common to two boxes lies in a cell both cover.
     Cells cellsOf(const Box& b) const {
+        // floor((v - origin) / size) kept to -1 .. side_, without a call to floor.
         auto index = [&](double v, double origin, double size) {
-            const double t = std::floor((v - origin) / size);
-            return static_cast<int>(std::clamp(t, -1.0, static_cast<double>(side_)));
+            const double t = (v - origin) / size;
+            return !(t >= 0.0) ? -1 : t >= side_ ? side_ : static_cast<int>(t);
         };
         Cells c{index(b.x0, x0_, cellW_), index(b.x1, x0_, cellW_), index(b.y0, y0_, cellH_), index(b.y1, y0_, cellH_)};
         if (c.i1 < 0 || c.j1 < 0 || c.i0 >= side_ || c.j0 >= side_) return {0, -1, 0, -1};
@@ -271,38 +277,47 @@ int clashes(const Obstacles* obstacles, const Box& box, int owner) {
     return obstacles ? obstacles->clashes(box, owner) : 0;
 }
 
-// Appends a number as the picture writes it, to a thousandth of a millimetre, with no string of
-// its own: a drawing of a thousand table rows and points is tens of thousands of numbers. The
+// Writes a number as the picture writes it, to a thousandth of a millimetre, and answers the end:
+// a drawing of a thousand table rows and points is hundreds of thousands of numbers. The
 // thousandths are counted in whole numbers wherever the product by a thousand cannot round the
 // other way than the exact decimal does (far from a half, within a million metres); elsewhere,
-// and for the few numbers that are not, the digits are the exact decimal rounding itself.
-void appendNumber(std::string& out, double v) {
+// and for the few numbers that are not, the digits are the exact decimal rounding itself. `out`
+// has room for kNumberRoom characters.
+constexpr size_t kNumberRoom = 400;  // the widest double in fixed notation, 309 digits, with three decimals
+char* writeNumber(char* out, double v) {
     const double thousandths = v * 1000.0;
-    const double whole = std::nearbyint(thousandths);
+    // Rounded half to even, as nearbyint does below 2^51, without a call per number.
+    constexpr double kRounder = 0x1.8p52;
+    const double whole = (thousandths + kRounder) - kRounder;
     if (std::abs(thousandths) < 1e12 && std::abs(std::abs(thousandths - whole) - 0.5) > 1e-3) {
-        auto n = static_cast<long long>(std::abs(whole));
-        char digits[24];
-        char* end = std::end(digits);
-        char* p = end;
-        for (int i = 0; i < 3; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
-        *--p = '.';
-        do *--p = static_cast<char>('0' + n % 10);
-        while ((n /= 10) != 0);
-        if (std::signbit(v)) *--p = '-';
-        out.append(p, end);
-        return;
+        static constexpr char kPairs[] =
+            "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+            "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+        const auto n = static_cast<unsigned long long>(std::abs(whole));
+        auto units = n / 1000;
+        const auto rest = static_cast<unsigned>(n % 1000);
+        if (std::signbit(v)) *out++ = '-';
+        int length = 1;
+        for (auto u = units; u >= 10; u /= 10) ++length;
+        char* p = out + length;
+        for (; units >= 10; units /= 100) {
+            const auto pair = static_cast<size_t>(units % 100) * 2;
+            *--p = kPairs[pair + 1], *--p = kPairs[pair];
+        }
+        if (p != out) *--p = static_cast<char>('0' + units);
+        p = out + length;
+        *p++ = '.';
+        *p++ = static_cast<char>('0' + rest / 100);
+        *p++ = kPairs[rest % 100 * 2], *p++ = kPairs[rest % 100 * 2 + 1];
+        return p;
     }
-    if (!std::isfinite(v)) {
-        out += number(v);
-        return;
-    }
-    char digits[400];  // the widest double in fixed notation, 309 digits, with three decimals
-    const std::to_chars_result r = std::to_chars(std::begin(digits), std::end(digits), v, std::chars_format::fixed, 3);
-    out.append(digits, r.ptr);
+    if (!std::isfinite(v)) return fmt::format_to(out, "{:.3f}", v);
+    return std::to_chars(out, out + kNumberRoom, v, std::chars_format::fixed, 3).ptr;
 }
 
 class Svg {
 public:
+    // The picture's text; what is staged joins it on `flush()`.
     std::string out;
     // Unset in a pass that only learns where things stand: nothing is formatted.
     bool emit = true;
@@ -376,7 +391,7 @@ public:
         put("<text x=\""), num(at.x), put("\" y=\""), num(at.y), put("\" font-size=\""), num(height / 0.7);
         put("\" text-anchor=\""), put(anchor), put("\"");
         if (degrees != 0.0) put(" transform=\"rotate("), num(degrees), put(" "), num(at.x), put(" "), num(at.y), put(")\"");
-        put(">"), appendEscaped(out, value), put("</text>\n");
+        put(">"), escaped(value), put("</text>\n");
     }
     // The box the letters take: from the baseline up a little over the height, down to the
     // descenders, turned with the text.
@@ -384,53 +399,115 @@ public:
         Box box;
         const double w = lineWidth(value, height);
         const double left = std::string_view(anchor) == "middle" ? -w / 2 : std::string_view(anchor) == "end" ? -w : 0.0;
-        const double t = degrees * kPi / 180.0, c = std::cos(t), sn = std::sin(t);
+        // Most texts stand level: cos 0 and sin 0 are exactly 1 and 0.
+        const double t = degrees * kPi / 180.0, c = degrees == 0.0 ? 1.0 : std::cos(t), sn = degrees == 0.0 ? 0.0 : std::sin(t);
         for (double u : {left, left + w})
             for (double v : {-1.15 * height, 0.35 * height}) box.add({at.x + u * c - v * sn, at.y + u * sn + v * c});
         return box;
+    }
+
+    // Appends what is staged to the text.
+    void flush() {
+        out.append(stage_, staged_);
+        staged_ = 0;
     }
 
 private:
     void mark(Point2D p) {
         if (track) track->add(p);
     }
-    void put(std::string_view text) { out.append(text); }
-    void num(double v) { appendNumber(out, v); }
+    // Markup and numbers are staged and join the text some kilobytes at a time: a drawing is
+    // hundreds of thousands of them, and an append each cost more than writing their digits.
+    void put(std::string_view text) {
+        if (text.size() > sizeof stage_ - staged_) return putLong(text);
+        std::copy(text.begin(), text.end(), stage_ + staged_);
+        staged_ += text.size();
+    }
+    // Markup known when compiled: a copy of fixed length.
+    template <size_t N>
+    void put(const char (&text)[N]) {
+        if (N - 1 > sizeof stage_ - staged_) return putLong(text);
+        std::memcpy(stage_ + staged_, text, N - 1);
+        staged_ += N - 1;
+    }
+    void putLong(std::string_view text) {
+        flush();
+        if (text.size() > sizeof stage_) return out.append(text), void();
+        put(text);
+    }
+    // A text with the markup's own characters escaped; the rare one beyond ASCII goes through the
+    // text's UTF-8 writer.
+    void escaped(const std::wstring& text) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            const wchar_t c = text[i];
+            if (c <= 0 || c >= 0x80) {
+                flush();
+                appendEscaped(out, std::wstring_view(text).substr(i));
+                return;
+            }
+            switch (c) {
+            case L'&': put("&amp;"); break;
+            case L'<': put("&lt;"); break;
+            case L'>': put("&gt;"); break;
+            case L'"': put("&quot;"); break;
+            default:
+                if (staged_ == sizeof stage_) flush();
+                stage_[staged_++] = static_cast<char>(c);
+            }
+        }
+    }
+    void num(double v) {
+        if (kNumberRoom > sizeof stage_ - staged_) flush();
+        staged_ = static_cast<size_t>(writeNumber(stage_ + staged_, v) - stage_);
+    }
     void style(Stroke s) {
         put(" stroke=\"black\" fill=\"none\" stroke-width=\""), num(s.width * strokeScale), put("\"");
         if (*s.dash) put(" stroke-dasharray=\""), put(s.dash), put("\"");
     }
+
+    char stage_[8192];
+    size_t staged_ = 0;
 };
 
 // The largest character height, up to `preferred`, at which every line fits `width` with half a
 // millimetre to spare each side.
-double heightToFit(const std::vector<std::wstring>& lines, double width, double preferred) {
+double heightToFit(const std::vector<const std::wstring*>& lines, double width, double preferred) {
     double height = preferred;
-    for (const std::wstring& line : lines) {
-        const double w = lineWidth(line, 1.0);
+    for (const std::wstring* line : lines) {
+        const double w = lineWidth(*line, 1.0);
         if (w > 0) height = std::min(height, (width - 1.0) / w);
     }
     return std::max(height, 0.0);
+}
+double heightToFit(const std::vector<std::wstring>& lines, double width, double preferred) {
+    std::vector<const std::wstring*> each;
+    for (const std::wstring& line : lines) each.push_back(&line);
+    return heightToFit(each, width, preferred);
 }
 
 // How far a curve's picture may stray from the exact curve, in millimetres on paper: a tenth of
 // the thinnest line the sheet draws, too little for any eye or printer to tell.
 constexpr double kSamplingTolerance = 0.01;
 
-// The parameters from u0 to u1 at which a cubic spline piece is sampled so that every chord stays
-// within `tolerance` of the curve. On one span of the spline the second derivative is linear in
-// the parameter (the third is constant), so its largest length is at one of the span's ends, found
-// from the middle of the span; a chord over a step h strays from the arc at most h² / 8 times it:
-// each span gets the fewest equal steps that keep to the tolerance, one where it is straight
+// Points of a cubic spline piece from u0 to u1 (model coordinates), close enough that every chord
+// stays within `tolerance` of the curve. On one span of the spline the second derivative is linear
+// in the parameter (the third is constant), so its largest length is at one of the span's ends,
+// found from the middle of the span; a chord over a step h strays from the arc at most h² / 8 times
+// it: each span gets the fewest equal steps that keep to the tolerance, one where it is straight
 // enough. A development edge of a thousand points is drawn through its points and little more,
-// not twelve times over.
-std::vector<double> splineSteps(const Geom2d_BSplineCurve& spline, const Geom2dAdaptor_Curve& along, double u0, double u1,
-                                double tolerance) {
+// not twelve times over. Each span is measured and sampled in turn, so the adaptor makes its
+// polynomial of the span once, not once to measure and again to sample.
+void sampleSpline(const Geom2d_BSplineCurve& spline, const Geom2dAdaptor_Curve& along, double u0, double u1,
+                  double tolerance, std::vector<Point2D>& points) {
     std::vector<double> breaks{u0};
     for (int k = 1; k <= spline.NbKnots(); ++k)
         if (spline.Knot(k) > u0 && spline.Knot(k) < u1) breaks.push_back(spline.Knot(k));
     breaks.push_back(u1);
-    std::vector<double> steps{u0};
+    auto add = [&](double u) {
+        const gp_Pnt2d p = along.Value(u);
+        points.push_back({p.X(), p.Y()});
+    };
+    add(u0);
     for (size_t i = 0; i + 1 < breaks.size(); ++i) {
         const double a = breaks[i], b = breaks[i + 1];
         gp_Pnt2d p;
@@ -440,10 +517,9 @@ std::vector<double> splineSteps(const Geom2d_BSplineCurve& spline, const Geom2dA
         const double bend = std::max((d2 - d3 * half).Magnitude(), (d2 + d3 * half).Magnitude());
         const double n = std::ceil((b - a) * std::sqrt(bend / (8.0 * tolerance)));
         const int count = std::isfinite(n) ? static_cast<int>(std::clamp(n, 1.0, 10000.0)) : 1;
-        for (int k = 1; k < count; ++k) steps.push_back(a + (b - a) * k / count);
-        steps.push_back(b);
+        for (int k = 1; k < count; ++k) add(a + (b - a) * k / count);
+        add(b);
     }
-    return steps;
 }
 
 // Points along an exact curve, in model coordinates, within `tolerance` (model millimetres) of it
@@ -460,23 +536,24 @@ std::vector<Point2D> sampleCurve(vtapi::ICurve2D* curve, double tolerance) {
         const double u0 = piece->FirstParameter(), u1 = piece->LastParameter();
         // Through an adaptor, which keeps the span it last evaluated ready.
         const Geom2dAdaptor_Curve along(piece);
-        std::vector<double> at;
-        if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(basis);
-            !spline.IsNull() && spline->Degree() <= 3 && !spline->IsPeriodic() && tolerance > 0 && u1 > u0) {
-            at = splineSteps(*spline, along, u0, u1, tolerance);
-        } else {
-            const bool straight = !Handle(Geom2d_Line)::DownCast(basis).IsNull();
-            int steps = straight ? 1 : 96;
-            if (!spline.IsNull()) steps = std::max(96, 12 * spline->NbKnots());
-            for (int i = 0; i <= steps; ++i) at.push_back(u0 + (u1 - u0) * i / steps);
+        const auto spline = Handle(Geom2d_BSplineCurve)::DownCast(basis);
+        if (!spline.IsNull() && spline->Degree() <= 3 && !spline->IsPeriodic() && tolerance > 0 && u1 > u0) {
+            sampleSpline(*spline, along, u0, u1, tolerance, points);
+            continue;
         }
-        for (double u : at) {
-            const gp_Pnt2d p = along.Value(u);
+        const bool straight = !Handle(Geom2d_Line)::DownCast(basis).IsNull();
+        int steps = straight ? 1 : 96;
+        if (!spline.IsNull()) steps = std::max(96, 12 * spline->NbKnots());
+        for (int i = 0; i <= steps; ++i) {
+            const gp_Pnt2d p = along.Value(u0 + (u1 - u0) * i / steps);
             points.push_back({p.X(), p.Y()});
         }
     }
     return points;
 }
+
+// Whether an object has an outline to sample: a point is drawn as a dot, annotations have none.
+bool hasOutline(ItemKind kind) { return isDrawnShape(kind) && kind != ItemKind::Point; }
 
 // Each shape's points along its exact curve, sampled once for all the passes over a drawing (its
 // extent, its middle, where its lines stand, its picture).
@@ -497,15 +574,19 @@ private:
 };
 
 // The text of a dimension: prefix, sign, value (measured unless replaced) with its unit, suffix.
-std::wstring dimensionText(const DrawingItem& d, double value, const std::wstring& sign = L"",
-                           const std::wstring& unit = L"") {
+std::wstring dimensionText(const DrawingItem& d, double value, std::wstring_view sign = L"",
+                           std::wstring_view unit = L"") {
     auto text = [&](const char* key) {
+        if (d.texts.empty()) return std::wstring();
         auto it = d.texts.find(key);
         return it == d.texts.end() ? std::wstring() : plainText(it->second);
     };
-    std::wstring shown = (d.value("AutoValue", 1) == 0 && !text("value").empty()) ? text("value") : measured(value);
-    const std::wstring diameterSign = d.value("Sign") == 1 ? L"\u2300" : L"";
-    return text("prefix") + diameterSign + sign + shown + unit + text("suffix");
+    std::wstring shown = d.value("AutoValue", 1) == 0 ? text("value") : std::wstring();
+    if (shown.empty()) shown = measured(value);
+    std::wstring all = text("prefix");
+    if (d.value("Sign") == 1) all += L'\u2300';
+    all.append(sign).append(shown).append(unit);
+    return all + text("suffix");
 }
 
 // Turn of a text along a line from a to b in the picture, kept readable as a drafter writes it:
@@ -788,13 +869,19 @@ void drawTable(Svg& svg, const DrawingItem& d, const Placement& at) {
         for (int c = 0; c < columns; ++c) svg.rect(origin.x + c * w, origin.y + r * h, w, h, kThin);
     // One character height for the whole table, the standard one unless a value would not fit its
     // cell: a digit running into the next cell reads as another value.
-    std::vector<std::wstring> texts;
+    // The cells' texts are read where they stand; only a text of several rows or pieces is joined.
+    std::vector<const std::wstring*> texts;
+    std::vector<std::wstring> joined;
     texts.reserve(d.cells.size());
-    for (const auto& [cell, text] : d.cells) texts.push_back(plainText(text));
+    joined.reserve(d.cells.size());
+    for (const auto& [cell, text] : d.cells) {
+        const std::wstring* single = singleRowText(text);
+        texts.push_back(single ? single : &joined.emplace_back(plainText(text)));
+    }
     const double height = std::min(heightToFit(texts, w, kTextHeight), (h - 1.0) / 1.5);
     size_t i = 0;
     for (const auto& [cell, text] : d.cells)
-        svg.text({origin.x + (cell.second + 0.5) * w, origin.y + (cell.first + 0.5) * h + height / 2}, texts[i++],
+        svg.text({origin.x + (cell.second + 0.5) * w, origin.y + (cell.first + 0.5) * h + height / 2}, *texts[i++],
                  height, "middle");
 }
 
@@ -804,12 +891,14 @@ void drawLabel(Svg& svg, const DrawingItem& d, const Placement& at) {
     Point2D p = at(d.value("X"), d.value("Y"));
     for (const TextRowData& row : it->second.rows) {
         double height = kTextHeight;
-        std::wstring line = row.text;
+        // A point's number is a row of one piece: shown as it stands.
+        const bool onePiece = row.text.empty() && row.pieces.size() == 1;
+        std::wstring line = onePiece ? std::wstring() : row.text;
         for (const TextPieceData& piece : row.pieces) {
-            line += piece.text;
+            if (!onePiece) line += piece.text;
             if (piece.height > 0) height = piece.height;
         }
-        svg.text(p, line, height);
+        svg.text(p, onePiece ? row.pieces[0].text : line, height);
         p.y += height * 1.6;
     }
 }
@@ -1016,6 +1105,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
         bool any = false;
         for (const auto& view : doc.views)
             for (const auto& item : view->items) {
+                if (!hasOutline(item->item.kind)) continue;
                 for (const Point2D& p : sampled.of(*item, 1.0)) {
                     if (!any) minX = maxX = p.x, minY = maxY = p.y;
                     any = true;
@@ -1035,7 +1125,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
     for (size_t i = 0; i < doc.views.size(); ++i) {
         Box shapes;
         for (const auto& item : doc.views[i]->items) {
-            if (!isDrawnShape(item->item.kind)) continue;
+            if (!hasOutline(item->item.kind)) continue;
             for (const Point2D& p : sampled.of(*item, placements[i].scale)) shapes.add(placements[i](p.x, p.y));
         }
         placements[i].centre = shapes.empty() ? placements[i](0, 0) : lerp({shapes.x0, shapes.y0}, {shapes.x1, shapes.y1}, 0.5);
@@ -1080,6 +1170,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
             svg.owner = item->item.id;
             drawItem(svg, *item, placements[i], sampled);
             svg.track = nullptr;
+            svg.flush();
             spill(svg.out, sink);
             taken.push_back(box);
             (item->item.kind == ItemKind::Table ? tables[i] : contents[i]).addBox(box);
@@ -1101,6 +1192,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
         taken.push_back(box);
         if (extents) rendered.extents.objects.push_back({view.name, 0, "caption", toPictureBox(box)});
     }
+    svg.flush();
     svg.out += "</svg>\n";
     if (sink) sink->write(svg.out.data(), static_cast<std::streamsize>(svg.out.size()));
     else rendered.svg = std::move(svg.out);

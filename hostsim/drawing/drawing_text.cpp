@@ -91,6 +91,10 @@ vtapi::SmartPtr<vtapi::ITextBody> makeTextBody(vtapi::IAPIObject* owner, TextDat
     return makeObject<TextBodyObject>(owner, text);
 }
 
+vtapi::SmartPtr<vtapi::IVortanAPIObject> makeTextContent(vtapi::IAPIObject* owner, TextData* text) {
+    return vtapi::SmartPtr<vtapi::IVortanAPIObject>(makeObject<TextBodyObject>(owner, text).get());
+}
+
 std::vector<std::wstring> textLines(const TextData& text) {
     std::vector<std::wstring> lines;
     for (const TextRowData& row : text.rows) {
@@ -101,9 +105,12 @@ std::vector<std::wstring> textLines(const TextData& text) {
     return lines;
 }
 
+const std::wstring* singleRowText(const TextData& text) {
+    return text.rows.size() == 1 && text.rows[0].pieces.empty() ? &text.rows[0].text : nullptr;
+}
+
 std::wstring plainText(const TextData& text) {
-    // Most texts are one row of one string (a table cell, a point's number).
-    if (text.rows.size() == 1 && text.rows[0].pieces.empty()) return text.rows[0].text;
+    if (const std::wstring* single = singleRowText(text)) return *single;
     std::wstring all;
     for (const std::wstring& line : textLines(text)) {
         if (!all.empty()) all += L"\n";

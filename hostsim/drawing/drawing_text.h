@@ -30,6 +30,9 @@ struct TextData {
 
 // The text as a reader sees it: rows joined by line breaks, a row's pieces after its own text.
 std::wstring plainText(const TextData& text);
+// The same text where it stands when it is one row without pieces (most are: a table cell, a
+// figure); null otherwise.
+const std::wstring* singleRowText(const TextData& text);
 std::vector<std::wstring> textLines(const TextData& text);
 // A plain text is saved as a string, anything with options or pieces as {"rows": [...]}.
 void writeText(JsonWriter& out, const TextData& text);
@@ -37,6 +40,8 @@ TextData textFromJson(const nlohmann::json& j);
 
 // An ITextBody over a text that lives in `owner` (kept alive while the text is edited).
 vtapi::SmartPtr<vtapi::ITextBody> makeTextBody(vtapi::IAPIObject* owner, TextData* text);
+// The same object handed out as a table cell's content, without asking it for the interface.
+vtapi::SmartPtr<vtapi::IVortanAPIObject> makeTextContent(vtapi::IAPIObject* owner, TextData* text);
 
 // The text operations every object answering ITextBody shares.
 void setWholeText(TextData& text, const std::wstring& value);

@@ -2,12 +2,17 @@
 // are written from their far end, since DXF arcs always turn counter-clockwise.
 #include "dxf_writer.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include <dxflib/dl_dxf.h>
 
@@ -48,25 +53,117 @@ bool counterClockwise(const gp_Ax22d& axes) {
     return axes.XDirection().Crossed(axes.YDirection()) > 0;
 }
 
-// dxflib's writer with its numbers formatted by std::to_chars: the same text as the library's own
-// (sixteen decimals, trailing zeros cut down to one), without a formatted print per number, which
-// was a third of the time of an outline of a few thousand spline control points and knots.
-class NumberWriter : public DL_WriterA {
+// A real as dxflib writes it: sixteen decimals, correctly rounded (half to even), trailing zeros
+// cut down to one. Below 2^53 the digits are worked out in whole numbers, at a tenth of the cost
+// of a formatted print: the double is a whole number of 2^-shift, and its fraction times 10^16
+// fits 128 bits. Larger numbers and the smallest fractions go to std::to_chars. `out` has room
+// for 400 characters; answers the end, or null when the number cannot be written.
+char* dxfRealText(char* out, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    const int shift = 1075 - biased;  // |value| = whole * 2^-shift for a normal number
+    if (biased == 0x7FF || biased == 0 || shift < 0 || shift > 120) {
+        if (biased == 0 && (bits << 1) == 0) {  // zero keeps its sign: "-0.0"
+            if (bits != 0) *out++ = '-';
+            *out++ = '0', *out++ = '.', *out++ = '0';
+            return out;
+        }
+        const auto [end, error] = std::to_chars(out, out + 399, value, std::chars_format::fixed, 16);
+        if (error != std::errc()) return nullptr;
+        char* last = end - 1;
+        while (*last == '0' && last[-1] != '.') --last;
+        return last + 1;
+    }
+    constexpr std::uint64_t kTen16 = 10'000'000'000'000'000;
+    const std::uint64_t whole = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    __extension__ typedef unsigned __int128 Wide;
+    std::uint64_t units = shift >= 64 ? 0 : whole >> shift;
+    const Wide below = shift >= 64 ? Wide(whole) : Wide(whole) & ((Wide(1) << shift) - 1);
+    const Wide scaled = below * kTen16;
+    auto fraction = static_cast<std::uint64_t>(scaled >> shift);
+    if (shift > 0) {
+        const Wide rest = scaled & ((Wide(1) << shift) - 1), half = Wide(1) << (shift - 1);
+        if (rest > half || (rest == half && (fraction & 1) != 0)) ++fraction;
+    }
+    if (fraction == kTen16) ++units, fraction = 0;
+    if (bits >> 63) *out++ = '-';
+    out = std::to_chars(out, out + 24, units).ptr;
+    *out++ = '.';
+    // Two halves of eight digits, two digits at a time.
+    static constexpr char kPairs[] =
+        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+        "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+    char decimals[16];
+    for (int half = 0; half < 2; ++half) {
+        auto part = static_cast<std::uint32_t>(half == 0 ? fraction / 100'000'000 : fraction % 100'000'000);
+        for (int i = half * 8 + 6; i >= half * 8; i -= 2, part /= 100) {
+            decimals[i] = kPairs[part % 100 * 2];
+            decimals[i + 1] = kPairs[part % 100 * 2 + 1];
+        }
+    }
+    int kept = 16;
+    while (kept > 1 && decimals[kept - 1] == '0') --kept;
+    return std::copy(decimals, decimals + kept, out);
+}
+
+// dxflib's writer with its lines gathered in memory and handed to the file through dxflib's own
+// writer some kilobytes at a time: the stream's work per line cost more than the line, and an
+// outline is thousands of lines (a spline's knots and control points). Each line is formatted as
+// dxflib formats it: the group code right-aligned in three places, then the value, reals by
+// `dxfRealText`, integers in decimal, handles in upper-case hexadecimal. `flush()` before closing.
+class LineWriter : public DL_WriterA {
 public:
     using DL_WriterA::DL_WriterA;
     void dxfReal(int gc, double value) const override {
-        std::array<char, 400> text{};
-        const auto [end, error] = std::to_chars(text.data(), text.data() + text.size() - 1, value,
-                                                std::chars_format::fixed, 16);
-        if (error != std::errc()) {
+        char number[400];
+        char* end = dxfRealText(number, value);
+        if (!end) {
+            flush();
             DL_WriterA::dxfReal(gc, value);
             return;
         }
-        char* last = end - 1;
-        while (*last == '0' && last[-1] != '.') --last;
-        last[1] = '\0';
-        dxfString(gc, text.data());
+        line(gc, std::string_view(number, static_cast<size_t>(end - number)));
     }
+    void dxfInt(int gc, int value) const override {
+        char number[16];
+        line(gc, std::string_view(number, static_cast<size_t>(std::to_chars(number, std::end(number), value).ptr - number)));
+    }
+    void dxfHex(int gc, int value) const override {
+        char number[16];
+        char* end = std::to_chars(number, std::end(number), static_cast<unsigned>(value), 16).ptr;
+        std::transform(number, end, number, [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
+        line(gc, std::string_view(number, static_cast<size_t>(end - number)));
+    }
+    void dxfString(int gc, const char* value) const override { line(gc, value ? value : ""); }
+    void dxfString(int gc, const std::string& value) const override { line(gc, value); }
+
+    // Hands what is gathered to the file as one value of dxflib's writer, which puts the first
+    // group code before it and a line end after it.
+    void flush() const {
+        if (text_.empty()) return;
+        text_.pop_back();
+        DL_WriterA::dxfString(first_, text_.c_str());
+        text_.clear();
+    }
+
+private:
+    void line(int gc, std::string_view value) const {
+        if (text_.empty()) {
+            first_ = gc;
+        } else {
+            if (gc < 10) text_ += "  ";
+            else if (gc < 100) text_ += ' ';
+            char code[16];
+            text_.append(code, std::to_chars(code, std::end(code), gc).ptr);
+            text_ += '\n';
+        }
+        text_.append(value);
+        text_ += '\n';
+        if (text_.size() >= (1u << 16)) flush();
+    }
+
+    mutable std::string text_;
+    mutable int first_ = 0;
 };
 
 class EntityWriter {
@@ -175,9 +272,15 @@ std::string dxfLayerName(int style) {
 bool writeDxf(const std::filesystem::path& target, const std::vector<DxfItem>& items) {
     DL_Dxf dxf;
     // The file's version is the one the writer object starts with: no need to ask dxflib to open it.
-    std::unique_ptr<DL_WriterA> dw = dxf.getVersion() == DL_Codes::AC1015
-                                         ? std::make_unique<NumberWriter>(target.string().c_str(), DL_Codes::AC1015)
-                                         : std::unique_ptr<DL_WriterA>(dxf.out(target.string().c_str(), DL_Codes::AC1015));
+    LineWriter* lines = nullptr;
+    std::unique_ptr<DL_WriterA> dw;
+    if (dxf.getVersion() == DL_Codes::AC1015) {
+        auto own = std::make_unique<LineWriter>(target.string().c_str(), DL_Codes::AC1015);
+        lines = own.get();
+        dw = std::move(own);
+    } else {
+        dw.reset(dxf.out(target.string().c_str(), DL_Codes::AC1015));
+    }
     if (!dw || dw->openFailed()) return false;
 
     std::set<std::string> layers{"0"};
@@ -236,6 +339,7 @@ bool writeDxf(const std::filesystem::path& target, const std::vector<DxfItem>& i
     dxf.writeObjects(*dw);
     dxf.writeObjectsEnd(*dw);
     dw->dxfEOF();
+    if (lines) lines->flush();
     dw->close();
     return true;
 }

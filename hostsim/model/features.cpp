@@ -53,13 +53,13 @@ vtapi::SmartPtr<vtapi::IDraftDocument> SimSketch::StartEditing(bool flag) {
 
 void SimSketch::FinishEditing() { record("FinishEditing"); }
 
-nlohmann::json SimSketch::toJson() const {
-    nlohmann::json j = SimModelObject::toJson();
+void SimSketch::entryMembers(SortedMembers& members) const {
+    SimModelObject::entryMembers(members);
+    // The profile is kept as its document's content reads back, members by name like the rest.
     if (drawing_)
-        j["drawing"] = drawing_->contentToJson();
+        members.add("drawing", [this](JsonWriter& out) { out.value(drawing_->contentToJson()); });
     else if (!savedDrawing_.is_null())
-        j["drawing"] = savedDrawing_;
-    return j;
+        members.add("drawing", [this](JsonWriter& out) { out.value(savedDrawing_); });
 }
 
 void SimSketch::fromJson(const nlohmann::json& j) {
@@ -121,15 +121,17 @@ void SimMacroElement::resolveObjects(
         if (auto o = find(ref)) objects_.push_back(o);
 }
 
-nlohmann::json SimMacroElement::toJson() const {
-    nlohmann::json j = SimModelObject::toJson();
-    nlohmann::json refs = nlohmann::json::array();
-    for (const auto& o : objects_) refs.push_back(o->ref());
-    j["objects"] = refs;
-    j["binding"] = {{"commandId", binding_.commandId},
-                    {"libraryPath", toUtf8(binding_.libraryPath)},
-                    {"libraryName", toUtf8(binding_.libraryName)}};
-    return j;
+void SimMacroElement::entryMembers(SortedMembers& members) const {
+    SimModelObject::entryMembers(members);
+    members.add("objects", [this](JsonWriter& out) {
+        out.beginArray();
+        for (const auto& o : objects_) out.value(std::string_view(o->ref()));
+        out.endArray();
+    });
+    members.add("binding", [this](JsonWriter& out) {
+        out.beginObject().member("commandId", binding_.commandId);
+        out.member("libraryName", binding_.libraryName).member("libraryPath", binding_.libraryPath).endObject();
+    });
 }
 
 void SimMacroElement::fromJson(const nlohmann::json& j) {
@@ -189,18 +191,23 @@ vtapi::SmartPtr<vtapi::IModelObject> SimConjunctivePoint::GetAxisObject(int code
 
 // ---- mate
 
-nlohmann::json SimMate::toJson() const {
-    nlohmann::json j = SimModelObject::toJson();
-    auto refText = [&](const char* method) -> nlohmann::json {
-        nlohmann::json args = lastArgs(method);
-        if (args.is_array() && !args.empty() && args[0].is_object()) return args[0]["ref"];
-        return nullptr;
-    };
-    j["first"] = refText("SetFirstObject");
-    j["second"] = refText("SetSecondObject");
-    nlohmann::json orientation = lastArgs("SetOrientation");
-    j["orientation"] = orientation.is_array() && !orientation.empty() ? orientation[0] : nlohmann::json();
-    return j;
+nlohmann::json SimMate::objectRef(std::string_view method) const {
+    const nlohmann::json* args = lastArgs(method);
+    if (!args || !args->is_array() || args->empty() || !(*args)[0].is_object()) return nullptr;
+    return (*args)[0].value("ref", nlohmann::json());
+}
+
+void SimMate::entryMembers(SortedMembers& members) const {
+    SimModelObject::entryMembers(members);
+    members.add("first", [this](JsonWriter& out) { out.value(objectRef("SetFirstObject")); });
+    members.add("second", [this](JsonWriter& out) { out.value(objectRef("SetSecondObject")); });
+    members.add("orientation", [this](JsonWriter& out) {
+        const nlohmann::json* args = lastArgs("SetOrientation");
+        if (args && args->is_array() && !args->empty())
+            out.value((*args)[0]);
+        else
+            out.null();
+    });
 }
 
 }  // namespace hostsim

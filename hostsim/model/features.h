@@ -24,8 +24,11 @@ public:
     vtapi::SmartPtr<vtapi::IDraftDocument> StartEditing(bool flag) override;
     void FinishEditing() override;
 
-    nlohmann::json toJson() const override;
     void fromJson(const nlohmann::json& j) override;
+
+protected:
+    // "drawing": the profile's content, once it has one.
+    void entryMembers(SortedMembers& members) const override;
 
 private:
     vtapi::SmartPtr<SimDocument> drawing_;
@@ -182,8 +185,11 @@ public:
     // After reopening: the objects found again by their reference texts.
     void resolveObjects(const std::function<vtapi::SmartPtr<SimModelObject>(const std::string&)>& find);
 
-    nlohmann::json toJson() const override;
     void fromJson(const nlohmann::json& j) override;
+
+protected:
+    // "objects" (reference texts) and "binding".
+    void entryMembers(SortedMembers& members) const override;
 
 private:
     std::vector<vtapi::SmartPtr<SimModelObject>> objects_;
@@ -218,8 +224,13 @@ public:
     }
     void SetOrientation(int orientation) override { record("SetOrientation", {orientation}); }
 
+    // The reference text of the object last given to SetFirstObject or SetSecondObject; null when
+    // none was.
+    nlohmann::json objectRef(std::string_view method) const;
+
+protected:
     // "first", "second" (reference texts) and "orientation" beside the calls.
-    nlohmann::json toJson() const override;
+    void entryMembers(SortedMembers& members) const override;
 };
 
 }  // namespace hostsim

@@ -85,11 +85,14 @@ bool SimModelDocument::RebuildModel() {
     return true;
 }
 
-nlohmann::json SimModelDocument::contentToJson() const {
-    nlohmann::json j = top_->contentToJson();
-    j["rebuilds"] = rebuilds_;
-    return j;
+void SimModelDocument::writeContent(JsonWriter& out) const {
+    SortedMembers members;
+    top_->contentMembers(members);
+    members.add("rebuilds", [this](JsonWriter& out) { out.value(rebuilds_); });
+    members.writeInto(out);
 }
+
+nlohmann::json SimModelDocument::contentToJson() const { return writtenContent(); }
 
 void SimModelDocument::contentFromJson(const nlohmann::json& j) {
     top_ = makeObject<SimPart>(app_, "top");

@@ -23,6 +23,9 @@ public:
     vtapi::SmartPtr<vtapi::IMateCollection> GetMates() override;
     bool RebuildModel() override;
 
+    // The top part's content with "rebuilds", written as it is walked; contentToJson() is that
+    // text read back, so the file and the tree never disagree.
+    void writeContent(JsonWriter& out) const override;
     nlohmann::json contentToJson() const override;
     void contentFromJson(const nlohmann::json& j) override;
     // Edits the part's first macro element; false when it has none.

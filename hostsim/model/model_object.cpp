@@ -1,6 +1,8 @@
 // The base of every 3D object of the stand-in.
 #include "model/model_object.h"
 
+#include <algorithm>
+
 #include "model/part.h"
 #include "model/saved_json.h"
 #include "text.h"
@@ -24,9 +26,9 @@ bool SimModelObject::ApplyChanges() {
     return true;
 }
 
-nlohmann::json SimModelObject::lastArgs(const std::string& method) const {
+const nlohmann::json* SimModelObject::lastArgs(std::string_view method) const {
     for (auto it = calls_.rbegin(); it != calls_.rend(); ++it)
-        if (it->method == method) return it->args;
+        if (it->method == method) return &it->args;
     return nullptr;
 }
 
@@ -36,11 +38,35 @@ void SimModelObject::record(std::string method, std::initializer_list<nlohmann::
     calls_.push_back({std::move(method), std::move(list)});
 }
 
-nlohmann::json SimModelObject::toJson() const {
-    nlohmann::json calls = nlohmann::json::array();
-    for (const auto& c : calls_) calls.push_back({{"call", c.method}, {"args", c.args}});
-    return {{"ref", ref_},   {"kind", kind_},      {"type", type_},  {"name", toUtf8(name_)},
-            {"hidden", hidden_}, {"applied", applied_}, {"calls", calls}};
+void SortedMembers::writeInto(JsonWriter& out) {
+    std::sort(members_.begin(), members_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [name, write] : members_) {
+        out.key(name);
+        write(out);
+    }
+}
+
+void SimModelObject::writeJson(JsonWriter& out) const {
+    SortedMembers members;
+    entryMembers(members);
+    out.beginObject();
+    members.writeInto(out);
+    out.endObject();
+}
+
+void SimModelObject::entryMembers(SortedMembers& members) const {
+    members.add("applied", [this](JsonWriter& out) { out.value(applied_); });
+    members.add("calls", [this](JsonWriter& out) {
+        out.beginArray();
+        for (const auto& c : calls_) out.beginObject().member("args", c.args).member("call", std::string_view(c.method)).endObject();
+        out.endArray();
+    });
+    members.add("hidden", [this](JsonWriter& out) { out.value(hidden_); });
+    members.add("kind", [this](JsonWriter& out) { out.value(std::string_view(kind_)); });
+    members.add("name", [this](JsonWriter& out) { out.value(name_); });
+    members.add("ref", [this](JsonWriter& out) { out.value(std::string_view(ref_)); });
+    members.add("type", [this](JsonWriter& out) { out.value(type_); });
 }
 
 void SimModelObject::fromJson(const nlohmann::json& json) {

@@ -2,12 +2,16 @@
 // survives saving), its name, hidden flag, how often it was applied, and every setter call in order.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "json_writer.h"
 #include "sim_object.h"
 
 namespace hostsim {
@@ -18,6 +22,26 @@ class SimPart;
 // library still holds never reaches a part that is gone.
 struct PartLink {
     SimPart* part = nullptr;
+};
+
+// The members of one object of a saved part, written in the order of their names: the order a
+// JSON tree keeps its members in, and so the order parts and assemblies have always been saved in.
+// Each member's value is written by its own callable when its turn comes.
+class SortedMembers {
+public:
+    using Write = std::function<void(JsonWriter&)>;
+    SortedMembers() { members_.reserve(16); }
+    // Names are the stand-in's own words, each added once; added in the order of their names
+    // where that is easy, the sort has little to do.
+    SortedMembers& add(std::string_view name, Write write) {
+        members_.emplace_back(name, std::move(write));
+        return *this;
+    }
+    // Writes the members into the object the writer has open.
+    void writeInto(JsonWriter& out);
+
+private:
+    std::vector<std::pair<std::string_view, Write>> members_;
 };
 
 // One setter call: the method and its arguments (objects as {"ref": …}).
@@ -44,10 +68,10 @@ public:
     int applyCount() const { return applied_; }
     const std::vector<ModelCall>& calls() const { return calls_; }
     // The arguments of the last call of that method; null when it was never called.
-    nlohmann::json lastArgs(const std::string& method) const;
+    const nlohmann::json* lastArgs(std::string_view method) const;
 
-    // The journal entry, and back.
-    virtual nlohmann::json toJson() const;
+    // The journal entry as the file holds it, and back.
+    void writeJson(JsonWriter& out) const;
     virtual void fromJson(const nlohmann::json& j);
 
     // A call's arguments, always saved as a list. They are taken as a list of values, not as one
@@ -58,6 +82,9 @@ public:
 
 protected:
     SimPart* part() const { return link_ ? link_->part : nullptr; }
+    // The entry's members: {"ref", "kind", "type", "name", "hidden", "applied", "calls"} and what a
+    // kind adds beside them.
+    virtual void entryMembers(SortedMembers& members) const;
 
     std::shared_ptr<PartLink> link_;
     std::string kind_;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <numbers>
 
 #include "model/saved_json.h"
@@ -273,7 +272,8 @@ bool SimPart::ApplyChanges() {
 }
 
 std::string SimPart::nextRef() {
-    std::string local = "#" + std::to_string(++serial_);
+    std::string local = "#";
+    local += std::to_string(++serial_);
     return ref_ == "top" ? local : ref_ + "/" + local;
 }
 
@@ -394,9 +394,10 @@ bool SimPart::remove(const SimModelObject* object) {
     if (component) {
         const std::string inside = object->ref() + "/";
         std::erase_if(mates_, [&](const auto& mate) {
-            const nlohmann::json j = mate->toJson();
-            for (const char* end : {"first", "second"})
-                if (j[end].is_string() && j[end].get<std::string>().rfind(inside, 0) == 0) return true;
+            for (const char* end : {"SetFirstObject", "SetSecondObject"}) {
+                const nlohmann::json ref = mate->objectRef(end);
+                if (ref.is_string() && ref.get_ref<const std::string&>().rfind(inside, 0) == 0) return true;
+            }
             return false;
         });
     }
@@ -429,11 +430,15 @@ vtapi::SmartPtr<SimPart> SimPart::insertComponent(const std::filesystem::path& f
     if (!std::filesystem::is_regular_file(file, ec)) return {};
     auto component = makeObject<SimPart>(app_, "component:" + std::to_string(componentSerial_++));
     try {
-        std::ifstream in(file);
-        if (!in) return {};
-        nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
-        if (saved.is_discarded() || !saved.is_object()) return {};
-        component->contentFromJson(saved);
+        std::optional<std::string> text = readFileText(file);
+        if (!text) return {};
+        ReadFile& read = readFiles_[file];
+        if (read.text != *text || read.json.is_null()) {
+            read.json = nlohmann::json::parse(*text, nullptr, false);
+            read.text = std::move(*text);
+        }
+        if (!read.json.is_object()) return {};
+        component->contentFromJson(read.json);
     } catch (const std::exception&) {
         return {};
     }
@@ -442,65 +447,115 @@ vtapi::SmartPtr<SimPart> SimPart::insertComponent(const std::filesystem::path& f
     return component;
 }
 
-nlohmann::json SimPart::contentToJson() const {
-    nlohmann::json j;
-    j["name"] = toUtf8(name_);
-    j["marking"] = toUtf8(marking_);
+void SimPart::contentMembers(SortedMembers& members) const {
+    members.add("name", [this](JsonWriter& out) { out.value(name_); });
+    members.add("marking", [this](JsonWriter& out) { out.value(marking_); });
 
-    nlohmann::json properties = nlohmann::json::array();
-    std::map<int, bool> ids;
-    for (const auto& [id, v] : properties_) ids[id] = true;
-    for (const auto& [id, s] : propertyStorage_) ids[id] = true;
-    for (const auto& [id, unused] : ids) {
-        nlohmann::json p = {{"id", id}, {"value", nullptr}};
-        if (auto it = properties_.find(id); it != properties_.end()) p["value"] = propertyValueToJson(it->second);
-        if (auto it = propertyStorage_.find(id); it != propertyStorage_.end()) p["storage"] = it->second->toJson();
-        properties.push_back(std::move(p));
-    }
-    j["properties"] = properties;
+    // Every property with a value or a storage, by id.
+    members.add("properties", [this](JsonWriter& out) {
+        std::map<int, bool> ids;
+        for (const auto& [id, v] : properties_) ids[id] = true;
+        for (const auto& [id, s] : propertyStorage_) ids[id] = true;
+        out.beginArray();
+        for (const auto& [id, unused] : ids) {
+            out.beginObject().member("id", id);
+            if (auto it = propertyStorage_.find(id); it != propertyStorage_.end()) {
+                out.key("storage");
+                it->second->writeJson(out);
+            }
+            out.key("value");
+            if (auto it = properties_.find(id); it != properties_.end())
+                out.value(propertyValueToJson(it->second));
+            else
+                out.null();
+            out.endObject();
+        }
+        out.endArray();
+    });
 
-    j["variables"] = nlohmann::json::object();
-    j["variableNotes"] = nlohmann::json::object();
-    for (const auto& v : variables_) {
-        const auto& r = implOf<SimPartVariable>(v)->record();
-        j["variables"][toUtf8(r.name)] = r.value;
-        j["variableNotes"][toUtf8(r.name)] = {{"note", toUtf8(r.note)}, {"flag", r.flag}};
-    }
+    // Variables by name; a name given twice keeps its last value and note.
+    auto variablesByName = [this] {
+        std::map<std::string, const PartVariableRecord*> named;
+        for (const auto& v : variables_) {
+            const auto& r = implOf<SimPartVariable>(v)->record();
+            named[toUtf8(r.name)] = &r;
+        }
+        return named;
+    };
+    members.add("variables", [variablesByName](JsonWriter& out) {
+        out.beginObject();
+        for (const auto& [name, r] : variablesByName()) out.key(name).treeNumber(r->value);
+        out.endObject();
+    });
+    members.add("variableNotes", [variablesByName](JsonWriter& out) {
+        out.beginObject();
+        for (const auto& [name, r] : variablesByName())
+            out.key(name).beginObject().member("flag", r->flag).member("note", r->note).endObject();
+        out.endObject();
+    });
 
     // The macro element's storage is the part's "storage"; storages of anything else are kept aside.
-    j["storage"] = nlohmann::json::object();
-    j["otherStorages"] = nlohmann::json::array();
-    std::string mainOwner = macros_.empty() ? std::string() : localRef(macros_.front()->ref());
-    for (const auto& [owner, storage] : storage_->storages()) {
-        std::string local = localRef(owner);
-        if (local == mainOwner)
-            j["storage"] = storage->toJson();
+    const std::string mainOwner = macros_.empty() ? std::string() : localRef(macros_.front()->ref());
+    members.add("storage", [this, mainOwner](JsonWriter& out) {
+        const SimObjectStorage* main = nullptr;
+        for (const auto& [owner, storage] : storage_->storages())
+            if (localRef(owner) == mainOwner) main = storage.get();
+        if (main)
+            main->writeJson(out);
         else
-            j["otherStorages"].push_back({{"owner", local}, {"sections", storage->toJson()}});
-    }
+            out.beginObject().endObject();
+    });
+    members.add("otherStorages", [this, mainOwner](JsonWriter& out) {
+        out.beginArray();
+        for (const auto& [owner, storage] : storage_->storages()) {
+            const std::string local = localRef(owner);
+            if (local == mainOwner) continue;
+            out.beginObject().member("owner", std::string_view(local)).key("sections");
+            storage->writeJson(out);
+            out.endObject();
+        }
+        out.endArray();
+    });
 
-    auto listOf = [&](const auto& objects) {
-        nlohmann::json out = nlohmann::json::array();
-        for (const auto& o : objects) out.push_back(o->toJson());
-        return out;
+    auto listOf = [](const auto& objects) {
+        return [list = &objects](JsonWriter& out) {
+            out.beginArray();
+            for (const auto& o : *list) o->writeJson(out);
+            out.endArray();
+        };
     };
-    j["features"] = listOf(features_);
-    j["macroElements"] = listOf(macros_);
-    j["mates"] = listOf(mates_);
+    members.add("features", listOf(features_));
+    members.add("macroElements", listOf(macros_));
+    members.add("mates", listOf(mates_));
+    members.add("components", [this](JsonWriter& out) {
+        out.beginArray();
+        for (const auto& c : components_) c->writeAsComponent(out);
+        out.endArray();
+    });
+}
 
-    j["components"] = nlohmann::json::array();
-    for (const auto& c : components_) {
-        nlohmann::json cj = c->contentToJson();
-        cj["ref"] = c->ref();
-        cj["file"] = toUtf8(c->file_);
-        cj["fixed"] = c->fixed_;
-        cj["placement"] = {{"origin", c->placement_->origin},
-                           {"rotation", c->placement_->rotation},
-                           {"operations", c->placement_->operations},
-                           {"applied", c->placement_->applied}};
-        j["components"].push_back(std::move(cj));
-    }
-    return j;
+void SimPart::writeAsComponent(JsonWriter& out) const {
+    SortedMembers members;
+    contentMembers(members);
+    members.add("ref", [this](JsonWriter& out) { out.value(std::string_view(ref_)); });
+    members.add("file", [this](JsonWriter& out) { out.value(file_); });
+    members.add("fixed", [this](JsonWriter& out) { out.value(fixed_); });
+    members.add("placement", [this](JsonWriter& out) {
+        const Placement& p = *placement_;
+        out.beginObject().member("applied", p.applied).key("operations").value(p.operations);
+        out.key("origin").beginArray();
+        for (double v : p.origin) out.treeNumber(v);
+        out.endArray().key("rotation").beginArray();
+        for (const auto& row : p.rotation) {
+            out.beginArray();
+            for (double v : row) out.treeNumber(v);
+            out.endArray();
+        }
+        out.endArray().endObject();
+    });
+    out.beginObject();
+    members.writeInto(out);
+    out.endObject();
 }
 
 void SimPart::contentFromJson(const nlohmann::json& json) {

@@ -117,12 +117,14 @@ public:
     vtapi::SmartPtr<SimPart> insertComponent(const std::filesystem::path& file);
 
     // {"name", "marking", "properties", "variables", "variableNotes", "storage", "otherStorages",
-    //  "features", "macroElements", "components", "mates"} and back.
-    nlohmann::json contentToJson() const;
+    //  "features", "macroElements", "components", "mates"} as the file holds them, and back.
+    void contentMembers(SortedMembers& members) const;
     void contentFromJson(const nlohmann::json& j);
 
 private:
     std::string localRef(const std::string& ref) const;
+    // An entry of "components": the component's content with its "ref", "file", "fixed" and "placement".
+    void writeAsComponent(JsonWriter& out) const;
 
     SimApplication& app_;
     std::shared_ptr<PartLink> link_;
@@ -141,6 +143,14 @@ private:
     std::map<int, vtapi::PropertyValue> properties_;
     std::map<int, vtapi::SmartPtr<SimStorageSection>> propertyStorage_;
     vtapi::SmartPtr<SimStorageManager> storage_;
+    // Part files this part has inserted, as read: the text and what it parses to. An assembly
+    // inserts the same part file once per place it stands in; the file is read each time, and
+    // parsed again only when its text is no longer the same.
+    struct ReadFile {
+        std::string text;
+        nlohmann::json json;
+    };
+    std::map<std::filesystem::path, ReadFile> readFiles_;
 };
 
 // A part variable as the host keeps it.

@@ -2,6 +2,7 @@
 #include "model/saved_json.h"
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 
 namespace hostsim {
@@ -24,12 +25,12 @@ const nlohmann::json& null() {
 }
 
 // A key the file chose (a variable's or a section's name) is quoted unless it reads plainly.
-std::string keyText(const std::string& key) {
+void appendKeyText(std::string& place, const std::string& key) {
     const bool plain = !key.empty() && std::none_of(key.begin(), key.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return u <= 0x20 || u == 0x7f || c == '.' || c == '[' || c == ']' || c == '"';
     });
-    return plain ? key : quotedText(key);
+    place += plain ? key : quotedText(key);
 }
 
 bool isInt(const nlohmann::json& j) {
@@ -41,14 +42,38 @@ bool isInt(const nlohmann::json& j) {
 
 }  // namespace
 
+std::optional<std::string> readFileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text;
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec) text.reserve(size);
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& path) {
+    const std::optional<std::string> text = readFileText(path);
+    if (!text) return std::nullopt;
+    return nlohmann::json::parse(*text, nullptr, false);
+}
+
 std::string quotedText(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 SavedValue::SavedValue(const nlohmann::json& json, std::string place) : json_(&json), place_(std::move(place)) {}
 
+// Places are made for every value read, most never shown: each is built in one text.
 std::string SavedValue::placeOf(const std::string& key) const {
-    return place_.empty() ? keyText(key) : place_ + "." + keyText(key);
+    std::string place;
+    place.reserve(place_.size() + key.size() + 1);
+    place += place_;
+    if (!place_.empty()) place += '.';
+    appendKeyText(place, key);
+    return place;
 }
 
 void SavedValue::refuse(const std::string& what) const { throw SavedFileError(place_ + " " + what); }
@@ -120,7 +145,16 @@ SavedValue SavedValue::member(const std::string& key) const {
 std::vector<SavedValue> SavedValue::elements() const {
     if (!json_->is_array()) refuse("should be a list");
     std::vector<SavedValue> out;
-    for (size_t i = 0; i < json_->size(); ++i) out.emplace_back((*json_)[i], place_ + "[" + std::to_string(i) + "]");
+    out.reserve(json_->size());
+    for (size_t i = 0; i < json_->size(); ++i) {
+        std::string place;
+        place.reserve(place_.size() + 8);
+        place += place_;
+        place += '[';
+        place += std::to_string(i);
+        place += ']';
+        out.emplace_back((*json_)[i], std::move(place));
+    }
     return out;
 }
 

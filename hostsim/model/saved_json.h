@@ -3,6 +3,8 @@
 // range throws SavedFileError with one line naming the place and what it should be.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -71,6 +73,12 @@ void readAt(const std::string& place, Read&& read) {
         throw SavedFileError(place + (inner.empty() || inner[0] == '[' || inner[0] == ' ' ? "" : ".") + inner);
     }
 }
+
+// A saved file's text, read whole; nothing when the file can't be read.
+std::optional<std::string> readFileText(const std::filesystem::path& path);
+// The JSON of a saved file, read whole and parsed from memory; discarded when the text is not
+// JSON, nothing when the file can't be read.
+std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& path);
 
 // A text from the file as it is quoted in a refusal (control characters escaped, so the line stays one).
 std::string quotedText(const std::string& text);

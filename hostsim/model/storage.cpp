@@ -7,17 +7,6 @@
 
 namespace hostsim {
 
-nlohmann::json storageValueToJson(const vtapi::StorageValue& value) {
-    using Kind = vtapi::StorageValue::Kind;
-    switch (value.kind()) {
-    case Kind::Bool: return {{"bool", value.GetBool()}};
-    case Kind::Int32: return {{"int32", value.GetInt32()}};
-    case Kind::Double: return {{"double", value.GetDouble()}};
-    case Kind::String: return {{"string", toUtf8(value.GetString())}};
-    default: return {{"empty", nullptr}};
-    }
-}
-
 vtapi::StorageValue storageValueFromJson(const nlohmann::json& json) {
     const SavedValue j(json);
     if (j.has("bool")) return vtapi::StorageValue(j.flag("bool"));
@@ -56,14 +45,29 @@ bool SimStorageSection::ReplaceValue(const std::wstring&, int index, const vtapi
     return true;
 }
 
-nlohmann::json SimStorageSection::toJson() const {
-    nlohmann::json out = nlohmann::json::array();
+void SimStorageSection::writeJson(JsonWriter& out) const {
+    using Kind = vtapi::StorageValue::Kind;
+    out.beginArray();
     for (const auto& [key, value] : entries_) {
-        nlohmann::json e = storageValueToJson(value);
-        e["key"] = toUtf8(key);
-        out.push_back(std::move(e));
+        out.beginObject();
+        // The type's name and "key", in the order of their names.
+        switch (value.kind()) {
+        case Kind::Bool: out.member("bool", value.GetBool()).member("key", key); break;
+        case Kind::Int32: out.member("int32", value.GetInt32()).member("key", key); break;
+        case Kind::Double: out.key("double").treeNumber(value.GetDouble()).member("key", key); break;
+        case Kind::String: out.member("key", key).member("string", value.GetString()); break;
+        default: out.key("empty").null().member("key", key); break;
+        }
+        out.endObject();
     }
-    return out;
+    out.endArray();
+}
+
+nlohmann::json SimStorageSection::toJson() const {
+    std::string text;
+    JsonWriter out(text);
+    writeJson(out);
+    return nlohmann::json::parse(text);
 }
 
 void SimStorageSection::fromJson(const nlohmann::json& j) {
@@ -94,10 +98,16 @@ vtapi::SmartPtr<vtapi::IStorageSection> SimObjectStorage::GetSection(const std::
     return {};
 }
 
-nlohmann::json SimObjectStorage::toJson() const {
-    nlohmann::json out = nlohmann::json::object();
-    for (const auto& [name, section] : sections_) out[toUtf8(name)] = section->toJson();
-    return out;
+void SimObjectStorage::writeJson(JsonWriter& out) const {
+    // A name given twice (two texts alike in UTF-8) keeps its last section.
+    std::map<std::string, const SimStorageSection*> byName;
+    for (const auto& [name, section] : sections_) byName[toUtf8(name)] = section.get();
+    out.beginObject();
+    for (const auto& [name, section] : byName) {
+        out.key(name);
+        section->writeJson(out);
+    }
+    out.endObject();
 }
 
 void SimObjectStorage::fromJson(const nlohmann::json& j) {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json_writer.h"
 #include "sim_object.h"
 
 namespace hostsim {
@@ -28,7 +29,9 @@ public:
     // The codes BeginWrite was given, in order; recorded only.
     const std::vector<int>& writeCodes() const { return writeCodes_; }
 
-    // [{"key": …, "<type>": value}, …] in the order of the entries.
+    // [{"key": …, "<type>": value}, …] in the order of the entries, as the file holds it; toJson()
+    // is that text read back.
+    void writeJson(JsonWriter& out) const;
     nlohmann::json toJson() const;
     void fromJson(const nlohmann::json& j);
 
@@ -42,8 +45,8 @@ public:
     vtapi::SmartPtr<vtapi::IStorageSection> CreateSection(const std::wstring& name) override;
     vtapi::SmartPtr<vtapi::IStorageSection> GetSection(const std::wstring& name) override;
 
-    // {section name: entries}
-    nlohmann::json toJson() const;
+    // {section name: entries}, by name.
+    void writeJson(JsonWriter& out) const;
     void fromJson(const nlohmann::json& j);
 
 private:
@@ -65,8 +68,7 @@ private:
     std::map<std::string, vtapi::SmartPtr<SimObjectStorage>> storages_;
 };
 
-// A typed value as JSON ({"double": 1.5}, {"int32": 3}, {"bool": true}, {"string": "…"}, {"empty": null}) and back.
-nlohmann::json storageValueToJson(const vtapi::StorageValue& value);
+// A typed value as JSON ({"double": 1.5}, {"int32": 3}, {"bool": true}, {"string": "…"}, {"empty": null}) back.
 vtapi::StorageValue storageValueFromJson(const nlohmann::json& j);
 
 }  // namespace hostsim

@@ -10,6 +10,8 @@
 #include <regex>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "host_drawing/support/drawing_fixture.h"
 #include "text.h"
 
@@ -645,6 +647,24 @@ TEST(PicturedSheet, FiguresReadFromTheBottomOrTheRightOfTheSheet) {
         if (!std::isnan(c.lineX)) {
             EXPECT_LT(t->x, 150 + c.lineX) << svg;
         }
+    }
+}
+
+// Every coordinate on the picture is its exact decimal rounded to a thousandth of a millimetre:
+// next to a half thousandth (where a product by a thousand would round the wrong way), negative
+// ones that round to zero, every length of whole part, and past the range counted in whole
+// numbers.
+TEST(PicturedSheet, CoordinatesAreTheirExactDecimalsToAThousandth) {
+    const double xs[] = {0.0005, 1.0005, 2.0005, -0.0004, -0.0006, 0.9995, 123.4565, 12.3456, 99.9999, 7.0, 10.0,
+                         100.0, 1e-9, 999999.9995, 1234567.0625, 123456789.0005, 1e9 + 0.25, 2e9 + 0.0005, -4e9 - 0.0625};
+    hostsim::SimApplication app;
+    auto doc = landscapeA3(app);
+    auto view = addView(doc, 1, 0, 0);
+    for (double x : xs) segment(view.query<vtapi::IViewGraphics>(), x, 0, x, 5);
+    const std::string svg = hostsim::drawingToSvg(*drawing_test::drawingOf(doc));
+    for (double x : xs) {
+        const std::string drawn = "\"" + fmt::format("{:.3f}", x) + ",297.000 ";
+        EXPECT_NE(svg.find(drawn), std::string::npos) << drawn;
     }
 }
 

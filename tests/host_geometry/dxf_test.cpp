@@ -2,11 +2,15 @@
 // curve's exact B-spline, the outline's loop with the same area as the stand-in's, and the same
 // curve of every spline in the reader as in the drawing.
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include <dxflib/dl_creationadapter.h>
@@ -119,6 +123,79 @@ TEST(Dxf, ReadBackByDxflibWithLayersAndTheExactSpline) {
     EXPECT_NEAR(reader.arcs[0].angle2, 90, 1e-9);
     ASSERT_EQ(reader.ellipses.size(), 1u);
     EXPECT_NEAR(reader.ellipses[0].ratio, 0.5, 1e-12);
+}
+
+// The text dxflib gives a real: sixteen decimals, trailing zeros cut down to one.
+std::string asDxflibWritesIt(double v) {
+    std::array<char, 400> text{};
+    const auto r = std::to_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed, 16);
+    std::string s(text.data(), r.ptr);
+    while (s.back() == '0' && s[s.size() - 2] != '.') s.pop_back();
+    return s;
+}
+
+// A group code's line and its value's line, as the file holds them.
+std::string codeLine(int code, const std::string& value) {
+    return (code < 10 ? "  " : code < 100 ? " " : "") + std::to_string(code) + "\n" + value + "\n";
+}
+
+// Every real the writer works out in whole numbers reads as dxflib's own text: ties at the
+// sixteenth decimal (to even, down and up), fractions of every size, the ends of the whole-number
+// range, and those it hands on (subnormal, huge, minute), with their signs; then a seeded sweep of
+// random mantissas at every power of two from 2^-60 to 2^52 and of odd multiples of 2^-17, each
+// exactly half way at the sixteenth decimal. The lines, gathered before they reach the file, are
+// those dxflib writes one call per value: a spline's knots and control points among them.
+TEST(Dxf, NumbersReadAsDxflibWritesThem) {
+    std::vector<double> values = {0.00000762939453125, 0.00002288818359375, 0.0, 0.99999999999999994, 123.456,
+                                  459.24056128626, 1370.7279543294487212, 2251799813685248.5, 9007199254740991.0,
+                                  9007199254740992.0, 1e20, 5e-324, 1e-30, 2.2250738585072014e-308, 1e-16, 5e-17};
+    std::mt19937_64 random(17);
+    for (int i = 0; i < 10000; ++i) {
+        const double mantissa = 1.0 + static_cast<double>(random() >> 12) * 0x1p-52;
+        values.push_back(std::ldexp(mantissa, -60 + i % 113));
+        values.push_back(std::ldexp(static_cast<double>(random() >> 24 | 1), -17));
+    }
+    std::vector<hostsim::DxfItem> items;
+    std::vector<double> centres;
+    for (double v : values)
+        for (double x : {v, -v}) {
+            items.push_back({geometry()->MakeCircle(x, 0.5, 2.0), 1});
+            centres.push_back(x);
+        }
+    const Fixture f = development();
+    items.push_back(f.outline[2]);  // the point curve
+    const auto file = scratch("numbers.dxf");
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(hostsim::writeDxf(file, items));
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    // The circles in the order written: each centre's x follows its entity's first " 10" line.
+    size_t at = 0, circle = 0;
+    int differing = 0;
+    while ((at = text.find("\nCIRCLE\n", at)) != std::string::npos && circle < centres.size() && differing < 10) {
+        const size_t x = text.find("\n 10\n", at) + 5;
+        const std::string written = text.substr(x, text.find('\n', x) - x);
+        const std::string want = asDxflibWritesIt(centres[circle++]);
+        if (written != want) ++differing, ADD_FAILURE() << written << " instead of " << want;
+        at = x;
+    }
+    EXPECT_EQ(circle, centres.size());
+    // Codes of one, two and three places, a negative integer, handles in upper-case hexadecimal.
+    EXPECT_EQ(text.rfind("999\ndxflib ", 0), 0u);
+    for (const char* lines : {"  0\nSECTION\n  2\nHEADER\n", "370\n-1\n", " 62\n256\n", "  5\n1F\n", "  5\nABC\n",
+                              "  0\nEOF\n"})
+        EXPECT_NE(text.find(lines), std::string::npos) << lines;
+    const auto spline = Handle(Geom2d_BSplineCurve)::DownCast(hostsim::curvePieces(f.outline[2].curve.get())[0]);
+    ASSERT_FALSE(spline.IsNull());
+    std::string lines;
+    for (int i = 1; i <= spline->NbKnots(); ++i)
+        for (int m = 0; m < spline->Multiplicity(i); ++m) lines += codeLine(40, asDxflibWritesIt(spline->Knot(i)));
+    for (int i = 1; i <= spline->NbPoles(); ++i)
+        lines += codeLine(10, asDxflibWritesIt(spline->Pole(i).X())) + codeLine(20, asDxflibWritesIt(spline->Pole(i).Y())) +
+                 codeLine(30, "0.0");
+    EXPECT_NE(text.find("AcDbSpline\n"), std::string::npos);
+    EXPECT_NE(text.find(lines + "  0\n"), std::string::npos);
 }
 
 TEST(Dxf, EzdxfAuditsCleanAndTheOutlineIsOneLoopOfTheSameArea) {

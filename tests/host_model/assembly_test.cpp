@@ -180,4 +180,107 @@ TEST(ModelAssembly, UnreadablePartFileGivesNoComponent) {
     EXPECT_TRUE(hostsim::implOf<hostsim::SimPart>(top)->components().empty());
 }
 
+// A part file inserted again is read again: one changed on disk in between (even to a text of the
+// same size) gives the new part, one left as it was gives the same part as before.
+TEST(ModelAssembly, PartFileInsertedAgainIsReadAsItNowIs) {
+    model_test::TempFolder folder;
+    hostsim::SimApplication app;
+    const auto file = model_test::saveComponent(app, folder.path, {L"Патрубок А", L"У.01", {kLeftPoint}, L"", 1.0});
+    const auto other = model_test::saveComponent(app, folder.path, {L"Патрубок Б", L"У.02", {kLeftPoint}, L"", 2.0});
+    ASSERT_EQ(std::filesystem::file_size(file), std::filesystem::file_size(other));
+
+    auto document = app.addDocument(vtapi::vtDocumentTypeAssembly);
+    auto components = modelOf(document)->GetTopPart()->GetComponents();
+    auto first = components->InsertPartFile(file.wstring(), true, true);
+    std::filesystem::copy_file(other, file, std::filesystem::copy_options::overwrite_existing);
+    auto changed = components->InsertPartFile(file.wstring(), true, true);
+    auto unchanged = components->InsertPartFile(file.wstring(), true, true);
+    ASSERT_TRUE(first && changed && unchanged);
+
+    const std::pair<SmartPtr<vtapi::IPart>, std::wstring> expected[] = {
+        {first, L"Патрубок А"}, {changed, L"Патрубок Б"}, {unchanged, L"Патрубок Б"}};
+    for (const auto& [component, name] : expected) {
+        EXPECT_EQ(component->GetName(), name);
+        EXPECT_DOUBLE_EQ(component.query<vtapi::IPartVariables>()->GetVariable(0, true, L"TESMAR_SYSTEM_VARIABLE_TYPE")->GetValue(),
+                         name == L"Патрубок А" ? 1.0 : 2.0);
+        EXPECT_TRUE(model_test::pointByName(component, kLeftPoint));
+    }
+    // The two insertions of the same text are the same part, but for their places.
+    const nlohmann::json saved = document->toJson()["components"];
+    ASSERT_EQ(saved.size(), 3u);
+    auto unplaced = [](nlohmann::json component, const std::string& ref) {
+        component.erase("ref");
+        std::string text = component.dump();
+        for (size_t at; (at = text.find(ref + "/")) != std::string::npos;) text.replace(at, ref.size(), "component");
+        return text;
+    };
+    EXPECT_NE(unplaced(saved[0], "component:0"), unplaced(saved[1], "component:1"));
+    EXPECT_EQ(unplaced(saved[1], "component:1"), unplaced(saved[2], "component:2"));
+}
+
+// Parts and assemblies are written as they are walked, in the form their files have always had:
+// that of a dumped JSON tree, members by name and numbers in the tree writer's digits.
+TEST(ModelAssembly, SavedFilesHaveTheFormOfTheirOwnTree) {
+    model_test::TempFolder folder;
+    hostsim::SimApplication app;
+    auto partDocument = app.addDocument(vtapi::vtDocumentTypePart);
+    auto part = modelOf(partDocument)->GetTopPart();
+    auto features = part.query<vtapi::IPartModelFeatures>();
+    auto sketch = features->GetSketches()->AddNew();
+    sketch->SetPlane(part->GetDefaultObject(1));
+    sketch->ApplyChanges();
+    auto body = part.query<vtapi::IPartSheetMetalFeatures>()->GetSheetBodies()->AddNew();
+    body->SetDepth(1, 123456789012345680.0);  // past fixed notation
+    body->SetThickness(0.1 + 0.2);
+    body.query<vtapi::ISheetBodyGap>()->SetGapPositionOffsets(1e-05, 0.0001);  // either side of fixed notation
+    body->ApplyChanges();
+    // Names out of order, one given twice (its last value stays), a quote and a control character.
+    part->AddVariable(L"b", L"first", -0.0);
+    part->AddVariable(L"A\"\t", L"note", 0.0001);
+    part->AddVariable(L"b", L"second", 1e15)->SetVariableFlag(true);
+    auto macro = features->GetMacroElements()->AddNew();
+    macro->ApplyChanges();
+    macro->SetObjects({sketch.query<vtapi::IModelObject>(), body.query<vtapi::IModelObject>()});
+    auto manager = part.query<vtapi::IPropertyOwner>()->GetStorageManager(true);
+    auto params = manager->CreateObjectStorage(macro.query<vtapi::IVortanAPIObject>())->CreateSection(L"PARAMS");
+    for (const vtapi::StorageValue& value : {vtapi::StorageValue(true), vtapi::StorageValue(7), vtapi::StorageValue(0.0001),
+                                             vtapi::StorageValue(std::wstring(L"Сталь")), vtapi::StorageValue()})
+        params->AddValue(L"", value, L"k");
+    manager->CreateObjectStorage(sketch.query<vtapi::IVortanAPIObject>())->CreateSection(L"z")->AddValue(
+        L"", vtapi::StorageValue(1.0), L"x");
+    manager->CreateObjectStorage(sketch.query<vtapi::IVortanAPIObject>())->CreateSection(L"a");
+    auto properties = modelOf(partDocument)->GetProperties();
+    for (int i = 0; i < properties->GetCount(); ++i) {
+        auto property = properties->GetItem(i);
+        part.query<vtapi::IPropertyOwner>()->SetPropertyValue(property, vtapi::PropertyValue(1.0 / 3.0), true);
+        bool created = false;
+        part.query<vtapi::IPropertyOwner>()->GetPropertyStorage(property, true, created)->AddValue(
+            L"", vtapi::StorageValue(1e15), L"big");
+    }
+    const auto partFile = folder.path / L"part.zpd";
+    ASSERT_TRUE(partDocument->SaveAs(partFile.wstring()));
+
+    auto document = app.addDocument(vtapi::vtDocumentTypeAssembly);
+    auto model = modelOf(document);
+    auto component = model->GetTopPart()->GetComponents()->InsertPartFile(partFile.wstring(), true, true);
+    ASSERT_TRUE(component);
+    component->GetPlacement()->RotateAboutAxis(1, 2, 3, 1, 1, 1, 33.3);
+    component->ApplyPlacement(true);
+    auto m = model->GetMates()->AddNew(0);
+    m->SetFirstObject(component->GetDefaultObject(1));
+    m->ApplyChanges();
+    const auto assemblyFile = folder.path / L"assembly.zad";
+    ASSERT_TRUE(document->SaveAs(assemblyFile.wstring()));
+
+    for (const auto& file : {partFile, assemblyFile}) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // "type" first, then the rest by name.
+        nlohmann::json tree = nlohmann::json::parse(text);
+        const std::string type = tree["type"].dump();
+        tree.erase("type");
+        EXPECT_EQ(text, "{\"type\":" + type + "," + tree.dump().substr(1) + "\n") << file;
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "hostsim/sim_object.h"
+#include "hostsim/text.h"
 
 namespace {
 
@@ -38,6 +39,33 @@ TEST(ObjectModel, QueryReachesOfferedInterfacesAndRefusesOthers) {
         EXPECT_EQ(destroyed, 0);
     }
     EXPECT_EQ(destroyed, 1);
+}
+
+// Answers are kept by the identifier text's address: a caller's own text, rewritten in place to
+// ask something else, gets the answer to what it now says.
+TEST(ObjectModel, ATextRewrittenInPlaceIsAnsweredForWhatItNowSays) {
+    int destroyed = 0;
+    auto probe = hostsim::makeObject<Probe>(&destroyed);
+    vtapi::IAPIObject* self = probe.get();
+    struct Case {
+        const wchar_t* iid;
+        void* expected;
+    };
+    const Case cases[] = {
+        {vtapi::ICurveObject::iid, static_cast<vtapi::ICurveObject*>(probe.get())},
+        {vtapi::IApplication::iid, nullptr},
+        {vtapi::IAPIObject::iid, self},
+        {vtapi::ICurveObject::iid, static_cast<vtapi::ICurveObject*>(probe.get())},
+        {L"a5d1f0zz-0000-4000-8000-000000000000", nullptr},  // no interface at all
+        {vtapi::IVortanAPIObject::iid, static_cast<vtapi::IVortanAPIObject*>(probe.get())},
+    };
+    std::wstring asked(36, L' ');
+    const wchar_t* buffer = asked.data();
+    for (const Case& c : cases) {
+        asked.replace(0, asked.size(), c.iid);
+        ASSERT_EQ(asked.data(), buffer);  // the same text, rewritten
+        EXPECT_EQ(probe->QueryInterface(asked), c.expected) << hostsim::toUtf8(asked);
+    }
 }
 
 TEST(ObjectModel, AssigningTheSameObjectKeepsOneReferencePerHolder) {
