@@ -30,15 +30,17 @@ void IntersectPointCurveWithStationLines(benchmark::State& state) {
     auto g = hostsim::makePlaneGeometry();
     const double girth = 1000;
     auto curve = hostsim::makePointCurve(wave(400, girth, 300, 80, false), false);
-    std::vector<vtapi::SmartPtr<vtapi::ICurve2D>> lines;
-    for (int i = 0; i < 400; ++i) lines.push_back(g->MakeLine(girth * (i + 0.5) / 400, 0, 90));
     std::vector<Point2D> points;
+    // Each round's lines a hair beside the last round's: a curve keeps the crossings of the lines
+    // asked across it, and the same lines again would time only that.
+    double shift = 0;
     for (auto _ : state) {
         size_t found = 0;
-        for (const auto& line : lines) {
-            curve->Intersect(points, line);
+        for (int i = 0; i < 400; ++i) {
+            curve->Intersect(points, g->MakeLine(girth * (i + 0.5) / 400 + shift, 0, 90));
             found += points.size();
         }
+        shift += 1e-9;
         benchmark::DoNotOptimize(found);
     }
 }
@@ -72,7 +74,11 @@ void AreaOfDevelopmentOutline(benchmark::State& state) {
     auto result = hostsim::makeAreaMassResult();
     auto options = hostsim::makeAreaMassOptions();
     for (auto _ : state) {
-        g->CalcAreaMass(outline, result, options);
+        // New curve objects over the same pieces each round: a curve keeps its pieces' integrals.
+        std::vector<vtapi::SmartPtr<vtapi::IVortanAPIObject>> fresh;
+        for (const auto& piece : outline)
+            fresh.push_back(hostsim::makeJoinedCurve({piece.query<vtapi::ICurve2D>()}).query<vtapi::IVortanAPIObject>());
+        g->CalcAreaMass(fresh, result, options);
         benchmark::DoNotOptimize(result->GetArea());
     }
     if (std::abs(result->GetArea() - 300 * girth) > 1e-6 * 300 * girth) state.SkipWithError("wrong area");

@@ -169,7 +169,7 @@ double CubicArc::parameterAt(double s, double total) const {
     return t;
 }
 
-std::vector<double> CubicArc::nearestCandidates(const gp_Pnt2d& p) const {
+std::vector<double> CubicArc::stationaryInside(const gp_Pnt2d& p) const {
     // (B(t) - p) . B'(t), a quintic, from the product of the two Bernstein forms.
     std::array<gp_Vec2d, 4> a;
     for (size_t i = 0; i < 4; ++i) a[i] = gp_Vec2d(p, poles_[i]);
@@ -179,10 +179,9 @@ std::vector<double> CubicArc::nearestCandidates(const gp_Pnt2d& p) const {
     std::array<double, 6> g{};
     for (size_t i = 0; i < 4; ++i)
         for (size_t j = 0; j < 3; ++j) g[i + j] += c3[i] * c2[j] / c5[i + j] * a[i].Dot(d[j]);
-    std::vector<double> candidates{0.0, 1.0};
-    for (double t : bernsteinRoots(g))
-        if (t > 0 && t < 1) candidates.push_back(t);
-    return candidates;
+    std::vector<double> inside = bernsteinRoots(g);
+    std::erase_if(inside, [](double t) { return !(t > 0 && t < 1); });
+    return inside;
 }
 
 }  // namespace hostsim

@@ -68,9 +68,9 @@ public:
     // bits. The exact distances at the ends are asked for only where the cubic cannot tell.
     template <class F, class G>
     double crossingBetween(double a, double b, const gp_Lin2d& line, F signedDistance, G exactAt) const;
-    // Parameters where the distance from p is stationary, the ends included: the nearest point
-    // is among them.
-    std::vector<double> nearestCandidates(const gp_Pnt2d& p) const;
+    // Parameters strictly inside (0, 1) where the distance from p is stationary: the nearest
+    // point is among them and the ends.
+    std::vector<double> stationaryInside(const gp_Pnt2d& p) const;
 
 private:
     std::array<gp_Pnt2d, 4> poles_;
@@ -138,46 +138,48 @@ std::vector<double> CubicArc::lineHits(const gp_Lin2d& line, double tol, F signe
         (f[0] < -tol && f[1] < -tol && f[2] < -tol && f[3] < -tol))
         return hits;
     // The turning points of the distance cut the arc into stretches where it only rises or falls.
-    std::vector<double> cuts{0.0};
-    for (double t : bernsteinRoots(std::array<double, 3>{f[1] - f[0], f[2] - f[1], f[3] - f[2]}))
-        if (t > cuts.back()) cuts.push_back(t);
-    if (cuts.back() < 1.0) cuts.push_back(1.0);
-    // Each cut's side of the line. The arc's point is the curve's to a hair (far below the
-    // tolerance): a cut clearly off the line takes its side from the arc, and only one near the
+    // Each cut's side of the line: the arc's point is the curve's to a hair (far below the
+    // tolerance), so a cut clearly off the line takes its side from the arc, and only one near the
     // line (where it may be a hit or a touch) is read off the exact curve; the exact distance of
     // the others is read only if a crossing's search needs it.
-    std::vector<double> at;
-    std::vector<bool> exact;
-    at.reserve(cuts.size());
-    exact.reserve(cuts.size());
-    for (double t : cuts) {
+    struct Cut {
+        double t = 0, at = 0;  // the parameter and the signed distance there
+        bool exact = false;    // `at` read off the exact curve
+        bool crossed = false;  // the curve crosses the line between this cut and the next
+    };
+    std::vector<Cut> cuts;
+    cuts.reserve(4);
+    auto addCut = [&](double t) {
         const gp_Pnt2d q = value(t);
         const double onArc = d.X() * (q.Y() - o.Y()) - d.Y() * (q.X() - o.X());
         const bool near = !(std::abs(onArc) > 2 * tol);
-        at.push_back(near ? signedDistance(t) : onArc);
-        exact.push_back(near);
-    }
-    auto exactAt = [&](size_t j) {
-        if (!exact[j]) {
-            at[j] = signedDistance(cuts[j]);
-            exact[j] = true;
-        }
-        return at[j];
+        cuts.push_back({t, near ? signedDistance(t) : onArc, near, false});
     };
-    std::vector<bool> crossed(cuts.size() - 1, false);
+    addCut(0.0);
+    for (double t : bernsteinRoots(std::array<double, 3>{f[1] - f[0], f[2] - f[1], f[3] - f[2]}))
+        if (t > cuts.back().t) addCut(t);
+    if (cuts.back().t < 1.0) addCut(1.0);
+    auto exactAt = [&](size_t j) {
+        if (!cuts[j].exact) {
+            cuts[j].at = signedDistance(cuts[j].t);
+            cuts[j].exact = true;
+        }
+        return cuts[j].at;
+    };
+    hits.reserve(2);
     for (size_t j = 0; j + 1 < cuts.size(); ++j)
-        if ((at[j] < 0 && at[j + 1] > 0) || (at[j] > 0 && at[j + 1] < 0)) {
-            crossed[j] = true;
-            hits.push_back(crossingBetween(cuts[j], cuts[j + 1], line, signedDistance,
-                                           [&](double t) { return exactAt(t == cuts[j] ? j : j + 1); }));
+        if ((cuts[j].at < 0 && cuts[j + 1].at > 0) || (cuts[j].at > 0 && cuts[j + 1].at < 0)) {
+            cuts[j].crossed = true;
+            hits.push_back(crossingBetween(cuts[j].t, cuts[j + 1].t, line, signedDistance,
+                                           [&](double t) { return exactAt(t == cuts[j].t ? j : j + 1); }));
         }
     // An end within the tolerance counts; a turning point within it is a touching point unless
     // the curve crosses the line beside it.
     for (size_t j = 0; j < cuts.size(); ++j) {
-        if (std::abs(at[j]) > tol) continue;
+        if (std::abs(cuts[j].at) > tol) continue;
         const bool end = j == 0 || j + 1 == cuts.size();
-        const bool besideCrossing = (j > 0 && crossed[j - 1]) || (j + 1 < cuts.size() && crossed[j]);
-        if (end || !besideCrossing) hits.push_back(cuts[j]);
+        const bool besideCrossing = (j > 0 && cuts[j - 1].crossed) || (j + 1 < cuts.size() && cuts[j].crossed);
+        if (end || !besideCrossing) hits.push_back(cuts[j].t);
     }
     return hits;
 }

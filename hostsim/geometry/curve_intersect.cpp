@@ -106,8 +106,8 @@ std::vector<double> lineOnArc(const gp_Lin2d& lin, const CurveSpan& span, const 
         const gp_Pnt2d q = pointOn(piece, span.parameterOf(t));
         return d.X() * (q.Y() - o.Y()) - d.Y() * (q.X() - o.X());
     };
-    std::vector<double> found;
-    for (const double t : span.arc->lineHits(lin, tol, across)) found.push_back(span.parameterOf(t));
+    std::vector<double> found = span.arc->lineHits(lin, tol, across);
+    for (double& t : found) t = span.parameterOf(t);
     return found;
 }
 
@@ -136,6 +136,43 @@ std::vector<gp_Pnt2d> segmentOnArc(const CurveSpan& segment, const Handle(Geom2d
 
 }  // namespace
 
+size_t KeptLineCrossings::slotOf(const Key& key) const {
+    // The four words mixed to the last bit (splitmix64's finaliser after each), so that station
+    // lines a step apart spread over the table.
+    uint64_t h = 0;
+    for (uint64_t v : key) {
+        h = (h ^ v) + 0x9e3779b97f4a7c15u;
+        h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9u;
+        h = (h ^ (h >> 27)) * 0x94d049bb133111ebu;
+        h ^= h >> 31;
+    }
+    const size_t mask = slots_.size() - 1;
+    size_t slot = static_cast<size_t>(h) & mask;
+    while (slots_[slot] >= 0 && lines_[static_cast<size_t>(slots_[slot])].key != key) slot = (slot + 1) & mask;
+    return slot;
+}
+
+bool KeptLineCrossings::find(const Key& key, std::vector<vtapi::Point2D>& points) const {
+    if (slots_.empty()) return false;
+    const int32_t at = slots_[slotOf(key)];
+    if (at < 0) return false;
+    const Line& line = lines_[static_cast<size_t>(at)];
+    points.assign(points_.begin() + line.first, points_.begin() + line.first + line.count);
+    return true;
+}
+
+void KeptLineCrossings::keep(const Key& key, const std::vector<vtapi::Point2D>& points) {
+    if (lines_.size() >= kMaxLines) return;
+    if (2 * (lines_.size() + 1) > slots_.size()) {
+        // Twice as many slots, the lines kept so far set in again.
+        slots_.assign(std::max<size_t>(2048, 2 * slots_.size()), -1);
+        for (size_t i = 0; i < lines_.size(); ++i) slots_[slotOf(lines_[i].key)] = static_cast<int32_t>(i);
+    }
+    slots_[slotOf(key)] = static_cast<int32_t>(lines_.size());
+    lines_.push_back({key, static_cast<uint32_t>(points_.size()), static_cast<uint32_t>(points.size())});
+    points_.insert(points_.end(), points.begin(), points.end());
+}
+
 void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vtapi::ICurve2D> other) {
     points.clear();
     const SimCurve* them = simCurveOf(other.get());
@@ -144,13 +181,12 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
         // A line across this curve: its crossings are kept on the curve, for the next drawing that
         // dimensions the same edge along the same lines.
         const gp_Lin2d line = Handle(Geom2d_Line)::DownCast(them->pieces().front())->Lin2d();
-        const Shape::LineKey key{std::bit_cast<uint64_t>(line.Location().X()), std::bit_cast<uint64_t>(line.Location().Y()),
-                                 std::bit_cast<uint64_t>(line.Direction().X()), std::bit_cast<uint64_t>(line.Direction().Y())};
-        if (const auto kept = shape_->lineCrossings.find(key); kept != shape_->lineCrossings.end()) {
-            points = kept->second;
-        } else {
+        const KeptLineCrossings::Key key{
+            std::bit_cast<uint64_t>(line.Location().X()), std::bit_cast<uint64_t>(line.Location().Y()),
+            std::bit_cast<uint64_t>(line.Direction().X()), std::bit_cast<uint64_t>(line.Direction().Y())};
+        if (!shape_->lineCrossings.find(key, points)) {
             crossingsWith(*them, points);
-            if (shape_->lineCrossings.size() < Shape::kKeptLines) shape_->lineCrossings.emplace(key, points);
+            shape_->lineCrossings.keep(key, points);
         }
     } else {
         crossingsWith(*them, points);
@@ -224,9 +260,11 @@ void SimCurve::crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>&
                 keep(mine, meet(mine, spanStretch(*them, j), tol));
             }
         }
-        std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-            return a.piece != b.piece ? a.piece < b.piece : a.parameter < b.parameter;
-        });
+        // A single hit, the usual answer, needs no order (nor the buffer the sort takes).
+        if (hits.size() > 1)
+            std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+                return a.piece != b.piece ? a.piece < b.piece : a.parameter < b.parameter;
+            });
         // Solver noise on a crossing is far above the 1e-9 mm hit tolerance yet far below any
         // feature of a fitting: points this close are one crossing.
         const double same = tol * 1e3;

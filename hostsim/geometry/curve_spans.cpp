@@ -308,10 +308,9 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
         // end pole to the last bits: one clearly farther than a point inside cannot win, and is
         // not read off the spline.
         const Handle(Geom2d_Curve)& piece = pieces_[s.piece];
-        const std::vector<double> candidates = s.arc->nearestCandidates(p);
         double inside = INFINITY, insideAt = s.first;
-        for (size_t i = 2; i < candidates.size(); ++i) {
-            const double candidate = s.parameterOf(candidates[i]);
+        for (const double t : s.arc->stationaryInside(p)) {
+            const double candidate = s.parameterOf(t);
             if (const double distance = p.Distance(pointOn(piece, candidate)); distance < inside) {
                 inside = distance;
                 insideAt = candidate;
@@ -320,7 +319,7 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
         for (size_t i = 0; i < 2; ++i) {
             const gp_Pnt2d& pole = s.arc->poles()[i == 0 ? 0 : 3];
             if (p.Distance(pole) > std::min(inside, d) + slack_) continue;
-            const double candidate = s.parameterOf(candidates[i]);
+            const double candidate = s.parameterOf(i == 0 ? 0.0 : 1.0);
             if (const double distance = p.Distance(pointOn(piece, candidate)); distance < d) {
                 d = distance;
                 u = candidate;

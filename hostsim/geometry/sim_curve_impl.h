@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <numbers>
 #include <vector>
 
@@ -18,6 +17,29 @@ namespace hostsim {
 // One degree in radians: the curve calls take their angles in degrees.
 inline constexpr double kDegree = std::numbers::pi / 180.0;
 
+// The crossings of unbounded lines with one curve (the curve the receiver), by the line's location
+// and direction to the last bit: an open-addressed table over the lines, the answers stored one
+// after another (a development edge meets most station lines once), up to kMaxLines lines.
+class KeptLineCrossings {
+public:
+    using Key = std::array<uint64_t, 4>;
+    static constexpr size_t kMaxLines = 1 << 14;
+
+    // The kept answer for the line, false when there is none.
+    bool find(const Key& key, std::vector<vtapi::Point2D>& points) const;
+    void keep(const Key& key, const std::vector<vtapi::Point2D>& points);
+
+private:
+    struct Line {
+        Key key;
+        uint32_t first = 0, count = 0;  // its crossings in points_
+    };
+    size_t slotOf(const Key& key) const;  // the slot holding the key, or the empty one it would take
+    std::vector<Line> lines_;
+    std::vector<vtapi::Point2D> points_;
+    std::vector<int32_t> slots_;  // index into lines_, -1 for none; a power of two long
+};
+
 class SimCurve : public SimObject, public virtual vtapi::ICurve2D {
 public:
     // The pieces and what is measured on them (never changing with them), shared by every curve
@@ -29,18 +51,7 @@ public:
         double magnitude = -1;              // found once
         int closed = -1;                    // found once
         std::vector<double> green;          // each piece's Green integral (an outline's area), NaN until found
-        // The crossings of unbounded lines with the curve (the curve the receiver), by the line's
-        // location and direction to the last bit; up to kKeptLines of them.
-        using LineKey = std::array<uint64_t, 4>;
-        struct LineKeyHash {
-            size_t operator()(const LineKey& k) const {
-                size_t h = 0;
-                for (uint64_t v : k) h = h * 1000003u ^ std::hash<uint64_t>()(v);
-                return h;
-            }
-        };
-        static constexpr size_t kKeptLines = 1 << 14;
-        std::unordered_map<LineKey, std::vector<vtapi::Point2D>, LineKeyHash> lineCrossings;
+        KeptLineCrossings lineCrossings;    // the crossings of the lines asked across the curve
     };
 
     SimCurve(CurveKind kind, std::vector<Handle(Geom2d_Curve)> pieces)

@@ -161,6 +161,14 @@ TEST(Intersect, LinesAskedAgainGetTheirOwnCrossings) {
         EXPECT_EQ(got.size(), 2u);
         EXPECT_EQ(bits(got), bits(fresh));
     }
+    // Three thousand station lines a step apart, more than the table first holds, asked twice.
+    std::vector<std::vector<uint64_t>> first;
+    for (int i = 0; i < 3000; ++i) first.push_back(bits(crossings(ring, g->MakeLine(-45 + 0.03 * i, -100, 90))));
+    int differ = 0;
+    for (int i = 0; i < 3000; ++i)
+        if (bits(crossings(ring, g->MakeLine(-45 + 0.03 * i, -100, 90))) != first[static_cast<size_t>(i)]) ++differ;
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(first[1500], bits(crossings(hostsim::makeJoinedCurve({ring}), g->MakeLine(-45 + 0.03 * 1500, -100, 90))));
 }
 
 }  // namespace
