@@ -1,6 +1,7 @@
 // The picture of a drawing or fragment: the sheet's frame and title block, the notes, and each
 // view's shapes and annotations drawn as a draughtsman would see them. Sheet mm, y down.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -117,12 +118,22 @@ constexpr short kCyrillicAdvance[] = {
 
 static_assert(std::size(kAsciiAdvance) == 95 && std::size(kCyrillicAdvance) == 64);
 
+// The same advances in ems, divided by a thousand once, when compiled.
+template <size_t N>
+constexpr std::array<double, N> inEms(const short (&advances)[N]) {
+    std::array<double, N> ems{};
+    for (size_t i = 0; i < N; ++i) ems[i] = advances[i] / 1000.0;
+    return ems;
+}
+constexpr auto kAsciiEm = inEms(kAsciiAdvance);
+constexpr auto kCyrillicEm = inEms(kCyrillicAdvance);
+
 // Width of a line of text in mm at a character height (the font size is the height / 0.7).
 double lineWidth(const std::wstring& text, double height) {
     double em = 0.0;
     for (wchar_t c : text) {
-        if (c >= L' ' && c <= L'~') em += kAsciiAdvance[c - L' '] / 1000.0;
-        else if (c >= L'\u0410' && c <= L'\u044f') em += kCyrillicAdvance[c - L'\u0410'] / 1000.0;
+        if (c >= L' ' && c <= L'~') em += kAsciiEm[static_cast<size_t>(c - L' ')];
+        else if (c >= L'\u0410' && c <= L'\u044f') em += kCyrillicEm[static_cast<size_t>(c - L'\u0410')];
         else if (c == L'\u2116') em += 1.04;  // numero sign
         else em += 0.84;  // degree, diameter and the other signs are narrower; a little room to spare
     }
