@@ -195,34 +195,31 @@ public:
         x0_ = all.x0, y0_ = all.y0;
         cellW_ = all.empty() || all.x1 <= all.x0 ? 1.0 : (all.x1 - all.x0) / side_;
         cellH_ = all.empty() || all.y1 <= all.y0 ? 1.0 : (all.y1 - all.y0) / side_;
-        // Counted, then filled: each cell's entries lie together in one array.
-        std::vector<int> count(static_cast<size_t>(side_) * side_ + 1, 0);
+        // The cells of each thing. A thing with no finite place, or one as large as much of the
+        // drawing, is tested always and lies in no cell.
         everywhere_.clear();
         std::vector<Cells> cells(n);
-        for (size_t i = 0; i < n; ++i) cells[i] = cellsOf(boxes_[i]);
-        auto each = [&](auto&& visit) {
-            for (size_t i = 0; i < n; ++i) {
-                const Box& b = boxes_[i];
-                const Cells c = cells[i];
-                // A thing with no finite place, or one as large as much of the drawing, is tested always.
-                if (!finite(b) || (c.i1 - c.i0 + 1) * (c.j1 - c.j0 + 1) > side_ * side_ / 4 + 4) {
-                    visit(i, 0, 0, true);
-                    continue;
-                }
-                for (int j = c.j0; j <= c.j1; ++j)
-                    for (int k = c.i0; k <= c.i1; ++k) visit(i, k, j, false);
+        for (size_t i = 0; i < n; ++i) {
+            const Cells c = cellsOf(boxes_[i]);
+            if (!finite(boxes_[i]) || (c.i1 - c.i0 + 1) * (c.j1 - c.j0 + 1) > side_ * side_ / 4 + 4) {
+                everywhere_.push_back(static_cast<int>(i));
+                cells[i] = {0, -1, 0, -1};
+            } else {
+                cells[i] = c;
             }
+        }
+        // Counted, then filled: each cell's entries lie together in one array.
+        std::vector<int> count(static_cast<size_t>(side_) * side_ + 1, 0);
+        auto each = [&](auto&& visit) {
+            for (size_t i = 0; i < n; ++i)
+                for (int j = cells[i].j0; j <= cells[i].j1; ++j)
+                    for (int k = cells[i].i0; k <= cells[i].i1; ++k) visit(i, static_cast<size_t>(j) * side_ + k);
         };
-        each([&](size_t, int k, int j, bool always) {
-            if (!always) ++count[static_cast<size_t>(j) * side_ + k + 1];
-        });
+        each([&](size_t, size_t cell) { ++count[cell + 1]; });
         for (size_t c = 1; c < count.size(); ++c) count[c] += count[c - 1];
         start_ = count;
         entries_.assign(static_cast<size_t>(count.back()), 0);
-        each([&](size_t i, int k, int j, bool always) {
-            if (always) everywhere_.push_back(static_cast<int>(i));
-            else entries_[static_cast<size_t>(count[static_cast<size_t>(j) * side_ + k]++)] = static_cast<int>(i);
-        });
+        each([&](size_t i, size_t cell) { entries_[static_cast<size_t>(count[cell]++)] = static_cast<int>(i); });
         seen_.assign(n, 0);
         stamp_ = 0;
         indexed_ = true;
