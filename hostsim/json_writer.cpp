@@ -42,9 +42,19 @@ char* shortestNumber(char* out, double v) {
     std::uint64_t significand = decimal.significand;
     int exponent = decimal.exponent;
     while (significand % 10 == 0) significand /= 10, ++exponent;
+    // Up to seventeen digits: the last eight and the rest, each worked in 32 bits.
     char digits[20];
     char* const last = std::end(digits);
-    char* const first = digitsBefore(last, significand);
+    char* first = last;
+    if (significand >= 100'000'000) {
+        auto low = static_cast<std::uint32_t>(significand % 100'000'000);
+        for (int i = 0; i < 4; ++i, low /= 100) {
+            const size_t pair = low % 100 * 2;
+            *--first = kDigitPairs[pair + 1], *--first = kDigitPairs[pair];
+        }
+        significand /= 100'000'000;
+    }
+    first = digitsBefore(first, static_cast<std::uint32_t>(significand));
     const int n = static_cast<int>(last - first);
     const int point = n + exponent;  // digits before the decimal point in the fixed form
     const int power = point - 1;      // the exponent of the exponent form

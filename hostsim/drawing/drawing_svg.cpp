@@ -1,6 +1,7 @@
 // The picture of a drawing or fragment: the sheet's frame and title block, the notes, and each
 // view's shapes and annotations drawn as a draughtsman would see them. Sheet mm, y down.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -117,12 +118,22 @@ constexpr short kCyrillicAdvance[] = {
 
 static_assert(std::size(kAsciiAdvance) == 95 && std::size(kCyrillicAdvance) == 64);
 
+// The same advances in ems, divided by a thousand once, when compiled.
+template <size_t N>
+constexpr std::array<double, N> inEms(const short (&advances)[N]) {
+    std::array<double, N> ems{};
+    for (size_t i = 0; i < N; ++i) ems[i] = advances[i] / 1000.0;
+    return ems;
+}
+constexpr auto kAsciiEm = inEms(kAsciiAdvance);
+constexpr auto kCyrillicEm = inEms(kCyrillicAdvance);
+
 // Width of a line of text in mm at a character height (the font size is the height / 0.7).
 double lineWidth(const std::wstring& text, double height) {
     double em = 0.0;
     for (wchar_t c : text) {
-        if (c >= L' ' && c <= L'~') em += kAsciiAdvance[c - L' '] / 1000.0;
-        else if (c >= L'\u0410' && c <= L'\u044f') em += kCyrillicAdvance[c - L'\u0410'] / 1000.0;
+        if (c >= L' ' && c <= L'~') em += kAsciiEm[static_cast<size_t>(c - L' ')];
+        else if (c >= L'\u0410' && c <= L'\u044f') em += kCyrillicEm[static_cast<size_t>(c - L'\u0410')];
         else if (c == L'\u2116') em += 1.04;  // numero sign
         else em += 0.84;  // degree, diameter and the other signs are narrower; a little room to spare
     }
@@ -184,34 +195,31 @@ public:
         x0_ = all.x0, y0_ = all.y0;
         cellW_ = all.empty() || all.x1 <= all.x0 ? 1.0 : (all.x1 - all.x0) / side_;
         cellH_ = all.empty() || all.y1 <= all.y0 ? 1.0 : (all.y1 - all.y0) / side_;
-        // Counted, then filled: each cell's entries lie together in one array.
-        std::vector<int> count(static_cast<size_t>(side_) * side_ + 1, 0);
+        // The cells of each thing. A thing with no finite place, or one as large as much of the
+        // drawing, is tested always and lies in no cell.
         everywhere_.clear();
         std::vector<Cells> cells(n);
-        for (size_t i = 0; i < n; ++i) cells[i] = cellsOf(boxes_[i]);
-        auto each = [&](auto&& visit) {
-            for (size_t i = 0; i < n; ++i) {
-                const Box& b = boxes_[i];
-                const Cells c = cells[i];
-                // A thing with no finite place, or one as large as much of the drawing, is tested always.
-                if (!finite(b) || (c.i1 - c.i0 + 1) * (c.j1 - c.j0 + 1) > side_ * side_ / 4 + 4) {
-                    visit(i, 0, 0, true);
-                    continue;
-                }
-                for (int j = c.j0; j <= c.j1; ++j)
-                    for (int k = c.i0; k <= c.i1; ++k) visit(i, k, j, false);
+        for (size_t i = 0; i < n; ++i) {
+            const Cells c = cellsOf(boxes_[i]);
+            if (!finite(boxes_[i]) || (c.i1 - c.i0 + 1) * (c.j1 - c.j0 + 1) > side_ * side_ / 4 + 4) {
+                everywhere_.push_back(static_cast<int>(i));
+                cells[i] = {0, -1, 0, -1};
+            } else {
+                cells[i] = c;
             }
+        }
+        // Counted, then filled: each cell's entries lie together in one array.
+        std::vector<int> count(static_cast<size_t>(side_) * side_ + 1, 0);
+        auto each = [&](auto&& visit) {
+            for (size_t i = 0; i < n; ++i)
+                for (int j = cells[i].j0; j <= cells[i].j1; ++j)
+                    for (int k = cells[i].i0; k <= cells[i].i1; ++k) visit(i, static_cast<size_t>(j) * side_ + k);
         };
-        each([&](size_t, int k, int j, bool always) {
-            if (!always) ++count[static_cast<size_t>(j) * side_ + k + 1];
-        });
+        each([&](size_t, size_t cell) { ++count[cell + 1]; });
         for (size_t c = 1; c < count.size(); ++c) count[c] += count[c - 1];
         start_ = count;
         entries_.assign(static_cast<size_t>(count.back()), 0);
-        each([&](size_t i, int k, int j, bool always) {
-            if (always) everywhere_.push_back(static_cast<int>(i));
-            else entries_[static_cast<size_t>(count[static_cast<size_t>(j) * side_ + k]++)] = static_cast<int>(i);
-        });
+        each([&](size_t i, size_t cell) { entries_[static_cast<size_t>(count[cell]++)] = static_cast<int>(i); });
         seen_.assign(n, 0);
         stamp_ = 0;
         indexed_ = true;

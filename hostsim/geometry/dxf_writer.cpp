@@ -339,6 +339,13 @@ bool writeDxf(const std::filesystem::path& target, const std::vector<DxfItem>& i
     dw->dxfEOF();
     if (lines) lines->flush();
     dw->close();
+    // A file that could not be written whole (a full disk) is no outline to cut by: it goes, and
+    // the caller hears that nothing was written.
+    if (dw->openFailed()) {
+        std::error_code ignored;
+        std::filesystem::remove(target, ignored);
+        return false;
+    }
     return true;
 }
 

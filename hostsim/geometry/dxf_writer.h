@@ -18,7 +18,8 @@ struct DxfItem {
 // The layer a line style goes to ("CONTOUR", "THIN", "BEND", ... ; unknown styles "STYLE_<n>").
 std::string dxfLayerName(int style);
 
-// False when the file cannot be written. Unbounded lines and empty curves are skipped.
+// False when the file cannot be written, or not whole (then it is removed). Unbounded lines and
+// empty curves are skipped.
 bool writeDxf(const std::filesystem::path& target, const std::vector<DxfItem>& items);
 
 }  // namespace hostsim

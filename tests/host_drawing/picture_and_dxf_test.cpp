@@ -128,6 +128,17 @@ TEST(DxfConverter, WritesTheActiveFragmentOrTheNamedFile) {
     EXPECT_TRUE(converter->Convert(saved.wstring(), named.wstring(), 1, 0));
     EXPECT_EQ(readFile(named), readFile(active));
 
+    // A file that cannot be written whole (a full disk) is reported as not written, is not listed
+    // among the files written, and is not left behind in part.
+    if (std::filesystem::exists("/dev/full")) {
+        const auto full = folder.path / "full.dxf";
+        std::filesystem::create_symlink("/dev/full", full);
+        EXPECT_FALSE(converter->Convert(saved.wstring(), full.wstring(), 1, 0));
+        const auto& written = app.filesWritten();
+        EXPECT_EQ(std::find(written.begin(), written.end(), full), written.end());
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(full)));
+    }
+
     // A part in front has no outline to write.
     app.addDocument(vtapi::vtDocumentTypePart);
     const auto none = folder.path / "none.dxf";
