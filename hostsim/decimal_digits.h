@@ -24,4 +24,14 @@ char* digitsBefore(char* end, Whole value) {
     return end;
 }
 
+// Writes `value` (below 10^8) as exactly eight digits, leading zeros kept, ending just before
+// `end`; answers where they start. A longer number's lower part, or sixteen decimals in two halves.
+inline char* eightDigitsBefore(char* end, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i, value /= 100) {
+        const std::size_t pair = value % 100 * 2;
+        *--end = kDigitPairs[pair + 1], *--end = kDigitPairs[pair];
+    }
+    return end;
+}
+
 }  // namespace hostsim

@@ -47,11 +47,7 @@ char* shortestNumber(char* out, double v) {
     char* const last = std::end(digits);
     char* first = last;
     if (significand >= 100'000'000) {
-        auto low = static_cast<std::uint32_t>(significand % 100'000'000);
-        for (int i = 0; i < 4; ++i, low /= 100) {
-            const size_t pair = low % 100 * 2;
-            *--first = kDigitPairs[pair + 1], *--first = kDigitPairs[pair];
-        }
+        first = eightDigitsBefore(first, static_cast<std::uint32_t>(significand % 100'000'000));
         significand /= 100'000'000;
     }
     first = digitsBefore(first, static_cast<std::uint32_t>(significand));
@@ -152,15 +148,7 @@ JsonWriter& JsonWriter::value(double v) {
     return *this;
 }
 
-JsonWriter& JsonWriter::value(int v) {
-    char piece[16];
-    char* p = piece;
-    if (comma_) *p++ = ',';
-    p = std::to_chars(p, std::end(piece), v).ptr;
-    out_.append(piece, p);
-    comma_ = true;
-    return *this;
-}
+JsonWriter& JsonWriter::value(int v) { return whole(v); }
 
 JsonWriter& JsonWriter::value(bool v) {
     separate();
@@ -275,12 +263,14 @@ JsonWriter& JsonWriter::treeNumber(double v) {
     return *this;
 }
 
+// The comma before it and the digits go in as one piece.
 template <class Whole>
 JsonWriter& JsonWriter::whole(Whole v) {
-    separate();
-    char digits[24];
-    const std::to_chars_result r = std::to_chars(std::begin(digits), std::end(digits), v);
-    out_.append(digits, r.ptr);
+    char piece[24];
+    char* p = piece;
+    if (comma_) *p++ = ',';
+    p = std::to_chars(p, std::end(piece), v).ptr;
+    out_.append(piece, p);
     comma_ = true;
     return *this;
 }

@@ -90,15 +90,9 @@ char* dxfRealText(char* out, double value) {
     if (bits >> 63) *out++ = '-';
     out = std::to_chars(out, out + 24, units).ptr;
     *out++ = '.';
-    // Two halves of eight digits, two digits at a time.
     char decimals[16];
-    for (int half = 0; half < 2; ++half) {
-        auto part = static_cast<std::uint32_t>(half == 0 ? fraction / 100'000'000 : fraction % 100'000'000);
-        for (int i = half * 8 + 6; i >= half * 8; i -= 2, part /= 100) {
-            decimals[i] = kDigitPairs[part % 100 * 2];
-            decimals[i + 1] = kDigitPairs[part % 100 * 2 + 1];
-        }
-    }
+    eightDigitsBefore(decimals + 8, static_cast<std::uint32_t>(fraction / 100'000'000));
+    eightDigitsBefore(decimals + 16, static_cast<std::uint32_t>(fraction % 100'000'000));
     int kept = 16;
     while (kept > 1 && decimals[kept - 1] == '0') --kept;
     return std::copy(decimals, decimals + kept, out);
