@@ -60,8 +60,8 @@ void* SimObject::QueryInterface(const std::wstring& iid) {
     };
     struct Answer {
         std::wstring iid;
-        bool base = false;   // the base interface: the object itself
-        bool known = false;  // an interface of the table
+        bool base = false;  // the base interface: the object itself
+        // Where an interface of the table sits in the object; none when the object has not got it.
         std::optional<std::ptrdiff_t> offset;
     };
     // The stand-in runs on one thread (see README, "Object model").
@@ -76,15 +76,13 @@ void* SimObject::QueryInterface(const std::wstring& iid) {
         answer.iid = iid;
         answer.base = iid == base;
         const auto& table = interfaceTable();
-        if (auto it = table.find(iid); !answer.base && it != table.end()) {
-            answer.known = true;
+        if (auto it = table.find(iid); !answer.base && it != table.end())
             if (void* found = it->second(self)) answer.offset = static_cast<char*>(found) - reinterpret_cast<char*>(self);
-        }
         kept = answers.insert_or_assign(asked, std::move(answer)).first;
     }
     const Answer& answer = kept->second;
     if (answer.base) return static_cast<void*>(self);
-    if (!answer.known || refusesInterface(iid) || !answer.offset) return nullptr;
+    if (!answer.offset || refusesInterface(iid)) return nullptr;
     return reinterpret_cast<char*>(self) + *answer.offset;
 }
 
