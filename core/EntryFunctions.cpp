@@ -69,7 +69,9 @@ void runCommandRow(const CommandRow& row, Document& active, bool isEditMode, con
     if (record->GetPropertyPanelResult() != PPR_OK || !active) return;
     // A stored section handed over as it stands can carry a density no output can write, or sizes
     // no box would take (a section damaged by hand).
-    if (!headIsBuildable(*record) || (record->GetIsEditMode() && !valuesWithinBoxes(*record))) {
+    // A fitting of several parts is built whole or refused whole: before the first document.
+    if (!headIsBuildable(*record) || (record->GetIsEditMode() && !valuesWithinBoxes(*record)) ||
+        (row.completes && !row.completes(*record))) {
         tellNotBuildable();
         return;
     }

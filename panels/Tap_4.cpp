@@ -214,6 +214,22 @@ ErrorList checkElbow4(const stParams_Taps_Type4& e) {
     if (!(e.d > 2 * e.s)) errors.add(L"Диаметр d должен быть больше", 2 * e.s);
     if (!(e.D > e.d)) errors.add(L"Должно выполняться условие: (D>d).");
     if (!(e.R > 0.5 * e.D)) errors.add(L"Радиус R должен быть больше", 0.5 * e.D);
+    // Sizes that hold can still leave no room to narrow from D to d along the bend: with many short
+    // sectors on a small angle the cone is steep, and the last sectors would have to widen again
+    // (start at 267.60 and end at 300.25). The count that still narrows every sector is offered;
+    // where none does, the bend itself is too short for the change of diameter.
+    Elbow4Block entries = boundedEntries(e);
+    if (errors.empty() && entries.CountSectors >= 1 && !geometry::completeReducingElbowSectors(entries)) {
+        int fewer = entries.CountSectors - 1;
+        for (; fewer >= 1; --fewer) {
+            entries.CountSectors = fewer;
+            if (geometry::completeReducingElbowSectors(entries)) break;
+        }
+        if (fewer >= 1)
+            errors.add(L"Секторы не сужаются от D к d: количество секторов должно быть меньше", fewer + 1);
+        else
+            errors.addSentence(L"Секторы не сужаются от D к d: увеличьте радиус R или угол C");
+    }
     return errors;
 }
 
