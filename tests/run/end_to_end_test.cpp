@@ -530,6 +530,9 @@ bool holdsNonFiniteWord(const std::string& text) {
     return false;
 }
 
+// What an unrelated file a saved assembly's component names holds, before an edit and after it.
+constexpr const char* kUnrelatedText = "a shop note, no part\n";
+
 // A value a user might type: in range, at and past the bounds, zero, negative, huge, not a number,
 // empty, long and non-ASCII, and file names that try to leave the folder.
 std::string randomEntry(std::mt19937& random) {
@@ -576,9 +579,88 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         EXPECT_FALSE(controls[s.command].empty()) << s.command;
     }
 
+    // Saved models reopened for editing, now and then between the others: a part and assemblies of
+    // the kinds whose edits went wrong, damaged or not, started with their own command, another one
+    // or none. Drawn from a generator of their own, so the other sessions stay what the seed made.
+    std::vector<std::pair<int, json>> saved;  // command, model as saved (its components' files kept)
+    {
+        std::vector<Session> fresh;
+        for (const auto& [command, doc] : {std::pair{212, "part"}, std::pair{251, "assembly"}, std::pair{274, "assembly"}}) {
+            if (!controls.count(command)) continue;
+            Session f;
+            f.command = command;
+            f.dir = dir.path / ("saved-" + std::to_string(command));
+            f.args = {"--doc", doc, "--out", (f.dir / "out").string(), "--set", "Чертеж=0", "--set", "Контур DXF=0",
+                      std::to_string(command)};
+            fresh.push_back(f);
+        }
+        runAll(fresh, 3, 240);
+        for (const Session& f : fresh) {
+            ASSERT_EQ(f.status, 0) << f.command << slurp(f.dir / "stderr.txt");
+            for (const auto& entry : fs::directory_iterator(f.dir / "out")) {
+                const json content = json::parse(slurp(entry.path()), nullptr, false);
+                if (!content.is_discarded() && content.contains("storage") && content["storage"].contains("PARAMS"))
+                    saved.emplace_back(f.command, content);
+            }
+        }
+    }
+    std::mt19937 editRandom(seed ^ 0x5eedu);
+    auto editSession = [&](std::size_t n) {
+        const auto& [command, model] = saved[editRandom() % saved.size()];
+        Session s;
+        s.command = command;
+        s.doc = "edit";
+        s.dir = dir.path / ("edit-" + std::to_string(n));
+        const fs::path in = s.dir / "in";
+        fs::create_directories(in);
+        json content = model;
+        json& params = content["storage"]["PARAMS"];
+        if (content.contains("components"))
+            for (json& c : content["components"]) {
+                const fs::path file = c.at("file").get<std::string>();
+                fs::copy_file(file, in / file.filename(), fs::copy_options::skip_existing);
+                c["file"] = (in / file.filename()).string();
+            }
+        switch (editRandom() % 5) {
+        case 1:  // a count no box takes
+            for (json& e : params)
+                if (e.contains("int32") && e["key"].get<std::string>().find("Count") != std::string::npos)
+                    e["int32"] = editRandom() % 2 ? 10000000 : 2147483647;
+            break;
+        case 2:  // sizes of zero
+            for (json& e : params)
+                if (e.contains("double")) e["double"] = 0.0;
+            break;
+        case 3:  // a component naming an unrelated file, another its own by a relative name
+            if (content.contains("components") && content["components"].size() >= 2) {
+                std::ofstream(in / "note.txt") << kUnrelatedText;
+                content["components"][0]["file"] = (in / "note.txt").string();
+                content["components"][1]["file"] = fs::path(content["components"][1]["file"].get<std::string>()).filename().string();
+            }
+            break;
+        default: break;
+        }
+        const fs::path file = in / (command == 212 ? "part.zpd" : "assembly.zad");
+        std::ofstream(file) << content.dump(1);
+        s.args = {"--open", file.string(), "--edit", "--out", (s.dir / "out").string(), "--report",
+                  (s.dir / "report.json").string()};
+        const std::vector<Control>& shown = controls[command];
+        for (std::size_t a = editRandom() % 3; a > 0 && !shown.empty(); --a) {
+            const Control& c = shown[editRandom() % shown.size()];
+            if (c.kind.ends_with("edit") && c.kind != "text edit") s.args.insert(s.args.end(), {"--set", c.id + "=" + randomEntry(editRandom)});
+        }
+        switch (editRandom() % 3) {
+        case 0: s.args.push_back(std::to_string(command)); break;
+        case 1: s.args.push_back(command == 211 ? "201" : "211"); break;
+        default: break;  // the element's own command runs
+        }
+        return s;
+    };
+
     const char* const kDocs[] = {"drawing", "part", "assembly", "fragment", "none"};
     std::vector<Session> sessions;
     for (std::size_t n = 0; n < count; ++n) {
+        if (n % 6 == 5 && !saved.empty()) sessions.push_back(editSession(n));
         const auto& [command, shown] = *std::next(controls.begin(), static_cast<long>(random() % controls.size()));
         Session s;
         s.command = command;
@@ -652,8 +734,12 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         // Nothing lands beside the session's folder: every file written is under its output folder.
         for (const auto& entry : fs::directory_iterator(s.dir)) {
             const std::string name = entry.path().filename().string();
-            EXPECT_TRUE(name == "out" || name == "report.json" || name == "stdout.txt" || name == "stderr.txt") << name;
+            EXPECT_TRUE(name == "out" || name == "report.json" || name == "stdout.txt" || name == "stderr.txt" ||
+                        (name == "in" && s.doc == "edit"))
+                << name;
         }
+        // An edit rewrites its model and components in their folder, and never a file no part is.
+        if (fs::exists(s.dir / "in" / "note.txt")) EXPECT_EQ(slurp(s.dir / "in" / "note.txt"), kUnrelatedText);
         if (!fs::exists(s.dir / "out")) continue;
         for (const auto& entry : fs::recursive_directory_iterator(s.dir / "out")) {
             if (!entry.is_regular_file()) continue;
@@ -746,9 +832,6 @@ constexpr DamageCase kDamages[] = {
     {"another command", Damage::AnotherCommand, false},
     {"the command left out", Damage::CommandLeftOut, false},
 };
-
-// What an unrelated file a component names holds before and after the edit.
-constexpr const char* kUnrelatedText = "a shop note, no part\n";
 
 json damaged(json model, Damage damage) {
     json& params = model["storage"]["PARAMS"];
