@@ -75,6 +75,9 @@ void runCommandRow(const CommandRow& row, Document& active, bool isEditMode, con
         tellNotBuildable();
         return;
     }
+    // So is a model asked for whose parts the 3D frame cannot make (a sheet too thick for the seam's
+    // gap): refused with its own message before a drawing of the fitting is saved.
+    if (record->IsCreateModel && row.modelCheck && !row.modelCheck(record.get())) return;
     const int type = active->GetType();
     if (type == vtapi::vtDocumentTypeDrawing) outputsInDrawing(row, active, *record, outputs);
     else if (type == modelDocumentOf(row)) outputsIn3D(row, active, *record, outputs);

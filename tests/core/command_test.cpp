@@ -5,6 +5,7 @@
 
 #include "core/EntryFunctions.h"
 #include "core/LibraryEntry.h"
+#include "core/Refusal.h"
 #include "support/HostFixture.h"
 #include "support/Recorder.h"
 
@@ -80,6 +81,7 @@ protected:
         CommandRow row = *findCommand(commandTable(), command);
         // The record these panels confirm holds no fitting: whether one completes is a row's own case.
         row.completes = completes;
+        row.modelCheck = modelCheck;
         row.panel = [&](TesmarBuilder& r, int, bool) {
             if (fill) fill(r);
             if (!ok) return;
@@ -93,6 +95,7 @@ protected:
     }
     std::vector<std::pair<std::string, int>> outputs;  // output and the type of its document
     CompletesFn completes;
+    CheckFn modelCheck;
 };
 
 }  // namespace
@@ -138,6 +141,18 @@ TEST_F(CommandRun, AFittingThatCannotBeBuiltWholeIsRefusedBeforeAnyOutput) {
         ASSERT_EQ(app->messages().size(), 1u) << c.command;
         EXPECT_EQ(app->messages()[0].text, L"Размеры заданы неверно. Построение невозможно.");
     }
+    // A model asked for whose parts cannot be made refuses the run before its drawing, in its own words.
+    for (bool model : {true, false}) {
+        outputs.clear();
+        app = hostsim::makeObject<hostsim::SimApplication>();
+        vortanAppl = app.get();
+        completes = {};
+        modelCheck = [](TesmarBuilder*) { return tellNotBuildable(L"3D-модель не построена."), false; };
+        run(274, 1, true, model, true, true);
+        EXPECT_EQ(outputs.size(), model ? 0u : 2u);
+        EXPECT_EQ(app->messages().size(), model ? 1u : 0u);
+    }
+    modelCheck = {};
     // Every fitting of several parts asks; the single parts are whole in each builder.
     for (const CommandRow& row : commandTable()) EXPECT_EQ(static_cast<bool>(row.completes), row.parts != nullptr) << row.id;
 }

@@ -739,7 +739,9 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
                 << name;
         }
         // An edit rewrites its model and components in their folder, and never a file no part is.
-        if (fs::exists(s.dir / "in" / "note.txt")) EXPECT_EQ(slurp(s.dir / "in" / "note.txt"), kUnrelatedText);
+        if (fs::exists(s.dir / "in" / "note.txt")) {
+            EXPECT_EQ(slurp(s.dir / "in" / "note.txt"), kUnrelatedText);
+        }
         if (!fs::exists(s.dir / "out")) continue;
         for (const auto& entry : fs::recursive_directory_iterator(s.dir / "out")) {
             if (!entry.is_regular_file()) continue;
