@@ -31,6 +31,9 @@ struct TableCurve {
     TableBlocks at;
     // y counted up from the origin, its arrow pointing up: an edge that rises from its origin.
     bool yUp = false;
+    // Where the edge is no one curve (`curve` none until the divisions are asked for): the points it
+    // is drawn through, in order, which its numbers keep clear of.
+    std::vector<Point2D> edgePoints = {};
 };
 
 // Where a table wants its top-left corner in the development view: `down` paper mm under the

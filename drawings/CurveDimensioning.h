@@ -109,6 +109,9 @@ struct CurveDimensionStyle {
     bool lengthApplyBeforeOptions = false;
     double tableLeft = 35.0;   // paper mm left of the development when the table is the wider
     double xArrowDown = 5.0;   // paper mm below the bottom edge
+    // A table measured down from the top edge has its origin at the top left corner: the x arrow
+    // then stands 5 paper mm over that edge, at this height, instead of under the bottom edge.
+    std::optional<double> xArrowOverTop;
     // The table's y arrow stands on the bottom edge carried on past the seam edge.
     bool axisExtension = false;
 
@@ -123,6 +126,10 @@ struct CurveDimensionStyle {
     // Each curve of the upper edge but the last measured along the top, from where the one
     // before it ended.
     bool curveLengthsAlongTop = false;
+    // The mark of the heights, steps and chains: "*", for reference, where the shop marks the
+    // edge from its points; none where they are sizes to work to. The length is for reference
+    // in every style.
+    std::wstring cutMark = L"*";
 };
 
 // The coordinate tables of a development of length `developedLength` with c divisions, as the
