@@ -26,6 +26,15 @@ void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const
     placeLabel(v, {o.x, o.y + up * v.paper(yUp ? 15 : 17)}, yAxis);
 }
 
+std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D o, const std::wstring& xAxis,
+                                                  const std::wstring& yAxis, bool yUp) {
+    const double up = yUp ? 1.0 : -1.0;
+    std::vector<std::vector<Point2D>> room{{o, {o.x + v.paper(12), o.y}}, {o, {o.x, o.y + up * v.paper(12)}}};
+    for (auto& chain : textRoom(v, {o.x + v.paper(15), o.y - v.paper(1.25)}, xAxis)) room.push_back(chain);
+    for (auto& chain : textRoom(v, {o.x, o.y + up * v.paper(yUp ? 15 : 17)}, yAxis)) room.push_back(chain);
+    return room;
+}
+
 Point2D wantedTableCorner(double m, int countDims, double developmentWidth, double down) {
     return {developmentWidth * m > 17.0 * countDims ? 0.0 : -35.0 / m, -down / m};
 }
@@ -84,6 +93,8 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
         }
     std::vector<std::vector<Point2D>> edges;
     for (const TableCurve& c : curves) edges.push_back(c.curve ? sampledCurve(dev, c.curve, c.origin) : c.edgePoints);
+    for (const TableCurve& c : curves)
+        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp)) edges.push_back(chain);
     const auto places = clearNumberPlaces(dev, numbers, edges);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [k, j, p] = points[n];

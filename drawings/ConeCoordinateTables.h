@@ -59,6 +59,10 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
 void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis,
                       bool yUp = false);
 
+// What placeTableOrigin draws, as chains of points a point's number keeps clear of.
+std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D origin, const std::wstring& xAxis,
+                                                  const std::wstring& yAxis, bool yUp = false);
+
 // A distance as a table cell shows it.
 std::wstring tableValue(double value);
 

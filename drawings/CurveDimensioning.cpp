@@ -421,6 +421,33 @@ bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& lower, const
     });
 }
 
+// A table's axis arrow: from its anchor to its tip, its letter standing at `letterAt`.
+struct AxisArrow {
+    Point2D anchor, tip, letterAt;
+    std::wstring letter;
+};
+
+// The x arrow first, then each table's y arrow.
+std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& tables, const Style& st) {
+    std::vector<AxisArrow> arrows;
+    if (st.xArrowOverTop) {
+        const double y = *st.xArrowOverTop;
+        arrows.push_back({{0.0, y + v.paper(5)}, {v.paper(12), y + v.paper(5)}, {v.paper(15), y + v.paper(3.75)}, L"x"});
+    } else {
+        const double down = st.xArrowDown;
+        arrows.push_back(
+            {{0.0, -v.paper(down)}, {v.paper(12), -v.paper(down)}, {v.paper(15), -v.paper(down + 1.25)}, L"x"});
+    }
+    for (const CurveTable& t : tables) {
+        const bool up = t.sign > 0;
+        const Point2D anchor{-v.paper(5), t.reference};
+        const Point2D tip{anchor.x, t.reference + (up ? v.paper(12) : -v.paper(12))};
+        const Point2D letterAt{anchor.x, t.reference + (up ? v.paper(15) : -v.paper(17))};
+        arrows.push_back({anchor, tip, letterAt, t.arrowLetter});
+    }
+    return arrows;
+}
+
 void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
                       const std::vector<CurveTable>& tables, const Style& st) {
     const double xn = lower.last.x;
@@ -462,6 +489,16 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
         if (!t.edge->curved()) curves.push_back({t.edge->first, t.edge->last});
         for (const EdgeCurve& c : t.edge->curves) curves.push_back(sampledCurve(v, c.curve, c.first));
     }
+    // The numbers keep clear of the table's axes and of the length written under the development.
+    const double lengthDown = lengthClearOfAxisLetters(v, lower, tables, st) ? 15.0 : 22.0;
+    for (const auto& [anchor, tip, letterAt, letter] : axisArrows(v, tables, st)) {
+        curves.push_back({anchor, tip});
+        for (auto& chain : textRoom(v, letterAt, letter)) curves.push_back(chain);
+    }
+    curves.push_back({{lower.first.x, -v.paper(lengthDown)}, {lower.last.x, -v.paper(lengthDown)}});
+    for (auto& chain : centredTextRoom(v, {(lower.first.x + lower.last.x) / 2.0, -v.paper(lengthDown - 1.0)},
+                                       num(round2(lower.last.x - lower.first.x)) + L"*"))
+        curves.push_back(chain);
     const auto places = clearNumberPlaces(v, numbers, curves);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [i, j, p] = points[n];
@@ -480,22 +517,13 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
             placeSquareBefore(v, run, 15, st);
             placeRunLength(v, run, 15, st);
         }
-    placeLength(v, lower, st, lengthClearOfAxisLetters(v, lower, tables, st) ? 15.0 : 22.0);
+    placeLength(v, lower, st, lengthDown);
 
-    if (st.xArrowOverTop) {
-        const double y = *st.xArrowOverTop;
-        placeArrow(v, {0.0, y + v.paper(5)}, {v.paper(12), y + v.paper(5)}, {v.paper(15), y + v.paper(3.75)}, L"x");
-    } else {
-        const double down = st.xArrowDown;
-        placeArrow(v, {0.0, -v.paper(down)}, {v.paper(12), -v.paper(down)}, {v.paper(15), -v.paper(down + 1.25)}, L"x");
-    }
-    if (st.axisExtension) drawSegment(v, {0, 0}, {-v.paper(10), 0}, Thin);
-    for (const CurveTable& t : tables) {
-        const bool up = t.sign > 0;
-        const Point2D anchor{-v.paper(5), t.reference};
-        const Point2D tip{anchor.x, t.reference + (up ? v.paper(12) : -v.paper(12))};
-        const Point2D labelAt{anchor.x, t.reference + (up ? v.paper(15) : -v.paper(17))};
-        placeArrow(v, anchor, tip, labelAt, t.arrowLetter);
+    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st);
+    for (size_t i = 0; i < arrows.size(); ++i) {
+        const auto& [anchor, tip, letterAt, letter] = arrows[i];
+        placeArrow(v, anchor, tip, letterAt, letter);
+        if (i == 0 && st.axisExtension) drawSegment(v, {0, 0}, {-v.paper(10), 0}, Thin);
     }
 }
 

@@ -194,6 +194,16 @@ std::optional<std::vector<std::optional<Point2D>>> placeKept(const View& v, cons
 
 }  // namespace
 
+std::vector<std::vector<Point2D>> textRoom(const View& v, Point2D at, const std::wstring& text) {
+    const Point2D far{at.x + v.paper(kNumberDigit * static_cast<double>(text.size())), at.y + v.paper(kNumberHeight)};
+    const Point2D a = at, b{far.x, at.y}, c = far, d{at.x, far.y};
+    return {{a, b, c, d, a}, {a, c}, {b, d}};
+}
+
+std::vector<std::vector<Point2D>> centredTextRoom(const View& v, Point2D middle, const std::wstring& text) {
+    return textRoom(v, {middle.x - v.paper(kNumberDigit * static_cast<double>(text.size()) / 2.0), middle.y}, text);
+}
+
 std::vector<Point2D> sampledCurve(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D from) {
     std::vector<Point2D> points{from};
     const double length = curve->GetLength();

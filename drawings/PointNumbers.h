@@ -27,6 +27,12 @@ struct NumberedPoint {
 // ways from `from` on it.
 std::vector<Point2D> sampledCurve(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D from);
 
+// The room a text of 3.5 mm characters takes, starting at `at` (view) with its baseline, as
+// chains of points the numbers keep clear of: its outline and both diagonals.
+std::vector<std::vector<Point2D>> textRoom(const View& v, Point2D at, const std::wstring& text);
+// The same for a text standing centred on `middle`.
+std::vector<std::vector<Point2D>> centredTextRoom(const View& v, Point2D middle, const std::wstring& text);
+
 // Where each number is written, in the numbers' order; none for a number left out. `curves` are the curves
 // the numbers keep clear of (sampledCurve's chains).
 std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,

@@ -83,7 +83,9 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
         const Point2D at = divisions[static_cast<size_t>(i - 1)];
         numbers.push_back({at, movedBy(v, at, t.numberDirection(at), v.paper(t.numberDistance)), fmt::format(L"{}", i)});
     }
-    const auto places = clearNumberPlaces(v, numbers, {sampledCurve(v, curve, t.start)});
+    std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false);
+    room.push_back(sampledCurve(v, curve, t.start));
+    const auto places = clearNumberPlaces(v, numbers, room);
     for (int i = 1; i < t.count; ++i) {
         const Point2D at = divisions[static_cast<size_t>(i - 1)];
         placePoint(v, at);

@@ -64,9 +64,9 @@ std::string sheetFamilyName(const ::testing::TestParamInfo<SheetFamily>& info) {
 
 // ---- Known exceptions
 //
-// Overlaps another change mends: the y1/y2 letters of a two-curve table low on paper, and tables whose blocks
-// the sheet's placement stacks out of reading order. Each row names the case, the drawing's file and the two
-// texts; the table is emptied as those changes land.
+// KNOWN EXCEPTIONS, to be emptied as the changes that mend them land: overlaps another change
+// mends (the y1/y2 letters of a two-curve table low on paper; figures and leaders; tables out of
+// reading order). Each row names the session, the drawing's file and the two texts.
 struct KnownOverlap {
     const char* session;
     const char* drawing;
@@ -74,7 +74,8 @@ struct KnownOverlap {
     const char* second;
 };
 const KnownOverlap kKnownOverlaps[] = {
-    {"", "", "", ""},
+    // The two curves' y letters one over the other on a sector low on paper.
+    {"271-sector-table-24", "Сектор.zdr", "y1", "y2"},
 };
 
 bool knownOverlap(const std::string& session, const legible::SavedDrawing& d, const legible::Text& a,
@@ -118,6 +119,74 @@ void expectReferenceNoteWithMarks(const legible::SavedDrawing& d) {
                                        : ": the note without a size marked \"*\"");
 }
 
+// ---- The tee's branch pipe (the drawing "Патрубок" of 253)
+
+const nlohmann::json* viewNamed(const legible::SavedDrawing& d, const std::string& name) {
+    for (const auto& view : d.content.at("views"))
+        if (view.at("name") == name) return &view;
+    return nullptr;
+}
+
+// A label's one text, as a point's number or an axis letter is written.
+std::string labelText(const nlohmann::json& object) {
+    const auto& text = object.at("texts").at("text");
+    if (text.is_string()) return text;
+    std::string all;
+    for (const auto& row : text.at("rows")) {
+        all += row.value("text", "");
+        for (const auto& piece : row.value("pieces", nlohmann::json::array())) all += piece.value("text", "");
+    }
+    return all;
+}
+
+// In table mode the branch's table is measured from the strip's top left corner (0, T), x to the
+// right and y down: the x arrow's point 5 mm over that corner with its leader 12 mm long and the
+// letter at 15 mm, 3.75 mm over the edge; the y arrow 5 mm left of it, 12 mm down, its letter at
+// 17 mm. Here T = 600 at 1:10, so a paper millimetre is 10 of the view's.
+void expectBranchTableOriginAtTopCorner(const legible::SavedDrawing& d) {
+    const nlohmann::json* dev = viewNamed(d, "Развертка");
+    ASSERT_NE(dev, nullptr);
+    ASSERT_DOUBLE_EQ(dev->at("scale").get<double>(), 0.1);
+    auto near = [](const nlohmann::json& values, double x, double y) {
+        return std::abs(values.value("X", 1e300) - x) < 1e-9 && std::abs(values.value("Y", 1e300) - y) < 1e-9;
+    };
+    auto leaderTo = [&](double x, double y, double tx, double ty) {
+        for (const auto& o : dev->at("objects"))
+            if (o.at("kind") == "leader" && near(o.at("values"), x, y) && o.at("branches").size() == 1 &&
+                std::abs(o.at("branches")[0].at("x").get<double>() - tx) < 1e-9 &&
+                std::abs(o.at("branches")[0].at("y").get<double>() - ty) < 1e-9)
+                return true;
+        return false;
+    };
+    auto has = [&](const char* kind, double x, double y, const char* text = nullptr) {
+        for (const auto& o : dev->at("objects"))
+            if (o.at("kind") == kind && near(o.at("values"), x, y) && (!text || labelText(o) == text)) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("point", 0, 650)) << "the x arrow's point";
+    EXPECT_TRUE(leaderTo(0, 650, 120, 650)) << "the x arrow";
+    EXPECT_TRUE(has("label", 150, 637.5, "x"));
+    EXPECT_TRUE(has("point", -50, 600)) << "the y arrow's point";
+    EXPECT_TRUE(leaderTo(-50, 600, -50, 480)) << "the y arrow";
+    EXPECT_TRUE(has("label", -50, 430, "y"));
+    for (const auto& o : dev->at("objects"))
+        if (o.at("kind") == "leader" && o.at("values").value("Variant", 0.0) == 2.0)
+            EXPECT_GE(o.at("values").at("Y").get<double>(), 600.0) << "an arrow under the pattern: " << o.dump();
+}
+
+// The branch's sizes in the chain of heights are sizes to work to: none is marked for reference,
+// and (the stock not ordered by its thickness) the note is not written either.
+void expectBranchSizesToWorkTo(const legible::SavedDrawing& d) {
+    int sizes = 0;
+    for (const legible::Text& t : d.texts) {
+        if (t.kind.find("Dimension") == std::string::npos) continue;
+        ++sizes;
+        EXPECT_EQ(t.text.find(L'*'), std::wstring::npos) << t.utf8();
+    }
+    EXPECT_GT(sizes, 10) << "the heights of the chain";
+    EXPECT_EQ(d.content.at("techRequirements").at("text").dump().find("*Размеры для справок."), std::string::npos);
+}
+
 // ---- The runs
 
 class EveryDrawing : public ::testing::TestWithParam<SheetFamily> {};
@@ -138,8 +207,9 @@ TEST_P(EveryDrawing, ReadsClearly) {
     hostsim::SimApplication app;
     for (const legible::Session& s : sessions) {
         SCOPED_TRACE(s.name);
-        ASSERT_FALSE(s.timedOut);
-        ASSERT_EQ(s.status, 0) << s.err;
+        EXPECT_FALSE(s.timedOut);
+        EXPECT_EQ(s.status, 0) << s.err;
+        if (s.timedOut || s.status != 0) continue;
         EXPECT_FALSE(s.drawings.empty()) << "no drawing saved";
         for (const fs::path& path : s.drawings) {
             std::string error;
@@ -147,6 +217,9 @@ TEST_P(EveryDrawing, ReadsClearly) {
             ASSERT_FALSE(d.path.empty()) << path << ": " << error;
             expectTextsClear(s.name, d);
             expectReferenceNoteWithMarks(d);
+            const bool branch = path.filename() == "Патрубок.zdr";
+            if (s.name == "253" && branch) expectBranchSizesToWorkTo(d);
+            if (s.name == "253-branch-table-24" && branch) expectBranchTableOriginAtTopCorner(d);
         }
     }
 }
