@@ -89,7 +89,7 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
                 dev.geometry->MovePointByAngle(at.x, at.y, dev.geometry->AngleOfLine(p.x, p.y, apex.x, apex.y),
                                                dev.paper(4));
             points.push_back({k, j, p});
-            numbers.push_back({p, at, fmt::format(L"{}", c.firstNumber + k - 1)});
+            numbers.push_back({p, at, fmt::format(L"{}", c.firstNumber + k - 1), static_cast<int>(j)});
         }
     std::vector<std::vector<Point2D>> edges;
     for (const TableCurve& c : curves) edges.push_back(c.curve ? sampledCurve(dev, c.curve, c.origin) : c.edgePoints);

@@ -482,7 +482,7 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
             if (!p) continue;
             points.push_back({i, j, *p});
             numbers.push_back({*p, {p->x, p->y + v.paper(t.labelOffset)},
-                               fmt::format(L"{}", t.firstNumber + static_cast<int>(i))});
+                               fmt::format(L"{}", t.firstNumber + static_cast<int>(i)), static_cast<int>(j)});
         }
     std::vector<std::vector<Point2D>> curves;
     for (const CurveTable& t : tables) {

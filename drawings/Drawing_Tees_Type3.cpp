@@ -226,7 +226,7 @@ void holeTable(const View& v, const std::vector<HoleRun>& runs, const TableBlock
             const double offset = p.y > run.centre.y + kLevel ? run.labelAbove : run.labelBelow;
             v.geometry->MovePointByAngle(at.x, at.y, v.geometry->AngleOfLine(p.x, p.y, run.centre.x, run.centre.y),
                                          v.paper(offset));
-            numbers.push_back({p, at, fmt::format(L"{}", numbers.size() + 1)});
+            numbers.push_back({p, at, fmt::format(L"{}", numbers.size() + 1), static_cast<int>(curves.size())});
         }
     }
     const auto places = clearNumberPlaces(v, numbers, curves);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 namespace drawing {
@@ -24,11 +25,12 @@ struct NumberBox {
     bool overlaps(const NumberBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
-// The room a number's letters take on paper with its clearance round it, the text starting at `at` (view).
-NumberBox numberBox(const View& v, Point2D at, const std::wstring& text) {
+// The room a number's letters take on paper with `clearance` round it, the text starting at `at`
+// (view). A number at its own place needs only to stand clear; one moved keeps the clearance.
+NumberBox numberBox(const View& v, Point2D at, const std::wstring& text, double clearance = kNumberClearance) {
     const double x = at.x * v.m, y = at.y * v.m;
     const double w = kNumberDigit * static_cast<double>(text.size());
-    return {x - kNumberClearance, y - kNumberClearance, x + w + kNumberClearance, y + kNumberHeight + kNumberClearance};
+    return {x - clearance, y - clearance, x + w + clearance, y + kNumberHeight + clearance};
 }
 
 // Whether the piece from a to b (paper) passes through the box.
@@ -145,13 +147,29 @@ std::vector<bool> clearAtOwnPlaces(const std::vector<NumberBox>& own, const std:
     return clear;
 }
 
-// Where each number goes among those written (`kept`), or none when one of them finds no clear place within
-// two rows; numbers clear at their own places are placed first and never move.
-std::optional<std::vector<std::optional<Point2D>>> placeKept(const View& v, const std::vector<NumberedPoint>& numbers,
-                                                             const std::vector<bool>& kept, const PaperCurves& curves) {
+// The places a number not clear at its own may take, nearest first: moved off the curve along its
+// normal by 0, 1, 2 ... mm, at each distance the text starting at the place, centred on it, or
+// ending at it (where the curve turns towards the text's far end).
+std::vector<Point2D> movedPlaces(const View& v, const NumberedPoint& p, const PaperCurves& curves) {
+    const Point2D onPaper{p.point.x * v.m, p.point.y * v.m};
+    const Point2D normal = curves.normalAt(onPaper, {(p.at.x - p.point.x) * v.m, (p.at.y - p.point.y) * v.m});
+    const double w = kNumberDigit * static_cast<double>(p.text.size());
+    std::vector<Point2D> places;
+    for (double d = 0.0; d <= kNumberMoveMost + 1e-9; d += kNumberMoveStep)
+        for (double shift : {0.0, -w / 2.0, -w})
+            places.push_back({p.at.x + v.paper(d * normal.x + shift), p.at.y + v.paper(d * normal.y)});
+    return places;
+}
+
+// Where each number goes among those written (`kept`): numbers clear at their own places first,
+// where they stay; then each of the others at the first of its moved places clear of the curves
+// and of the numbers placed. `dropped` counts those that found none and are left out.
+std::vector<std::optional<Point2D>> placeKept(const View& v, const std::vector<NumberedPoint>& numbers,
+                                              const std::vector<bool>& kept, const PaperCurves& curves,
+                                              size_t& dropped) {
     const size_t n = numbers.size();
     std::vector<NumberBox> own(n);
-    for (size_t i = 0; i < n; ++i) own[i] = numberBox(v, numbers[i].at, numbers[i].text);
+    for (size_t i = 0; i < n; ++i) own[i] = numberBox(v, numbers[i].at, numbers[i].text, 0.0);
     const std::vector<bool> clear = clearAtOwnPlaces(own, kept, curves);
     std::vector<std::optional<Point2D>> places(n);
     PaperCells grid;
@@ -173,23 +191,27 @@ std::optional<std::vector<std::optional<Point2D>>> placeKept(const View& v, cons
     };
     for (size_t i = 0; i < n; ++i)
         if (clear[i]) places[i] = numbers[i].at, take(own[i]);
+    dropped = 0;
     for (size_t i = 0; i < n; ++i) {
         if (!kept[i] || clear[i]) continue;
-        const NumberedPoint& p = numbers[i];
-        const Point2D onPaper{p.point.x * v.m, p.point.y * v.m};
-        const Point2D normal = curves.normalAt(onPaper, {(p.at.x - p.point.x) * v.m, (p.at.y - p.point.y) * v.m});
-        bool placed = false;
-        for (double d = 0.0; d <= kNumberMoveMost + 1e-9 && !placed; d += kNumberMoveStep) {
-            const Point2D at{p.at.x + v.paper(d * normal.x), p.at.y + v.paper(d * normal.y)};
-            const NumberBox box = numberBox(v, at, p.text);
+        for (const Point2D& at : movedPlaces(v, numbers[i], curves)) {
+            const NumberBox box = numberBox(v, at, numbers[i].text);
             if (curves.cross(box) || !roomFor(box)) continue;
             places[i] = at;
             take(box);
-            placed = true;
+            break;
         }
-        if (!placed) return std::nullopt;
+        if (!places[i]) ++dropped;
     }
     return places;
+}
+
+// Whether a number has any place clear of the curves, the other numbers aside.
+bool placeable(const View& v, const NumberedPoint& p, const PaperCurves& curves) {
+    if (!curves.cross(numberBox(v, p.at, p.text, 0.0))) return true;
+    for (const Point2D& at : movedPlaces(v, p, curves))
+        if (!curves.cross(numberBox(v, at, p.text))) return true;
+    return false;
 }
 
 }  // namespace
@@ -234,20 +256,41 @@ std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::
     for (const auto& curve : curves)
         for (size_t i = 1; i < curve.size(); ++i)
             onPaper.add({curve[i - 1].x * v.m, curve[i - 1].y * v.m}, {curve[i].x * v.m, curve[i].y * v.m});
+    // A number with no clear place near its point at all (in a tight corner of the pattern) stays
+    // at its own place and is not counted against the others.
     const size_t n = numbers.size();
-    std::vector<bool> kept(n, true);
-    if (auto places = placeKept(v, numbers, kept, onPaper)) return *places;
-    // Crowded: of the numbers not clear at their places, the first, the last and every k-th.
-    std::vector<NumberBox> own(n);
-    for (size_t i = 0; i < n; ++i) own[i] = numberBox(v, numbers[i].at, numbers[i].text);
-    const std::vector<bool> clear = clearAtOwnPlaces(own, kept, onPaper);
-    for (size_t k = 2; k <= n; ++k) {
-        for (size_t i = 0; i < n; ++i) kept[i] = clear[i] || i == 0 || i + 1 == n || i % k == 0;
-        if (auto places = placeKept(v, numbers, kept, onPaper)) return *places;
-    }
-    // Not even the first and the last find room: the first alone.
+    std::vector<bool> roomy(n);
+    for (size_t i = 0; i < n; ++i) roomy[i] = placeable(v, numbers[i], onPaper);
+    std::vector<NumberedPoint> placeables;
+    std::vector<size_t> index;
+    for (size_t i = 0; i < n; ++i)
+        if (roomy[i]) placeables.push_back(numbers[i]), index.push_back(i);
     std::vector<std::optional<Point2D>> places(n);
-    if (n > 0) places[0] = numbers[0].at;
+    for (size_t i = 0; i < n; ++i)
+        if (!roomy[i]) places[i] = numbers[i].at;
+    const size_t m = placeables.size();
+    size_t dropped = 0;
+    std::vector<bool> keep(m, true);
+    auto result = placeKept(v, placeables, keep, onPaper, dropped);
+    if (dropped > 0) {
+        // Crowded: of the numbers not clear at their places, the first, the last and every k-th,
+        // k the smallest that leaves every one of them a clear place.
+        std::vector<NumberBox> own(m);
+        for (size_t i = 0; i < m; ++i) own[i] = numberBox(v, placeables[i].at, placeables[i].text, 0.0);
+        const std::vector<bool> clear = clearAtOwnPlaces(own, keep, onPaper);
+        // Each number's position among its curve's, and how many its curve has.
+        std::vector<size_t> nth(m), of(m);
+        std::map<int, size_t> counts;
+        for (size_t i = 0; i < m; ++i) nth[i] = counts[placeables[i].curve]++;
+        for (size_t i = 0; i < m; ++i) of[i] = counts[placeables[i].curve];
+        size_t fewest = dropped;
+        for (size_t k = 2; k <= m && fewest > 0; ++k) {
+            for (size_t i = 0; i < m; ++i) keep[i] = clear[i] || nth[i] == 0 || nth[i] + 1 == of[i] || nth[i] % k == 0;
+            auto thinned = placeKept(v, placeables, keep, onPaper, dropped);
+            if (dropped < fewest) fewest = dropped, result = std::move(thinned);
+        }
+    }
+    for (size_t i = 0; i < m; ++i) places[index[i]] = result[i];
     return places;
 }
 

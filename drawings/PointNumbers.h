@@ -21,6 +21,7 @@ struct NumberedPoint {
     Point2D point;
     Point2D at;
     std::wstring text;
+    int curve = 0;  // the numbers of one curve are thinned together, every k-th of them kept
 };
 
 // The curve the points lie on as a chain of points close enough (1 mm on paper) to stand for it, walked both
