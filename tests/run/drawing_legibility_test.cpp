@@ -1,4 +1,4 @@
-// Every command's drawings, at the panel's atDefaults and in the cases that crowd a sheet most (many table
+// Every command's drawings, at the panel's defaults and in the cases that crowd a sheet most (many table
 // points, a seam turned, a development low on paper), read as the shop reads the printed sheet: no text
 // printed over another, a reference mark only with the note that explains it, and the coordinate table's
 // origin where its figures are measured from. Each family's sessions are played once; every check reads the
@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A command's session: the atDefaults, or a few entries made otherwise.
+// A command's session: the defaults, or a few entries made otherwise.
 struct SheetCase {
     std::string name;
     std::vector<std::string> sets;
@@ -46,7 +46,8 @@ std::vector<SheetCase> operator+(std::vector<SheetCase> a, const std::vector<She
 
 const SheetFamily kSheetFamilies[] = {
     {"Cylindrical", atDefaults({201, 202, 203, 204, 205}) +
-                        std::vector<SheetCase>{{"202-table-24", {"350=90", "351=Таблица", "359=24"}, 202}}},
+                        std::vector<SheetCase>{{"202-table-24", {"350=90", "351=Таблица", "359=24"}, 202},
+                                               {"205-seam-270", {"Угол стыка B, град.=270"}, 205}}},
     {"Conical",
      atDefaults({211, 212, 213, 214, 215, 216}) +
          std::vector<SheetCase>{{"214-seam-270-24", {"Угол стыка B, град.=270", "Количество размеров=24"}, 214}}},
