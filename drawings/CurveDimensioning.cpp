@@ -90,7 +90,7 @@ namespace {
 
 using Style = CurveDimensionStyle;
 
-// A measured length for reference.
+// A measured length, with the style's mark.
 void placeMeasure(const View& v, int orientation, Point2D a, Point2D b, Point2D pos, const DimOptions& options,
                   const std::wstring& mark) {
     LinearDimension d;
@@ -235,7 +235,8 @@ void placeChainBelow(const View& v, const DivisionRun& run, const DevelopmentEdg
         const Point2D pos{(std::max(p1->x, run.start.x) - std::min(p1->x, run.start.x)) / 2.0, -v.paper(15)};
         placeStep(v, *p1, run.start, pos, step, st.step, st.cutMark);
     }
-    placeTotal(v, run.start, run.end, {(run.end.x - run.start.x) / 2.0, -v.paper(30)}, run.count, step, st.total, st.cutMark);
+    placeTotal(v, run.start, run.end, {(run.end.x - run.start.x) / 2.0, -v.paper(30)}, run.count, step, st.total,
+               st.cutMark);
 }
 
 // Above the development: the first step from its point on the cut edge, the chain over it; a run
@@ -378,13 +379,16 @@ void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const
     for (double x : chainAbscissas(lower.last.x, c)) {
         if (upper.curved())
             if (const auto up = upper.at(v, x))
-                placeVertical(v, {x, upper.first.y}, *up, {x, (up->y - upper.first.y) / 2.0}, st.auxiliaryPoint, st.cutMark);
+                placeVertical(v, {x, upper.first.y}, *up, {x, (up->y - upper.first.y) / 2.0}, st.auxiliaryPoint,
+                              st.cutMark);
         if (lower.curved())
             if (const auto low = lower.at(v, x))
-                placeVertical(v, {x, lower.first.y}, *low, {x, (lower.first.y - low->y) / 2.0}, st.auxiliaryPoint, st.cutMark);
+                placeVertical(v, {x, lower.first.y}, *low, {x, (lower.first.y - low->y) / 2.0}, st.auxiliaryPoint,
+                              st.cutMark);
     }
     auto stepFrom = [&](Point2D a, Point2D b) {
-        placeStep(v, a, b, {(std::max(a.x, b.x) - std::min(a.x, b.x)) / 2.0, -v.paper(15)}, step, st.auxiliaryStep, st.cutMark);
+        placeStep(v, a, b, {(std::max(a.x, b.x) - std::min(a.x, b.x)) / 2.0, -v.paper(15)}, step, st.auxiliaryStep,
+                  st.cutMark);
     };
     switch (st.auxiliaryStepFrom) {
     case Style::AuxStepFrom::AuxLineHeight:
@@ -397,7 +401,8 @@ void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const
         if (const auto p1 = lower.at(v, step)) stepFrom(lower.first, *p1);
         break;
     }
-    placeTotal(v, lower.first, lower.last, {(lower.last.x - lower.first.x) / 2.0, -v.paper(30)}, c, step, st.total, st.cutMark);
+    placeTotal(v, lower.first, lower.last, {(lower.last.x - lower.first.x) / 2.0, -v.paper(30)}, c, step, st.total,
+               st.cutMark);
 }
 
 // Whether the development's length, written 15 mm under it, stays clear of the letters of the

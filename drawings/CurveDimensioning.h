@@ -1,10 +1,11 @@
 // Dimensioning of a development whose edges are cut curves: chains of heights from the bottom
 // edge or from an auxiliary line, coordinate tables with numbered points, or the length alone.
 // A development has an upper and a lower edge; either is straight or made of one or more curves
-// one after another (a ridge cut's edge is two or three). Every measure of a cut edge is for
-// reference ("*"): the shop marks the edge from the points. Chain positions past the end of the
-// development, and divisions that find no point on their curve, are left out rather than
-// measured in air.
+// one after another (a ridge cut's edge is two or three). A measure of a cut edge is for
+// reference ("*") where the shop marks the edge from the points, as most kinds have it; a kind
+// whose heights are sizes to work to writes them without the mark. Chain positions past the end
+// of the development, and divisions that find no point on their curve, are left out rather than
+// measured in air. The points' numbers keep clear of each other as PointNumbers.h places them.
 #pragma once
 
 #include <optional>
