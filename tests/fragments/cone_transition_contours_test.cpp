@@ -64,9 +64,9 @@ std::vector<FrustumCase> frustumCases() {
     }
     {
         // The oblique cone without offset is a right frustum: its exact development must find it
-        // again, at a fine count of points as at a coarse one.
+        // again, at a coarse count of points too.
         TesmarBuilder r = baseRecord();
-        r.Params_ConicalPipes_Type5 = {0, 300, 600, 400, 0, 0, 30, 360, s, 0, 0};
+        r.Params_ConicalPipes_Type5 = {0, 300, 600, 400, 0, 0, 30, 24, s, 0, 0};
         const double a = radToDeg(std::atan(150.0 / 400));
         const double inset = 2 * (1 - k) * s / std::cos(degToRad(a));
         const double R = (600 - inset) / 2, rr = (300 - inset) / 2;
