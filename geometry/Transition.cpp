@@ -50,8 +50,8 @@ struct ChainRule {
     int sense = 1;
 };
 
-// An angle of a triangle from its cosine. Rounding can carry the cosine of a sliver a hair past
-// 1 (a tiny chord against long generators); the angle is then 0, never NaN.
+// An angle of a flat triangle from its cosine. Rounding can carry the cosine of an angle of next
+// to nothing a hair past 1; the angle is then 0, never NaN.
 double arcCosDeg(double cosine) { return radToDeg(std::acos(std::clamp(cosine, -1.0, 1.0))); }
 
 struct Neutral {

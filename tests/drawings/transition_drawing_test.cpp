@@ -322,8 +322,8 @@ TEST(TransitionType1, StronglyOffsetRoundEndStaysOnTheSheetClearOfItsDimensionsA
     }
 }
 
-// A tiny chord against generators some 50 m long puts a fan's cosine a hair past 1 by rounding;
-// the angle is then 0, and every number the drawing writes stays a number.
+// Fan steps of 0.09 mm of the round end against generators some 50 m long turn by next to
+// nothing; every number the drawing writes stays a number.
 TEST(TransitionType1, SliverFansOfAVeryFlatTransitionStayFinite) {
     Host host;
     TesmarBuilder r = transition({100000, 1000, 58, 100, 0, 0, 1000, 1, true, 12, false}, 0.5);

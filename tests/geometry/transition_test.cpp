@@ -278,8 +278,8 @@ TEST(Transition, WorkedExamplesOnTheExactDevelopment) {
     }
 }
 
-// A chord of 0.09 mm against generators 50 m long: rounding carries a fan's cosine past 1, the
-// angle is taken as 0 and the pattern stays a pattern.
+// Fan steps of 0.09 mm of the round end against generators 50 m long turn by next to nothing;
+// the pattern stays a pattern.
 TEST(Transition, SliverFansGiveAFinitePattern) {
     const stParams_TransitionalPipes_Type1 block{100000, 1000, 58, 100, 0, 0, 1000, 1, false, 0, false};
     for (const TransitionKind kind : {TransitionKind::RoundInside, TransitionKind::RoundWider}) {
