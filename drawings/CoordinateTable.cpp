@@ -2,6 +2,7 @@
 #include "drawings/CoordinateTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -139,13 +140,25 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     };
     const std::vector<TableBlocks> first = wanted(m);
     const bool broken = std::any_of(first.begin(), first.end(), [](const TableBlocks& t) { return t.size() > 1; });
-    std::vector<Way> ways;
-    for (Order order : {Order::Stacked, Order::FirstFirst, Order::LastFirst}) {
+    // A way placed at a scale below the next smaller one than another way's loses to that one,
+    // whatever the third does: the ways after the first that places are not searched below it, and
+    // the one most often placed at the largest scale is searched first. A table that fits whole is
+    // the same in every way: searched once.
+    const std::array<Order, 3> orders{Order::Stacked, Order::FirstFirst, Order::LastFirst};
+    std::vector<Way> ways(orders.size());
+    double smallest = 0.0;
+    for (size_t i : {size_t{1}, size_t{0}, size_t{2}}) {
+        if (!broken && i != 1) {
+            ways[i] = ways[1];
+            continue;
+        }
+        const Order order = orders[i];
         const ScalePlan plan =
-            planScale(Ws, Hs, m, views, [&](double at) { return boxesOf(wanted(at), order); }, broken);
+            planScale(Ws, Hs, m, views, [&](double at) { return boxesOf(wanted(at), order); }, broken, smallest);
         TablesPlan placed{plan.m, atPlaces(wanted(plan.m), plan.boxes, order), plan.dy};
         const bool inOrder = readInOrder(placed.tables);
-        ways.push_back({std::move(placed), plan.placed, inOrder});
+        ways[i] = {std::move(placed), plan.placed, inOrder};
+        if (plan.placed) smallest = std::max(smallest, nextSmallerScale(plan.m));
     }
     const bool anyPlaced = std::any_of(ways.begin(), ways.end(), [](const Way& w) { return w.placed; });
     double largest = 0.0;
