@@ -8,7 +8,8 @@
 # piece at 12, 24, 48, 100, 120, 140, 200 and 1000 (215 on A3 too), counted in instructions
 # (callgrind, the same on a busy machine as on a quiet one) beside the start-up's, the writing
 # floor of the files the run saved (bench/write_floor.cpp) and the placement search's share;
-# JOBS runs at a time (3 by default). Needs valgrind and the build's bench/write_floor.
+# JOBS runs at a time (3 by default), COMMANDS the commands (all by default). Needs valgrind and the
+# build's bench/write_floor.
 #   bash bench/end_to_end.sh [BUILD_DIR] sweep
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,7 +41,7 @@ part_items=("Патрубок" "Патрубок 1" "Патрубок 2" "Пат
             "Полусектор поз.2" "Сектор поз.3" "Полусектор цилиндрический поз.1"
             "Полусектор цилиндрический поз.2" "Сектор конический поз.3")
 
-# Every accuracy and dimension-count box of each piece, as "ITEM<TAB>ID<TAB>LOW<TAB>HIGH" lines (ITEM
+# Every accuracy and dimension-count box of each piece, as "ITEM|ID|LOW|HIGH" lines (ITEM
 # empty for a single-part panel): the runner names a box's range when a value is past it.
 boxes_of() {
   local command=$1 listing ids item id range
@@ -53,8 +54,8 @@ boxes_of() {
     [ -n "$item" ] && choose=(--set "Текущая деталь=$item")
     for id in $ids; do
       range=$("$run" --out "$work/probe" "${choose[@]}" --set "$id=999999999" "$command" 2>&1 >/dev/null |
-              sed -n 's/.* is outside \([0-9]*\)[0-9.]*\.\.\([0-9]*\).*/\1\t\2/p' | head -1 || true)
-      if [ -n "$range" ]; then printf '%s\t%s\t%s\n' "$item" "$id" "$range"; fi
+              sed -n 's/.* is outside \([0-9]*\)[0-9.]*\.\.\([0-9]*\).*/\1|\2/p' | head -1 || true)
+      if [ -n "$range" ]; then printf '%s|%s|%s\n' "$item" "$id" "$range"; fi
     done
   done
 }
@@ -70,13 +71,13 @@ sweep_one() {
   valgrind --tool=callgrind --callgrind-out-file="$dir/run.cg" "$run" --out "$dir/out" "$@" >/dev/null 2>&1 || status=$?
   local total placement floor
   total=$(sed -n 's/^summary: //p' "$dir/run.cg")
-  placement=$(callgrind_annotate --inclusive=yes "$dir/run.cg" 2>/dev/null |
+  placement=$(callgrind_annotate --inclusive=yes --threshold=100 "$dir/run.cg" 2>/dev/null |
               awk '/drawing::planScale\(/ {gsub(",", "", $1); print $1; exit}')
   valgrind --tool=callgrind "--toggle-collect=writeFloor*" --callgrind-out-file="$dir/floor.cg" \
     "$build/bench/write_floor" "$dir/out" "$dir/scratch" >/dev/null 2>&1
   floor=$(sed -n 's/^summary: //p' "$dir/floor.cg")
   echo "$name ${total:-0} ${placement:-0} ${floor:-0} $status" >"$dir/result"
-  rm -rf "$dir/out" "$dir/scratch" "$dir"/*.cg
+  [ -n "${KEEP:-}" ] || rm -rf "$dir/out" "$dir/scratch" "$dir"/*.cg
 }
 
 sweep() {
@@ -88,7 +89,7 @@ sweep() {
   local startup
   startup=$(sed -n 's/^summary: //p' "$work/startup.cg")
   local rows=()
-  for command in 201 202 203 204 205 211 212 213 214 215 216 221 222 223 231 232 233 251 252 253 254 255 271 272 273 274; do
+  for command in ${COMMANDS:-201 202 203 204 205 211 212 213 214 215 216 221 222 223 231 232 233 251 252 253 254 255 271 272 273 274}; do
     "$run" --list-controls "$command" >/dev/null 2>&1 || continue
     local found
     found=$(boxes_of "$command")
@@ -101,7 +102,7 @@ sweep() {
       printf '%q ' "${ticked[@]}" "${sheet[@]}" "$command" >"$work/jobs/$variant-defaults"
       for n in "${counts[@]}"; do
         local args=("${ticked[@]}" "${sheet[@]}")
-        while IFS=$'\t' read -r item id low high; do
+        while IFS='|' read -r item id low high; do
           [ -z "$id" ] && continue
           local value=$n
           ((value < low)) && value=$low
