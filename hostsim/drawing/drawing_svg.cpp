@@ -163,10 +163,12 @@ bool finite(const Box& b) { return std::isfinite(b.x0) && std::isfinite(b.y0) &&
 
 // What is drawn where, for a figure to find a clear place: the straight pieces of every line and
 // the box of every text, each with the object that drew it. A developed edge of a thousand points
-// is twelve thousand pieces and a drawing may carry a thousand sizes looking for room, so once
-// everything is in, the pieces and texts are sorted into a grid of cells over the drawing: a
-// figure's box is tested against what stands in the cells it covers, and counts exactly what a
-// test against everything would.
+// is twelve thousand pieces and a drawing may carry a thousand sizes looking for room, crowded
+// along the edges and the tables, so once everything is in, the pieces and texts are laid in the
+// order of a curve filling the drawing (near on the drawing, near in the order), eight by eight
+// under a box each, and those boxes four by four under boxes again up to one: a figure's box is
+// tested against what lies under the boxes it meets, however crowded the drawing, and counts
+// exactly what a test against everything would.
 class Obstacles {
 public:
     struct Piece {
@@ -180,48 +182,67 @@ public:
     std::vector<Piece> pieces;
     std::vector<Letters> texts;
 
-    // Sorts what has been drawn into the grid; what is drawn after is not seen.
+    // Sorts what has been drawn into the tree; what is drawn after is not seen.
     void index() {
         const size_t n = pieces.size() + texts.size();
         boxes_.resize(n);
+        everywhere_.clear();
+        std::vector<int> placed;
         Box all;
         for (size_t i = 0; i < n; ++i) {
             Box& b = boxes_[i];
+            b = Box{};
             if (i < pieces.size()) b.add(pieces[i].a), b.add(pieces[i].b);
             else b = texts[i - pieces.size()].box;
-            if (finite(b)) all.addBox(b);
+            // A thing with no finite place is tested always; an empty box touches nothing.
+            if (!finite(b)) everywhere_.push_back(static_cast<int>(i));
+            else if (!b.empty()) placed.push_back(static_cast<int>(i)), all.add(centre(b));
         }
-        side_ = all.empty() ? 1 : static_cast<int>(std::clamp(std::sqrt(static_cast<double>(n) / 2.0), 1.0, 256.0));
-        x0_ = all.x0, y0_ = all.y0;
-        cellW_ = all.empty() || all.x1 <= all.x0 ? 1.0 : (all.x1 - all.x0) / side_;
-        cellH_ = all.empty() || all.y1 <= all.y0 ? 1.0 : (all.y1 - all.y0) / side_;
-        // The cells of each thing. A thing with no finite place, or one as large as much of the
-        // drawing, is tested always and lies in no cell.
-        everywhere_.clear();
-        std::vector<Cells> cells(n);
-        for (size_t i = 0; i < n; ++i) {
-            const Cells c = cellsOf(boxes_[i]);
-            if (!finite(boxes_[i]) || (c.i1 - c.i0 + 1) * (c.j1 - c.j0 + 1) > side_ * side_ / 4 + 4) {
-                everywhere_.push_back(static_cast<int>(i));
-                cells[i] = {0, -1, 0, -1};
-            } else {
-                cells[i] = c;
-            }
-        }
-        // Counted, then filled: each cell's entries lie together in one array.
-        std::vector<int> count(static_cast<size_t>(side_) * side_ + 1, 0);
-        auto each = [&](auto&& visit) {
-            for (size_t i = 0; i < n; ++i)
-                for (int j = cells[i].j0; j <= cells[i].j1; ++j)
-                    for (int k = cells[i].i0; k <= cells[i].i1; ++k) visit(i, static_cast<size_t>(j) * side_ + k);
+        // Each thing's place along the curve: its centre's cell of a 65536 x 65536 grid over the
+        // drawing, the bits of the column and the row interleaved; sorted by four counting passes.
+        std::vector<std::uint32_t> key(n, 0);
+        const double width = all.x1 - all.x0, height = all.y1 - all.y0;
+        auto cell = [](double t) {
+            return static_cast<std::uint32_t>(std::clamp(t, 0.0, 1.0) * 65535.0);
         };
-        each([&](size_t, size_t cell) { ++count[cell + 1]; });
-        for (size_t c = 1; c < count.size(); ++c) count[c] += count[c - 1];
-        start_ = count;
-        entries_.assign(static_cast<size_t>(count.back()), 0);
-        each([&](size_t i, size_t cell) { entries_[static_cast<size_t>(count[cell]++)] = static_cast<int>(i); });
-        seen_.assign(n, 0);
-        stamp_ = 0;
+        auto spread = [](std::uint32_t v) {
+            v = (v | (v << 8)) & 0x00FF00FFu;
+            v = (v | (v << 4)) & 0x0F0F0F0Fu;
+            v = (v | (v << 2)) & 0x33333333u;
+            return (v | (v << 1)) & 0x55555555u;
+        };
+        for (int i : placed) {
+            const Point2D c = centre(boxes_[static_cast<size_t>(i)]);
+            const std::uint32_t column = cell(width > 0 ? (c.x - all.x0) / width : 0.0);
+            const std::uint32_t row = cell(height > 0 ? (c.y - all.y0) / height : 0.0);
+            key[static_cast<size_t>(i)] = spread(column) | (spread(row) << 1);
+        }
+        order_.resize(placed.size());
+        for (int shift : {0, 8, 16, 24}) {
+            std::array<size_t, 257> count{};
+            for (int i : placed) ++count[((key[static_cast<size_t>(i)] >> shift) & 0xFFu) + 1];
+            for (size_t c = 1; c < count.size(); ++c) count[c] += count[c - 1];
+            for (int i : placed) order_[count[(key[static_cast<size_t>(i)] >> shift) & 0xFFu]++] = i;
+            placed.swap(order_);
+        }
+        order_.swap(placed);
+        // The leaves, then each level above, to the root last.
+        nodes_.clear();
+        for (size_t first = 0; first < order_.size(); first += kLeaf) {
+            Node leaf;
+            leaf.first = first;
+            leaf.count = std::min(kLeaf, order_.size() - first);
+            for (size_t e = first; e < first + leaf.count; ++e) leaf.box.addBox(boxes_[static_cast<size_t>(order_[e])]);
+            nodes_.push_back(leaf);
+        }
+        for (size_t from = 0, to = nodes_.size(); to - from > 1; from = to, to = nodes_.size())
+            for (size_t c = from; c < to; c += kBranches) {
+                Node up;
+                up.children = c;
+                up.count = std::min(kBranches, to - c);
+                for (size_t k = c; k < c + up.count; ++k) up.box.addBox(nodes_[k].box);
+                nodes_.push_back(up);
+            }
         indexed_ = true;
     }
 
@@ -232,40 +253,42 @@ public:
             for (size_t i = 0; i < pieces.size() + texts.size(); ++i) n += touches(i, box, owner);
             return n;
         }
-        if (++stamp_ == 0) std::fill(seen_.begin(), seen_.end(), 0), stamp_ = 1;
         int n = 0;
         for (int i : everywhere_) n += touches(static_cast<size_t>(i), box, owner);
-        const Cells c = cellsOf(box);
-        for (int j = c.j0; j <= c.j1; ++j)
-            for (int k = c.i0; k <= c.i1; ++k) {
-                const size_t cell = static_cast<size_t>(j) * side_ + k;
-                for (int e = start_[cell]; e < start_[cell + 1]; ++e) {
-                    const auto i = static_cast<size_t>(entries_[static_cast<size_t>(e)]);
-                    if (seen_[i] == stamp_) continue;
-                    seen_[i] = stamp_;
-                    n += touches(i, box, owner);
-                }
+        if (nodes_.empty()) return n;
+        size_t stack[128];
+        size_t depth = 0;
+        stack[depth++] = nodes_.size() - 1;
+        while (depth > 0) {
+            const Node& node = nodes_[stack[--depth]];
+            if (!near(node.box, box)) continue;
+            if (node.children == kLeafNode) {
+                for (size_t e = node.first; e < node.first + node.count; ++e)
+                    n += touches(static_cast<size_t>(order_[e]), box, owner);
+                continue;
             }
+            for (size_t k = 0; k < node.count; ++k) stack[depth++] = node.children + k;
+        }
         return n;
     }
 
 private:
-    struct Cells {
-        int i0, i1, j0, j1;  // empty when i0 > i1 or j0 > j1
+    static constexpr size_t kLeaf = 8, kBranches = 4;
+    static constexpr size_t kLeafNode = static_cast<size_t>(-1);
+    struct Node {
+        Box box;
+        size_t children = kLeafNode;  // the first child, the others after it; none in a leaf
+        size_t first = 0, count = 0;  // a leaf's things in order_; else the number of children
     };
-    // The cells a box covers, clamped to the grid; the index of a coordinate only grows with it, so
-    // a point common to two boxes lies in a cell both cover.
-    Cells cellsOf(const Box& b) const {
-        // floor((v - origin) / size) kept to -1 .. side_, without a call to floor.
-        auto index = [&](double v, double origin, double size) {
-            const double t = (v - origin) / size;
-            return !(t >= 0.0) ? -1 : t >= side_ ? side_ : static_cast<int>(t);
-        };
-        Cells c{index(b.x0, x0_, cellW_), index(b.x1, x0_, cellW_), index(b.y0, y0_, cellH_), index(b.y1, y0_, cellH_)};
-        if (c.i1 < 0 || c.j1 < 0 || c.i0 >= side_ || c.j0 >= side_) return {0, -1, 0, -1};
-        c.i0 = std::max(c.i0, 0), c.j0 = std::max(c.j0, 0);
-        c.i1 = std::min(c.i1, side_ - 1), c.j1 = std::min(c.j1, side_ - 1);
-        return c;
+
+    static Point2D centre(const Box& b) { return {b.x0 / 2 + b.x1 / 2, b.y0 / 2 + b.y1 / 2}; }
+    // Whether what a box holds may touch the other: they meet, closed, with a margin far above the
+    // rounding of a piece's crossing (which is tested exactly after).
+    static bool near(const Box& a, const Box& b) {
+        const double margin =
+            1e-9 * (1.0 + std::max({std::abs(a.x0), std::abs(a.x1), std::abs(a.y0), std::abs(a.y1), std::abs(b.x0),
+                                    std::abs(b.x1), std::abs(b.y0), std::abs(b.y1)}));
+        return a.x0 <= b.x1 + margin && b.x0 <= a.x1 + margin && a.y0 <= b.y1 + margin && b.y0 <= a.y1 + margin;
     }
     int touches(size_t i, const Box& box, int owner) const {
         if (i < pieces.size()) return pieces[i].owner != owner && crossesBox(pieces[i].a, pieces[i].b, box);
@@ -274,12 +297,9 @@ private:
     }
 
     bool indexed_ = false;
-    int side_ = 1;
-    double x0_ = 0, y0_ = 0, cellW_ = 1, cellH_ = 1;
     std::vector<Box> boxes_;
-    std::vector<int> start_, entries_, everywhere_;
-    mutable std::vector<unsigned> seen_;
-    mutable unsigned stamp_ = 0;
+    std::vector<int> order_, everywhere_;
+    std::vector<Node> nodes_;
 };
 
 // How many lines and texts of other objects a box would touch.
