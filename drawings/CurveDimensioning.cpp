@@ -395,6 +395,50 @@ void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const
     placeTotal(v, lower.first, lower.last, {(lower.last.x - lower.first.x) / 2.0, -v.paper(30)}, c, step, st.total);
 }
 
+// The y arrow of each table: from the seam edge's end of its curve, 5 mm left of the
+// development, 12 mm the way the values grow, its letter 3 mm past an arrow pointing up or 5 mm
+// past one pointing down (the letter stands on its baseline), a letter of two characters far
+// enough left to end 1 mm short of the seam edge. On a development low on paper the arrows of two
+// curves run into each other's letters: each is then shortened to its share of the room up to the
+// other arrow's end, the letters (with their descenders) 1 mm apart; where that leaves too short an
+// arrow to read, the later arrow stands 7 mm further left at full length.
+struct AxisArrow {
+    Point2D anchor, tip, labelAt;
+    std::wstring letter;
+    double labelX, labelUp;  // paper mm: the letter's start, its baseline over the anchor
+};
+std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& tables) {
+    constexpr double full = 12.0, shortest = 6.0, gap = 1.0, aside = 7.0;
+    // A letter reaches 4 mm over its baseline and 1.2 mm under it.
+    auto beyondTip = [](int sign) { return sign > 0 ? 3.0 + 4.0 : 5.0 + 1.2; };
+    constexpr double letterWidth = 3.0;  // a 3.5 mm letter or digit, with its side bearings
+    std::vector<AxisArrow> arrows;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const CurveTable& t = tables[i];
+        const int d = t.sign > 0 ? 1 : -1;
+        // Paper mm the arrow and its letter may take from the anchor on.
+        double room = 1e300;
+        for (size_t j = 0; j < tables.size(); ++j) {
+            if (j == i) continue;
+            const double ahead = d * (tables[j].reference - t.reference) * v.m;
+            if (ahead <= 0.0) continue;
+            const bool facing = (tables[j].sign > 0 ? 1 : -1) == -d;
+            room = std::min(room, facing ? ahead / 2.0 - gap / 2.0 : ahead - gap);
+        }
+        double length = full, x = -5.0;
+        if (full + beyondTip(d) > room) {
+            length = room - beyondTip(d);
+            if (length < shortest) length = full, x -= i > 0 ? aside : 0.0;
+        }
+        const double letterX = std::min(x, -(1.0 + letterWidth * static_cast<double>(t.arrowLetter.size())));
+        const Point2D anchor{v.paper(x), t.reference};
+        const double labelUp = d > 0 ? length + 3.0 : -(length + 5.0);
+        arrows.push_back({anchor, {anchor.x, t.reference + d * v.paper(length)},
+                          {v.paper(letterX), t.reference + v.paper(labelUp)}, t.arrowLetter, letterX, labelUp});
+    }
+    return arrows;
+}
+
 // Whether the development's length, written 15 mm under it, stays clear of the letters of the
 // table's axes (x beside its arrow, y under or over the seam edge). On a development narrow on
 // paper its figure runs into them, and it is then written 22 mm under, below the letters.
@@ -406,9 +450,9 @@ bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& lower, const
     const PaperBox text{middle - width / 2.0, -15.0, middle + width / 2.0, -15.0 + 1.0 + kLabelHeight};
     const double xLetter = -(st.xArrowDown + 1.25);
     std::vector<PaperBox> letters{{15.0, xLetter, 15.0 + kLabelDigit, xLetter + kLabelHeight}};
-    for (const CurveTable& t : tables) {
-        const double y = t.reference * v.m + (t.sign > 0 ? 15.0 : -17.0);
-        letters.push_back({-5.0, y, -5.0 + kLabelDigit * static_cast<double>(t.arrowLetter.size()), y + kLabelHeight});
+    for (const AxisArrow& a : axisArrows(v, tables)) {
+        const double x = a.labelX, y = a.anchor.y * v.m + a.labelUp;
+        letters.push_back({x, y, x + kLabelDigit * static_cast<double>(a.letter.size()), y + kLabelHeight});
     }
     return std::none_of(letters.begin(), letters.end(), [&](const PaperBox& letter) {
         return letter.grown(kLabelGap / 2.0).overlaps(text.grown(kLabelGap / 2.0));
@@ -472,13 +516,7 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
     const double down = st.xArrowDown;
     placeArrow(v, {0.0, -v.paper(down)}, {v.paper(12), -v.paper(down)}, {v.paper(15), -v.paper(down + 1.25)}, L"x");
     if (st.axisExtension) drawSegment(v, {0, 0}, {-v.paper(10), 0}, Thin);
-    for (const CurveTable& t : tables) {
-        const bool up = t.sign > 0;
-        const Point2D anchor{-v.paper(5), t.reference};
-        const Point2D tip{anchor.x, t.reference + (up ? v.paper(12) : -v.paper(12))};
-        const Point2D labelAt{anchor.x, t.reference + (up ? v.paper(15) : -v.paper(17))};
-        placeArrow(v, anchor, tip, labelAt, t.arrowLetter);
-    }
+    for (const AxisArrow& a : axisArrows(v, tables)) placeArrow(v, a.anchor, a.tip, a.labelAt, a.letter);
 }
 
 }  // namespace
