@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
@@ -246,7 +247,17 @@ public:
                     n += touches(i, box, owner);
                 }
             }
+        for (const Piece& p : late_.pieces) n += p.owner != owner && crossesBox(p.a, p.b, box);
+        for (const Letters& t : late_.texts) n += t.owner != owner && t.box.overlaps(box);
         return n;
+    }
+
+    // An object the second pass drew otherwise than the first (a figure moved off its first
+    // place): where it stood at first no longer counts, what it drew now does.
+    void moved(int owner, const std::vector<Piece>& lines, const std::vector<Letters>& letters) {
+        movedOwners_.push_back(owner);
+        late_.pieces.insert(late_.pieces.end(), lines.begin(), lines.end());
+        late_.texts.insert(late_.texts.end(), letters.begin(), letters.end());
     }
 
 private:
@@ -268,10 +279,17 @@ private:
         return c;
     }
     int touches(size_t i, const Box& box, int owner) const {
-        if (i < pieces.size()) return pieces[i].owner != owner && crossesBox(pieces[i].a, pieces[i].b, box);
-        const Letters& t = texts[i - pieces.size()];
-        return t.owner != owner && t.box.overlaps(box);
+        const int other = i < pieces.size() ? pieces[i].owner : texts[i - pieces.size()].owner;
+        if (other == owner) return 0;
+        const bool hit = i < pieces.size() ? crossesBox(pieces[i].a, pieces[i].b, box) : texts[i - pieces.size()].box.overlaps(box);
+        return hit && std::find(movedOwners_.begin(), movedOwners_.end(), other) == movedOwners_.end();
     }
+    struct Late {
+        std::vector<Piece> pieces;
+        std::vector<Letters> texts;
+    };
+    Late late_;
+    std::vector<int> movedOwners_;
 
     bool indexed_ = false;
     int side_ = 1;
@@ -328,7 +346,12 @@ public:
     Obstacles* collect = nullptr;
     int owner = 0;
     // Where everything stands, read by a figure choosing its side (the second pass).
-    const Obstacles* obstacles = nullptr;
+    Obstacles* obstacles = nullptr;
+    // In the second pass, what the object being drawn has drawn so far, and whether it stands
+    // otherwise than the first pass learnt (a figure moved clear).
+    std::vector<Obstacles::Piece> drawnPieces;
+    std::vector<Obstacles::Letters> drawnTexts;
+    bool standsOtherwise = false;
     // While set, every element drawn also widens this box (what a caption must keep clear of).
     Box* track = nullptr;
     // The sheet's frame, where there is one (a fragment has none): what must stay on the sheet.
@@ -340,6 +363,7 @@ public:
     void line(Point2D a, Point2D b, Stroke s) {
         mark(a), mark(b);
         if (collect) collect->pieces.push_back({a, b, owner});
+        if (obstacles) drawnPieces.push_back({a, b, owner});
         if (!emit) return;
         put("<line x1=\""), num(a.x), put("\" y1=\""), num(a.y), put("\" x2=\""), num(b.x), put("\" y2=\""), num(b.y);
         put("\""), style(s), put("/>\n");
@@ -349,6 +373,8 @@ public:
         for (const Point2D& p : points) mark(p);
         if (collect)
             for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner});
+        if (obstacles)
+            for (size_t i = 1; i < points.size(); ++i) drawnPieces.push_back({points[i - 1], points[i], owner});
         if (!emit) return;
         put("<polyline points=\"");
         for (const Point2D& p : points) num(p.x), put(","), num(p.y), put(" ");
@@ -388,6 +414,7 @@ public:
             const Box box = textBox(at, value, height, anchor, degrees);
             mark({box.x0, box.y0}), mark({box.x1, box.y1});
             if (collect) collect->texts.push_back({box, owner});
+            if (obstacles) drawnTexts.push_back({box, owner});
         }
         if (!emit) return;
         put("<text x=\""), num(at.x), put("\" y=\""), num(at.y), put("\" font-size=\""), num(height / 0.7);
@@ -615,30 +642,90 @@ void extensionLine(Svg& svg, Point2D from, Point2D to) {
 // room between the extension lines it stands beyond them, on the dimension line drawn on past the
 // end away from the view's shapes (`away`), so that it neither crosses them nor runs into the
 // figure of the next size in a chain; where the arrows have no room either they point in from
-// outside.
+// outside. A figure that some other line or figure crosses where it stands is moved along its
+// dimension line, as a drafter moves it, to the nearest place where nothing does: first between
+// the arrows, then on past either end; where no place is clear it stays.
 void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Point2D away) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     const double deg = readableAngle(a, b);
     const double rad = deg * kPi / 180.0;
     const double w = lineWidth(text, kTextHeight);
-    Point2D mid = lerp(a, b, 0.5);
-    if (length > 1e-9 && w + 2.0 > length) {
-        const Point2D u{(b.x - a.x) / length, (b.y - a.y) / length};
+    if (length <= 1e-9) {
+        svg.line(a, b, kThin);
+        svg.arrow(a, b);
+        svg.arrow(b, a);
+        svg.text({a.x + std::sin(rad) * 1.0, a.y - std::cos(rad) * 1.0}, text, kTextHeight, "middle", deg);
+        return;
+    }
+    const Point2D u{(b.x - a.x) / length, (b.y - a.y) / length};
+    auto at = [&](double s) { return Point2D{a.x + u.x * s, a.y + u.y * s}; };
+    // The figure's letters with their middle `s` along the line from a, 1 mm off it.
+    auto lettersAt = [&](double s) {
+        const Point2D m = at(s);
+        return Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+    };
+    // Beyond an end, `extra` further out than the first place there: the figure and the line on
+    // to 1 mm past it.
+    auto pastEnd = [&](bool atB, double d) {
+        const Point2D from = atB ? b : a;
+        const double sense = atB ? 1.0 : -1.0;
+        return Point2D{from.x + sense * u.x * d, from.y + sense * u.y * d};
+    };
+    auto lettersPast = [&](bool atB, double extra) {
+        const Point2D m = pastEnd(atB, w / 2 + 2.0 + extra);
+        return Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+    };
+    auto beyondBox = [&](bool atB, double extra) {
+        Box box = lettersPast(atB, extra);
+        box.add(pastEnd(atB, w + 3.0 + extra));
+        return box;
+    };
+    auto clashAt = [&](const Box& box) { return clashes(svg.obstacles, box, svg.owner); };
+    constexpr double kStep = 0.5, kFarthest = 60.0;
+    // The nearest clear place beyond an end, as (end, extra); none when every place within reach
+    // is crossed.
+    auto clearBeyond = [&]() -> std::optional<std::pair<bool, double>> {
+        for (double extra = 0.0; extra <= kFarthest; extra += kStep) {
+            const bool clearB = clashAt(beyondBox(true, extra)) == 0, clearA = clashAt(beyondBox(false, extra)) == 0;
+            if (clearB && clearA)
+                return std::pair{std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y), extra};
+            if (clearB || clearA) return std::pair{clearB, extra};
+        }
+        return std::nullopt;
+    };
+
+    bool beyond = w + 2.0 > length;
+    bool beyondB = true;
+    double extra = 0.0, middle = length / 2.0;
+    bool moved = false;
+    if (beyond) {
         // The side where the figure touches fewest other lines and figures; on a tie, away from
         // the view's shapes.
-        auto figureBeyond = [&](Point2D from, double sense) {
-            const Point2D m{from.x + sense * u.x * (w / 2 + 2.0), from.y + sense * u.y * (w / 2 + 2.0)};
-            Box box = Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
-            box.add({from.x + sense * u.x * (w + 3.0), from.y + sense * u.y * (w + 3.0)});
-            return box;
-        };
-        const int clashB = clashes(svg.obstacles, figureBeyond(b, 1.0), svg.owner);
-        const int clashA = clashes(svg.obstacles, figureBeyond(a, -1.0), svg.owner);
-        const bool beyondB = clashB != clashA ? clashB < clashA
-                                              : std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y);
-        const Point2D from = beyondB ? b : a;
+        const int clashB = clashAt(beyondBox(true, 0.0));
+        const int clashA = clashAt(beyondBox(false, 0.0));
+        const bool awayB = std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y);
+        beyondB = clashB != clashA ? clashB < clashA : awayB;
+        if (std::min(clashA, clashB) > 0)
+            if (const auto clear = clearBeyond()) beyondB = clear->first, extra = clear->second;
+        // The first pass, seeing nothing, put the figure away from the shapes.
+        moved = beyondB != awayB || extra > 0.0;
+    } else if (svg.obstacles && clashAt(lettersAt(middle)) > 0) {
+        // Between the arrows, the figure kept clear of them.
+        const double half = length / 2.0 - (w / 2.0 + kArrowLength + 0.5);
+        bool found = false;
+        for (double off = kStep; off <= half && !found; off += kStep)
+            for (double s : {length / 2.0 + off, length / 2.0 - off})
+                if (clashAt(lettersAt(s)) == 0) {
+                    middle = s, found = moved = true;
+                    break;
+                }
+        if (!found)
+            if (const auto clear = clearBeyond()) beyond = true, beyondB = clear->first, extra = clear->second, moved = true;
+    }
+    Point2D mid = moved ? at(middle) : lerp(a, b, 0.5);
+    if (beyond) {
         const double sense = beyondB ? 1.0 : -1.0;
-        const Point2D end{from.x + sense * u.x * (w + 3.0), from.y + sense * u.y * (w + 3.0)};
+        const Point2D end = pastEnd(beyondB, w + 3.0 + extra);
         const bool outside = length < 2.0 * kArrowLength + 1.0;
         const Point2D start = beyondB ? a : b;
         const Point2D back{start.x - sense * u.x * (kArrowLength + 2.0), start.y - sense * u.y * (kArrowLength + 2.0)};
@@ -650,11 +737,13 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
             svg.arrow(a, b);
             svg.arrow(b, a);
         }
-        mid = {from.x + sense * u.x * (w / 2 + 2.0), from.y + sense * u.y * (w / 2 + 2.0)};
+        mid = pastEnd(beyondB, w / 2 + 2.0 + extra);
+        svg.standsOtherwise = svg.standsOtherwise || moved;
     } else {
         svg.line(a, b, kThin);
         svg.arrow(a, b);
         svg.arrow(b, a);
+        svg.standsOtherwise = svg.standsOtherwise || moved;
     }
     svg.text({mid.x + std::sin(rad) * 1.0, mid.y - std::cos(rad) * 1.0}, text, kTextHeight, "middle", deg);
 }
@@ -1171,6 +1260,10 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
             svg.track = &box;
             svg.owner = item->item.id;
             drawItem(svg, *item, placements[i], sampled);
+            if (svg.standsOtherwise) obstacles.moved(svg.owner, svg.drawnPieces, svg.drawnTexts);
+            svg.standsOtherwise = false;
+            svg.drawnPieces.clear();
+            svg.drawnTexts.clear();
             svg.track = nullptr;
             svg.flush();
             spill(svg.out, sink);
