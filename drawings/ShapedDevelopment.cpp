@@ -90,7 +90,11 @@ void annotateStrip(const View& dev, const geometry::StripMarks& marks, const Sha
         placeLinearDimension(dev, dim);
     }
     const Point2D thickness{plan.thickness.x, plan.thickness.y + dev.paper(plan.thicknessLift)};
-    drawThicknessLeader(dev, thickness, s, material, 1, {15.0, -5.0, 12.0, 10.0});
+    // The arrow points at the sheet 5 mm in from its right end; a strip low on paper (a flat
+    // half-sector at a small scale) has not that much below the leader's point, and the arrow
+    // then stops half way down to the bottom edge, on the sheet it names.
+    const double below = (thickness.y - marks.lowerRight.y) * dev.m;
+    drawThicknessLeader(dev, thickness, s, material, 1, {15.0, below >= 6.0 ? -5.0 : -below / 2.0, 12.0, 10.0});
     if (!bendLines || !shelfText) return;
     for (const BendLeader& l : plan.leaders) {
         auto leader = dev.annotations->GetLeaders()->AddNew(20);

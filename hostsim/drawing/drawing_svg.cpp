@@ -884,6 +884,22 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
     }
     const std::wstring text = dimensionText(d, r, L"R");
     const double w = lineWidth(text, kTextHeight);
+    if (d.has("ShelfPoint") && d.has("ShelfLength") && d.value("ShelfDirection") != 0) {
+        // The figure on a shelf, as the library asked: a leader from the arc's point in the
+        // direction given (degrees, from the centre), its length in sheet millimetres, then the
+        // shelf to the side given carrying the figure. A radius far too small to show at the
+        // view's scale (a rounded corner of a thin sheet) is named so, off the outline.
+        const double ts = d.value("ShelfPoint") * kPi / 180.0;
+        const Point2D out{std::cos(ts), -std::sin(ts)};  // on the picture, y down
+        const Point2D tip = at(c.x + r * std::cos(ts), c.y + r * std::sin(ts));
+        const double reach = d.value("ShelfLength");
+        const Point2D bend{tip.x + out.x * reach, tip.y + out.y * reach};
+        const double side = d.value("ShelfDirection") > 0 ? 1.0 : -1.0;
+        svg.polyline({tip, bend, {bend.x + side * (w + 2.0), bend.y}}, kThin);
+        svg.arrow(tip, bend);
+        svg.text({bend.x + side * 1.0, bend.y - 1.0}, text, kTextHeight, side > 0 ? "start" : "end");
+        return;
+    }
     const double length = std::hypot(near.x - far.x, near.y - far.y);
     // From the arc towards the centre, on the picture.
     const Point2D u = length > 1e-9 ? Point2D{(near.x - far.x) / length, (near.y - far.y) / length}
@@ -920,11 +936,24 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         textAlong(svg, along(w + kArrowLength + 1.0), along(kArrowLength + 1.0), 0.5, text);
     } else {
         // Too short to carry the figure: the line runs on past the arc, the figure stands outside
-        // and the arrow points in.
-        const Point2D end = along(-(w + kArrowLength + 5.0));
+        // and the arrow points in; where another line or figure crosses it there, the figure goes
+        // on along the line until clear.
+        double extra = 0.0;
+        auto clashOut = [&](double e) {
+            const PlacedText p = textAlongPlace(along(-(kArrowLength + 3.0 + e)), along(-(kArrowLength + 3.0 + w + e)), 0.5);
+            return clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner);
+        };
+        if (svg.obstacles && clashOut(0.0) > 0)
+            for (double e = 0.5; e <= 60.0; e += 0.5)
+                if (clashOut(e) == 0) {
+                    extra = e;
+                    svg.standsOtherwise = true;
+                    break;
+                }
+        const Point2D end = along(-(w + kArrowLength + 5.0 + extra));
         svg.line(near, end, kThin);
         svg.arrow(far, end);
-        textAlong(svg, along(-(kArrowLength + 3.0)), along(-(kArrowLength + 3.0 + w)), 0.5, text);
+        textAlong(svg, along(-(kArrowLength + 3.0 + extra)), along(-(kArrowLength + 3.0 + w + extra)), 0.5, text);
     }
 }
 
