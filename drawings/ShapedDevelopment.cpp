@@ -1,6 +1,9 @@
 // The shaped pipes' development view; see ShapedDevelopment.h.
 #include "drawings/ShapedDevelopment.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/NumericHelpers.h"
 #include "core/OutlineGraphics.h"
 
@@ -105,7 +108,14 @@ void annotateStrip(const View& dev, const geometry::StripMarks& marks, const Sha
         auto branches = leader.query<vtapi::ILeaderBranches>();
         branches->SetX(l.shelf.x + dev.paper(l.dx));
         branches->SetY(l.shelf.y + dev.paper(l.dy));
-        for (const Point2D& top : l.bendTops) branches->AddBranch(-1, top.x, top.y - dev.paper(5.0));
+        // Each arrow 5 mm down its bend line, or half way down where the strip is lower on paper
+        // than that allows, so that it stays on the sheet.
+        for (const Point2D& top : l.bendTops) {
+            double height = 1e300;
+            for (const Point2D& low : marks.lowerBends)
+                if (std::abs(low.x - top.x) < 1e-9 * std::max(1.0, std::abs(top.x))) height = (top.y - low.y) * dev.m;
+            branches->AddBranch(-1, top.x, top.y - (height >= 6.0 ? dev.paper(5.0) : dev.paper(height / 2.0)));
+        }
         leader->ApplyChanges();
     }
 }

@@ -825,7 +825,29 @@ void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
     const Point2D centre = at(c.x, c.y);
     const double across = extent({-out.y, out.x});
     if (span >= 180.0 || (r * at.scale + 1.0) * std::sin(span / 2 * kPi / 180.0) >= across + 0.5) {
-        svg.text({centre.x + reach * out.x, centre.y + reach * out.y + halfHeight}, text, kTextHeight, "middle");
+        // Where another line crosses the figure there (the axis through a cone's apex angle), it
+        // goes along the arc, either way, to the nearest place where nothing does.
+        auto placeAt = [&](double t) {
+            const Point2D o{std::cos(t), -std::sin(t)};
+            const double far = r * at.scale + 1.0 + extent(o);
+            return Point2D{centre.x + far * o.x, centre.y + far * o.y + halfHeight};
+        };
+        Point2D place{centre.x + reach * out.x, centre.y + reach * out.y + halfHeight};
+        auto clashAt = [&](Point2D p) {
+            return clashes(svg.obstacles, Svg::textBox(p, text, kTextHeight, "middle", 0.0), svg.owner);
+        };
+        if (svg.obstacles && r * at.scale > 1e-9 && clashAt(place) > 0) {
+            const double step = 0.5 / (r * at.scale + 1.0), half = span / 2 * kPi / 180.0;
+            bool found = false;
+            for (double off = step; off <= half && !found; off += step)
+                for (double t : {mid + off, mid - off})
+                    if (clashAt(placeAt(t)) == 0) {
+                        place = placeAt(t);
+                        found = svg.standsOtherwise = true;
+                        break;
+                    }
+        }
+        svg.text(place, text, kTextHeight, "middle");
         return;
     }
     const double t1 = a1 * kPi / 180.0, t2 = (a1 + span) * kPi / 180.0;
@@ -879,7 +901,37 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         svg.line(near, far, kThin);
         svg.arrow(far, near);
         svg.arrow(near, far);
-        textAlong(svg, near, far, 0.75, dimensionText(d, 2 * r, L"\u2300"));
+        // Three quarters of the way along, or, where another line crosses it there (a view's
+        // axis), the nearest place along the line where nothing does.
+        const std::wstring text = dimensionText(d, 2 * r, L"\u2300");
+        auto clashAt = [&](double t) {
+            const PlacedText p = textAlongPlace(near, far, t);
+            return clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner);
+        };
+        double place = 0.75;
+        const double length = std::hypot(far.x - near.x, far.y - near.y);
+        const double w = lineWidth(text, kTextHeight);
+        bool found = false;
+        if (svg.obstacles && length > 1e-9 && clashAt(place) > 0) {
+            const double step = 0.5 / length, reach = 0.5 - (w / 2 + kArrowLength + 0.5) / length;
+            for (double off = step; off <= reach + 0.25 && !found; off += step)
+                for (double t : {0.75 + off, 0.75 - off})
+                    if (std::abs(t - 0.5) <= reach && clashAt(t) == 0) {
+                        place = t;
+                        found = svg.standsOtherwise = true;
+                        break;
+                    }
+            // Nowhere clear inside: on past the far arrow, the line drawn on to carry it.
+            for (double extra = 0.0; extra <= 40.0 && !found; extra += 0.5) {
+                const double t = 1.0 + (w / 2 + 2.0 + extra) / length;
+                if (clashAt(t) == 0) {
+                    place = t;
+                    found = svg.standsOtherwise = true;
+                    svg.line(far, lerp(near, far, 1.0 + (w + 3.0 + extra) / length), kThin);
+                }
+            }
+        }
+        textAlong(svg, near, far, place, text);
         return;
     }
     const std::wstring text = dimensionText(d, r, L"R");
