@@ -1,7 +1,7 @@
 // The picture is read element by element in the order the host wrote it: each annotation's lines
 // and arrowheads come just before its text, so a dimension figure is a centred text with an
 // arrowhead among the elements since the text before it, and those thin lines are its own.
-#include "support/drawing_clearance.h"
+#include "drawing_clearance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -255,6 +255,37 @@ std::vector<Fault> arrowsOffTheirPart(const std::string& svg) {
                 s << "leader " << where(t) << " points at (" << tip.x << ", " << tip.y << "), off its part";
                 faults.push_back({s.str()});
             }
+        }
+    }
+    return faults;
+}
+
+std::vector<Fault> touchingAxisLetters(const std::string& svg) {
+    const std::vector<Element> all = elements(svg);
+    const std::vector<Piece> contour = piecesOf(all, true);
+    // An axis letter follows its arrow's head.
+    std::vector<size_t> letters;
+    for (size_t i = 1; i < all.size(); ++i)
+        if (all[i].kind == Element::Text && all[i].anchor == "start" && all[i - 1].kind == Element::Polygon)
+            letters.push_back(i);
+    auto box = [&](size_t i) { return lettersOf(all[i]); };
+    std::vector<Fault> faults;
+    for (size_t a = 0; a < letters.size(); ++a) {
+        const Letters la = box(letters[a]);
+        for (const Piece& p : contour)
+            if (crosses(la, p.a, p.b)) {
+                faults.push_back({"axis letter " + where(all[letters[a]]) + " on the outline"});
+                break;
+            }
+        // Level letters: their rectangles, from the descenders up, must not meet.
+        for (size_t b = a + 1; b < letters.size(); ++b) {
+            const Element &ea = all[letters[a]], &eb = all[letters[b]];
+            if (ea.degrees != 0.0 || eb.degrees != 0.0) continue;
+            const Letters lb = box(letters[b]);
+            const double descender = 0.2 * ea.size;
+            const bool apart = la.at.x + la.u1 < lb.at.x + lb.u0 || lb.at.x + lb.u1 < la.at.x + la.u0 ||
+                               la.at.y + descender < lb.at.y + lb.v0 || lb.at.y + descender < la.at.y + la.v0;
+            if (!apart) faults.push_back({"axis letters " + where(ea) + " and " + where(eb) + " meet"});
         }
     }
     return faults;

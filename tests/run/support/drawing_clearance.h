@@ -1,6 +1,7 @@
 // Whether a saved drawing's picture reads as a draughtsman wants it: no dimension figure with a
-// contour or another dimension's line through its letters, and every leader that names a part
-// (the sheet thickness, the bend lines) with its arrow on that part. Read from the picture saved
+// contour or another dimension's line through its letters, every leader that names a part (the
+// sheet thickness, the bend lines) with its arrow on that part, and the tables' axis letters clear
+// of each other and of the outline. Read from the picture saved
 // beside the drawing, as a person looks at it.
 #pragma once
 
@@ -21,5 +22,9 @@ std::vector<Fault> crossedFigures(const std::string& svg);
 // Leaders with a shelf text whose arrows end off the outline of the part: not on its contour and
 // not within it.
 std::vector<Fault> arrowsOffTheirPart(const std::string& svg);
+
+// The letters of the coordinate tables' axis arrows (x, y1, y2 ...) that meet each other or stand
+// on the outline.
+std::vector<Fault> touchingAxisLetters(const std::string& svg);
 
 }  // namespace clearance
