@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawings/CoordinateTable.h"
@@ -52,9 +53,11 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
                           const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions);
 
 // The origin of a table's coordinates: a point, the x arrow to the right and the y arrow down (up
-// with yUp), each with its letter.
+// with yUp), each with its letter; the x letter kept off the edge leaving the origin (`edge`, drawn
+// from it) and off the points' numbers (where each went, with its text).
 void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis,
-                      bool yUp = false);
+                      bool yUp = false, vtapi::ICurve2D* edge = nullptr,
+                      const std::vector<std::pair<Point2D, std::wstring>>& numbers = {});
 
 // A distance as a table cell shows it.
 std::wstring tableValue(double value);

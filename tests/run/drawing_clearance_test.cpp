@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 struct ClearanceCase {
     const char* name;
     std::vector<std::string> args;
-    // Whether the axis letters of its tables are read too (the two-curve tables of a cut pipe).
-    bool letters = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const ClearanceCase& c) { return out << c.name; }
@@ -30,18 +28,16 @@ std::vector<ClearanceCase> clearanceCases() {
     std::vector<ClearanceCase> cases;
     for (const char* id : {"201", "202", "203", "204", "205", "211", "212", "213", "214", "215", "216", "221", "222",
                            "223", "231", "232", "233", "251", "252", "253", "254", "255", "271", "272", "273", "274"})
-        cases.push_back({id, {id}, false});
+        cases.push_back({id, {id}});
     // The seam line where the pipe's axis is drawn, through the diameter's figure.
-    cases.push_back({"205_seam_270", {"--set", "Угол стыка B, град.=270", "205"}, false});
+    cases.push_back({"205_seam_270", {"--set", "Угол стыка B, град.=270", "205"}});
     // A sector whose development is low on paper, in table mode with 24 points: the axis letters of
     // the upper and the lower curve meet.
     cases.push_back({"271_low_table",
-                     {"--set", "305=Сектор поз.3", "--set", "326=90", "--set", "362=Таблица", "--set", "364=24", "271"},
-                     true});
+                     {"--set", "305=Сектор поз.3", "--set", "326=90", "--set", "362=Таблица", "--set", "364=24", "271"}});
     // The same pipe drawn on its own, its seam on the far side: the y arrows point the same way.
     cases.push_back({"203_table_seam_270",
-                     {"--set", "Угол стыка B, град.=270", "--set", "Способ построения размеров=Таблица", "203"},
-                     true});
+                     {"--set", "Угол стыка B, град.=270", "--set", "Способ построения размеров=Таблица", "203"}});
     return cases;
 }
 
@@ -59,8 +55,7 @@ TEST_P(DrawingClearance, FiguresStandClearAndLeadersPointAtTheirPart) {
         const std::string svg = readFile(entry.path());
         for (const clearance::Fault& f : clearance::crossedFigures(svg)) ADD_FAILURE() << name << ": " << f.what;
         for (const clearance::Fault& f : clearance::arrowsOffTheirPart(svg)) ADD_FAILURE() << name << ": " << f.what;
-        if (GetParam().letters)
-            for (const clearance::Fault& f : clearance::touchingAxisLetters(svg)) ADD_FAILURE() << name << ": " << f.what;
+        for (const clearance::Fault& f : clearance::touchingAxisLetters(svg)) ADD_FAILURE() << name << ": " << f.what;
     }
     EXPECT_GE(drawings, 1);
 }
