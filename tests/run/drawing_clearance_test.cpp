@@ -86,6 +86,15 @@ TEST(DrawingClearanceChecks, TellACrossedFigureAndALeaderOffItsPart) {
     };
     EXPECT_EQ(clearance::arrowsOffTheirPart(strip + leader(55)).size(), 0u);
     EXPECT_EQ(clearance::arrowsOffTheirPart(strip + leader(62.3)).size(), 1u);
+
+    // Two arrows' letters left of the strip, 0.3 mm apart (one over the other) and 10 mm apart.
+    auto letter = [](const char* text, double y) {
+        return "<polygon points=\"95," + std::to_string(y - 5) + " 94.6,0 95.4,0\" fill=\"black\"/>\n"
+               "<text x=\"90\" y=\"" + std::to_string(y) + "\" font-size=\"5.000\" text-anchor=\"start\">" + text +
+               "</text>\n";
+    };
+    EXPECT_EQ(clearance::touchingAxisLetters(strip + letter("y1", 56) + letter("y2", 66)).size(), 0u);
+    EXPECT_EQ(clearance::touchingAxisLetters(strip + letter("y1", 56) + letter("y2", 56.3)).size(), 1u);
 }
 
 }  // namespace
