@@ -9,6 +9,7 @@
 #include <fmt/xchar.h>
 
 #include "drawings/CurveDimensioning.h"
+#include "drawings/PointNumbers.h"
 
 namespace drawing {
 
@@ -16,87 +17,72 @@ std::wstring tableValue(double value) { return num(round2(value)); }
 
 namespace {
 
-// A letter of 3.5 mm at a place given by its baseline's start, in paper mm from the origin (y up):
-// about 3 mm a character, 4 mm over the baseline and 1.2 mm under it.
-struct LetterBox {
-    double x0, y0, x1, y1;
-    bool crosses(Point2D a, Point2D b) const {
-        constexpr double clear = 0.3;
-        const double lo[2] = {x0 - clear, y0 - clear}, hi[2] = {x1 + clear, y1 + clear};
-        const double o[2] = {a.x, a.y}, d[2] = {b.x - a.x, b.y - a.y};
-        double t0 = 0.0, t1 = 1.0;
-        for (int k = 0; k < 2; ++k) {
-            if (std::abs(d[k]) < 1e-12) {
-                if (o[k] < lo[k] || o[k] > hi[k]) return false;
-                continue;
+// Where the x letter of a table's origin stands, in the view: beyond its arrow on the arrow's
+// line; where the edge leaving the origin runs there (its first 40 mm), over the line or under
+// it, or failing both, under the arrow by the origin, or over it. A letter of 3.5 mm is taken as
+// about 3 mm a character, 4 mm over its baseline and 1.2 mm under it, kept 0.3 mm off the lines.
+Point2D xLetterAt(const View& v, Point2D o, const std::wstring& letter, vtapi::ICurve2D* edge) {
+    const Point2D first{o.x + v.paper(15), o.y - v.paper(1.25)};
+    if (!edge) return first;
+    std::vector<std::pair<Point2D, Point2D>> lines{{{0, 0}, {12, 0}}};  // paper mm from the origin
+    Point2D p = o, last{0, 0};
+    const double length = edge->GetLength() * v.m;
+    for (double along = 0.5; along <= std::min(40.0, length); along += 0.5) {
+        edge->MovePointAlong(p.x, p.y, 1, 1, v.paper(0.5));
+        const Point2D here{(p.x - o.x) * v.m, (p.y - o.y) * v.m};
+        lines.push_back({last, here});
+        last = here;
+    }
+    auto clear = [&](Point2D at) {
+        constexpr double off = 0.3;
+        const double lo[2] = {at.x - off, at.y - 1.2 - off};
+        const double hi[2] = {at.x + 3.0 * static_cast<double>(letter.size()) + off, at.y + 4.0 + off};
+        return std::none_of(lines.begin(), lines.end(), [&](const auto& l) {
+            const double a[2] = {l.first.x, l.first.y}, d[2] = {l.second.x - l.first.x, l.second.y - l.first.y};
+            double t0 = 0.0, t1 = 1.0;
+            for (int k = 0; k < 2; ++k) {
+                if (std::abs(d[k]) < 1e-12) {
+                    if (a[k] < lo[k] || a[k] > hi[k]) return false;
+                    continue;
+                }
+                double ta = (lo[k] - a[k]) / d[k], tb = (hi[k] - a[k]) / d[k];
+                if (ta > tb) std::swap(ta, tb);
+                t0 = std::max(t0, ta), t1 = std::min(t1, tb);
+                if (t0 > t1) return false;
             }
-            double ta = (lo[k] - o[k]) / d[k], tb = (hi[k] - o[k]) / d[k];
-            if (ta > tb) std::swap(ta, tb);
-            t0 = std::max(t0, ta), t1 = std::min(t1, tb);
-            if (t0 > t1) return false;
-        }
-        return true;
-    }
-    // Letters 1 mm apart at least, so that "x1" and a point's "1" never read as one.
-    bool meets(const LetterBox& o) const {
-        constexpr double apart = 1.0;
-        return x0 < o.x1 + apart && o.x0 < x1 + apart && y0 < o.y1 + apart && o.y0 < y1 + apart;
-    }
-};
-LetterBox letterAt(Point2D at, const std::wstring& letter) {
-    return {at.x, at.y - 1.2, at.x + 3.0 * static_cast<double>(letter.size()), at.y + 4.0};
-}
-
-// The first of the places (paper mm from the origin) where the letter stays clear of the lines;
-// the first place when none does.
-Point2D clearPlace(const std::vector<Point2D>& places, const std::wstring& letter,
-                   const std::vector<std::pair<Point2D, Point2D>>& lines, const std::vector<LetterBox>& letters) {
-    for (const Point2D& at : places) {
-        const LetterBox box = letterAt(at, letter);
-        const bool clear = std::none_of(lines.begin(), lines.end(), [&](const auto& l) { return box.crosses(l.first, l.second); }) &&
-                           std::none_of(letters.begin(), letters.end(), [&](const LetterBox& o) { return box.meets(o); });
-        if (clear) return at;
-    }
-    return places.front();
+            return true;
+        });
+    };
+    for (const Point2D at : {Point2D{15, -1.25}, Point2D{15, 1.0}, Point2D{15, -5.5}, Point2D{2, -5.5}, Point2D{2, 2.0}})
+        if (clear(at)) return at.x == 15 && at.y == -1.25 ? first : Point2D{o.x + v.paper(at.x), o.y + v.paper(at.y)};
+    return first;
 }
 
 }  // namespace
 
 void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp,
-                      vtapi::ICurve2D* edge, const std::vector<std::pair<Point2D, std::wstring>>& numbers) {
-    const double up = yUp ? 1.0 : -1.0;
-    // The x letter stands beyond its arrow on the arrow's line; where the edge leaving the origin
-    // runs there (its first 40 mm, in paper mm from the origin), over it or under it.
-    std::vector<std::pair<Point2D, Point2D>> lines{{{0, 0}, {12, 0}}};
-    if (edge) {
-        Point2D p = o, last{0, 0};
-        const double length = edge->GetLength() * v.m;
-        for (double along = 0.5; along <= std::min(40.0, length); along += 0.5) {
-            edge->MovePointAlong(p.x, p.y, 1, 1, v.paper(0.5));
-            const Point2D here{(p.x - o.x) * v.m, (p.y - o.y) * v.m};
-            lines.push_back({last, here});
-            last = here;
-        }
-    }
-    // Nor on the points' numbers near it; failing all three, under the arrow by the origin, or over it.
-    std::vector<LetterBox> taken;
-    for (const auto& [at, number] : numbers) taken.push_back(letterAt({(at.x - o.x) * v.m, (at.y - o.y) * v.m}, number));
-    const Point2D xAt = clearPlace({{15, -1.25}, {15, 1.0}, {15, -5.5}, {2, -5.5}, {2, 2.0}}, xAxis, lines, taken);
-    auto inView = [&](Point2D at) { return Point2D{o.x + v.paper(at.x), o.y + v.paper(at.y)}; };
-
+                      vtapi::ICurve2D* edge) {
     // The x arrow marks the origin's point with it; the y arrow is its leader and letter only.
-    // A letter kept at the first place is given as before, from the same figures.
-    placeArrow(v, o, {o.x + v.paper(12), o.y},
-               xAt.x == 15 && xAt.y == -1.25 ? Point2D{o.x + v.paper(15), o.y - v.paper(1.25)} : inView(xAt), xAxis);
+    placeArrow(v, o, {o.x + v.paper(12), o.y}, xLetterAt(v, o, xAxis, edge), xAxis);
     auto leader = v.annotations->GetLeaders()->AddNew(20);
     leader->SetVariant(2);
     leader.query<vtapi::ILeaderText>()->SetShelfDirection(0);
     auto branches = leader.query<vtapi::ILeaderBranches>();
     branches->SetX(o.x);
     branches->SetY(o.y);
+    const double up = yUp ? 1.0 : -1.0;
     branches->AddBranch(-1, o.x, o.y + up * v.paper(12));
     leader->ApplyChanges();
     placeLabel(v, {o.x, o.y + up * v.paper(yUp ? 15 : 17)}, yAxis);
+}
+
+std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D o, const std::wstring& xAxis,
+                                                  const std::wstring& yAxis, bool yUp, vtapi::ICurve2D* edge) {
+    const double up = yUp ? 1.0 : -1.0;
+    std::vector<std::vector<Point2D>> room{{o, {o.x + v.paper(12), o.y}}, {o, {o.x, o.y + up * v.paper(12)}}};
+    for (auto& chain : textRoom(v, xLetterAt(v, o, xAxis, edge), xAxis)) room.push_back(chain);
+    for (auto& chain : textRoom(v, {o.x, o.y + up * v.paper(yUp ? 15 : 17)}, yAxis)) room.push_back(chain);
+    return room;
 }
 
 Point2D wantedTableCorner(double m, int countDims, double developmentWidth, double down) {
@@ -130,13 +116,20 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     std::vector<std::vector<std::optional<Point2D>>> divisions;
     for (const TableCurve& c : curves) divisions.push_back(divide(c, N));
 
-    std::vector<std::pair<Point2D, std::wstring>> numbers;  // where each point's number went
+    // Every point and its number's place first, so that the numbers can be kept clear of each
+    // other and of the edges.
+    struct EdgePoint {
+        int k;
+        size_t j;
+        Point2D p;
+    };
+    std::vector<EdgePoint> points;
+    std::vector<NumberedPoint> numbers;
     for (int k = 1; k < N; ++k)
         for (size_t j = 0; j < curves.size(); ++j) {
             const TableCurve& c = curves[j];
             if (static_cast<size_t>(k) > divisions[j].size() || !divisions[j][static_cast<size_t>(k - 1)]) continue;
             const Point2D p = *divisions[j][static_cast<size_t>(k - 1)];
-            placePoint(dev, p);
             // The number stands off the pattern: the small end's towards the apex, the large end's away.
             Point2D at = p;
             if (c.numbersOutward)
@@ -145,15 +138,25 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
             else
                 dev.geometry->MovePointByAngle(at.x, at.y, dev.geometry->AngleOfLine(p.x, p.y, apex.x, apex.y),
                                                dev.paper(4));
-            const std::wstring number = fmt::format(L"{}", c.firstNumber + k - 1);
-            placeLabel(dev, at, number);
-            numbers.push_back({at, number});
-            tables[j].set(0, k, number);
-            tables[j].set(1, k, tableValue(p.x - c.origin.x));
-            tables[j].set(2, k, tableValue(c.yUp ? p.y - c.origin.y : c.origin.y - p.y));
+            points.push_back({k, j, p});
+            numbers.push_back({p, at, fmt::format(L"{}", c.firstNumber + k - 1), static_cast<int>(j)});
         }
+    std::vector<std::vector<Point2D>> edges;
+    for (const TableCurve& c : curves) edges.push_back(c.curve ? sampledCurve(dev, c.curve, c.origin) : c.edgePoints);
+    for (const TableCurve& c : curves)
+        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get())) edges.push_back(chain);
+    const auto places = clearNumberPlaces(dev, numbers, edges);
+    for (size_t n = 0; n < points.size(); ++n) {
+        const auto [k, j, p] = points[n];
+        const TableCurve& c = curves[j];
+        placePoint(dev, p);
+        if (places[n]) placeLabel(dev, *places[n], numbers[n].text);
+        tables[j].set(0, k, numbers[n].text);
+        tables[j].set(1, k, tableValue(p.x - c.origin.x));
+        tables[j].set(2, k, tableValue(c.yUp ? p.y - c.origin.y : c.origin.y - p.y));
+    }
     for (auto& table : tables) table.apply();
-    for (const TableCurve& c : curves) placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), numbers);
+    for (const TableCurve& c : curves) placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get());
 }
 
 }  // namespace drawing

@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "drawings/CoordinateTable.h"
@@ -32,6 +31,9 @@ struct TableCurve {
     TableBlocks at;
     // y counted up from the origin, its arrow pointing up: an edge that rises from its origin.
     bool yUp = false;
+    // Where the edge is no one curve (`curve` none until the divisions are asked for): the points it
+    // is drawn through, in order, which its numbers keep clear of.
+    std::vector<Point2D> edgePoints = {};
 };
 
 // Where a table wants its top-left corner in the development view: `down` paper mm under the
@@ -53,11 +55,15 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
                           const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions);
 
 // The origin of a table's coordinates: a point, the x arrow to the right and the y arrow down (up
-// with yUp), each with its letter; the x letter kept off the edge leaving the origin (`edge`, drawn
-// from it) and off the points' numbers (where each went, with its text).
+// with yUp), each with its letter; the x letter kept off the edge leaving the origin (`edge`,
+// drawn from it).
 void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis,
-                      bool yUp = false, vtapi::ICurve2D* edge = nullptr,
-                      const std::vector<std::pair<Point2D, std::wstring>>& numbers = {});
+                      bool yUp = false, vtapi::ICurve2D* edge = nullptr);
+
+// What placeTableOrigin draws, as chains of points a point's number keeps clear of.
+std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D origin, const std::wstring& xAxis,
+                                                  const std::wstring& yAxis, bool yUp = false,
+                                                  vtapi::ICurve2D* edge = nullptr);
 
 // A distance as a table cell shows it.
 std::wstring tableValue(double value);
