@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
@@ -255,10 +256,9 @@ public:
         }
         int n = 0;
         for (int i : everywhere_) n += touches(static_cast<size_t>(i), box, owner);
-        if (nodes_.empty()) return n;
         size_t stack[128];
         size_t depth = 0;
-        stack[depth++] = nodes_.size() - 1;
+        if (!nodes_.empty()) stack[depth++] = nodes_.size() - 1;
         while (depth > 0) {
             const Node& node = nodes_[stack[--depth]];
             if (!near(node.box, box)) continue;
@@ -269,7 +269,17 @@ public:
             }
             for (size_t k = 0; k < node.count; ++k) stack[depth++] = node.children + k;
         }
+        for (const Piece& p : late_.pieces) n += p.owner != owner && crossesBox(p.a, p.b, box);
+        for (const Letters& t : late_.texts) n += t.owner != owner && t.box.overlaps(box);
         return n;
+    }
+
+    // An object the second pass drew otherwise than the first (a figure moved off its first
+    // place): where it stood at first no longer counts, what it drew now does.
+    void moved(int owner, const std::vector<Piece>& lines, const std::vector<Letters>& letters) {
+        movedOwners_.push_back(owner);
+        late_.pieces.insert(late_.pieces.end(), lines.begin(), lines.end());
+        late_.texts.insert(late_.texts.end(), letters.begin(), letters.end());
     }
 
 private:
@@ -291,10 +301,17 @@ private:
         return a.x0 <= b.x1 + margin && b.x0 <= a.x1 + margin && a.y0 <= b.y1 + margin && b.y0 <= a.y1 + margin;
     }
     int touches(size_t i, const Box& box, int owner) const {
-        if (i < pieces.size()) return pieces[i].owner != owner && crossesBox(pieces[i].a, pieces[i].b, box);
-        const Letters& t = texts[i - pieces.size()];
-        return t.owner != owner && t.box.overlaps(box);
+        const int other = i < pieces.size() ? pieces[i].owner : texts[i - pieces.size()].owner;
+        if (other == owner) return 0;
+        const bool hit = i < pieces.size() ? crossesBox(pieces[i].a, pieces[i].b, box) : texts[i - pieces.size()].box.overlaps(box);
+        return hit && std::find(movedOwners_.begin(), movedOwners_.end(), other) == movedOwners_.end();
     }
+    struct Late {
+        std::vector<Piece> pieces;
+        std::vector<Letters> texts;
+    };
+    Late late_;
+    std::vector<int> movedOwners_;
 
     bool indexed_ = false;
     std::vector<Box> boxes_;
@@ -350,7 +367,12 @@ public:
     Obstacles* collect = nullptr;
     int owner = 0;
     // Where everything stands, read by a figure choosing its side (the second pass).
-    const Obstacles* obstacles = nullptr;
+    Obstacles* obstacles = nullptr;
+    // In the second pass, what the object being drawn has drawn so far, and whether it stands
+    // otherwise than the first pass learnt (a figure moved clear).
+    std::vector<Obstacles::Piece> drawnPieces;
+    std::vector<Obstacles::Letters> drawnTexts;
+    bool standsOtherwise = false;
     // While set, every element drawn also widens this box (what a caption must keep clear of).
     Box* track = nullptr;
     // The sheet's frame, where there is one (a fragment has none): what must stay on the sheet.
@@ -364,6 +386,7 @@ public:
     void line(Point2D a, Point2D b, Stroke s) {
         mark(a), mark(b);
         if (collect) collect->pieces.push_back({a, b, owner});
+        if (obstacles) drawnPieces.push_back({a, b, owner});
         if (listing) listing->lines.push_back({owner, a.x, a.y, b.x, b.y});
         if (!emit) return;
         put("<line x1=\""), num(a.x), put("\" y1=\""), num(a.y), put("\" x2=\""), num(b.x), put("\" y2=\""), num(b.y);
@@ -374,6 +397,8 @@ public:
         for (const Point2D& p : points) mark(p);
         if (collect)
             for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner});
+        if (obstacles)
+            for (size_t i = 1; i < points.size(); ++i) drawnPieces.push_back({points[i - 1], points[i], owner});
         if (listing)
             for (size_t i = 1; i < points.size(); ++i)
                 listing->lines.push_back({owner, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y});
@@ -421,6 +446,7 @@ public:
             const Box box = textBox(at, value, height, anchor, degrees);
             mark({box.x0, box.y0}), mark({box.x1, box.y1});
             if (collect) collect->texts.push_back({box, owner});
+            if (obstacles) drawnTexts.push_back({box, owner});
         }
         if (listing)
             listing->texts.push_back({owner, value, at.x, at.y, height, lineWidth(value, height), degrees, anchor,
@@ -651,30 +677,90 @@ void extensionLine(Svg& svg, Point2D from, Point2D to) {
 // room between the extension lines it stands beyond them, on the dimension line drawn on past the
 // end away from the view's shapes (`away`), so that it neither crosses them nor runs into the
 // figure of the next size in a chain; where the arrows have no room either they point in from
-// outside.
+// outside. A figure that some other line or figure crosses where it stands is moved along its
+// dimension line, as a drafter moves it, to the nearest place where nothing does: first between
+// the arrows, then on past either end; where no place is clear it stays.
 void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Point2D away) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     const double deg = readableAngle(a, b);
     const double rad = deg * kPi / 180.0;
     const double w = lineWidth(text, kTextHeight);
-    Point2D mid = lerp(a, b, 0.5);
-    if (length > 1e-9 && w + 2.0 > length) {
-        const Point2D u{(b.x - a.x) / length, (b.y - a.y) / length};
+    if (length <= 1e-9) {
+        svg.line(a, b, kThin);
+        svg.arrow(a, b);
+        svg.arrow(b, a);
+        svg.text({a.x + std::sin(rad) * 1.0, a.y - std::cos(rad) * 1.0}, text, kTextHeight, "middle", deg);
+        return;
+    }
+    const Point2D u{(b.x - a.x) / length, (b.y - a.y) / length};
+    auto at = [&](double s) { return Point2D{a.x + u.x * s, a.y + u.y * s}; };
+    // The figure's letters with their middle `s` along the line from a, 1 mm off it.
+    auto lettersAt = [&](double s) {
+        const Point2D m = at(s);
+        return Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+    };
+    // Beyond an end, `extra` further out than the first place there: the figure and the line on
+    // to 1 mm past it.
+    auto pastEnd = [&](bool atB, double d) {
+        const Point2D from = atB ? b : a;
+        const double sense = atB ? 1.0 : -1.0;
+        return Point2D{from.x + sense * u.x * d, from.y + sense * u.y * d};
+    };
+    auto lettersPast = [&](bool atB, double extra) {
+        const Point2D m = pastEnd(atB, w / 2 + 2.0 + extra);
+        return Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+    };
+    auto beyondBox = [&](bool atB, double extra) {
+        Box box = lettersPast(atB, extra);
+        box.add(pastEnd(atB, w + 3.0 + extra));
+        return box;
+    };
+    auto clashAt = [&](const Box& box) { return clashes(svg.obstacles, box, svg.owner); };
+    constexpr double kStep = 0.5, kFarthest = 60.0;
+    // The nearest clear place beyond an end, as (end, extra); none when every place within reach
+    // is crossed.
+    auto clearBeyond = [&]() -> std::optional<std::pair<bool, double>> {
+        for (double extra = 0.0; extra <= kFarthest; extra += kStep) {
+            const bool clearB = clashAt(beyondBox(true, extra)) == 0, clearA = clashAt(beyondBox(false, extra)) == 0;
+            if (clearB && clearA)
+                return std::pair{std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y), extra};
+            if (clearB || clearA) return std::pair{clearB, extra};
+        }
+        return std::nullopt;
+    };
+
+    bool beyond = w + 2.0 > length;
+    bool beyondB = true;
+    double extra = 0.0, middle = length / 2.0;
+    bool moved = false;
+    if (beyond) {
         // The side where the figure touches fewest other lines and figures; on a tie, away from
         // the view's shapes.
-        auto figureBeyond = [&](Point2D from, double sense) {
-            const Point2D m{from.x + sense * u.x * (w / 2 + 2.0), from.y + sense * u.y * (w / 2 + 2.0)};
-            Box box = Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
-            box.add({from.x + sense * u.x * (w + 3.0), from.y + sense * u.y * (w + 3.0)});
-            return box;
-        };
-        const int clashB = clashes(svg.obstacles, figureBeyond(b, 1.0), svg.owner);
-        const int clashA = clashes(svg.obstacles, figureBeyond(a, -1.0), svg.owner);
-        const bool beyondB = clashB != clashA ? clashB < clashA
-                                              : std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y);
-        const Point2D from = beyondB ? b : a;
+        const int clashB = clashAt(beyondBox(true, 0.0));
+        const int clashA = clashAt(beyondBox(false, 0.0));
+        const bool awayB = std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y);
+        beyondB = clashB != clashA ? clashB < clashA : awayB;
+        if (std::min(clashA, clashB) > 0)
+            if (const auto clear = clearBeyond()) beyondB = clear->first, extra = clear->second;
+        // The first pass, seeing nothing, put the figure away from the shapes.
+        moved = beyondB != awayB || extra > 0.0;
+    } else if (svg.obstacles && clashAt(lettersAt(middle)) > 0) {
+        // Between the arrows, the figure kept clear of them.
+        const double half = length / 2.0 - (w / 2.0 + kArrowLength + 0.5);
+        bool found = false;
+        for (double off = kStep; off <= half && !found; off += kStep)
+            for (double s : {length / 2.0 + off, length / 2.0 - off})
+                if (clashAt(lettersAt(s)) == 0) {
+                    middle = s, found = moved = true;
+                    break;
+                }
+        if (!found)
+            if (const auto clear = clearBeyond()) beyond = true, beyondB = clear->first, extra = clear->second, moved = true;
+    }
+    Point2D mid = moved ? at(middle) : lerp(a, b, 0.5);
+    if (beyond) {
         const double sense = beyondB ? 1.0 : -1.0;
-        const Point2D end{from.x + sense * u.x * (w + 3.0), from.y + sense * u.y * (w + 3.0)};
+        const Point2D end = pastEnd(beyondB, w + 3.0 + extra);
         const bool outside = length < 2.0 * kArrowLength + 1.0;
         const Point2D start = beyondB ? a : b;
         const Point2D back{start.x - sense * u.x * (kArrowLength + 2.0), start.y - sense * u.y * (kArrowLength + 2.0)};
@@ -686,11 +772,13 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
             svg.arrow(a, b);
             svg.arrow(b, a);
         }
-        mid = {from.x + sense * u.x * (w / 2 + 2.0), from.y + sense * u.y * (w / 2 + 2.0)};
+        mid = pastEnd(beyondB, w / 2 + 2.0 + extra);
+        svg.standsOtherwise = svg.standsOtherwise || moved;
     } else {
         svg.line(a, b, kThin);
         svg.arrow(a, b);
         svg.arrow(b, a);
+        svg.standsOtherwise = svg.standsOtherwise || moved;
     }
     svg.text({mid.x + std::sin(rad) * 1.0, mid.y - std::cos(rad) * 1.0}, text, kTextHeight, "middle", deg);
 }
@@ -772,7 +860,29 @@ void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
     const Point2D centre = at(c.x, c.y);
     const double across = extent({-out.y, out.x});
     if (span >= 180.0 || (r * at.scale + 1.0) * std::sin(span / 2 * kPi / 180.0) >= across + 0.5) {
-        svg.text({centre.x + reach * out.x, centre.y + reach * out.y + halfHeight}, text, kTextHeight, "middle");
+        // Where another line crosses the figure there (the axis through a cone's apex angle), it
+        // goes along the arc, either way, to the nearest place where nothing does.
+        auto placeAt = [&](double t) {
+            const Point2D o{std::cos(t), -std::sin(t)};
+            const double far = r * at.scale + 1.0 + extent(o);
+            return Point2D{centre.x + far * o.x, centre.y + far * o.y + halfHeight};
+        };
+        Point2D place{centre.x + reach * out.x, centre.y + reach * out.y + halfHeight};
+        auto clashAt = [&](Point2D p) {
+            return clashes(svg.obstacles, Svg::textBox(p, text, kTextHeight, "middle", 0.0), svg.owner);
+        };
+        if (svg.obstacles && r * at.scale > 1e-9 && clashAt(place) > 0) {
+            const double step = 0.5 / (r * at.scale + 1.0), half = span / 2 * kPi / 180.0;
+            bool found = false;
+            for (double off = step; off <= half && !found; off += step)
+                for (double t : {mid + off, mid - off})
+                    if (clashAt(placeAt(t)) == 0) {
+                        place = placeAt(t);
+                        found = svg.standsOtherwise = true;
+                        break;
+                    }
+        }
+        svg.text(place, text, kTextHeight, "middle");
         return;
     }
     const double t1 = a1 * kPi / 180.0, t2 = (a1 + span) * kPi / 180.0;
@@ -826,11 +936,57 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         svg.line(near, far, kThin);
         svg.arrow(far, near);
         svg.arrow(near, far);
-        textAlong(svg, near, far, 0.75, dimensionText(d, 2 * r, L"\u2300"));
+        // Three quarters of the way along, or, where another line crosses it there (a view's
+        // axis), the nearest place along the line where nothing does.
+        const std::wstring text = dimensionText(d, 2 * r, L"\u2300");
+        auto clashAt = [&](double t) {
+            const PlacedText p = textAlongPlace(near, far, t);
+            return clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner);
+        };
+        double place = 0.75;
+        const double length = std::hypot(far.x - near.x, far.y - near.y);
+        const double w = lineWidth(text, kTextHeight);
+        bool found = false;
+        if (svg.obstacles && length > 1e-9 && clashAt(place) > 0) {
+            const double step = 0.5 / length, reach = 0.5 - (w / 2 + kArrowLength + 0.5) / length;
+            for (double off = step; off <= reach + 0.25 && !found; off += step)
+                for (double t : {0.75 + off, 0.75 - off})
+                    if (std::abs(t - 0.5) <= reach && clashAt(t) == 0) {
+                        place = t;
+                        found = svg.standsOtherwise = true;
+                        break;
+                    }
+            // Nowhere clear inside: on past the far arrow, the line drawn on to carry it.
+            for (double extra = 0.0; extra <= 40.0 && !found; extra += 0.5) {
+                const double t = 1.0 + (w / 2 + 2.0 + extra) / length;
+                if (clashAt(t) == 0) {
+                    place = t;
+                    found = svg.standsOtherwise = true;
+                    svg.line(far, lerp(near, far, 1.0 + (w + 3.0 + extra) / length), kThin);
+                }
+            }
+        }
+        textAlong(svg, near, far, place, text);
         return;
     }
     const std::wstring text = dimensionText(d, r, L"R");
     const double w = lineWidth(text, kTextHeight);
+    if (d.has("ShelfPoint") && d.has("ShelfLength") && d.value("ShelfDirection") != 0) {
+        // The figure on a shelf, as the library asked: a leader from the arc's point in the
+        // direction given (degrees, from the centre), its length in sheet millimetres, then the
+        // shelf to the side given carrying the figure. A radius far too small to show at the
+        // view's scale (a rounded corner of a thin sheet) is named so, off the outline.
+        const double ts = d.value("ShelfPoint") * kPi / 180.0;
+        const Point2D out{std::cos(ts), -std::sin(ts)};  // on the picture, y down
+        const Point2D tip = at(c.x + r * std::cos(ts), c.y + r * std::sin(ts));
+        const double reach = d.value("ShelfLength");
+        const Point2D bend{tip.x + out.x * reach, tip.y + out.y * reach};
+        const double side = d.value("ShelfDirection") > 0 ? 1.0 : -1.0;
+        svg.polyline({tip, bend, {bend.x + side * (w + 2.0), bend.y}}, kThin);
+        svg.arrow(tip, bend);
+        svg.text({bend.x + side * 1.0, bend.y - 1.0}, text, kTextHeight, side > 0 ? "start" : "end");
+        return;
+    }
     const double length = std::hypot(near.x - far.x, near.y - far.y);
     // From the arc towards the centre, on the picture.
     const Point2D u = length > 1e-9 ? Point2D{(near.x - far.x) / length, (near.y - far.y) / length}
@@ -867,11 +1023,24 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         textAlong(svg, along(w + kArrowLength + 1.0), along(kArrowLength + 1.0), 0.5, text);
     } else {
         // Too short to carry the figure: the line runs on past the arc, the figure stands outside
-        // and the arrow points in.
-        const Point2D end = along(-(w + kArrowLength + 5.0));
+        // and the arrow points in; where another line or figure crosses it there, the figure goes
+        // on along the line until clear.
+        double extra = 0.0;
+        auto clashOut = [&](double e) {
+            const PlacedText p = textAlongPlace(along(-(kArrowLength + 3.0 + e)), along(-(kArrowLength + 3.0 + w + e)), 0.5);
+            return clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner);
+        };
+        if (svg.obstacles && clashOut(0.0) > 0)
+            for (double e = 0.5; e <= 60.0; e += 0.5)
+                if (clashOut(e) == 0) {
+                    extra = e;
+                    svg.standsOtherwise = true;
+                    break;
+                }
+        const Point2D end = along(-(w + kArrowLength + 5.0 + extra));
         svg.line(near, end, kThin);
         svg.arrow(far, end);
-        textAlong(svg, along(-(kArrowLength + 3.0)), along(-(kArrowLength + 3.0 + w)), 0.5, text);
+        textAlong(svg, along(-(kArrowLength + 3.0 + extra)), along(-(kArrowLength + 3.0 + w + extra)), 0.5, text);
     }
 }
 
@@ -1206,6 +1375,10 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
             svg.track = &box;
             svg.owner = item->item.id;
             drawItem(svg, *item, placements[i], sampled);
+            if (svg.standsOtherwise) obstacles.moved(svg.owner, svg.drawnPieces, svg.drawnTexts);
+            svg.standsOtherwise = false;
+            svg.drawnPieces.clear();
+            svg.drawnTexts.clear();
             svg.track = nullptr;
             svg.flush();
             spill(svg.out, sink);
