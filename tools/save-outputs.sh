@@ -6,15 +6,17 @@
 # which files changed and `diff -r` the folders to see how. tests/run/all_outputs_golden_test.cpp
 # runs this on its own build and compares the manifest with tests/run/golden/all_outputs.manifest.
 # Each case runs in a new drawing with the drawing, the model and the DXF outline ticked, so it
-# saves everything it has. An assembly records the paths of its parts; the case's folder in them
-# is written as $OUT, so that the files do not depend on where they were saved.
+# saves everything it has. A part or assembly records the path of the library that made it, and an
+# assembly the paths of its parts: the build's folder in them is written as $BUILD and the case's
+# folder as $OUT, so that the files depend neither on where the build is nor where they were saved.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -lt 2 ]; then
   echo "usage: $0 BUILD_DIR FOLDER [RUNS_AT_ONCE]" >&2
   exit 2
 fi
-run="$(cd "$1" && pwd)/tesmar-run"
+build=$(cd "$1" && pwd)
+run="$build/tesmar-run"
 mkdir -p "$2"
 folder=$(cd "$2" && pwd)
 atOnce=${3:-4}
@@ -34,7 +36,8 @@ runCase() {
   "$run" --doc drawing --out "$dir" --set "Модель=1" --set "Чертеж=1" --set "Контур DXF=1" "${args[@]}" \
     "$command" >"$logs/$name.txt" 2>&1 || status=$?
   if [ -d "$dir" ]; then
-    { grep -rlF --null -- "$dir" "$dir" || true; } | OUT="$dir" xargs -0 -r perl -pi -e 's/\Q$ENV{OUT}\E/\$OUT/g'
+    { grep -rlF --null -e "$dir" -e "$build" -- "$dir" || true; } |
+      OUT="$dir" BUILD="$build" xargs -0 -r perl -pi -e 's/\Q$ENV{OUT}\E/\$OUT/g; s/\Q$ENV{BUILD}\E/\$BUILD/g'
   fi
   echo "$status" >"$logs/$name.status"
 }
