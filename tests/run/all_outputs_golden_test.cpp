@@ -3,8 +3,11 @@
 // every drawing and its picture, part, assembly, outline and its picture and DXF, byte for byte.
 // The cases are saved by tools/save-outputs.sh, a few at a time, and the files are kept as their
 // sizes and SHA-256 (tests/run/golden/all_outputs.manifest): the outputs whole are several
-// megabytes, rewritten whenever a drawing changes. A difference names each file that changed and
-// keeps this build's outputs to compare with another build's, saved by the same script.
+// megabytes, rewritten whenever a drawing changes. Nothing in them is normalised but the two
+// folders a part or assembly records, the library's build folder and the folder the parts were
+// saved in, written as $BUILD and $OUT (so a Release build saves the same bytes as this one). A
+// difference names each file that changed and keeps this build's outputs, to compare with
+// another build's saved by the same script.
 //
 // After a change meant to alter outputs, rewrite the kept list from this build:
 //   TESMAR_UPDATE_GOLDEN=1 ctest --test-dir build-test -R AllOutputs
