@@ -31,6 +31,9 @@ struct TableCurve {
     TableBlocks at;
     // y counted up from the origin, its arrow pointing up: an edge that rises from its origin.
     bool yUp = false;
+    // Where the edge is no one curve (`curve` none until the divisions are asked for): the points it
+    // is drawn through, in order, which its numbers keep clear of.
+    std::vector<Point2D> edgePoints = {};
 };
 
 // Where a table wants its top-left corner in the development view: `down` paper mm under the
@@ -55,6 +58,10 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
 // with yUp), each with its letter.
 void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis,
                       bool yUp = false);
+
+// What placeTableOrigin draws, as chains of points a point's number keeps clear of.
+std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D origin, const std::wstring& xAxis,
+                                                  const std::wstring& yAxis, bool yUp = false);
 
 // A distance as a table cell shows it.
 std::wstring tableValue(double value);

@@ -136,6 +136,7 @@ std::vector<int> tableSteps(int countDims, const std::vector<double>& lengths) {
 void drawEdgeTable(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, int idxDimMethod, int countDims,
                    bool yUp, const TableBlocks& at) {
     TableCurve table{nullptr, e.E, L"x, мм", L"y, мм", L"x", L"y", 35.0, true, 1, at, yUp};
+    for (const auto& points : e.points) table.edgePoints.insert(table.edgePoints.end(), points.begin(), points.end());
     drawCoordinateTables(dev, idxDimMethod, countDims, f.Wd, f.Z, {table}, [&](const TableCurve&, int N) {
         std::vector<double> lengths;
         for (const auto& piece : e.pieces) lengths.push_back(piece->GetLength());

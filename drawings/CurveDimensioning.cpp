@@ -8,6 +8,7 @@
 #include <fmt/xchar.h>
 
 #include "core/NumericHelpers.h"
+#include "drawings/PointNumbers.h"
 
 namespace drawing {
 
@@ -89,32 +90,35 @@ namespace {
 
 using Style = CurveDimensionStyle;
 
-// A measured length for reference.
-void placeMeasure(const View& v, int orientation, Point2D a, Point2D b, Point2D pos, const DimOptions& options) {
+// A measured length, with the style's mark.
+void placeMeasure(const View& v, int orientation, Point2D a, Point2D b, Point2D pos, const DimOptions& options,
+                  const std::wstring& mark) {
     LinearDimension d;
     d.orientation = orientation;
     d.first = a;
     d.second = b;
     d.position = pos;
-    d.suffix = L"*";
+    d.suffix = mark;
     d.options = options;
     placeLinearDimension(v, d);
 }
 
-void placeVertical(const View& v, Point2D a, Point2D b, Point2D pos, const DimOptions& options) {
-    placeMeasure(v, 2, a, b, pos, options);
+void placeVertical(const View& v, Point2D a, Point2D b, Point2D pos, const DimOptions& options,
+                   const std::wstring& mark) {
+    placeMeasure(v, 2, a, b, pos, options, mark);
 }
 
 void placeEdgeHeight(const View& v, const DevelopmentEdge& upper, const DevelopmentEdge& lower, const Style& st) {
     const Point2D pos{-v.paper(15), (upper.first.y - lower.first.y) / 2.0};
     if (st.edgeHeightUpperFirst)
-        placeVertical(v, upper.first, lower.first, pos, st.edgeHeight);
+        placeVertical(v, upper.first, lower.first, pos, st.edgeHeight, st.cutMark);
     else
-        placeVertical(v, lower.first, upper.first, pos, st.edgeHeight);
+        placeVertical(v, lower.first, upper.first, pos, st.edgeHeight, st.cutMark);
 }
 
 // The first step of a chain, written rounded as it is laid off.
-void placeStep(const View& v, Point2D a, Point2D b, Point2D pos, double step, const DimOptions& options) {
+void placeStep(const View& v, Point2D a, Point2D b, Point2D pos, double step, const DimOptions& options,
+               const std::wstring& mark) {
     LinearDimension d;
     d.orientation = 1;
     d.first = a;
@@ -122,13 +126,14 @@ void placeStep(const View& v, Point2D a, Point2D b, Point2D pos, double step, co
     d.position = pos;
     d.valueAsText = true;
     d.valueText = num(step);
-    d.suffix = L"*";
+    d.suffix = mark;
     d.options = options;
     placeLinearDimension(v, d);
 }
 
 // The chain written as count x step = total, so the three figures agree with each other.
-void placeTotal(const View& v, Point2D a, Point2D b, Point2D pos, int c, double step, const DimOptions& options) {
+void placeTotal(const View& v, Point2D a, Point2D b, Point2D pos, int c, double step, const DimOptions& options,
+                const std::wstring& mark) {
     LinearDimension d;
     d.orientation = 1;
     d.first = a;
@@ -137,7 +142,7 @@ void placeTotal(const View& v, Point2D a, Point2D b, Point2D pos, int c, double 
     d.valueAsText = true;
     d.prefix = fmt::format(L"{}x{}=", c, step);
     d.valueText = num(round2(step * c));
-    d.suffix = L"*";
+    d.suffix = mark;
     d.options = options;
     placeLinearDimension(v, d);
 }
@@ -200,9 +205,9 @@ void placeHeights(const View& v, const DivisionRun& run, const DevelopmentEdge& 
         if (!up || !low) continue;
         const Point2D pos{low->x, (up->y - low->y) / 2.0};
         if (run.reversed)
-            placeVertical(v, *low, *up, pos, st.curvePoint);
+            placeVertical(v, *low, *up, pos, st.curvePoint, st.cutMark);
         else
-            placeVertical(v, *up, *low, pos, st.curvePoint);
+            placeVertical(v, *up, *low, pos, st.curvePoint, st.cutMark);
     }
 }
 
@@ -213,13 +218,13 @@ std::pair<Point2D, Point2D> measuredEnds(const DivisionRun& run) {
 // A run's length along the top of the development, `up` paper mm over it.
 void placeRunLength(const View& v, const DivisionRun& run, double up, const Style& st) {
     const auto [a, b] = measuredEnds(run);
-    placeMeasure(v, 1, a, b, {(run.end.x - run.start.x) / 2.0, st.top + v.paper(up)}, st.total);
+    placeMeasure(v, 1, a, b, {(run.end.x - run.start.x) / 2.0, st.top + v.paper(up)}, st.total, st.cutMark);
 }
 
 void placeSquareBefore(const View& v, const DivisionRun& run, double up, const Style& st) {
     if (!run.squareBefore) return;
     const Point2D from = *run.squareBefore;
-    placeMeasure(v, 1, from, run.start, {(run.start.x - from.x) / 2.0, st.top + v.paper(up)}, st.total);
+    placeMeasure(v, 1, from, run.start, {(run.start.x - from.x) / 2.0, st.top + v.paper(up)}, st.total, st.cutMark);
 }
 
 // Below the development: the first step from its point on the bottom edge, the chain under it.
@@ -228,9 +233,10 @@ void placeChainBelow(const View& v, const DivisionRun& run, const DevelopmentEdg
     const double firstAt = run.x0 + (st.exactDivisions ? run.width / run.count : step);
     if (const auto p1 = lower.at(v, firstAt)) {
         const Point2D pos{(std::max(p1->x, run.start.x) - std::min(p1->x, run.start.x)) / 2.0, -v.paper(15)};
-        placeStep(v, *p1, run.start, pos, step, st.step);
+        placeStep(v, *p1, run.start, pos, step, st.step, st.cutMark);
     }
-    placeTotal(v, run.start, run.end, {(run.end.x - run.start.x) / 2.0, -v.paper(30)}, run.count, step, st.total);
+    placeTotal(v, run.start, run.end, {(run.end.x - run.start.x) / 2.0, -v.paper(30)}, run.count, step, st.total,
+               st.cutMark);
 }
 
 // Above the development: the first step from its point on the cut edge, the chain over it; a run
@@ -245,16 +251,16 @@ void placeChainAbove(const View& v, const DivisionRun& run, const DevelopmentEdg
         const Point2D pos{(q->x - run.start.x) / 2.0, st.top + v.paper(10)};
         const Point2D a = run.stepFromPoint ? *q : run.start, b = run.stepFromPoint ? run.start : *q;
         if (run.count > 2)
-            placeStep(v, a, b, pos, step, st.step);
+            placeStep(v, a, b, pos, step, st.step, st.cutMark);
         else
-            placeMeasure(v, 1, a, b, pos, st.step);
+            placeMeasure(v, 1, a, b, pos, st.step, st.cutMark);
     }
     const auto [a, b] = measuredEnds(run);
     const Point2D pos{(run.end.x - run.start.x) / 2.0, st.top + v.paper(20)};
     if (run.count > 2)
-        placeTotal(v, a, b, pos, run.count, step, st.total);
+        placeTotal(v, a, b, pos, run.count, step, st.total, st.cutMark);
     else
-        placeMeasure(v, 1, a, b, pos, st.total);
+        placeMeasure(v, 1, a, b, pos, st.total, st.cutMark);
 }
 
 // Each curve of the upper edge but the last, from where the one before it ended.
@@ -263,7 +269,7 @@ void placeCurveLengths(const View& v, const DevelopmentEdge& upper, const Style&
     for (size_t k = 0; k + 1 < curves.size(); ++k) {
         const Point2D from = k == 0 ? curves[0].first : curves[k - 1].last;
         const Point2D to = curves[k].last;
-        placeMeasure(v, 1, from, to, {(to.x - from.x) / 2.0, st.top + v.paper(15)}, st.total);
+        placeMeasure(v, 1, from, to, {(to.x - from.x) / 2.0, st.top + v.paper(15)}, st.total, st.cutMark);
     }
 }
 
@@ -373,13 +379,16 @@ void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const
     for (double x : chainAbscissas(lower.last.x, c)) {
         if (upper.curved())
             if (const auto up = upper.at(v, x))
-                placeVertical(v, {x, upper.first.y}, *up, {x, (up->y - upper.first.y) / 2.0}, st.auxiliaryPoint);
+                placeVertical(v, {x, upper.first.y}, *up, {x, (up->y - upper.first.y) / 2.0}, st.auxiliaryPoint,
+                              st.cutMark);
         if (lower.curved())
             if (const auto low = lower.at(v, x))
-                placeVertical(v, {x, lower.first.y}, *low, {x, (lower.first.y - low->y) / 2.0}, st.auxiliaryPoint);
+                placeVertical(v, {x, lower.first.y}, *low, {x, (lower.first.y - low->y) / 2.0}, st.auxiliaryPoint,
+                              st.cutMark);
     }
     auto stepFrom = [&](Point2D a, Point2D b) {
-        placeStep(v, a, b, {(std::max(a.x, b.x) - std::min(a.x, b.x)) / 2.0, -v.paper(15)}, step, st.auxiliaryStep);
+        placeStep(v, a, b, {(std::max(a.x, b.x) - std::min(a.x, b.x)) / 2.0, -v.paper(15)}, step, st.auxiliaryStep,
+                  st.cutMark);
     };
     switch (st.auxiliaryStepFrom) {
     case Style::AuxStepFrom::AuxLineHeight:
@@ -392,7 +401,8 @@ void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const
         if (const auto p1 = lower.at(v, step)) stepFrom(lower.first, *p1);
         break;
     }
-    placeTotal(v, lower.first, lower.last, {(lower.last.x - lower.first.x) / 2.0, -v.paper(30)}, c, step, st.total);
+    placeTotal(v, lower.first, lower.last, {(lower.last.x - lower.first.x) / 2.0, -v.paper(30)}, c, step, st.total,
+               st.cutMark);
 }
 
 // Whether the development's length, written 15 mm under it, stays clear of the letters of the
@@ -405,7 +415,8 @@ bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& lower, const
     const double middle = (lower.first.x + lower.last.x) / 2.0 * v.m;
     const PaperBox text{middle - width / 2.0, -15.0, middle + width / 2.0, -15.0 + 1.0 + kLabelHeight};
     const double xLetter = -(st.xArrowDown + 1.25);
-    std::vector<PaperBox> letters{{15.0, xLetter, 15.0 + kLabelDigit, xLetter + kLabelHeight}};
+    std::vector<PaperBox> letters;
+    if (!st.xArrowOverTop) letters.push_back({15.0, xLetter, 15.0 + kLabelDigit, xLetter + kLabelHeight});
     for (const CurveTable& t : tables) {
         const double y = t.reference * v.m + (t.sign > 0 ? 15.0 : -17.0);
         letters.push_back({-5.0, y, -5.0 + kLabelDigit * static_cast<double>(t.arrowLetter.size()), y + kLabelHeight});
@@ -413,6 +424,33 @@ bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& lower, const
     return std::none_of(letters.begin(), letters.end(), [&](const PaperBox& letter) {
         return letter.grown(kLabelGap / 2.0).overlaps(text.grown(kLabelGap / 2.0));
     });
+}
+
+// A table's axis arrow: from its anchor to its tip, its letter standing at `letterAt`.
+struct AxisArrow {
+    Point2D anchor, tip, letterAt;
+    std::wstring letter;
+};
+
+// The x arrow first, then each table's y arrow.
+std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& tables, const Style& st) {
+    std::vector<AxisArrow> arrows;
+    if (st.xArrowOverTop) {
+        const double y = *st.xArrowOverTop;
+        arrows.push_back({{0.0, y + v.paper(5)}, {v.paper(12), y + v.paper(5)}, {v.paper(15), y + v.paper(3.75)}, L"x"});
+    } else {
+        const double down = st.xArrowDown;
+        arrows.push_back(
+            {{0.0, -v.paper(down)}, {v.paper(12), -v.paper(down)}, {v.paper(15), -v.paper(down + 1.25)}, L"x"});
+    }
+    for (const CurveTable& t : tables) {
+        const bool up = t.sign > 0;
+        const Point2D anchor{-v.paper(5), t.reference};
+        const Point2D tip{anchor.x, t.reference + (up ? v.paper(12) : -v.paper(12))};
+        const Point2D letterAt{anchor.x, t.reference + (up ? v.paper(15) : -v.paper(17))};
+        arrows.push_back({anchor, tip, letterAt, t.arrowLetter});
+    }
+    return arrows;
 }
 
 void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
@@ -435,30 +473,47 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
                             t.placed.empty() ? wholeTable(static_cast<int>(xs.size()), {tableX, -v.paper(t.down)})
                                              : movedBlocks(t.placed, inView),
                             std::array<std::wstring, 3>{tr(L"№"), tr(L"x, мм"), tr(t.header)});
-    // A point's number is written where it stands clear of the last number written on the same
-    // edge; at a small scale the numbers would otherwise pile into one blot. The table still lists
-    // every point with its x, which finds the unnumbered ones.
-    std::vector<std::optional<PaperBox>> lastLabel(tables.size());
-    for (size_t i = 0; i < xs.size(); ++i) {
-        const int k = static_cast<int>(i) + 1;
+    // Every point first, so that their numbers can be kept clear of each other and of the edges.
+    struct TablePoint {
+        size_t i, j;
+        Point2D p;
+    };
+    std::vector<TablePoint> points;
+    std::vector<NumberedPoint> numbers;
+    for (size_t i = 0; i < xs.size(); ++i)
         for (size_t j = 0; j < tables.size(); ++j) {
             const CurveTable& t = tables[j];
             const auto p = t.edge->at(v, xs[i]);
             if (!p) continue;
-            const int number = t.firstNumber + k - 1;
-            placePoint(v, *p);
-            const std::wstring text = fmt::format(L"{}", number);
-            const Point2D at{p->x, p->y + v.paper(t.labelOffset)};
-            const PaperBox label{at.x * v.m, at.y * v.m, at.x * v.m + kLabelDigit * static_cast<double>(text.size()),
-                                 at.y * v.m + kLabelHeight};
-            if (!lastLabel[j] || !lastLabel[j]->grown(kLabelGap / 2).overlaps(label.grown(kLabelGap / 2))) {
-                placeLabel(v, at, text);
-                lastLabel[j] = label;
-            }
-            shapes[j].set(0, k, fmt::format(L"{}", number));
-            shapes[j].set(1, k, num(round2(xs[i])));
-            shapes[j].set(2, k, num(round2(t.sign * (p->y - t.reference))));
+            points.push_back({i, j, *p});
+            numbers.push_back({*p, {p->x, p->y + v.paper(t.labelOffset)},
+                               fmt::format(L"{}", t.firstNumber + static_cast<int>(i)), static_cast<int>(j)});
         }
+    std::vector<std::vector<Point2D>> curves;
+    for (const CurveTable& t : tables) {
+        if (!t.edge->curved()) curves.push_back({t.edge->first, t.edge->last});
+        for (const EdgeCurve& c : t.edge->curves) curves.push_back(sampledCurve(v, c.curve, c.first));
+    }
+    // The numbers keep clear of the table's axes and of the length written under the development.
+    const double lengthDown = lengthClearOfAxisLetters(v, lower, tables, st) ? 15.0 : 22.0;
+    for (const auto& [anchor, tip, letterAt, letter] : axisArrows(v, tables, st)) {
+        curves.push_back({anchor, tip});
+        for (auto& chain : textRoom(v, letterAt, letter)) curves.push_back(chain);
+    }
+    curves.push_back({{lower.first.x, -v.paper(lengthDown)}, {lower.last.x, -v.paper(lengthDown)}});
+    for (auto& chain : centredTextRoom(v, {(lower.first.x + lower.last.x) / 2.0, -v.paper(lengthDown - 1.0)},
+                                       num(round2(lower.last.x - lower.first.x)) + L"*"))
+        curves.push_back(chain);
+    const auto places = clearNumberPlaces(v, numbers, curves);
+    for (size_t n = 0; n < points.size(); ++n) {
+        const auto [i, j, p] = points[n];
+        const CurveTable& t = tables[j];
+        const int k = static_cast<int>(i) + 1;
+        placePoint(v, p);
+        if (places[n]) placeLabel(v, *places[n], numbers[n].text);
+        shapes[j].set(0, k, numbers[n].text);
+        shapes[j].set(1, k, num(round2(xs[i])));
+        shapes[j].set(2, k, num(round2(t.sign * (p.y - t.reference))));
     }
     for (auto& table : shapes) table.apply();
     if (st.edgeHeightAt != Style::EdgeHeightAt::Nowhere) placeEdgeHeight(v, upper, lower, st);
@@ -467,17 +522,13 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
             placeSquareBefore(v, run, 15, st);
             placeRunLength(v, run, 15, st);
         }
-    placeLength(v, lower, st, lengthClearOfAxisLetters(v, lower, tables, st) ? 15.0 : 22.0);
+    placeLength(v, lower, st, lengthDown);
 
-    const double down = st.xArrowDown;
-    placeArrow(v, {0.0, -v.paper(down)}, {v.paper(12), -v.paper(down)}, {v.paper(15), -v.paper(down + 1.25)}, L"x");
-    if (st.axisExtension) drawSegment(v, {0, 0}, {-v.paper(10), 0}, Thin);
-    for (const CurveTable& t : tables) {
-        const bool up = t.sign > 0;
-        const Point2D anchor{-v.paper(5), t.reference};
-        const Point2D tip{anchor.x, t.reference + (up ? v.paper(12) : -v.paper(12))};
-        const Point2D labelAt{anchor.x, t.reference + (up ? v.paper(15) : -v.paper(17))};
-        placeArrow(v, anchor, tip, labelAt, t.arrowLetter);
+    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st);
+    for (size_t i = 0; i < arrows.size(); ++i) {
+        const auto& [anchor, tip, letterAt, letter] = arrows[i];
+        placeArrow(v, anchor, tip, letterAt, letter);
+        if (i == 0 && st.axisExtension) drawSegment(v, {0, 0}, {-v.paper(10), 0}, Thin);
     }
 }
 

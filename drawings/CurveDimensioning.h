@@ -1,10 +1,11 @@
 // Dimensioning of a development whose edges are cut curves: chains of heights from the bottom
 // edge or from an auxiliary line, coordinate tables with numbered points, or the length alone.
 // A development has an upper and a lower edge; either is straight or made of one or more curves
-// one after another (a ridge cut's edge is two or three). Every measure of a cut edge is for
-// reference ("*"): the shop marks the edge from the points. Chain positions past the end of the
-// development, and divisions that find no point on their curve, are left out rather than
-// measured in air.
+// one after another (a ridge cut's edge is two or three). A measure of a cut edge is for
+// reference ("*") where the shop marks the edge from the points, as most kinds have it; a kind
+// whose heights are sizes to work to writes them without the mark. Chain positions past the end
+// of the development, and divisions that find no point on their curve, are left out rather than
+// measured in air. The points' numbers keep clear of each other as PointNumbers.h places them.
 #pragma once
 
 #include <optional>
@@ -109,6 +110,9 @@ struct CurveDimensionStyle {
     bool lengthApplyBeforeOptions = false;
     double tableLeft = 35.0;   // paper mm left of the development when the table is the wider
     double xArrowDown = 5.0;   // paper mm below the bottom edge
+    // A table measured down from the top edge has its origin at the top left corner: the x arrow
+    // then stands 5 paper mm over that edge, at this height, instead of under the bottom edge.
+    std::optional<double> xArrowOverTop;
     // The table's y arrow stands on the bottom edge carried on past the seam edge.
     bool axisExtension = false;
 
@@ -123,6 +127,10 @@ struct CurveDimensionStyle {
     // Each curve of the upper edge but the last measured along the top, from where the one
     // before it ended.
     bool curveLengthsAlongTop = false;
+    // The mark of the heights, steps and chains: "*", for reference, where the shop marks the
+    // edge from its points; none where they are sizes to work to. The length is for reference
+    // in every style.
+    std::wstring cutMark = L"*";
 };
 
 // The coordinate tables of a development of length `developedLength` with c divisions, as the

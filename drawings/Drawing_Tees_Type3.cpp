@@ -20,6 +20,7 @@
 #include "drawings/CylinderPlanView.h"
 #include "drawings/DrawingDocumentServices.h"
 #include "drawings/DrawingSkeleton.h"
+#include "drawings/PointNumbers.h"
 #include "drawings/Drawing_Tees.h"
 #include "geometry/Tee.h"
 
@@ -83,6 +84,11 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     style.auxiliaryStep = {{'A', 2}, {'D', 0}};
     style.total = {{'A', 2}, {'D', 0}};
     style.length = {{'A', 2}, {'D', 0}};
+    // The heights of the cut are sizes to work to: only the length of a table or of an edge left
+    // unmeasured is for reference, and the thickness where the stock is ordered by it.
+    style.cutMark.clear();
+    // The table measures down from the free end, its origin the strip's top left corner.
+    style.xArrowOverTop = T;
     CurveTable table;
     table.header = L"y, мм";
     table.arrowLetter = L"y";
@@ -202,26 +208,39 @@ void holeTable(const View& v, const std::vector<HoleRun>& runs, const TableBlock
     CoordinateTable table(
         v, movedBlocks(placed, [&](Point2D p) { return Point2D{(p.x - v.origin.x) / v.m, (p.y - v.origin.y) / v.m}; }),
         {tr(L"№"), tr(L"x, мм"), tr(L"y, мм")});
-    int number = 0;
+    // Every point and its number's place first, so that the numbers can be kept clear of each
+    // other and of the hole's curves.
+    std::vector<NumberedPoint> numbers;
+    std::vector<std::vector<Point2D>> curves;
     for (const HoleRun& run : runs) {
         if (run.count < 1) continue;
+        curves.push_back(sampledCurve(v, run.curve, run.start));
         const double length = run.curve->GetLength();
         const double step = run.closed ? length / run.count : run.count > 1 ? length / (run.count - 1) : 0.0;
         Point2D p = run.start;
         for (int j = 0; j < run.count; ++j) {
             if (j > 0) run.curve->MovePointAlong(p.x, p.y, 1, 1, step);
-            ++number;
-            placePoint(v, p);
             Point2D at = p;
             // A point level with the centre (the start of a closed run, and the point opposite it) takes
             // the label below, whichever way the last digit of its walked height falls.
             const double offset = p.y > run.centre.y + kLevel ? run.labelAbove : run.labelBelow;
             v.geometry->MovePointByAngle(at.x, at.y, v.geometry->AngleOfLine(p.x, p.y, run.centre.x, run.centre.y),
                                          v.paper(offset));
-            placeLabel(v, at, fmt::format(L"{}", number));
-            table.set(0, number, fmt::format(L"{}", number));
-            table.set(1, number, num(round2(p.x)));
-            table.set(2, number, num(round2(p.y)));
+            numbers.push_back({p, at, fmt::format(L"{}", numbers.size() + 1), static_cast<int>(curves.size())});
+        }
+    }
+    const auto places = clearNumberPlaces(v, numbers, curves);
+    size_t number = 0;
+    for (const HoleRun& run : runs) {
+        if (run.count < 1) continue;
+        for (int j = 0; j < run.count; ++j, ++number) {
+            const NumberedPoint& n = numbers[number];
+            placePoint(v, n.point);
+            if (places[number]) placeLabel(v, *places[number], n.text);
+            const int column = static_cast<int>(number) + 1;
+            table.set(0, column, n.text);
+            table.set(1, column, num(round2(n.point.x)));
+            table.set(2, column, num(round2(n.point.y)));
         }
         table.apply();
     }

@@ -9,6 +9,7 @@
 #include "core/OutlineGraphics.h"
 #include "drawings/ConeCoordinateTables.h"
 #include "drawings/CurveDimensioning.h"
+#include "drawings/PointNumbers.h"
 
 namespace drawing {
 
@@ -76,10 +77,19 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
         curve->MovePointAlong(p.x, p.y, 1, 1, step);
         divisions.push_back(p);
     }
+    // The numbers' places first, kept clear of each other and of the edge.
+    std::vector<NumberedPoint> numbers;
+    for (int i = 1; i < t.count; ++i) {
+        const Point2D at = divisions[static_cast<size_t>(i - 1)];
+        numbers.push_back({at, movedBy(v, at, t.numberDirection(at), v.paper(t.numberDistance)), fmt::format(L"{}", i)});
+    }
+    std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false);
+    room.push_back(sampledCurve(v, curve, t.start));
+    const auto places = clearNumberPlaces(v, numbers, room);
     for (int i = 1; i < t.count; ++i) {
         const Point2D at = divisions[static_cast<size_t>(i - 1)];
         placePoint(v, at);
-        placeLabel(v, movedBy(v, at, t.numberDirection(at), v.paper(t.numberDistance)), fmt::format(L"{}", i));
+        if (const auto& place = places[static_cast<size_t>(i - 1)]) placeLabel(v, *place, numbers[static_cast<size_t>(i - 1)].text);
         table.set(0, i, fmt::format(L"{}", i));
         table.set(1, i, num(round2(at.x - t.start.x)));
         table.set(2, i, num(round2(t.start.y - at.y)));

@@ -1,5 +1,5 @@
-// Flat pattern of the oblique cone frustum, by triangulation: the true length of every generator
-// from the apex, and the angle between neighbours from the chord of the large end.
+// Flat pattern of the oblique cone frustum, laid out about the apex: the true length of every
+// generator, turned from the seam by the angle the surface itself develops to.
 #include "core/Refusal.h"
 #include "fragments/ContourFrame.h"
 #include "fragments/Fragment_ConicalPipes.h"

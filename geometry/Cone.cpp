@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/NumericHelpers.h"
+#include "geometry/CircleCone.h"
 
 namespace geometry {
 
@@ -262,14 +263,14 @@ std::optional<ConeDevelopment> developObliqueCone(const stParams_ConicalPipes_Ty
         small[static_cast<size_t>(j)] = std::sqrt(sz * sz + g * g);
     }
 
-    // Each pair of neighbouring generators and the chord between them is one flat triangle.
-    const double chord = Dn * std::sin(degToRad(step / 2));
+    // The large end's neutral circle about its centre, the apex over the point at angle 0: the
+    // pattern turns about the apex as the surface itself does from one generator to the next.
+    const CircleCone end{Sx, 0.0, -Sz, 0.0, 0.0, Rn};
     std::vector<double> turn(static_cast<size_t>(N) + 1, 0.0);
     double total = 0.0;
-    for (size_t j = 1; j < large.size(); ++j) {
-        const double a = large[j - 1], b = large[j];
-        turn[j] = radToDeg(std::acos((a * a + b * b - chord * chord) / (2 * a * b)));
-        total += turn[j];
+    for (int j = 1; j <= N; ++j) {
+        turn[static_cast<size_t>(j)] = end.developedAngle(p.B + (j - 1) * step, p.B + j * step);
+        total += turn[static_cast<size_t>(j)];
     }
     std::vector<Point2D> P, ps;
     double theta = 270 - total / 2;

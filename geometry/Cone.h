@@ -108,8 +108,9 @@ std::optional<ConeDevelopment> developPlaneCutCone(const PlaneCutCone& cone, dou
 // X and C both known; refused when the accuracy gives no step round the cone.
 std::optional<stParams_ConicalPipes_Type5> completeObliqueCone(const stParams_ConicalPipes_Type5& block);
 
-// Triangulated about the apex: the true length of every generator, the angle between neighbours
-// from the chord of the large end. Dimensioned edges: the large end, the small end.
+// Laid out about the apex: every generator at its true length, turned from the seam by the
+// surface's exact developed angle, so both ends are as long as their neutral circles. Dimensioned
+// edges: the large end, the small end.
 std::optional<ConeDevelopment> developObliqueCone(const stParams_ConicalPipes_Type5& cone, double k);
 
 // ---- Command 216: the right cone with an inclined axis and two oblique end faces

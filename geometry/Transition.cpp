@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/NumericHelpers.h"
+#include "geometry/CircleCone.h"
 
 namespace geometry {
 
@@ -49,25 +50,18 @@ struct ChainRule {
     int sense = 1;
 };
 
-// An angle of a triangle from its cosine. Rounding can carry the cosine of a sliver a hair past
-// 1 (a tiny chord against long generators); the angle is then 0, never NaN.
+// An angle of a flat triangle from its cosine. Rounding can carry the cosine of an angle of next
+// to nothing a hair past 1; the angle is then 0, never NaN.
 double arcCosDeg(double cosine) { return radToDeg(std::acos(std::clamp(cosine, -1.0, 1.0))); }
 
 struct Neutral {
     double a = 0.0, b = 0.0, r = 0.0, A = 0.0;
     double X = 0.0, Y = 0.0, H = 0.0;
-    double chord = 0.0;
     int n = 0;
 
-    // True length of the generator from a corner of the rectangle to the circle at theta.
-    double generator(Corner q, double theta) const {
-        return std::sqrt(sqr(X + r * std::cos(degToRad(theta)) - q.x) + sqr(Y + r * std::sin(degToRad(theta)) - q.y) +
-                         H * H);
-    }
-    // Flat angle at the corner between neighbouring generators of one fan.
-    double fanStep(double Lp, double L) const {
-        return arcCosDeg((Lp * Lp + L * L - chord * chord) / ((Lp + Lp) * L));
-    }
+    // The fan from a corner of the rectangle up to the round end: its generators' true lengths
+    // and the angles it develops to between them.
+    CircleCone fan(Corner q) const { return {q.x, q.y, H, X, Y, r}; }
 };
 
 double directionOf(Point2D from, Point2D to) {
@@ -82,9 +76,10 @@ TransitionChain buildChain(const Neutral& g, const ChainRule& rule, Point2D F, P
     double Lp = rule.firstLength;
     double alpha = directionOf(F, P);
     chain.first.push_back(P);
+    const CircleCone first = g.fan(rule.Q1), second = g.fan(rule.Q2);
     for (int i = 1; i <= g.n; ++i) {
-        const double L = g.generator(rule.Q1, rule.theta1(i));
-        alpha += rule.sense * g.fanStep(Lp, L);
+        const double L = first.generatrix(rule.theta1(i));
+        alpha += rule.sense * first.developedAngle(rule.theta1(i - 1), rule.theta1(i));
         chain.first.push_back(toward(F, L, alpha));
         Lp = L;
     }
@@ -99,8 +94,8 @@ TransitionChain buildChain(const Neutral& g, const ChainRule& rule, Point2D F, P
     chain.second.push_back(T);
     Lp = Ls;
     for (int i = 1; i <= g.n; ++i) {
-        const double L = g.generator(rule.Q2, rule.theta2(i));
-        alpha2 += rule.sense * g.fanStep(Lp, L);
+        const double L = second.generatrix(rule.theta2(i));
+        alpha2 += rule.sense * second.developedAngle(rule.theta2(i - 1), rule.theta2(i));
         chain.second.push_back(toward(chain.K, L, alpha2));
         Lp = L;
     }
@@ -126,7 +121,6 @@ TransitionLayout layOutTransition(const TransitionInput& in, TransitionBase base
     g.H = in.H;
     g.n = std::max(in.n, 1);
     const double d = 90.0 / g.n;
-    g.chord = Dn * std::sin(degToRad(d / 2));
     const double a = g.a, b = g.b, X = g.X, Y = g.Y, H = g.H, r = g.r;
 
     TransitionLayout layout;

@@ -1,8 +1,8 @@
 // The round-to-rectangle transition (commands 221 and 223 share one block): the ends completed
-// and checked once, the sizes the part sketches, and the development by triangulation on the
-// neutral layer: four conical fans at the rectangle's corners, a plane triangle on each side,
-// laid out from the base side in two chains that meet at the seam in the middle of the opposite
-// side. A completion or development that returns nothing cannot be built. Plain values, no host
+// and checked once, the sizes the part sketches, and the development on the neutral layer: four
+// conical fans at the rectangle's corners, each rolled out exactly about its corner, a plane
+// triangle on each side, laid out from the base side in two chains that meet at the seam in the
+// middle of the opposite side. A completion or development that returns nothing cannot be built. Plain values, no host
 // calls.
 #pragma once
 

@@ -202,9 +202,30 @@ struct PictureObject {
     std::string kind;  // the kind's name in the file, "caption" for a view's caption
     PictureBox box;
 };
+// A text as the picture writes it: standing on `x, y` (its baseline's start, middle or end as
+// `anchor` says), `height` mm characters `width` mm long, turned by `degrees` (picture sense);
+// `box` is the room its letters take, as the picture itself reckons it. `id` is the object's, 0 for
+// the sheet's own texts (title block, notes) and the views' captions.
+struct PictureText {
+    int id = 0;
+    std::wstring text;
+    double x = 0.0, y = 0.0, height = 0.0, width = 0.0, degrees = 0.0;
+    std::string anchor;
+    PictureBox box;
+};
+// A straight piece of a drawn line (a curve sampled as the picture draws it), or an arrowhead
+// from `a` (its tip) back to `b` along its shank.
+struct PicturePiece {
+    int id = 0;
+    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+};
 struct PictureExtents {
     PictureBox frame;
     std::vector<PictureObject> objects;
+    // What each object drew, in the order drawn.
+    std::vector<PictureText> texts;
+    std::vector<PicturePiece> lines;
+    std::vector<PicturePiece> arrows;
 };
 PictureExtents pictureExtents(const SimDrawingDocument& doc);
 

@@ -317,6 +317,8 @@ char* writeNumber(char* out, double v) {
     return std::to_chars(out, out + kNumberRoom, v, std::chars_format::fixed, 3).ptr;
 }
 
+PictureBox toPictureBox(const Box& b) { return {b.x0, b.y0, b.x1, b.y1}; }
+
 class Svg {
 public:
     // The picture's text; what is staged joins it on `flush()`.
@@ -333,6 +335,8 @@ public:
     Box* track = nullptr;
     // The sheet's frame, where there is one (a fragment has none): what must stay on the sheet.
     const Box* frame = nullptr;
+    // While set, every text, line and arrowhead drawn is listed here for `owner` as it is drawn.
+    PictureExtents* listing = nullptr;
     // Line widths are sheet millimetres; a fragment pictured full size thickens them so that a
     // metres-long outline still shows when the picture is fitted to a screen.
     double strokeScale = 1.0;
@@ -340,6 +344,7 @@ public:
     void line(Point2D a, Point2D b, Stroke s) {
         mark(a), mark(b);
         if (collect) collect->pieces.push_back({a, b, owner});
+        if (listing) listing->lines.push_back({owner, a.x, a.y, b.x, b.y});
         if (!emit) return;
         put("<line x1=\""), num(a.x), put("\" y1=\""), num(a.y), put("\" x2=\""), num(b.x), put("\" y2=\""), num(b.y);
         put("\""), style(s), put("/>\n");
@@ -349,6 +354,9 @@ public:
         for (const Point2D& p : points) mark(p);
         if (collect)
             for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner});
+        if (listing)
+            for (size_t i = 1; i < points.size(); ++i)
+                listing->lines.push_back({owner, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y});
         if (!emit) return;
         put("<polyline points=\"");
         for (const Point2D& p : points) num(p.x), put(","), num(p.y), put(" ");
@@ -356,6 +364,10 @@ public:
     }
     void rect(double x, double y, double w, double h, Stroke s) {
         mark({x, y}), mark({x + w, y + h});
+        if (listing) {
+            const Point2D c[] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+            for (int i = 0; i < 4; ++i) listing->lines.push_back({owner, c[i].x, c[i].y, c[(i + 1) % 4].x, c[(i + 1) % 4].y});
+        }
         if (!emit) return;
         put("<rect x=\""), num(x), put("\" y=\""), num(y), put("\" width=\""), num(w), put("\" height=\""), num(h);
         put("\""), style(s), put("/>\n");
@@ -376,6 +388,7 @@ public:
         const Point2D a{base.x - dy * kArrowWidth / 2, base.y + dx * kArrowWidth / 2};
         const Point2D b{base.x + dy * kArrowWidth / 2, base.y - dx * kArrowWidth / 2};
         mark(tip), mark(a), mark(b);
+        if (listing) listing->arrows.push_back({owner, tip.x, tip.y, base.x, base.y});
         if (!emit) return;
         put("<polygon points=\""), num(tip.x), put(","), num(tip.y), put(" "), num(a.x), put(","), num(a.y), put(" ");
         num(b.x), put(","), num(b.y), put("\" fill=\"black\"/>\n");
@@ -389,6 +402,9 @@ public:
             mark({box.x0, box.y0}), mark({box.x1, box.y1});
             if (collect) collect->texts.push_back({box, owner});
         }
+        if (listing)
+            listing->texts.push_back({owner, value, at.x, at.y, height, lineWidth(value, height), degrees, anchor,
+                                      toPictureBox(textBox(at, value, height, anchor, degrees))});
         if (!emit) return;
         put("<text x=\""), num(at.x), put("\" y=\""), num(at.y), put("\" font-size=\""), num(height / 0.7);
         put("\" text-anchor=\""), put(anchor), put("\"");
@@ -1089,8 +1105,6 @@ struct Rendered {
     PictureExtents extents;
 };
 
-PictureBox toPictureBox(const Box& b) { return {b.x0, b.y0, b.x1, b.y1}; }
-
 // The picture and where it put each thing, from one drawing pass. With a sink the text goes out
 // there as it is made, a piece at a time, instead of into the result: a picture of megabytes then
 // never stands whole in memory. Where each thing went is listed only when asked for (`extents`):
@@ -1160,6 +1174,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
     }
     obstacles.index();
     svg.obstacles = &obstacles;
+    if (extents) svg.listing = &rendered.extents;
     std::vector<Box> taken;
     if (!fragment) drawSheet(svg, doc, width, height, taken);
     // A caption stands over its view's drawing; a table placed with the view is kept clear of but
@@ -1183,6 +1198,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
         if (contents[i].empty()) contents[i] = tables[i];
         if (contents[i].empty()) contents[i].add(placements[i](0, 0));
     }
+    svg.owner = 0;  // the captions are the views', no object's
     for (size_t i = 0; i < doc.views.size() && !fragment; ++i) {
         const SimView& view = *doc.views[i];
         if (view.name.empty()) continue;

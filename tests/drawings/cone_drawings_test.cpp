@@ -245,26 +245,28 @@ TEST(ConeDrawings, PlaneCutAreaIsTheNeutralSurfaceForEverySeam) {
     }
 }
 
-// The oblique cone by hand: d 200, D 400, H 300, X 150, B 0, 12 points, s 1, K 0.5.
-TEST(ConeDrawings, ObliquePatternWorkedExampleAndChords) {
+// The oblique cone by hand: d 200, D 400, H 300, X 150, B 0, 12 points, s 1, K 0.5, laid out on
+// the exact development (the chords gave 97.94, 915.07, 580.27, apex 457.53, 778.76, B0 y 380.61).
+TEST(ConeDrawings, ObliquePatternWorkedExampleAndSteps) {
     const auto cone = geometry::completeObliqueCone({0, 200, 400, 300, 150, 0, 0, 12, 1, 0, 12});
     ASSERT_TRUE(cone);
     EXPECT_NEAR(cone->C, 63.43, 1e-2);
     const auto d = geometry::developObliqueCone(*cone, 0.5);
     ASSERT_TRUE(d);
-    EXPECT_NEAR(d->sectorAngle, 97.94, 1e-2);
-    EXPECT_NEAR(d->width, 915.07, 1e-2);
-    EXPECT_NEAR(d->height, 580.27, 1e-2);
-    EXPECT_NEAR(d->apex.x, 457.53, 1e-2);
+    EXPECT_NEAR(d->sectorAngle, 99.01, 1e-2);
+    EXPECT_NEAR(d->width, 922.45, 1e-2);
+    EXPECT_NEAR(d->height, 582.40, 1e-2);
+    EXPECT_NEAR(d->apex.x, 461.22, 1e-2);
     EXPECT_NEAR(d->apex.y, 778.76, 1e-2);
     const auto& base = d->development.dimensionedEdges[0][0].points;
     EXPECT_NEAR(base.front().x, 0, 1e-2);
-    EXPECT_NEAR(base.front().y, 380.61, 1e-2);
-    EXPECT_NEAR(base.back().x, 915.07, 1e-2);
+    EXPECT_NEAR(base.front().y, 384.89, 1e-2);
+    EXPECT_NEAR(base.back().x, 922.45, 1e-2);
     EXPECT_NEAR(std::hypot(base.front().x - d->apex.x, base.front().y - d->apex.y), 606.52, 1e-2);
 
-    // Each triangle closes on the chord of the neutral large end; the small end is the large end
-    // scaled about the apex, whatever the seam.
+    // Neighbouring points of the large end lie farther apart than their chord in space and nearer
+    // than the arc between them; the small end is the large end scaled about the apex, whatever
+    // the seam.
     for (double B : {0.0, 70.0, 180.0, 250.0}) {
         SCOPED_TRACE(B);
         const auto c = geometry::completeObliqueCone({0, 200, 400, 300, 150, 0, B, 24, 2, 0, 12});
@@ -276,8 +278,11 @@ TEST(ConeDrawings, ObliquePatternWorkedExampleAndChords) {
         const auto& P = dev->development.dimensionedEdges[0][0].points;
         const auto& T = dev->development.dimensionedEdges[1][0].points;
         ASSERT_EQ(P.size(), 25u);
-        for (size_t i = 1; i < P.size(); ++i)
-            EXPECT_NEAR(std::hypot(P[i].x - P[i - 1].x, P[i].y - P[i - 1].y), Dn * sinDeg(180.0 / 24), 1e-9);
+        for (size_t i = 1; i < P.size(); ++i) {
+            const double step = std::hypot(P[i].x - P[i - 1].x, P[i].y - P[i - 1].y);
+            EXPECT_GT(step, Dn * sinDeg(180.0 / 24));
+            EXPECT_LT(step, Dn / 2 * degToRad(360.0 / 24));
+        }
         for (size_t i = 0; i < P.size(); ++i) {
             EXPECT_NEAR(T[i].x - dev->apex.x, (P[i].x - dev->apex.x) * dn / Dn, 1e-9);
             EXPECT_NEAR(T[i].y - dev->apex.y, (P[i].y - dev->apex.y) * dn / Dn, 1e-9);

@@ -314,14 +314,17 @@ TEST(Tee3Drawings, MainPipeTableNumbersThePointsPerNotch) {
             const double px = points[j]->value("X"), py = points[j]->value("Y");
             EXPECT_LT(std::hypot(numbered[j]->value("X") - cx, numbered[j]->value("Y") - cy),
                       std::hypot(px - cx, py - cy));
-            // Exactly its distance on paper towards the centre: 4 mm on the upper notch, 5.25 mm
-            // on the lower one; round a whole hole 4.75 mm from a point above the centre, 3.5 mm
-            // from one on its level or below (the point opposite the start is level with the centre
-            // to the last few digits of the walk, above or below as they fall).
+            // Its distance on paper towards the centre: 4 mm on the upper notch, 5.25 mm on the
+            // lower one; round a whole hole 4.75 mm from a point above the centre, 3.5 mm from one
+            // on its level or below (the point opposite the start is level with the centre to the
+            // last few digits of the walk, above or below as they fall). A number that would run
+            // into the hole's edge there is moved off it, at most two rows of numbers and its own
+            // width away.
             const double paper = c.upper >= 0 ? (py > half ? 4.0 : 5.25) : (py > cy + 1e-6 ? 4.75 : 3.5);
             const double along = paper / dev.scale / std::hypot(cx - px, cy - py);
-            EXPECT_NEAR(numbered[j]->value("X"), px + (cx - px) * along, 1e-6) << j;
-            EXPECT_NEAR(numbered[j]->value("Y"), py + (cy - py) * along, 1e-6) << j;
+            const double off = std::hypot(numbered[j]->value("X") - (px + (cx - px) * along),
+                                          numbered[j]->value("Y") - (py + (cy - py) * along));
+            EXPECT_LE(off * dev.scale, 9.0 + 3.2 + 1e-9) << j;
         }
     }
 }

@@ -77,8 +77,8 @@ TEST(TransitionType1, HandComputedExampleLaysOutTheSheetAndThePattern) {
     const struct {
         const wchar_t* name;
         double x, y;
-    } views[] = {{L"Главный вид", 128.258, 344.5}, {L"Вид сверху", 128.258, 184.5},
-                 {L"Развертка", 128.258 + 160 + 80, 444.5 - 0.4 * 482.854}};
+    } views[] = {{L"Главный вид", 128.189, 344.5}, {L"Вид сверху", 128.189, 184.5},
+                 {L"Развертка", 128.189 + 160 + 80, 444.5 - 0.4 * 482.925}};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(d.views[i]->name, views[i].name);
         EXPECT_NEAR(d.views[i]->x, views[i].x, 1e-3);
@@ -92,8 +92,8 @@ TEST(TransitionType1, HandComputedExampleLaysOutTheSheetAndThePattern) {
     EXPECT_EQ(d.groups[0]->members.size(), 11u);
     const auto contour = segments(dev, 1);
     ASSERT_EQ(contour.size(), 7u);
-    const Point2D V1d{351.530, 0}, V3d{649.130, 0}, V2d{48.809, 257.770}, V4d{921.672, 289.494};
-    const Point2D Mup{0, 398.337}, Rup{251.812, 464.602}, Mlo{936.212, 437.582}, Rlo{679.793, 482.854};
+    const Point2D V1d{351.705, 0}, V3d{649.305, 0}, V2d{48.904, 257.676}, V4d{921.926, 289.419};
+    const Point2D Mup{0, 398.211}, Rup{251.767, 464.645}, Mlo{936.555, 437.498}, Rlo{680.164, 482.925};
     const Segment sides[] = {{V1d, V3d}, {V1d, V2d}, {V2d, Mup}, {V3d, V4d}, {V4d, Mlo}, {Rup, Mup}, {Rlo, Mlo}};
     for (size_t i = 0; i < 7; ++i) EXPECT_TRUE(drawn({contour[i]}, sides[i])) << i;
     for (const auto* c : itemsOf(dev, ItemKind::PointCurve)) EXPECT_EQ(c->points.size(), 26u);
@@ -111,8 +111,9 @@ TEST(TransitionType1, HandComputedExampleLaysOutTheSheetAndThePattern) {
     EXPECT_NEAR(dims[5]->value("Y3"), Rup.y + 15 / 0.4, 1e-3);
     EXPECT_NEAR(dims[9]->value("X3"), Mlo.x + 15 / 0.4, 1e-3);
 
-    // The developed round end from Rup in twelve equal arcs: the hand values are for straight
-    // chords between the points, the host draws a smooth curve through them.
+    // The developed round end from Rup in twelve equal arcs. Rolled out exactly, the round end
+    // keeps the circle's length between any two of its points, so the twelfths fall on every
+    // fourth fan point (the hand values); the host's smooth curve through the points agrees.
     const auto tables = itemsOf(dev, ItemKind::Table);
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0]->value("Columns"), 12);
@@ -122,16 +123,15 @@ TEST(TransitionType1, HandComputedExampleLaysOutTheSheetAndThePattern) {
     const struct {
         int column;
         double x, y;
-    } columns[] = {{1, 21.1, 47.11}, {2, 51.39, 88.89}, {3, 88.76, 124.56}, {6, 228.52, 182.82}};
+    } columns[] = {{1, 21.153, 47.126}, {2, 51.479, 88.918}, {3, 88.872, 124.605}, {6, 228.738, 182.865}};
     for (const auto& c : columns) {
-        EXPECT_NEAR(std::stod(text(tables[0], 1, c.column)), c.x, 0.05) << c.column;
-        EXPECT_NEAR(std::stod(text(tables[0], 2, c.column)), c.y, 0.05) << c.column;
+        EXPECT_NEAR(std::stod(text(tables[0], 1, c.column)), c.x, 0.01) << c.column;
+        EXPECT_NEAR(std::stod(text(tables[0], 2, c.column)), c.y, 0.01) << c.column;
     }
     EXPECT_EQ(text(tables[0], 0, 11), L"11");
     EXPECT_EQ(itemsOf(dev, ItemKind::Label).size(), 11u + 2u);  // numbers, "x" and "y"
 
-    // Every chord of the developed circle is c long, so point i, at i/12 of the curve from Rup,
-    // is the fan point 4i chords on: point 6 is the apex P0d.
+    // So point i, at i/12 of the curve from Rup, is the fan point 4i on: point 6 is the apex P0d.
     const auto curves = itemsOf(dev, ItemKind::PointCurve);
     ASSERT_EQ(curves.size(), 4u);
     std::vector<Point2D> path;
@@ -149,13 +149,14 @@ TEST(TransitionType1, HandComputedExampleLaysOutTheSheetAndThePattern) {
     const auto points = itemsOf(dev, ItemKind::Point);
     ASSERT_EQ(points.size(), 12u);
     for (size_t i = 1; i <= 11; ++i)
-        EXPECT_TRUE(near({points[i - 1]->value("X"), points[i - 1]->value("Y")}, path[4 * i], 0.05)) << i;
+        EXPECT_TRUE(near({points[i - 1]->value("X"), points[i - 1]->value("Y")}, path[4 * i], 0.01)) << i;
     EXPECT_TRUE(near({points[11]->value("X"), points[11]->value("Y")}, Rup, 1e-3));
 
-    // The mass is the group's area on 2 mm sheet of 7.81: the chords' 269 229.06 mm² give 4.21 kg;
-    // the smooth curve over the same points encloses a little less.
+    // The mass is the group's area on 2 mm sheet of 7.81: the neutral surface's 269 249.67 mm²
+    // (worked out at a thousand points a quarter) give 4.21 kg; the smooth curve through the twelve
+    // points encloses that within a part in 10^5.
     const double area = developmentArea(host.app, doc);
-    EXPECT_NEAR(area, 269229.06, 269229.06 * 2e-4);
+    EXPECT_NEAR(area, 269249.67, 269249.67 * 1e-5);
     EXPECT_EQ(cell(d, 5), fmt::format(L"{}", massaRound(area / 1e6 * 7.81 * 2)));
 }
 
@@ -321,8 +322,8 @@ TEST(TransitionType1, StronglyOffsetRoundEndStaysOnTheSheetClearOfItsDimensionsA
     }
 }
 
-// A tiny chord against generators some 50 m long puts a fan's cosine a hair past 1 by rounding;
-// the angle is then 0, and every number the drawing writes stays a number.
+// Fan steps of 0.09 mm of the round end against generators some 50 m long turn by next to
+// nothing; every number the drawing writes stays a number.
 TEST(TransitionType1, SliverFansOfAVeryFlatTransitionStayFinite) {
     Host host;
     TesmarBuilder r = transition({100000, 1000, 58, 100, 0, 0, 1000, 1, true, 12, false}, 0.5);

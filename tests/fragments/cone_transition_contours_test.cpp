@@ -63,11 +63,10 @@ std::vector<FrustumCase> frustumCases() {
                          M_PI * std::sin(degToRad(alpha)) * (rho * rho - rho0 * rho0), 1e-5});
     }
     {
-        // The oblique cone without offset is a right frustum: triangulation must find it again.
-        // Its flat angles come from chords of the large end, short of the arcs by a part in
-        // 10^5 at 360 points a turn (three in 10^3 at 24), so the fine count is the fair test.
+        // The oblique cone without offset is a right frustum: its exact development must find it
+        // again, at a coarse count of points too.
         TesmarBuilder r = baseRecord();
-        r.Params_ConicalPipes_Type5 = {0, 300, 600, 400, 0, 0, 30, 360, s, 0, 0};
+        r.Params_ConicalPipes_Type5 = {0, 300, 600, 400, 0, 0, 30, 24, s, 0, 0};
         const double a = radToDeg(std::atan(150.0 / 400));
         const double inset = 2 * (1 - k) * s / std::cos(degToRad(a));
         const double R = (600 - inset) / 2, rr = (300 - inset) / 2;
@@ -130,8 +129,9 @@ TEST(ConeContour, InclinedCutsAndOffsetsStillClose) {
     }
 }
 
-TEST(ConeContour, ObliqueConeKeepsTheLargeEndsChords) {
-    // Neighbouring generators of the triangulation stand one chord of the neutral large end apart.
+TEST(ConeContour, ObliqueConeLargeEndStepsLieBetweenChordAndArc) {
+    // Rolled out, the large end keeps the circle's length: neighbouring points stand farther apart
+    // than their chord in space and nearer than the arc between them.
     TesmarBuilder r = baseRecord();
     r.Params_ConicalPipes_Type5 = {0, 300, 600, 400, 120, 0, 30, 24, 2, 0, 0};
     Host host;
@@ -141,8 +141,11 @@ TEST(ConeContour, ObliqueConeKeepsTheLargeEndsChords) {
     const double X = 120, H = 400;
     const double a1 = std::atan((2 * X - 300) / (2 * H)), a2 = std::atan((2 * X + 300) / (2 * H));
     const double Dn = 600 - 1 / std::cos(a1) - 1 / std::cos(a2);
-    const double chord = Dn * std::sin(degToRad(7.5));
-    for (size_t j = 1; j < large.size(); ++j) EXPECT_NEAR(distance(large[j - 1], large[j]), chord, 1e-9) << j;
+    const double chord = Dn * std::sin(degToRad(7.5)), arc = Dn / 2 * degToRad(15);
+    for (size_t j = 1; j < large.size(); ++j) {
+        EXPECT_GT(distance(large[j - 1], large[j]), chord) << j;
+        EXPECT_LT(distance(large[j - 1], large[j]), arc) << j;
+    }
 }
 
 TEST(TransitionContour, WorkedLayoutsOfBothKinds) {
@@ -157,13 +160,13 @@ TEST(TransitionContour, WorkedLayoutsOfBothKinds) {
         {"circle inside",
          Fragment_TransitionalPipes_Type1,
          {400, 300, 200, 300, 0, 0, 6, 2, false, 0, false},
-         {{0, {387.3253, 0}}, {2, {56.6764, 221.5294}}, {5, {536.3253, 316.2278}}, {9, {292.4572, 479.6154}}},
+         {{0, {387.9048, 0}}, {2, {56.9977, 221.1436}}, {5, {536.9048, 316.2278}}, {9, {292.1758, 479.7789}}},
          316.2278},
         {"circle wider",
          Fragment_TransitionalPipes_Type12,
          {300, 200, 260, 300, 0, 0, 6, 2, false, 0, false},
-         {{0, {299.3040, 300.6659}}, {2, {4.7213, 255.6660}}, {5, {398.3040, 0}}, {6, {197.5405, -19.8730}},
-          {9, {0, -60.8442}}},
+         {{0, {300.5823, 300.6659}}, {2, {5.9152, 256.2217}}, {5, {399.5823, 0}}, {6, {198.2144, -19.6805}},
+          {9, {0, -60.2684}}},
          -1},
     };
     for (const Case& c : cases) {
@@ -191,13 +194,18 @@ TEST(TransitionContour, WorkedLayoutsOfBothKinds) {
         const double t = 2 * c.params.s * 0.5;
         const double Aside = c.params.A - t, halfB = (c.params.B - t) / 2;
         const double chord = (c.params.D - t) * std::sin(degToRad(90.0 / c.params.CountPoints / 2));
+        const double arc = (c.params.D - t) / 2 * degToRad(90.0 / c.params.CountPoints);
         EXPECT_NEAR(distance(start(0), end(0)), 2 * halfB, 1e-9);
         for (int i : {1, 3}) EXPECT_NEAR(distance(start(i), end(i)), Aside, 1e-9) << i;
         for (int i : {2, 4}) EXPECT_NEAR(distance(start(i), end(i)), halfB, 1e-9) << i;
         for (int i = 5; i <= 8; ++i) {
             const auto points = pointsOf(*items[static_cast<size_t>(i)]);
             EXPECT_EQ(points.size(), size_t(c.params.CountPoints + 1));
-            for (size_t j = 1; j < points.size(); ++j) EXPECT_NEAR(distance(points[j - 1], points[j]), chord, 1e-9);
+            // The round end rolled out keeps the circle's length: each step between its chord and its arc.
+            for (size_t j = 1; j < points.size(); ++j) {
+                EXPECT_GT(distance(points[j - 1], points[j]), chord);
+                EXPECT_LT(distance(points[j - 1], points[j]), arc);
+            }
         }
         EXPECT_NEAR(distance(start(9), end(9)), distance(start(10), end(10)), 1e-9);
         if (c.seam > 0) {

@@ -116,8 +116,8 @@ TEST(ContourAgainstDrawing, CylinderOutlinesAndTheirDxfEncloseTheDrawnDevelopmen
 
 namespace {
 
-// The area of the triangulated neutral surface: the development's loop through its points with
-// straight chords between the fan points (every flat triangle keeps its true shape).
+// The area of the development's loop through its points, straight between neighbouring fan
+// points: the neutral surface's less the thin slivers a smooth curve through them gives back.
 double chordedArea(const geometry::TransitionLayout& l) {
     std::vector<vtapi::Point2D> loop{l.FL, l.FR, l.right.K, l.right.M};
     loop.insert(loop.end(), l.right.second.rbegin(), l.right.second.rend());

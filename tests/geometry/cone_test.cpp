@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/NumericHelpers.h"
 #include "geometry/Cone.h"
+#include "common/fan_reference.h"
 #include "geometry/support/outline_measure.h"
 
 using namespace geometry;
@@ -203,6 +205,77 @@ TEST(ObliqueCone, EveryGeneratorKeepsItsTrueLength) {
             EXPECT_TRUE(enclosedArea(development->development.outline));
         }
     }
+}
+
+// The oblique cone at the panel's sizes, whatever the seam and the number of points: the rays run
+// from the seam at the surface's own turning about the apex (the limit of ever finer flat
+// triangles), so the two seam edges meet at the whole developed angle and a point stays where it
+// is when the circle is divided more finely.
+TEST(ObliqueCone, EveryRayAtTheSurfacesOwnTurningWhateverTheAccuracy) {
+    const double s = 1, k = 0.5, D = 400, d = 200, H = 300, X = 150;
+    // The neutral cone as in space: its large end about the origin, the apex on the line through
+    // both centres.
+    const double t = (1 - k) * s;
+    const double inset = t / std::cos(std::atan((2 * X - (D - d)) / (2 * H))) +
+                         t / std::cos(std::atan((2 * X + (D - d)) / (2 * H)));
+    const double Rn = (D - inset) / 2, rn = (d - inset) / 2;
+    const fan_reference::Point3 apex3{X * Rn / (Rn - rn), 0, H * Rn / (Rn - rn)}, centre{0, 0, 0};
+    auto ccw = [](Point2D from, Point2D to, Point2D apex) {
+        const double ux = from.x - apex.x, uy = from.y - apex.y, vx = to.x - apex.x, vy = to.y - apex.y;
+        const double a = radToDeg(std::atan2(ux * vy - uy * vx, ux * vx + uy * vy));
+        return a < 0 ? a + 360 : a;
+    };
+    for (const double B : {0.0, 90.0, 270.0}) {
+        const double whole = fan_reference::turning(apex3, centre, Rn, B, B + 360);
+        std::vector<Point2D> coarse;
+        for (const int n : {12, 24, 48}) {
+            SCOPED_TRACE(testing::Message() << "B " << B << " n " << n);
+            const auto development = developObliqueCone(*completeObliqueCone({0, d, D, H, X, 0, B, n, s, 0, 0}), k);
+            ASSERT_TRUE(development);
+            const Point2D apex = development->apex;
+            const auto& large = onlyPiece(development->development.dimensionedEdges[0]).points;
+            EXPECT_NEAR(development->sectorAngle, whole, 1e-9 * whole);
+            EXPECT_NEAR(ccw(large.front(), large.back(), apex), whole, 1e-9 * whole);
+            for (int j = 1; j < n; ++j)
+                EXPECT_NEAR(ccw(large.front(), large[size_t(j)], apex),
+                            fan_reference::turning(apex3, centre, Rn, B, B + j * 360.0 / n), 1e-9 * whole)
+                    << j;
+            // Where the coarser division had a point, the finer one has it too: the same
+            // distance from the seam's first end, measured along the pattern.
+            for (size_t j = 0; j < coarse.size(); ++j) {
+                const size_t finer = j * (large.size() - 1) / (coarse.size() - 1);
+                EXPECT_NEAR(distance(large[finer], large.front()), distance(coarse[j], coarse.front()), 1e-9) << j;
+            }
+            coarse = large;
+        }
+    }
+}
+
+// The worked example of the oblique cone's pattern (d 200, D 400, H 300, X 150, B 0, 12 points,
+// s 1, k 0.5): as flat triangles on the chords laid it out, and as the exact development lays it
+// out. The chords closed the pattern 1.07 degrees short, 12 mm at the large end.
+TEST(ObliqueCone, WorkedExampleOnTheExactDevelopment) {
+    const auto cone = completeObliqueCone({0, 200, 400, 300, 150, 0, 0, 12, 1, 0, 0});
+    ASSERT_TRUE(cone);
+    const auto development = developObliqueCone(*cone, 0.5);
+    ASSERT_TRUE(development);
+    const auto& large = onlyPiece(development->development.dimensionedEdges[0]).points;
+    const struct {
+        const char* what;
+        double chords, exact, now;
+    } rows[] = {
+        {"developed angle", 97.94, 99.0072, development->sectorAngle},
+        {"width", 915.07, 922.4459, development->width},
+        {"height", 580.27, 582.4004, development->height},
+        {"first seam end x", 0, 0, large.front().x},
+        {"first seam end y", 380.61, 384.8930, large.front().y},
+        {"last seam end x", 915.07, 922.4459, large.back().x},
+        {"last seam end y", 380.61, 384.8930, large.back().y},
+        {"apex x", 457.53, 461.2230, development->apex.x},
+        {"apex y", 778.76, 778.7644, development->apex.y},
+        {"first generator", 606.52, 606.5157, distance(large.front(), development->apex)},
+    };
+    for (const auto& row : rows) EXPECT_NEAR(row.now, row.exact, 5e-5) << row.what << ", with chords " << row.chords;
 }
 
 TEST(ObliqueCone, OffsetOrAngleGiveTheSameCone) {

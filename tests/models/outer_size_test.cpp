@@ -135,7 +135,7 @@ TEST(PartOuterSize, EveryPartGrowsFromItsSketchToTheSizeItsOutlineIsDevelopedFro
                                        [](R r) { return r.Params_TransitionalPipes_Type2.s; });
 
     // The transition: the rectangle's sides and the round end, each against the development's
-    // base side (B), side triangle (A) and developed round end (four quarters of n chords).
+    // base side (B), side triangle (A) and the round end its fans are developed to.
     const Check transition = [](const nlohmann::json& content, R r) {
         const auto& p = r.Params_TransitionalPipes_Type1;
         const double grown = grownBy(sheetBody(content), p.s);
@@ -152,14 +152,20 @@ TEST(PartOuterSize, EveryPartGrowsFromItsSketchToTheSizeItsOutlineIsDevelopedFro
         const auto dev = geometry::developTransition(*geometry::completeTransition(p, kind), kK);
         const auto& l = dev->layout;
         const double t = 2.0 * p.s * (1.0 - kK);
-        double roundEnd = 0.0;
-        for (const auto* curve : {&l.left.first, &l.left.second, &l.right.first, &l.right.second})
-            for (size_t i = 1; i < curve->size(); ++i)
-                roundEnd += std::hypot((*curve)[i].x - (*curve)[i - 1].x, (*curve)[i].y - (*curve)[i - 1].y);
-        const int n = p.CountPoints;
-        const double Dn = roundEnd / (4.0 * n * std::sin(pi / 4.0 / n));
         const double A = std::hypot(l.left.K.x - l.FL.x, l.left.K.y - l.FL.y) + t;
         const double B = std::hypot(l.FR.x - l.FL.x, l.FR.y - l.FL.y) + t;
+        // The round end the fans were developed to: the first fan's corner Q lies at (-a, b) for
+        // 221, (a, -b) for 223, and its first and last points, at their true lengths from the
+        // corner, stand on the circle at 180 and 90 degrees (221) or at 0 and -90 (223). The two
+        // squared lengths differ by 2 r times a known length, which gives the radius.
+        const bool inside = kind == geometry::TransitionKind::RoundInside;
+        const double a = (A - t) / 2, b = (B - t) / 2;
+        const double qx = inside ? -a : a, qy = inside ? b : -b;
+        const double first = inside ? 180 : 0, last = first - 90;
+        auto squared = [](vtapi::Point2D u, vtapi::Point2D v) { return (u.x - v.x) * (u.x - v.x) + (u.y - v.y) * (u.y - v.y); };
+        const double across = (p.X - qx) * (std::cos(first * pi / 180) - std::cos(last * pi / 180)) +
+                              (p.Y - qy) * (std::sin(first * pi / 180) - std::sin(last * pi / 180));
+        const double Dn = (squared(l.left.first.front(), l.FL) - squared(l.left.first.back(), l.FL)) / across;
         if (kind == geometry::TransitionKind::RoundWider) sizes.outline = {Dn + t, A, B};
         else sizes.outline = {A, B, Dn + t};
         return sizes;

@@ -1,0 +1,172 @@
+// Saved drawings reopened in the stand-in and read as their pictures print them.
+#include "saved_drawing.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/sim_application.h"
+#include "text.h"
+
+namespace legible {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string wholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The body of a pictured text: its baseline from the anchor, up by the character height (the picture's y runs
+// down), turned about the anchor.
+std::array<Point, 4> bodyOf(const hostsim::PictureText& t) {
+    const double left = t.anchor == "middle" ? -t.width / 2 : t.anchor == "end" ? -t.width : 0.0;
+    const double r = t.degrees * 3.14159265358979323846 / 180.0, c = std::cos(r), s = std::sin(r);
+    std::array<Point, 4> corners;
+    const double us[] = {left, left + t.width, left + t.width, left};
+    const double vs[] = {0.0, 0.0, -t.height, -t.height};
+    for (int i = 0; i < 4; ++i) corners[i] = {t.x + us[i] * c - vs[i] * s, t.y + us[i] * s + vs[i] * c};
+    return corners;
+}
+
+// How far the two bodies reach into each other along `axis` (negative: apart).
+double depthAlong(const std::array<Point, 4>& a, const std::array<Point, 4>& b, Point axis) {
+    auto span = [&](const std::array<Point, 4>& q) {
+        double lo = 1e300, hi = -1e300;
+        for (const Point& p : q) {
+            const double d = p.x * axis.x + p.y * axis.y;
+            lo = std::min(lo, d), hi = std::max(hi, d);
+        }
+        return std::pair{lo, hi};
+    };
+    const auto [alo, ahi] = span(a);
+    const auto [blo, bhi] = span(b);
+    return std::min(ahi, bhi) - std::max(alo, blo);
+}
+
+}  // namespace
+
+std::string Text::utf8() const { return hostsim::toUtf8(text); }
+
+const nlohmann::json* SavedDrawing::object(int id) const {
+    const auto it = objects.find(id);
+    return it == objects.end() ? nullptr : it->second;
+}
+
+SavedDrawing readSavedDrawing(hostsim::SimApplication& app, const fs::path& path, std::string* error) {
+    SavedDrawing d;
+    auto doc = app.openDocument(path, error);
+    auto* drawing = dynamic_cast<hostsim::SimDrawingDocument*>(doc.get());
+    if (!drawing) {
+        if (doc) app.removeDocument(doc.get());
+        if (error && error->empty()) *error = "not a drawing";
+        return d;
+    }
+    const hostsim::PictureExtents picture = hostsim::pictureExtents(*drawing);
+    app.removeDocument(doc.get());
+    d.path = path;
+    d.content = nlohmann::json::parse(wholeFile(path), nullptr, false);
+    std::map<int, std::pair<std::string, std::wstring>> owners;
+    for (const hostsim::PictureObject& o : picture.objects)
+        if (o.id != 0) owners[o.id] = {o.kind, o.view};
+    if (d.content.is_object() && d.content.contains("views"))
+        for (const auto& view : d.content.at("views"))
+            for (const auto& object : view.at("objects")) d.objects[object.at("id").get<int>()] = &object;
+    for (const hostsim::PictureText& t : picture.texts) {
+        Text text;
+        text.id = t.id;
+        text.kind = t.id == 0 ? "sheet" : owners[t.id].first;
+        text.view = t.id == 0 ? L"" : owners[t.id].second;
+        text.text = t.text;
+        text.body = bodyOf(t);
+        d.texts.push_back(text);
+    }
+    for (const auto* pieces : {&picture.lines, &picture.arrows})
+        for (const hostsim::PicturePiece& p : *pieces)
+            (pieces == &picture.lines ? d.lines : d.arrows)
+                .push_back({p.id, p.id == 0 ? "sheet" : owners[p.id].first, {p.ax, p.ay}, {p.bx, p.by}});
+    return d;
+}
+
+bool overlap(const Text& a, const Text& b, double slack) {
+    // Two rectangles are apart when some side's direction separates them.
+    for (const auto* q : {&a.body, &b.body})
+        for (int i = 0; i < 2; ++i) {
+            const Point e{(*q)[i + 1].x - (*q)[i].x, (*q)[i + 1].y - (*q)[i].y};
+            const double len = std::hypot(e.x, e.y);
+            if (len < 1e-9) continue;
+            if (depthAlong(a.body, b.body, {e.x / len, e.y / len}) <= slack) return false;
+        }
+    return true;
+}
+
+void runSessions(std::vector<Session>& sessions, const fs::path& root, int atOnce, double timeoutSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const std::string run = std::string(TESMAR_BUILD_DIR) + "/tesmar-run";
+    struct Going {
+        size_t index;
+        Clock::time_point start;
+    };
+    std::map<pid_t, Going> going;
+    std::vector<std::vector<std::string>> argvs(sessions.size());
+    size_t next = 0;
+    while (next < sessions.size() || !going.empty()) {
+        while (next < sessions.size() && going.size() < static_cast<size_t>(atOnce)) {
+            Session& s = sessions[next];
+            s.dir = root / s.name;
+            fs::create_directories(s.dir);
+            std::vector<std::string>& args = argvs[next];
+            args = {run, "--out", (s.dir / "out").string(), "--report", (s.dir / "report.json").string()};
+            args.insert(args.end(), s.args.begin(), s.args.end());
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            const std::string out = (s.dir / "stdout.txt").string(), err = (s.dir / "stderr.txt").string();
+            const pid_t pid = fork();
+            if (pid == 0) {
+                if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) _exit(126);
+                execv(run.c_str(), argv.data());
+                _exit(127);
+            }
+            going[pid] = {next++, Clock::now()};
+        }
+        int wstatus = 0;
+        const pid_t done = waitpid(-1, &wstatus, WNOHANG);
+        if (done > 0 && going.count(done)) {
+            Session& s = sessions[going[done].index];
+            s.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+            going.erase(done);
+            continue;
+        }
+        for (auto& [pid, g] : going)
+            if (std::chrono::duration<double>(Clock::now() - g.start).count() > timeoutSeconds &&
+                !sessions[g.index].timedOut) {
+                sessions[g.index].timedOut = true;
+                kill(pid, SIGKILL);
+            }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (Session& s : sessions) {
+        s.err = wholeFile(s.dir / "stderr.txt");
+        const auto report = nlohmann::json::parse(wholeFile(s.dir / "report.json"), nullptr, false);
+        if (report.is_discarded() || !report.contains("documents")) continue;
+        for (const auto& document : report.at("documents")) {
+            const fs::path path = document.value("path", "");
+            if (path.extension() == ".zdr") s.drawings.push_back(path);
+        }
+    }
+}
+
+}  // namespace legible

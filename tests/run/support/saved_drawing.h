@@ -1,0 +1,81 @@
+// Saved drawings as a reader of the printed sheet sees them: tesmar-run sessions played a few at a time, and
+// each drawing they saved reopened in the stand-in and pictured once, with every text (its letters' room
+// measured as the picture measures it), every straight piece of line and every arrowhead, each known by the
+// object that drew it. Checks of a drawing's legibility are functions over one `SavedDrawing`, so that every
+// check reads the same runs.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "drawing/drawing_document.h"
+
+namespace hostsim {
+class SimApplication;
+}
+
+namespace legible {
+
+struct Point {
+    double x = 0.0, y = 0.0;
+};
+
+// A text on the sheet (mm, y down). Its body is the room its characters' strokes take: along the baseline for
+// the measured width, from the baseline up to the character height, turned with the text. A digit or a
+// capital fills it; descenders and accents stand outside it.
+struct Text {
+    int id = 0;         // the object that wrote it; 0 for the sheet's own texts and captions
+    std::string kind;   // the object's kind as the file names it ("label", "lineDimension", ...)
+    std::wstring view;  // the view's name, empty for the sheet's own texts
+    std::wstring text;
+    std::array<Point, 4> body;
+    std::string utf8() const;
+};
+
+// A straight piece of a drawn line, or an arrowhead from its tip back along its shank.
+struct Piece {
+    int id = 0;
+    std::string kind;
+    Point a, b;
+};
+
+struct SavedDrawing {
+    std::filesystem::path path;
+    nlohmann::json content;  // the saved document as written
+    std::vector<Text> texts;
+    std::vector<Piece> lines;
+    std::vector<Piece> arrows;
+    // The saved object by its id (null when it has none).
+    const nlohmann::json* object(int id) const;
+    std::map<int, const nlohmann::json*> objects;
+};
+
+// The saved drawing at `path`, opened in `app` and pictured; an empty `path` member when it could not be
+// opened (the reason in `error`).
+SavedDrawing readSavedDrawing(hostsim::SimApplication& app, const std::filesystem::path& path, std::string* error);
+
+// Whether two texts' bodies overlap by more than `slack` mm (a separating axis test on the turned
+// rectangles).
+bool overlap(const Text& a, const Text& b, double slack = 0.05);
+
+// One tesmar-run session with its own output folder.
+struct Session {
+    std::string name;               // "253", "253-table-24" ...
+    std::vector<std::string> args;  // the runner's arguments, the command last
+    std::filesystem::path dir;      // filled by runSessions: <root>/<name>
+    int status = -1;
+    bool timedOut = false;
+    std::string err;
+    std::vector<std::filesystem::path> drawings;  // the .zdr files it saved, as its report lists them
+};
+
+// Plays the sessions `atOnce` at a time in folders under `root`, each with --out and --report of its own; a
+// session still going after `timeoutSeconds` is killed and marked.
+void runSessions(std::vector<Session>& sessions, const std::filesystem::path& root, int atOnce, double timeoutSeconds);
+
+}  // namespace legible
