@@ -55,15 +55,14 @@ struct RectOutline {
 };
 
 std::optional<std::pair<geometry::Elbow, RectOutline>> checkedRect(const stParams_Taps_Type2& k) {
-    auto e = k.CountSectors >= 1 ? geometry::completeElbow2(k) : std::nullopt;
     // An opening of zero is still left 0.001 wide, so the section can be developed.
     const RectOutline o{(k.A - 2.0 * k.s) / 2.0, (k.B - 2.0 * k.s) / 2.0,
                         compareDoubleValues(k.Z, 0.0, 1e-12) != 0 ? k.Z / 2.0 : 0.0005};
-    if (!e || !piecesHaveLength(*e) || !allFinite({o.w, o.h, o.g}) || !(o.w > 0 && o.g > 0 && o.g < o.h)) {
-        reportElbowNotBuilt();
-        return std::nullopt;
-    }
-    return std::pair{*e, o};
+    const bool outlineFits = allFinite({o.w, o.h, o.g}) && o.w > 0 && o.g > 0 && o.g < o.h;
+    if (k.CountSectors >= 1 && outlineFits)
+        if (const auto e = geometry::completeElbow2(k); e && piecesHaveLength(*e)) return std::pair{*e, o};
+    reportElbowNotBuilt();
+    return std::nullopt;
 }
 
 std::wstring rectPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, ElbowPiece piece) {

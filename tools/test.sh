@@ -12,7 +12,9 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$root")}" CCACHE_NOHASHDIR=1
 fi
 # Line tables only: sanitizer reports keep file and line, and the build takes a fifth less time.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DTESMAR_SANITIZE=ON "${launcher[@]}" >/dev/null
+# A compiler warning fails the build.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DTESMAR_SANITIZE=ON \
+  -DTESMAR_WARNINGS_AS_ERRORS=ON "${launcher[@]}" >/dev/null
 jobs="${JOBS:-$(nproc)}"
 cmake --build "$build" -j"$jobs"
 # Leaks count as failures: the library and the stand-in release whatever they take, in the test

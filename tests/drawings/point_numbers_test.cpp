@@ -124,7 +124,9 @@ TEST(PointNumbers, PointsCloserThanANumbersWidthKeepTheFirstTheLastAndEveryKth) 
         }
     ASSERT_GT(k, 1u);
     for (size_t i = 1; i + 1 < numbers.size(); ++i)
-        if (numbers[i].text.size() > 1) EXPECT_EQ(places[i].has_value(), i % k == 0) << i + 1;
+        if (numbers[i].text.size() > 1) {
+            EXPECT_EQ(places[i].has_value(), i % k == 0) << i + 1;
+        }
 }
 
 TEST(PointNumbers, ANumberOnItsCurveIsMovedOffIt) {

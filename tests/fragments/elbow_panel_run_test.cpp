@@ -11,6 +11,7 @@
 #include <sstream>
 #include <numbers>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "fragments/support/contour_run.h"
@@ -46,8 +47,8 @@ TEST(ElbowPanelRun, EachPieceOfTheRoundElbowIsDrawnAndOutlinedAtItsTrueArea) {
         SCOPED_TRACE(seam);
         const fs::path out = dir / seam;
         fs::remove_all(out);
-        std::string line = "'" + run.string() + "' --library '" + library.string() + "' --out '" + out.string() +
-                           "' --report '" + (out / "report.json").string() + "' --naming-mode 3 --separator-a ' - '";
+        std::string line = fmt::format("'{}' --library '{}' --out '{}' --report '{}' --naming-mode 3 --separator-a ' - '",
+                                       run.string(), library.string(), out.string(), (out / "report.json").string());
         auto set = [&](const std::string& key, const std::string& value) { line += " --set '" + key + "=" + value + "'"; };
         for (const auto& [key, value] : std::vector<std::pair<std::string, double>>{
                  {"306", A}, {"307", D}, {"308", R}, {"309", L1}, {"310", L2}, {"311", N}, {"334", s}}) {
@@ -102,10 +103,11 @@ TEST(ElbowPanelRun, TheReducingElbowsHalfSectorsAreDrawnAndOutlinedAtTheirTrueAr
         const fs::path out = dir / seam;
         fs::remove_all(out);
         fs::create_directories(out);
-        std::string line = "'" + run.string() + "' --library '" + library.string() + "' --out '" + out.string() +
-                           "' --report '" + (out / "report.json").string() + "' --set 'Модель=0' --set 310=60" +
-                           " --set 334=3 --set '301=Полусектор цилиндрический поз.1' --set 318=" + seam +
-                           " --set '301=Полусектор цилиндрический поз.2' --set 323=" + seam + " 274 >/dev/null 2>&1";
+        std::string line = fmt::format("'{}' --library '{}' --out '{}' --report '{}' --set 'Модель=0' --set 310=60"
+                                       " --set 334=3 --set '301=Полусектор цилиндрический поз.1' --set 318={}"
+                                       " --set '301=Полусектор цилиндрический поз.2' --set 323={} 274 >/dev/null 2>&1",
+                                       run.string(), library.string(), out.string(), (out / "report.json").string(),
+                                       seam, seam);
         ASSERT_EQ(std::system(line.c_str()), 0) << line;
         std::ifstream in(out / "report.json");
         const nlohmann::json json = nlohmann::json::parse(in);

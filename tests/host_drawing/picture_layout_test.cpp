@@ -407,7 +407,7 @@ TEST(PicturedSheet, DimensionsFromACentreOffTheSheetStayInsideTheFrame) {
             for (const Text& t : picture.texts)
                 if (t.value.rfind("R", 0) == 0) value = &t;
             ASSERT_TRUE(value);
-            EXPECT_EQ(value->value, "R" + std::to_string(static_cast<int>(c.r)));
+            EXPECT_EQ(value->value, fmt::format("R{}", static_cast<int>(c.r)));
             // A jogged line: the arrow's leg, a step aside at a right angle and a leg on towards
             // the centre, all within 40 mm of the arc on paper.
             const std::regex polyline(R"re(<polyline points="([^"]*)")re");
@@ -664,7 +664,7 @@ TEST(PicturedSheet, CoordinatesAreTheirExactDecimalsToAThousandth) {
     for (double x : xs) segment(view.query<vtapi::IViewGraphics>(), x, 0, x, 5);
     const std::string svg = hostsim::drawingToSvg(*drawing_test::drawingOf(doc));
     for (double x : xs) {
-        const std::string drawn = "\"" + fmt::format("{:.3f}", x) + ",297.000 ";
+        const std::string drawn = fmt::format("\"{:.3f},297.000 ", x);
         EXPECT_NE(svg.find(drawn), std::string::npos) << drawn;
     }
 }

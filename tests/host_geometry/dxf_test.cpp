@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include <dxflib/dl_creationadapter.h>
+#include <fmt/format.h>
 #include <dxflib/dl_dxf.h>
 
 #include "hostsim/geometry/area_mass.h"
@@ -136,7 +137,7 @@ std::string asDxflibWritesIt(double v) {
 
 // A group code's line and its value's line, as the file holds them.
 std::string codeLine(int code, const std::string& value) {
-    return (code < 10 ? "  " : code < 100 ? " " : "") + std::to_string(code) + "\n" + value + "\n";
+    return fmt::format("{:>3}\n{}\n", code, value);
 }
 
 // Every real the writer works out in whole numbers reads as dxflib's own text: ties at the

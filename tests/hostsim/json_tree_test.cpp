@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "hostsim/json_writer.h"
 
 namespace {
@@ -30,7 +32,7 @@ TEST(JsonTree, WrittenInPlaceAsTheTreeDumpsItself) {
         std::string text;
         hostsim::JsonWriter out(text);
         out.beginArray().value(tree).value(tree).endArray();
-        EXPECT_EQ(text, "[" + tree.dump() + "," + tree.dump() + "]");
+        EXPECT_EQ(text, fmt::format("[{},{}]", tree.dump(), tree.dump()));
         if (tree.is_number_float()) {
             std::string number;
             hostsim::JsonWriter(number).treeNumber(tree.get<double>());

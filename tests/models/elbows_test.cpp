@@ -9,6 +9,8 @@
 #include <cmath>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "models/Model_Taps.h"
 #include "models/support/assembly_run.h"
 
@@ -307,7 +309,7 @@ TEST(ReducingElbowPieces, ConicalSectorsAsWorkedByHandAndMeetingOnOneEllipse) {
         ASSERT_FALSE(Model_Taps_Type4_Sector(document, &r, i).empty());
         const Json content = contentOf(doc);
         EXPECT_EQ(content["variables"]["TESMAR_SYSTEM_VARIABLE_TYPE"], i + 2.0);
-        EXPECT_EQ(content["name"], "S" + std::to_string(i));
+        EXPECT_EQ(content["name"], fmt::format("S{}", i));
         const auto planes = planesOf(content);
         ASSERT_EQ(planes.size(), 3u);
         const double Hc = planes[0].value;
@@ -529,7 +531,7 @@ TEST(ElbowModelOutput, EditModeSavesOverRecordedFilesAndAsksBeyondThem) {
     r.IsEditMode = true;
     auto& k = r.Params_Taps_Type4;
     k.Half_Sector_1.FileName = (host.folder / "p1.zpd").wstring();
-    for (int i = 1; i <= 3; ++i) k.Sector.FileNames.push_back((host.folder / ("s" + std::to_string(i) + ".zpd")).wstring());
+    for (int i = 1; i <= 3; ++i) k.Sector.FileNames.push_back((host.folder / fmt::format("s{}.zpd", i)).wstring());
     const ModelRun run = runModel(host, r, 274);
     ASSERT_EQ(run.assembly["components"].size(), 6u);
     for (const char* f : {"p1.zpd", "s1.zpd", "s2.zpd", "s3.zpd"}) EXPECT_TRUE(std::filesystem::exists(host.folder / f)) << f;

@@ -9,6 +9,7 @@
 
 #include "panels/CylindricalPipes.h"
 #include "panels/support/panel_session.h"
+#include "text.h"
 
 namespace {
 
@@ -388,6 +389,35 @@ TEST(CylinderHelp, OpensThePageBesideTheLibraryAndChangesNothing) {
     opened << std::ifstream(log).rdbuf();
     EXPECT_EQ(opened.str(), "file:///" + s.libraryFolder().string() + "/tesmar_help_ru/Index.html\n");
     EXPECT_EQ(r.GetPropertyPanelResult(), PPR_CANCEL) << "the panel stayed open for the Cancel after Help";
+}
+
+// No help page ships: Help with the page missing, whether the system has no opener or its opener
+// fails on the missing file, tells the user nothing and leaves the panel as it was.
+TEST(CylinderHelp, WithoutThePageOrAnOpenerTellsNothingAndKeepsThePanel) {
+    const struct {
+        const char* name;
+        const char* opener;  // the script on PATH as xdg-open; nullptr: none there
+    } openers[] = {{"no opener", nullptr},
+                   {"failing opener", "#!/bin/sh\necho \"xdg-open: file '$1' does not exist\" >&2\nexit 2\n"}};
+    for (const auto& o : openers) {
+        SCOPED_TRACE(o.name);
+        PanelSession s;
+        const auto bin = s.libraryFolder() / "bin";
+        std::filesystem::create_directories(bin);
+        if (o.opener) {
+            std::ofstream(bin / "xdg-open") << o.opener;
+            std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        }
+        ASSERT_FALSE(std::filesystem::exists(s.libraryFolder() / "tesmar_help_ru"));
+        const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", bin.c_str(), 1);
+        s.press(8).set(L"363", L"450");
+        TesmarBuilder& r = s.runCylinder(203);
+        setenv("PATH", oldPath.c_str(), 1);
+        EXPECT_TRUE(s.app().messages().empty()) << hostsim::toUtf8(s.app().messages().front().text);
+        EXPECT_EQ(r.GetPropertyPanelResult(), PPR_OK);
+        EXPECT_EQ(r.Params_CylindricalPipes_Type3.D, 450);
+    }
 }
 
 TEST(CylinderHandOver, FormatAndDimensioningChoicesBecomeCodes) {

@@ -171,8 +171,9 @@ void expectBranchTableOriginAtTopCorner(const legible::SavedDrawing& d) {
     EXPECT_TRUE(leaderTo(-50, 600, -50, 480)) << "the y arrow";
     EXPECT_TRUE(has("label", -50, 430, "y"));
     for (const auto& o : dev->at("objects"))
-        if (o.at("kind") == "leader" && o.at("values").value("Variant", 0.0) == 2.0)
+        if (o.at("kind") == "leader" && o.at("values").value("Variant", 0.0) == 2.0) {
             EXPECT_GE(o.at("values").at("Y").get<double>(), 600.0) << "an arrow under the pattern: " << o.dump();
+        }
 }
 
 // The branch's sizes in the chain of heights are sizes to work to: none is marked for reference,

@@ -68,6 +68,9 @@ TEST_F(TesmarRun, BadArgumentsStopWithStatusTwoAndOneLineNamingThem) {
         {{"201", "--doc", "part"}, "201"},
         {{"201", "--open", "/nonexistent/отвод.zpd"}, "/nonexistent/отвод.zpd"},
         {{"201", "--library", "/nonexistent/Tesmar.zlb"}, "/nonexistent/Tesmar.zlb"},
+        // A report that could not be written would leave a finished run without its account.
+        {{"201", "--report", "/tmp"}, "--report /tmp"},
+        {{"201", "--report", "/nonexistent/report.json"}, "/nonexistent/report.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
@@ -75,6 +78,7 @@ TEST_F(TesmarRun, BadArgumentsStopWithStatusTwoAndOneLineNamingThem) {
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "out")) << "found only after the command ran";
     }
 }
 

@@ -90,6 +90,10 @@ int run(RunOptions& o) {
     std::error_code ec;
     session.outDir = std::filesystem::absolute(o.out, ec);
     if (ec) return badArgument("--out " + o.out + ": " + ec.message());
+    // A report that cannot be written is found now, not after the command has saved its outputs.
+    if (!o.report.empty())
+        if (const auto why = tesmar_run::reportCannotBeWritten(o.report))
+            return badArgument("--report " + o.report + ": " + *why);
     session.cancelSaveDialog = o.cancelSave;
     session.listControls = o.listControls;
 

@@ -1,6 +1,10 @@
 // tesmar-run's account of a finished command.
 #include "run_report.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -79,6 +83,17 @@ bool writeReport(hostsim::SimApplication& app, int command, const std::filesyste
     std::ofstream stream(file);
     stream << report.dump(2) << '\n';
     return static_cast<bool>(stream.flush());
+}
+
+std::optional<std::string> reportCannotBeWritten(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return "a folder, not a file";
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) return "no folder " + folder.string();
+    const bool exists = fs::exists(file, ec);
+    if (::access((exists ? file : folder).c_str(), exists ? W_OK : W_OK | X_OK) != 0) return std::strerror(errno);
+    return std::nullopt;
 }
 
 }  // namespace tesmar_run

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/sim_application.h"
 
@@ -18,5 +20,9 @@ void printRun(hostsim::SimApplication& app, std::ostream& out, std::ostream& err
 // {"command", "result", "errorText", "messages", "documents", "files", "unsaved"}; false when it can't
 // be written.
 bool writeReport(hostsim::SimApplication& app, int command, const std::filesystem::path& file);
+// Why the report could not be written where it is asked for (a folder, a folder that is missing or
+// not writable, a file not writable), told before the command runs; nothing when it can be. The
+// file itself is not made until the report is written.
+std::optional<std::string> reportCannotBeWritten(const std::filesystem::path& file);
 
 }  // namespace tesmar_run
