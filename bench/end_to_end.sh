@@ -4,6 +4,13 @@
 # start-up (`--list-commands`) measured in the same run. Prints one row per command with the
 # ratios; a command whose panel is not built is left out.
 #   bash bench/end_to_end.sh [BUILD_DIR] [REPEATS]
+# The sweep: each command at its defaults and with every accuracy and dimension-count box of every
+# piece at 12, 24, 48, 100, 120, 140, 200 and 1000 (215 on A3 too), counted in instructions
+# (callgrind, the same on a busy machine as on a quiet one) beside the start-up's, the writing
+# floor of the files the run saved (bench/write_floor.cpp) and the placement search's share;
+# JOBS runs at a time (3 by default), COMMANDS the commands (all by default). Needs valgrind and the
+# build's bench/write_floor.
+#   bash bench/end_to_end.sh [BUILD_DIR] sweep
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build-rel}" && pwd)
@@ -33,6 +40,112 @@ part_items=("Патрубок" "Патрубок 1" "Патрубок 2" "Пат
             "Патрубок центральный" "Патрубок переходный" "Труба" "Ствол" "Ответвление" "Полусектор поз.1"
             "Полусектор поз.2" "Сектор поз.3" "Полусектор цилиндрический поз.1"
             "Полусектор цилиндрический поз.2" "Сектор конический поз.3")
+
+# Every accuracy and dimension-count box of each piece, as "ITEM|ID|LOW|HIGH" lines (ITEM
+# empty for a single-part panel): the runner names a box's range when a value is past it.
+boxes_of() {
+  local command=$1 listing ids item id range
+  listing=$("$run" --list-controls "$command" 2>/dev/null) || return 0
+  ids=$(grep -E '^  [0-9]+ \| integer edit \| "(Точность построения|Количество размеров)"' <<<"$listing" | awk '{print $1}')
+  local items=("")
+  if grep -q '| "Текущая деталь" |' <<<"$listing"; then items=("${part_items[@]}"); fi
+  for item in "${items[@]}"; do
+    local choose=()
+    [ -n "$item" ] && choose=(--set "Текущая деталь=$item")
+    for id in $ids; do
+      range=$("$run" --out "$work/probe" "${choose[@]}" --set "$id=999999999" "$command" 2>&1 >/dev/null |
+              sed -n 's/.* is outside \([0-9]*\)[0-9.]*\.\.\([0-9]*\).*/\1|\2/p' | head -1 || true)
+      if [ -n "$range" ]; then printf '%s|%s|%s\n' "$item" "$id" "$range"; fi
+    done
+  done
+}
+
+# One run of the sweep under callgrind: its instructions, the placement search's (`planScale` and
+# all it calls) and the writing floor of what it saved, as "NAME RUN PLACEMENT FLOOR EXIT".
+sweep_one() {
+  local name=$1
+  shift
+  local dir="$work/sweep/$name"
+  mkdir -p "$dir"
+  local status=0
+  valgrind --tool=callgrind --callgrind-out-file="$dir/run.cg" "$run" --out "$dir/out" "$@" >/dev/null 2>&1 || status=$?
+  local total placement floor
+  total=$(sed -n 's/^summary: //p' "$dir/run.cg")
+  placement=$(callgrind_annotate --inclusive=yes --threshold=100 "$dir/run.cg" 2>/dev/null |
+              awk '/drawing::planScale\(/ {gsub(",", "", $1); print $1; exit}')
+  valgrind --tool=callgrind "--toggle-collect=writeFloor*" --callgrind-out-file="$dir/floor.cg" \
+    "$build/bench/write_floor" "$dir/out" "$dir/scratch" >/dev/null 2>&1
+  floor=$(sed -n 's/^summary: //p' "$dir/floor.cg")
+  echo "$name ${total:-0} ${placement:-0} ${floor:-0} $status" >"$dir/result"
+  [ -n "${KEEP:-}" ] || rm -rf "$dir/out" "$dir/scratch" "$dir"/*.cg
+}
+
+sweep() {
+  local counts=(12 24 48 100 120 140 200 1000)
+  local jobs=${JOBS:-3}
+  local ticked=(--set "Модель=1" --set "Чертеж=1" --set "Контур DXF=1")
+  mkdir -p "$work/sweep" "$work/jobs"
+  valgrind --tool=callgrind --callgrind-out-file="$work/startup.cg" "$run" --list-commands >/dev/null 2>&1
+  local startup
+  startup=$(sed -n 's/^summary: //p' "$work/startup.cg")
+  local rows=()
+  for command in ${COMMANDS:-201 202 203 204 205 211 212 213 214 215 216 221 222 223 231 232 233 251 252 253 254 255 271 272 273 274}; do
+    "$run" --list-controls "$command" >/dev/null 2>&1 || continue
+    local found
+    found=$(boxes_of "$command")
+    local variants=("$command")
+    [ "$command" = 215 ] && variants+=("215-A3")
+    for variant in "${variants[@]}"; do
+      local sheet=()
+      [ "$variant" = 215-A3 ] && sheet=(--set "375=A3")
+      rows+=("$variant")
+      printf '%q ' "${ticked[@]}" "${sheet[@]}" "$command" >"$work/jobs/$variant-defaults"
+      for n in "${counts[@]}"; do
+        local args=("${ticked[@]}" "${sheet[@]}")
+        while IFS='|' read -r item id low high; do
+          [ -z "$id" ] && continue
+          local value=$n
+          ((value < low)) && value=$low
+          ((value > high)) && value=$high
+          [ -n "$item" ] && args+=(--set "Текущая деталь=$item")
+          args+=(--set "$id=$value")
+        done <<<"$found"
+        printf '%q ' "${args[@]}" "$command" >"$work/jobs/$variant-$n"
+      done
+    done
+  done
+  export -f sweep_one
+  export run build work
+  (cd "$work/jobs" && ls) | xargs -P "$jobs" -I{} bash -c 'eval "sweep_one {} $(cat "$work/jobs/{}")"'
+  printf 'start-up (--list-commands): %.1f M instructions\n\n' "$(echo "$startup / 1000000" | bc -l)"
+  printf '| command | defaults |'
+  for n in "${counts[@]}"; do printf ' %s |' "$n"; done
+  printf ' above 1000 | worst vs 2 start-ups + 2 floors | placement, most | exits |\n'
+  printf '|---|---|'
+  for n in "${counts[@]}"; do printf -- '---|'; done
+  printf -- '---|---|---|---|\n'
+  for variant in "${rows[@]}"; do
+    for n in defaults "${counts[@]}"; do cat "$work/sweep/$variant-$n/result"; done |
+      awk -v variant="$variant" -v startup="$startup" '
+        { total[NR] = $2; placement = 100 * $3 / $2; floor = $4; status[NR] = $5
+          r = $2 / (2 * startup + 2 * floor); if (r > worst) worst = r
+          if (placement > most) most = placement }
+        END {
+          line = "| " variant " |"; above = 0; exits = ""
+          for (i = 1; i <= NR; i++) {
+            line = line sprintf(" %.1f |", total[i] / 1e6)
+            if (i > 1 && i < NR && total[i] > total[NR]) above++
+            if (status[i] != 0) exits = exits " " status[i] "@" i
+          }
+          printf "%s %d | %.2f | %.1f %% | %s |\n", line, above, worst, most, exits == "" ? "all 0" : exits
+        }'
+  done
+}
+
+if [ "$repeats" = sweep ]; then
+  sweep
+  exit 0
+fi
 
 startup=$(median --list-commands)
 printf 'start-up (--list-commands): %.3f s\n\n' "$startup"

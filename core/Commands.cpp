@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "core/ComponentPlans.h"
+#include "core/FittingCompletes.h"
 #include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/Drawing_ShapedPipes.h"
@@ -98,7 +99,7 @@ CommandTable commandTable() {
          .drawing = Drawing_TransitionalPipes_Type12, .model = Model_TransitionalPipes_Type12, .outline = Fragment_TransitionalPipes_Type12},
         // Its pipes are drawn and outlined as the round pipes of 202 and 203 (the plan says which).
         {.id = 222, .resource = L"CM_14_MENU", .panel = openTransitionalPipes2Panel,
-         .runsIn = kDrawingOrAssembly, .parts = &kOffsetPipeParts,
+         .runsIn = kDrawingOrAssembly, .parts = &kOffsetPipeParts, .completes = offsetPipeCompletes,
          .components = {Model_TransitionalPipes_Type2_LeftPipe, Model_TransitionalPipes_Type2_TransitionPipe,
                         Model_TransitionalPipes_Type2_RightPipe},
          .assembly = fromPaths<Model_TransitionalPipes_Type2>},
@@ -112,26 +113,26 @@ CommandTable commandTable() {
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
         {.id = 251, .resource = L"CM_18_MENU", .panel = openTee1Panel, .runsIn = kDrawingOrAssembly,
-         .parts = &kTee1Parts, .modelCheck = Model_Tees_Type1_Check,
+         .parts = &kTee1Parts, .completes = tee1Completes, .modelCheck = Model_Tees_Type1_Check,
          .components = {Model_Tees_Type1_Central_Pipe, Model_Tees_Type1_Left_Pipe, Model_Tees_Type1_Right_Pipe},
          .assembly = fromPaths<Model_Tees_Type1>},
         {.id = 252, .resource = L"CM_19_MENU", .panel = openTee2Panel, .runsIn = kDrawingOrAssembly,
-         .parts = &kTee2Parts, .drawingPart = numbered<Drawing_Tee_Type2_Pipe>,
+         .parts = &kTee2Parts, .completes = tee2Completes, .drawingPart = numbered<Drawing_Tee_Type2_Pipe>,
          .outlinePart = numbered<Fragment_Tee_Type2_Pipe>, .modelCheck = Model_Tees_Type2_Check,
          .components = {Model_Tees_Type2_Pipe_1, Model_Tees_Type2_Pipe_2, Model_Tees_Type2_Pipe_3},
          .assembly = fromPaths<Model_Tees_Type2>},
         {.id = 253, .resource = L"CM_20_MENU", .panel = openTee3Panel, .runsIn = kDrawingOrAssembly,
-         .parts = &kTee3Parts, .drawingPart = firstOrSecond<Drawing_Tee_Type3_BranchPipe, Drawing_Tee_Type3_Pipe>,
+         .parts = &kTee3Parts, .completes = tee3Completes, .drawingPart = firstOrSecond<Drawing_Tee_Type3_BranchPipe, Drawing_Tee_Type3_Pipe>,
          .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>,
          .modelCheck = Model_Tees_Type3_Check,
          .components = {Model_Tees_Type3_BranchPipe, Model_Tees_Type3_Pipe}, .assembly = fromPaths<Model_Tees_Type3>},
         {.id = 254, .resource = L"CM_21_MENU", .panel = openTee4Panel,
-         .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts, .drawingPart = numbered<Drawing_Tee_Type4_Pipe>,
+         .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts, .completes = tee4Completes, .drawingPart = numbered<Drawing_Tee_Type4_Pipe>,
          .outlinePart = numbered<Fragment_Tee_Type4_Pipe>, .modelCheck = Model_Tees_Type4_Check,
          .components = {Model_Tees_Type4_Left_Pipe, Model_Tees_Type4_Right_Pipe},
          .assembly = fromPaths<Model_Tees_Type4>},
         {.id = 255, .resource = L"CM_22_MENU", .panel = openTee5Panel,
-         .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts, .drawingPart = firstOrSecond<Drawing_Tee_Type5_Trunk, Drawing_Tee_Type5_Branch>,
+         .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts, .completes = tee5Completes, .drawingPart = firstOrSecond<Drawing_Tee_Type5_Trunk, Drawing_Tee_Type5_Branch>,
          .outlinePart = firstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>,
          .modelCheck = Model_Tees_Type5_Check, .components = {Model_Tees_Type5_Trunk, Model_Tees_Type5_Branch},
          .assembly = fromPaths<Model_Tees_Type5>},
@@ -139,22 +140,22 @@ CommandTable commandTable() {
         // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's,
         // its conical sectors by a builder of their own.
         {.id = 271, .resource = L"CM_23_MENU", .panel = openElbow1Panel,
-         .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts, .completes = elbow1Completes,
          .modelCheck = Model_Taps_Type1_Check,
          .components = {Model_Taps_Type1_HalfSector_1, Model_Taps_Type1_HalfSector_2, Model_Taps_Type1_Sector},
          .assembly = fromPaths<Model_Taps_Type1>},
         {.id = 272, .resource = L"CM_24_MENU", .panel = openElbow2Panel,
-         .runsIn = kDrawingOrAssembly, .parts = &kElbow2Parts,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow2Parts, .completes = elbow2Completes,
          .modelCheck = Model_Taps_Type2_Check,
          .components = {Model_Taps_Type2_HalfSector_1, Model_Taps_Type2_HalfSector_2, Model_Taps_Type2_Sector},
          .assembly = fromPaths<Model_Taps_Type2>},
         {.id = 273, .resource = L"CM_25_MENU", .panel = openElbow3Panel,
-         .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts, .completes = elbow3Completes,
          .modelCheck = Model_Taps_Type3_Check,
          .components = {Model_Taps_Type3_HalfSector_1, Model_Taps_Type3_HalfSector_2, Model_Taps_Type3_Sector},
          .assembly = fromPaths<Model_Taps_Type3>},
         {.id = 274, .resource = L"CM_26_MENU", .panel = openElbow4Panel,
-         .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts, .drawingPart = numbered<Drawing_Taps_Type4_Sector>,
+         .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts, .completes = reducingElbowCompletes, .drawingPart = numbered<Drawing_Taps_Type4_Sector>,
          .outlinePart = numbered<Fragment_Taps_Type4_Sector>, .modelCheck = Model_Taps_Type4_Check,
          .components = {Model_Taps_Type4_HalfSector_1, Model_Taps_Type4_HalfSector_2},
          .sector = Model_Taps_Type4_Sector, .assembly = fromPaths<Model_Taps_Type4>},

@@ -33,6 +33,8 @@ using SectorFn = std::function<std::wstring(Document&, TesmarBuilder*, int numbe
 // A multi-part kind's values checked before its first component is built: false once the user
 // was told why they cannot be built.
 using CheckFn = std::function<bool(TesmarBuilder*)>;
+// Whether the whole fitting's geometry completes, every component as its builders complete it.
+using CompletesFn = std::function<bool(const TesmarBuilder&)>;
 // The assembly of the saved component files, in the order they were built.
 using AssemblyFn = std::function<void(Document&, TesmarBuilder*, const Paths&)>;
 
@@ -60,6 +62,9 @@ struct CommandRow {
 
     // A multi-part kind: the plan of its components (drawings and outlines in order, sheets, files)...
     const ComponentPlan* parts = nullptr;
+    // ...whether every component can be built, asked before the first output is started, so a
+    // fitting is refused whole rather than after some of its parts were saved...
+    CompletesFn completes{};
     // ...the kind's own builders of a component's drawing and outline, where the plan asks for them
     // (the others are drawn by the single-part rows the plan names)...
     PartFn drawingPart{};

@@ -69,10 +69,15 @@ void runCommandRow(const CommandRow& row, Document& active, bool isEditMode, con
     if (record->GetPropertyPanelResult() != PPR_OK || !active) return;
     // A stored section handed over as it stands can carry a density no output can write, or sizes
     // no box would take (a section damaged by hand).
-    if (!headIsBuildable(*record) || (record->GetIsEditMode() && !valuesWithinBoxes(*record))) {
+    // A fitting of several parts is built whole or refused whole: before the first document.
+    if (!headIsBuildable(*record) || (record->GetIsEditMode() && !valuesWithinBoxes(*record)) ||
+        (row.completes && !row.completes(*record))) {
         tellNotBuildable();
         return;
     }
+    // So is a model asked for whose parts the 3D frame cannot make (a sheet too thick for the seam's
+    // gap): refused with its own message before a drawing of the fitting is saved.
+    if (record->IsCreateModel && row.modelCheck && !row.modelCheck(record.get())) return;
     const int type = active->GetType();
     if (type == vtapi::vtDocumentTypeDrawing) outputsInDrawing(row, active, *record, outputs);
     else if (type == modelDocumentOf(row)) outputsIn3D(row, active, *record, outputs);

@@ -55,13 +55,15 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
                           const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions);
 
 // The origin of a table's coordinates: a point, the x arrow to the right and the y arrow down (up
-// with yUp), each with its letter.
+// with yUp), each with its letter; the x letter kept off the edge leaving the origin (`edge`,
+// drawn from it).
 void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis,
-                      bool yUp = false);
+                      bool yUp = false, vtapi::ICurve2D* edge = nullptr);
 
 // What placeTableOrigin draws, as chains of points a point's number keeps clear of.
 std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D origin, const std::wstring& xAxis,
-                                                  const std::wstring& yAxis, bool yUp = false);
+                                                  const std::wstring& yAxis, bool yUp = false,
+                                                  vtapi::ICurve2D* edge = nullptr);
 
 // A distance as a table cell shows it.
 std::wstring tableValue(double value);

@@ -2,6 +2,7 @@
 #include "drawings/CoordinateTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -20,14 +21,18 @@ std::vector<TableBlocks> wantedBlocks(double Ws, const std::vector<WantedTable>&
     std::vector<TableBlocks> all;
     double below = 0.0;  // the room the blocks added so far take
     for (const WantedTable& t : tables) {
+        // As few blocks as the frame allows, the columns shared out evenly, the first ones taking
+        // the odd columns: no block left with a column or two of its own.
+        const int points = std::max(t.points, 0);
+        const int count = std::max((points + perBlock - 1) / perBlock, 1);
         TableBlocks blocks;
         int first = 1;
-        do {
-            const int count = std::clamp(t.points - first + 1, 0, perBlock);
-            const double down = below + kTableBlockStep * static_cast<double>(blocks.size());
-            blocks.push_back({first, count, {t.topLeft.x, t.topLeft.y - down}});
-            first += perBlock;
-        } while (first <= t.points);
+        for (int k = 0; k < count; ++k) {
+            const int columns = points / count + (k < points % count ? 1 : 0);
+            const double down = below + kTableBlockStep * static_cast<double>(k);
+            blocks.push_back({first, columns, {t.topLeft.x, t.topLeft.y - down}});
+            first += columns;
+        }
         below += kTableBlockStep * static_cast<double>(blocks.size() - 1);
         all.push_back(std::move(blocks));
     }
@@ -43,21 +48,50 @@ enum class Order { Stacked, FirstFirst, LastFirst };
 
 double widthOf(const TableBlock& b) { return kTableColumn * static_cast<double>(b.count + 1); }
 
+// The room a table's blocks take: the widest one's, so that any block may stand in any of the
+// places its table's blocks got.
+double roomOf(const TableBlocks& t) {
+    double widest = 0.0;
+    for (const TableBlock& b : t) widest = std::max(widest, widthOf(b));
+    return widest;
+}
+
+// The blocks of every table in reading order: the first table's, then the next one's.
+std::vector<const TableBlock*> inSequence(const std::vector<TableBlocks>& tables) {
+    std::vector<const TableBlock*> sequence;
+    for (const TableBlocks& t : tables)
+        for (const TableBlock& b : t) sequence.push_back(&b);
+    return sequence;
+}
+
+// With a table broken, the tables read as one: a table's first block wanted where it stands from
+// the last block of the table before, wherever that one went, as its own blocks are.
 std::vector<WantedBox> boxesOf(const std::vector<TableBlocks>& tables, Order order) {
+    const bool broken = std::any_of(tables.begin(), tables.end(), [](const TableBlocks& t) { return t.size() > 1; });
     std::vector<WantedBox> boxes;
-    for (const TableBlocks& t : tables) {
-        if (order == Order::Stacked) {
+    if (order == Order::Stacked) {
+        for (size_t j = 0; j < tables.size(); ++j) {
+            const TableBlocks& t = tables[j];
             const double height = kTableHeight + kTableBlockStep * static_cast<double>(t.size() - 1);
-            boxes.emplace_back(widthOf(t.front()), height, t.front().at);
-            continue;
+            std::optional<Point2D> after;
+            if (broken && j > 0)
+                after = Point2D{t.front().at.x - tables[j - 1].front().at.x, t.front().at.y - tables[j - 1].front().at.y};
+            boxes.emplace_back(broken ? roomOf(t) : widthOf(t.front()), height, t.front().at, after);
         }
-        const bool firstFirst = order == Order::FirstFirst;
-        for (size_t n = 0; n < t.size(); ++n) {
-            const TableBlock& b = t[firstFirst ? n : t.size() - 1 - n];
-            std::optional<Point2D> next;
-            if (n > 0) next = Point2D{0.0, firstFirst ? -kTableBlockStep : kTableBlockStep};
-            boxes.emplace_back(widthOf(b), kTableHeight, b.at, next);
-        }
+        return boxes;
+    }
+    // Each block with the room of its table, in reading order or from the last.
+    std::vector<std::pair<const TableBlock*, double>> sequence;
+    for (const TableBlocks& t : tables)
+        for (const TableBlock& b : t) sequence.push_back({&b, broken ? roomOf(t) : widthOf(b)});
+    const bool firstFirst = order == Order::FirstFirst;
+    if (!firstFirst && broken) std::reverse(sequence.begin(), sequence.end());
+    for (size_t n = 0; n < sequence.size(); ++n) {
+        const auto& [b, width] = sequence[n];
+        // Unbroken tables go one by one, each from where its drawing wants it.
+        std::optional<Point2D> after;
+        if (broken && n > 0) after = Point2D{b->at.x - sequence[n - 1].first->at.x, b->at.y - sequence[n - 1].first->at.y};
+        boxes.emplace_back(width, kTableHeight, b->at, after);
     }
     return boxes;
 }
@@ -65,32 +99,48 @@ std::vector<WantedBox> boxesOf(const std::vector<TableBlocks>& tables, Order ord
 // Point a comes before point b reading the sheet from the top down, left to right on a level.
 bool readBefore(Point2D a, Point2D b) { return a.y > b.y || (a.y == b.y && a.x < b.x); }
 
-// The blocks at the places the rule gave their boxes. The full blocks of a table, all of one
-// width, take their places in reading order; a shorter last block keeps the one sized for it.
+// The blocks at the places the rule gave their boxes. Broken, the blocks of the tables take the
+// places got by blocks of their room in reading order, the first table's first.
 std::vector<TableBlocks> atPlaces(std::vector<TableBlocks> tables, const std::vector<Point2D>& places, Order order) {
-    size_t next = 0;
-    for (TableBlocks& t : tables) {
-        if (next >= places.size()) break;
-        if (order == Order::Stacked) {
-            const Point2D corner = places[next++];
-            for (size_t i = 0; i < t.size(); ++i)
-                t[i].at = {corner.x, corner.y - kTableBlockStep * static_cast<double>(i)};
-            continue;
-        }
-        std::vector<Point2D> own(t.size());
-        for (size_t n = 0; n < t.size() && next < places.size(); ++n)
-            own[order == Order::FirstFirst ? n : t.size() - 1 - n] = places[next++];
-        const size_t full = t.back().count < t.front().count ? t.size() - 1 : t.size();
-        std::stable_sort(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(full), readBefore);
-        for (size_t i = 0; i < t.size(); ++i) t[i].at = own[i];
+    const bool broken = std::any_of(tables.begin(), tables.end(), [](const TableBlocks& t) { return t.size() > 1; });
+    if (!broken) {
+        for (size_t j = 0; j < tables.size() && j < places.size(); ++j) tables[j].front().at = places[j];
+        return tables;
     }
+    std::vector<Point2D> corners;  // of every block, in the tables' order
+    if (order == Order::Stacked) {
+        for (size_t j = 0; j < tables.size() && j < places.size(); ++j)
+            for (size_t i = 0; i < tables[j].size(); ++i)
+                corners.push_back({places[j].x, places[j].y - kTableBlockStep * static_cast<double>(i)});
+    } else {
+        corners = places;
+        if (order == Order::LastFirst) std::reverse(corners.begin(), corners.end());
+    }
+    // Blocks of one room share out their places in reading order.
+    std::vector<double> rooms;
+    for (const TableBlocks& t : tables)
+        for (size_t i = 0; i < t.size(); ++i) rooms.push_back(roomOf(t));
+    corners.resize(rooms.size());
+    for (double room : rooms) {
+        std::vector<size_t> same;
+        for (size_t i = 0; i < rooms.size(); ++i)
+            if (rooms[i] == room) same.push_back(i);
+        std::vector<Point2D> got;
+        for (size_t i : same) got.push_back(corners[i]);
+        std::stable_sort(got.begin(), got.end(), readBefore);
+        for (size_t k = 0; k < same.size(); ++k) corners[same[k]] = got[k];
+    }
+    size_t n = 0;
+    for (TableBlocks& t : tables)
+        for (TableBlock& b : t) b.at = corners[n++];
     return tables;
 }
 
+// The blocks of all the tables read in order, the first table's first.
 bool readInOrder(const std::vector<TableBlocks>& tables) {
-    for (const TableBlocks& t : tables)
-        for (size_t i = 1; i < t.size(); ++i)
-            if (!readBefore(t[i - 1].at, t[i].at)) return false;
+    const std::vector<const TableBlock*> sequence = inSequence(tables);
+    for (size_t i = 1; i < sequence.size(); ++i)
+        if (!readBefore(sequence[i - 1]->at, sequence[i]->at)) return false;
     return true;
 }
 
@@ -139,13 +189,25 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     };
     const std::vector<TableBlocks> first = wanted(m);
     const bool broken = std::any_of(first.begin(), first.end(), [](const TableBlocks& t) { return t.size() > 1; });
-    std::vector<Way> ways;
-    for (Order order : {Order::Stacked, Order::FirstFirst, Order::LastFirst}) {
+    // A way placed at a scale below the next smaller one than another way's loses to that one,
+    // whatever the third does: the ways after the first that places are not searched below it, and
+    // the one most often placed at the largest scale is searched first. A table that fits whole is
+    // the same in every way: searched once.
+    const std::array<Order, 3> orders{Order::Stacked, Order::FirstFirst, Order::LastFirst};
+    std::vector<Way> ways(orders.size());
+    double smallest = 0.0;
+    for (size_t i : {size_t{1}, size_t{0}, size_t{2}}) {
+        if (!broken && i != 1) {
+            ways[i] = ways[1];
+            continue;
+        }
+        const Order order = orders[i];
         const ScalePlan plan =
-            planScale(Ws, Hs, m, views, [&](double at) { return boxesOf(wanted(at), order); }, broken);
+            planScale(Ws, Hs, m, views, [&](double at) { return boxesOf(wanted(at), order); }, broken, smallest);
         TablesPlan placed{plan.m, atPlaces(wanted(plan.m), plan.boxes, order), plan.dy};
         const bool inOrder = readInOrder(placed.tables);
-        ways.push_back({std::move(placed), plan.placed, inOrder});
+        ways[i] = {std::move(placed), plan.placed, inOrder};
+        if (plan.placed) smallest = std::max(smallest, nextSmallerScale(plan.m));
     }
     const bool anyPlaced = std::any_of(ways.begin(), ways.end(), [](const Way& w) { return w.placed; });
     double largest = 0.0;

@@ -1,8 +1,9 @@
 // A coordinate table on the sheet: a header column of row captions and one 17 mm column per
 // numbered point, three rows of 10 mm. A table wider than the sheet's frame would be cut off in
-// print, and with it the values the shop lays the edge out from; such a table is broken into
-// blocks of as many point columns as the frame's width holds, stacked one under another, each
-// repeating the header column, as a drafter continues a table. A table that fits stays one block.
+// print, and with it the values the shop lays the edge out from; such a table is broken into as
+// few blocks as the frame's width allows, the point columns shared out evenly (a block of a column
+// or two left over reads as a stray), stacked one under another, each repeating the header column,
+// as a drafter continues a table. A table that fits stays one block.
 // Every block is a table of its own to the sheet's placement rule (SheetPlacement.h); the cells
 // keep their place in the whole table: point k is column k whichever block holds it.
 #pragma once
@@ -44,9 +45,10 @@ struct WantedTable {
 int pointsPerBlock(double Ws);
 
 // Each table's blocks where they want to stand, in the tables' order: the first block at the
-// table's wanted corner, each next one `kTableBlockStep` under it; every block full but the
-// last. A table's added blocks move the tables after it down by the room they take, so tables
-// wanted one under another stay so. A table that fits is one block at its wanted corner.
+// table's wanted corner, each next one `kTableBlockStep` under it; as few blocks as the frame
+// allows, their widths one column apart at most, the wider first. A table's added blocks move the
+// tables after it down by the room they take, so tables wanted one under another stay so. A table
+// that fits is one block at its wanted corner.
 std::vector<TableBlocks> wantedBlocks(double Ws, const std::vector<WantedTable>& tables);
 
 // The blocks as the placement rule takes them, one box each, in order: a table's continuation
@@ -56,8 +58,10 @@ std::vector<WantedBox> blockBoxes(const std::vector<TableBlocks>& tables);
 // The sheet's placement rule (`planScale`) over the tables wanted at a scale: the scale chosen,
 // how far the views move up (`ScalePlan::dy`), and each table's blocks with their top-left corners
 // (paper mm). A broken table is placed whole, its blocks one under another, where that costs the
-// views no scale; else block by block, the full blocks handed out so that they read from the top
-// of the sheet down, left to right on a level, a shorter last block keeping its own place.
+// views no scale; else block by block, the blocks handed out so that they read from the top of the
+// sheet down, left to right on a level. With a table broken, the tables read as one in their
+// order (the first curve's table over the second's), each block taking the room of its table's
+// widest.
 struct TablesPlan {
     double m = 1.0;
     std::vector<TableBlocks> tables;

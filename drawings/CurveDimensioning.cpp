@@ -405,6 +405,61 @@ void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const
                st.cutMark);
 }
 
+// A table's axis arrow: from its anchor to its tip, its letter standing at `letterAt` (in paper
+// mm, its start `letterX` and its baseline `letterUp` over the anchor).
+struct AxisArrow {
+    Point2D anchor, tip, letterAt;
+    std::wstring letter;
+    double letterX = 0.0, letterUp = 0.0;
+};
+
+// The x arrow first, then each table's y arrow: from the seam edge's end of its curve, 5 mm left
+// of the development, 12 mm the way the values grow, its letter 3 mm past an arrow pointing up or
+// 5 mm past one pointing down (the letter stands on its baseline), a letter of two characters far
+// enough left to end 1 mm short of the seam edge. On a development low on paper the arrows of two
+// curves run into each other's letters: each is then shortened to its share of the room up to the
+// other arrow's end, the letters (with their descenders) 1 mm apart; where that leaves too short an
+// arrow to read, the later arrow stands 7 mm further left at full length.
+std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& tables, const Style& st) {
+    std::vector<AxisArrow> arrows;
+    if (st.xArrowOverTop) {
+        const double y = *st.xArrowOverTop;
+        arrows.push_back({{0.0, y + v.paper(5)}, {v.paper(12), y + v.paper(5)}, {v.paper(15), y + v.paper(3.75)}, L"x"});
+    } else {
+        const double down = st.xArrowDown;
+        arrows.push_back(
+            {{0.0, -v.paper(down)}, {v.paper(12), -v.paper(down)}, {v.paper(15), -v.paper(down + 1.25)}, L"x"});
+    }
+    constexpr double full = 12.0, shortest = 6.0, gap = 1.0, aside = 7.0;
+    // A letter reaches 4 mm over its baseline and 1.2 mm under it.
+    auto beyondTip = [](int sign) { return sign > 0 ? 3.0 + 4.0 : 5.0 + 1.2; };
+    constexpr double letterWidth = 3.0;  // a 3.5 mm letter or digit, with its side bearings
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const CurveTable& t = tables[i];
+        const int d = t.sign > 0 ? 1 : -1;
+        // Paper mm the arrow and its letter may take from the anchor on.
+        double room = 1e300;
+        for (size_t j = 0; j < tables.size(); ++j) {
+            if (j == i) continue;
+            const double ahead = d * (tables[j].reference - t.reference) * v.m;
+            if (ahead <= 0.0) continue;
+            const bool facing = (tables[j].sign > 0 ? 1 : -1) == -d;
+            room = std::min(room, facing ? ahead / 2.0 - gap / 2.0 : ahead - gap);
+        }
+        double length = full, x = -5.0;
+        if (full + beyondTip(d) > room) {
+            length = room - beyondTip(d);
+            if (length < shortest) length = full, x -= i > 0 ? aside : 0.0;
+        }
+        const double letterX = std::min(x, -(1.0 + letterWidth * static_cast<double>(t.arrowLetter.size())));
+        const Point2D anchor{v.paper(x), t.reference};
+        const double letterUp = d > 0 ? length + 3.0 : -(length + 5.0);
+        arrows.push_back({anchor, {anchor.x, t.reference + d * v.paper(length)},
+                          {v.paper(letterX), t.reference + v.paper(letterUp)}, t.arrowLetter, letterX, letterUp});
+    }
+    return arrows;
+}
+
 // Whether the development's length, written 15 mm under it, stays clear of the letters of the
 // table's axes (x beside its arrow, y under or over the seam edge). On a development narrow on
 // paper its figure runs into them, and it is then written 22 mm under, below the letters.
@@ -417,40 +472,15 @@ bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& lower, const
     const double xLetter = -(st.xArrowDown + 1.25);
     std::vector<PaperBox> letters;
     if (!st.xArrowOverTop) letters.push_back({15.0, xLetter, 15.0 + kLabelDigit, xLetter + kLabelHeight});
-    for (const CurveTable& t : tables) {
-        const double y = t.reference * v.m + (t.sign > 0 ? 15.0 : -17.0);
-        letters.push_back({-5.0, y, -5.0 + kLabelDigit * static_cast<double>(t.arrowLetter.size()), y + kLabelHeight});
+    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st);
+    for (size_t i = 1; i < arrows.size(); ++i) {
+        const AxisArrow& a = arrows[i];
+        const double x = a.letterX, y = a.anchor.y * v.m + a.letterUp;
+        letters.push_back({x, y, x + kLabelDigit * static_cast<double>(a.letter.size()), y + kLabelHeight});
     }
     return std::none_of(letters.begin(), letters.end(), [&](const PaperBox& letter) {
         return letter.grown(kLabelGap / 2.0).overlaps(text.grown(kLabelGap / 2.0));
     });
-}
-
-// A table's axis arrow: from its anchor to its tip, its letter standing at `letterAt`.
-struct AxisArrow {
-    Point2D anchor, tip, letterAt;
-    std::wstring letter;
-};
-
-// The x arrow first, then each table's y arrow.
-std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& tables, const Style& st) {
-    std::vector<AxisArrow> arrows;
-    if (st.xArrowOverTop) {
-        const double y = *st.xArrowOverTop;
-        arrows.push_back({{0.0, y + v.paper(5)}, {v.paper(12), y + v.paper(5)}, {v.paper(15), y + v.paper(3.75)}, L"x"});
-    } else {
-        const double down = st.xArrowDown;
-        arrows.push_back(
-            {{0.0, -v.paper(down)}, {v.paper(12), -v.paper(down)}, {v.paper(15), -v.paper(down + 1.25)}, L"x"});
-    }
-    for (const CurveTable& t : tables) {
-        const bool up = t.sign > 0;
-        const Point2D anchor{-v.paper(5), t.reference};
-        const Point2D tip{anchor.x, t.reference + (up ? v.paper(12) : -v.paper(12))};
-        const Point2D letterAt{anchor.x, t.reference + (up ? v.paper(15) : -v.paper(17))};
-        arrows.push_back({anchor, tip, letterAt, t.arrowLetter});
-    }
-    return arrows;
 }
 
 void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
@@ -496,9 +526,9 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
     }
     // The numbers keep clear of the table's axes and of the length written under the development.
     const double lengthDown = lengthClearOfAxisLetters(v, lower, tables, st) ? 15.0 : 22.0;
-    for (const auto& [anchor, tip, letterAt, letter] : axisArrows(v, tables, st)) {
-        curves.push_back({anchor, tip});
-        for (auto& chain : textRoom(v, letterAt, letter)) curves.push_back(chain);
+    for (const AxisArrow& a : axisArrows(v, tables, st)) {
+        curves.push_back({a.anchor, a.tip});
+        for (auto& chain : textRoom(v, a.letterAt, a.letter)) curves.push_back(chain);
     }
     curves.push_back({{lower.first.x, -v.paper(lengthDown)}, {lower.last.x, -v.paper(lengthDown)}});
     for (auto& chain : centredTextRoom(v, {(lower.first.x + lower.last.x) / 2.0, -v.paper(lengthDown - 1.0)},
@@ -526,8 +556,8 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
 
     const std::vector<AxisArrow> arrows = axisArrows(v, tables, st);
     for (size_t i = 0; i < arrows.size(); ++i) {
-        const auto& [anchor, tip, letterAt, letter] = arrows[i];
-        placeArrow(v, anchor, tip, letterAt, letter);
+        const AxisArrow& a = arrows[i];
+        placeArrow(v, a.anchor, a.tip, a.letterAt, a.letter);
         if (i == 0 && st.axisExtension) drawSegment(v, {0, 0}, {-v.paper(10), 0}, Thin);
     }
 }

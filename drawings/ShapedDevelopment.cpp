@@ -1,6 +1,9 @@
 // The shaped pipes' development view; see ShapedDevelopment.h.
 #include "drawings/ShapedDevelopment.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/NumericHelpers.h"
 #include "core/OutlineGraphics.h"
 
@@ -90,7 +93,11 @@ void annotateStrip(const View& dev, const geometry::StripMarks& marks, const Sha
         placeLinearDimension(dev, dim);
     }
     const Point2D thickness{plan.thickness.x, plan.thickness.y + dev.paper(plan.thicknessLift)};
-    drawThicknessLeader(dev, thickness, s, material, 1, {15.0, -5.0, 12.0, 10.0});
+    // The arrow points at the sheet 5 mm in from its right end; a strip low on paper (a flat
+    // half-sector at a small scale) has not that much below the leader's point, and the arrow
+    // then stops half way down to the bottom edge, on the sheet it names.
+    const double below = (thickness.y - marks.lowerRight.y) * dev.m;
+    drawThicknessLeader(dev, thickness, s, material, 1, {15.0, below >= 6.0 ? -5.0 : -below / 2.0, 12.0, 10.0});
     if (!bendLines || !shelfText) return;
     for (const BendLeader& l : plan.leaders) {
         auto leader = dev.annotations->GetLeaders()->AddNew(20);
@@ -101,7 +108,14 @@ void annotateStrip(const View& dev, const geometry::StripMarks& marks, const Sha
         auto branches = leader.query<vtapi::ILeaderBranches>();
         branches->SetX(l.shelf.x + dev.paper(l.dx));
         branches->SetY(l.shelf.y + dev.paper(l.dy));
-        for (const Point2D& top : l.bendTops) branches->AddBranch(-1, top.x, top.y - dev.paper(5.0));
+        // Each arrow 5 mm down its bend line, or half way down where the strip is lower on paper
+        // than that allows, so that it stays on the sheet.
+        for (const Point2D& top : l.bendTops) {
+            double height = 1e300;
+            for (const Point2D& low : marks.lowerBends)
+                if (std::abs(low.x - top.x) < 1e-9 * std::max(1.0, std::abs(top.x))) height = (top.y - low.y) * dev.m;
+            branches->AddBranch(-1, top.x, top.y - (height >= 6.0 ? dev.paper(5.0) : dev.paper(height / 2.0)));
+        }
         leader->ApplyChanges();
     }
 }

@@ -110,8 +110,10 @@ struct ScalePlan {
     double dy = 0.0;
     bool placed = true;  // false: no place at any scale, each table where its drawing wants it
 };
+// No scale below `smallest` is tried: a plan that would need one comes back unplaced.
 ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
-                    const std::function<std::vector<WantedBox>(double m)>& boxes, bool mayMove = false);
+                    const std::function<std::vector<WantedBox>(double m)>& boxes, bool mayMove = false,
+                    double smallest = 0.0);
 
 // The views' scale and how far they move up on the sheet (paper mm, down when negative).
 struct ViewsScale {

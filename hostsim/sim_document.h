@@ -40,6 +40,8 @@ public:
     // `tesmar-run --open FILE --edit`: start editing the saved part's macro element. False when
     // the document has none to edit.
     virtual bool beginEditMode() { return false; }
+    // The document was read from `file` (an assembly then finds its components' files).
+    virtual void openedFrom(const std::filesystem::path&) {}
 
     // The whole file: {"type": …, plus the kind's content}.
     nlohmann::json toJson() const;

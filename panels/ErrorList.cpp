@@ -1,6 +1,8 @@
 // The "what is wrong?" list of a panel.
 #include "panels/ErrorList.h"
 
+#include <cmath>
+
 #include "panels/PanelFrame.h"
 
 void ErrorList::add(const std::wstring& message) {
@@ -9,11 +11,13 @@ void ErrorList::add(const std::wstring& message) {
 }
 
 void ErrorList::add(const std::wstring& message, double bound) {
+    if (!std::isfinite(bound)) return;
     if (count_++ > 0) out_ << L'\n';
     out_ << tr(message) << L' ' << bound << L'.';
 }
 
 void ErrorList::add(const std::wstring& message, double low, double high) {
+    if (!std::isfinite(low) || !std::isfinite(high)) return;
     if (count_++ > 0) out_ << L'\n';
     out_ << tr(message) << L' ' << low << L' ' << tr(L"и меньше") << L' ' << high << L'.';
 }

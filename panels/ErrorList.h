@@ -1,5 +1,8 @@
 // The "what is wrong?" list of a panel: one line per failed rule, lines joined by single line
-// breaks, bounds written as a wide stream writes a double (six significant digits).
+// breaks, bounds written as a wide stream writes a double (six significant digits). A bound that
+// cannot be computed (worked out from sizes no box takes, as a part damaged by hand hands over:
+// a cone of height 0) is never shown and its rule adds no line: the library refuses such sizes
+// when OK hands them over, and the user is never told to type a diameter above "nan".
 #pragma once
 
 #include <sstream>
@@ -9,10 +12,11 @@ class ErrorList {
 public:
     // A rule without a bound: its translated message.
     void add(const std::wstring& message);
-    // A range rule: its translated message, a blank, the bound and a full stop.
+    // A range rule: its translated message, a blank, the bound and a full stop; nothing when the
+    // bound is not a finite number.
     void add(const std::wstring& message, double bound);
     // A rule with two bounds: its translated message, the lower bound, the translated "и меньше"
-    // and the upper bound, blanks between, and a full stop.
+    // and the upper bound, blanks between, and a full stop; nothing when either is not finite.
     void add(const std::wstring& message, double low, double high);
     // A rule stated as a sentence: its translated message and a full stop.
     void addSentence(const std::wstring& message);

@@ -102,6 +102,14 @@ const fields::FieldRow<Block>* rowWithRole(std::span<const fields::FieldRow<Bloc
     return nullptr;
 }
 
+// Whether a value lies within the range of its row's box (a row without a range takes any). A box
+// holds a typed value to its range, but a reopened part's stored value stands as it was saved: a
+// panel sizes or loops by a value only once it is known to lie here.
+template <class Block>
+bool withinBox(const fields::FieldRow<Block>& row, double value) {
+    return !(row.min < row.max) || (value >= row.min && value <= row.max);
+}
+
 // The starting value of a row's box; `stored` is open only in edit mode on the edited type. A key
 // missing from the store keeps the new part's value, and a stored method must be one of the list's.
 // A value the part does not keep starts as on a new part.

@@ -3,6 +3,7 @@
 // drawing's bend-line page. The shell runs it; the rules, bend radius and pictures are here.
 #include "panels/ShapedPipes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -75,7 +76,10 @@ void checkRectSection(ErrorList& errors, double A, double B, double Rv, double Z
 
 void checkPolygonSection(ErrorList& errors, const PolygonRadii& radii, double Rv, double s) {
     if (!(radii.Rm > Rv)) errors.add(L"Должно выполняться условие: (Rv<Rm).");
-    if (!(radii.Rm > 2 * s)) errors.add(L"Радиус вписанной окружности Rm должен быть больше", 2 * s);
+    // Each face keeps a flat run between its two corner bends only while the bend, inner radius and
+    // sheet, stays inside the inscribed circle: the flat is 2(Rm - Rv - s)·tan(180°/n).
+    const double least = radii.Rm > Rv ? std::max(2 * s, Rv + s) : 2 * s;
+    if (!(radii.Rm > least)) errors.add(L"Радиус вписанной окружности Rm должен быть больше", least);
 }
 
 ErrorList checkShaped(const ShapedEntries& e) {

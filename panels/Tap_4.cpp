@@ -40,9 +40,25 @@ const PartPage<Elbow4Block, stParams_SubPart>& kSectorPage = kElbow4Pieces[2];
 // Grid columns.
 enum Column { kNumber, kDesignation, kName, kSmallEnd, kLargeEnd, kAngleTowards2, kAngleTowards1, kColumns };
 
+// The count of sectors as far as the panel may size a grid or loop by it. A reopened elbow's count
+// stands as it was stored; one no box takes (a section damaged by hand, ten million sectors) counts
+// as none here, so the grid and the sizes stay empty and the elbow is refused whole on OK.
+int sectorsToLayOut(int count) {
+    const auto* row = rowWithId(std::span<const fields::FieldRow<Elbow4Block>>(fields::kElbow4Fields),
+                                fields::kReducingSectorCount);
+    return row && withinBox(*row, count) ? count : 0;
+}
+
+// The entries as the completions may take them: without sectors where the count is none of a box's.
+Elbow4Block boundedEntries(const Elbow4Block& e) {
+    Elbow4Block bounded = e;
+    bounded.CountSectors = sectorsToLayOut(e.CountSectors);
+    return bounded;
+}
+
 // The sizes beside the bend, from the one completion of the elbow.
 void updateSizes(const PanelControls& controls, const Elbow4Block& e) {
-    const auto bend = geometry::reducingElbowBend(e);
+    const auto bend = geometry::reducingElbowBend(boundedEntries(e));
     if (!bend) return;
     const fields::ReducingSizeBoxes& boxes = fields::kReducingSizeBoxes;
     const std::pair<int, double> sizes[] = {{boxes.l2, bend->l2}, {boxes.l3, bend->l3}, {boxes.L1, bend->L1},
@@ -71,7 +87,7 @@ void addSectorGrid(PanelControls& controls, const vtapi::SmartPtr<vtapi::IProper
         grid->SetColumnWidth(column, header[column].second);
     }
     // One row per sector the elbow has; a sector its assembly lacks is named as a new row is.
-    const int count = std::max(controls.intValue(fields::kReducingSectorCount), 0);
+    const int count = sectorsToLayOut(controls.intValue(fields::kReducingSectorCount));
     grid->SetRowCount(count + 1);
     for (int i = 1; i <= count; ++i) {
         const bool found = static_cast<size_t>(i) <= copies.size();
@@ -96,7 +112,7 @@ void followSectorCount(const PanelControls& controls, int count) {
 void fillSectorGrid(const PanelControls& controls, const Elbow4Block& e) {
     auto grid = controls.get<vtapi::IGridControl>(fields::kSectorGrid);
     if (!grid) return;
-    const auto bend = geometry::reducingElbowBend(e);
+    const auto bend = geometry::reducingElbowBend(boundedEntries(e));
     const int count = bend ? static_cast<int>(bend->sectors.size()) : 0;
     for (int i = 1; i <= count; ++i) {
         const geometry::ConicalSector& sector = *bend->sector(i);
@@ -119,7 +135,7 @@ void showPiece(const PanelControls& controls, const Elbow4Block& e, ElbowPiece p
         fillSectorGrid(controls, e);
         return;
     }
-    const auto elbow = geometry::completeElbow4(e);
+    const auto elbow = geometry::completeElbow4(boundedEntries(e));
     if (!elbow) return;
     const bool first = piece == ElbowPiece::HalfSector1;
     const fields::HalfSectorBoxes& boxes = fields::kReducingHalfSectorBoxes[first ? 0 : 1];
@@ -133,7 +149,7 @@ void changed(const PanelControls& controls, int id, const Elbow4Block& e) {
     static constexpr int inputs[] = {302, 303, 304, 305, 306, 310, fields::kReducingSectorCount};
     if (std::find(std::begin(inputs), std::end(inputs), id) == std::end(inputs)) return;
     updateSizes(controls, e);
-    if (id == fields::kReducingSectorCount) followSectorCount(controls, e.CountSectors);
+    if (id == fields::kReducingSectorCount) followSectorCount(controls, sectorsToLayOut(e.CountSectors));
 }
 
 // A new elbow's sizes follow its starting entries; an edited one shows the sizes it was built with.
@@ -145,7 +161,8 @@ void opened(const PanelControls& controls, const Elbow4Block& e, bool editing) {
 // gives empty texts), their sheet and dimensioning.
 void handOverSectors(const PanelControls& controls, Elbow4Block& record) {
     auto& sectors = record.Sector;
-    readSectorTexts(controls.get<vtapi::IGridControl>(fields::kSectorGrid), record.CountSectors, sectors);
+    readSectorTexts(controls.get<vtapi::IGridControl>(fields::kSectorGrid), sectorsToLayOut(record.CountSectors),
+                    sectors);
     sectors.Sheet = readSheet(controls, kSectorPage.sheet);
     sectors.idxDimMethod = dimMethodIndex(controls, kSectorPage.dims);
     sectors.CountDims = controls.intValue(kSectorPage.dims.count);
@@ -197,6 +214,22 @@ ErrorList checkElbow4(const stParams_Taps_Type4& e) {
     if (!(e.d > 2 * e.s)) errors.add(L"Диаметр d должен быть больше", 2 * e.s);
     if (!(e.D > e.d)) errors.add(L"Должно выполняться условие: (D>d).");
     if (!(e.R > 0.5 * e.D)) errors.add(L"Радиус R должен быть больше", 0.5 * e.D);
+    // Sizes that hold can still leave no room to narrow from D to d along the bend: with many short
+    // sectors on a small angle the cone is steep, and the last sectors would have to widen again
+    // (start at 267.60 and end at 300.25). The count that still narrows every sector is offered;
+    // where none does, the bend itself is too short for the change of diameter.
+    Elbow4Block entries = boundedEntries(e);
+    if (errors.empty() && entries.CountSectors >= 1 && !geometry::completeReducingElbowSectors(entries)) {
+        int fewer = entries.CountSectors - 1;
+        for (; fewer >= 1; --fewer) {
+            entries.CountSectors = fewer;
+            if (geometry::completeReducingElbowSectors(entries)) break;
+        }
+        if (fewer >= 1)
+            errors.add(L"Секторы не сужаются от D к d: количество секторов должно быть меньше", fewer + 1);
+        else
+            errors.addSentence(L"Секторы не сужаются от D к d: увеличьте радиус R или угол C");
+    }
     return errors;
 }
 

@@ -61,6 +61,32 @@ bool crossing(const vtapi::SmartPtr<vtapi::ICurve2D>& a, const vtapi::SmartPtr<v
     return true;
 }
 
+// A least size as the panel shows it: to 0.01 downwards, so a value shown as failing does fail.
+double downToHundredths(double value) { return std::floor(value * 100.0) / 100.0; }
+
+// With the inlet's centre at the origin and the trunk's outer cone at P/2 − y·tan α, the rim of the
+// branch's end towards the trunk lies outside that cone while
+//     Lp·sin(Ar + α) > (P/2)·cos α + (dp/2)·cos(Ar + α):
+// the least branch length at the angle Ar that leaves the end whole.
+double leastClearLength(const stParams_Tee_Type5& e, const geometry::Tee5ConeJoint& joint, double Ar) {
+    const double a = joint.alpha;
+    return (joint.P / 2 * cosDeg(a) + e.dp / 2 * cosDeg(Ar + a)) / sinDeg(Ar + a);
+}
+
+// The same by L and H: the least L at the height H given. How far the rim clears grows with L
+// (its derivative is 1 and two terms above 0), and at L = (P + dp)/2 it clears whatever H is, so
+// halving finds the bound.
+double leastClearReach(const stParams_Tee_Type5& e, const geometry::Tee5ConeJoint& joint) {
+    const double tanA = tanDeg(joint.alpha), r = e.dp / 2;
+    auto clearance = [&](double L) {
+        const double Lp = std::sqrt(sqr(L) + sqr(e.H));
+        return L - r * e.H / Lp + (e.H + r * L / Lp) * tanA - joint.P / 2;
+    };
+    double low = 0.0, high = (joint.P + e.dp) / 2;
+    for (int i = 0; i < 60; ++i) (clearance((low + high) / 2) > 0 ? high : low) = (low + high) / 2;
+    return high;
+}
+
 }  // namespace
 
 // ---- Rules.
@@ -116,8 +142,16 @@ ErrorList checkTee5(const stParams_Tee_Type5& e, const vtapi::SmartPtr<vtapi::IP
     }
     if (!(e.Ltr > Q.y)) errors.add(L"Длина трубы Ltr должна быть больше", toHundredths(Q.y));
     // Lengths that hold can still leave the branch's end running into the trunk: its generatrix meets
-    // the trunk's only past the end, and there is no crotch to cut.
-    else if (Lp > len && !joint.endClear) errors.add(apart);
+    // the trunk's only past the end, and there is no crotch to cut. The branch is drawn out along its
+    // axis until the end's rim clears the trunk's outer cone.
+    else if (Lp > len && !joint.endClear) {
+        if (e.idxSposobBuild == 0)
+            errors.add(L"Торец патрубка заходит в трубу: длина патрубка Lp должна быть больше",
+                       downToHundredths(leastClearLength(e, joint, Ar)));
+        else
+            errors.add(L"Торец патрубка заходит в трубу: размер L должен быть больше",
+                       downToHundredths(leastClearReach(e, joint)));
+    }
     return errors;
 }
 

@@ -163,6 +163,7 @@ vtapi::SmartPtr<SimDocument> SimApplication::openDocument(const fs::path& path, 
     } catch (const std::exception&) {
         return fail(refused);
     }
+    doc->openedFrom(path);
     doc->setPathName(textOf(path));
     return admit(doc);
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
@@ -163,10 +164,12 @@ bool finite(const Box& b) { return std::isfinite(b.x0) && std::isfinite(b.y0) &&
 
 // What is drawn where, for a figure to find a clear place: the straight pieces of every line and
 // the box of every text, each with the object that drew it. A developed edge of a thousand points
-// is twelve thousand pieces and a drawing may carry a thousand sizes looking for room, so once
-// everything is in, the pieces and texts are sorted into a grid of cells over the drawing: a
-// figure's box is tested against what stands in the cells it covers, and counts exactly what a
-// test against everything would.
+// is twelve thousand pieces and a drawing may carry a thousand sizes looking for room, crowded
+// along the edges and the tables, so once everything is in, the pieces and texts are laid in the
+// order of a curve filling the drawing (near on the drawing, near in the order), eight by eight
+// under a box each, and those boxes four by four under boxes again up to one: a figure's box is
+// tested against what lies under the boxes it meets, however crowded the drawing, and counts
+// exactly what a test against everything would.
 class Obstacles {
 public:
     struct Piece {
@@ -180,48 +183,67 @@ public:
     std::vector<Piece> pieces;
     std::vector<Letters> texts;
 
-    // Sorts what has been drawn into the grid; what is drawn after is not seen.
+    // Sorts what has been drawn into the tree; what is drawn after is not seen.
     void index() {
         const size_t n = pieces.size() + texts.size();
         boxes_.resize(n);
+        everywhere_.clear();
+        std::vector<int> placed;
         Box all;
         for (size_t i = 0; i < n; ++i) {
             Box& b = boxes_[i];
+            b = Box{};
             if (i < pieces.size()) b.add(pieces[i].a), b.add(pieces[i].b);
             else b = texts[i - pieces.size()].box;
-            if (finite(b)) all.addBox(b);
+            // A thing with no finite place is tested always; an empty box touches nothing.
+            if (!finite(b)) everywhere_.push_back(static_cast<int>(i));
+            else if (!b.empty()) placed.push_back(static_cast<int>(i)), all.add(centre(b));
         }
-        side_ = all.empty() ? 1 : static_cast<int>(std::clamp(std::sqrt(static_cast<double>(n) / 2.0), 1.0, 256.0));
-        x0_ = all.x0, y0_ = all.y0;
-        cellW_ = all.empty() || all.x1 <= all.x0 ? 1.0 : (all.x1 - all.x0) / side_;
-        cellH_ = all.empty() || all.y1 <= all.y0 ? 1.0 : (all.y1 - all.y0) / side_;
-        // The cells of each thing. A thing with no finite place, or one as large as much of the
-        // drawing, is tested always and lies in no cell.
-        everywhere_.clear();
-        std::vector<Cells> cells(n);
-        for (size_t i = 0; i < n; ++i) {
-            const Cells c = cellsOf(boxes_[i]);
-            if (!finite(boxes_[i]) || (c.i1 - c.i0 + 1) * (c.j1 - c.j0 + 1) > side_ * side_ / 4 + 4) {
-                everywhere_.push_back(static_cast<int>(i));
-                cells[i] = {0, -1, 0, -1};
-            } else {
-                cells[i] = c;
-            }
-        }
-        // Counted, then filled: each cell's entries lie together in one array.
-        std::vector<int> count(static_cast<size_t>(side_) * side_ + 1, 0);
-        auto each = [&](auto&& visit) {
-            for (size_t i = 0; i < n; ++i)
-                for (int j = cells[i].j0; j <= cells[i].j1; ++j)
-                    for (int k = cells[i].i0; k <= cells[i].i1; ++k) visit(i, static_cast<size_t>(j) * side_ + k);
+        // Each thing's place along the curve: its centre's cell of a 65536 x 65536 grid over the
+        // drawing, the bits of the column and the row interleaved; sorted by four counting passes.
+        std::vector<std::uint32_t> key(n, 0);
+        const double width = all.x1 - all.x0, height = all.y1 - all.y0;
+        auto cell = [](double t) {
+            return static_cast<std::uint32_t>(std::clamp(t, 0.0, 1.0) * 65535.0);
         };
-        each([&](size_t, size_t cell) { ++count[cell + 1]; });
-        for (size_t c = 1; c < count.size(); ++c) count[c] += count[c - 1];
-        start_ = count;
-        entries_.assign(static_cast<size_t>(count.back()), 0);
-        each([&](size_t i, size_t cell) { entries_[static_cast<size_t>(count[cell]++)] = static_cast<int>(i); });
-        seen_.assign(n, 0);
-        stamp_ = 0;
+        auto spread = [](std::uint32_t v) {
+            v = (v | (v << 8)) & 0x00FF00FFu;
+            v = (v | (v << 4)) & 0x0F0F0F0Fu;
+            v = (v | (v << 2)) & 0x33333333u;
+            return (v | (v << 1)) & 0x55555555u;
+        };
+        for (int i : placed) {
+            const Point2D c = centre(boxes_[static_cast<size_t>(i)]);
+            const std::uint32_t column = cell(width > 0 ? (c.x - all.x0) / width : 0.0);
+            const std::uint32_t row = cell(height > 0 ? (c.y - all.y0) / height : 0.0);
+            key[static_cast<size_t>(i)] = spread(column) | (spread(row) << 1);
+        }
+        order_.resize(placed.size());
+        for (int shift : {0, 8, 16, 24}) {
+            std::array<size_t, 257> count{};
+            for (int i : placed) ++count[((key[static_cast<size_t>(i)] >> shift) & 0xFFu) + 1];
+            for (size_t c = 1; c < count.size(); ++c) count[c] += count[c - 1];
+            for (int i : placed) order_[count[(key[static_cast<size_t>(i)] >> shift) & 0xFFu]++] = i;
+            placed.swap(order_);
+        }
+        order_.swap(placed);
+        // The leaves, then each level above, to the root last.
+        nodes_.clear();
+        for (size_t first = 0; first < order_.size(); first += kLeaf) {
+            Node leaf;
+            leaf.first = first;
+            leaf.count = std::min(kLeaf, order_.size() - first);
+            for (size_t e = first; e < first + leaf.count; ++e) leaf.box.addBox(boxes_[static_cast<size_t>(order_[e])]);
+            nodes_.push_back(leaf);
+        }
+        for (size_t from = 0, to = nodes_.size(); to - from > 1; from = to, to = nodes_.size())
+            for (size_t c = from; c < to; c += kBranches) {
+                Node up;
+                up.children = c;
+                up.count = std::min(kBranches, to - c);
+                for (size_t k = c; k < c + up.count; ++k) up.box.addBox(nodes_[k].box);
+                nodes_.push_back(up);
+            }
         indexed_ = true;
     }
 
@@ -232,54 +254,69 @@ public:
             for (size_t i = 0; i < pieces.size() + texts.size(); ++i) n += touches(i, box, owner);
             return n;
         }
-        if (++stamp_ == 0) std::fill(seen_.begin(), seen_.end(), 0), stamp_ = 1;
         int n = 0;
         for (int i : everywhere_) n += touches(static_cast<size_t>(i), box, owner);
-        const Cells c = cellsOf(box);
-        for (int j = c.j0; j <= c.j1; ++j)
-            for (int k = c.i0; k <= c.i1; ++k) {
-                const size_t cell = static_cast<size_t>(j) * side_ + k;
-                for (int e = start_[cell]; e < start_[cell + 1]; ++e) {
-                    const auto i = static_cast<size_t>(entries_[static_cast<size_t>(e)]);
-                    if (seen_[i] == stamp_) continue;
-                    seen_[i] = stamp_;
-                    n += touches(i, box, owner);
-                }
+        size_t stack[128];
+        size_t depth = 0;
+        if (!nodes_.empty()) stack[depth++] = nodes_.size() - 1;
+        while (depth > 0) {
+            const Node& node = nodes_[stack[--depth]];
+            if (!near(node.box, box)) continue;
+            if (node.children == kLeafNode) {
+                for (size_t e = node.first; e < node.first + node.count; ++e)
+                    n += touches(static_cast<size_t>(order_[e]), box, owner);
+                continue;
             }
+            for (size_t k = 0; k < node.count; ++k) stack[depth++] = node.children + k;
+        }
+        for (const Piece& p : late_.pieces) n += p.owner != owner && crossesBox(p.a, p.b, box);
+        for (const Letters& t : late_.texts) n += t.owner != owner && t.box.overlaps(box);
         return n;
     }
 
-private:
-    struct Cells {
-        int i0, i1, j0, j1;  // empty when i0 > i1 or j0 > j1
-    };
-    // The cells a box covers, clamped to the grid; the index of a coordinate only grows with it, so
-    // a point common to two boxes lies in a cell both cover.
-    Cells cellsOf(const Box& b) const {
-        // floor((v - origin) / size) kept to -1 .. side_, without a call to floor.
-        auto index = [&](double v, double origin, double size) {
-            const double t = (v - origin) / size;
-            return !(t >= 0.0) ? -1 : t >= side_ ? side_ : static_cast<int>(t);
-        };
-        Cells c{index(b.x0, x0_, cellW_), index(b.x1, x0_, cellW_), index(b.y0, y0_, cellH_), index(b.y1, y0_, cellH_)};
-        if (c.i1 < 0 || c.j1 < 0 || c.i0 >= side_ || c.j0 >= side_) return {0, -1, 0, -1};
-        c.i0 = std::max(c.i0, 0), c.j0 = std::max(c.j0, 0);
-        c.i1 = std::min(c.i1, side_ - 1), c.j1 = std::min(c.j1, side_ - 1);
-        return c;
-    }
-    int touches(size_t i, const Box& box, int owner) const {
-        if (i < pieces.size()) return pieces[i].owner != owner && crossesBox(pieces[i].a, pieces[i].b, box);
-        const Letters& t = texts[i - pieces.size()];
-        return t.owner != owner && t.box.overlaps(box);
+    // An object the second pass drew otherwise than the first (a figure moved off its first
+    // place): where it stood at first no longer counts, what it drew now does.
+    void moved(int owner, const std::vector<Piece>& lines, const std::vector<Letters>& letters) {
+        movedOwners_.push_back(owner);
+        late_.pieces.insert(late_.pieces.end(), lines.begin(), lines.end());
+        late_.texts.insert(late_.texts.end(), letters.begin(), letters.end());
     }
 
+private:
+    static constexpr size_t kLeaf = 8, kBranches = 4;
+    static constexpr size_t kLeafNode = static_cast<size_t>(-1);
+    struct Node {
+        Box box;
+        size_t children = kLeafNode;  // the first child, the others after it; none in a leaf
+        size_t first = 0, count = 0;  // a leaf's things in order_; else the number of children
+    };
+
+    static Point2D centre(const Box& b) { return {b.x0 / 2 + b.x1 / 2, b.y0 / 2 + b.y1 / 2}; }
+    // Whether what a box holds may touch the other: they meet, closed, with a margin far above the
+    // rounding of a piece's crossing (which is tested exactly after).
+    static bool near(const Box& a, const Box& b) {
+        const double margin =
+            1e-9 * (1.0 + std::max({std::abs(a.x0), std::abs(a.x1), std::abs(a.y0), std::abs(a.y1), std::abs(b.x0),
+                                    std::abs(b.x1), std::abs(b.y0), std::abs(b.y1)}));
+        return a.x0 <= b.x1 + margin && b.x0 <= a.x1 + margin && a.y0 <= b.y1 + margin && b.y0 <= a.y1 + margin;
+    }
+    int touches(size_t i, const Box& box, int owner) const {
+        const int other = i < pieces.size() ? pieces[i].owner : texts[i - pieces.size()].owner;
+        if (other == owner) return 0;
+        const bool hit = i < pieces.size() ? crossesBox(pieces[i].a, pieces[i].b, box) : texts[i - pieces.size()].box.overlaps(box);
+        return hit && std::find(movedOwners_.begin(), movedOwners_.end(), other) == movedOwners_.end();
+    }
+    struct Late {
+        std::vector<Piece> pieces;
+        std::vector<Letters> texts;
+    };
+    Late late_;
+    std::vector<int> movedOwners_;
+
     bool indexed_ = false;
-    int side_ = 1;
-    double x0_ = 0, y0_ = 0, cellW_ = 1, cellH_ = 1;
     std::vector<Box> boxes_;
-    std::vector<int> start_, entries_, everywhere_;
-    mutable std::vector<unsigned> seen_;
-    mutable unsigned stamp_ = 0;
+    std::vector<int> order_, everywhere_;
+    std::vector<Node> nodes_;
 };
 
 // How many lines and texts of other objects a box would touch.
@@ -330,7 +367,12 @@ public:
     Obstacles* collect = nullptr;
     int owner = 0;
     // Where everything stands, read by a figure choosing its side (the second pass).
-    const Obstacles* obstacles = nullptr;
+    Obstacles* obstacles = nullptr;
+    // In the second pass, what the object being drawn has drawn so far, and whether it stands
+    // otherwise than the first pass learnt (a figure moved clear).
+    std::vector<Obstacles::Piece> drawnPieces;
+    std::vector<Obstacles::Letters> drawnTexts;
+    bool standsOtherwise = false;
     // While set, every element drawn also widens this box (what a caption must keep clear of).
     Box* track = nullptr;
     // The sheet's frame, where there is one (a fragment has none): what must stay on the sheet.
@@ -344,6 +386,7 @@ public:
     void line(Point2D a, Point2D b, Stroke s) {
         mark(a), mark(b);
         if (collect) collect->pieces.push_back({a, b, owner});
+        if (obstacles) drawnPieces.push_back({a, b, owner});
         if (listing) listing->lines.push_back({owner, a.x, a.y, b.x, b.y});
         if (!emit) return;
         put("<line x1=\""), num(a.x), put("\" y1=\""), num(a.y), put("\" x2=\""), num(b.x), put("\" y2=\""), num(b.y);
@@ -354,6 +397,8 @@ public:
         for (const Point2D& p : points) mark(p);
         if (collect)
             for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner});
+        if (obstacles)
+            for (size_t i = 1; i < points.size(); ++i) drawnPieces.push_back({points[i - 1], points[i], owner});
         if (listing)
             for (size_t i = 1; i < points.size(); ++i)
                 listing->lines.push_back({owner, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y});
@@ -401,6 +446,7 @@ public:
             const Box box = textBox(at, value, height, anchor, degrees);
             mark({box.x0, box.y0}), mark({box.x1, box.y1});
             if (collect) collect->texts.push_back({box, owner});
+            if (obstacles) drawnTexts.push_back({box, owner});
         }
         if (listing)
             listing->texts.push_back({owner, value, at.x, at.y, height, lineWidth(value, height), degrees, anchor,
@@ -631,30 +677,90 @@ void extensionLine(Svg& svg, Point2D from, Point2D to) {
 // room between the extension lines it stands beyond them, on the dimension line drawn on past the
 // end away from the view's shapes (`away`), so that it neither crosses them nor runs into the
 // figure of the next size in a chain; where the arrows have no room either they point in from
-// outside.
+// outside. A figure that some other line or figure crosses where it stands is moved along its
+// dimension line, as a drafter moves it, to the nearest place where nothing does: first between
+// the arrows, then on past either end; where no place is clear it stays.
 void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Point2D away) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     const double deg = readableAngle(a, b);
     const double rad = deg * kPi / 180.0;
     const double w = lineWidth(text, kTextHeight);
-    Point2D mid = lerp(a, b, 0.5);
-    if (length > 1e-9 && w + 2.0 > length) {
-        const Point2D u{(b.x - a.x) / length, (b.y - a.y) / length};
+    if (length <= 1e-9) {
+        svg.line(a, b, kThin);
+        svg.arrow(a, b);
+        svg.arrow(b, a);
+        svg.text({a.x + std::sin(rad) * 1.0, a.y - std::cos(rad) * 1.0}, text, kTextHeight, "middle", deg);
+        return;
+    }
+    const Point2D u{(b.x - a.x) / length, (b.y - a.y) / length};
+    auto at = [&](double s) { return Point2D{a.x + u.x * s, a.y + u.y * s}; };
+    // The figure's letters with their middle `s` along the line from a, 1 mm off it.
+    auto lettersAt = [&](double s) {
+        const Point2D m = at(s);
+        return Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+    };
+    // Beyond an end, `extra` further out than the first place there: the figure and the line on
+    // to 1 mm past it.
+    auto pastEnd = [&](bool atB, double d) {
+        const Point2D from = atB ? b : a;
+        const double sense = atB ? 1.0 : -1.0;
+        return Point2D{from.x + sense * u.x * d, from.y + sense * u.y * d};
+    };
+    auto lettersPast = [&](bool atB, double extra) {
+        const Point2D m = pastEnd(atB, w / 2 + 2.0 + extra);
+        return Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+    };
+    auto beyondBox = [&](bool atB, double extra) {
+        Box box = lettersPast(atB, extra);
+        box.add(pastEnd(atB, w + 3.0 + extra));
+        return box;
+    };
+    auto clashAt = [&](const Box& box) { return clashes(svg.obstacles, box, svg.owner); };
+    constexpr double kStep = 0.5, kFarthest = 60.0;
+    // The nearest clear place beyond an end, as (end, extra); none when every place within reach
+    // is crossed.
+    auto clearBeyond = [&]() -> std::optional<std::pair<bool, double>> {
+        for (double extra = 0.0; extra <= kFarthest; extra += kStep) {
+            const bool clearB = clashAt(beyondBox(true, extra)) == 0, clearA = clashAt(beyondBox(false, extra)) == 0;
+            if (clearB && clearA)
+                return std::pair{std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y), extra};
+            if (clearB || clearA) return std::pair{clearB, extra};
+        }
+        return std::nullopt;
+    };
+
+    bool beyond = w + 2.0 > length;
+    bool beyondB = true;
+    double extra = 0.0, middle = length / 2.0;
+    bool moved = false;
+    if (beyond) {
         // The side where the figure touches fewest other lines and figures; on a tie, away from
         // the view's shapes.
-        auto figureBeyond = [&](Point2D from, double sense) {
-            const Point2D m{from.x + sense * u.x * (w / 2 + 2.0), from.y + sense * u.y * (w / 2 + 2.0)};
-            Box box = Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
-            box.add({from.x + sense * u.x * (w + 3.0), from.y + sense * u.y * (w + 3.0)});
-            return box;
-        };
-        const int clashB = clashes(svg.obstacles, figureBeyond(b, 1.0), svg.owner);
-        const int clashA = clashes(svg.obstacles, figureBeyond(a, -1.0), svg.owner);
-        const bool beyondB = clashB != clashA ? clashB < clashA
-                                              : std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y);
-        const Point2D from = beyondB ? b : a;
+        const int clashB = clashAt(beyondBox(true, 0.0));
+        const int clashA = clashAt(beyondBox(false, 0.0));
+        const bool awayB = std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y);
+        beyondB = clashB != clashA ? clashB < clashA : awayB;
+        if (std::min(clashA, clashB) > 0)
+            if (const auto clear = clearBeyond()) beyondB = clear->first, extra = clear->second;
+        // The first pass, seeing nothing, put the figure away from the shapes.
+        moved = beyondB != awayB || extra > 0.0;
+    } else if (svg.obstacles && clashAt(lettersAt(middle)) > 0) {
+        // Between the arrows, the figure kept clear of them.
+        const double half = length / 2.0 - (w / 2.0 + kArrowLength + 0.5);
+        bool found = false;
+        for (double off = kStep; off <= half && !found; off += kStep)
+            for (double s : {length / 2.0 + off, length / 2.0 - off})
+                if (clashAt(lettersAt(s)) == 0) {
+                    middle = s, found = moved = true;
+                    break;
+                }
+        if (!found)
+            if (const auto clear = clearBeyond()) beyond = true, beyondB = clear->first, extra = clear->second, moved = true;
+    }
+    Point2D mid = moved ? at(middle) : lerp(a, b, 0.5);
+    if (beyond) {
         const double sense = beyondB ? 1.0 : -1.0;
-        const Point2D end{from.x + sense * u.x * (w + 3.0), from.y + sense * u.y * (w + 3.0)};
+        const Point2D end = pastEnd(beyondB, w + 3.0 + extra);
         const bool outside = length < 2.0 * kArrowLength + 1.0;
         const Point2D start = beyondB ? a : b;
         const Point2D back{start.x - sense * u.x * (kArrowLength + 2.0), start.y - sense * u.y * (kArrowLength + 2.0)};
@@ -666,11 +772,13 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
             svg.arrow(a, b);
             svg.arrow(b, a);
         }
-        mid = {from.x + sense * u.x * (w / 2 + 2.0), from.y + sense * u.y * (w / 2 + 2.0)};
+        mid = pastEnd(beyondB, w / 2 + 2.0 + extra);
+        svg.standsOtherwise = svg.standsOtherwise || moved;
     } else {
         svg.line(a, b, kThin);
         svg.arrow(a, b);
         svg.arrow(b, a);
+        svg.standsOtherwise = svg.standsOtherwise || moved;
     }
     svg.text({mid.x + std::sin(rad) * 1.0, mid.y - std::cos(rad) * 1.0}, text, kTextHeight, "middle", deg);
 }
@@ -752,7 +860,29 @@ void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
     const Point2D centre = at(c.x, c.y);
     const double across = extent({-out.y, out.x});
     if (span >= 180.0 || (r * at.scale + 1.0) * std::sin(span / 2 * kPi / 180.0) >= across + 0.5) {
-        svg.text({centre.x + reach * out.x, centre.y + reach * out.y + halfHeight}, text, kTextHeight, "middle");
+        // Where another line crosses the figure there (the axis through a cone's apex angle), it
+        // goes along the arc, either way, to the nearest place where nothing does.
+        auto placeAt = [&](double t) {
+            const Point2D o{std::cos(t), -std::sin(t)};
+            const double far = r * at.scale + 1.0 + extent(o);
+            return Point2D{centre.x + far * o.x, centre.y + far * o.y + halfHeight};
+        };
+        Point2D place{centre.x + reach * out.x, centre.y + reach * out.y + halfHeight};
+        auto clashAt = [&](Point2D p) {
+            return clashes(svg.obstacles, Svg::textBox(p, text, kTextHeight, "middle", 0.0), svg.owner);
+        };
+        if (svg.obstacles && r * at.scale > 1e-9 && clashAt(place) > 0) {
+            const double step = 0.5 / (r * at.scale + 1.0), half = span / 2 * kPi / 180.0;
+            bool found = false;
+            for (double off = step; off <= half && !found; off += step)
+                for (double t : {mid + off, mid - off})
+                    if (clashAt(placeAt(t)) == 0) {
+                        place = placeAt(t);
+                        found = svg.standsOtherwise = true;
+                        break;
+                    }
+        }
+        svg.text(place, text, kTextHeight, "middle");
         return;
     }
     const double t1 = a1 * kPi / 180.0, t2 = (a1 + span) * kPi / 180.0;
@@ -806,11 +936,57 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         svg.line(near, far, kThin);
         svg.arrow(far, near);
         svg.arrow(near, far);
-        textAlong(svg, near, far, 0.75, dimensionText(d, 2 * r, L"\u2300"));
+        // Three quarters of the way along, or, where another line crosses it there (a view's
+        // axis), the nearest place along the line where nothing does.
+        const std::wstring text = dimensionText(d, 2 * r, L"\u2300");
+        auto clashAt = [&](double t) {
+            const PlacedText p = textAlongPlace(near, far, t);
+            return clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner);
+        };
+        double place = 0.75;
+        const double length = std::hypot(far.x - near.x, far.y - near.y);
+        const double w = lineWidth(text, kTextHeight);
+        bool found = false;
+        if (svg.obstacles && length > 1e-9 && clashAt(place) > 0) {
+            const double step = 0.5 / length, reach = 0.5 - (w / 2 + kArrowLength + 0.5) / length;
+            for (double off = step; off <= reach + 0.25 && !found; off += step)
+                for (double t : {0.75 + off, 0.75 - off})
+                    if (std::abs(t - 0.5) <= reach && clashAt(t) == 0) {
+                        place = t;
+                        found = svg.standsOtherwise = true;
+                        break;
+                    }
+            // Nowhere clear inside: on past the far arrow, the line drawn on to carry it.
+            for (double extra = 0.0; extra <= 40.0 && !found; extra += 0.5) {
+                const double t = 1.0 + (w / 2 + 2.0 + extra) / length;
+                if (clashAt(t) == 0) {
+                    place = t;
+                    found = svg.standsOtherwise = true;
+                    svg.line(far, lerp(near, far, 1.0 + (w + 3.0 + extra) / length), kThin);
+                }
+            }
+        }
+        textAlong(svg, near, far, place, text);
         return;
     }
     const std::wstring text = dimensionText(d, r, L"R");
     const double w = lineWidth(text, kTextHeight);
+    if (d.has("ShelfPoint") && d.has("ShelfLength") && d.value("ShelfDirection") != 0) {
+        // The figure on a shelf, as the library asked: a leader from the arc's point in the
+        // direction given (degrees, from the centre), its length in sheet millimetres, then the
+        // shelf to the side given carrying the figure. A radius far too small to show at the
+        // view's scale (a rounded corner of a thin sheet) is named so, off the outline.
+        const double ts = d.value("ShelfPoint") * kPi / 180.0;
+        const Point2D out{std::cos(ts), -std::sin(ts)};  // on the picture, y down
+        const Point2D tip = at(c.x + r * std::cos(ts), c.y + r * std::sin(ts));
+        const double reach = d.value("ShelfLength");
+        const Point2D bend{tip.x + out.x * reach, tip.y + out.y * reach};
+        const double side = d.value("ShelfDirection") > 0 ? 1.0 : -1.0;
+        svg.polyline({tip, bend, {bend.x + side * (w + 2.0), bend.y}}, kThin);
+        svg.arrow(tip, bend);
+        svg.text({bend.x + side * 1.0, bend.y - 1.0}, text, kTextHeight, side > 0 ? "start" : "end");
+        return;
+    }
     const double length = std::hypot(near.x - far.x, near.y - far.y);
     // From the arc towards the centre, on the picture.
     const Point2D u = length > 1e-9 ? Point2D{(near.x - far.x) / length, (near.y - far.y) / length}
@@ -847,11 +1023,24 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         textAlong(svg, along(w + kArrowLength + 1.0), along(kArrowLength + 1.0), 0.5, text);
     } else {
         // Too short to carry the figure: the line runs on past the arc, the figure stands outside
-        // and the arrow points in.
-        const Point2D end = along(-(w + kArrowLength + 5.0));
+        // and the arrow points in; where another line or figure crosses it there, the figure goes
+        // on along the line until clear.
+        double extra = 0.0;
+        auto clashOut = [&](double e) {
+            const PlacedText p = textAlongPlace(along(-(kArrowLength + 3.0 + e)), along(-(kArrowLength + 3.0 + w + e)), 0.5);
+            return clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner);
+        };
+        if (svg.obstacles && clashOut(0.0) > 0)
+            for (double e = 0.5; e <= 60.0; e += 0.5)
+                if (clashOut(e) == 0) {
+                    extra = e;
+                    svg.standsOtherwise = true;
+                    break;
+                }
+        const Point2D end = along(-(w + kArrowLength + 5.0 + extra));
         svg.line(near, end, kThin);
         svg.arrow(far, end);
-        textAlong(svg, along(-(kArrowLength + 3.0)), along(-(kArrowLength + 3.0 + w)), 0.5, text);
+        textAlong(svg, along(-(kArrowLength + 3.0 + extra)), along(-(kArrowLength + 3.0 + w + extra)), 0.5, text);
     }
 }
 
@@ -1186,6 +1375,10 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
             svg.track = &box;
             svg.owner = item->item.id;
             drawItem(svg, *item, placements[i], sampled);
+            if (svg.standsOtherwise) obstacles.moved(svg.owner, svg.drawnPieces, svg.drawnTexts);
+            svg.standsOtherwise = false;
+            svg.drawnPieces.clear();
+            svg.drawnTexts.clear();
             svg.track = nullptr;
             svg.flush();
             spill(svg.out, sink);

@@ -109,6 +109,8 @@ bool SimModelDocument::beginEditMode() {
     return true;
 }
 
+void SimModelDocument::openedFrom(const std::filesystem::path& file) { top_->settleComponentFiles(file.parent_path()); }
+
 MacroBinding SimModelDocument::editedBinding() const { return edited_ ? edited_->binding() : MacroBinding{}; }
 
 int editedMacroCommand(SimDocument& document) {

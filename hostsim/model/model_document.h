@@ -30,6 +30,8 @@ public:
     void contentFromJson(const nlohmann::json& j) override;
     // Edits the part's first macro element; false when it has none.
     bool beginEditMode() override;
+    // An assembly's components find their files from the assembly's own folder.
+    void openedFrom(const std::filesystem::path& file) override;
 
     SimPart& topPart() const { return *top_; }
     int rebuilds() const { return rebuilds_; }

@@ -447,6 +447,38 @@ vtapi::SmartPtr<SimPart> SimPart::insertComponent(const std::filesystem::path& f
     return component;
 }
 
+namespace {
+
+// A part document the stand-in saved: a ".zpd" file of type 4 that reads back whole as a part.
+bool isSavedPartFile(SimApplication& app, const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.extension() != ".zpd" || !std::filesystem::is_regular_file(file, ec)) return false;
+    try {
+        const std::optional<nlohmann::json> json = readJsonFile(file);
+        if (!json || !json->is_object()) return false;
+        const auto type = json->find("type");
+        if (type == json->end() || !type->is_number_integer() || type->get<std::int64_t>() != vtapi::vtDocumentTypePart)
+            return false;
+        makeObject<SimPart>(app, "component:0")->contentFromJson(*json);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SimPart::settleComponentFiles(const std::filesystem::path& folder) {
+    for (const auto& component : components_) {
+        if (component->file_.empty()) continue;
+        std::filesystem::path file(toUtf8(component->file_));
+        std::error_code ec;
+        if (file.is_relative()) file = std::filesystem::absolute(folder / file, ec);
+        const bool there = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+        component->file_ = there && !isSavedPartFile(app_, file) ? std::wstring() : fromUtf8(file.string());
+    }
+}
+
 void SimPart::contentMembers(SortedMembers& members) const {
     members.add("name", [this](JsonWriter& out) { out.value(name_); });
     members.add("marking", [this](JsonWriter& out) { out.value(marking_); });

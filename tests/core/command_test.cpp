@@ -5,6 +5,7 @@
 
 #include "core/EntryFunctions.h"
 #include "core/LibraryEntry.h"
+#include "core/Refusal.h"
 #include "support/HostFixture.h"
 #include "support/Recorder.h"
 
@@ -78,6 +79,9 @@ protected:
              const std::function<void(TesmarBuilder&)>& fill = {}) {
         Document active = app->addDocument(activeType);
         CommandRow row = *findCommand(commandTable(), command);
+        // The record these panels confirm holds no fitting: whether one completes is a row's own case.
+        row.completes = completes;
+        row.modelCheck = modelCheck;
         row.panel = [&](TesmarBuilder& r, int, bool) {
             if (fill) fill(r);
             if (!ok) return;
@@ -90,6 +94,8 @@ protected:
         runCommandRow(row, active, edit, CommandOutputs{note("drawing"), note("model"), note("fragment")});
     }
     std::vector<std::pair<std::string, int>> outputs;  // output and the type of its document
+    CompletesFn completes;
+    CheckFn modelCheck;
 };
 
 }  // namespace
@@ -114,6 +120,57 @@ TEST_F(CommandRun, OutputsGoWhereTheActiveDocumentSays) {
         EXPECT_EQ(outputs, c.expected) << "active " << c.active;
         EXPECT_EQ(documentTypes(), c.docs) << "active " << c.active;
     }
+}
+
+// A fitting of several parts one of whose components cannot be built is refused before its first
+// output, whatever the document it runs in and the outputs ticked: one message, no document made.
+TEST_F(CommandRun, AFittingThatCannotBeBuiltWholeIsRefusedBeforeAnyOutput) {
+    struct Case { int command; int active; bool model, drawing, dxf; };
+    const Case cases[] = {{274, 1, false, true, true}, {274, 5, true, true, true}, {255, 1, false, true, false},
+                          {252, 5, false, false, true}, {222, 1, true, false, false}};
+    for (const Case& c : cases) {
+        outputs.clear();
+        app = hostsim::makeObject<hostsim::SimApplication>();
+        vortanAppl = app.get();
+        int asked = 0;
+        completes = [&asked](const TesmarBuilder&) { return ++asked, false; };
+        run(c.command, c.active, true, c.model, c.drawing, c.dxf);
+        EXPECT_EQ(asked, 1) << c.command;
+        EXPECT_TRUE(outputs.empty()) << c.command;
+        EXPECT_EQ(documentTypes(), std::vector<int>{c.active}) << c.command;
+        ASSERT_EQ(app->messages().size(), 1u) << c.command;
+        EXPECT_EQ(app->messages()[0].text, L"Размеры заданы неверно. Построение невозможно.");
+    }
+    // A model asked for whose parts cannot be made refuses the run before its drawing, in its own words.
+    for (bool model : {true, false}) {
+        outputs.clear();
+        app = hostsim::makeObject<hostsim::SimApplication>();
+        vortanAppl = app.get();
+        completes = {};
+        modelCheck = [](TesmarBuilder*) { return tellNotBuildable(L"3D-модель не построена."), false; };
+        run(274, 1, true, model, true, true);
+        EXPECT_EQ(outputs.size(), model ? 0u : 2u);
+        EXPECT_EQ(app->messages().size(), model ? 1u : 0u);
+    }
+    modelCheck = {};
+    // Every fitting of several parts asks; the single parts are whole in each builder.
+    for (const CommandRow& row : commandTable()) EXPECT_EQ(static_cast<bool>(row.completes), row.parts != nullptr) << row.id;
+}
+
+// The reducing elbow that passed for built: C 15 over thirty sectors narrows too fast, and the last
+// sectors would widen again; the half-sectors alone could be drawn. The whole elbow is refused.
+TEST(FittingCompletes, TheReducingElbowWholeOrNot) {
+    TesmarBuilder record(false);
+    stParams_Taps_Type4& k = record.Params_Taps_Type4;
+    k.C = 90, k.d = 300, k.D = 500, k.R = 1000, k.l1 = k.l4 = 100, k.CountSectors = 3, k.s = 1;
+    k.Sector.B = 180, k.Sector.CountPoints = 12;
+    record.SetK(0.5);
+    const CommandRow& row = *findCommand(commandTable(), 274);
+    EXPECT_TRUE(row.completes(record));
+    k.C = 15, k.CountSectors = 30;
+    EXPECT_FALSE(row.completes(record));
+    k.CountSectors = 4;
+    EXPECT_TRUE(row.completes(record));
 }
 
 TEST_F(CommandRun, CancelOrNothingTickedTouchesNoDocument) {

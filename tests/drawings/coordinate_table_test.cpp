@@ -79,16 +79,17 @@ bool inside(const hostsim::PictureBox& a, const hostsim::PictureBox& b) {
 
 TEST(CoordinateTable, AWideTableGoesInBlocksThatRepeatTheCaptionsAndKeepInsideTheFrame) {
     // A3 lying holds 22 point columns beside the captions (23 x 17 mm = 391 mm, the frame's
-    // 395 mm less the clearance), A4 upright 9 (10 x 17 = 170 of 181 mm).
+    // 395 mm less the clearance), A4 upright 9 (10 x 17 = 170 of 181 mm). A table the frame
+    // cannot hold whole goes in as few blocks as it allows, the columns shared out evenly.
     const Case cases[] = {
         {"fits", vtapi::vtFormatA3, false, {12}, {12}, true},
         {"fills the frame's width exactly", vtapi::vtFormatA3, false, {22}, {22}},
-        {"just over: the last block holds one column", vtapi::vtFormatA3, false, {23}, {22, 1}},
-        {"many blocks", vtapi::vtFormatA3, false, {70}, {22, 22, 22, 4}},
+        {"just over: two even blocks, not one of a column", vtapi::vtFormatA3, false, {23}, {12, 11}},
+        {"many blocks", vtapi::vtFormatA3, false, {70}, {18, 18, 17, 17}},
         // Room for one block under the pattern: the others above it, read from the top down.
-        {"many blocks round a pattern low on the sheet", vtapi::vtFormatA3, false, {70}, {22, 22, 22, 4}, false, 100.0},
-        {"a narrow sheet, the last block one column", vtapi::vtFormatA4, true, {19}, {9, 9, 1}},
-        {"two tables, each broken", vtapi::vtFormatA3, false, {30, 30}, {22, 8, 22, 8}},
+        {"many blocks round a pattern low on the sheet", vtapi::vtFormatA3, false, {70}, {18, 18, 17, 17}, false, 100.0},
+        {"a narrow sheet", vtapi::vtFormatA4, true, {19}, {7, 6, 6}},
+        {"two tables, each broken", vtapi::vtFormatA3, false, {30, 30}, {15, 15, 15, 15}},
         {"a table of its captions alone", vtapi::vtFormatA3, false, {0}, {0}},
     };
     Host host;

@@ -55,6 +55,17 @@ TEST(Tee5Rules, TheWorkedTableAndTheConesThatCannotBeBuilt) {
         {"Ltr 1.05", {{L"309", L"1.05"}}, L"Невозможно рассчитать угол при вершине конуса Ap."},
         // the branch's end as wide as the sphere the cones touch
         {"dp 399", {{L"308", L"399"}}, L"Невозможно рассчитать угол при вершине конуса Ap."},
+        // The branch's end rim inside the trunk's outer cone: the least length (by the angle) or
+        // reach L (by L and H) that draws it clear, to 0.01 down; one hundredth more clears.
+        {"Ar 30, Ltr 800", {{L"303", L"30"}, {L"309", L"800"}},
+         L"Торец патрубка заходит в трубу: длина патрубка Lp должна быть больше 549.23."},
+        {"Ar 30, Ltr 800, Lp 549.23", {{L"303", L"30"}, {L"309", L"800"}, {L"310", L"549.23"}},
+         L"Торец патрубка заходит в трубу: длина патрубка Lp должна быть больше 549.23."},
+        {"Ar 30, Ltr 800, Lp 549.24", {{L"303", L"30"}, {L"309", L"800"}, {L"310", L"549.24"}}, none},
+        {"by L and H, L 200", {{L"302", L"По H и L"}, {L"304", L"200"}, {L"305", L"445.8"}, {L"309", L"800"}},
+         L"Торец патрубка заходит в трубу: размер L должен быть больше 274.48."},
+        {"by L and H, L 274.49", {{L"302", L"По H и L"}, {L"304", L"274.49"}, {L"305", L"445.8"}, {L"309", L"800"}},
+         none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -227,6 +227,17 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         {"a stored accuracy of a million points", {"--open", millionPoints.string(), "--edit", "204"}, 6, {},
          "refused", millionPoints},
         {"a stored seam angle of 1e308", {"--open", hugeSeam.string(), "--edit", "204"}, 6, {}, "refused", hugeSeam},
+        // A host runs the command bound to the element edited: another one typed is a bad argument.
+        {"an edit started with another command", {"--open", intact.string(), "--edit", "211"}, 2,
+         {"211", "201", intact.string()}, nullptr, intact},
+        // The reducing elbow narrowing too fast over its sectors: the panel says so and keeps OK off.
+        {"a reducing elbow whose last sectors would widen", {"274", "--set", "302=15", "--set", "314=5"}, 3, {},
+         "invalid", none},
+        // Its sectors' seams cannot take a sheet that thick: refused before the first document is
+        // saved, whatever document it starts in.
+        {"a reducing elbow of too thick a sheet, in a drawing", {"274", "--set", "334=149"}, 6, {}, "refused", none},
+        {"a reducing elbow of too thick a sheet, in an assembly", {"--doc", "assembly", "274", "--set", "334=149"}, 6,
+         {}, "refused", none},
         {"control characters in the name and designation",
          {"--set", "343=Тр\nуба\u202e\t1\x7f", "--set", "342=ТМ\r01\u2066", "201"}, 0, {}, "ok", none},
     };

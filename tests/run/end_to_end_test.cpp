@@ -91,6 +91,7 @@ struct Session {
     std::vector<std::string> args;
     int status = -1;
     bool timedOut = false;
+    double seconds = 0.0;  // from its start to its end
 };
 
 // Runs the table a few at a time: every argument is spelled before the fork, so the child only
@@ -122,6 +123,7 @@ void runAll(std::vector<Session>& runs, std::size_t atOnce, double timeoutSecond
         if (done > 0 && going.count(done)) {
             Session& r = runs[going[done].index];
             r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+            r.seconds = std::chrono::duration<double>(Clock::now() - going[done].start).count();
             going.erase(done);
             continue;
         }
@@ -528,6 +530,9 @@ bool holdsNonFiniteWord(const std::string& text) {
     return false;
 }
 
+// What an unrelated file a saved assembly's component names holds, before an edit and after it.
+constexpr const char* kUnrelatedText = "a shop note, no part\n";
+
 // A value a user might type: in range, at and past the bounds, zero, negative, huge, not a number,
 // empty, long and non-ASCII, and file names that try to leave the folder.
 std::string randomEntry(std::mt19937& random) {
@@ -574,9 +579,88 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         EXPECT_FALSE(controls[s.command].empty()) << s.command;
     }
 
+    // Saved models reopened for editing, now and then between the others: a part and assemblies of
+    // the kinds whose edits went wrong, damaged or not, started with their own command, another one
+    // or none. Drawn from a generator of their own, so the other sessions stay what the seed made.
+    std::vector<std::pair<int, json>> saved;  // command, model as saved (its components' files kept)
+    {
+        std::vector<Session> fresh;
+        for (const auto& [command, doc] : {std::pair{212, "part"}, std::pair{251, "assembly"}, std::pair{274, "assembly"}}) {
+            if (!controls.count(command)) continue;
+            Session f;
+            f.command = command;
+            f.dir = dir.path / ("saved-" + std::to_string(command));
+            f.args = {"--doc", doc, "--out", (f.dir / "out").string(), "--set", "Чертеж=0", "--set", "Контур DXF=0",
+                      std::to_string(command)};
+            fresh.push_back(f);
+        }
+        runAll(fresh, 3, 240);
+        for (const Session& f : fresh) {
+            ASSERT_EQ(f.status, 0) << f.command << slurp(f.dir / "stderr.txt");
+            for (const auto& entry : fs::directory_iterator(f.dir / "out")) {
+                const json content = json::parse(slurp(entry.path()), nullptr, false);
+                if (!content.is_discarded() && content.contains("storage") && content["storage"].contains("PARAMS"))
+                    saved.emplace_back(f.command, content);
+            }
+        }
+    }
+    std::mt19937 editRandom(seed ^ 0x5eedu);
+    auto editSession = [&](std::size_t n) {
+        const auto& [command, model] = saved[editRandom() % saved.size()];
+        Session s;
+        s.command = command;
+        s.doc = "edit";
+        s.dir = dir.path / ("edit-" + std::to_string(n));
+        const fs::path in = s.dir / "in";
+        fs::create_directories(in);
+        json content = model;
+        json& params = content["storage"]["PARAMS"];
+        if (content.contains("components"))
+            for (json& c : content["components"]) {
+                const fs::path file = c.at("file").get<std::string>();
+                fs::copy_file(file, in / file.filename(), fs::copy_options::skip_existing);
+                c["file"] = (in / file.filename()).string();
+            }
+        switch (editRandom() % 5) {
+        case 1:  // a count no box takes
+            for (json& e : params)
+                if (e.contains("int32") && e["key"].get<std::string>().find("Count") != std::string::npos)
+                    e["int32"] = editRandom() % 2 ? 10000000 : 2147483647;
+            break;
+        case 2:  // sizes of zero
+            for (json& e : params)
+                if (e.contains("double")) e["double"] = 0.0;
+            break;
+        case 3:  // a component naming an unrelated file, another its own by a relative name
+            if (content.contains("components") && content["components"].size() >= 2) {
+                std::ofstream(in / "note.txt") << kUnrelatedText;
+                content["components"][0]["file"] = (in / "note.txt").string();
+                content["components"][1]["file"] = fs::path(content["components"][1]["file"].get<std::string>()).filename().string();
+            }
+            break;
+        default: break;
+        }
+        const fs::path file = in / (command == 212 ? "part.zpd" : "assembly.zad");
+        std::ofstream(file) << content.dump(1);
+        s.args = {"--open", file.string(), "--edit", "--out", (s.dir / "out").string(), "--report",
+                  (s.dir / "report.json").string()};
+        const std::vector<Control>& shown = controls[command];
+        for (std::size_t a = editRandom() % 3; a > 0 && !shown.empty(); --a) {
+            const Control& c = shown[editRandom() % shown.size()];
+            if (c.kind.ends_with("edit") && c.kind != "text edit") s.args.insert(s.args.end(), {"--set", c.id + "=" + randomEntry(editRandom)});
+        }
+        switch (editRandom() % 3) {
+        case 0: s.args.push_back(std::to_string(command)); break;
+        case 1: s.args.push_back(command == 211 ? "201" : "211"); break;
+        default: break;  // the element's own command runs
+        }
+        return s;
+    };
+
     const char* const kDocs[] = {"drawing", "part", "assembly", "fragment", "none"};
     std::vector<Session> sessions;
     for (std::size_t n = 0; n < count; ++n) {
+        if (n % 6 == 5 && !saved.empty()) sessions.push_back(editSession(n));
         const auto& [command, shown] = *std::next(controls.begin(), static_cast<long>(random() % controls.size()));
         Session s;
         s.command = command;
@@ -650,7 +734,13 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         // Nothing lands beside the session's folder: every file written is under its output folder.
         for (const auto& entry : fs::directory_iterator(s.dir)) {
             const std::string name = entry.path().filename().string();
-            EXPECT_TRUE(name == "out" || name == "report.json" || name == "stdout.txt" || name == "stderr.txt") << name;
+            EXPECT_TRUE(name == "out" || name == "report.json" || name == "stdout.txt" || name == "stderr.txt" ||
+                        (name == "in" && s.doc == "edit"))
+                << name;
+        }
+        // An edit rewrites its model and components in their folder, and never a file no part is.
+        if (fs::exists(s.dir / "in" / "note.txt")) {
+            EXPECT_EQ(slurp(s.dir / "in" / "note.txt"), kUnrelatedText);
         }
         if (!fs::exists(s.dir / "out")) continue;
         for (const auto& entry : fs::recursive_directory_iterator(s.dir / "out")) {
@@ -712,7 +802,14 @@ enum class Damage {
     // Half the keys of "PARAMS" gone, a quarter in the wrong kind (numbers and flags as texts,
     // counts as numbers no int holds), the rest as they were.
     KeysDroppedOrInTheWrongKind,
-    SizesNoBoxTakes  // every real value stored as -2147483648
+    SizesNoBoxTakes,   // every real value stored as -2147483648
+    CountsNoBoxTakes,  // every whole number stored as 2147483647: a grid of that many sectors, a loop
+    SizesOfZero,       // every real value stored as 0: bounds worked out of 0/0
+    // An assembly's first component naming an unrelated text file, the second its own file by a
+    // name relative to the assembly's folder.
+    ComponentNamesAnotherFile,
+    AnotherCommand,  // the document as saved, the edit started with a command other than its element's
+    CommandLeftOut,  // the document as saved, the edit started with no command: the element's runs
 };
 
 struct DamageCase {
@@ -731,6 +828,11 @@ constexpr DamageCase kDamages[] = {
     {"no PARAMS section", Damage::NoSection, false},
     {"PARAMS keys dropped or in the wrong kind", Damage::KeysDroppedOrInTheWrongKind, true},
     {"sizes no box takes", Damage::SizesNoBoxTakes, true},
+    {"counts no box takes", Damage::CountsNoBoxTakes, true},
+    {"sizes of zero", Damage::SizesOfZero, true},
+    {"a component naming another file", Damage::ComponentNamesAnotherFile, true},
+    {"another command", Damage::AnotherCommand, false},
+    {"the command left out", Damage::CommandLeftOut, false},
 };
 
 json damaged(json model, Damage damage) {
@@ -755,6 +857,15 @@ json damaged(json model, Damage damage) {
     case Damage::SizesNoBoxTakes:
         for (json& e : params)
             if (e.contains("double")) e["double"] = -2147483648.0;
+        break;
+    case Damage::CountsNoBoxTakes:
+        for (json& e : params)
+            if (e.contains("int32") && e["key"].get<std::string>().find("Count") != std::string::npos)
+                e["int32"] = 2147483647;
+        break;
+    case Damage::SizesOfZero:
+        for (json& e : params)
+            if (e.contains("double")) e["double"] = 0.0;
         break;
     default: break;
     }
@@ -827,6 +938,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             fs::create_directories(e.dir);
             const fs::path copy = e.dir / top.filename();
             json content = damaged(model, d.damage);
+            // A kind that stores no count has nothing to damage so.
+            if (d.damage == Damage::CountsNoBoxTakes && content == model) continue;
             // An assembly's components are rewritten over their files: the copy's own.
             if (content.contains("components"))
                 for (json& c : content["components"]) {
@@ -834,6 +947,12 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
                     fs::copy_file(file, e.dir / file.filename(), fs::copy_options::skip_existing);
                     c["file"] = (e.dir / file.filename()).string();
                 }
+            if (d.damage == Damage::ComponentNamesAnotherFile) {
+                if (!content.contains("components") || content["components"].size() < 2) continue;
+                std::ofstream(e.dir / "note.txt") << kUnrelatedText;
+                content["components"][0]["file"] = (e.dir / "note.txt").string();
+                content["components"][1]["file"] = fs::path(content["components"][1]["file"].get<std::string>()).filename().string();
+            }
             const std::string text = content.dump(2);
             if (d.damage == Damage::Folder) fs::create_directories(copy / "inside");
             else std::ofstream(copy) << (d.damage == Damage::Truncated ? text.substr(0, text.size() / 2)
@@ -841,6 +960,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
                                                                         : text);
             e.args = {"--open", copy.string(), "--edit", "--out", (e.dir / "out").string(),
                       "--report", (e.dir / "report.json").string(), std::to_string(f.command)};
+            if (d.damage == Damage::AnotherCommand) e.args.back() = f.command == 211 ? "201" : "211";
+            if (d.damage == Damage::CommandLeftOut) e.args.pop_back();
             told.push_back({&d, copy, d.damage == Damage::Folder ? std::string() : slurp(copy), model["storage"]["PARAMS"]});
             edits.push_back(e);
         }
@@ -885,6 +1006,46 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             EXPECT_EQ(rebuilt.at("storage").at("PARAMS"), t.params) << "the panel did not show the defaults";
             break;
         }
+        case Damage::AnotherCommand:
+            // A host runs the command bound to the element; another one typed is a bad argument.
+            EXPECT_EQ(e.status, 2) << out << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find(e.args.back()), std::string::npos) << err;
+            EXPECT_NE(err.find(std::to_string(e.command)), std::string::npos) << err;
+            EXPECT_FALSE(written);
+            EXPECT_EQ(slurp(t.model), t.before);
+            break;
+        case Damage::CommandLeftOut: {
+            EXPECT_EQ(e.status, 0) << out << err;
+            const json rebuilt = json::parse(slurp(t.model), nullptr, false);
+            ASSERT_FALSE(rebuilt.is_discarded());
+            EXPECT_EQ(rebuilt.at("storage").at("PARAMS"), t.params) << "the element's own command did not rebuild it";
+            break;
+        }
+        case Damage::ComponentNamesAnotherFile: {
+            // The unrelated file is no component's: the edit asks where to save that part, and the
+            // file keeps its bytes; the relative name is found beside the assembly, not in the
+            // folder the runner was started in.
+            EXPECT_EQ(e.status, 0) << out << err;
+            EXPECT_EQ(slurp(e.dir / "note.txt"), kUnrelatedText) << "a file no part was written over";
+            const json rebuilt = json::parse(slurp(t.model), nullptr, false);
+            ASSERT_FALSE(rebuilt.is_discarded());
+            ASSERT_TRUE(rebuilt.contains("components"));
+            for (const json& c : rebuilt["components"]) {
+                const fs::path file = c.at("file").get<std::string>();
+                EXPECT_TRUE(file.is_absolute()) << file;
+                EXPECT_NE(file, e.dir / "note.txt");
+            }
+            const fs::path second = fs::path(json::parse(t.before)["components"][1]["file"].get<std::string>());
+            EXPECT_FALSE(fs::exists(fs::current_path() / second)) << "written beside the runner: " << second;
+            break;
+        }
+        case Damage::CountsNoBoxTakes:
+        case Damage::SizesOfZero:
+            // Told at once, with no bound that is not a number; a sector grid is never sized by the count.
+            EXPECT_LT(e.seconds, 30.0);
+            EXPECT_FALSE(holdsNonFiniteWord(out)) << out;
+            [[fallthrough]];
         case Damage::SizesNoBoxTakes: {
             EXPECT_TRUE(e.status == 3 || e.status == 6) << e.status << "\n" << out << err;
             EXPECT_FALSE(written);

@@ -268,14 +268,17 @@ INSTANTIATE_TEST_SUITE_P(TransitionsOffsetAndShaped, FittingRoundTrip, ::testing
 namespace {
 
 // The hand-worked tee 5 (branch leaning 30°): every value of its joint comes out, but the branch's end
-// would run into the trunk, so the panel keeps OK disabled and says the two do not meet; nothing is built.
+// would run into the trunk (its rim 87.6 mm inside), so the panel keeps OK disabled and names the least
+// branch length that draws the end clear; nothing is built.
 TEST(TeeFiveOnThePanel, ABranchWhoseEndRunsIntoTheTrunkIsRefused) {
     testhost::TempFolder dir("tesmar-tee5-refused");
     const ProcessResult r =
         runLibrary(dir.path / "out", {"--doc", "assembly", "--set", "303=30", "--set", "306=500", "--set", "307=400",
                                       "--set", "308=300", "--set", "309=600", "--set", "310=500", "--set", "332=2", "255"});
     EXPECT_EQ(r.status, 3) << r.out << r.err;
-    EXPECT_NE(r.out.find("Образующие патрубка и трубы не пересекаются."), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Торец патрубка заходит в трубу: длина патрубка Lp должна быть больше 653.04."),
+              std::string::npos)
+        << r.out;
     EXPECT_FALSE(fs::exists(dir.path / "out"));
 }
 

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -16,6 +17,7 @@
 #include "run_options.h"
 #include "run_report.h"
 #include "app/sim_application.h"
+#include "model/model_document.h"
 #include "text.h"
 
 namespace {
@@ -53,8 +55,9 @@ hostsim::AppSettings settingsFrom(const RunOptions& o) {
     return s;
 }
 
-// The start document: a saved one reopened, or a new one of the asked type.
-int openStartDocument(hostsim::SimApplication& app, const RunOptions& o) {
+// The start document: a saved one reopened, or a new one of the asked type. An edit runs the
+// command bound to the element edited, as a host does: a COMMAND typed otherwise is a bad argument.
+int openStartDocument(hostsim::SimApplication& app, RunOptions& o) {
     if (o.open.empty()) {
         if (int type = documentType(o.doc)) app.addDocument(type);
         return 0;
@@ -62,11 +65,20 @@ int openStartDocument(hostsim::SimApplication& app, const RunOptions& o) {
     std::string error;
     auto doc = app.openDocument(o.open, &error);
     if (!doc) return badArgument(error);
-    if (o.edit && !doc->beginEditMode()) return badArgument(o.open + " holds no macro element to edit");
+    if (!o.edit) return 0;
+    if (!doc->beginEditMode()) return badArgument(o.open + " holds no macro element to edit");
+    const int bound = hostsim::editedMacroCommand(*doc);
+    const auto& known = tesmar_run::knownCommands();
+    if (std::find(known.begin(), known.end(), bound) == known.end())
+        return badArgument(o.open + ": its macro element names no command of the library (" + std::to_string(bound) + ")");
+    if (o.commandGiven && o.command != bound)
+        return badArgument("COMMAND " + std::to_string(o.command) + " is not " + std::to_string(bound) +
+                           ", the command of the element edited in " + o.open);
+    o.command = bound;
     return 0;
 }
 
-int run(const RunOptions& o) {
+int run(RunOptions& o) {
     if (o.material && !hostsim::findMaterial(hostsim::fromUtf8(*o.material)))
         return badArgument("unknown material " + *o.material);
 

@@ -21,7 +21,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     CLI::App cli{"Runs one Tesmar command in the stand-in host, playing the given user entries on its panel."};
     // A value given twice: the last one holds (a script may override a default it was handed).
     cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    auto* command = cli.add_option("COMMAND", o.command, "a command id, 201-274");
+    auto* command = cli.add_option("COMMAND", o.command, "a command id, 201-274 (with --edit, the element's own)");
     cli.add_option("--doc", o.doc, "active document at start")
         ->check(CLI::IsMember({"drawing", "fragment", "part", "assembly", "none"}));
     auto* open = cli.add_option("--open", o.open, "open a saved document as the active one");
@@ -60,11 +60,13 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
         std::cerr << "tesmar-run: " << e.what() << '\n';
         return 2;
     }
-    if (!o.listCommands && !command->count()) {
+    // An edit runs the command bound to the element edited: the runner reads it from the file.
+    o.commandGiven = command->count() > 0;
+    if (!o.listCommands && !o.commandGiven && !o.edit) {
         std::cerr << "tesmar-run: a COMMAND is required\n";
         return 2;
     }
-    if (!o.listCommands && std::find(knownCommands().begin(), knownCommands().end(), o.command) == knownCommands().end()) {
+    if (!o.listCommands && o.commandGiven && std::find(knownCommands().begin(), knownCommands().end(), o.command) == knownCommands().end()) {
         std::cerr << "tesmar-run: unknown command " << o.command << '\n';
         return 2;
     }

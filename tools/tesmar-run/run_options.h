@@ -11,6 +11,7 @@ namespace tesmar_run {
 
 struct RunOptions {
     int command = 0;
+    bool commandGiven = false;  // with --edit the command may be left to the element edited
     std::string doc = "drawing";
     std::string open;
     bool edit = false;

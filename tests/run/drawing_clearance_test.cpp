@@ -1,0 +1,100 @@
+// Every command's default drawings, and the cases where figures and letters ran into lines (a
+// seam line over a diameter, a low development with two curves' tables), read from the pictures
+// tesmar-run saves: no dimension figure has a contour or another dimension's line through it, every
+// leader naming a part points at it, and the tables' axis letters stand clear. One tesmar-run per
+// case.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/temp_folder.h"
+#include "support/drawing_clearance.h"
+#include "support/run_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ClearanceCase {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClearanceCase& c) { return out << c.name; }
+
+std::vector<ClearanceCase> clearanceCases() {
+    std::vector<ClearanceCase> cases;
+    for (const char* id : {"201", "202", "203", "204", "205", "211", "212", "213", "214", "215", "216", "221", "222",
+                           "223", "231", "232", "233", "251", "252", "253", "254", "255", "271", "272", "273", "274"})
+        cases.push_back({id, {id}});
+    // The seam line where the pipe's axis is drawn, through the diameter's figure.
+    cases.push_back({"205_seam_270", {"--set", "Угол стыка B, град.=270", "205"}});
+    // A sector whose development is low on paper, in table mode with 24 points: the axis letters of
+    // the upper and the lower curve meet.
+    cases.push_back({"271_low_table",
+                     {"--set", "305=Сектор поз.3", "--set", "326=90", "--set", "362=Таблица", "--set", "364=24", "271"}});
+    // The same pipe drawn on its own, its seam on the far side: the y arrows point the same way.
+    cases.push_back({"203_table_seam_270",
+                     {"--set", "Угол стыка B, град.=270", "--set", "Способ построения размеров=Таблица", "203"}});
+    return cases;
+}
+
+class DrawingClearance : public ::testing::TestWithParam<ClearanceCase> {};
+
+TEST_P(DrawingClearance, FiguresStandClearAndLeadersPointAtTheirPart) {
+    testhost::TempFolder dir("clearance");
+    const ProcessResult run = runLibrary(dir.path, GetParam().args);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    int drawings = 0;
+    for (const auto& entry : fs::directory_iterator(dir.path)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 8 || name.substr(name.size() - 8) != ".zdr.svg") continue;
+        ++drawings;
+        const std::string svg = readFile(entry.path());
+        for (const clearance::Fault& f : clearance::crossedFigures(svg)) ADD_FAILURE() << name << ": " << f.what;
+        for (const clearance::Fault& f : clearance::arrowsOffTheirPart(svg)) ADD_FAILURE() << name << ": " << f.what;
+        for (const clearance::Fault& f : clearance::touchingAxisLetters(svg)) ADD_FAILURE() << name << ": " << f.what;
+    }
+    EXPECT_GE(drawings, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrawingClearance, ::testing::ValuesIn(clearanceCases()),
+                         [](const ::testing::TestParamInfo<ClearanceCase>& info) { return std::string(info.param.name); });
+
+// The checks themselves, on pictures written as the host writes them: a figure with a contour
+// through it and one clear of it; a thickness leader ending on its strip and one ending below it.
+TEST(DrawingClearanceChecks, TellACrossedFigureAndALeaderOffItsPart) {
+    const std::string strip =
+        "<polyline points=\"100,50 200,50 200,60 100,60 100,50 \" stroke=\"black\" fill=\"none\" stroke-width=\"0.500\"/>\n";
+    auto figure = [](double y) {
+        return "<line x1=\"120\" y1=\"" + std::to_string(y) + "\" x2=\"180\" y2=\"" + std::to_string(y) +
+               "\" stroke=\"black\" fill=\"none\" stroke-width=\"0.250\"/>\n"
+               "<polygon points=\"120," + std::to_string(y) + " 122.5,0 122.5,1\" fill=\"black\"/>\n"
+               "<text x=\"150\" y=\"" + std::to_string(y - 1) + "\" font-size=\"5.000\" text-anchor=\"middle\">100*</text>\n";
+    };
+    EXPECT_EQ(clearance::crossedFigures(strip + figure(70)).size(), 0u);
+    EXPECT_EQ(clearance::crossedFigures(strip + figure(61.5)).size(), 1u);  // the strip's lower edge through it
+
+    auto leader = [](double tipY) {
+        return "<line x1=\"215\" y1=\"40\" x2=\"195\" y2=\"" + std::to_string(tipY) +
+               "\" stroke=\"black\" fill=\"none\" stroke-width=\"0.250\"/>\n"
+               "<polygon points=\"195," + std::to_string(tipY) + " 196,0 197,0\" fill=\"black\"/>\n"
+               "<line x1=\"215\" y1=\"40\" x2=\"222\" y2=\"40\" stroke=\"black\" fill=\"none\" stroke-width=\"0.250\"/>\n"
+               "<text x=\"216\" y=\"39\" font-size=\"5.000\" text-anchor=\"start\">s1</text>\n";
+    };
+    EXPECT_EQ(clearance::arrowsOffTheirPart(strip + leader(55)).size(), 0u);
+    EXPECT_EQ(clearance::arrowsOffTheirPart(strip + leader(62.3)).size(), 1u);
+
+    // Two arrows' letters left of the strip, 0.3 mm apart (one over the other) and 10 mm apart.
+    auto letter = [](const char* text, double y) {
+        return "<polygon points=\"95," + std::to_string(y - 5) + " 94.6,0 95.4,0\" fill=\"black\"/>\n"
+               "<text x=\"90\" y=\"" + std::to_string(y) + "\" font-size=\"5.000\" text-anchor=\"start\">" + text +
+               "</text>\n";
+    };
+    EXPECT_EQ(clearance::touchingAxisLetters(strip + letter("y1", 56) + letter("y2", 66)).size(), 0u);
+    EXPECT_EQ(clearance::touchingAxisLetters(strip + letter("y1", 56) + letter("y2", 56.3)).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+// The picture is read element by element in the order the host wrote it: each annotation's lines
+// and arrowheads come just before its text, so a dimension figure is a centred text with an
+// arrowhead among the elements since the text before it, and those thin lines are its own.
+#include "drawing_clearance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace clearance {
+namespace {
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+struct Element {
+    enum Kind { Line, Polyline, Polygon, Text, Other } kind = Other;
+    std::vector<Point> points;  // a line's two ends, a polyline's or polygon's points
+    double width = 0.0;
+    bool dashed = false;
+    // A text: where it stands, its font size, anchor, turn (degrees, the picture's sense), letters.
+    Point at;
+    double size = 0.0;
+    std::string anchor;
+    double degrees = 0.0;
+    std::string letters;
+};
+
+std::string attribute(const std::string& tag, const std::string& name) {
+    const std::string key = " " + name + "=\"";
+    const size_t from = tag.find(key);
+    if (from == std::string::npos) return {};
+    const size_t start = from + key.size();
+    return tag.substr(start, tag.find('"', start) - start);
+}
+double number(const std::string& tag, const std::string& name) { return std::atof(attribute(tag, name).c_str()); }
+
+std::vector<Point> pointList(const std::string& text) {
+    std::vector<Point> points;
+    std::istringstream in(text);
+    std::string pair;
+    while (in >> pair) {
+        const size_t comma = pair.find(',');
+        if (comma == std::string::npos) continue;
+        points.push_back({std::atof(pair.substr(0, comma).c_str()), std::atof(pair.substr(comma + 1).c_str())});
+    }
+    return points;
+}
+
+std::vector<Element> elements(const std::string& svg) {
+    std::vector<Element> all;
+    std::istringstream in(svg);
+    std::string line;
+    while (std::getline(in, line)) {
+        Element e;
+        if (line.rfind("<line ", 0) == 0) {
+            e.kind = Element::Line;
+            e.points = {{number(line, "x1"), number(line, "y1")}, {number(line, "x2"), number(line, "y2")}};
+        } else if (line.rfind("<polyline ", 0) == 0) {
+            e.kind = Element::Polyline;
+            e.points = pointList(attribute(line, "points"));
+        } else if (line.rfind("<polygon ", 0) == 0) {
+            e.kind = Element::Polygon;
+            e.points = pointList(attribute(line, "points"));
+        } else if (line.rfind("<text ", 0) == 0) {
+            e.kind = Element::Text;
+            e.at = {number(line, "x"), number(line, "y")};
+            e.size = number(line, "font-size");
+            e.anchor = attribute(line, "text-anchor");
+            const std::string turn = attribute(line, "transform");
+            if (turn.rfind("rotate(", 0) == 0) e.degrees = std::atof(turn.c_str() + 7);
+            const size_t open = line.find('>'), close = line.rfind("</text>");
+            if (open != std::string::npos && close != std::string::npos && close > open)
+                e.letters = line.substr(open + 1, close - open - 1);
+        } else {
+            e.kind = Element::Other;
+        }
+        e.width = number(line, "stroke-width");
+        e.dashed = !attribute(line, "stroke-dasharray").empty();
+        all.push_back(std::move(e));
+    }
+    return all;
+}
+
+// Advance of a character of the sans-serif face, in ems: the figures' own characters measured,
+// any other as a wide letter.
+double advance(char32_t c) {
+    if (c >= U'0' && c <= U'9') return 0.636;
+    switch (c) {
+    case U'.': case U',': case U' ': return 0.318;
+    case U'*': case U'°': return 0.5;
+    case U'-': return 0.361;
+    case U'x': return 0.592;
+    case U'=': return 0.838;
+    case U'R': return 0.695;
+    default: return 0.65;
+    }
+}
+
+double textWidth(const std::string& utf8, double size) {
+    double ems = 0.0;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? b : b & (0xFF >> (n + 1));
+        for (size_t k = 1; k < n && i + k < utf8.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        ems += advance(c);
+        i += n;
+    }
+    return ems * size;
+}
+
+// The letters' own rectangle in the text's frame (u along the baseline, v down), a tenth of a
+// millimetre inside the glyphs so that a line drawn exactly along them does not count.
+struct Letters {
+    Point at;
+    double degrees, u0, u1, v0, v1;
+};
+Letters lettersOf(const Element& t) {
+    const double w = textWidth(t.letters, t.size);
+    const double left = t.anchor == "middle" ? -w / 2 : t.anchor == "end" ? -w : 0.0;
+    constexpr double inside = 0.1;
+    return {t.at, t.degrees, left + inside, left + w - inside, -0.72 * t.size + inside, -inside};
+}
+
+// Whether the piece from a to b passes through the letters.
+bool crosses(const Letters& l, Point a, Point b) {
+    const double r = l.degrees * M_PI / 180.0, c = std::cos(r), s = std::sin(r);
+    auto local = [&](Point p) {
+        const double dx = p.x - l.at.x, dy = p.y - l.at.y;
+        return Point{dx * c + dy * s, -dx * s + dy * c};
+    };
+    const Point p = local(a), q = local(b);
+    double t0 = 0.0, t1 = 1.0;
+    const double d[2] = {q.x - p.x, q.y - p.y}, o[2] = {p.x, p.y};
+    const double lo[2] = {l.u0, l.v0}, hi[2] = {l.u1, l.v1};
+    for (int k = 0; k < 2; ++k) {
+        if (std::abs(d[k]) < 1e-12) {
+            if (o[k] < lo[k] || o[k] > hi[k]) return false;
+            continue;
+        }
+        double ta = (lo[k] - o[k]) / d[k], tb = (hi[k] - o[k]) / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+struct Piece {
+    Point a, b;
+    size_t element;
+};
+std::vector<Piece> piecesOf(const std::vector<Element>& all, bool contourOnly) {
+    std::vector<Piece> pieces;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Element& e = all[i];
+        if (e.kind != Element::Line && e.kind != Element::Polyline) continue;
+        if (contourOnly && (e.dashed || std::abs(e.width - 0.5) > 1e-6)) continue;
+        for (size_t k = 1; k < e.points.size(); ++k) pieces.push_back({e.points[k - 1], e.points[k], i});
+    }
+    return pieces;
+}
+
+std::string where(const Element& t) {
+    std::ostringstream s;
+    s << '"' << t.letters << "\" at (" << t.at.x << ", " << t.at.y << ")";
+    return s.str();
+}
+
+}  // namespace
+
+std::vector<Fault> crossedFigures(const std::string& svg) {
+    const std::vector<Element> all = elements(svg);
+    const std::vector<Piece> pieces = piecesOf(all, false);
+    std::vector<Fault> faults;
+    size_t runStart = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Element& t = all[i];
+        if (t.kind != Element::Text) continue;
+        const size_t from = runStart;
+        runStart = i + 1;
+        bool arrowed = false;
+        for (size_t k = from; k < i; ++k) arrowed = arrowed || all[k].kind == Element::Polygon;
+        // An angle's figure (its degree sign) is left out: it stands by its arc, not on a line.
+        const bool angle = t.letters.find("\xC2\xB0") != std::string::npos;
+        if (t.anchor != "middle" || !arrowed || angle) continue;
+        // Its own dimension: the thin solid lines written with it.
+        auto own = [&](size_t k) {
+            const Element& e = all[k];
+            return k >= from && k < i && !e.dashed && std::abs(e.width - 0.5) > 1e-6;
+        };
+        const Letters letters = lettersOf(t);
+        for (const Piece& p : pieces)
+            if (!own(p.element) && crosses(letters, p.a, p.b)) {
+                const Element& e = all[p.element];
+                std::ostringstream s;
+                s << "figure " << where(t) << " crossed by a " << (std::abs(e.width - 0.5) < 1e-6 ? "contour" : "line")
+                  << " (" << p.a.x << ", " << p.a.y << ")-(" << p.b.x << ", " << p.b.y << ")";
+                faults.push_back({s.str()});
+                break;
+            }
+    }
+    return faults;
+}
+
+std::vector<Fault> arrowsOffTheirPart(const std::string& svg) {
+    const std::vector<Element> all = elements(svg);
+    const std::vector<Piece> contour = piecesOf(all, true);
+    // On the contour (within a quarter of a millimetre), or inside it: a contour line met every
+    // way round, across and along the sheet.
+    auto onPart = [&](Point p) {
+        auto distance = [&](const Piece& s) {
+            const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, len2 = dx * dx + dy * dy;
+            const double t = len2 > 0 ? std::clamp(((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+            return std::hypot(s.a.x + t * dx - p.x, s.a.y + t * dy - p.y);
+        };
+        for (const Piece& s : contour)
+            if (distance(s) <= 0.25) return true;
+        constexpr double reach = 1000.0;
+        const Point ways[4] = {{reach, 0}, {-reach, 0}, {0, reach}, {0, -reach}};
+        for (const Point& w : ways) {
+            const Point end{p.x + w.x, p.y + w.y};
+            const bool met = std::any_of(contour.begin(), contour.end(), [&](const Piece& s) {
+                auto side = [](Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+                return side(p, end, s.a) * side(p, end, s.b) <= 0 && side(s.a, s.b, p) * side(s.a, s.b, end) <= 0;
+            });
+            if (!met) return false;
+        }
+        return true;
+    };
+    std::vector<Fault> faults;
+    size_t runStart = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Element& t = all[i];
+        if (t.kind != Element::Text) continue;
+        const size_t from = runStart;
+        runStart = i + 1;
+        // A leader's text stands on its shelf, the line written just before it.
+        if (t.anchor == "middle" || i == 0 || all[i - 1].kind != Element::Line) continue;
+        const Element& shelf = all[i - 1];
+        if (std::abs(shelf.points[0].y - shelf.points[1].y) > 1e-9) continue;
+        // Its branches run from where the shelf starts to their arrows.
+        const Point start = shelf.points[0];
+        for (size_t k = from; k + 1 < i; ++k) {
+            const Element& branch = all[k];
+            if (branch.kind != Element::Line || std::hypot(branch.points[0].x - start.x, branch.points[0].y - start.y) > 1e-6)
+                continue;
+            const Point tip = branch.points[1];
+            if (!onPart(tip)) {
+                std::ostringstream s;
+                s << "leader " << where(t) << " points at (" << tip.x << ", " << tip.y << "), off its part";
+                faults.push_back({s.str()});
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<Fault> touchingAxisLetters(const std::string& svg) {
+    const std::vector<Element> all = elements(svg);
+    const std::vector<Piece> contour = piecesOf(all, true);
+    // An axis letter follows its arrow's head.
+    std::vector<size_t> letters;
+    for (size_t i = 1; i < all.size(); ++i)
+        if (all[i].kind == Element::Text && all[i].anchor == "start" && all[i - 1].kind == Element::Polygon)
+            letters.push_back(i);
+    auto box = [&](size_t i) { return lettersOf(all[i]); };
+    std::vector<Fault> faults;
+    for (size_t a = 0; a < letters.size(); ++a) {
+        const Letters la = box(letters[a]);
+        for (const Piece& p : contour)
+            if (crosses(la, p.a, p.b)) {
+                faults.push_back({"axis letter " + where(all[letters[a]]) + " on the outline"});
+                break;
+            }
+        // Level letters: their rectangles, from the descenders up, must not meet.
+        for (size_t b = a + 1; b < letters.size(); ++b) {
+            const Element &ea = all[letters[a]], &eb = all[letters[b]];
+            if (ea.degrees != 0.0 || eb.degrees != 0.0) continue;
+            const Letters lb = box(letters[b]);
+            const double descender = 0.2 * ea.size;
+            const bool apart = la.at.x + la.u1 < lb.at.x + lb.u0 || lb.at.x + lb.u1 < la.at.x + la.u0 ||
+                               la.at.y + descender < lb.at.y + lb.v0 || lb.at.y + descender < la.at.y + la.v0;
+            if (!apart) faults.push_back({"axis letters " + where(ea) + " and " + where(eb) + " meet"});
+        }
+    }
+    return faults;
+}
+
+}  // namespace clearance

@@ -1,0 +1,30 @@
+// Whether a saved drawing's picture reads as a draughtsman wants it: no dimension figure with a
+// contour or another dimension's line through its letters, every leader that names a part (the
+// sheet thickness, the bend lines) with its arrow on that part, and the tables' axis letters clear
+// of each other and of the outline. Read from the picture saved
+// beside the drawing, as a person looks at it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace clearance {
+
+// One fault, said so that the figure or leader can be found on the sheet.
+struct Fault {
+    std::string what;
+};
+
+// Dimension figures of lengths, radii and diameters crossed by a line that is not their own
+// dimension's: a contour, an axis, or another dimension's extension or dimension line.
+std::vector<Fault> crossedFigures(const std::string& svg);
+
+// Leaders with a shelf text whose arrows end off the outline of the part: not on its contour and
+// not within it.
+std::vector<Fault> arrowsOffTheirPart(const std::string& svg);
+
+// The letters of the coordinate tables' axis arrows (x, y1, y2 ...) that meet each other or stand
+// on the outline.
+std::vector<Fault> touchingAxisLetters(const std::string& svg);
+
+}  // namespace clearance
