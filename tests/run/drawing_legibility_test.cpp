@@ -63,32 +63,6 @@ const SheetFamily kSheetFamilies[] = {
 
 std::string sheetFamilyName(const ::testing::TestParamInfo<SheetFamily>& info) { return info.param.name; }
 
-// ---- Known exceptions
-//
-// KNOWN EXCEPTIONS, to be emptied as the changes that mend them land: overlaps another change
-// mends (the y1/y2 letters of a two-curve table low on paper; figures and leaders; tables out of
-// reading order). Each row names the session, the drawing's file and the two texts.
-struct KnownOverlap {
-    const char* session;
-    const char* drawing;
-    const char* first;
-    const char* second;
-};
-const KnownOverlap kKnownOverlaps[] = {
-    // The two curves' y letters one over the other on a sector low on paper.
-    {"271-sector-table-24", "Сектор.zdr", "y1", "y2"},
-};
-
-bool knownOverlap(const std::string& session, const legible::SavedDrawing& d, const legible::Text& a,
-                  const legible::Text& b) {
-    const std::string file = d.path.filename().string();
-    for (const KnownOverlap& k : kKnownOverlaps) {
-        if (session != k.session || file != k.drawing) continue;
-        if ((a.utf8() == k.first && b.utf8() == k.second) || (a.utf8() == k.second && b.utf8() == k.first)) return true;
-    }
-    return false;
-}
-
 // ---- Checks over one drawing
 
 // No two texts printed over each other: a figure, a point's number, an axis letter, a leader's text, a
@@ -97,8 +71,8 @@ void expectTextsClear(const std::string& session, const legible::SavedDrawing& d
     for (size_t i = 0; i < d.texts.size(); ++i)
         for (size_t j = i + 1; j < d.texts.size(); ++j) {
             const legible::Text &a = d.texts[i], &b = d.texts[j];
-            if (!legible::overlap(a, b) || knownOverlap(session, d, a, b)) continue;
-            ADD_FAILURE() << d.path.filename().string() << ": \"" << a.utf8() << "\" (" << a.kind << " #" << a.id
+            if (!legible::overlap(a, b)) continue;
+            ADD_FAILURE() << session << ": " << d.path.filename().string() << ": \"" << a.utf8() << "\" (" << a.kind << " #" << a.id
                           << ") overprints \"" << b.utf8() << "\" (" << b.kind << " #" << b.id << ")";
         }
 }
