@@ -171,23 +171,32 @@ std::string where(const Element& t) {
     return s.str();
 }
 
+// Each text with the run of elements written since the text before it (an object's lines and
+// arrows come just before its text): fn(index of the text, first index of its run).
+template <class Fn>
+void eachTextWithItsRun(const std::vector<Element>& all, Fn fn) {
+    size_t runStart = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].kind != Element::Text) continue;
+        const size_t from = runStart;
+        runStart = i + 1;
+        fn(i, from);
+    }
+}
+
 }  // namespace
 
 std::vector<Fault> crossedFigures(const std::string& svg) {
     const std::vector<Element> all = elements(svg);
     const std::vector<Piece> pieces = piecesOf(all, false);
     std::vector<Fault> faults;
-    size_t runStart = 0;
-    for (size_t i = 0; i < all.size(); ++i) {
+    eachTextWithItsRun(all, [&](size_t i, size_t from) {
         const Element& t = all[i];
-        if (t.kind != Element::Text) continue;
-        const size_t from = runStart;
-        runStart = i + 1;
         bool arrowed = false;
         for (size_t k = from; k < i; ++k) arrowed = arrowed || all[k].kind == Element::Polygon;
         // An angle's figure (its degree sign) is left out: it stands by its arc, not on a line.
         const bool angle = t.letters.find("\xC2\xB0") != std::string::npos;
-        if (t.anchor != "middle" || !arrowed || angle) continue;
+        if (t.anchor != "middle" || !arrowed || angle) return;
         // Its own dimension: the thin solid lines written with it.
         auto own = [&](size_t k) {
             const Element& e = all[k];
@@ -203,7 +212,7 @@ std::vector<Fault> crossedFigures(const std::string& svg) {
                 faults.push_back({s.str()});
                 break;
             }
-    }
+    });
     return faults;
 }
 
@@ -233,16 +242,12 @@ std::vector<Fault> arrowsOffTheirPart(const std::string& svg) {
         return true;
     };
     std::vector<Fault> faults;
-    size_t runStart = 0;
-    for (size_t i = 0; i < all.size(); ++i) {
+    eachTextWithItsRun(all, [&](size_t i, size_t from) {
         const Element& t = all[i];
-        if (t.kind != Element::Text) continue;
-        const size_t from = runStart;
-        runStart = i + 1;
         // A leader's text stands on its shelf, the line written just before it.
-        if (t.anchor == "middle" || i == 0 || all[i - 1].kind != Element::Line) continue;
+        if (t.anchor == "middle" || i == 0 || all[i - 1].kind != Element::Line) return;
         const Element& shelf = all[i - 1];
-        if (std::abs(shelf.points[0].y - shelf.points[1].y) > 1e-9) continue;
+        if (std::abs(shelf.points[0].y - shelf.points[1].y) > 1e-9) return;
         // Its branches run from where the shelf starts to their arrows.
         const Point start = shelf.points[0];
         for (size_t k = from; k + 1 < i; ++k) {
@@ -256,7 +261,7 @@ std::vector<Fault> arrowsOffTheirPart(const std::string& svg) {
                 faults.push_back({s.str()});
             }
         }
-    }
+    });
     return faults;
 }
 
