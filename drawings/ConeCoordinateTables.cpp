@@ -17,51 +17,86 @@ std::wstring tableValue(double value) { return num(round2(value)); }
 
 namespace {
 
+using Lines = std::vector<std::pair<Point2D, Point2D>>;
+
+// The lines an origin's letters keep off, in paper mm from the origin: the x arrow, the first
+// 40 mm of the edge leaving the origin, and the lines given (view mm).
+Lines linesByOrigin(const View& v, Point2D o, vtapi::ICurve2D* edge, const Lines& keepOff) {
+    Lines lines{{{0, 0}, {12, 0}}};
+    if (edge) {
+        Point2D p = o, last{0, 0};
+        const double length = edge->GetLength() * v.m;
+        for (double along = 0.5; along <= std::min(40.0, length); along += 0.5) {
+            edge->MovePointAlong(p.x, p.y, 1, 1, v.paper(0.5));
+            const Point2D here{(p.x - o.x) * v.m, (p.y - o.y) * v.m};
+            lines.push_back({last, here});
+            last = here;
+        }
+    }
+    for (const auto& [a, b] : keepOff)
+        lines.push_back({{(a.x - o.x) * v.m, (a.y - o.y) * v.m}, {(b.x - o.x) * v.m, (b.y - o.y) * v.m}});
+    return lines;
+}
+
+// Whether a letter standing at `at` (paper mm from the origin, its baseline's start) keeps off
+// the lines. A letter of 3.5 mm is taken as about 3 mm a character, 4 mm over its baseline and
+// 1.2 mm under it, kept 0.3 mm off the lines.
+bool letterClear(const Lines& lines, Point2D at, const std::wstring& letter) {
+    constexpr double off = 0.3;
+    const double lo[2] = {at.x - off, at.y - 1.2 - off};
+    const double hi[2] = {at.x + 3.0 * static_cast<double>(letter.size()) + off, at.y + 4.0 + off};
+    return std::none_of(lines.begin(), lines.end(), [&](const auto& l) {
+        const double a[2] = {l.first.x, l.first.y}, d[2] = {l.second.x - l.first.x, l.second.y - l.first.y};
+        double t0 = 0.0, t1 = 1.0;
+        for (int k = 0; k < 2; ++k) {
+            if (std::abs(d[k]) < 1e-12) {
+                if (a[k] < lo[k] || a[k] > hi[k]) return false;
+                continue;
+            }
+            double ta = (lo[k] - a[k]) / d[k], tb = (hi[k] - a[k]) / d[k];
+            if (ta > tb) std::swap(ta, tb);
+            t0 = std::max(t0, ta), t1 = std::min(t1, tb);
+            if (t0 > t1) return false;
+        }
+        return true;
+    });
+}
+
 // Where the x letter of a table's origin stands, in the view: beyond its arrow on the arrow's
 // line; where the edge leaving the origin runs there (its first 40 mm), over the line or under
-// it, or failing both, under the arrow by the origin, or over it. A letter of 3.5 mm is taken as
-// about 3 mm a character, 4 mm over its baseline and 1.2 mm under it, kept 0.3 mm off the lines.
+// it, or failing both, under the arrow by the origin, or over it.
 Point2D xLetterAt(const View& v, Point2D o, const std::wstring& letter, vtapi::ICurve2D* edge) {
     const Point2D first{o.x + v.paper(15), o.y - v.paper(1.25)};
     if (!edge) return first;
-    std::vector<std::pair<Point2D, Point2D>> lines{{{0, 0}, {12, 0}}};  // paper mm from the origin
-    Point2D p = o, last{0, 0};
-    const double length = edge->GetLength() * v.m;
-    for (double along = 0.5; along <= std::min(40.0, length); along += 0.5) {
-        edge->MovePointAlong(p.x, p.y, 1, 1, v.paper(0.5));
-        const Point2D here{(p.x - o.x) * v.m, (p.y - o.y) * v.m};
-        lines.push_back({last, here});
-        last = here;
-    }
-    auto clear = [&](Point2D at) {
-        constexpr double off = 0.3;
-        const double lo[2] = {at.x - off, at.y - 1.2 - off};
-        const double hi[2] = {at.x + 3.0 * static_cast<double>(letter.size()) + off, at.y + 4.0 + off};
-        return std::none_of(lines.begin(), lines.end(), [&](const auto& l) {
-            const double a[2] = {l.first.x, l.first.y}, d[2] = {l.second.x - l.first.x, l.second.y - l.first.y};
-            double t0 = 0.0, t1 = 1.0;
-            for (int k = 0; k < 2; ++k) {
-                if (std::abs(d[k]) < 1e-12) {
-                    if (a[k] < lo[k] || a[k] > hi[k]) return false;
-                    continue;
-                }
-                double ta = (lo[k] - a[k]) / d[k], tb = (hi[k] - a[k]) / d[k];
-                if (ta > tb) std::swap(ta, tb);
-                t0 = std::max(t0, ta), t1 = std::min(t1, tb);
-                if (t0 > t1) return false;
-            }
-            return true;
-        });
-    };
+    const Lines lines = linesByOrigin(v, o, edge, {});
     for (const Point2D at : {Point2D{15, -1.25}, Point2D{15, 1.0}, Point2D{15, -5.5}, Point2D{2, -5.5}, Point2D{2, 2.0}})
-        if (clear(at)) return at.x == 15 && at.y == -1.25 ? first : Point2D{o.x + v.paper(at.x), o.y + v.paper(at.y)};
+        if (letterClear(lines, at, letter))
+            return at.x == 15 && at.y == -1.25 ? first : Point2D{o.x + v.paper(at.x), o.y + v.paper(at.y)};
+    return first;
+}
+
+// Where the y letter stands, in the view: past its arrow's tip by the arrow's line (3 mm past an
+// arrow pointing up, 5 mm past one pointing down: it stands on its baseline). Where a line drawn
+// by the pattern runs through it there (the extension line of a length measured from the origin's
+// corner, of a height measured to the edge's lowest point), a millimetre off the arrow's line, or
+// else beside the arrow's tip, on the side away from the edge, ending 1 mm short of the arrow.
+Point2D yLetterAt(const View& v, Point2D o, const std::wstring& letter, bool yUp, vtapi::ICurve2D* edge,
+                  const Lines& keepOff) {
+    const double up = yUp ? 1.0 : -1.0;
+    const Point2D first{o.x, o.y + up * v.paper(yUp ? 15 : 17)};
+    if (keepOff.empty()) return first;
+    const Lines lines = linesByOrigin(v, o, edge, keepOff);
+    const double width = 3.0 * static_cast<double>(letter.size());
+    for (const Point2D at : {Point2D{0, up * (yUp ? 15 : 17)}, Point2D{1, up * (yUp ? 15 : 17)},
+                             Point2D{-(1.0 + width), yUp ? 8.0 : -12.0}})
+        if (letterClear(lines, at, letter)) return at.x == 0 ? first : Point2D{o.x + v.paper(at.x), o.y + v.paper(at.y)};
     return first;
 }
 
 }  // namespace
 
 void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp,
-                      vtapi::ICurve2D* edge) {
+                      vtapi::ICurve2D* edge, const Lines& keepOff) {
     // The x arrow marks the origin's point with it; the y arrow is its leader and letter only.
     placeArrow(v, o, {o.x + v.paper(12), o.y}, xLetterAt(v, o, xAxis, edge), xAxis);
     auto leader = v.annotations->GetLeaders()->AddNew(20);
@@ -73,15 +108,16 @@ void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const
     const double up = yUp ? 1.0 : -1.0;
     branches->AddBranch(-1, o.x, o.y + up * v.paper(12));
     leader->ApplyChanges();
-    placeLabel(v, {o.x, o.y + up * v.paper(yUp ? 15 : 17)}, yAxis);
+    placeLabel(v, yLetterAt(v, o, yAxis, yUp, edge, keepOff), yAxis);
 }
 
 std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D o, const std::wstring& xAxis,
-                                                  const std::wstring& yAxis, bool yUp, vtapi::ICurve2D* edge) {
+                                                  const std::wstring& yAxis, bool yUp, vtapi::ICurve2D* edge,
+                                                  const Lines& keepOff) {
     const double up = yUp ? 1.0 : -1.0;
     std::vector<std::vector<Point2D>> room{{o, {o.x + v.paper(12), o.y}}, {o, {o.x, o.y + up * v.paper(12)}}};
     for (auto& chain : textRoom(v, xLetterAt(v, o, xAxis, edge), xAxis)) room.push_back(chain);
-    for (auto& chain : textRoom(v, {o.x, o.y + up * v.paper(yUp ? 15 : 17)}, yAxis)) room.push_back(chain);
+    for (auto& chain : textRoom(v, yLetterAt(v, o, yAxis, yUp, edge, keepOff), yAxis)) room.push_back(chain);
     return room;
 }
 
@@ -144,7 +180,8 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     std::vector<std::vector<Point2D>> edges;
     for (const TableCurve& c : curves) edges.push_back(c.curve ? sampledCurve(dev, c.curve, c.origin) : c.edgePoints);
     for (const TableCurve& c : curves)
-        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get())) edges.push_back(chain);
+        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), c.lettersKeepOff))
+            edges.push_back(chain);
     const auto places = clearNumberPlaces(dev, numbers, edges);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [k, j, p] = points[n];
@@ -156,7 +193,8 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
         tables[j].set(2, k, tableValue(c.yUp ? p.y - c.origin.y : c.origin.y - p.y));
     }
     for (auto& table : tables) table.apply();
-    for (const TableCurve& c : curves) placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get());
+    for (const TableCurve& c : curves)
+        placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), c.lettersKeepOff);
 }
 
 }  // namespace drawing

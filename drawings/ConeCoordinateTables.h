@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawings/CoordinateTable.h"
@@ -34,6 +35,9 @@ struct TableCurve {
     // Where the edge is no one curve (`curve` none until the divisions are asked for): the points it
     // is drawn through, in order, which its numbers keep clear of.
     std::vector<Point2D> edgePoints = {};
+    // Lines drawn by the pattern (the reference sizes' extension lines, view mm) that the axis
+    // letters keep clear of.
+    std::vector<std::pair<Point2D, Point2D>> lettersKeepOff = {};
 };
 
 // Where a table wants its top-left corner in the development view: `down` paper mm under the
@@ -56,14 +60,16 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
 
 // The origin of a table's coordinates: a point, the x arrow to the right and the y arrow down (up
 // with yUp), each with its letter; the x letter kept off the edge leaving the origin (`edge`,
-// drawn from it).
+// drawn from it), the y letter off that edge and the lines `keepOff` (view mm).
 void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis,
-                      bool yUp = false, vtapi::ICurve2D* edge = nullptr);
+                      bool yUp = false, vtapi::ICurve2D* edge = nullptr,
+                      const std::vector<std::pair<Point2D, Point2D>>& keepOff = {});
 
 // What placeTableOrigin draws, as chains of points a point's number keeps clear of.
 std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D origin, const std::wstring& xAxis,
                                                   const std::wstring& yAxis, bool yUp = false,
-                                                  vtapi::ICurve2D* edge = nullptr);
+                                                  vtapi::ICurve2D* edge = nullptr,
+                                                  const std::vector<std::pair<Point2D, Point2D>>& keepOff = {});
 
 // A distance as a table cell shows it.
 std::wstring tableValue(double value);

@@ -72,11 +72,21 @@ void placeSectorAngle(const View& dev, const geometry::ConeDevelopment& d, doubl
     placeAngularDimension(dev, angle);
 }
 
-void dimensionSectorEdges(const View& dev, double phi, const SectorEdges& e) {
+std::vector<std::pair<Point2D, Point2D>> dimensionSectorEdges(const View& dev, double phi, const SectorEdges& e) {
     const DimOptions options{{'A', 2}, {'D', 0}};
     const int against = compareDoubleValues(phi, 180, 1e-12);
+    std::vector<std::pair<Point2D, Point2D>> extensions;
+    // Each extension line from its measured point to 2 mm past the dimension line.
+    auto extend = [&](Point2D from, Point2D to) {
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        if (length < 1e-12) return;
+        const double past = dev.paper(2) / length;
+        extensions.push_back({from, {to.x + (to.x - from.x) * past, to.y + (to.y - from.y) * past}});
+    };
     auto horizontal = [&](Point2D a, Point2D b, double y) {
         placeLinearDimension(dev, referenceDimension(1, a, b, {(a.x + b.x) / 2, y}, options));
+        extend(a, {a.x, y});
+        extend(b, {b.x, y});
     };
     // Wider than a half disc the large end's chord stands over the pattern, clear of the small end's.
     double chordY = -dev.paper(15);
@@ -86,9 +96,11 @@ void dimensionSectorEdges(const View& dev, double phi, const SectorEdges& e) {
                      : e.smallFirst.y + dev.paper(30);
     horizontal(e.largeFirst, e.largeLast, chordY);
     horizontal(e.smallFirst, e.smallLast, e.smallFirst.y + dev.paper(15));
-    if (!e.foot) return;
+    if (!e.foot) return extensions;
     auto vertical = [&](Point2D to, double x) {
         placeLinearDimension(dev, referenceDimension(2, *e.foot, to, {x, (e.foot->y + to.y) / 2}, options));
+        extend(*e.foot, {x, e.foot->y});
+        extend(to, {x, to.y});
     };
     if (against > 0) {
         vertical(e.smallFirst, -dev.paper(15));
@@ -99,6 +111,7 @@ void dimensionSectorEdges(const View& dev, double phi, const SectorEdges& e) {
     } else {
         vertical(e.largeFirst, e.largeFirst.x - dev.paper(15));
     }
+    return extensions;
 }
 
 PaperBox patternBox(double m, double width, double height) {
@@ -116,7 +129,8 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
     const auto foot = verticalCrossing(dev, largeCurve, x);
     const auto top = verticalCrossing(dev, smallCurve, x);
     if (foot && top) drawAxisLine(dev, *foot, *top);
-    dimensionSectorEdges(dev, d.sectorAngle, {large.front(), large.back(), small.front(), small.back(), foot});
+    const auto extensions =
+        dimensionSectorEdges(dev, d.sectorAngle, {large.front(), large.back(), small.front(), small.back(), foot});
 
     // 5 mm in from the seam end of the large end, towards the small end's point as far in.
     Point2D P = large.back(), Q = small.back();
@@ -129,6 +143,7 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
         {smallCurve, small.front(), L"x1, мм", L"y1, мм", L"x1", L"y1", 25.0, false, 1, {}},
         {largeCurve, large.front(), L"x2, мм", L"y2, мм", L"x2", L"y2", 65.0, true, countDims, {}}};
     for (size_t i = 0; i < tables.size() && i < tablesAt.size(); ++i) tables[i].at = tablesAt[i];
+    for (TableCurve& t : tables) t.lettersKeepOff = extensions;
     drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
 }
 

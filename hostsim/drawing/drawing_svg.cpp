@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -247,15 +249,16 @@ public:
         indexed_ = true;
     }
 
-    // How many lines and texts of other objects the box would touch.
-    int clashes(const Box& box, int owner) const {
+    // How many lines and texts of other objects the box would touch; a text counts where the
+    // boxes reach into each other by more than `textSlack`.
+    int clashes(const Box& box, int owner, double textSlack = 0.0) const {
         if (!indexed_ || !finite(box)) {
             int n = 0;
-            for (size_t i = 0; i < pieces.size() + texts.size(); ++i) n += touches(i, box, owner);
+            for (size_t i = 0; i < pieces.size() + texts.size(); ++i) n += touches(i, box, owner, textSlack);
             return n;
         }
         int n = 0;
-        for (int i : everywhere_) n += touches(static_cast<size_t>(i), box, owner);
+        for (int i : everywhere_) n += touches(static_cast<size_t>(i), box, owner, textSlack);
         size_t stack[128];
         size_t depth = 0;
         if (!nodes_.empty()) stack[depth++] = nodes_.size() - 1;
@@ -264,13 +267,13 @@ public:
             if (!near(node.box, box)) continue;
             if (node.children == kLeafNode) {
                 for (size_t e = node.first; e < node.first + node.count; ++e)
-                    n += touches(static_cast<size_t>(order_[e]), box, owner);
+                    n += touches(static_cast<size_t>(order_[e]), box, owner, textSlack);
                 continue;
             }
             for (size_t k = 0; k < node.count; ++k) stack[depth++] = node.children + k;
         }
         for (const Piece& p : late_.pieces) n += p.owner != owner && crossesBox(p.a, p.b, box);
-        for (const Letters& t : late_.texts) n += t.owner != owner && t.box.overlaps(box);
+        for (const Letters& t : late_.texts) n += t.owner != owner && lettersMeet(t.box, box, textSlack);
         return n;
     }
 
@@ -300,10 +303,15 @@ private:
                                     std::abs(b.x1), std::abs(b.y0), std::abs(b.y1)}));
         return a.x0 <= b.x1 + margin && b.x0 <= a.x1 + margin && a.y0 <= b.y1 + margin && b.y0 <= a.y1 + margin;
     }
-    int touches(size_t i, const Box& box, int owner) const {
+    // Whether two texts' boxes reach into each other by more than `slack` both ways.
+    static bool lettersMeet(const Box& a, const Box& b, double slack) {
+        return !a.empty() && !b.empty() && std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > slack &&
+               std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > slack;
+    }
+    int touches(size_t i, const Box& box, int owner, double slack) const {
         const int other = i < pieces.size() ? pieces[i].owner : texts[i - pieces.size()].owner;
         if (other == owner) return 0;
-        const bool hit = i < pieces.size() ? crossesBox(pieces[i].a, pieces[i].b, box) : texts[i - pieces.size()].box.overlaps(box);
+        const bool hit = i < pieces.size() ? crossesBox(pieces[i].a, pieces[i].b, box) : lettersMeet(texts[i - pieces.size()].box, box, slack);
         return hit && std::find(movedOwners_.begin(), movedOwners_.end(), other) == movedOwners_.end();
     }
     struct Late {
@@ -320,8 +328,8 @@ private:
 };
 
 // How many lines and texts of other objects a box would touch.
-int clashes(const Obstacles* obstacles, const Box& box, int owner) {
-    return obstacles ? obstacles->clashes(box, owner) : 0;
+int clashes(const Obstacles* obstacles, const Box& box, int owner, double textSlack = 0.0) {
+    return obstacles ? obstacles->clashes(box, owner, textSlack) : 0;
 }
 
 // Writes a number as the picture writes it, to a thousandth of a millimetre, and answers the end:
@@ -375,6 +383,8 @@ public:
     bool standsOtherwise = false;
     // While set, every element drawn also widens this box (what a caption must keep clear of).
     Box* track = nullptr;
+    // The character height of each table that continues another (by its id), where it is not its own.
+    const std::map<int, double>* tableHeights = nullptr;
     // The sheet's frame, where there is one (a fragment has none): what must stay on the sheet.
     const Box* frame = nullptr;
     // While set, every text, line and arrowhead drawn is listed here for `owner` as it is drawn.
@@ -718,15 +728,26 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     auto clashAt = [&](const Box& box) { return clashes(svg.obstacles, box, svg.owner); };
     constexpr double kStep = 0.5, kFarthest = 60.0;
     // The nearest clear place beyond an end, as (end, extra); none when every place within reach
-    // is crossed.
-    auto clearBeyond = [&]() -> std::optional<std::pair<bool, double>> {
+    // is crossed (by a text: where the boxes reach into each other by more than `slack`).
+    auto clearBeyondBy = [&](double slack) -> std::optional<std::pair<bool, double>> {
+        auto clash = [&](const Box& box) { return clashes(svg.obstacles, box, svg.owner, slack); };
         for (double extra = 0.0; extra <= kFarthest; extra += kStep) {
-            const bool clearB = clashAt(beyondBox(true, extra)) == 0, clearA = clashAt(beyondBox(false, extra)) == 0;
+            const bool clearB = clash(beyondBox(true, extra)) == 0, clearA = clash(beyondBox(false, extra)) == 0;
             if (clearB && clearA)
                 return std::pair{std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y), extra};
             if (clearB || clearA) return std::pair{clearB, extra};
         }
         return std::nullopt;
+    };
+    // Where the nearest clear place is a row further out (a row of close sizes staggering, both
+    // ends taken by neighbours' figures), the figure stands instead beside a neighbour's figure next
+    // to the pattern if only the room their boxes keep over the capitals and under the baseline
+    // meets there (a tenth of a millimetre): the letters themselves stay well apart.
+    auto clearBeyond = [&]() -> std::optional<std::pair<bool, double>> {
+        const auto strict = clearBeyondBy(0.0);
+        if (strict && strict->second == 0.0) return strict;
+        const auto beside = clearBeyondBy(0.1);
+        return beside && (!strict || beside->second < strict->second) ? beside : strict;
     };
 
     bool beyond = w + 2.0 > length;
@@ -831,6 +852,61 @@ void angleExtensionLine(Svg& svg, const DrawingItem& d, const Placement& at, dou
     svg.line(at(c.x + from * u.x, c.y + from * u.y), at(c.x + to * u.x, c.y + to * u.y), kThin);
 }
 
+// An angle's figure beyond an arrow, by a short continuation of the arc's line: on the side away
+// from the view's shapes, the figure outside the arc. Where a line or another figure crosses it
+// there, it goes, as a drafter moves it, to the nearest clear place: on the continuation's other
+// side, past the other arrow, or on along the continuation drawn on to carry it. Only `ifClear`:
+// drawn there only where a clear place is found (answers whether it was drawn).
+bool angleFigureBeyond(Svg& svg, const std::vector<Point2D>& arc, Point2D centre, double a1, double span,
+                       const Placement& at, const std::wstring& text, bool ifClear) {
+    const double halfWidth = lineWidth(text, kTextHeight) / 2, halfHeight = kTextHeight / 2;
+    auto extent = [&](Point2D dir) { return std::abs(dir.x) * halfWidth + std::abs(dir.y) * halfHeight; };
+    const double t1 = a1 * kPi / 180.0, t2 = (a1 + span) * kPi / 180.0;
+    const Point2D o1{std::sin(t1), std::cos(t1)}, o2{-std::sin(t2), -std::cos(t2)};  // on past each arrow
+    auto awayFrom = [&](Point2D p, Point2D o) { return std::hypot(p.x + 5 * o.x - at.centre.x, p.y + 5 * o.y - at.centre.y); };
+    const bool first = awayFrom(arc.front(), o1) >= awayFrom(arc.back(), o2);
+    struct Beyond {
+        Point2D p, o, n;
+    };
+    auto beyond = [&](bool atFirst) {
+        const Point2D p = atFirst ? arc.front() : arc.back(), o = atFirst ? o1 : o2;
+        const double radial = std::hypot(p.x - centre.x, p.y - centre.y);
+        const Point2D n = radial > 1e-9 ? Point2D{(p.x - centre.x) / radial, (p.y - centre.y) / radial} : Point2D{-o.y, o.x};
+        return Beyond{p, o, n};
+    };
+    // The figure's middle, `extra` on along the continuation, on the outer side or the inner.
+    auto middle = [&](const Beyond& b, double extra, double side) {
+        const double along = extent(b.o) + extra;
+        const Point2D n{side * b.n.x, side * b.n.y};
+        return Point2D{b.p.x + b.o.x * (2.0 + along) + n.x * (1.0 + extent(n)),
+                       b.p.y + b.o.y * (2.0 + along) + n.y * (1.0 + extent(n))};
+    };
+    auto clashAt = [&](Point2D m) {
+        return clashes(svg.obstacles, Svg::textBox({m.x, m.y + halfHeight}, text, kTextHeight, "middle", 0.0), svg.owner);
+    };
+    Beyond chosen = beyond(first);
+    double extra = 0.0, side = 1.0;
+    bool clear = !svg.obstacles || clashAt(middle(chosen, 0.0, 1.0)) == 0;
+    if (!clear) {
+        constexpr double kStep = 0.5, kFarthest = 20.0;
+        for (double e = 0.0; e <= kFarthest && !clear; e += kStep)
+            for (const bool atFirst : {first, !first})
+                for (const double s : {1.0, -1.0})
+                    if (!clear && clashAt(middle(beyond(atFirst), e, s)) == 0) {
+                        chosen = beyond(atFirst), extra = e, side = s, clear = true;
+                        svg.standsOtherwise = true;
+                    }
+    }
+    if (ifClear && !clear) return false;
+    if (ifClear) svg.standsOtherwise = true;
+    const double along = extent(chosen.o) + extra;
+    const Point2D& p = chosen.p;
+    svg.line(p, {p.x + chosen.o.x * (3.0 + 2 * along - extra), p.y + chosen.o.y * (3.0 + 2 * along - extra)}, kThin);
+    const Point2D m = middle(chosen, extra, side);
+    svg.text({m.x, m.y + halfHeight}, text, kTextHeight, "middle");
+    return true;
+}
+
 void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
     const Point2D c{d.value("Xc"), d.value("Yc")};
     const double r = d.value("Radius");
@@ -871,9 +947,10 @@ void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
         auto clashAt = [&](Point2D p) {
             return clashes(svg.obstacles, Svg::textBox(p, text, kTextHeight, "middle", 0.0), svg.owner);
         };
+        bool found = true;
         if (svg.obstacles && r * at.scale > 1e-9 && clashAt(place) > 0) {
             const double step = 0.5 / (r * at.scale + 1.0), half = span / 2 * kPi / 180.0;
-            bool found = false;
+            found = false;
             for (double off = step; off <= half && !found; off += step)
                 for (double t : {mid + off, mid - off})
                     if (clashAt(placeAt(t)) == 0) {
@@ -882,20 +959,12 @@ void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
                         break;
                     }
         }
-        svg.text(place, text, kTextHeight, "middle");
+        // Crossed wherever it stands on the arc (an extension line of another size running past a
+        // short arc): beyond an arrow, as a narrow angle's.
+        if (found || !angleFigureBeyond(svg, arc, centre, a1, span, at, text, true)) svg.text(place, text, kTextHeight, "middle");
         return;
     }
-    const double t1 = a1 * kPi / 180.0, t2 = (a1 + span) * kPi / 180.0;
-    const Point2D o1{std::sin(t1), std::cos(t1)}, o2{-std::sin(t2), -std::cos(t2)};  // on past each arrow
-    auto awayFrom = [&](Point2D p, Point2D o) { return std::hypot(p.x + 5 * o.x - at.centre.x, p.y + 5 * o.y - at.centre.y); };
-    const bool first = awayFrom(arc.front(), o1) >= awayFrom(arc.back(), o2);
-    const Point2D p = first ? arc.front() : arc.back(), o = first ? o1 : o2;
-    const double radial = std::hypot(p.x - centre.x, p.y - centre.y);
-    const Point2D n = radial > 1e-9 ? Point2D{(p.x - centre.x) / radial, (p.y - centre.y) / radial} : Point2D{-o.y, o.x};
-    const double along = extent(o);
-    svg.line(p, {p.x + o.x * (3.0 + 2 * along), p.y + o.y * (3.0 + 2 * along)}, kThin);
-    const Point2D box{p.x + o.x * (2.0 + along) + n.x * (1.0 + extent(n)), p.y + o.y * (2.0 + along) + n.y * (1.0 + extent(n))};
-    svg.text({box.x, box.y + halfHeight}, text, kTextHeight, "middle");
+    angleFigureBeyond(svg, arc, centre, a1, span, at, text, false);
 }
 
 // How far from `from` along the unit direction `u` the point stays inside the box.
@@ -1064,6 +1133,53 @@ void drawLeader(Svg& svg, const DrawingItem& d, const Placement& at) {
         svg.text({x, s.y - 1.0 - (lines.size() - 1 - i) * 6.0}, lines[i], kTextHeight, direction > 0 ? "start" : "end");
 }
 
+// A table's cell texts as they are shown: read where they stand; only a text of several rows or
+// pieces is joined (into `joined`, kept as long as the texts are read).
+std::vector<const std::wstring*> cellTexts(const DrawingItem& d, std::vector<std::wstring>& joined) {
+    std::vector<const std::wstring*> texts;
+    texts.reserve(d.cells.size());
+    joined.reserve(d.cells.size());
+    for (const auto& [cell, text] : d.cells) {
+        const std::wstring* single = singleRowText(text);
+        texts.push_back(single ? single : &joined.emplace_back(plainText(text)));
+    }
+    return texts;
+}
+
+// One character height for the whole table, the standard one unless a value would not fit its
+// cell: a digit running into the next cell reads as another value.
+double ownTableHeight(const DrawingItem& d) {
+    std::vector<std::wstring> joined;
+    const double h = d.value("RowHeight", 10.0), w = d.value("ColumnWidth", 17.0);
+    return std::min(heightToFit(cellTexts(d, joined), w, kTextHeight), (h - 1.0) / 1.5);
+}
+
+// A table broken into blocks that continue one another (in one view, the same cells, the same
+// header column written again in each) reads as one table: every block takes the height of the
+// one whose values need the smallest, not a size of its own. By the tables' ids.
+std::map<int, double> continuedTableHeights(const SimDrawingDocument& doc) {
+    std::map<int, double> heights;
+    for (const auto& view : doc.views) {
+        using Key = std::tuple<double, double, std::vector<std::wstring>>;
+        std::map<Key, std::vector<const DrawingItem*>> blocks;
+        for (const auto& item : view->items) {
+            const DrawingItem& d = item->item;
+            if (d.kind != ItemKind::Table) continue;
+            std::vector<std::wstring> header;
+            for (const auto& [cell, text] : d.cells)
+                if (cell.second == 0) header.push_back(plainText(text));
+            blocks[{d.value("RowHeight", 10.0), d.value("ColumnWidth", 17.0), header}].push_back(&d);
+        }
+        for (const auto& [key, tables] : blocks) {
+            if (tables.size() < 2 || std::get<2>(key).empty()) continue;
+            double least = 1e300;
+            for (const DrawingItem* d : tables) least = std::min(least, ownTableHeight(*d));
+            for (const DrawingItem* d : tables) heights[d->id] = least;
+        }
+    }
+    return heights;
+}
+
 void drawTable(Svg& svg, const DrawingItem& d, const Placement& at) {
     const Point2D origin = at(d.value("X"), d.value("Y"));
     int rows = static_cast<int>(d.value("Rows")), columns = std::max(static_cast<int>(d.value("Columns")), 1);
@@ -1074,18 +1190,11 @@ void drawTable(Svg& svg, const DrawingItem& d, const Placement& at) {
     const double h = d.value("RowHeight", 10.0), w = d.value("ColumnWidth", 17.0);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) svg.rect(origin.x + c * w, origin.y + r * h, w, h, kThin);
-    // One character height for the whole table, the standard one unless a value would not fit its
-    // cell: a digit running into the next cell reads as another value.
-    // The cells' texts are read where they stand; only a text of several rows or pieces is joined.
-    std::vector<const std::wstring*> texts;
     std::vector<std::wstring> joined;
-    texts.reserve(d.cells.size());
-    joined.reserve(d.cells.size());
-    for (const auto& [cell, text] : d.cells) {
-        const std::wstring* single = singleRowText(text);
-        texts.push_back(single ? single : &joined.emplace_back(plainText(text)));
-    }
-    const double height = std::min(heightToFit(texts, w, kTextHeight), (h - 1.0) / 1.5);
+    const std::vector<const std::wstring*> texts = cellTexts(d, joined);
+    double height = std::min(heightToFit(texts, w, kTextHeight), (h - 1.0) / 1.5);
+    if (svg.tableHeights)
+        if (const auto it = svg.tableHeights->find(d.id); it != svg.tableHeights->end()) height = it->second;
     size_t i = 0;
     for (const auto& [cell, text] : d.cells)
         svg.text({origin.x + (cell.second + 0.5) * w, origin.y + (cell.first + 0.5) * h + height / 2}, *texts[i++],
@@ -1260,21 +1369,30 @@ void drawSheet(Svg& svg, const SimDrawingDocument& doc, double width, double hei
 }
 
 // Where a view's caption goes: above the view's content (its shapes, dimensions and texts), else
-// below it, on the first place that stays inside the frame and clear of everything drawn; never
-// over a dimension, where a figure would be lost. With no clear place, above.
-Point2D captionPlace(const std::wstring& caption, const Box& content, const std::vector<Box>& taken, double width,
-                     double height) {
-    const double h = kTextHeight, w = lineWidth(caption, h), gap = 2.0;
-    const Point2D candidates[] = {{content.x0, content.y0 - gap - 0.35 * h}, {content.x0, content.y1 + gap + 1.15 * h}};
-    for (const Point2D& at : candidates) {
+// below it, else above its shapes (as near their top left corner as clear, on the lowest level
+// clear there, under what stands higher over the view, as a table set close over it), on the
+// first place that stays
+// inside the frame and a millimetre clear of everything drawn: never over a dimension, where a
+// figure would be lost, nor touching a table's rules. With no clear place, above.
+Point2D captionPlace(const std::wstring& caption, const Box& content, const Box& shapes, const std::vector<Box>& taken,
+                     double width, double height) {
+    const double h = kTextHeight, w = lineWidth(caption, h), gap = 2.0, clearance = 1.0;
+    auto clear = [&](Point2D at) {
         Box box;
-        box.add(Point2D{at.x, at.y - 1.15 * h});
-        box.add(Point2D{at.x + w, at.y + 0.35 * h});
-        const bool inside = box.x0 >= 21 && box.y0 >= 6 && box.x1 <= width - 6 && box.y1 <= height - 6;
-        if (inside && std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.overlaps(box); }))
-            return at;
-    }
-    return candidates[0];
+        box.add(Point2D{at.x - clearance, at.y - 1.15 * h - clearance});
+        box.add(Point2D{at.x + w + clearance, at.y + 0.35 * h + clearance});
+        const bool inside = box.x0 >= 21 - clearance && box.y0 >= 6 - clearance && box.x1 <= width - 6 + clearance &&
+                            box.y1 <= height - 6 + clearance;
+        return inside && std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.overlaps(box); });
+    };
+    const Point2D above{content.x0, content.y0 - gap - 0.35 * h};
+    for (const Point2D& at : {above, Point2D{content.x0, content.y1 + gap + 1.15 * h}})
+        if (clear(at)) return at;
+    if (!shapes.empty())
+        for (double x = shapes.x0; x <= std::max(shapes.x0, std::min(shapes.x0 + 20.0, shapes.x1 - w)); x += 0.5)
+            for (double y = shapes.y0 - gap - 0.35 * h; y > above.y; y -= 0.5)
+                if (clear({x, y})) return {x, y};
+    return above;
 }
 
 }  // namespace
@@ -1327,13 +1445,14 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
         if (width <= 0 || height <= 0) width = 210, height = 297;
         for (const auto& view : doc.views) placements.push_back({view->x, view->y, view->scale, height, {}});
     }
+    std::vector<Box> shapes(doc.views.size());  // each view's drawn shapes
     for (size_t i = 0; i < doc.views.size(); ++i) {
-        Box shapes;
+        Box& box = shapes[i];
         for (const auto& item : doc.views[i]->items) {
             if (!hasOutline(item->item.kind)) continue;
-            for (const Point2D& p : sampled.of(*item, placements[i].scale)) shapes.add(placements[i](p.x, p.y));
+            for (const Point2D& p : sampled.of(*item, placements[i].scale)) box.add(placements[i](p.x, p.y));
         }
-        placements[i].centre = shapes.empty() ? placements[i](0, 0) : lerp({shapes.x0, shapes.y0}, {shapes.x1, shapes.y1}, 0.5);
+        placements[i].centre = box.empty() ? placements[i](0, 0) : lerp({box.x0, box.y0}, {box.x1, box.y1}, 0.5);
     }
     Svg svg;
     Box frame;
@@ -1349,10 +1468,13 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
         number(width), number(height));
     // A first pass learns where every object stands at its first place, so that a figure with no
     // room at its own place can go where it crosses nothing.
+    const std::map<int, double> tableHeights = continuedTableHeights(doc);
+    svg.tableHeights = &tableHeights;
     Obstacles obstacles;
     {
         Svg scratch;
         scratch.emit = false;
+        scratch.tableHeights = &tableHeights;
         scratch.frame = svg.frame;
         scratch.collect = &obstacles;
         for (size_t i = 0; i < doc.views.size(); ++i)
@@ -1395,7 +1517,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
     for (size_t i = 0; i < doc.views.size() && !fragment; ++i) {
         const SimView& view = *doc.views[i];
         if (view.name.empty()) continue;
-        const Point2D at = captionPlace(view.name, contents[i], taken, width, height);
+        const Point2D at = captionPlace(view.name, contents[i], shapes[i], taken, width, height);
         Box box;
         svg.track = &box;
         svg.text(at, view.name, kTextHeight);
