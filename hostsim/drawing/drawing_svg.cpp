@@ -1371,19 +1371,22 @@ void drawSheet(Svg& svg, const SimDrawingDocument& doc, double width, double hei
 // Where a view's caption goes: above the view's content (its shapes, dimensions and texts), else
 // below it, else above its shapes (as near their top left corner as clear, on the lowest level
 // clear there, under what stands higher over the view, as a table set close over it), on the
-// first place that stays
-// inside the frame and a millimetre clear of everything drawn: never over a dimension, where a
-// figure would be lost, nor touching a table's rules. With no clear place, above.
+// first place that stays inside the frame and clear of everything drawn: never over a dimension,
+// where a figure would be lost, and a millimetre off every table, whose rules would read as
+// underlining it. With no clear place, above.
 Point2D captionPlace(const std::wstring& caption, const Box& content, const Box& shapes, const std::vector<Box>& taken,
-                     double width, double height) {
-    const double h = kTextHeight, w = lineWidth(caption, h), gap = 2.0, clearance = 1.0;
+                     const std::vector<Box>& tables, double width, double height) {
+    const double h = kTextHeight, w = lineWidth(caption, h), gap = 2.0, offTables = 1.0;
     auto clear = [&](Point2D at) {
         Box box;
-        box.add(Point2D{at.x - clearance, at.y - 1.15 * h - clearance});
-        box.add(Point2D{at.x + w + clearance, at.y + 0.35 * h + clearance});
-        const bool inside = box.x0 >= 21 - clearance && box.y0 >= 6 - clearance && box.x1 <= width - 6 + clearance &&
-                            box.y1 <= height - 6 + clearance;
-        return inside && std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.overlaps(box); });
+        box.add(Point2D{at.x, at.y - 1.15 * h});
+        box.add(Point2D{at.x + w, at.y + 0.35 * h});
+        Box room = box;
+        room.add(Point2D{box.x0 - offTables, box.y0 - offTables});
+        room.add(Point2D{box.x1 + offTables, box.y1 + offTables});
+        const bool inside = box.x0 >= 21 && box.y0 >= 6 && box.x1 <= width - 6 && box.y1 <= height - 6;
+        return inside && std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.overlaps(box); }) &&
+               std::none_of(tables.begin(), tables.end(), [&](const Box& b) { return b.overlaps(room); });
     };
     const Point2D above{content.x0, content.y0 - gap - 0.35 * h};
     for (const Point2D& at : {above, Point2D{content.x0, content.y1 + gap + 1.15 * h}})
@@ -1490,7 +1493,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
     if (!fragment) drawSheet(svg, doc, width, height, taken);
     // A caption stands over its view's drawing; a table placed with the view is kept clear of but
     // does not move the caption away from the shapes it names.
-    std::vector<Box> contents(doc.views.size()), tables(doc.views.size());
+    std::vector<Box> contents(doc.views.size()), tables(doc.views.size()), tableBoxes;
     for (size_t i = 0; i < doc.views.size(); ++i) {
         for (const auto& item : doc.views[i]->items) {
             Box box;
@@ -1505,6 +1508,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
             svg.flush();
             spill(svg.out, sink);
             taken.push_back(box);
+            if (item->item.kind == ItemKind::Table) tableBoxes.push_back(box);
             (item->item.kind == ItemKind::Table ? tables[i] : contents[i]).addBox(box);
             if (extents && !box.empty())
                 rendered.extents.objects.push_back(
@@ -1517,7 +1521,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
     for (size_t i = 0; i < doc.views.size() && !fragment; ++i) {
         const SimView& view = *doc.views[i];
         if (view.name.empty()) continue;
-        const Point2D at = captionPlace(view.name, contents[i], shapes[i], taken, width, height);
+        const Point2D at = captionPlace(view.name, contents[i], shapes[i], taken, tableBoxes, width, height);
         Box box;
         svg.track = &box;
         svg.text(at, view.name, kTextHeight);
