@@ -15,6 +15,13 @@ namespace drawing {
 
 std::wstring tableValue(double value) { return num(round2(value)); }
 
+std::vector<std::pair<Point2D, Point2D>> chainPieces(const std::vector<std::vector<Point2D>>& chains) {
+    std::vector<std::pair<Point2D, Point2D>> pieces;
+    for (const auto& chain : chains)
+        for (size_t i = 1; i < chain.size(); ++i) pieces.push_back({chain[i - 1], chain[i]});
+    return pieces;
+}
+
 namespace {
 
 using Lines = std::vector<std::pair<Point2D, Point2D>>;
@@ -75,21 +82,22 @@ Point2D xLetterAt(const View& v, Point2D o, const std::wstring& letter, vtapi::I
     return first;
 }
 
-// Where the y letter stands, in the view: past its arrow's tip by the arrow's line (3 mm past an
-// arrow pointing up, 5 mm past one pointing down: it stands on its baseline). Where a line drawn
-// by the pattern runs through it there (the extension line of a length measured from the origin's
-// corner, of a height measured to the edge's lowest point), a millimetre off the arrow's line, or
-// else beside the arrow's tip, on the side away from the edge, ending 1 mm short of the arrow.
+// Where the y letter stands, in the view: past its arrow's tip (3 mm past an arrow pointing up,
+// 5 mm past one pointing down: it stands on its baseline), a millimetre off the arrow's line: a
+// length measured from the origin's corner runs its extension line on along that line. Where the
+// edge leaving the origin, a line drawn by the pattern (the extension line of a height measured to
+// the edge's lowest point) or a point's number at its own place (`keepOff`) is there, beside the
+// arrow's tip, on the side away from the edge, ending 1 mm short of the arrow.
 Point2D yLetterAt(const View& v, Point2D o, const std::wstring& letter, bool yUp, vtapi::ICurve2D* edge,
                   const Lines& keepOff) {
     const double up = yUp ? 1.0 : -1.0;
-    const Point2D first{o.x, o.y + up * v.paper(yUp ? 15 : 17)};
-    if (keepOff.empty()) return first;
+    const Point2D past{1.0, up * (yUp ? 15 : 17)};
+    const Point2D first{o.x + v.paper(past.x), o.y + v.paper(past.y)};
+    if (!edge && keepOff.empty()) return first;
     const Lines lines = linesByOrigin(v, o, edge, keepOff);
-    const double width = 3.0 * static_cast<double>(letter.size());
-    for (const Point2D at : {Point2D{0, up * (yUp ? 15 : 17)}, Point2D{1, up * (yUp ? 15 : 17)},
-                             Point2D{-(1.0 + width), yUp ? 8.0 : -12.0}})
-        if (letterClear(lines, at, letter)) return at.x == 0 ? first : Point2D{o.x + v.paper(at.x), o.y + v.paper(at.y)};
+    const Point2D beside{-(1.0 + 3.0 * static_cast<double>(letter.size())), yUp ? 8.0 : -12.0};
+    if (!letterClear(lines, past, letter) && letterClear(lines, beside, letter))
+        return {o.x + v.paper(beside.x), o.y + v.paper(beside.y)};
     return first;
 }
 
@@ -179,9 +187,23 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
         }
     std::vector<std::vector<Point2D>> edges;
     for (const TableCurve& c : curves) edges.push_back(c.curve ? sampledCurve(dev, c.curve, c.origin) : c.edgePoints);
-    for (const TableCurve& c : curves)
-        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), c.lettersKeepOff))
+    // The y letters keep off the numbers' own places as well as the pattern's lines: a number
+    // pushed off by a letter may land on the far side of the axis, where it reads with the letter.
+    std::vector<std::vector<Point2D>> numbersRoom;
+    for (const NumberedPoint& n : numbers)
+        for (auto& chain : textRoom(dev, n.at, n.text)) numbersRoom.push_back(chain);
+    std::vector<Lines> keepOff;
+    for (size_t j = 0; j < curves.size(); ++j) {
+        keepOff.push_back(curves[j].lettersKeepOff);
+        for (const auto& piece : chainPieces(numbersRoom)) keepOff.back().push_back(piece);
+        if (!curves[j].curve)  // an edge of several pieces: its points, as the numbers keep off it
+            for (const auto& piece : chainPieces({edges[j]})) keepOff.back().push_back(piece);
+    }
+    for (size_t j = 0; j < curves.size(); ++j) {
+        const TableCurve& c = curves[j];
+        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), keepOff[j]))
             edges.push_back(chain);
+    }
     const auto places = clearNumberPlaces(dev, numbers, edges);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [k, j, p] = points[n];
@@ -193,8 +215,10 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
         tables[j].set(2, k, tableValue(c.yUp ? p.y - c.origin.y : c.origin.y - p.y));
     }
     for (auto& table : tables) table.apply();
-    for (const TableCurve& c : curves)
-        placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), c.lettersKeepOff);
+    for (size_t j = 0; j < curves.size(); ++j) {
+        const TableCurve& c = curves[j];
+        placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), keepOff[j]);
+    }
 }
 
 }  // namespace drawing

@@ -60,7 +60,8 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
 
 // The origin of a table's coordinates: a point, the x arrow to the right and the y arrow down (up
 // with yUp), each with its letter; the x letter kept off the edge leaving the origin (`edge`,
-// drawn from it), the y letter off that edge and the lines `keepOff` (view mm).
+// drawn from it), the y letter off that edge and the lines `keepOff` (view mm: the pattern's
+// extension lines, the room of the points' numbers at their own places).
 void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis,
                       bool yUp = false, vtapi::ICurve2D* edge = nullptr,
                       const std::vector<std::pair<Point2D, Point2D>>& keepOff = {});
@@ -70,6 +71,10 @@ std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D origin,
                                                   const std::wstring& yAxis, bool yUp = false,
                                                   vtapi::ICurve2D* edge = nullptr,
                                                   const std::vector<std::pair<Point2D, Point2D>>& keepOff = {});
+
+// The straight pieces of chains of points (a text's room, a sampled curve), for an axis letter to
+// keep off.
+std::vector<std::pair<Point2D, Point2D>> chainPieces(const std::vector<std::vector<Point2D>>& chains);
 
 // A distance as a table cell shows it.
 std::wstring tableValue(double value);

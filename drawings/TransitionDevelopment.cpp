@@ -83,7 +83,12 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
         const Point2D at = divisions[static_cast<size_t>(i - 1)];
         numbers.push_back({at, movedBy(v, at, t.numberDirection(at), v.paper(t.numberDistance)), fmt::format(L"{}", i)});
     }
-    std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false);
+    // The y letter keeps off the numbers' own places (ConeCoordinateTables.h).
+    std::vector<std::vector<Point2D>> numbersRoom;
+    for (const NumberedPoint& n : numbers)
+        for (auto& chain : textRoom(v, n.at, n.text)) numbersRoom.push_back(chain);
+    const auto keepOff = chainPieces(numbersRoom);
+    std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, nullptr, keepOff);
     room.push_back(sampledCurve(v, curve, t.start));
     const auto places = clearNumberPlaces(v, numbers, room);
     for (int i = 1; i < t.count; ++i) {
@@ -96,7 +101,7 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
     }
     table.apply();
 
-    placeTableOrigin(v, t.start, L"x", L"y", false);
+    placeTableOrigin(v, t.start, L"x", L"y", false, nullptr, keepOff);
 }
 
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,

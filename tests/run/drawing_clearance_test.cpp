@@ -1,8 +1,10 @@
 // Every command's default drawings, and the cases where figures and letters ran into lines (a
-// seam line over a diameter, a low development with two curves' tables), read from the pictures
-// tesmar-run saves: no dimension figure has a contour or another dimension's line through it, every
-// leader naming a part points at it, and the tables' axis letters stand clear. One tesmar-run per
-// case.
+// seam line over a diameter, a low development with two curves' tables, a cone's tables by its
+// reference sizes), read from the pictures tesmar-run saves: no dimension figure has a contour or
+// another dimension's line through it (a narrow angle's by an extension line neither), every
+// leader naming a part points at it, the tables' axis letters stand clear of each other and of
+// every line, and a figure set past its arrows stands next to them (a row of close heights
+// staggered beside the pattern, not a row higher). One tesmar-run per case.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,6 +40,9 @@ std::vector<ClearanceCase> clearanceCases() {
     // The same pipe drawn on its own, its seam on the far side: the y arrows point the same way.
     cases.push_back({"203_table_seam_270",
                      {"--set", "Угол стыка B, град.=270", "--set", "Способ построения размеров=Таблица", "203"}});
+    // A cone built by its angle, seam at 90: the edges leave the tables' origins steeply down
+    // where the y letters stood.
+    cases.push_back({"215_by_angle_seam_90", {"--set", "Способ построения=По углу C", "--set", "Угол стыка B, град.=90", "215"}});
     return cases;
 }
 
@@ -56,6 +61,9 @@ TEST_P(DrawingClearance, FiguresStandClearAndLeadersPointAtTheirPart) {
         for (const clearance::Fault& f : clearance::crossedFigures(svg)) ADD_FAILURE() << name << ": " << f.what;
         for (const clearance::Fault& f : clearance::arrowsOffTheirPart(svg)) ADD_FAILURE() << name << ": " << f.what;
         for (const clearance::Fault& f : clearance::touchingAxisLetters(svg)) ADD_FAILURE() << name << ": " << f.what;
+        // The first row past the arrows starts 2 mm out; a diameter's figure a little further.
+        for (const clearance::Fault& f : clearance::figuresFarPastTheirArrows(svg, 8.0))
+            ADD_FAILURE() << name << ": " << f.what;
     }
     EXPECT_GE(drawings, 1);
 }
@@ -64,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawingClearance, ::testing::ValuesIn(clearanceC
                          [](const ::testing::TestParamInfo<ClearanceCase>& info) { return std::string(info.param.name); });
 
 // The checks themselves, on pictures written as the host writes them: a figure with a contour
-// through it and one clear of it; a thickness leader ending on its strip and one ending below it.
+// through it and one clear of it; a thickness leader ending on its strip and one ending below it;
+// axis letters meeting and on a line; an angle's figure crossed; a figure a row too far out.
 TEST(DrawingClearanceChecks, TellACrossedFigureAndALeaderOffItsPart) {
     const std::string strip =
         "<polyline points=\"100,50 200,50 200,60 100,60 100,50 \" stroke=\"black\" fill=\"none\" stroke-width=\"0.500\"/>\n";
@@ -95,6 +104,36 @@ TEST(DrawingClearanceChecks, TellACrossedFigureAndALeaderOffItsPart) {
     };
     EXPECT_EQ(clearance::touchingAxisLetters(strip + letter("y1", 56) + letter("y2", 66)).size(), 0u);
     EXPECT_EQ(clearance::touchingAxisLetters(strip + letter("y1", 56) + letter("y2", 56.3)).size(), 1u);
+    // A letter with another size's extension line through it, and one clear of it.
+    auto extensionTo = [](double y) {
+        return "<line x1=\"92\" y1=\"40\" x2=\"92\" y2=\"" + std::to_string(y) +
+               "\" stroke=\"black\" fill=\"none\" stroke-width=\"0.250\"/>\n";
+    };
+    EXPECT_EQ(clearance::touchingAxisLetters(strip + letter("y1", 56) + extensionTo(80)).size(), 1u);
+    EXPECT_EQ(clearance::touchingAxisLetters(strip + letter("y1", 56) + extensionTo(50)).size(), 0u);
+
+    // A narrow angle's figure beyond its arc with an extension line through it.
+    auto angle = [](double figureX) {
+        return "<polyline points=\"130,100 131,105 130,110 \" stroke=\"black\" fill=\"none\" stroke-width=\"0.250\"/>\n"
+               "<polygon points=\"130,100 130.4,102.5 129.6,102.5\" fill=\"black\"/>\n"
+               "<polygon points=\"130,110 130.4,107.5 129.6,107.5\" fill=\"black\"/>\n"
+               "<text x=\"" + std::to_string(figureX) + "\" y=\"116\" font-size=\"5.000\" text-anchor=\"middle\">15°</text>\n";
+    };
+    const std::string across =
+        "<line x1=\"120\" y1=\"90\" x2=\"120\" y2=\"130\" stroke=\"black\" fill=\"none\" stroke-width=\"0.250\"/>\n";
+    EXPECT_EQ(clearance::crossedFigures(angle(121) + across).size(), 1u);
+    EXPECT_EQ(clearance::crossedFigures(angle(128) + across).size(), 0u);
+
+    // A height's figure past its upper arrow: next to it, and a row higher.
+    auto height = [](double figureY) {
+        return "<line x1=\"150\" y1=\"100\" x2=\"150\" y2=\"60\" stroke=\"black\" fill=\"none\" stroke-width=\"0.250\"/>\n"
+               "<polygon points=\"150,100 150.4,97.5 149.6,97.5\" fill=\"black\"/>\n"
+               "<polygon points=\"150,80 149.6,82.5 150.4,82.5\" fill=\"black\"/>\n"
+               "<text x=\"149\" y=\"" + std::to_string(figureY) + "\" font-size=\"5.000\" text-anchor=\"middle\" "
+               "transform=\"rotate(-90.000 149 " + std::to_string(figureY) + ")\">471.7*</text>\n";
+    };
+    EXPECT_EQ(clearance::figuresFarPastTheirArrows(height(70), 8.0).size(), 0u);
+    EXPECT_EQ(clearance::figuresFarPastTheirArrows(height(52), 8.0).size(), 1u);
 }
 
 }  // namespace

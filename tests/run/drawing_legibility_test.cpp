@@ -1,11 +1,13 @@
 // Every command's drawings, at the panel's defaults and in the cases that crowd a sheet most (many table
 // points, a seam turned, a development low on paper), read as the shop reads the printed sheet: no text
-// printed over another, a reference mark only with the note that explains it, and the coordinate table's
-// origin where its figures are measured from. Each family's sessions are played once; every check reads the
+// printed over another, a reference mark only with the note that explains it, the coordinate table's
+// origin where its figures are measured from, every view's caption clear of the tables, and a table
+// broken into blocks printed at one character height. Each family's sessions are played once; every check reads the
 // same saved drawings.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "app/sim_application.h"
 #include "common/temp_folder.h"
 #include "support/saved_drawing.h"
+#include "text.h"
 
 namespace {
 
@@ -75,6 +78,43 @@ void expectTextsClear(const std::string& session, const legible::SavedDrawing& d
             ADD_FAILURE() << session << ": " << d.path.filename().string() << ": \"" << a.utf8() << "\" (" << a.kind << " #" << a.id
                           << ") overprints \"" << b.utf8() << "\" (" << b.kind << " #" << b.id << ")";
         }
+}
+
+// A view's caption stands clear of every table: a table's rules touching it read as underlining it,
+// and its name as a row of the table. Touching counts: the boxes keep half a millimetre apart.
+void expectCaptionsOffTables(const legible::SavedDrawing& d) {
+    constexpr double gap = 0.5;
+    for (const legible::Placed& caption : d.placed) {
+        if (caption.kind != "caption") continue;
+        for (const legible::Placed& table : d.placed) {
+            if (table.kind != "table") continue;
+            const bool apart = caption.max.x + gap <= table.min.x || table.max.x + gap <= caption.min.x ||
+                               caption.max.y + gap <= table.min.y || table.max.y + gap <= caption.min.y;
+            EXPECT_TRUE(apart) << d.path.filename().string() << ": the caption \"" << hostsim::toUtf8(caption.view)
+                               << "\" touches table #" << table.id;
+        }
+    }
+}
+
+// The blocks of one table (a view's tables with the same header column) print their figures at one
+// character height: a block a size larger reads as another table.
+void expectOneHeightPerTable(const legible::SavedDrawing& d) {
+    std::map<std::pair<std::wstring, std::string>, std::set<double>> heights;  // (view, header) -> heights
+    std::map<int, std::pair<std::wstring, std::string>> tableOf;
+    for (const legible::Placed& table : d.placed) {
+        if (table.kind != "table") continue;
+        const nlohmann::json* object = d.object(table.id);
+        if (!object) continue;
+        std::string header;
+        for (const auto& cell : object->value("cells", nlohmann::json::array()))
+            if (cell.value("column", -1) == 0 && cell.contains("text")) header += cell.at("text").dump() + "|";
+        tableOf[table.id] = {table.view, header};
+    }
+    for (const legible::Text& t : d.texts)
+        if (const auto it = tableOf.find(t.id); it != tableOf.end()) heights[it->second].insert(std::round(t.height * 1000));
+    for (const auto& [table, sizes] : heights)
+        EXPECT_EQ(sizes.size(), 1u) << d.path.filename().string() << ": a table whose header reads " << table.second
+                                    << " is printed at " << sizes.size() << " heights";
 }
 
 bool dimensionOrLeader(const std::string& kind) {
@@ -193,6 +233,8 @@ TEST_P(EveryDrawing, ReadsClearly) {
             ASSERT_FALSE(d.path.empty()) << path << ": " << error;
             expectTextsClear(s.name, d);
             expectReferenceNoteWithMarks(d);
+            expectCaptionsOffTables(d);
+            expectOneHeightPerTable(d);
             const bool branch = path.filename() == "Патрубок.zdr";
             if (s.name == "253" && branch) expectBranchSizesToWorkTo(d);
             if (s.name == "253-branch-table-24" && branch) expectBranchTableOriginAtTopCorner(d);

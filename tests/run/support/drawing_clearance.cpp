@@ -112,16 +112,15 @@ double textWidth(const std::string& utf8, double size) {
     return ems * size;
 }
 
-// The letters' own rectangle in the text's frame (u along the baseline, v down), a tenth of a
-// millimetre inside the glyphs so that a line drawn exactly along them does not count.
+// The letters' own rectangle in the text's frame (u along the baseline, v down), by default a
+// tenth of a millimetre inside the glyphs so that a line drawn exactly along them does not count.
 struct Letters {
     Point at;
     double degrees, u0, u1, v0, v1;
 };
-Letters lettersOf(const Element& t) {
+Letters lettersOf(const Element& t, double inside = 0.1) {
     const double w = textWidth(t.letters, t.size);
     const double left = t.anchor == "middle" ? -w / 2 : t.anchor == "end" ? -w : 0.0;
-    constexpr double inside = 0.1;
     return {t.at, t.degrees, left + inside, left + w - inside, -0.72 * t.size + inside, -inside};
 }
 
@@ -194,9 +193,7 @@ std::vector<Fault> crossedFigures(const std::string& svg) {
         const Element& t = all[i];
         bool arrowed = false;
         for (size_t k = from; k < i; ++k) arrowed = arrowed || all[k].kind == Element::Polygon;
-        // An angle's figure (its degree sign) is left out: it stands by its arc, not on a line.
-        const bool angle = t.letters.find("\xC2\xB0") != std::string::npos;
-        if (t.anchor != "middle" || !arrowed || angle) return;
+        if (t.anchor != "middle" || !arrowed) return;
         // Its own dimension: the thin solid lines written with it.
         auto own = [&](size_t k) {
             const Element& e = all[k];
@@ -267,7 +264,10 @@ std::vector<Fault> arrowsOffTheirPart(const std::string& svg) {
 
 std::vector<Fault> touchingAxisLetters(const std::string& svg) {
     const std::vector<Element> all = elements(svg);
-    const std::vector<Piece> contour = piecesOf(all, true);
+    // The outline and every solid thin line: another size's extension and dimension lines.
+    std::vector<Piece> solid = piecesOf(all, false);
+    solid.erase(std::remove_if(solid.begin(), solid.end(), [&](const Piece& p) { return all[p.element].dashed; }),
+                solid.end());
     // An axis letter follows its arrow's head.
     std::vector<size_t> letters;
     for (size_t i = 1; i < all.size(); ++i)
@@ -277,9 +277,16 @@ std::vector<Fault> touchingAxisLetters(const std::string& svg) {
     std::vector<Fault> faults;
     for (size_t a = 0; a < letters.size(); ++a) {
         const Letters la = box(letters[a]);
-        for (const Piece& p : contour)
-            if (crosses(la, p.a, p.b)) {
-                faults.push_back({"axis letter " + where(all[letters[a]]) + " on the outline"});
+        // A letter standing on a line reads as touching it even where the line only grazes the
+        // letter's side bearing: a line counts within a fifth of a millimetre of the letters.
+        const Letters grazed = lettersOf(all[letters[a]], -0.2);
+        for (const Piece& p : solid)
+            if (crosses(grazed, p.a, p.b)) {
+                const bool outline = std::abs(all[p.element].width - 0.5) < 1e-6;
+                std::ostringstream s;
+                s << "axis letter " << where(all[letters[a]]) << " on " << (outline ? "the outline" : "a line") << " ("
+                  << p.a.x << ", " << p.a.y << ")-(" << p.b.x << ", " << p.b.y << ")";
+                faults.push_back({s.str()});
                 break;
             }
         // Level letters: their rectangles, from the descenders up, must not meet.
@@ -293,6 +300,37 @@ std::vector<Fault> touchingAxisLetters(const std::string& svg) {
             if (!apart) faults.push_back({"axis letters " + where(ea) + " and " + where(eb) + " meet"});
         }
     }
+    return faults;
+}
+
+std::vector<Fault> figuresFarPastTheirArrows(const std::string& svg, double reach) {
+    const std::vector<Element> all = elements(svg);
+    std::vector<Fault> faults;
+    eachTextWithItsRun(all, [&](size_t i, size_t from) {
+        const Element& t = all[i];
+        // A length's figure: its two arrowheads (each polygon's first point is its tip) and its
+        // lines written with it, nothing else (a table's first cell follows its rules).
+        std::vector<Point> tips;
+        bool other = false;
+        for (size_t k = from; k < i; ++k) {
+            if (all[k].kind == Element::Polygon && !all[k].points.empty()) tips.push_back(all[k].points.front());
+            other = other || all[k].kind == Element::Other || all[k].kind == Element::Text;
+        }
+        if (t.anchor != "middle" || tips.size() != 2 || other) return;
+        const double length = std::hypot(tips[1].x - tips[0].x, tips[1].y - tips[0].y);
+        if (length < 1e-6) return;
+        const Point u{(tips[1].x - tips[0].x) / length, (tips[1].y - tips[0].y) / length};
+        // Where the letters' middle stands along the line, and how far their near end is past
+        // the nearer arrow.
+        const double half = textWidth(t.letters, t.size) / 2.0;
+        const double along = (t.at.x - tips[0].x) * u.x + (t.at.y - tips[0].y) * u.y;
+        const double past = std::max(-along, along - length) - half;
+        if (past > reach) {
+            std::ostringstream s;
+            s << "figure " << where(t) << " stands " << past << " mm past its arrows";
+            faults.push_back({s.str()});
+        }
+    });
     return faults;
 }
 

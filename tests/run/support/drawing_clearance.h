@@ -1,8 +1,9 @@
-// Whether a saved drawing's picture reads as a draughtsman wants it: no dimension figure with a
-// contour or another dimension's line through its letters, every leader that names a part (the
-// sheet thickness, the bend lines) with its arrow on that part, and the tables' axis letters clear
-// of each other and of the outline. Read from the picture saved
-// beside the drawing, as a person looks at it.
+// Whether a saved drawing's picture reads as a draughtsman wants it: no dimension figure (a
+// length's, a radius's, an angle's) with a contour or another dimension's line through its
+// letters, every leader that names a part (the sheet thickness, the bend lines) with its arrow on
+// that part, the tables' axis letters clear of each other and of every line, and figures set past
+// their arrows next to them. Read from the picture saved beside the drawing, as a person looks at
+// it.
 #pragma once
 
 #include <string>
@@ -24,7 +25,11 @@ std::vector<Fault> crossedFigures(const std::string& svg);
 std::vector<Fault> arrowsOffTheirPart(const std::string& svg);
 
 // The letters of the coordinate tables' axis arrows (x, y1, y2 ...) that meet each other or stand
-// on the outline.
+// on the outline or on another solid line (a size's extension or dimension line).
 std::vector<Fault> touchingAxisLetters(const std::string& svg);
+
+// Figures of lengths set past their arrows with their near end more than `reach` mm past the
+// nearer arrow: a row of close sizes staggered a row higher than it needs, away from the pattern.
+std::vector<Fault> figuresFarPastTheirArrows(const std::string& svg, double reach);
 
 }  // namespace clearance

@@ -79,8 +79,10 @@ SavedDrawing readSavedDrawing(hostsim::SimApplication& app, const fs::path& path
     d.path = path;
     d.content = nlohmann::json::parse(wholeFile(path), nullptr, false);
     std::map<int, std::pair<std::string, std::wstring>> owners;
-    for (const hostsim::PictureObject& o : picture.objects)
+    for (const hostsim::PictureObject& o : picture.objects) {
         if (o.id != 0) owners[o.id] = {o.kind, o.view};
+        d.placed.push_back({o.id, o.kind, o.view, {o.box.x0, o.box.y0}, {o.box.x1, o.box.y1}});
+    }
     if (d.content.is_object() && d.content.contains("views"))
         for (const auto& view : d.content.at("views"))
             for (const auto& object : view.at("objects")) d.objects[object.at("id").get<int>()] = &object;
@@ -90,6 +92,7 @@ SavedDrawing readSavedDrawing(hostsim::SimApplication& app, const fs::path& path
         text.kind = t.id == 0 ? "sheet" : owners[t.id].first;
         text.view = t.id == 0 ? L"" : owners[t.id].second;
         text.text = t.text;
+        text.height = t.height;
         text.body = bodyOf(t);
         d.texts.push_back(text);
     }

@@ -33,6 +33,7 @@ struct Text {
     std::string kind;   // the object's kind as the file names it ("label", "lineDimension", ...)
     std::wstring view;  // the view's name, empty for the sheet's own texts
     std::wstring text;
+    double height = 0.0;  // the character height it is written at
     std::array<Point, 4> body;
     std::string utf8() const;
 };
@@ -44,12 +45,22 @@ struct Piece {
     Point a, b;
 };
 
+// Where the picture put an object, or a view's caption (`kind` "caption", id 0): the box round all
+// it drew.
+struct Placed {
+    int id = 0;
+    std::string kind;
+    std::wstring view;
+    Point min, max;
+};
+
 struct SavedDrawing {
     std::filesystem::path path;
     nlohmann::json content;  // the saved document as written
     std::vector<Text> texts;
     std::vector<Piece> lines;
     std::vector<Piece> arrows;
+    std::vector<Placed> placed;
     // The saved object by its id (null when it has none).
     const nlohmann::json* object(int id) const;
     std::map<int, const nlohmann::json*> objects;
