@@ -122,10 +122,11 @@ double offSegment(const CurveSpan& segment, const gp_Pnt2d& p) {
 }
 
 // Where a segment meets a cubic span: its line's crossings that lie on it, and the ends of either
-// lying on the other within the tolerance. An end is measured exactly only where it comes within
-// twice the tolerance of the other's box or line (the rounding of either is a thousand times
-// smaller): a ray from a cone's apex to its edge has one end far off every span and touches the
-// span it ends on at one point.
+// lying on the other within the tolerance. An end is measured exactly only where it may be off by
+// about the tolerance: one farther than twice the tolerance from the other's box or segment is off
+// it, an arc's end within half the tolerance of the segment is on it (the rounding of either is a
+// thousand times smaller). A ray from a cone's apex through its edge has one end far off every span,
+// and passes through the stations the edge's spans meet at.
 std::vector<gp_Pnt2d> segmentOnArc(const CurveSpan& segment, const Handle(Geom2d_Curve)& segmentPiece,
                                    const CurveSpans& spans, size_t k, const Handle(Geom2d_Curve)& piece, double tol) {
     const CurveSpan& span = spans.spans()[k];
@@ -145,7 +146,9 @@ std::vector<gp_Pnt2d> segmentOnArc(const CurveSpan& segment, const Handle(Geom2d
         if (offSegment(segment, span.arc->poles()[i == 0 ? 0 : 3]) > near) continue;
         const gp_Pnt2d end = pointOn(piece, i == 0 ? span.first : span.last);
         double w = 0;
-        if (distanceOnPiece(segmentPiece, segment.first, segment.last, end, w) <= tol) found.push_back(end);
+        if (offSegment(segment, end) <= tol / 2.0 ||
+            distanceOnPiece(segmentPiece, segment.first, segment.last, end, w) <= tol)
+            found.push_back(end);
     }
     return found;
 }
