@@ -170,12 +170,13 @@ std::vector<Point2D> movedPlaces(const View& v, const NumberedPoint& p, const Pa
 // The numbers' rooms and where they go. What of a number's placing does not hang on which of the
 // others are written is worked out once, however many ways of thinning a crowd are tried: its room
 // at its own place and whether the curves run through it, the numbers whose own rooms overlap it,
-// and its moved places clear of the curves, nearest first (found when first asked for).
+// its moved places and whether each is clear of the curves (asked only of a place the numbers
+// placed leave free, since a crowd leaves few).
 class NumberRooms {
 public:
     NumberRooms(const View& v, const std::vector<NumberedPoint>& numbers, const PaperCurves& curves)
         : v_(v), numbers_(numbers), curves_(curves), own_(numbers.size()), crossed_(numbers.size()),
-          overlapping_(numbers.size()), moved_(numbers.size()), movedFound_(numbers.size(), false) {
+          overlapping_(numbers.size()), moved_(numbers.size()) {
         const size_t n = numbers.size();
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
         for (size_t i = 0; i < n; ++i) {
@@ -184,13 +185,16 @@ public:
             x0 = std::min(x0, own_[i].x0), y0 = std::min(y0, own_[i].y0);
             x1 = std::max(x1, own_[i].x1), y1 = std::max(y1, own_[i].y1);
         }
-        // The moved numbers stand within two rows and a number's width of the own places.
+        // Most moved numbers stand within two rows and a number's width of the own places; the cells
+        // at the edge take the rest.
         const double reach = kNumberMoveMost + kNumberClearance + kNumberDigit * 4.0;
         if (n > 0) grid_ = PaperCells(x0 - reach, y0 - reach, x1 + reach, y1 + reach, true);
         std::vector<std::vector<size_t>> byCell(grid_.size());
         for (size_t i = 0; i < n; ++i)
             grid_.cells(own_[i].x0, own_[i].y0, own_[i].x1, own_[i].y1, [&](size_t c) { byCell[c].push_back(i); });
+        // A number the curves run through at its own place is never clear there, whatever it overlaps.
         for (size_t i = 0; i < n; ++i) {
+            if (crossed_[i]) continue;
             grid_.cells(own_[i].x0, own_[i].y0, own_[i].x1, own_[i].y1, [&](size_t c) {
                 for (size_t j : byCell[c])
                     if (j != i && own_[i].overlaps(own_[j])) overlapping_[i].push_back(j);
@@ -200,7 +204,12 @@ public:
     }
 
     // Whether a number has any place clear of the curves, the other numbers aside.
-    bool placeable(size_t i) { return !crossed_[i] || !moved(i).empty(); }
+    bool placeable(size_t i) {
+        if (!crossed_[i]) return true;
+        for (size_t j = 0; j < moved(i).places.size(); ++j)
+            if (clearOfCurves(i, j)) return true;
+        return false;
+    }
 
     // Whether each number written (`kept`) stands clear at its own place: of its curve, and of every other
     // number written at its own place.
@@ -227,11 +236,23 @@ public:
         for (size_t i = 0; i < n; ++i)
             if (clear[i]) places[i] = numbers_[i].at, take(own_[i]);
         dropped = 0;
+        std::vector<size_t> near;
         for (size_t i = 0; i < n; ++i) {
             if (!kept[i] || clear[i]) continue;
-            for (const auto& [at, box] : moved(i)) {
-                if (!roomFor(box)) continue;
-                places[i] = at;
+            const Moved& mine = moved(i);
+            // The numbers placed that come near any of its places, each once.
+            near.clear();
+            ++visit_;
+            grid_.cells(mine.all.x0, mine.all.y0, mine.all.x1, mine.all.y1, [&](size_t c) {
+                for (size_t t : takenByCell_[c])
+                    if (seen_[t] != visit_ && taken_[t].overlaps(mine.all)) seen_[t] = visit_, near.push_back(t);
+            });
+            for (size_t j = 0; j < mine.places.size(); ++j) {
+                const NumberBox& box = mine.boxes[j];
+                if (std::any_of(near.begin(), near.end(), [&](size_t t) { return taken_[t].overlaps(box); }) ||
+                    !clearOfCurves(i, j))
+                    continue;
+                places[i] = mine.places[j];
                 take(box);
                 break;
             }
@@ -241,29 +262,38 @@ public:
     }
 
 private:
-    // A number's moved places clear of the curves, nearest first, with the room each takes.
-    const std::vector<std::pair<Point2D, NumberBox>>& moved(size_t i) {
-        if (!movedFound_[i]) {
-            movedFound_[i] = true;
-            for (const Point2D& at : movedPlaces(v_, numbers_[i], curves_)) {
-                const NumberBox box = numberBox(v_, at, numbers_[i].text);
-                if (!curves_.cross(box)) moved_[i].push_back({at, box});
+    // A number's moved places, nearest first, the room each takes, whether the curves run through
+    // each (-1 until asked), and the room all of them together span.
+    struct Moved {
+        std::vector<Point2D> places;
+        std::vector<NumberBox> boxes;
+        std::vector<signed char> crossed;
+        NumberBox all{0, 0, 0, 0};
+    };
+    const Moved& moved(size_t i) {
+        if (!moved_[i]) {
+            Moved& m = moved_[i].emplace();
+            m.places = movedPlaces(v_, numbers_[i], curves_);
+            for (const Point2D& at : m.places) m.boxes.push_back(numberBox(v_, at, numbers_[i].text));
+            m.crossed.assign(m.places.size(), -1);
+            if (!m.boxes.empty()) {
+                m.all = m.boxes.front();
+                for (const NumberBox& b : m.boxes)
+                    m.all = {std::min(m.all.x0, b.x0), std::min(m.all.y0, b.y0), std::max(m.all.x1, b.x1),
+                             std::max(m.all.y1, b.y1)};
             }
         }
-        return moved_[i];
+        return *moved_[i];
+    }
+    bool clearOfCurves(size_t i, size_t j) {
+        Moved& m = *moved_[i];
+        if (m.crossed[j] < 0) m.crossed[j] = curves_.cross(m.boxes[j]) ? 1 : 0;
+        return m.crossed[j] == 0;
     }
     void take(const NumberBox& box) {
         grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) { takenByCell_[c].push_back(taken_.size()); });
         taken_.push_back(box);
-    }
-    bool roomFor(const NumberBox& box) const {
-        bool clearOfAll = true;
-        grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
-            if (!clearOfAll) return;
-            for (size_t t : takenByCell_[c])
-                if (taken_[t].overlaps(box)) clearOfAll = false;
-        });
-        return clearOfAll;
+        if (seen_.size() < taken_.size()) seen_.push_back(0);
     }
 
     const View& v_;
@@ -273,12 +303,13 @@ private:
     std::vector<NumberBox> own_;
     std::vector<bool> crossed_;
     std::vector<std::vector<size_t>> overlapping_;
-    std::vector<std::vector<std::pair<Point2D, NumberBox>>> moved_;
-    std::vector<bool> movedFound_;
+    std::vector<std::optional<Moved>> moved_;
     // The rooms taken by the numbers placed so far, sorted into cells; the cells are kept from one
-    // try to the next and only emptied.
+    // try to the next and only emptied. `seen_` marks a taken room found near the number placed.
     std::vector<NumberBox> taken_;
     std::vector<std::vector<size_t>> takenByCell_;
+    std::vector<size_t> seen_;
+    size_t visit_ = 0;
 };
 
 }  // namespace
