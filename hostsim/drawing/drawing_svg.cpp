@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <iterator>
 #include <numbers>
 #include <optional>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -269,17 +271,29 @@ public:
             }
             for (size_t k = 0; k < node.count; ++k) stack[depth++] = node.children + k;
         }
-        for (const Piece& p : late_.pieces) n += p.owner != owner && crossesBox(p.a, p.b, box);
-        for (const Letters& t : late_.texts) n += t.owner != owner && t.box.overlaps(box);
+        if (lateTree_) n += lateTree_->clashes(box, owner);
+        for (size_t i = lateTree_ ? lateTree_->pieces.size() : 0; i < late_.pieces.size(); ++i)
+            n += late_.pieces[i].owner != owner && crossesBox(late_.pieces[i].a, late_.pieces[i].b, box);
+        for (size_t i = lateTree_ ? lateTree_->texts.size() : 0; i < late_.texts.size(); ++i)
+            n += late_.texts[i].owner != owner && late_.texts[i].box.overlaps(box);
         return n;
     }
 
     // An object the second pass drew otherwise than the first (a figure moved off its first
-    // place): where it stood at first no longer counts, what it drew now does.
+    // place): where it stood at first no longer counts, what it drew now does. A thousand sizes
+    // moved clear of a crowded edge draw thousands of pieces again: once those drawn since the
+    // last sorting outnumber those sorted, all of them are sorted into a tree of their own.
     void moved(int owner, const std::vector<Piece>& lines, const std::vector<Letters>& letters) {
-        movedOwners_.push_back(owner);
+        movedOwners_.insert(owner);
         late_.pieces.insert(late_.pieces.end(), lines.begin(), lines.end());
         late_.texts.insert(late_.texts.end(), letters.begin(), letters.end());
+        const size_t sorted = lateTree_ ? lateTree_->pieces.size() + lateTree_->texts.size() : 0;
+        if (late_.pieces.size() + late_.texts.size() - sorted > std::max<size_t>(64, sorted)) {
+            lateTree_ = std::make_unique<Obstacles>();
+            lateTree_->pieces = late_.pieces;
+            lateTree_->texts = late_.texts;
+            lateTree_->index();
+        }
     }
 
 private:
@@ -304,14 +318,15 @@ private:
         const int other = i < pieces.size() ? pieces[i].owner : texts[i - pieces.size()].owner;
         if (other == owner) return 0;
         const bool hit = i < pieces.size() ? crossesBox(pieces[i].a, pieces[i].b, box) : texts[i - pieces.size()].box.overlaps(box);
-        return hit && std::find(movedOwners_.begin(), movedOwners_.end(), other) == movedOwners_.end();
+        return hit && !movedOwners_.contains(other);
     }
     struct Late {
         std::vector<Piece> pieces;
         std::vector<Letters> texts;
     };
     Late late_;
-    std::vector<int> movedOwners_;
+    std::unique_ptr<Obstacles> lateTree_;  // the first of late_'s pieces and texts, sorted
+    std::unordered_set<int> movedOwners_;
 
     bool indexed_ = false;
     std::vector<Box> boxes_;
