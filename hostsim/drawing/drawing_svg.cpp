@@ -261,9 +261,12 @@ public:
         size_t stack[128];
         size_t depth = 0;
         if (!nodes_.empty()) stack[depth++] = nodes_.size() - 1;
+        // Every node's box lies in the root's: the margin of the root and the box is at least each
+        // node's, set once for the walk.
+        const double margin = nodes_.empty() ? 0.0 : marginOf(nodes_.back().box, box);
         while (depth > 0) {
             const Node& node = nodes_[stack[--depth]];
-            if (!near(node.box, box)) continue;
+            if (!near(node.box, box, margin)) continue;
             if (node.children == kLeafNode) {
                 for (size_t e = node.first; e < node.first + node.count; ++e)
                     n += touches(static_cast<size_t>(order_[e]), box, owner);
@@ -271,29 +274,38 @@ public:
             }
             for (size_t k = 0; k < node.count; ++k) stack[depth++] = node.children + k;
         }
-        if (lateTree_) n += lateTree_->clashes(box, owner);
-        for (size_t i = lateTree_ ? lateTree_->pieces.size() : 0; i < late_.pieces.size(); ++i)
-            n += late_.pieces[i].owner != owner && crossesBox(late_.pieces[i].a, late_.pieces[i].b, box);
-        for (size_t i = lateTree_ ? lateTree_->texts.size() : 0; i < late_.texts.size(); ++i)
-            n += late_.texts[i].owner != owner && late_.texts[i].box.overlaps(box);
+        for (const auto& tree : lateTrees_)
+            if (tree) n += tree->clashes(box, owner);
+        for (const Piece& p : late_.pieces) n += p.owner != owner && crossesBox(p.a, p.b, box);
+        for (const Letters& t : late_.texts) n += t.owner != owner && t.box.overlaps(box);
         return n;
     }
 
     // An object the second pass drew otherwise than the first (a figure moved off its first
     // place): where it stood at first no longer counts, what it drew now does. A thousand sizes
-    // moved clear of a crowded edge draw thousands of pieces again: once those drawn since the
-    // last sorting outnumber those sorted, all of them are sorted into a tree of their own.
+    // moved clear of a crowded edge draw thousands of pieces again: those drawn since the last
+    // sorting are tested one by one while they are few, then sorted into trees of their own, a
+    // tree joining the next larger one each time they come to the same size (at most twenty
+    // trees for a million pieces).
     void moved(int owner, const std::vector<Piece>& lines, const std::vector<Letters>& letters) {
         movedOwners_.insert(owner);
         late_.pieces.insert(late_.pieces.end(), lines.begin(), lines.end());
         late_.texts.insert(late_.texts.end(), letters.begin(), letters.end());
-        const size_t sorted = lateTree_ ? lateTree_->pieces.size() + lateTree_->texts.size() : 0;
-        if (late_.pieces.size() + late_.texts.size() - sorted > std::max<size_t>(64, sorted)) {
-            lateTree_ = std::make_unique<Obstacles>();
-            lateTree_->pieces = late_.pieces;
-            lateTree_->texts = late_.texts;
-            lateTree_->index();
+        if (late_.pieces.size() + late_.texts.size() < kLateUnsorted) return;
+        auto joined = std::make_unique<Obstacles>();
+        joined->pieces = std::move(late_.pieces);
+        joined->texts = std::move(late_.texts);
+        late_ = {};
+        size_t level = 0;
+        for (; level < lateTrees_.size() && lateTrees_[level]; ++level) {
+            Obstacles& tree = *lateTrees_[level];
+            joined->pieces.insert(joined->pieces.end(), tree.pieces.begin(), tree.pieces.end());
+            joined->texts.insert(joined->texts.end(), tree.texts.begin(), tree.texts.end());
+            lateTrees_[level].reset();
         }
+        if (level == lateTrees_.size()) lateTrees_.emplace_back();
+        joined->index();
+        lateTrees_[level] = std::move(joined);
     }
 
 private:
@@ -308,10 +320,11 @@ private:
     static Point2D centre(const Box& b) { return {b.x0 / 2 + b.x1 / 2, b.y0 / 2 + b.y1 / 2}; }
     // Whether what a box holds may touch the other: they meet, closed, with a margin far above the
     // rounding of a piece's crossing (which is tested exactly after).
-    static bool near(const Box& a, const Box& b) {
-        const double margin =
-            1e-9 * (1.0 + std::max({std::abs(a.x0), std::abs(a.x1), std::abs(a.y0), std::abs(a.y1), std::abs(b.x0),
-                                    std::abs(b.x1), std::abs(b.y0), std::abs(b.y1)}));
+    static double marginOf(const Box& a, const Box& b) {
+        return 1e-9 * (1.0 + std::max({std::abs(a.x0), std::abs(a.x1), std::abs(a.y0), std::abs(a.y1),
+                                       std::abs(b.x0), std::abs(b.x1), std::abs(b.y0), std::abs(b.y1)}));
+    }
+    static bool near(const Box& a, const Box& b, double margin) {
         return a.x0 <= b.x1 + margin && b.x0 <= a.x1 + margin && a.y0 <= b.y1 + margin && b.y0 <= a.y1 + margin;
     }
     int touches(size_t i, const Box& box, int owner) const {
@@ -324,8 +337,9 @@ private:
         std::vector<Piece> pieces;
         std::vector<Letters> texts;
     };
-    Late late_;
-    std::unique_ptr<Obstacles> lateTree_;  // the first of late_'s pieces and texts, sorted
+    static constexpr size_t kLateUnsorted = 64;
+    Late late_;  // drawn since the last sorting
+    std::vector<std::unique_ptr<Obstacles>> lateTrees_;  // tree k holds about kLateUnsorted << k
     std::unordered_set<int> movedOwners_;
 
     bool indexed_ = false;
