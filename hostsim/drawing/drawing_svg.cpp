@@ -250,36 +250,10 @@ public:
     }
 
     // How many lines and texts of other objects the box would touch.
-    int clashes(const Box& box, int owner) const {
-        if (!indexed_ || !finite(box)) {
-            int n = 0;
-            for (size_t i = 0; i < pieces.size() + texts.size(); ++i) n += touches(i, box, owner);
-            return n;
-        }
-        int n = 0;
-        for (int i : everywhere_) n += touches(static_cast<size_t>(i), box, owner);
-        size_t stack[128];
-        size_t depth = 0;
-        if (!nodes_.empty()) stack[depth++] = nodes_.size() - 1;
-        // Every node's box lies in the root's: the margin of the root and the box is at least each
-        // node's, set once for the walk.
-        const double margin = nodes_.empty() ? 0.0 : marginOf(nodes_.back().box, box);
-        while (depth > 0) {
-            const Node& node = nodes_[stack[--depth]];
-            if (!near(node.box, box, margin)) continue;
-            if (node.children == kLeafNode) {
-                for (size_t e = node.first; e < node.first + node.count; ++e)
-                    n += touches(static_cast<size_t>(order_[e]), box, owner);
-                continue;
-            }
-            for (size_t k = 0; k < node.count; ++k) stack[depth++] = node.children + k;
-        }
-        for (const auto& tree : lateTrees_)
-            if (tree) n += tree->clashes(box, owner);
-        for (const Piece& p : late_.pieces) n += p.owner != owner && crossesBox(p.a, p.b, box);
-        for (const Letters& t : late_.texts) n += t.owner != owner && t.box.overlaps(box);
-        return n;
-    }
+    int clashes(const Box& box, int owner) const { return count(box, owner, false); }
+    // Whether the box touches no line or text of another object: a figure looking for a clear
+    // place along its line is told no at the first thing in the way.
+    bool clear(const Box& box, int owner) const { return count(box, owner, true) == 0; }
 
     // An object the second pass drew otherwise than the first (a figure moved off its first
     // place): where it stood at first no longer counts, what it drew now does. A thousand sizes
@@ -309,6 +283,43 @@ public:
     }
 
 private:
+    // How many lines and texts of other objects the box would touch; with `first`, 1 at the
+    // first found.
+    int count(const Box& box, int owner, bool first) const {
+        if (!indexed_ || !finite(box)) {
+            int n = 0;
+            for (size_t i = 0; i < pieces.size() + texts.size(); ++i)
+                if ((n += touches(i, box, owner)) > 0 && first) return n;
+            return n;
+        }
+        int n = 0;
+        for (int i : everywhere_)
+            if ((n += touches(static_cast<size_t>(i), box, owner)) > 0 && first) return n;
+        size_t stack[128];
+        size_t depth = 0;
+        if (!nodes_.empty()) stack[depth++] = nodes_.size() - 1;
+        // Every node's box lies in the root's: the margin of the root and the box is at least each
+        // node's, set once for the walk.
+        const double margin = nodes_.empty() ? 0.0 : marginOf(nodes_.back().box, box);
+        while (depth > 0) {
+            const Node& node = nodes_[stack[--depth]];
+            if (!near(node.box, box, margin)) continue;
+            if (node.children == kLeafNode) {
+                for (size_t e = node.first; e < node.first + node.count; ++e)
+                    if ((n += touches(static_cast<size_t>(order_[e]), box, owner)) > 0 && first) return n;
+                continue;
+            }
+            for (size_t k = 0; k < node.count; ++k) stack[depth++] = node.children + k;
+        }
+        for (const auto& tree : lateTrees_)
+            if (tree && (n += tree->count(box, owner, first)) > 0 && first) return n;
+        for (const Piece& p : late_.pieces)
+            if ((n += p.owner != owner && crossesBox(p.a, p.b, box)) > 0 && first) return n;
+        for (const Letters& t : late_.texts)
+            if ((n += t.owner != owner && t.box.overlaps(box)) > 0 && first) return n;
+        return n;
+    }
+
     static constexpr size_t kLeaf = 8, kBranches = 4;
     static constexpr size_t kLeafNode = static_cast<size_t>(-1);
     struct Node {
@@ -351,6 +362,10 @@ private:
 // How many lines and texts of other objects a box would touch.
 int clashes(const Obstacles* obstacles, const Box& box, int owner) {
     return obstacles ? obstacles->clashes(box, owner) : 0;
+}
+// Whether a box touches no line or text of another object.
+bool clearOf(const Obstacles* obstacles, const Box& box, int owner) {
+    return !obstacles || obstacles->clear(box, owner);
 }
 
 // Writes a number as the picture writes it, to a thousandth of a millimetre, and answers the end:
@@ -745,12 +760,13 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
         return box;
     };
     auto clashAt = [&](const Box& box) { return clashes(svg.obstacles, box, svg.owner); };
+    auto clearAt = [&](const Box& box) { return clearOf(svg.obstacles, box, svg.owner); };
     constexpr double kStep = 0.5, kFarthest = 60.0;
     // The nearest clear place beyond an end, as (end, extra); none when every place within reach
     // is crossed.
     auto clearBeyond = [&]() -> std::optional<std::pair<bool, double>> {
         for (double extra = 0.0; extra <= kFarthest; extra += kStep) {
-            const bool clearB = clashAt(beyondBox(true, extra)) == 0, clearA = clashAt(beyondBox(false, extra)) == 0;
+            const bool clearB = clearAt(beyondBox(true, extra)), clearA = clearAt(beyondBox(false, extra));
             if (clearB && clearA)
                 return std::pair{std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y), extra};
             if (clearB || clearA) return std::pair{clearB, extra};
@@ -773,13 +789,13 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
             if (const auto clear = clearBeyond()) beyondB = clear->first, extra = clear->second;
         // The first pass, seeing nothing, put the figure away from the shapes.
         moved = beyondB != awayB || extra > 0.0;
-    } else if (svg.obstacles && clashAt(lettersAt(middle)) > 0) {
+    } else if (svg.obstacles && !clearAt(lettersAt(middle))) {
         // Between the arrows, the figure kept clear of them.
         const double half = length / 2.0 - (w / 2.0 + kArrowLength + 0.5);
         bool found = false;
         for (double off = kStep; off <= half && !found; off += kStep)
             for (double s : {length / 2.0 + off, length / 2.0 - off})
-                if (clashAt(lettersAt(s)) == 0) {
+                if (clearAt(lettersAt(s))) {
                     middle = s, found = moved = true;
                     break;
                 }
@@ -898,7 +914,7 @@ void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
         };
         Point2D place{centre.x + reach * out.x, centre.y + reach * out.y + halfHeight};
         auto clashAt = [&](Point2D p) {
-            return clashes(svg.obstacles, Svg::textBox(p, text, kTextHeight, "middle", 0.0), svg.owner);
+            return clearOf(svg.obstacles, Svg::textBox(p, text, kTextHeight, "middle", 0.0), svg.owner) ? 0 : 1;
         };
         if (svg.obstacles && r * at.scale > 1e-9 && clashAt(place) > 0) {
             const double step = 0.5 / (r * at.scale + 1.0), half = span / 2 * kPi / 180.0;
@@ -970,7 +986,7 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         const std::wstring text = dimensionText(d, 2 * r, L"\u2300");
         auto clashAt = [&](double t) {
             const PlacedText p = textAlongPlace(near, far, t);
-            return clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner);
+            return clearOf(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner) ? 0 : 1;
         };
         double place = 0.75;
         const double length = std::hypot(far.x - near.x, far.y - near.y);
@@ -1033,7 +1049,7 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         double start = 0.0;
         for (double s = 0.0; s + w + 1.5 + last <= room; s += 0.5) {
             const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
-            if (clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner) == 0) {
+            if (clearOf(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner)) {
                 start = s;
                 break;
             }
@@ -1057,7 +1073,7 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         double extra = 0.0;
         auto clashOut = [&](double e) {
             const PlacedText p = textAlongPlace(along(-(kArrowLength + 3.0 + e)), along(-(kArrowLength + 3.0 + w + e)), 0.5);
-            return clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner);
+            return clearOf(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner) ? 0 : 1;
         };
         if (svg.obstacles && clashOut(0.0) > 0)
             for (double e = 0.5; e <= 60.0; e += 0.5)
