@@ -249,11 +249,24 @@ public:
         indexed_ = true;
     }
 
+    // The thing in the way found by a search's last test, tried first by its next: a figure slid
+    // along its line half a millimetre at a time meets the same line again and again.
+    struct InTheWay {
+        enum { kNothing, kDrawn, kLatePiece, kLateText } kind = kNothing;
+        size_t index = 0;  // of a thing drawn at first
+        Piece piece{};
+        Letters letters{};
+    };
+
     // How many lines and texts of other objects the box would touch.
-    int clashes(const Box& box, int owner) const { return count(box, owner, false); }
+    int clashes(const Box& box, int owner) const { return count(box, owner, false, nullptr); }
     // Whether the box touches no line or text of another object: a figure looking for a clear
-    // place along its line is told no at the first thing in the way.
-    bool clear(const Box& box, int owner) const { return count(box, owner, true) == 0; }
+    // place along its line is told no at the first thing in the way, the one in the way of its
+    // last place (`last`, kept by the search) tried before all.
+    bool clear(const Box& box, int owner, InTheWay* last = nullptr) const {
+        if (last && stillInTheWay(*last, box, owner)) return false;
+        return count(box, owner, true, last) == 0;
+    }
 
     // An object the second pass drew otherwise than the first (a figure moved off its first
     // place): where it stood at first no longer counts, what it drew now does. A thousand sizes
@@ -283,18 +296,36 @@ public:
     }
 
 private:
+    // Whether what was in the way of a search's last place is in the way of this one; a thing drawn
+    // at first is tested as every test does (its object may have moved since).
+    bool stillInTheWay(const InTheWay& last, const Box& box, int owner) const {
+        switch (last.kind) {
+        case InTheWay::kDrawn:
+            return last.index < pieces.size() + texts.size() && touches(last.index, box, owner) > 0;
+        case InTheWay::kLatePiece:
+            return last.piece.owner != owner && crossesBox(last.piece.a, last.piece.b, box);
+        case InTheWay::kLateText:
+            return last.letters.owner != owner && last.letters.box.overlaps(box);
+        default:
+            return false;
+        }
+    }
     // How many lines and texts of other objects the box would touch; with `first`, 1 at the
-    // first found.
-    int count(const Box& box, int owner, bool first) const {
+    // first found, which `found` then names.
+    int count(const Box& box, int owner, bool first, InTheWay* found) const {
+        auto drawn = [&](size_t i) {
+            if (found) found->kind = InTheWay::kDrawn, found->index = i;
+            return 1;
+        };
         if (!indexed_ || !finite(box)) {
             int n = 0;
             for (size_t i = 0; i < pieces.size() + texts.size(); ++i)
-                if ((n += touches(i, box, owner)) > 0 && first) return n;
+                if ((n += touches(i, box, owner)) > 0 && first) return drawn(i);
             return n;
         }
         int n = 0;
         for (int i : everywhere_)
-            if ((n += touches(static_cast<size_t>(i), box, owner)) > 0 && first) return n;
+            if ((n += touches(static_cast<size_t>(i), box, owner)) > 0 && first) return drawn(static_cast<size_t>(i));
         size_t stack[128];
         size_t depth = 0;
         if (!nodes_.empty()) stack[depth++] = nodes_.size() - 1;
@@ -306,17 +337,35 @@ private:
             if (!near(node.box, box, margin)) continue;
             if (node.children == kLeafNode) {
                 for (size_t e = node.first; e < node.first + node.count; ++e)
-                    if ((n += touches(static_cast<size_t>(order_[e]), box, owner)) > 0 && first) return n;
+                    if ((n += touches(static_cast<size_t>(order_[e]), box, owner)) > 0 && first)
+                        return drawn(static_cast<size_t>(order_[e]));
                 continue;
             }
             for (size_t k = 0; k < node.count; ++k) stack[depth++] = node.children + k;
         }
-        for (const auto& tree : lateTrees_)
-            if (tree && (n += tree->count(box, owner, first)) > 0 && first) return n;
+        for (const auto& tree : lateTrees_) {
+            if (!tree) continue;
+            InTheWay inTree;
+            if ((n += tree->count(box, owner, first, found ? &inTree : nullptr)) > 0 && first) {
+                if (found) {
+                    if (inTree.index < tree->pieces.size())
+                        found->kind = InTheWay::kLatePiece, found->piece = tree->pieces[inTree.index];
+                    else
+                        found->kind = InTheWay::kLateText, found->letters = tree->texts[inTree.index - tree->pieces.size()];
+                }
+                return n;
+            }
+        }
         for (const Piece& p : late_.pieces)
-            if ((n += p.owner != owner && crossesBox(p.a, p.b, box)) > 0 && first) return n;
+            if ((n += p.owner != owner && crossesBox(p.a, p.b, box)) > 0 && first) {
+                if (found) found->kind = InTheWay::kLatePiece, found->piece = p;
+                return n;
+            }
         for (const Letters& t : late_.texts)
-            if ((n += t.owner != owner && t.box.overlaps(box)) > 0 && first) return n;
+            if ((n += t.owner != owner && t.box.overlaps(box)) > 0 && first) {
+                if (found) found->kind = InTheWay::kLateText, found->letters = t;
+                return n;
+            }
         return n;
     }
 
@@ -363,9 +412,10 @@ private:
 int clashes(const Obstacles* obstacles, const Box& box, int owner) {
     return obstacles ? obstacles->clashes(box, owner) : 0;
 }
-// Whether a box touches no line or text of another object.
-bool clearOf(const Obstacles* obstacles, const Box& box, int owner) {
-    return !obstacles || obstacles->clear(box, owner);
+// Whether a box touches no line or text of another object; `last` is a search's memory of what
+// stood in the way of its last place.
+bool clearOf(const Obstacles* obstacles, const Box& box, int owner, Obstacles::InTheWay* last = nullptr) {
+    return !obstacles || obstacles->clear(box, owner, last);
 }
 
 // Writes a number as the picture writes it, to a thousandth of a millimetre, and answers the end:
@@ -503,15 +553,27 @@ public:
     }
     // The box the letters take: from the baseline up a little over the height, down to the
     // descenders, turned with the text.
-    static Box textBox(Point2D at, const std::wstring& value, double height, const char* anchor, double degrees) {
-        Box box;
+    // What of a text's box does not hang on where it stands: its width, where it starts against
+    // its anchor, its turn. A figure looking for room is boxed at a hundred places.
+    struct TextShape {
+        double w, left, c, sn, height;
+    };
+    static TextShape textShape(const std::wstring& value, double height, const char* anchor, double degrees) {
         const double w = lineWidth(value, height);
         const double left = std::string_view(anchor) == "middle" ? -w / 2 : std::string_view(anchor) == "end" ? -w : 0.0;
         // Most texts stand level: cos 0 and sin 0 are exactly 1 and 0.
         const double t = degrees * kPi / 180.0, c = degrees == 0.0 ? 1.0 : std::cos(t), sn = degrees == 0.0 ? 0.0 : std::sin(t);
+        return {w, left, c, sn, height};
+    }
+    static Box textBox(Point2D at, const TextShape& shape) {
+        Box box;
+        const auto& [w, left, c, sn, height] = shape;
         for (double u : {left, left + w})
             for (double v : {-1.15 * height, 0.35 * height}) box.add({at.x + u * c - v * sn, at.y + u * sn + v * c});
         return box;
+    }
+    static Box textBox(Point2D at, const std::wstring& value, double height, const char* anchor, double degrees) {
+        return textBox(at, textShape(value, height, anchor, degrees));
     }
 
     // Appends what is staged to the text.
@@ -739,9 +801,11 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     const Point2D u{(b.x - a.x) / length, (b.y - a.y) / length};
     auto at = [&](double s) { return Point2D{a.x + u.x * s, a.y + u.y * s}; };
     // The figure's letters with their middle `s` along the line from a, 1 mm off it.
+    const Svg::TextShape letters = Svg::textShape(text, kTextHeight, "middle", deg);
+    const double offX = std::sin(rad), offY = std::cos(rad);
     auto lettersAt = [&](double s) {
         const Point2D m = at(s);
-        return Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+        return Svg::textBox({m.x + offX, m.y - offY}, letters);
     };
     // Beyond an end, `extra` further out than the first place there: the figure and the line on
     // to 1 mm past it.
@@ -752,7 +816,7 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     };
     auto lettersPast = [&](bool atB, double extra) {
         const Point2D m = pastEnd(atB, w / 2 + 2.0 + extra);
-        return Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+        return Svg::textBox({m.x + offX, m.y - offY}, letters);
     };
     auto beyondBox = [&](bool atB, double extra) {
         Box box = lettersPast(atB, extra);
@@ -760,13 +824,15 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
         return box;
     };
     auto clashAt = [&](const Box& box) { return clashes(svg.obstacles, box, svg.owner); };
-    auto clearAt = [&](const Box& box) { return clearOf(svg.obstacles, box, svg.owner); };
+    // Each way a search goes keeps what stood in the way of its last place.
+    Obstacles::InTheWay inWayB, inWayA, inWayOn, inWayBack;
+    auto clearAt = [&](const Box& box, Obstacles::InTheWay* last) { return clearOf(svg.obstacles, box, svg.owner, last); };
     constexpr double kStep = 0.5, kFarthest = 60.0;
     // The nearest clear place beyond an end, as (end, extra); none when every place within reach
     // is crossed.
     auto clearBeyond = [&]() -> std::optional<std::pair<bool, double>> {
         for (double extra = 0.0; extra <= kFarthest; extra += kStep) {
-            const bool clearB = clearAt(beyondBox(true, extra)), clearA = clearAt(beyondBox(false, extra));
+            const bool clearB = clearAt(beyondBox(true, extra), &inWayB), clearA = clearAt(beyondBox(false, extra), &inWayA);
             if (clearB && clearA)
                 return std::pair{std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y), extra};
             if (clearB || clearA) return std::pair{clearB, extra};
@@ -789,13 +855,13 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
             if (const auto clear = clearBeyond()) beyondB = clear->first, extra = clear->second;
         // The first pass, seeing nothing, put the figure away from the shapes.
         moved = beyondB != awayB || extra > 0.0;
-    } else if (svg.obstacles && !clearAt(lettersAt(middle))) {
+    } else if (svg.obstacles && !clearAt(lettersAt(middle), &inWayOn)) {
         // Between the arrows, the figure kept clear of them.
         const double half = length / 2.0 - (w / 2.0 + kArrowLength + 0.5);
         bool found = false;
         for (double off = kStep; off <= half && !found; off += kStep)
             for (double s : {length / 2.0 + off, length / 2.0 - off})
-                if (clearAt(lettersAt(s))) {
+                if (clearAt(lettersAt(s), s > length / 2.0 ? &inWayOn : &inWayBack)) {
                     middle = s, found = moved = true;
                     break;
                 }
