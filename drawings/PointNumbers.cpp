@@ -211,64 +211,67 @@ public:
         return false;
     }
 
-    // Whether each number written (`kept`) stands clear at its own place: of its curve, and of every other
-    // number written at its own place.
-    std::vector<bool> clearAtOwnPlaces(const std::vector<bool>& kept) const {
-        const size_t n = own_.size();
-        std::vector<bool> clear(n, false);
-        for (size_t i = 0; i < n; ++i) {
-            if (!kept[i] || crossed_[i]) continue;
-            clear[i] = std::none_of(overlapping_[i].begin(), overlapping_[i].end(), [&](size_t j) { return kept[j]; });
+    // Whether each number written (`kept`, flagged in `keep`) stands clear at its own place: of its
+    // curve, and of every other number written at its own place; in the order of `kept`.
+    std::vector<char> clearAtOwnPlaces(const std::vector<char>& keep, const std::vector<size_t>& kept) const {
+        std::vector<char> clear(kept.size(), 0);
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const size_t i = kept[k];
+            if (crossed_[i]) continue;
+            clear[k] = std::none_of(overlapping_[i].begin(), overlapping_[i].end(), [&](size_t j) { return keep[j] != 0; });
         }
         return clear;
     }
 
-    // Where each number goes among those written (`kept`): numbers clear at their own places first,
-    // where they stay; then each of the others at the first of its moved places clear of the curves
-    // and of the numbers placed. `dropped` counts those that found none and are left out.
-    std::vector<std::optional<Point2D>> place(const std::vector<bool>& kept, size_t& dropped) {
-        const size_t n = own_.size();
-        const std::vector<bool> clear = clearAtOwnPlaces(kept);
-        std::vector<std::optional<Point2D>> places(n);
+    // Where each number written goes (`kept`, in the numbers' order, flagged in `keep`), as pairs of
+    // the number and its place: numbers clear at their own places first, where they stay; then each
+    // of the others at the first of its moved places clear of the curves and of the numbers placed.
+    // `dropped` counts those that found none and are left out; the count stops at `enough` (a way
+    // of thinning that leaves out as many as a way tried before is not taken), the places then
+    // unfinished.
+    std::vector<std::pair<size_t, Point2D>> place(const std::vector<char>& keep, const std::vector<size_t>& kept,
+                                                  size_t& dropped, size_t enough = static_cast<size_t>(-1)) {
+        const std::vector<char> clear = clearAtOwnPlaces(keep, kept);
+        std::vector<std::pair<size_t, Point2D>> places;
         for (const NumberBox& box : taken_)
             grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) { takenByCell_[c].clear(); });
         taken_.clear();
-        for (size_t i = 0; i < n; ++i)
-            if (clear[i]) places[i] = numbers_[i].at, take(own_[i]);
+        // The number placed that stood in the way of each of the last number's moved places: along
+        // a crowded curve it mostly stands in the way of the next number's too.
+        std::fill(inTheWay_.begin(), inTheWay_.end(), kNone);
+        for (size_t k = 0; k < kept.size(); ++k)
+            if (clear[k]) places.push_back({kept[k], numbers_[kept[k]].at}), take(own_[kept[k]]);
         dropped = 0;
-        std::vector<size_t> near;
-        for (size_t i = 0; i < n; ++i) {
-            if (!kept[i] || clear[i]) continue;
+        for (size_t k = 0; k < kept.size() && dropped < enough; ++k) {
+            if (clear[k]) continue;
+            const size_t i = kept[k];
             const Moved& mine = moved(i);
-            // The numbers placed that come near any of its places, each once.
-            near.clear();
-            ++visit_;
-            grid_.cells(mine.all.x0, mine.all.y0, mine.all.x1, mine.all.y1, [&](size_t c) {
-                for (size_t t : takenByCell_[c])
-                    if (seen_[t] != visit_ && taken_[t].overlaps(mine.all)) seen_[t] = visit_, near.push_back(t);
-            });
-            for (size_t j = 0; j < mine.places.size(); ++j) {
+            if (inTheWay_.size() < mine.places.size()) inTheWay_.resize(mine.places.size(), kNone);
+            bool placed = false;
+            for (size_t j = 0; j < mine.places.size() && !placed; ++j) {
                 const NumberBox& box = mine.boxes[j];
-                if (std::any_of(near.begin(), near.end(), [&](size_t t) { return taken_[t].overlaps(box); }) ||
-                    !clearOfCurves(i, j))
+                if (inTheWay_[j] != kNone && taken_[inTheWay_[j]].overlaps(box)) continue;
+                if (const size_t t = takenUnder(box); t != kNone) {
+                    inTheWay_[j] = t;
                     continue;
-                places[i] = mine.places[j];
+                }
+                if (!clearOfCurves(i, j)) continue;
+                places.push_back({i, mine.places[j]});
                 take(box);
-                break;
+                placed = true;
             }
-            if (!places[i]) ++dropped;
+            if (!placed) ++dropped;
         }
         return places;
     }
 
 private:
-    // A number's moved places, nearest first, the room each takes, whether the curves run through
-    // each (-1 until asked), and the room all of them together span.
+    // A number's moved places, nearest first, the room each takes and whether the curves run
+    // through each (-1 until asked).
     struct Moved {
         std::vector<Point2D> places;
         std::vector<NumberBox> boxes;
         std::vector<signed char> crossed;
-        NumberBox all{0, 0, 0, 0};
     };
     const Moved& moved(size_t i) {
         if (!moved_[i]) {
@@ -276,12 +279,6 @@ private:
             m.places = movedPlaces(v_, numbers_[i], curves_);
             for (const Point2D& at : m.places) m.boxes.push_back(numberBox(v_, at, numbers_[i].text));
             m.crossed.assign(m.places.size(), -1);
-            if (!m.boxes.empty()) {
-                m.all = m.boxes.front();
-                for (const NumberBox& b : m.boxes)
-                    m.all = {std::min(m.all.x0, b.x0), std::min(m.all.y0, b.y0), std::max(m.all.x1, b.x1),
-                             std::max(m.all.y1, b.y1)};
-            }
         }
         return *moved_[i];
     }
@@ -293,7 +290,19 @@ private:
     void take(const NumberBox& box) {
         grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) { takenByCell_[c].push_back(taken_.size()); });
         taken_.push_back(box);
-        if (seen_.size() < taken_.size()) seen_.push_back(0);
+    }
+    // A number placed whose room the box overlaps; kNone when it overlaps none.
+    size_t takenUnder(const NumberBox& box) const {
+        size_t found = kNone;
+        grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
+            if (found != kNone) return;
+            for (size_t t : takenByCell_[c])
+                if (taken_[t].overlaps(box)) {
+                    found = t;
+                    return;
+                }
+        });
+        return found;
     }
 
     const View& v_;
@@ -305,11 +314,11 @@ private:
     std::vector<std::vector<size_t>> overlapping_;
     std::vector<std::optional<Moved>> moved_;
     // The rooms taken by the numbers placed so far, sorted into cells; the cells are kept from one
-    // try to the next and only emptied. `seen_` marks a taken room found near the number placed.
+    // try to the next and only emptied.
+    static constexpr size_t kNone = static_cast<size_t>(-1);
     std::vector<NumberBox> taken_;
     std::vector<std::vector<size_t>> takenByCell_;
-    std::vector<size_t> seen_;
-    size_t visit_ = 0;
+    std::vector<size_t> inTheWay_;
 };
 
 }  // namespace
@@ -359,33 +368,42 @@ std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::
     // at its own place and is not counted against the others.
     const size_t n = numbers.size();
     NumberRooms rooms(v, numbers, onPaper);
-    std::vector<bool> roomy(n);
-    for (size_t i = 0; i < n; ++i) roomy[i] = rooms.placeable(i);
+    std::vector<char> keep(n, 0);
+    std::vector<size_t> roomy;
+    std::vector<std::optional<Point2D>> places(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (rooms.placeable(i))
+            keep[i] = 1, roomy.push_back(i);
+        else
+            places[i] = numbers[i].at;
+    }
     size_t dropped = 0;
-    std::vector<bool> keep = roomy;
-    auto result = rooms.place(keep, dropped);
+    auto result = rooms.place(keep, roomy, dropped);
     if (dropped > 0) {
         // Crowded: of the numbers not clear at their places, the first, the last and every k-th,
         // k the smallest that leaves every one of them a clear place.
-        const std::vector<bool> clear = rooms.clearAtOwnPlaces(keep);
+        const std::vector<char> clear = rooms.clearAtOwnPlaces(keep, roomy);
         // Each number's position among its curve's, and how many its curve has.
-        std::vector<size_t> nth(n), of(n);
+        const size_t m = roomy.size();
+        std::vector<size_t> nth(m), of(m);
         std::map<int, size_t> counts;
-        size_t m = 0;
-        for (size_t i = 0; i < n; ++i)
-            if (roomy[i]) nth[i] = counts[numbers[i].curve]++, ++m;
-        for (size_t i = 0; i < n; ++i)
-            if (roomy[i]) of[i] = counts[numbers[i].curve];
+        for (size_t r = 0; r < m; ++r) nth[r] = counts[numbers[roomy[r]].curve]++;
+        for (size_t r = 0; r < m; ++r) of[r] = counts[numbers[roomy[r]].curve];
         size_t fewest = dropped;
+        std::vector<size_t> kept;
         for (size_t k = 2; k <= m && fewest > 0; ++k) {
-            for (size_t i = 0; i < n; ++i)
-                keep[i] = roomy[i] && (clear[i] || nth[i] == 0 || nth[i] + 1 == of[i] || nth[i] % k == 0);
-            auto thinned = rooms.place(keep, dropped);
+            kept.clear();
+            for (size_t r = 0; r < m; ++r) {
+                const bool written = clear[r] || nth[r] == 0 || nth[r] + 1 == of[r] || nth[r] % k == 0;
+                keep[roomy[r]] = written ? 1 : 0;
+                if (written) kept.push_back(roomy[r]);
+            }
+            auto thinned = rooms.place(keep, kept, dropped, fewest);
             if (dropped < fewest) fewest = dropped, result = std::move(thinned);
         }
     }
-    for (size_t i = 0; i < n; ++i) result[i] = roomy[i] ? result[i] : numbers[i].at;
-    return result;
+    for (const auto& [i, at] : result) places[i] = at;
+    return places;
 }
 
 }  // namespace drawing
