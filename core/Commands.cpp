@@ -3,7 +3,9 @@
 // the transitions listed together.
 #include "core/Commands.h"
 
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "core/ComponentPlans.h"
 #include "core/FittingCompletes.h"
@@ -19,6 +21,16 @@
 #include "fragments/Fragment_Taps.h"
 #include "fragments/Fragment_Tees.h"
 #include "fragments/Fragment_TransitionalPipes.h"
+#include "geometry/Cone.h"
+#include "geometry/Cylinder.h"
+#include "geometry/Elbow.h"
+#include "geometry/OffsetPipe.h"
+#include "geometry/ReducingElbow.h"
+#include "geometry/RidgeCut.h"
+#include "geometry/ShapedSection.h"
+#include "geometry/Tee.h"
+#include "geometry/TeeConeJoint.h"
+#include "geometry/Transition.h"
 #include "models/Model_ConicalPipes.h"
 #include "models/Model_CylindricalPipes.h"
 #include "models/Model_ShapedPipes.h"
@@ -29,136 +41,197 @@
 
 namespace {
 
+// The value a renderer takes: the type of its third parameter (after the document and the options).
+template <class F>
+struct ValueOf;
+template <class R, class... A>
+struct ValueOf<R (*)(Document&, const TesmarBuilder&, A...)> {
+    using type = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
+};
+
+// A renderer bound to its row: handed the command's evaluated fitting as the value it draws.
+template <auto Render>
+struct Renders {
+    using Value = typename ValueOf<decltype(Render)>::type;
+    template <class... Rest>
+    auto operator()(Document& document, const TesmarBuilder& options, const Fitting& fitting, Rest&&... rest) const
+        -> decltype(Render(document, options, std::declval<const Value&>(), std::forward<Rest>(rest)...)) {
+        return Render(document, options, fitting.as<Value>(), std::forward<Rest>(rest)...);
+    }
+};
+template <auto Render>
+inline constexpr Renders<Render> renders{};
+
+// A builder still reading the record itself, its fitting unused.
+template <auto Build>
+struct Legacy {
+    template <class... Rest>
+    auto operator()(Document& document, const TesmarBuilder& options, const Fitting&, Rest&&... rest) const
+        -> decltype(Build(document, std::declval<TesmarBuilder*>(), std::forward<Rest>(rest)...)) {
+        return Build(document, const_cast<TesmarBuilder*>(&options), std::forward<Rest>(rest)...);
+    }
+};
+template <auto Build>
+inline constexpr Legacy<Build> legacy{};
+
+template <auto Check>
+std::optional<std::wstring> legacyCheck(const TesmarBuilder& record, const Fitting&) {
+    // The check has told the user itself; the run's own telling stays silent after it.
+    if (Check(const_cast<TesmarBuilder*>(&record))) return std::nullopt;
+    return std::wstring();
+}
+
 // The shapes of the kinds' own component builders, for their rows: by the component's number
 // (tee 2 and tee 4 pipes, elbow 4 sectors), or one builder each for the first and the second
 // component (tee 3, tee 5).
+template <class Build>
+struct Numbered {
+    Build build;
+    void operator()(Document& document, const TesmarBuilder& options, const Fitting& fitting, const FlatPart& part) const {
+        build(document, options, fitting, part.number);
+    }
+};
 template <auto Build>
-void numbered(Document& document, TesmarBuilder* record, const FlatPart& part) {
-    Build(document, record, part.number);
-}
+inline constexpr Numbered<Legacy<Build>> numbered{};
 
+template <class First, class Second>
+struct FirstOrSecond {
+    First first;
+    Second second;
+    void operator()(Document& document, const TesmarBuilder& options, const Fitting& fitting, const FlatPart& part) const {
+        if (part.number == 1) first(document, options, fitting);
+        else second(document, options, fitting);
+    }
+};
 template <auto First, auto Second>
-void firstOrSecond(Document& document, TesmarBuilder* record, const FlatPart& part) {
-    if (part.number == 1) First(document, record);
-    else Second(document, record);
-}
+inline constexpr FirstOrSecond<Legacy<First>, Legacy<Second>> firstOrSecond{};
 
 // An assembly builder takes its components' paths one by one; the reducing elbow's takes its two
 // half-sectors' and then the list of its sectors'.
+template <class Assemble>
+struct FromPaths {
+    Assemble assemble;
+    void operator()(Document& document, const TesmarBuilder& options, const Fitting& fitting, const Paths& p) const {
+        using W = std::wstring;
+        const Fitting& f = fitting;
+        if constexpr (std::is_invocable_v<Assemble, Document&, const TesmarBuilder&, const Fitting&, W, W, W>)
+            assemble(document, options, f, p[0], p[1], p[2]);
+        else if constexpr (std::is_invocable_v<Assemble, Document&, const TesmarBuilder&, const Fitting&, W, W>)
+            assemble(document, options, f, p[0], p[1]);
+        else assemble(document, options, f, p[0], p[1], Paths(p.begin() + 2, p.end()));
+    }
+};
 template <auto Assemble>
-void fromPaths(Document& document, TesmarBuilder* record, const Paths& p) {
-    using F = decltype(Assemble);
-    using W = std::wstring;
-    if constexpr (std::is_invocable_v<F, Document&, TesmarBuilder*, W, W, W>) Assemble(document, record, p[0], p[1], p[2]);
-    else if constexpr (std::is_invocable_v<F, Document&, TesmarBuilder*, W, W>) Assemble(document, record, p[0], p[1]);
-    else Assemble(document, record, p[0], p[1], Paths(p.begin() + 2, p.end()));
-}
+inline constexpr FromPaths<Legacy<Assemble>> fromPaths{};
+
+// The same shapes for renderers that take the evaluated fitting.
+template <auto Build>
+inline constexpr Numbered<Renders<Build>> rendersNumbered{};
+template <auto First, auto Second>
+inline constexpr FirstOrSecond<Renders<First>, Renders<Second>> rendersFirstOrSecond{};
+template <auto Assemble>
+inline constexpr FromPaths<Renders<Assemble>> rendersFromPaths{};
 
 }  // namespace
 
 CommandTable commandTable() {
     static const CommandRow rows[] = {
         {.id = 201, .resource = L"CM_1_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_CylindricalPipes_Type1, .model = Model_CylindricalPipes_Type1,
-         .outline = Fragment_CylindricalPipes_Type1},
+         .evaluate = geometry::StraightPipe::evaluate, .drawing = renders<Drawing_CylindricalPipes_Type1>,
+         .model = renders<Model_CylindricalPipes_Type1>, .outline = renders<Fragment_CylindricalPipes_Type1>},
         {.id = 202, .resource = L"CM_2_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_CylindricalPipes_Type2, .model = Model_CylindricalPipes_Type2,
-         .outline = Fragment_CylindricalPipes_Type2},
+         .drawing = legacy<Drawing_CylindricalPipes_Type2>, .model = legacy<Model_CylindricalPipes_Type2>,
+         .outline = legacy<Fragment_CylindricalPipes_Type2>},
         {.id = 203, .resource = L"CM_3_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_CylindricalPipes_Type3, .model = Model_CylindricalPipes_Type3,
-         .outline = Fragment_CylindricalPipes_Type3},
+         .drawing = legacy<Drawing_CylindricalPipes_Type3>, .model = legacy<Model_CylindricalPipes_Type3>,
+         .outline = legacy<Fragment_CylindricalPipes_Type3>},
         {.id = 204, .resource = L"CM_4_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_CylindricalPipes_Type4, .model = Model_CylindricalPipes_Type4,
-         .outline = Fragment_CylindricalPipes_Type4},
+         .drawing = legacy<Drawing_CylindricalPipes_Type4>, .model = legacy<Model_CylindricalPipes_Type4>,
+         .outline = legacy<Fragment_CylindricalPipes_Type4>},
         {.id = 205, .resource = L"CM_5_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_CylindricalPipes_Type5, .model = Model_CylindricalPipes_Type5,
-         .outline = Fragment_CylindricalPipes_Type5},
+         .drawing = legacy<Drawing_CylindricalPipes_Type5>, .model = legacy<Model_CylindricalPipes_Type5>,
+         .outline = legacy<Fragment_CylindricalPipes_Type5>},
 
         {.id = 211, .resource = L"CM_6_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_ConicalPipes_Type1, .model = Model_ConicalPipes_Type1,
-         .outline = Fragment_ConicalPipes_Type1},
+         .drawing = legacy<Drawing_ConicalPipes_Type1>, .model = legacy<Model_ConicalPipes_Type1>,
+         .outline = legacy<Fragment_ConicalPipes_Type1>},
         {.id = 212, .resource = L"CM_7_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_ConicalPipes_Type2, .model = Model_ConicalPipes_Type2,
-         .outline = Fragment_ConicalPipes_Type2},
+         .drawing = legacy<Drawing_ConicalPipes_Type2>, .model = legacy<Model_ConicalPipes_Type2>,
+         .outline = legacy<Fragment_ConicalPipes_Type2>},
         {.id = 213, .resource = L"CM_8_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_ConicalPipes_Type3, .model = Model_ConicalPipes_Type3,
-         .outline = Fragment_ConicalPipes_Type3},
+         .drawing = legacy<Drawing_ConicalPipes_Type3>, .model = legacy<Model_ConicalPipes_Type3>,
+         .outline = legacy<Fragment_ConicalPipes_Type3>},
         {.id = 214, .resource = L"CM_9_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_ConicalPipes_Type4, .model = Model_ConicalPipes_Type4,
-         .outline = Fragment_ConicalPipes_Type4},
+         .drawing = legacy<Drawing_ConicalPipes_Type4>, .model = legacy<Model_ConicalPipes_Type4>,
+         .outline = legacy<Fragment_ConicalPipes_Type4>},
         {.id = 215, .resource = L"CM_10_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_ConicalPipes_Type5, .model = Model_ConicalPipes_Type5,
-         .outline = Fragment_ConicalPipes_Type5},
+         .drawing = legacy<Drawing_ConicalPipes_Type5>, .model = legacy<Model_ConicalPipes_Type5>,
+         .outline = legacy<Fragment_ConicalPipes_Type5>},
         {.id = 216, .resource = L"CM_11_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_ConicalPipes_Type6, .model = Model_ConicalPipes_Type6,
-         .outline = Fragment_ConicalPipes_Type6},
+         .drawing = legacy<Drawing_ConicalPipes_Type6>, .model = legacy<Model_ConicalPipes_Type6>,
+         .outline = legacy<Fragment_ConicalPipes_Type6>},
 
         {.id = 221, .resource = L"CM_12_MENU", .panel = openTransitionalPipes1Panel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_TransitionalPipes_Type1, .model = Model_TransitionalPipes_Type1, .outline = Fragment_TransitionalPipes_Type1},
+         .drawing = legacy<Drawing_TransitionalPipes_Type1>, .model = legacy<Model_TransitionalPipes_Type1>, .outline = legacy<Fragment_TransitionalPipes_Type1>},
         {.id = 223, .resource = L"CM_13_MENU", .panel = openTransitionalPipes1Panel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_TransitionalPipes_Type12, .model = Model_TransitionalPipes_Type12, .outline = Fragment_TransitionalPipes_Type12},
+         .drawing = legacy<Drawing_TransitionalPipes_Type12>, .model = legacy<Model_TransitionalPipes_Type12>, .outline = legacy<Fragment_TransitionalPipes_Type12>},
         // Its pipes are drawn and outlined as the round pipes of 202 and 203 (the plan says which).
         {.id = 222, .resource = L"CM_14_MENU", .panel = openTransitionalPipes2Panel,
          .runsIn = kDrawingOrAssembly, .parts = &kOffsetPipeParts, .completes = offsetPipeCompletes,
-         .components = {Model_TransitionalPipes_Type2_LeftPipe, Model_TransitionalPipes_Type2_TransitionPipe,
-                        Model_TransitionalPipes_Type2_RightPipe},
+         .components = {legacy<Model_TransitionalPipes_Type2_LeftPipe>, legacy<Model_TransitionalPipes_Type2_TransitionPipe>,
+                        legacy<Model_TransitionalPipes_Type2_RightPipe>},
          .assembly = fromPaths<Model_TransitionalPipes_Type2>},
 
         {.id = 231, .resource = L"CM_15_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_ShapedPipes_Rect, .model = Model_ShapedPipes_Rect, .outline = Fragment_ShapedPipes_Rect},
+         .drawing = legacy<Drawing_ShapedPipes_Rect>, .model = legacy<Model_ShapedPipes_Rect>, .outline = legacy<Fragment_ShapedPipes_Rect>},
         {.id = 232, .resource = L"CM_16_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_ShapedPipes_Polygon, .model = Model_ShapedPipes_Polygon, .outline = Fragment_ShapedPipes_Polygon},
+         .drawing = legacy<Drawing_ShapedPipes_Polygon>, .model = legacy<Model_ShapedPipes_Polygon>, .outline = legacy<Fragment_ShapedPipes_Polygon>},
         {.id = 233, .resource = L"CM_17_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = Drawing_ShapedPipes_FlatOval, .model = Model_ShapedPipes_FlatOval, .outline = Fragment_ShapedPipes_FlatOval},
+         .drawing = legacy<Drawing_ShapedPipes_FlatOval>, .model = legacy<Model_ShapedPipes_FlatOval>, .outline = legacy<Fragment_ShapedPipes_FlatOval>},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
-        {.id = 251, .resource = L"CM_18_MENU", .panel = openTee1Panel, .runsIn = kDrawingOrAssembly,
-         .parts = &kTee1Parts, .completes = tee1Completes, .modelCheck = Model_Tees_Type1_Check,
-         .components = {Model_Tees_Type1_Central_Pipe, Model_Tees_Type1_Left_Pipe, Model_Tees_Type1_Right_Pipe},
+        {.id = 251, .resource = L"CM_18_MENU", .panel = openTee1Panel, .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Tees_Type1_Check>,
+         .parts = &kTee1Parts, .completes = tee1Completes,
+         .components = {legacy<Model_Tees_Type1_Central_Pipe>, legacy<Model_Tees_Type1_Left_Pipe>, legacy<Model_Tees_Type1_Right_Pipe>},
          .assembly = fromPaths<Model_Tees_Type1>},
-        {.id = 252, .resource = L"CM_19_MENU", .panel = openTee2Panel, .runsIn = kDrawingOrAssembly,
+        {.id = 252, .resource = L"CM_19_MENU", .panel = openTee2Panel, .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Tees_Type2_Check>,
          .parts = &kTee2Parts, .completes = tee2Completes, .drawingPart = numbered<Drawing_Tee_Type2_Pipe>,
-         .outlinePart = numbered<Fragment_Tee_Type2_Pipe>, .modelCheck = Model_Tees_Type2_Check,
-         .components = {Model_Tees_Type2_Pipe_1, Model_Tees_Type2_Pipe_2, Model_Tees_Type2_Pipe_3},
+         .outlinePart = numbered<Fragment_Tee_Type2_Pipe>,
+         .components = {legacy<Model_Tees_Type2_Pipe_1>, legacy<Model_Tees_Type2_Pipe_2>, legacy<Model_Tees_Type2_Pipe_3>},
          .assembly = fromPaths<Model_Tees_Type2>},
-        {.id = 253, .resource = L"CM_20_MENU", .panel = openTee3Panel, .runsIn = kDrawingOrAssembly,
+        {.id = 253, .resource = L"CM_20_MENU", .panel = openTee3Panel, .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Tees_Type3_Check>,
          .parts = &kTee3Parts, .completes = tee3Completes, .drawingPart = firstOrSecond<Drawing_Tee_Type3_BranchPipe, Drawing_Tee_Type3_Pipe>,
          .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>,
-         .modelCheck = Model_Tees_Type3_Check,
-         .components = {Model_Tees_Type3_BranchPipe, Model_Tees_Type3_Pipe}, .assembly = fromPaths<Model_Tees_Type3>},
+         .components = {legacy<Model_Tees_Type3_BranchPipe>, legacy<Model_Tees_Type3_Pipe>}, .assembly = fromPaths<Model_Tees_Type3>},
         {.id = 254, .resource = L"CM_21_MENU", .panel = openTee4Panel,
-         .runsIn = kDrawingOrAssembly, .parts = &kTee4Parts, .completes = tee4Completes, .drawingPart = numbered<Drawing_Tee_Type4_Pipe>,
-         .outlinePart = numbered<Fragment_Tee_Type4_Pipe>, .modelCheck = Model_Tees_Type4_Check,
-         .components = {Model_Tees_Type4_Left_Pipe, Model_Tees_Type4_Right_Pipe},
+         .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Tees_Type4_Check>, .parts = &kTee4Parts, .completes = tee4Completes, .drawingPart = numbered<Drawing_Tee_Type4_Pipe>,
+         .outlinePart = numbered<Fragment_Tee_Type4_Pipe>,
+         .components = {legacy<Model_Tees_Type4_Left_Pipe>, legacy<Model_Tees_Type4_Right_Pipe>},
          .assembly = fromPaths<Model_Tees_Type4>},
         {.id = 255, .resource = L"CM_22_MENU", .panel = openTee5Panel,
-         .runsIn = kDrawingOrAssembly, .parts = &kTee5Parts, .completes = tee5Completes, .drawingPart = firstOrSecond<Drawing_Tee_Type5_Trunk, Drawing_Tee_Type5_Branch>,
-         .outlinePart = firstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>,
-         .modelCheck = Model_Tees_Type5_Check, .components = {Model_Tees_Type5_Trunk, Model_Tees_Type5_Branch},
+         .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Tees_Type5_Check>, .parts = &kTee5Parts, .completes = tee5Completes, .drawingPart = firstOrSecond<Drawing_Tee_Type5_Trunk, Drawing_Tee_Type5_Branch>,
+         .outlinePart = firstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>, .components = {legacy<Model_Tees_Type5_Trunk>, legacy<Model_Tees_Type5_Branch>},
          .assembly = fromPaths<Model_Tees_Type5>},
 
         // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's,
         // its conical sectors by a builder of their own.
         {.id = 271, .resource = L"CM_23_MENU", .panel = openElbow1Panel,
-         .runsIn = kDrawingOrAssembly, .parts = &kElbow1Parts, .completes = elbow1Completes,
-         .modelCheck = Model_Taps_Type1_Check,
-         .components = {Model_Taps_Type1_HalfSector_1, Model_Taps_Type1_HalfSector_2, Model_Taps_Type1_Sector},
+         .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Taps_Type1_Check>, .parts = &kElbow1Parts, .completes = elbow1Completes,
+         .components = {legacy<Model_Taps_Type1_HalfSector_1>, legacy<Model_Taps_Type1_HalfSector_2>, legacy<Model_Taps_Type1_Sector>},
          .assembly = fromPaths<Model_Taps_Type1>},
         {.id = 272, .resource = L"CM_24_MENU", .panel = openElbow2Panel,
-         .runsIn = kDrawingOrAssembly, .parts = &kElbow2Parts, .completes = elbow2Completes,
-         .modelCheck = Model_Taps_Type2_Check,
-         .components = {Model_Taps_Type2_HalfSector_1, Model_Taps_Type2_HalfSector_2, Model_Taps_Type2_Sector},
+         .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Taps_Type2_Check>, .parts = &kElbow2Parts, .completes = elbow2Completes,
+         .components = {legacy<Model_Taps_Type2_HalfSector_1>, legacy<Model_Taps_Type2_HalfSector_2>, legacy<Model_Taps_Type2_Sector>},
          .assembly = fromPaths<Model_Taps_Type2>},
         {.id = 273, .resource = L"CM_25_MENU", .panel = openElbow3Panel,
-         .runsIn = kDrawingOrAssembly, .parts = &kElbow3Parts, .completes = elbow3Completes,
-         .modelCheck = Model_Taps_Type3_Check,
-         .components = {Model_Taps_Type3_HalfSector_1, Model_Taps_Type3_HalfSector_2, Model_Taps_Type3_Sector},
+         .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Taps_Type3_Check>, .parts = &kElbow3Parts, .completes = elbow3Completes,
+         .components = {legacy<Model_Taps_Type3_HalfSector_1>, legacy<Model_Taps_Type3_HalfSector_2>, legacy<Model_Taps_Type3_Sector>},
          .assembly = fromPaths<Model_Taps_Type3>},
         {.id = 274, .resource = L"CM_26_MENU", .panel = openElbow4Panel,
-         .runsIn = kDrawingOrAssembly, .parts = &kElbow4Parts, .completes = reducingElbowCompletes, .drawingPart = numbered<Drawing_Taps_Type4_Sector>,
-         .outlinePart = numbered<Fragment_Taps_Type4_Sector>, .modelCheck = Model_Taps_Type4_Check,
-         .components = {Model_Taps_Type4_HalfSector_1, Model_Taps_Type4_HalfSector_2},
-         .sector = Model_Taps_Type4_Sector, .assembly = fromPaths<Model_Taps_Type4>},
+         .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Taps_Type4_Check>, .parts = &kElbow4Parts, .completes = reducingElbowCompletes, .drawingPart = numbered<Drawing_Taps_Type4_Sector>,
+         .outlinePart = numbered<Fragment_Taps_Type4_Sector>,
+         .components = {legacy<Model_Taps_Type4_HalfSector_1>, legacy<Model_Taps_Type4_HalfSector_2>},
+         .sector = legacy<Model_Taps_Type4_Sector>, .assembly = fromPaths<Model_Taps_Type4>},
     };
     return rows;
 }

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
 #include "vtapi_forward.h"
 #include "vtapi_object.h"
@@ -23,20 +25,23 @@ using Paths = std::vector<std::wstring>;
 
 // Runs the command's panel on the record; returns when the panel has ended.
 using PanelFn = std::function<void(TesmarBuilder& record, int command, bool isEditMode)>;
+// The command's fitting from the confirmed record: its one value, or the refusal. Run once,
+// before any document is made.
+using EvaluateFn = std::function<Evaluation(const TesmarBuilder& record)>;
+// A model asked for whose parts the 3D frame cannot make: the refusal, asked with the evaluation.
+using CheckFn = std::function<std::optional<std::wstring>(const TesmarBuilder& record, const Fitting& fitting)>;
+// The renderers read the record only for their own options (texts, sheet, material, what to show).
 // A drawing, a single part's model or a flat outline, built into the given document.
-using BuildFn = std::function<void(Document&, TesmarBuilder*)>;
+using BuildFn = std::function<void(Document&, const TesmarBuilder& options, const Fitting& fitting)>;
 // A multi-part kind's own drawing or outline of one component (its number, or its name).
-using PartFn = std::function<void(Document&, TesmarBuilder*, const FlatPart&)>;
+using PartFn = std::function<void(Document&, const TesmarBuilder& options, const Fitting& fitting, const FlatPart&)>;
 // A component part in its own new document: the saved file's path, empty when nothing was saved.
-using ComponentFn = std::function<std::wstring(Document&, TesmarBuilder*)>;
-using SectorFn = std::function<std::wstring(Document&, TesmarBuilder*, int number)>;
-// A multi-part kind's values checked before its first component is built: false once the user
-// was told why they cannot be built.
-using CheckFn = std::function<bool(TesmarBuilder*)>;
+using ComponentFn = std::function<std::wstring(Document&, const TesmarBuilder& options, const Fitting& fitting)>;
+using SectorFn = std::function<std::wstring(Document&, const TesmarBuilder& options, const Fitting& fitting, int number)>;
 // Whether the whole fitting's geometry completes, every component as its builders complete it.
 using CompletesFn = std::function<bool(const TesmarBuilder&)>;
 // The assembly of the saved component files, in the order they were built.
-using AssemblyFn = std::function<void(Document&, TesmarBuilder*, const Paths&)>;
+using AssemblyFn = std::function<void(Document&, const TesmarBuilder& options, const Fitting& fitting, const Paths&)>;
 
 // The documents a command may run in. A drawing offers every command; a single part builds its
 // model in place in a part, a multi-part kind its assembly in an assembly.
@@ -54,6 +59,9 @@ struct CommandRow {
     const wchar_t* resource = L"";  // the menu's resource name
     PanelFn panel{};
     RunsIn runsIn{};
+    // The fitting's evaluation, and the model's own check when a model is asked for.
+    EvaluateFn evaluate{};
+    CheckFn modelCheck{};
 
     // A single part: its three builders.
     BuildFn drawing{};
@@ -69,9 +77,8 @@ struct CommandRow {
     // (the others are drawn by the single-part rows the plan names)...
     PartFn drawingPart{};
     PartFn outlinePart{};
-    // ...and its model: the check of its values, the component parts in the order built, for the
-    // reducing elbow one part per sector after them, then the assembly of the saved files.
-    CheckFn modelCheck{};
+    // ...and its model: the component parts in the order built, for the reducing elbow one part
+    // per sector after them, then the assembly of the saved files.
     std::vector<ComponentFn> components{};
     SectorFn sector{};
     AssemblyFn assembly{};

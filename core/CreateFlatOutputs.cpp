@@ -1,11 +1,9 @@
 // The drawing and flat-outline outputs. Both walk the same frame: a single part's builder gets
-// the given document; a multi-part kind's components, as its plan lays them out, go the first
-// into the given document and each further one into a new document (a drawing with the
-// component's sheet, or a fragment). A component drawn by a single-part builder is first written
-// into the record as that single part. A component whose builder is not built yet is passed over
+// the given document; a multi-part kind's components, as its evaluation laid them out, go the
+// first into the given document and each further one into a new document (a drawing with the
+// component's sheet, or a fragment). A component whose builder is not built yet is passed over
 // and the others are still made (the reducing elbow's half-sectors before its sectors' drawings
-// exist). Values the plan cannot complete build nothing, and the user is told once.
-#include "core/ComponentPlans.h"
+// exist).
 #include "core/DocumentSetup.h"
 #include "core/OutputDispatch.h"
 #include "core/Refusal.h"
@@ -14,19 +12,6 @@
 namespace {
 
 enum class FlatKind { Drawing, Outline };
-
-// The builder a component of a multi-part kind is drawn by; empty when it is not built yet.
-BuildFn builderOf(CommandTable table, const CommandRow& row, const FlatPart& part, FlatKind kind) {
-    const bool drawing = kind == FlatKind::Drawing;
-    if (part.drawnAs != 0) {
-        const CommandRow* single = findCommand(table, part.drawnAs);
-        if (!single) return {};
-        return drawing ? single->drawing : single->outline;
-    }
-    const PartFn& own = drawing ? row.drawingPart : row.outlinePart;
-    if (!own) return {};
-    return [&own, part](Document& document, TesmarBuilder* record) { own(document, record, part); };
-}
 
 // The document of each component in turn: the given one first, then a new drawing with the
 // component's sheet, or a new fragment. Null when the host gives no document.
@@ -55,44 +40,55 @@ private:
     bool givenUsed_ = false;
 };
 
-void buildComponents(CommandTable table, const CommandRow& row, FlatKind kind, Document& given, TesmarBuilder* record) {
-    const auto parts = row.parts->flatParts(*record);
-    if (!parts) {
-        tellNotBuildable();
+void flatOutput(FlatKind kind, Document& document, const TesmarBuilder& record, const EvaluatedCommand& command) {
+    if (!command.row) return;
+    const CommandRow& row = *command.row;
+    if (row.parts) {
+        Documents documents(kind, document);
+        for (const FlatComponent& part : kind == FlatKind::Drawing ? command.drawings : command.outlines)
+            if (Document* next = documents.next(part.sheet)) part.build(*next, *part.options, part.fitting);
         return;
     }
-    std::vector<BuildFn> builders;
-    for (const FlatPart& part : *parts) builders.push_back(builderOf(table, row, part, kind));
-    Documents documents(kind, given);
-    for (std::size_t i = 0; i < parts->size(); ++i) {
-        const FlatPart& part = (*parts)[i];
-        if (!builders[i]) continue;
-        if (part.write) part.write(*record, kind == FlatKind::Drawing);
-        if (Document* document = documents.next(part.sheet)) builders[i](*document, record);
-    }
+    const BuildFn& single = kind == FlatKind::Drawing ? row.drawing : row.outline;
+    if (single) single(document, record, command.fitting);
 }
 
-void flatOutput(CommandTable table, FlatKind kind, Document& document, TesmarBuilder* record) {
-    const CommandRow* row = findCommand(table, record->GetCommand());
+// The record's command evaluated for one output, then built; a refusal is told and builds nothing.
+template <class Build>
+void evaluateAndBuild(CommandTable table, Document& document, TesmarBuilder& record, OutputsAsked asked, Build build) {
+    const CommandRow* row = findCommand(table, record.GetCommand());
     if (!row) return;
-    if (row->parts) {
-        buildComponents(table, *row, kind, document, record);
+    const RefusalRun run;
+    CommandEvaluation evaluation = evaluateCommand(table, *row, record, asked);
+    if (evaluation.refusal) {
+        tellNotBuildable(*evaluation.refusal);
         return;
     }
-    const BuildFn& single = kind == FlatKind::Drawing ? row->drawing : row->outline;
-    if (single) single(document, record);
+    build(document, record, evaluation.command);
 }
 
 }  // namespace
 
+void buildDrawing(Document& document, const TesmarBuilder& record, const EvaluatedCommand& command) {
+    flatOutput(FlatKind::Drawing, document, record, command);
+}
+
+void buildOutline(Document& document, const TesmarBuilder& record, const EvaluatedCommand& command) {
+    flatOutput(FlatKind::Outline, document, record, command);
+}
+
 void CreateDrawingWith(CommandTable table, Document& document, TesmarBuilder* record) {
-    flatOutput(table, FlatKind::Drawing, document, record);
+    evaluateAndBuild(table, document, *record, {.drawing = true}, buildDrawing);
 }
 
 void CreateFragmentWith(CommandTable table, Document& document, TesmarBuilder* record) {
-    flatOutput(table, FlatKind::Outline, document, record);
+    evaluateAndBuild(table, document, *record, {.outline = true}, buildOutline);
+}
+
+void CreateModelWith(CommandTable table, Document& document, TesmarBuilder* record) {
+    evaluateAndBuild(table, document, *record, {.model = true}, buildModel);
 }
 
 void CreateDrawing(Document& document, TesmarBuilder* record) { CreateDrawingWith(commandTable(), document, record); }
-
 void CreateFragment(Document& document, TesmarBuilder* record) { CreateFragmentWith(commandTable(), document, record); }
+void CreateModel(Document& document, TesmarBuilder* record) { CreateModelWith(commandTable(), document, record); }

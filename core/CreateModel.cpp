@@ -1,5 +1,5 @@
-// The 3D output: a single part into the given document, or each component as a saved part of
-// its own and then the assembly of those files. A component the user did not save stops the
+// The 3D output of an evaluated command: a single part into the given document, or each component
+// as a saved part of its own and then the assembly of those files. A component the user did not save stops the
 // assembly, and the user is told so. A kind with a component builder not built yet builds nothing.
 #include <utility>
 
@@ -50,27 +50,22 @@ bool everyPartBuilt(const CommandRow& row) {
     return !row.parts->sectorCount || row.sector;
 }
 
-void buildAssembly(const CommandRow& row, Document& assembly, TesmarBuilder* record) {
+void buildAssembly(const CommandRow& row, Document& assembly, const TesmarBuilder& record, const Fitting& fitting) {
     if (!everyPartBuilt(row)) return;
-    // Values the fitting cannot take are refused once, before any part document is made.
-    if (row.modelCheck && !row.modelCheck(record)) return;
     ComponentChain chain;
     for (const ComponentFn& component : row.components)
-        if (!chain.add([&](Document& d) { return component(d, record); })) return;
-    // The count is read afresh for each sector, as the record stands then.
+        if (!chain.add([&](Document& d) { return component(d, record, fitting); })) return;
     if (row.parts->sectorCount)
-        for (int i = 1; i <= row.parts->sectorCount(*record); ++i)
-            if (!chain.add([&](Document& d) { return row.sector(d, record, i); })) return;
-    row.assembly(assembly, record, chain.paths());
+        for (int i = 1; i <= row.parts->sectorCount(record); ++i)
+            if (!chain.add([&](Document& d) { return row.sector(d, record, fitting, i); })) return;
+    row.assembly(assembly, record, fitting, chain.paths());
 }
 
 }  // namespace
 
-void CreateModelWith(CommandTable table, Document& document, TesmarBuilder* record) {
-    const CommandRow* row = findCommand(table, record->GetCommand());
-    if (!row) return;
-    if (row->parts) buildAssembly(*row, document, record);
-    else if (row->model) row->model(document, record);
+void buildModel(Document& document, const TesmarBuilder& record, const EvaluatedCommand& command) {
+    if (!command.row) return;
+    const CommandRow& row = *command.row;
+    if (row.parts) buildAssembly(row, document, record, command.fitting);
+    else if (row.model) row.model(document, record, command.fitting);
 }
-
-void CreateModel(Document& document, TesmarBuilder* record) { CreateModelWith(commandTable(), document, record); }

@@ -17,68 +17,75 @@ const FormatSheet& drawingSheet(const CommandRow& row, const TesmarBuilder& reco
     return row.parts ? row.parts->firstSheet(record) : record.Sheet;
 }
 
-void outputsInDrawing(const CommandRow& row, Document& active, TesmarBuilder& record, const CommandOutputs& outputs) {
+void outputsInDrawing(const CommandRow& row, Document& active, const TesmarBuilder& record,
+                      const EvaluatedCommand& command, const CommandOutputs& outputs) {
     if (record.IsCreateDrawing) {
         prepareDrawingSheet(active, drawingSheet(row, record));
-        outputs.drawing(active, &record);
+        outputs.drawing(active, record, command);
     }
     if (record.IsCreateModel) {
         Document model = addDocument(modelDocumentOf(row));
-        if (model) outputs.model(model, &record);
+        if (model) outputs.model(model, record, command);
     }
     if (record.IsCreateDXF) {
         Document fragment = addDocument(vtapi::vtDocumentTypeFragment);
-        if (fragment) outputs.fragment(fragment, &record);
+        if (fragment) outputs.fragment(fragment, record, command);
     }
 }
 
-void outputsIn3D(const CommandRow& row, Document& active, TesmarBuilder& record, const CommandOutputs& outputs) {
+void outputsIn3D(const CommandRow& row, Document& active, const TesmarBuilder& record, const EvaluatedCommand& command,
+                 const CommandOutputs& outputs) {
     if (record.IsCreateModel) {
         // The edited element stays until the model's close puts its rebuilt one in its place, so an
         // edit refused or stopped on the way loses nothing. Component parts are rewritten over
         // their files, so their open documents go first.
         if (record.IsEditMode && row.parts)
             for (const std::wstring& file : row.parts->componentFiles(record)) CloseOpenDocument(file);
-        outputs.model(active, &record);
+        outputs.model(active, record, command);
     }
     if (record.IsCreateDrawing) {
         Document drawing = addDocument(vtapi::vtDocumentTypeDrawing);
         if (drawing) {
             prepareDrawingSheet(drawing, drawingSheet(row, record));
-            outputs.drawing(drawing, &record);
+            outputs.drawing(drawing, record, command);
         }
     }
     if (record.IsCreateDXF) {
         Document fragment = addDocument(vtapi::vtDocumentTypeFragment);
-        if (fragment) outputs.fragment(fragment, &record);
+        if (fragment) outputs.fragment(fragment, record, command);
     }
 }
 
 }  // namespace
 
 const CommandOutputs& libraryOutputs() {
-    static const CommandOutputs outputs{CreateDrawing, CreateModel, CreateFragment};
+    static const CommandOutputs outputs{buildDrawing, buildModel, buildOutline};
     return outputs;
 }
 
-void runCommandRow(const CommandRow& row, Document& active, bool isEditMode, const CommandOutputs& outputs) {
+void runCommandRow(const CommandRow& row, Document& active, bool isEditMode, const CommandOutputs& outputs,
+                   CommandTable table) {
     auto record = std::make_unique<TesmarBuilder>(isEditMode);
     const RefusalRun run;
     // Without a panel yet the command ends as cancelled: the record keeps PPR_CANCEL.
     if (row.panel) row.panel(*record, row.id, isEditMode);
     if (record->GetPropertyPanelResult() != PPR_OK || !active) return;
+    const int type = active->GetType();
+    if (type != vtapi::vtDocumentTypeDrawing && type != modelDocumentOf(row)) return;
     // A stored section handed over as it stands can carry a density no output can write, or sizes
     // no box would take (a section damaged by hand).
-    // A fitting of several parts is built whole or refused whole: before the first document.
-    if (!headIsBuildable(*record) || (record->GetIsEditMode() && !valuesWithinBoxes(*record)) ||
-        (row.completes && !row.completes(*record))) {
+    if (!headIsBuildable(*record) || (record->GetIsEditMode() && !valuesWithinBoxes(*record))) {
         tellNotBuildable();
         return;
     }
-    // So is a model asked for whose parts the 3D frame cannot make (a sheet too thick for the seam's
-    // gap): refused with its own message before a drawing of the fitting is saved.
-    if (record->IsCreateModel && row.modelCheck && !row.modelCheck(record.get())) return;
-    const int type = active->GetType();
-    if (type == vtapi::vtDocumentTypeDrawing) outputsInDrawing(row, active, *record, outputs);
-    else if (type == modelDocumentOf(row)) outputsIn3D(row, active, *record, outputs);
+    // The fitting is evaluated once, for the outputs ticked, before the first document: values
+    // that cannot be built (a component of a fitting of several parts, or the parts of a model
+    // asked for) are refused here, whole, in their own words.
+    const CommandEvaluation evaluation = evaluateCommand(table, row, *record, outputsAskedBy(*record));
+    if (evaluation.refusal) {
+        tellNotBuildable(*evaluation.refusal);
+        return;
+    }
+    if (type == vtapi::vtDocumentTypeDrawing) outputsInDrawing(row, active, *record, evaluation.command, outputs);
+    else outputsIn3D(row, active, *record, evaluation.command, outputs);
 }

@@ -1,24 +1,18 @@
 // Straight pipe cut square at both ends: front view, plan with the seam, rectangular development.
 #include "core/OutlineGraphics.h"
-#include "core/Refusal.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "geometry/Cylinder.h"
 
 using namespace drawing;
 
-void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const auto pipe = geometry::completeStraightPipe(record->Params_CylindricalPipes_Type1);
-    if (!pipe) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_CylindricalPipes_Type1& p = *pipe;
-    const double K = record->GetK();
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
+void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const geometry::StraightPipe& pipe) {
+    const stParams_CylindricalPipes_Type1& p = pipe.pipe;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
     const double D = p.D, H = p.H, s = p.s;
-    const geometry::NeutralCircle circle = geometry::neutralCircle(D, s, K);
-    const geometry::Development development = geometry::developStraightPipe(p, K);
+    const geometry::NeutralCircle& circle = pipe.circle;
+    const geometry::Development& development = pipe.development;
     const double L = circle.L;
 
     const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {D, H, D, L, 50.0, 40.0});
@@ -50,8 +44,8 @@ void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
     const auto group = drawDevelopmentGroup(ctx, dev, development.outline).group;
     placeLinearDimension(dev, appliedOnce(referenceDimension(1, {0, 0}, {L, 0}, {0, -dev.paper(15)}, {{'A', 2}})));
-    drawThicknessLeader(dev, {L, H}, s, record->Material);
+    drawThicknessLeader(dev, {L, H}, s, record.Material);
     finishDevelopmentView(dev);
 
-    finishDrawing(ctx, *record, group, s, false);
+    finishDrawing(ctx, record, group, s, false);
 }

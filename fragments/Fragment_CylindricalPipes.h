@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/TesmarBuilder.h"
+#include "geometry/Cylinder.h"
 #include "vtapi_forward.h"
 #include "vtapi_object.h"
 
-void Fragment_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
+void Fragment_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                     const geometry::StraightPipe& pipe);
 void Fragment_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
 void Fragment_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
 void Fragment_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);

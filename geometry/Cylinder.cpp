@@ -58,6 +58,13 @@ Development developStraightPipe(const stParams_CylindricalPipes_Type1& pipe, dou
     return d;
 }
 
+Evaluation StraightPipe::evaluate(const TesmarBuilder& record) {
+    const auto pipe = completeStraightPipe(record.Params_CylindricalPipes_Type1);
+    if (!pipe) return Evaluation::refused();
+    const double k = record.GetK();
+    return Evaluation::of(StraightPipe{*pipe, neutralCircle(pipe->D, pipe->s, k), developStraightPipe(*pipe, k)});
+}
+
 // ---- 202
 
 std::optional<stParams_CylindricalPipes_Type2> completeInclinedEnd(const stParams_CylindricalPipes_Type2& block) {

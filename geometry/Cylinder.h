@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
 #include "geometry/Outline.h"
 
@@ -51,6 +52,15 @@ std::optional<stParams_CylindricalPipes_Type1> completeStraightPipe(const stPara
 
 // The rectangle of the developed neutral circumference by the height.
 Development developStraightPipe(const stParams_CylindricalPipes_Type1& pipe, double k);
+
+// The straight pipe as its outputs draw it: the completed sizes, the rolled sheet and the pattern.
+struct StraightPipe {
+    stParams_CylindricalPipes_Type1 pipe;
+    NeutralCircle circle;
+    Development development;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
 
 // ---- Command 202: one end cut by an inclined plane
 

@@ -191,10 +191,14 @@ void completeSinglePart(PartFrame& frame, const TesmarBuilder& record, const std
     SaveFileDetail(frame.document, record.GetObozn(), record.GetName());
 }
 
-void reportModelNotBuilt(const std::wstring& reason, const std::wstring& detail) {
+std::wstring modelNotBuiltText(const std::wstring& reason, const std::wstring& detail) {
     std::wstring text = translate(L"3D-модель не построена.") + L"\n" + translate(reason);
     if (!detail.empty()) text += L"\n" + detail;
-    tellNotBuildable(text);
+    return text;
+}
+
+void reportModelNotBuilt(const std::wstring& reason, const std::wstring& detail) {
+    tellNotBuildable(modelNotBuiltText(reason, detail));
 }
 
 bool accuracyIsValid(int countPoints) {

@@ -91,6 +91,10 @@ vtapi::SmartPtr<vtapi::IMacroElement> makeMacroElement(PartFrame& frame, const s
 void completeSinglePart(PartFrame& frame, const TesmarBuilder& record, const std::wstring& kindName, int command,
                         const MacroParams& params);
 
+// The words of a model that cannot be built: "3D-модель не построена." and why (translated), with
+// `detail` as it stands. A model's check before any document gives them as its refusal.
+std::wstring modelNotBuiltText(const std::wstring& reason, const std::wstring& detail = {});
+
 // Tells the user, through the one refusal message, that the 3D model was not built and why
 // (translated), with `detail` as it stands; the builder then stops.
 void reportModelNotBuilt(const std::wstring& reason, const std::wstring& detail = {});

@@ -80,6 +80,7 @@ protected:
         Document active = app->addDocument(activeType);
         CommandRow row = *findCommand(commandTable(), command);
         // The record these panels confirm holds no fitting: whether one completes is a row's own case.
+        row.evaluate = {};
         row.completes = completes;
         row.modelCheck = modelCheck;
         row.panel = [&](TesmarBuilder& r, int, bool) {
@@ -89,7 +90,7 @@ protected:
             r.IsCreateModel = model, r.IsCreateDrawing = drawing, r.IsCreateDXF = dxf;
         };
         auto note = [this](const char* what) {
-            return [this, what](Document& d, TesmarBuilder*) { outputs.push_back({what, d ? d->GetType() : -1}); };
+            return [this, what](Document& d, const TesmarBuilder&, const EvaluatedCommand&) { outputs.push_back({what, d ? d->GetType() : -1}); };
         };
         runCommandRow(row, active, edit, CommandOutputs{note("drawing"), note("model"), note("fragment")});
     }
@@ -147,7 +148,7 @@ TEST_F(CommandRun, AFittingThatCannotBeBuiltWholeIsRefusedBeforeAnyOutput) {
         app = hostsim::makeObject<hostsim::SimApplication>();
         vortanAppl = app.get();
         completes = {};
-        modelCheck = [](TesmarBuilder*) { return tellNotBuildable(L"3D-модель не построена."), false; };
+        modelCheck = [](const TesmarBuilder&, const Fitting&) { return std::optional<std::wstring>(L"3D-модель не построена."); };
         run(274, 1, true, model, true, true);
         EXPECT_EQ(outputs.size(), model ? 0u : 2u);
         EXPECT_EQ(app->messages().size(), model ? 1u : 0u);

@@ -48,7 +48,8 @@ TEST(Layout, OnlyTheCommandTableInCoreIncludesPanelsAndBuilders) {
 TEST(Layout, GeometryStandsOnTheRecordAndTheNumericHelpersOnly) {
     for (const Include& i : includesOf("geometry")) {
         const bool allowed = startsWith(i.header, "geometry/") || i.header == "core/TesmarBuilder.h" ||
-                             i.header == "core/NumericHelpers.h" || i.header == "vtapi_types.h";
+                             i.header == "core/NumericHelpers.h" || i.header == "core/Evaluation.h" ||
+                             i.header == "vtapi_types.h";
         EXPECT_TRUE(allowed) << i.file << " includes " << i.header;
     }
 }

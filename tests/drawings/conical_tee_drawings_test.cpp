@@ -392,7 +392,8 @@ TEST(Tee4PipeDrawing, TheRowHandsOverThePipeItselfWhateverItsName) {
         FlatPart part;
         part.number = c.number;
         part.name = L"Патрубок";
-        row->drawingPart(document, &r, part);
+        const Fitting fitting = row->evaluate ? row->evaluate(r).fitting : Fitting();
+        row->drawingPart(document, r, fitting, part);
         if (!c.marking) {
             EXPECT_TRUE(drawingOf(doc).views.empty());
             EXPECT_TRUE(doc->GetPathName().empty());

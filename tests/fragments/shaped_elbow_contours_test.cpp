@@ -145,6 +145,7 @@ std::vector<ContourCase> sectorCases() {
 
 TEST(ShapedAndSectorContour, EveryCaseDrawsItsPiecesAndItsDxfReadsBackAsOneLoopOfItsArea) {
     std::vector<ContourCase> cases = shapedCases();
+    const size_t shapedCount = cases.size();  // the sectors follow
     for (ContourCase& c : sectorCases()) cases.push_back(std::move(c));
     Host host;
     std::vector<fs::path> dxfs;
@@ -154,8 +155,7 @@ TEST(ShapedAndSectorContour, EveryCaseDrawsItsPiecesAndItsDxfReadsBackAsOneLoopO
         SCOPED_TRACE(c.what);
         // One fragment per case, each under a name of its own.
         c.record.Name = L"Case " + std::to_wstring(i);
-        if (c.builder != Fragment_ShapedPipes_Rect && c.builder != Fragment_ShapedPipes_FlatOval &&
-            c.builder != Fragment_ShapedPipes_Polygon)
+        if (i >= shapedCount)
             for (std::wstring& name : c.record.Params_Taps_Type4.Sector.Names) name += L" case " + std::to_wstring(i);
         const size_t before = host.app.saveDialogs().size();
         auto doc = host.draw(c.builder, c.record);

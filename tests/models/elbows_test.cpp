@@ -73,6 +73,7 @@ TesmarBuilder elbow4(int N = 3, double R = 300) {
     k.Half_Sector_1 = round(0, L"P1");
     k.Half_Sector_2 = round(0, L"P2");
     k.Sector.B = 0;
+    k.Sector.CountPoints = 12;  // as every panel gives: the sectors' patterns are evaluated with the model
     for (int i = 1; i <= N; ++i) {
         k.Sector.Markings.push_back(L"ТСМ.S" + std::to_wstring(i));
         k.Sector.Obozns.push_back(L"TSM.S" + std::to_wstring(i));
@@ -508,8 +509,12 @@ TEST(ElbowModelOutput, ValuesAnElbowCannotTakeAreRefusedBeforeAnyPart) {
         const ModelRun run = runModel(host, c.record, c.command);
         EXPECT_EQ(run.partDocuments, 0);
         EXPECT_EQ(host.app.saveDialogsShown(), 0);
+        // One message: the fitting's own refusal, or the model's when the fitting itself completes.
         ASSERT_EQ(host.app.messages().size(), 1u);
-        EXPECT_EQ(host.app.messages()[0].text.rfind(L"3D-модель не построена.", 0), 0u);
+        const std::wstring& told = host.app.messages()[0].text;
+        EXPECT_TRUE(told == L"Размеры заданы неверно. Построение невозможно." ||
+                    told.rfind(L"3D-модель не построена.", 0) == 0)
+            << c.command;
     }
     // A sector number outside 1..N, asked for directly, is refused the same way.
     Host host;

@@ -507,8 +507,12 @@ TEST(TeeModelOutput, ValuesATeeCannotTakeAreRefusedBeforeAnyPart) {
         const ModelRun run = runModel(host, c.record, c.command);
         EXPECT_EQ(run.partDocuments, 0);
         EXPECT_EQ(host.app.saveDialogsShown(), 0);
+        // One message: the fitting's own refusal, or the model's when the fitting itself completes.
         ASSERT_EQ(host.app.messages().size(), 1u);
-        EXPECT_EQ(host.app.messages()[0].text.rfind(L"3D-модель не построена.", 0), 0u);
+        const std::wstring& told = host.app.messages()[0].text;
+        EXPECT_TRUE(told == L"Размеры заданы неверно. Построение невозможно." ||
+                    told.rfind(L"3D-модель не построена.", 0) == 0)
+            << c.command;
     }
 }
 

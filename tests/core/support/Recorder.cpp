@@ -7,11 +7,11 @@
 
 namespace {
 
-BuilderCall& record(Recorder& r, const std::string& name, Document& doc, TesmarBuilder* rec) {
+BuilderCall& record(Recorder& r, const std::string& name, Document& doc, const TesmarBuilder& rec) {
     BuilderCall call;
     call.builder = name;
     call.hadDocument = static_cast<bool>(doc);
-    call.record = *rec;
+    call.record = rec;
     r.calls.push_back(std::move(call));
     return r.calls.back();
 }
@@ -66,13 +66,13 @@ std::vector<CommandRow> recordingTable(Recorder& r) {
         const Names& n = names().at(library.id);
         CommandRow row{.id = library.id, .resource = library.resource, .runsIn = library.runsIn, .parts = library.parts};
         if (!n.single.empty()) {
-            row.drawing = row.model = row.outline = [&r, name = n.single](Document& d, TesmarBuilder* rec) {
+            row.drawing = row.model = row.outline = [&r, name = n.single](Document& d, const TesmarBuilder& rec, const Fitting&) {
                 record(r, name, d, rec);
             };
         }
         if (!n.ownParts.empty()) {
-            row.drawingPart = row.outlinePart = [&r, own = n.ownParts](Document& d, TesmarBuilder* rec,
-                                                                       const FlatPart& part) {
+            row.drawingPart = row.outlinePart = [&r, own = n.ownParts](Document& d, const TesmarBuilder& rec,
+                                                                       const Fitting&, const FlatPart& part) {
                 const std::string& name = own.size() == 1 ? own[0] : own.at(part.number - 1);
                 BuilderCall& call = record(r, name, d, rec);
                 call.number = part.number;
@@ -80,17 +80,17 @@ std::vector<CommandRow> recordingTable(Recorder& r) {
             };
         }
         for (const std::string& name : n.components)
-            row.components.push_back([&r, name](Document& d, TesmarBuilder* rec) {
+            row.components.push_back([&r, name](Document& d, const TesmarBuilder& rec, const Fitting&) {
                 record(r, name, d, rec);
                 return nextPath(r);
             });
         if (!n.sector.empty())
-            row.sector = [&r, name = n.sector](Document& d, TesmarBuilder* rec, int number) {
+            row.sector = [&r, name = n.sector](Document& d, const TesmarBuilder& rec, const Fitting&, int number) {
                 record(r, name, d, rec).number = number;
                 return nextPath(r);
             };
         if (!n.assembly.empty())
-            row.assembly = [&r, name = n.assembly](Document& d, TesmarBuilder* rec, const Paths& paths) {
+            row.assembly = [&r, name = n.assembly](Document& d, const TesmarBuilder& rec, const Fitting&, const Paths& paths) {
                 record(r, name, d, rec).paths = paths;
             };
         rows.push_back(std::move(row));

@@ -25,7 +25,7 @@ vtapi::SmartPtr<hostsim::SimDocument> Host::draw(Builder builder, TesmarBuilder&
 
 void Host::redraw(Builder builder, TesmarBuilder& record, vtapi::SmartPtr<hostsim::SimDocument> doc) {
     vtapi::SmartPtr<vtapi::IVortanDocument> document(static_cast<vtapi::IVortanDocument*>(doc.get()));
-    builder(document, &record);
+    builder(document, record);
 }
 
 hostsim::SimDrawingDocument& drawingOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {

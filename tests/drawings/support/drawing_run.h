@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "common/library_host.h"
+#include "common/tested_builder.h"
 #include "core/TesmarBuilder.h"
 #include "drawing/drawing_document.h"
 
 namespace drawing_run {
 
-using Builder = void (*)(vtapi::SmartPtr<vtapi::IVortanDocument>&, TesmarBuilder*);
+using Builder = testhost::TestedBuilder;
 
 // The library on a stand-in application; TESMAR_KEEP_DRAWINGS keeps the saved drawings and their
 // pictures for a look.

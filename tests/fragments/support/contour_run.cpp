@@ -24,7 +24,7 @@ vtapi::SmartPtr<hostsim::SimDocument> Host::draw(Builder builder, const TesmarBu
 void Host::run(Builder builder, const TesmarBuilder& record, vtapi::SmartPtr<hostsim::SimDocument> doc) {
     vtapi::SmartPtr<vtapi::IVortanDocument> document(static_cast<vtapi::IVortanDocument*>(doc.get()));
     TesmarBuilder copy = record;
-    builder(document, &copy);
+    builder(document, copy);
 }
 
 std::vector<const hostsim::DrawingItem*> itemsOf(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "common/library_host.h"
+#include "common/tested_builder.h"
 #include "core/TesmarBuilder.h"
 #include "drawing/drawing_document.h"
 #include "geometry/outline_area.h"
 
 namespace contour_test {
 
-using Builder = void (*)(vtapi::SmartPtr<vtapi::IVortanDocument>&, TesmarBuilder*);
+using Builder = testhost::TestedBuilder;
 
 // The library on a stand-in application with or without the DXF converter; file names joined by "-".
 class Host : public testhost::LibraryHost {

@@ -17,7 +17,7 @@ Host::Host(int fileNameMode, std::wstring separator)
 vtapi::SmartPtr<hostsim::SimDocument> Host::build(Builder builder, TesmarBuilder& record, int type) {
     auto doc = app.addDocument(type);
     Document document = asDocument(doc);
-    builder(document, &record);
+    builder(document, record);
     return doc;
 }
 

@@ -8,12 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "common/library_host.h"
+#include "common/tested_builder.h"
 #include "core/TesmarBuilder.h"
 
 namespace model_run {
 
 using Document = vtapi::SmartPtr<vtapi::IVortanDocument>;
-using Builder = void (*)(Document&, TesmarBuilder*);
+using Builder = testhost::TestedBuilder;
 
 // The library on a stand-in application whose library file lies in the fresh folder.
 class Host : public testhost::LibraryHost {

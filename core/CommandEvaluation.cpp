@@ -1,0 +1,81 @@
+// The one evaluation of a confirmed command; see OutputDispatch.h. A multi-part kind's components
+// drawn as single parts are written into copies of the record, one after the other as the plan
+// lays them out, and each copy is evaluated as that single part: a component that cannot be built
+// refuses the whole fitting here, before its first document.
+#include "core/ComponentPlans.h"
+#include "core/OutputDispatch.h"
+
+namespace {
+
+enum class FlatKind { Drawing, Outline };
+
+// The builder a component of a multi-part kind is drawn by; empty when it is not built yet.
+BuildFn builderOf(CommandTable table, const CommandRow& row, const FlatPart& part, FlatKind kind) {
+    const bool drawing = kind == FlatKind::Drawing;
+    if (part.drawnAs != 0) {
+        const CommandRow* single = findCommand(table, part.drawnAs);
+        if (!single) return {};
+        return drawing ? single->drawing : single->outline;
+    }
+    const PartFn& own = drawing ? row.drawingPart : row.outlinePart;
+    if (!own) return {};
+    return [&own, part](Document& document, const TesmarBuilder& options, const Fitting& fitting) {
+        own(document, options, fitting, part);
+    };
+}
+
+// Each component's builder, options and fitting, in the plan's order. The copies of the record
+// carry each write on to the next component, as one record handed from builder to builder would;
+// the outlines start from the record as the drawings left it.
+std::optional<std::wstring> evaluateComponents(CommandTable table, const CommandRow& row, const std::vector<FlatPart>& parts,
+                                               FlatKind kind, TesmarBuilder& running, const Fitting& kindFitting,
+                                               std::vector<FlatComponent>& out) {
+    for (const FlatPart& part : parts) {
+        BuildFn build = builderOf(table, row, part, kind);
+        if (!build) continue;
+        if (!part.write) {
+            out.push_back({std::move(build), std::make_shared<const TesmarBuilder>(running), kindFitting, part.sheet});
+            continue;
+        }
+        part.write(running, kind == FlatKind::Drawing);
+        const CommandRow* single = findCommand(table, part.drawnAs);
+        Fitting fitting;
+        if (single && single->evaluate) {
+            Evaluation e = single->evaluate(running);
+            if (e.isRefused()) return e.refusal;
+            fitting = std::move(e.fitting);
+        }
+        out.push_back({std::move(build), std::make_shared<const TesmarBuilder>(running), std::move(fitting), part.sheet});
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CommandEvaluation evaluateCommand(CommandTable table, const CommandRow& row, const TesmarBuilder& record,
+                                  OutputsAsked asked) {
+    CommandEvaluation result;
+    result.command.row = &row;
+    if (row.evaluate) {
+        Evaluation e = row.evaluate(record);
+        if (e.isRefused()) return {{}, std::move(e.refusal)};
+        result.command.fitting = std::move(e.fitting);
+    }
+    // A fitting of several parts is built whole or refused whole.
+    if (row.completes && !row.completes(record)) return {{}, std::wstring()};
+    if (asked.model && row.modelCheck)
+        if (auto refusal = row.modelCheck(record, result.command.fitting)) return {{}, std::move(refusal)};
+    if (!row.parts || !(asked.drawing || asked.outline)) return result;
+    const auto parts = row.parts->flatParts(record);
+    if (!parts) return {{}, std::wstring()};
+    TesmarBuilder running = record;
+    if (asked.drawing)
+        if (auto refusal = evaluateComponents(table, row, *parts, FlatKind::Drawing, running, result.command.fitting,
+                                              result.command.drawings))
+            return {{}, std::move(refusal)};
+    if (asked.outline)
+        if (auto refusal = evaluateComponents(table, row, *parts, FlatKind::Outline, running, result.command.fitting,
+                                              result.command.outlines))
+            return {{}, std::move(refusal)};
+    return result;
+}

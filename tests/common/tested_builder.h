@@ -1,0 +1,40 @@
+// A builder as a test hands it to its host: a renderer of a fitting's value is first handed the
+// value evaluated from the record, as the command's run would hand it; a refusal is told the way
+// the run tells it and nothing is drawn. A builder that still reads the record is called as it is.
+#pragma once
+
+#include <functional>
+#include <type_traits>
+
+#include "core/Evaluation.h"
+#include "core/Refusal.h"
+#include "core/TesmarBuilder.h"
+#include "vtapi_forward.h"
+#include "vtapi_object.h"
+
+namespace testhost {
+
+class TestedBuilder {
+public:
+    using Document = vtapi::SmartPtr<vtapi::IVortanDocument>;
+
+    template <class Build>
+        requires std::is_invocable_v<const Build&, Document&, TesmarBuilder*>
+    TestedBuilder(Build build)  // NOLINT
+        : run_([build](Document& document, TesmarBuilder& record) { build(document, &record); }) {}
+
+    template <class Value>
+    TestedBuilder(void (*render)(Document&, const TesmarBuilder&, const Value&))  // NOLINT
+        : run_([render](Document& document, TesmarBuilder& record) {
+              const Evaluation evaluation = Value::evaluate(record);
+              if (evaluation.isRefused()) return tellNotBuildable(*evaluation.refusal);
+              render(document, record, evaluation.fitting.as<Value>());
+          }) {}
+
+    void operator()(Document& document, TesmarBuilder& record) const { run_(document, record); }
+
+private:
+    std::function<void(Document&, TesmarBuilder&)> run_;
+};
+
+}  // namespace testhost
