@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <iterator>
 #include <map>
 #include <numbers>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -249,43 +251,129 @@ public:
         indexed_ = true;
     }
 
-    // How many lines and texts of other objects the box would touch; a text counts where the
-    // boxes reach into each other by more than `textSlack`.
+    // The thing in the way found by a search's last test, tried first by its next: a figure slid
+    // along its line half a millimetre at a time meets the same line again and again.
+    struct InTheWay {
+        enum { kNothing, kDrawn, kLatePiece, kLateText } kind = kNothing;
+        size_t index = 0;  // of a thing drawn at first
+        Piece piece{};
+        Letters letters{};
+    };
+
+    // How many lines and texts of other objects the box would touch.
+    // A text counts where the boxes reach into each other by more than `textSlack`.
     int clashes(const Box& box, int owner, double textSlack = 0.0) const {
+        return count(box, owner, false, nullptr, textSlack);
+    }
+    // Whether the box touches no line or text of another object: a figure looking for a clear
+    // place along its line is told no at the first thing in the way, the one in the way of its
+    // last place (`last`, kept by the search) tried before all.
+    bool clear(const Box& box, int owner, InTheWay* last = nullptr, double textSlack = 0.0) const {
+        if (last && stillInTheWay(*last, box, owner, textSlack)) return false;
+        return count(box, owner, true, last, textSlack) == 0;
+    }
+
+    // An object the second pass drew otherwise than the first (a figure moved off its first
+    // place): where it stood at first no longer counts, what it drew now does. A thousand sizes
+    // moved clear of a crowded edge draw thousands of pieces again: those drawn since the last
+    // sorting are tested one by one while they are few, then sorted into trees of their own, a
+    // tree joining the next larger one each time they come to the same size (at most twenty
+    // trees for a million pieces).
+    void moved(int owner, const std::vector<Piece>& lines, const std::vector<Letters>& letters) {
+        movedOwners_.insert(owner);
+        late_.pieces.insert(late_.pieces.end(), lines.begin(), lines.end());
+        late_.texts.insert(late_.texts.end(), letters.begin(), letters.end());
+        if (late_.pieces.size() + late_.texts.size() < kLateUnsorted) return;
+        auto joined = std::make_unique<Obstacles>();
+        joined->pieces = std::move(late_.pieces);
+        joined->texts = std::move(late_.texts);
+        late_ = {};
+        size_t level = 0;
+        for (; level < lateTrees_.size() && lateTrees_[level]; ++level) {
+            Obstacles& tree = *lateTrees_[level];
+            joined->pieces.insert(joined->pieces.end(), tree.pieces.begin(), tree.pieces.end());
+            joined->texts.insert(joined->texts.end(), tree.texts.begin(), tree.texts.end());
+            lateTrees_[level].reset();
+        }
+        if (level == lateTrees_.size()) lateTrees_.emplace_back();
+        joined->index();
+        lateTrees_[level] = std::move(joined);
+    }
+
+private:
+    // Whether what was in the way of a search's last place is in the way of this one; a thing drawn
+    // at first is tested as every test does (its object may have moved since).
+    bool stillInTheWay(const InTheWay& last, const Box& box, int owner, double slack) const {
+        switch (last.kind) {
+        case InTheWay::kDrawn:
+            return last.index < pieces.size() + texts.size() && touches(last.index, box, owner, slack) > 0;
+        case InTheWay::kLatePiece:
+            return last.piece.owner != owner && crossesBox(last.piece.a, last.piece.b, box);
+        case InTheWay::kLateText:
+            return last.letters.owner != owner && lettersMeet(last.letters.box, box, slack);
+        default:
+            return false;
+        }
+    }
+    // How many lines and texts of other objects the box would touch; with `first`, 1 at the
+    // first found, which `found` then names.
+    int count(const Box& box, int owner, bool first, InTheWay* found, double slack) const {
+        auto drawn = [&](size_t i) {
+            if (found) found->kind = InTheWay::kDrawn, found->index = i;
+            return 1;
+        };
         if (!indexed_ || !finite(box)) {
             int n = 0;
-            for (size_t i = 0; i < pieces.size() + texts.size(); ++i) n += touches(i, box, owner, textSlack);
+            for (size_t i = 0; i < pieces.size() + texts.size(); ++i)
+                if ((n += touches(i, box, owner, slack)) > 0 && first) return drawn(i);
             return n;
         }
         int n = 0;
-        for (int i : everywhere_) n += touches(static_cast<size_t>(i), box, owner, textSlack);
+        for (int i : everywhere_)
+            if ((n += touches(static_cast<size_t>(i), box, owner, slack)) > 0 && first) return drawn(static_cast<size_t>(i));
         size_t stack[128];
         size_t depth = 0;
         if (!nodes_.empty()) stack[depth++] = nodes_.size() - 1;
+        // Every node's box lies in the root's: the margin of the root and the box is at least each
+        // node's, set once for the walk.
+        const double margin = nodes_.empty() ? 0.0 : marginOf(nodes_.back().box, box);
         while (depth > 0) {
             const Node& node = nodes_[stack[--depth]];
-            if (!near(node.box, box)) continue;
+            if (!near(node.box, box, margin)) continue;
             if (node.children == kLeafNode) {
                 for (size_t e = node.first; e < node.first + node.count; ++e)
-                    n += touches(static_cast<size_t>(order_[e]), box, owner, textSlack);
+                    if ((n += touches(static_cast<size_t>(order_[e]), box, owner, slack)) > 0 && first)
+                        return drawn(static_cast<size_t>(order_[e]));
                 continue;
             }
             for (size_t k = 0; k < node.count; ++k) stack[depth++] = node.children + k;
         }
-        for (const Piece& p : late_.pieces) n += p.owner != owner && crossesBox(p.a, p.b, box);
-        for (const Letters& t : late_.texts) n += t.owner != owner && lettersMeet(t.box, box, textSlack);
+        for (const auto& tree : lateTrees_) {
+            if (!tree) continue;
+            InTheWay inTree;
+            if ((n += tree->count(box, owner, first, found ? &inTree : nullptr, slack)) > 0 && first) {
+                if (found) {
+                    if (inTree.index < tree->pieces.size())
+                        found->kind = InTheWay::kLatePiece, found->piece = tree->pieces[inTree.index];
+                    else
+                        found->kind = InTheWay::kLateText, found->letters = tree->texts[inTree.index - tree->pieces.size()];
+                }
+                return n;
+            }
+        }
+        for (const Piece& p : late_.pieces)
+            if ((n += p.owner != owner && crossesBox(p.a, p.b, box)) > 0 && first) {
+                if (found) found->kind = InTheWay::kLatePiece, found->piece = p;
+                return n;
+            }
+        for (const Letters& t : late_.texts)
+            if ((n += t.owner != owner && lettersMeet(t.box, box, slack)) > 0 && first) {
+                if (found) found->kind = InTheWay::kLateText, found->letters = t;
+                return n;
+            }
         return n;
     }
 
-    // An object the second pass drew otherwise than the first (a figure moved off its first
-    // place): where it stood at first no longer counts, what it drew now does.
-    void moved(int owner, const std::vector<Piece>& lines, const std::vector<Letters>& letters) {
-        movedOwners_.push_back(owner);
-        late_.pieces.insert(late_.pieces.end(), lines.begin(), lines.end());
-        late_.texts.insert(late_.texts.end(), letters.begin(), letters.end());
-    }
-
-private:
     static constexpr size_t kLeaf = 8, kBranches = 4;
     static constexpr size_t kLeafNode = static_cast<size_t>(-1);
     struct Node {
@@ -297,10 +385,11 @@ private:
     static Point2D centre(const Box& b) { return {b.x0 / 2 + b.x1 / 2, b.y0 / 2 + b.y1 / 2}; }
     // Whether what a box holds may touch the other: they meet, closed, with a margin far above the
     // rounding of a piece's crossing (which is tested exactly after).
-    static bool near(const Box& a, const Box& b) {
-        const double margin =
-            1e-9 * (1.0 + std::max({std::abs(a.x0), std::abs(a.x1), std::abs(a.y0), std::abs(a.y1), std::abs(b.x0),
-                                    std::abs(b.x1), std::abs(b.y0), std::abs(b.y1)}));
+    static double marginOf(const Box& a, const Box& b) {
+        return 1e-9 * (1.0 + std::max({std::abs(a.x0), std::abs(a.x1), std::abs(a.y0), std::abs(a.y1),
+                                       std::abs(b.x0), std::abs(b.x1), std::abs(b.y0), std::abs(b.y1)}));
+    }
+    static bool near(const Box& a, const Box& b, double margin) {
         return a.x0 <= b.x1 + margin && b.x0 <= a.x1 + margin && a.y0 <= b.y1 + margin && b.y0 <= a.y1 + margin;
     }
     // Whether two texts' boxes reach into each other by more than `slack` both ways.
@@ -312,14 +401,16 @@ private:
         const int other = i < pieces.size() ? pieces[i].owner : texts[i - pieces.size()].owner;
         if (other == owner) return 0;
         const bool hit = i < pieces.size() ? crossesBox(pieces[i].a, pieces[i].b, box) : lettersMeet(texts[i - pieces.size()].box, box, slack);
-        return hit && std::find(movedOwners_.begin(), movedOwners_.end(), other) == movedOwners_.end();
+        return hit && !movedOwners_.contains(other);
     }
     struct Late {
         std::vector<Piece> pieces;
         std::vector<Letters> texts;
     };
-    Late late_;
-    std::vector<int> movedOwners_;
+    static constexpr size_t kLateUnsorted = 64;
+    Late late_;  // drawn since the last sorting
+    std::vector<std::unique_ptr<Obstacles>> lateTrees_;  // tree k holds about kLateUnsorted << k
+    std::unordered_set<int> movedOwners_;
 
     bool indexed_ = false;
     std::vector<Box> boxes_;
@@ -330,6 +421,11 @@ private:
 // How many lines and texts of other objects a box would touch.
 int clashes(const Obstacles* obstacles, const Box& box, int owner, double textSlack = 0.0) {
     return obstacles ? obstacles->clashes(box, owner, textSlack) : 0;
+}
+// Whether a box touches no line or text of another object; `last` is a search's memory of what
+// stood in the way of its last place.
+bool clearOf(const Obstacles* obstacles, const Box& box, int owner, Obstacles::InTheWay* last = nullptr) {
+    return !obstacles || obstacles->clear(box, owner, last);
 }
 
 // Writes a number as the picture writes it, to a thousandth of a millimetre, and answers the end:
@@ -469,15 +565,27 @@ public:
     }
     // The box the letters take: from the baseline up a little over the height, down to the
     // descenders, turned with the text.
-    static Box textBox(Point2D at, const std::wstring& value, double height, const char* anchor, double degrees) {
-        Box box;
+    // What of a text's box does not hang on where it stands: its width, where it starts against
+    // its anchor, its turn. A figure looking for room is boxed at a hundred places.
+    struct TextShape {
+        double w, left, c, sn, height;
+    };
+    static TextShape textShape(const std::wstring& value, double height, const char* anchor, double degrees) {
         const double w = lineWidth(value, height);
         const double left = std::string_view(anchor) == "middle" ? -w / 2 : std::string_view(anchor) == "end" ? -w : 0.0;
         // Most texts stand level: cos 0 and sin 0 are exactly 1 and 0.
         const double t = degrees * kPi / 180.0, c = degrees == 0.0 ? 1.0 : std::cos(t), sn = degrees == 0.0 ? 0.0 : std::sin(t);
+        return {w, left, c, sn, height};
+    }
+    static Box textBox(Point2D at, const TextShape& shape) {
+        Box box;
+        const auto& [w, left, c, sn, height] = shape;
         for (double u : {left, left + w})
             for (double v : {-1.15 * height, 0.35 * height}) box.add({at.x + u * c - v * sn, at.y + u * sn + v * c});
         return box;
+    }
+    static Box textBox(Point2D at, const std::wstring& value, double height, const char* anchor, double degrees) {
+        return textBox(at, textShape(value, height, anchor, degrees));
     }
 
     // Appends what is staged to the text.
@@ -705,9 +813,11 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     const Point2D u{(b.x - a.x) / length, (b.y - a.y) / length};
     auto at = [&](double s) { return Point2D{a.x + u.x * s, a.y + u.y * s}; };
     // The figure's letters with their middle `s` along the line from a, 1 mm off it.
+    const Svg::TextShape letters = Svg::textShape(text, kTextHeight, "middle", deg);
+    const double offX = std::sin(rad), offY = std::cos(rad);
     auto lettersAt = [&](double s) {
         const Point2D m = at(s);
-        return Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+        return Svg::textBox({m.x + offX, m.y - offY}, letters);
     };
     // Beyond an end, `extra` further out than the first place there: the figure and the line on
     // to 1 mm past it.
@@ -718,7 +828,7 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     };
     auto lettersPast = [&](bool atB, double extra) {
         const Point2D m = pastEnd(atB, w / 2 + 2.0 + extra);
-        return Svg::textBox({m.x + std::sin(rad), m.y - std::cos(rad)}, text, kTextHeight, "middle", deg);
+        return Svg::textBox({m.x + offX, m.y - offY}, letters);
     };
     auto beyondBox = [&](bool atB, double extra) {
         Box box = lettersPast(atB, extra);
@@ -726,13 +836,19 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
         return box;
     };
     auto clashAt = [&](const Box& box) { return clashes(svg.obstacles, box, svg.owner); };
+    // Each way a search goes keeps what stood in the way of its last place.
+    Obstacles::InTheWay inWayB, inWayA, inWayOn, inWayBack;
+    auto clearAt = [&](const Box& box, Obstacles::InTheWay* last) { return clearOf(svg.obstacles, box, svg.owner, last); };
+    auto clearAtBy = [&](const Box& box, Obstacles::InTheWay* last, double slack) {
+        return !svg.obstacles || svg.obstacles->clear(box, svg.owner, last, slack);
+    };
     constexpr double kStep = 0.5, kFarthest = 60.0;
     // The nearest clear place beyond an end, as (end, extra); none when every place within reach
     // is crossed (by a text: where the boxes reach into each other by more than `slack`).
     auto clearBeyondBy = [&](double slack) -> std::optional<std::pair<bool, double>> {
-        auto clash = [&](const Box& box) { return clashes(svg.obstacles, box, svg.owner, slack); };
         for (double extra = 0.0; extra <= kFarthest; extra += kStep) {
-            const bool clearB = clash(beyondBox(true, extra)) == 0, clearA = clash(beyondBox(false, extra)) == 0;
+            const bool clearB = clearAtBy(beyondBox(true, extra), &inWayB, slack),
+                       clearA = clearAtBy(beyondBox(false, extra), &inWayA, slack);
             if (clearB && clearA)
                 return std::pair{std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y), extra};
             if (clearB || clearA) return std::pair{clearB, extra};
@@ -765,13 +881,13 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
             if (const auto clear = clearBeyond()) beyondB = clear->first, extra = clear->second;
         // The first pass, seeing nothing, put the figure away from the shapes.
         moved = beyondB != awayB || extra > 0.0;
-    } else if (svg.obstacles && clashAt(lettersAt(middle)) > 0) {
+    } else if (svg.obstacles && !clearAt(lettersAt(middle), &inWayOn)) {
         // Between the arrows, the figure kept clear of them.
         const double half = length / 2.0 - (w / 2.0 + kArrowLength + 0.5);
         bool found = false;
         for (double off = kStep; off <= half && !found; off += kStep)
             for (double s : {length / 2.0 + off, length / 2.0 - off})
-                if (clashAt(lettersAt(s)) == 0) {
+                if (clearAt(lettersAt(s), s > length / 2.0 ? &inWayOn : &inWayBack)) {
                     middle = s, found = moved = true;
                     break;
                 }
@@ -945,7 +1061,7 @@ void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
         };
         Point2D place{centre.x + reach * out.x, centre.y + reach * out.y + halfHeight};
         auto clashAt = [&](Point2D p) {
-            return clashes(svg.obstacles, Svg::textBox(p, text, kTextHeight, "middle", 0.0), svg.owner);
+            return clearOf(svg.obstacles, Svg::textBox(p, text, kTextHeight, "middle", 0.0), svg.owner) ? 0 : 1;
         };
         bool found = true;
         if (svg.obstacles && r * at.scale > 1e-9 && clashAt(place) > 0) {
@@ -1010,7 +1126,7 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         const std::wstring text = dimensionText(d, 2 * r, L"\u2300");
         auto clashAt = [&](double t) {
             const PlacedText p = textAlongPlace(near, far, t);
-            return clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner);
+            return clearOf(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner) ? 0 : 1;
         };
         double place = 0.75;
         const double length = std::hypot(far.x - near.x, far.y - near.y);
@@ -1073,7 +1189,7 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         double start = 0.0;
         for (double s = 0.0; s + w + 1.5 + last <= room; s += 0.5) {
             const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
-            if (clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner) == 0) {
+            if (clearOf(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner)) {
                 start = s;
                 break;
             }
@@ -1097,7 +1213,7 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         double extra = 0.0;
         auto clashOut = [&](double e) {
             const PlacedText p = textAlongPlace(along(-(kArrowLength + 3.0 + e)), along(-(kArrowLength + 3.0 + w + e)), 0.5);
-            return clashes(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner);
+            return clearOf(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner) ? 0 : 1;
         };
         if (svg.obstacles && clashOut(0.0) > 0)
             for (double e = 0.5; e <= 60.0; e += 0.5)

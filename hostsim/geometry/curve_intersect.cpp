@@ -111,11 +111,26 @@ std::vector<double> lineOnArc(const gp_Lin2d& lin, const CurveSpan& span, const 
     return found;
 }
 
+// How far a point is from a segment, worked directly on its line; to the rounding of the
+// coordinates what a projection onto the segment finds.
+double offSegment(const CurveSpan& segment, const gp_Pnt2d& p) {
+    const gp_Pnt2d o = segment.line.Location();
+    const gp_Dir2d d = segment.line.Direction();
+    const double along =
+        std::clamp((p.X() - o.X()) * d.X() + (p.Y() - o.Y()) * d.Y(), segment.first, segment.last);
+    return p.Distance(gp_Pnt2d(o.X() + along * d.X(), o.Y() + along * d.Y()));
+}
+
 // Where a segment meets a cubic span: its line's crossings that lie on it, and the ends of either
-// lying on the other within the tolerance.
+// lying on the other within the tolerance. An end is measured exactly only where it may be off by
+// about the tolerance: one farther than twice the tolerance from the other's box or segment is off
+// it, an arc's end within half the tolerance of the segment is on it (the rounding of either is a
+// thousand times smaller). A ray from a cone's apex through its edge has one end far off every span,
+// and passes through the stations the edge's spans meet at.
 std::vector<gp_Pnt2d> segmentOnArc(const CurveSpan& segment, const Handle(Geom2d_Curve)& segmentPiece,
                                    const CurveSpans& spans, size_t k, const Handle(Geom2d_Curve)& piece, double tol) {
     const CurveSpan& span = spans.spans()[k];
+    const double near = 2.0 * tol;
     std::vector<gp_Pnt2d> found;
     for (const double u : lineOnArc(segment.line, span, piece, tol)) {
         const gp_Pnt2d p = pointOn(piece, u);
@@ -124,12 +139,16 @@ std::vector<gp_Pnt2d> segmentOnArc(const CurveSpan& segment, const Handle(Geom2d
     }
     for (const double w : {segment.first, segment.last}) {
         const gp_Pnt2d end = pointOn(segmentPiece, w);
-        if (spans.distanceTo(k, end) <= tol) found.push_back(end);
+        if (span.box.distanceTo(end) <= near && spans.distanceTo(k, end) <= tol) found.push_back(end);
     }
-    for (const double u : {span.first, span.last}) {
-        const gp_Pnt2d end = pointOn(piece, u);
+    // The arc's end poles are its ends to the last bits.
+    for (size_t i = 0; i < 2; ++i) {
+        if (offSegment(segment, span.arc->poles()[i == 0 ? 0 : 3]) > near) continue;
+        const gp_Pnt2d end = pointOn(piece, i == 0 ? span.first : span.last);
         double w = 0;
-        if (distanceOnPiece(segmentPiece, segment.first, segment.last, end, w) <= tol) found.push_back(end);
+        if (offSegment(segment, end) <= tol / 2.0 ||
+            distanceOnPiece(segmentPiece, segment.first, segment.last, end, w) <= tol)
+            found.push_back(end);
     }
     return found;
 }
