@@ -140,17 +140,22 @@ CommandTable commandTable() {
          .evaluate = geometry::StraightPipe::evaluate, .drawing = renders<Drawing_CylindricalPipes_Type1>,
          .model = renders<Model_CylindricalPipes_Type1>, .outline = renders<Fragment_CylindricalPipes_Type1>},
         {.id = 202, .resource = L"CM_2_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = legacy<Drawing_CylindricalPipes_Type2>, .model = legacy<Model_CylindricalPipes_Type2>,
-         .outline = legacy<Fragment_CylindricalPipes_Type2>},
+         .evaluate = geometry::InclinedEndPipe::evaluate, .drawing = renders<Drawing_CylindricalPipes_Type2>,
+         .model = renders<Model_CylindricalPipes_Type2>, .outline = renders<Fragment_CylindricalPipes_Type2>},
         {.id = 203, .resource = L"CM_3_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = legacy<Drawing_CylindricalPipes_Type3>, .model = legacy<Model_CylindricalPipes_Type3>,
-         .outline = legacy<Fragment_CylindricalPipes_Type3>},
+         .evaluate = geometry::BothEndsCutPipe::evaluate,
+         .modelCheck =
+             [](const TesmarBuilder& record, const Fitting& fitting) {
+                 return Model_CylindricalPipes_Type3_Check(record, fitting.as<geometry::BothEndsCutPipe>());
+             },
+         .drawing = renders<Drawing_CylindricalPipes_Type3>, .model = renders<Model_CylindricalPipes_Type3>,
+         .outline = renders<Fragment_CylindricalPipes_Type3>},
         {.id = 204, .resource = L"CM_4_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = legacy<Drawing_CylindricalPipes_Type4>, .model = legacy<Model_CylindricalPipes_Type4>,
-         .outline = legacy<Fragment_CylindricalPipes_Type4>},
+         .evaluate = geometry::RidgeCutPipe::evaluate, .drawing = renders<Drawing_CylindricalPipes_Type4>,
+         .model = renders<Model_CylindricalPipes_Type4>, .outline = renders<Fragment_CylindricalPipes_Type4>},
         {.id = 205, .resource = L"CM_5_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = legacy<Drawing_CylindricalPipes_Type5>, .model = legacy<Model_CylindricalPipes_Type5>,
-         .outline = legacy<Fragment_CylindricalPipes_Type5>},
+         .evaluate = geometry::InclinedAxisPipe::evaluate, .drawing = renders<Drawing_CylindricalPipes_Type5>,
+         .model = renders<Model_CylindricalPipes_Type5>, .outline = renders<Fragment_CylindricalPipes_Type5>},
 
         {.id = 211, .resource = L"CM_6_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
          .drawing = legacy<Drawing_ConicalPipes_Type1>, .model = legacy<Model_ConicalPipes_Type1>,
@@ -183,11 +188,14 @@ CommandTable commandTable() {
          .assembly = fromPaths<Model_TransitionalPipes_Type2>},
 
         {.id = 231, .resource = L"CM_15_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = legacy<Drawing_ShapedPipes_Rect>, .model = legacy<Model_ShapedPipes_Rect>, .outline = legacy<Fragment_ShapedPipes_Rect>},
+         .evaluate = geometry::RectDuct::evaluate, .drawing = renders<Drawing_ShapedPipes_Rect>,
+         .model = renders<Model_ShapedPipes_Rect>, .outline = renders<Fragment_ShapedPipes_Rect>},
         {.id = 232, .resource = L"CM_16_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = legacy<Drawing_ShapedPipes_Polygon>, .model = legacy<Model_ShapedPipes_Polygon>, .outline = legacy<Fragment_ShapedPipes_Polygon>},
+         .evaluate = geometry::PolygonDuct::evaluate, .drawing = renders<Drawing_ShapedPipes_Polygon>,
+         .model = renders<Model_ShapedPipes_Polygon>, .outline = renders<Fragment_ShapedPipes_Polygon>},
         {.id = 233, .resource = L"CM_17_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
-         .drawing = legacy<Drawing_ShapedPipes_FlatOval>, .model = legacy<Model_ShapedPipes_FlatOval>, .outline = legacy<Fragment_ShapedPipes_FlatOval>},
+         .evaluate = geometry::FlatOvalDuct::evaluate, .drawing = renders<Drawing_ShapedPipes_FlatOval>,
+         .model = renders<Model_ShapedPipes_FlatOval>, .outline = renders<Fragment_ShapedPipes_FlatOval>},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
         {.id = 251, .resource = L"CM_18_MENU", .panel = openTee1Panel, .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Tees_Type1_Check>,

@@ -7,12 +7,17 @@
 
 #include "core/TesmarBuilder.h"
 #include "geometry/Cylinder.h"
+#include "geometry/RidgeCut.h"
 #include "vtapi_forward.h"
 #include "vtapi_object.h"
 
 void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                                     const geometry::StraightPipe& pipe);
-void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
-void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
-void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
-void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
+void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const geometry::InclinedEndPipe& pipe);
+void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const geometry::BothEndsCutPipe& pipe);
+void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const geometry::RidgeCutPipe& pipe);
+void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const geometry::InclinedAxisPipe& pipe);

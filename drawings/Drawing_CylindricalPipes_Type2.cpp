@@ -1,10 +1,7 @@
 // Pipe with one end cut by an inclined plane: front view with the cut, plan with the seam, and
 // the development bounded by the unrolled cut curve above a straight bottom edge.
-#include <cmath>
-
 #include "core/NumericHelpers.h"
 #include "core/OutlineGraphics.h"
-#include "core/Refusal.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/CylinderPlanView.h"
 #include "drawings/DrawingSkeleton.h"
@@ -13,19 +10,14 @@
 
 using namespace drawing;
 
-void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const auto pipe = geometry::completeInclinedEnd(record->Params_CylindricalPipes_Type2);
-    if (!pipe) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_CylindricalPipes_Type2& p = *pipe;
-    const double K = record->GetK();
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
+void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const geometry::InclinedEndPipe& pipe) {
+    const stParams_CylindricalPipes_Type2& p = pipe.pipe;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
     const double D = p.D, s = p.s, B = p.B, H = p.H, h = p.h;
-    const geometry::NeutralCircle circle = geometry::neutralCircle(D, s, K);
+    const geometry::NeutralCircle& circle = pipe.circle;
 
-    const geometry::Development development = geometry::developInclinedEnd(p, K);
+    const geometry::Development& development = pipe.development;
     const CurveDimensionMode mode = modeAt(DimModeList::Full, p.idxDimMethod);
     CurveDimensionStyle style;
     style.edgeHeightUpperFirst = true;
@@ -53,7 +45,7 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawAxisLine(main, {D / 2, 0}, {D / 2, cutHeight(D / 2)});
     if (compareDoubleValues(B, 180, 1e-12) > 0) {
         // Only a seam on the near half of the pipe is seen from the front.
-        const double xs = D / 2 + D / 2 * std::cos(degToRad(B));
+        const double xs = pipe.seamX;
         drawSegment(main, {xs, 0}, {xs, cutHeight(xs)});
     }
     const int method = p.idxSposobBuild;
@@ -79,11 +71,11 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const auto [group, shapes] = drawDevelopmentGroup(ctx, dev, development.outline);
     const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
     const DevelopmentEdge bottom = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
-    drawThicknessLeader(dev, upper.last, s, record->Material);
+    drawThicknessLeader(dev, upper.last, s, record.Material);
 
     table.edge = &upper;
     dimensionDevelopment(dev, mode, p.CountDims, upper, bottom, {table}, style);
     finishDevelopmentView(dev);
 
-    finishDrawing(ctx, *record, group, s, false);
+    finishDrawing(ctx, record, group, s, false);
 }

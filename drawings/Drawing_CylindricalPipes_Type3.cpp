@@ -5,7 +5,6 @@
 
 #include "core/NumericHelpers.h"
 #include "core/OutlineGraphics.h"
-#include "core/Refusal.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/CylinderPlanView.h"
 #include "drawings/DrawingSkeleton.h"
@@ -18,6 +17,7 @@ namespace {
 
 struct Pipe {
     double D, H, s, rIn, A1, A2, t1, t2, B, rot;
+    double frontOuterX, frontInnerX, leftOuterX, leftInnerX;  // the seam's generators
     // Height of the upper cut where the front view's vertical line x meets it.
     double upperAt(double x) const { return H - D * t1 + t1 * x; }
 };
@@ -32,7 +32,7 @@ std::optional<Point2D> onRim(double x, Point2D centre, double a, double b, bool 
 void drawMainView(const View& v, const Pipe& p) {
     const double D = p.D, H = p.H, t2 = p.t2;
     const Point2D upperLeft{0, H - D * p.t1}, upperRight{D, H};
-    const double xs = D / 2 + D / 2 * std::cos(degToRad(p.B));
+    const double xs = p.frontOuterX;
     const bool seamSeen = compareDoubleValues(p.B, 180, 1e-12) > 0;
 
     if (compareDoubleValues(p.rot, 0, 1e-12) == 0 || compareDoubleValues(p.rot, 180, 1e-12) == 0) {
@@ -73,7 +73,7 @@ void drawMainView(const View& v, const Pipe& p) {
         drawSegment(v, upperRight, {D, D * t2 / 2});
         drawAxisLine(v, {D / 2, p.upperAt(D / 2)}, {D / 2, 0});
 
-        const double xi = D / 2 + p.rIn * std::cos(degToRad(p.B));
+        const double xi = p.frontInnerX;
         if (facing && compareDoubleValues(p.B, 0, 1e-12) > 0 && compareDoubleValues(p.B, 180, 1e-12) < 0) {
             const auto chord = geometry::verticalThroughEllipse(xi, rimCentre.x, rimCentre.y, p.rIn, innerB);
             if (!chord.empty()) drawSegment(v, chord[0], chord[1]);
@@ -148,8 +148,8 @@ void drawLeftView(const View& v, const Pipe& p) {
     drawAxisLine(v, {D / 2, lowerAt(D / 2)}, {D / 2, H});
 
     const double B = p.B;
-    const double xo = D / 2 + D / 2 * std::cos(degToRad(90 + B));
-    const double xi = D / 2 + p.rIn * std::cos(degToRad(90 + B));
+    const double xo = p.leftOuterX;
+    const double xi = p.leftInnerX;
     if (compareDoubleValues(B, 90, 1e-12) == 0) {
         drawSegment(v, {0, ye}, {p.s, ye});
     } else if (compareDoubleValues(B, 270, 1e-12) == 0) {
@@ -180,25 +180,32 @@ void drawLeftView(const View& v, const Pipe& p) {
 
 }  // namespace
 
-void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const auto completed = geometry::completeBothEndsCut(record->Params_CylindricalPipes_Type3);
-    if (!completed) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_CylindricalPipes_Type3& b = *completed;
-    const double K = record->GetK();
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const geometry::NeutralCircle circle = geometry::neutralCircle(b.D, b.s, K);
-    const Pipe pipe{b.D, b.H, b.s, circle.rIn, b.A1, b.A2, tanDeg(b.A1), tanDeg(b.A2), b.B,
-                    b.AngleRotatePlane};
+void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const geometry::BothEndsCutPipe& value) {
+    const stParams_CylindricalPipes_Type3& b = value.pipe;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const geometry::NeutralCircle& circle = value.circle;
+    const Pipe pipe{b.D,
+                    b.H,
+                    b.s,
+                    circle.rIn,
+                    b.A1,
+                    b.A2,
+                    value.tanUpper,
+                    value.tanLower,
+                    b.B,
+                    b.AngleRotatePlane,
+                    value.frontOuterX,
+                    value.frontInnerX,
+                    value.leftOuterX,
+                    value.leftInnerX};
     const bool sideView =
         compareDoubleValues(pipe.rot, 0, 1e-12) != 0 && compareDoubleValues(pipe.rot, 180, 1e-12) != 0;
 
     // With a quarter turn the left view joins the main view's column: 25 mm to it, 35 mm on.
     const ViewsBlock block = sideView ? ViewsBlock{2 * b.D, b.H, b.D, circle.L, 60.0, 40.0}
                                       : ViewsBlock{b.D, b.H, b.D, circle.L, 50.0, 40.0};
-    const geometry::Development development = geometry::developBothEndsCut(b, K);
+    const geometry::Development& development = value.development;
     const CurveDimensionMode mode = modeAt(DimModeList::Full, b.idxDimMethod);
     CurveDimensionStyle style;
     style.curvePoint = {{'A', 2}, {'D', 0}, {'C', 0}, {'B', 0}};
@@ -228,7 +235,7 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const auto [group, shapes] = drawDevelopmentGroup(ctx, dev, development.outline);
     const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
     const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
-    drawThicknessLeader(dev, upper.last, b.s, record->Material);
+    drawThicknessLeader(dev, upper.last, b.s, record.Material);
 
     upperTable.edge = &upper;
     upperTable.reference = upper.first.y;
@@ -237,5 +244,5 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     dimensionDevelopment(dev, mode, b.CountDims, upper, lower, {upperTable, lowerTable}, style);
     finishDevelopmentView(dev);
 
-    finishDrawing(ctx, *record, group, b.s, mode == CurveDimensionMode::Table);
+    finishDrawing(ctx, record, group, b.s, mode == CurveDimensionMode::Table);
 }

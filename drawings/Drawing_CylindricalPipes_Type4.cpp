@@ -1,10 +1,9 @@
 // Pipe whose top is cut by two planes meeting in a ridge over the axis: front view with the
 // ridge, plan with the seam, and the development of the wall from the seam round. It also
-// draws each of the three pipes of the equal tee. Inputs no panel lets through are not drawn.
+// draws each of the three pipes of the equal tee.
 #include <cmath>
 
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/CylinderPlanView.h"
 #include "drawings/DrawingSkeleton.h"
@@ -21,6 +20,8 @@ struct Pipe {
     int method;
     double D, H, s, ri, B;
     stParams_CylindricalPipes_Type4 cuts;  // C1, C2, H1 and H2 completed
+    double seamX;                          // the seam's generator in the front view
+    Point2D seamInner, seamOuter;          // its mark across the wall on the plan
     bool rightCut() const { return compareDoubleValues(cuts.C2, 0, 1e-12) > 0; }
 };
 
@@ -36,7 +37,7 @@ void drawMainView(const View& v, const Pipe& p) {
     drawAxisLine(v, {D / 2, 0}, ridge);
 
     // Only a seam on the near half is seen from the front; it runs up to the cut above it.
-    const double xs = D / 2 * (1 + std::cos(degToRad(p.B)));
+    const double xs = p.seamX;
     if (compareDoubleValues(p.B, 180, 1e-12) > 0 && compareDoubleValues(p.B, 270, 1e-12) < 0) {
         if (const auto top = crossingWithLine(v, leftCut->GetCurve2D(), {xs, 0}, 90)) drawSegment(v, {xs, 0}, *top);
     } else if (compareDoubleValues(p.B, 270, 1e-12) == 0) {
@@ -86,31 +87,26 @@ void drawTopView(const View& v, const Pipe& p) {
     drawSegment(v, {r, 0}, {r, s});
     drawAxisLine(v, {r, 0}, {r, D});
     drawAxisLine(v, {0, r}, {D, r});
-    const double B = p.B, c = std::cos(degToRad(B)), sn = std::sin(degToRad(B));
-    const Point2D inner{r + p.ri * c, r + p.ri * sn}, outer{r + r * c, r + r * sn};
+    const double B = p.B;
+    const Point2D inner = p.seamInner, outer = p.seamOuter;
     if (compareDoubleValues(B, 90, 1e-12) != 0 && compareDoubleValues(B, 270, 1e-12) != 0) drawSegment(v, inner, outer);
     placePlanSeamAngle(v, D, B, inner, outer, PlanSeamDimension{10.0, false});
 }
 
 }  // namespace
 
-void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    // Values kept in a part or handed over by a tee can lie outside what the panel takes.
-    const auto completed = geometry::completeRidgeCutPipe(record->Params_CylindricalPipes_Type4);
-    if (!completed || !type4::dimensionCountFits(*completed)) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_CylindricalPipes_Type4& b = *completed;
-    const double K = record->GetK();
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const geometry::NeutralCircle circle = geometry::neutralCircle(b.D, b.s, K);
-    const Pipe pipe{b.idxSposobBuild, b.D, b.H, b.s, circle.rIn, b.B, b};
+void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const geometry::RidgeCutPipe& value) {
+    const stParams_CylindricalPipes_Type4& b = value.pipe;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const geometry::NeutralCircle& circle = value.circle;
+    const Pipe pipe{b.idxSposobBuild, b.D, b.H, b.s, circle.rIn, b.B, b, value.seamX, value.planSeamInner,
+                    value.planSeamOuter};
 
-    const geometry::RidgeCutDevelopment development = geometry::developRidgeCutPipe(b, K);
+    const geometry::RidgeCutDevelopment& development = value.development;
     // The table's size as its runs give it; the table itself is written with the development.
     CurveDimensionStyle counts;
-    for (int n : type4::tableRunCounts(development, b)) {
+    for (int n : type4::tableRunCounts(value)) {
         DivisionRun run;
         run.count = n;
         counts.runs.push_back(run);
@@ -127,8 +123,8 @@ void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    auto group = type4::drawDevelopment(ctx, dev, development, b, circle.L, record->Material, table.placed);
+    auto group = type4::drawDevelopment(ctx, dev, value, record.Material, table.placed);
     finishDevelopmentView(dev);
 
-    finishDrawing(ctx, *record, group, b.s, false);
+    finishDrawing(ctx, record, group, b.s, false);
 }

@@ -48,9 +48,11 @@ DivisionRun runOver(const EdgeCurve& curve, int count) {
     return run;
 }
 
-CurveDimensionStyle styleFor(CurveDimensionMode mode, const geometry::RidgeCutDevelopment& d,
-                             const stParams_CylindricalPipes_Type4& pipe, double L, DevelopmentEdge& upper,
+CurveDimensionStyle styleFor(CurveDimensionMode mode, const geometry::RidgeCutPipe& value, DevelopmentEdge& upper,
                              const DevelopmentEdge& lower) {
+    const geometry::RidgeCutDevelopment& d = value.development;
+    const stParams_CylindricalPipes_Type4& pipe = value.pipe;
+    const double L = value.circle.L;
     using At = CurveDimensionStyle::EdgeHeightAt;
     CurveDimensionStyle style;
     style.edgeHeight = kReference;
@@ -83,7 +85,7 @@ CurveDimensionStyle styleFor(CurveDimensionMode mode, const geometry::RidgeCutDe
     style.runsAbove = true;
     if (d.seamCase == SeamCase::OneCutSeamInner) {
         // The seam splits the C1 curve; its parts take divisions by the angle each spans.
-        const auto stretches = geometry::seamStretches(pipe.C2, pipe.B, pipe.CountPoints);
+        const auto& stretches = value.stretches;
         const int first = static_cast<int>(std::round(stretches.front().span * count / 180));
         const int last = static_cast<int>(std::round(stretches.back().span * count / 180));
         DivisionRun after = runOver(curves[1], last);
@@ -116,25 +118,19 @@ CurveDimensionStyle styleFor(CurveDimensionMode mode, const geometry::RidgeCutDe
 
 }  // namespace
 
-bool dimensionCountFits(const stParams_CylindricalPipes_Type4& block) {
-    const bool divided = block.idxDimMethod == 0 || block.idxDimMethod == 1;
-    return !divided || (block.CountDims >= 3 && block.CountDims <= 1000);
-}
-
-std::vector<int> tableRunCounts(const geometry::RidgeCutDevelopment& development,
-                                const stParams_CylindricalPipes_Type4& pipe) {
-    const int count = pipe.CountDims;
-    if (development.seamCase != SeamCase::OneCutSeamInner) return {count};
+std::vector<int> tableRunCounts(const geometry::RidgeCutPipe& value) {
+    const int count = value.pipe.CountDims;
+    if (value.development.seamCase != SeamCase::OneCutSeamInner) return {count};
     // As `styleFor` divides the two parts of the C1 curve.
-    const auto stretches = geometry::seamStretches(pipe.C2, pipe.B, pipe.CountPoints);
+    const auto& stretches = value.stretches;
     return {static_cast<int>(std::round(stretches.front().span * count / 180)),
             static_cast<int>(std::round(stretches.back().span * count / 180))};
 }
 
-SmartPtr<vtapi::INamedGroup> drawDevelopment(const DrawingContext& ctx, const View& v,
-                                             const geometry::RidgeCutDevelopment& development,
-                                             const stParams_CylindricalPipes_Type4& pipe, double L,
+SmartPtr<vtapi::INamedGroup> drawDevelopment(const DrawingContext& ctx, const View& v, const geometry::RidgeCutPipe& value,
                                              const std::wstring& material, const TableBlocks& tablePlace) {
+    const geometry::RidgeCutDevelopment& development = value.development;
+    const stParams_CylindricalPipes_Type4& pipe = value.pipe;
     const geometry::Development& d = development.development;
     const auto [group, shapes] = drawDevelopmentGroup(ctx, v, d.outline);
 
@@ -144,7 +140,7 @@ SmartPtr<vtapi::INamedGroup> drawDevelopment(const DrawingContext& ctx, const Vi
     DevelopmentEdge upper = developmentEdge(d.dimensionedEdges[0], d.outline, shapes);
     const DevelopmentEdge lower = developmentEdge(d.dimensionedEdges[1], d.outline, shapes);
     const CurveDimensionMode mode = modeAt(DimModeList::NoAuxLine, pipe.idxDimMethod);
-    const CurveDimensionStyle style = styleFor(mode, development, pipe, L, upper, lower);
+    const CurveDimensionStyle style = styleFor(mode, value, upper, lower);
     CurveTable table{&upper, L"y, мм", L"y", 0.0, 1, 40.0, 1, 4.0, {}};
     table.placed = tablePlace;
     dimensionDevelopment(v, mode, pipe.CountDims, upper, lower, {table}, style);

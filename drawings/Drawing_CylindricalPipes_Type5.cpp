@@ -5,18 +5,20 @@
 
 #include "core/NumericHelpers.h"
 #include "core/OutlineGraphics.h"
-#include "core/Refusal.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "geometry/Cylinder.h"
 
 using namespace drawing;
+using geometry::InclinedAxisPipe;
 using geometry::InclinedPipe;
 
 namespace {
 
-void drawMainView(const View& v, const InclinedPipe& p, const stParams_CylindricalPipes_Type5& b) {
+void drawMainView(const View& v, const InclinedAxisPipe& value) {
+    const InclinedPipe& p = value.pipe;
+    const stParams_CylindricalPipes_Type5& b = p.block;
     const double D = b.D;
     drawSegment(v, p.O, p.P);
     drawSegment(v, p.P, p.Q1);
@@ -24,15 +26,12 @@ void drawMainView(const View& v, const InclinedPipe& p, const stParams_Cylindric
     drawSegment(v, p.Q2, p.O);
     drawAxisLine(v, p.T, p.B0);
     if (compareDoubleValues(b.B, 180, 1e-12) > 0) {
-        const auto seam = geometry::inclinedPipeSeam(p, b.B);
-        drawSegment(v, seam.first, seam.second);
+        drawSegment(v, value.seam.first, value.seam.second);
     }
     placeLinearDimension(v, linearDimension(2, p.B0, p.T, {p.Q1.x + v.paper(15), (p.T.y - p.B0.y) * 0.5},
                                             {{'D', 0}, {'A', 2}}));
     // The diameter is measured square to the axis, half-way up the shortest generator.
-    const double ym = (p.Q1.y + p.Q2.y) / 2;
-    const Point2D M{p.Q1.x + (p.Q2.x - p.Q1.x) * (ym - p.Q1.y) / (p.Q2.y - p.Q1.y), ym};
-    const Point2D N = geometry::crossLines(M, 90 + b.A, p.O, b.A);
+    const Point2D M = value.diameterTo, N = value.diameterFrom;
     placeLinearDimension(v, diameterDimension(0, N, M, N, {{'D', 0}, {'A', 2}}));
 
     auto angle = [&](Point2D vertex, double a1, double a2, DimOptions options) {
@@ -54,11 +53,13 @@ void drawMainView(const View& v, const InclinedPipe& p, const stParams_Cylindric
                                                 {{'D', 0}, {'A', 2}}));
 }
 
-void drawTopView(const View& v, const InclinedPipe& p, const stParams_CylindricalPipes_Type5& b, double rIn) {
-    const double D = b.D, s = b.s, B = b.B;
+void drawTopView(const View& v, const InclinedAxisPipe& value) {
+    const InclinedPipe& p = value.pipe;
+    const stParams_CylindricalPipes_Type5& b = p.block;
+    const double D = b.D, s = b.s, B = b.B, rIn = value.circle.rIn;
     const Point2D upperCentre{p.T.x, D / 2}, lowerCentre{p.B0.x, D / 2};
-    const double a1 = (p.Q1.x - p.P.x) * 0.5;
-    const double a2 = a1 - s * std::cos(degToRad(b.C1)) / std::cos(degToRad(b.C1 - p.alpha));
+    const double a1 = value.upperA;
+    const double a2 = value.upperInnerA;
     drawEllipse(v, upperCentre, a1, D / 2);
     auto e2 = drawEllipse(v, upperCentre, a2, rIn)->GetCurve2D();
     auto e3 = drawEllipseArc(v, lowerCentre, p.B0.x, D / 2, 90, 270, 1)->GetCurve2D();
@@ -66,7 +67,7 @@ void drawTopView(const View& v, const InclinedPipe& p, const stParams_Cylindrica
     drawSegment(v, {p.T.x, 0}, {p.B0.x, 0});
 
     // The inner edge of the lower opening shows through the upper one when it reaches past it.
-    const double delta2 = s * std::cos(degToRad(b.C2)) / std::cos(degToRad(b.C2 + p.alpha));
+    const double delta2 = value.lowerInset;
     const bool e4Candidate = p.Q2.x - delta2 > p.T.x - a2;
     SmartPtr<vtapi::ICurve2D> e4;
     if (e4Candidate) {
@@ -99,13 +100,8 @@ void drawTopView(const View& v, const InclinedPipe& p, const stParams_Cylindrica
     if (compareDoubleValues(B, 270, 1e-12) == 0) return (void)drawSegment(v, {p.T.x, 0}, {p.T.x, s});
 
     // The seam through the wall at the upper opening: from the outer rim U to the inner rim V.
-    const Point2D S1 = geometry::inclinedPipeSeam(p, B).first;
-    const auto rim = geometry::verticalThroughEllipse(S1.x, upperCentre.x, upperCentre.y, a1, D / 2);
-    if (rim.empty()) return;
-    const Point2D U = compareDoubleValues(B, 180, 1e-12) < 0 ? rim[1] : rim[0];
-    const double dx = U.x - upperCentre.x, dy = U.y - upperCentre.y;
-    const double reach = 1.0 / std::sqrt(sqr(dx / a2) + sqr(dy / rIn));
-    const Point2D V{upperCentre.x + reach * dx, upperCentre.y + reach * dy};
+    if (!value.planSeam) return;
+    const Point2D U = value.planSeam->U, V = value.planSeam->V;
     drawSegment(v, U, V);
     const bool rightHalf = compareDoubleValues(B, 90, 1e-12) < 0 || compareDoubleValues(B, 270, 1e-12) > 0;
     if (rightHalf) {
@@ -115,9 +111,7 @@ void drawTopView(const View& v, const InclinedPipe& p, const stParams_Cylindrica
         } else if (e4Candidate) {
             return;
         }
-        const double across = (V.y - upperCentre.y) / rIn;
-        const Point2D Z{upperCentre.x - a2 * std::sqrt(std::max(0.0, 1 - across * across)), V.y};
-        drawSegment(v, V, Z);
+        drawSegment(v, V, value.planSeam->Z);
     } else {
         // On the outer surface, down to the lower opening's outer edge.
         const auto w = crossings(e3, v.geometry->MakeLine(U.x, U.y, 0));
@@ -127,19 +121,14 @@ void drawTopView(const View& v, const InclinedPipe& p, const stParams_Cylindrica
 
 }  // namespace
 
-void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const std::optional<InclinedPipe> completed = geometry::completeInclinedPipe(record->Params_CylindricalPipes_Type5);
-    if (!completed) {
-        tellNotBuildable();
-        return;
-    }
-    const InclinedPipe& pipe = *completed;
+void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const InclinedAxisPipe& value) {
+    const InclinedPipe& pipe = value.pipe;
     const stParams_CylindricalPipes_Type5& b = pipe.block;
-    const double K = record->GetK();
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const geometry::NeutralCircle circle = geometry::neutralCircle(b.D, b.s, K);
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const geometry::NeutralCircle& circle = value.circle;
 
-    const geometry::Development development = geometry::developInclinedPipe(pipe, K);
+    const geometry::Development& development = value.development;
     const CurveDimensionMode mode = modeAt(DimModeList::Full, b.idxDimMethod);
     CurveDimensionStyle style;
     style.curvePoint = {{'A', 2}, {'D', 0}};
@@ -169,14 +158,14 @@ void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
         ctx, block, mode, [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims,
         style, placed);
     const double m = layout.m;
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe, b);
-    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe, b, circle.rIn);
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), value);
+    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), value);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
     const auto [group, shapes] = drawDevelopmentGroup(ctx, dev, development.outline);
     const DevelopmentEdge upper = developmentEdge(development.dimensionedEdges[0], development.outline, shapes);
     const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
-    drawThicknessLeader(dev, upper.last, b.s, record->Material);
+    drawThicknessLeader(dev, upper.last, b.s, record.Material);
 
     if (pipe.upperInclined) {
         tables[0].edge = &upper;
@@ -190,5 +179,5 @@ void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     dimensionDevelopment(dev, mode, b.CountDims, upper, lower, tables, style);
     finishDevelopmentView(dev);
 
-    finishDrawing(ctx, *record, group, b.s, false);
+    finishDrawing(ctx, record, group, b.s, false);
 }

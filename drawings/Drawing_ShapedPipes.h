@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "core/TesmarBuilder.h"
+#include "geometry/ShapedSection.h"
 #include "vtapi_forward.h"
 #include "vtapi_object.h"
 
-void Drawing_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
-void Drawing_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
-void Drawing_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
+void Drawing_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                              const geometry::RectDuct& duct);
+void Drawing_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                 const geometry::PolygonDuct& duct);
+void Drawing_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                  const geometry::FlatOvalDuct& duct);

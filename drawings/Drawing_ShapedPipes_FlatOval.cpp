@@ -2,7 +2,6 @@
 // the seam's gap in the middle of one flat side, and the developed strip with a bend line in the
 // middle of each half-round.
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_ShapedPipes.h"
 #include "drawings/ShapedDevelopment.h"
@@ -10,23 +9,17 @@
 
 using namespace drawing;
 
-void Drawing_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const double k = record->GetK();
-    const auto section = geometry::completeFlatOvalSection(record->Params_ShapedPipes_FlatOval);
-    const auto strip = section ? geometry::developFlatOvalStrip(*section, k) : std::nullopt;
-    const auto marks = section ? geometry::flatOvalStripMarks(*section, k) : std::nullopt;
-    if (!strip || !marks) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_ShapedPipes_FlatOval& p = section->block;
+void Drawing_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                  const geometry::FlatOvalDuct& duct) {
+    const geometry::StripMarks& mk = duct.marks;
+    const stParams_ShapedPipes_FlatOval& p = duct.section.block;
     const double A = p.A, B = p.B, H = p.H, s = p.s, Z = p.Z, r = A / 2;
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {A, H, B, marks->L, 65.0, 40.0});
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {A, H, B, mk.L, 65.0, 40.0});
     const double m = layout.m;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, layout.main);
-    drawShapedFrontView(main, A, H, p.C1, p.C2, true);
+    drawShapedFrontView(main, duct.front, H, p.C1, p.C2, true);
 
     const View top = makeView(ctx, DrawingViewKind::TopView, m, layout.top);
     // Outer wall, then the inner one s inside, each open at the seam's gap on the right flat side.
@@ -47,17 +40,16 @@ void Drawing_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
                                                   {A + top.paper(15), B / 2}, {{'A', 2}, {'D', 0}}));
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    auto group = drawStripOutline(ctx, dev, strip->outline);
-    const geometry::StripMarks& mk = *marks;
+    auto group = drawStripOutline(ctx, dev, duct.strip.outline);
     ShapedDevelopmentPlan plan;
     plan.withBendLines = {stripDimension(mk.lowerBends[0], mk.lowerBends[1], -15.0),
                           stripDimension(mk.lowerLeft, mk.lowerRight, -30.0)};
     plan.withoutBendLines = {stripDimension(mk.lowerLeft, mk.lowerRight, -15.0)};
     placeThicknessOnRightEnd(plan, mk);
     plan.leaders = {{-1, {mk.upperBends[0].x, mk.axisTop}, -10.0, 15.0, {mk.upperBends[0], mk.upperBends[1]}}};
-    annotateStrip(dev, mk, plan, p.idxBendLinePos, p.IsLeaderShelfText, s, record->Material);
+    annotateStrip(dev, mk, plan, p.idxBendLinePos, p.IsLeaderShelfText, s, record.Material);
     finishDevelopmentView(dev);
 
     // The mass is s × ρ × area, in that order.
-    finishDrawingWithMass(ctx, *record, massaRound(s * record->GetRo() * developmentArea(ctx, group) / 1000000.0), false);
+    finishDrawingWithMass(ctx, record, massaRound(s * record.GetRo() * developmentArea(ctx, group) / 1000000.0), false);
 }

@@ -8,7 +8,6 @@
 #include <fmt/xchar.h>
 
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_ShapedPipes.h"
 #include "drawings/ShapedDevelopment.h"
@@ -28,13 +27,10 @@ struct Wall {
     std::vector<Rounding> roundings;
 };
 
-Wall wallOf(const View& v, int n, double Rm, double Rb, double circumradius, double radius) {
+Wall wallOf(const View& v, const std::vector<Point2D>& corners, double radius) {
     Wall wall;
-    const double beta = 360.0 / n;
-    for (int i = 0; i < n; ++i) {
-        const double a = degToRad(180.0 + beta / 2 + i * beta);
-        wall.corners.push_back({Rm + circumradius * std::cos(a), Rb + circumradius * std::sin(a)});
-    }
+    wall.corners = corners;
+    const int n = static_cast<int>(corners.size());
     // Face i runs from corner i - 1 to corner i (face 0 from the last corner to the first).
     auto face = [&](int i) {
         const Point2D from = wall.corners[static_cast<size_t>((i + n - 1) % n)], to = wall.corners[static_cast<size_t>(i % n)];
@@ -64,37 +60,28 @@ void drawWall(const View& v, const Wall& wall, double radius) {
 
 }  // namespace
 
-void Drawing_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const double k = record->GetK();
-    const auto section = geometry::completePolygonSection(record->Params_ShapedPipes_Polygon);
-    const auto strip = section ? geometry::developPolygonStrip(*section, k) : std::nullopt;
-    const auto marks = section ? geometry::polygonStripMarks(*section, k) : std::nullopt;
-    if (!strip || !marks) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_ShapedPipes_Polygon& p = section->block;
+void Drawing_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                 const geometry::PolygonDuct& polygon) {
+    const stParams_ShapedPipes_Polygon& p = polygon.section.block;
     const int n = p.n, q = n / 2;
     const double Rm = p.Rm, Rb = p.Rb, H = p.H, Rv = p.Rv, s = p.s;
-    const double beta = 360.0 / n;
-    // From a sharp outer corner in to the centre of its rounding.
-    const double d = (Rv + s) / std::sin(degToRad(0.5 * ((n - 2) * 180.0 / n)));
+    const double d = polygon.roundingReach;
     const bool even = n % 2 == 0;
-    const double W0 = even ? 2 * Rm : ((Rb + Rm) - d + Rv) + s;  // the section's width seen from the front
-    const int v = even ? n / 2 - 1 : (n - 1) / 2;                // the last corner of the front half
+    const double W0 = polygon.front.width;
+    const int v = even ? n / 2 - 1 : (n - 1) / 2;  // the last corner of the front half
+    const geometry::StripMarks& mk = polygon.marks;
 
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {W0, H, 2 * Rb, marks->L, 65.0, 40.0});
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {W0, H, 2 * Rb, mk.L, 65.0, 40.0});
     const double m = layout.m;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, layout.main);
-    drawShapedFrontView(main, W0, H, p.C1, p.C2, false);
-    const Wall outer = wallOf(main, n, Rm, Rb, Rb, Rv + s);
+    drawShapedFrontView(main, polygon.front, H, p.C1, p.C2, false);
+    const Wall outer = wallOf(main, polygon.outerCorners, Rv + s);
     {
         // The rounded corners of the front half show as thin lines between the cut edges; an odd
         // section shows its seam there too.
-        const double t1 = compareDoubleValues(p.C1, 0, 1e-12) != 0 ? tanDeg(p.C1) : 0.0;
-        const double t2 = compareDoubleValues(p.C2, 0, 1e-12) != 0 ? tanDeg(p.C2) : 0.0;
+        const double t1 = polygon.tanUpper, t2 = polygon.tanLower;
         auto across = [&](double x, int style) { drawSegment(main, {x, H - t1 * x}, {x, t2 * x}, style); };
         across(outer.roundings[0].onNext.x, Thin);
         across(outer.roundings[static_cast<size_t>(v)].onFace.x, Thin);
@@ -110,7 +97,7 @@ void Drawing_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& docume
 
     const View top = makeView(ctx, DrawingViewKind::TopView, m, layout.top);
     drawWall(top, outer, Rv + s);
-    const Wall inner = wallOf(top, n, Rm, Rb, (Rm - s) / std::cos(degToRad(beta / 2)), Rv);
+    const Wall inner = wallOf(top, polygon.innerCorners, Rv);
     drawWall(top, inner, Rv);
     {
         auto circle = top.graphics->GetCircles()->AddNew();
@@ -165,10 +152,9 @@ void Drawing_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& docume
     }
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    auto group = drawStripOutline(ctx, dev, strip->outline);
+    auto group = drawStripOutline(ctx, dev, polygon.strip.outline);
     // Weighed as soon as the outline is closed, (area × ρ) × s.
-    const double mass = massaRound(((developmentArea(ctx, group) / 1000000.0) * record->GetRo()) * s);
-    const geometry::StripMarks& mk = *marks;
+    const double mass = massaRound(((developmentArea(ctx, group) / 1000000.0) * record.GetRo()) * s);
     ShapedDevelopmentPlan plan;
     plan.axis = even;
     {
@@ -201,8 +187,8 @@ void Drawing_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& docume
     }
     const bool straight = mk.variant == geometry::ShapedCutVariant::Straight;
     plan.leaders = {{straight ? 1 : -1, {straight ? mk.L / 2 : mk.axisX, mk.axisTop}, 0.0, 15.0, mk.upperBends}};
-    annotateStrip(dev, mk, plan, p.idxBendLinePos, p.IsLeaderShelfText, s, record->Material);
+    annotateStrip(dev, mk, plan, p.idxBendLinePos, p.IsLeaderShelfText, s, record.Material);
     finishDevelopmentView(dev);
 
-    finishDrawingWithMass(ctx, *record, mass, false);
+    finishDrawingWithMass(ctx, record, mass, false);
 }

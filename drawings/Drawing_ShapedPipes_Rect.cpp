@@ -1,7 +1,6 @@
 // Rectangular duct: the front view on an A side with its end cuts, the section from above with its
 // rounded corners and the seam's gap, and the developed strip with its four bend lines.
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_ShapedPipes.h"
 #include "drawings/ShapedDevelopment.h"
@@ -9,23 +8,17 @@
 
 using namespace drawing;
 
-void Drawing_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const double k = record->GetK();
-    const auto section = geometry::completeRectSection(record->Params_ShapedPipes_Rect);
-    const auto strip = section ? geometry::developRectStrip(*section, k) : std::nullopt;
-    const auto marks = section ? geometry::rectStripMarks(*section, k) : std::nullopt;
-    if (!strip || !marks) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_ShapedPipes_Rect& p = section->block;
+void Drawing_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                              const geometry::RectDuct& duct) {
+    const geometry::StripMarks& mk = duct.marks;
+    const stParams_ShapedPipes_Rect& p = duct.section.block;
     const double A = p.A, B = p.B, H = p.H, Rv = p.Rv, s = p.s, Z = p.Z, R = Rv + s;
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {A, H, B, marks->L, 65.0, 40.0});
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {A, H, B, mk.L, 65.0, 40.0});
     const double m = layout.m;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, layout.main);
-    drawShapedFrontView(main, A, H, p.C1, p.C2, true);
+    drawShapedFrontView(main, duct.front, H, p.C1, p.C2, true);
 
     const View top = makeView(ctx, DrawingViewKind::TopView, m, layout.top);
     // Outer wall, inner wall, the seam side's four stubs up to the gap.
@@ -75,8 +68,7 @@ void Drawing_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
                                                   {A + top.paper(15), B / 2}, {{'A', 2}, {'D', 0}}));
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    auto group = drawStripOutline(ctx, dev, strip->outline);
-    const geometry::StripMarks& mk = *marks;
+    auto group = drawStripOutline(ctx, dev, duct.strip.outline);
     ShapedDevelopmentPlan plan;
     plan.withBendLines = {stripDimension(mk.lowerBends[0], mk.lowerBends[1], -15.0),
                           stripDimension(mk.lowerBends[2], mk.lowerBends[3], -30.0),
@@ -85,8 +77,8 @@ void Drawing_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
     placeThicknessOnRightEnd(plan, mk);
     plan.leaders = {{1, {mk.upperBends[3].x, mk.axisTop}, 10.0, 15.0, {mk.upperBends[3], mk.upperBends[1]}},
                     {-1, {mk.upperBends[2].x, mk.axisTop}, -10.0, 15.0, {mk.upperBends[2], mk.upperBends[0]}}};
-    annotateStrip(dev, mk, plan, p.idxBendLinePos, p.IsLeaderShelfText, s, record->Material);
+    annotateStrip(dev, mk, plan, p.idxBendLinePos, p.IsLeaderShelfText, s, record.Material);
     finishDevelopmentView(dev);
 
-    finishDrawing(ctx, *record, group, s, false);
+    finishDrawing(ctx, record, group, s, false);
 }

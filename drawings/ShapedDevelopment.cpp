@@ -9,10 +9,9 @@
 
 namespace drawing {
 
-void drawShapedFrontView(const View& main, double width, double H, double C1, double C2, bool axis) {
-    const bool cut1 = compareDoubleValues(C1, 0, 1e-12) != 0, cut2 = compareDoubleValues(C2, 0, 1e-12) != 0;
-    const double hT = cut1 ? H - tanDeg(C1) * width : H;
-    const double hB = cut2 ? tanDeg(C2) * width : 0.0;
+void drawShapedFrontView(const View& main, const geometry::FrontCutEnds& ends, double H, double C1, double C2,
+                         bool axis) {
+    const double width = ends.width, hT = ends.upper, hB = ends.lower;
     drawSegment(main, {0, 0}, {0, H});
     drawSegment(main, {0, H}, {width, hT});
     drawSegment(main, {width, hT}, {width, hB});

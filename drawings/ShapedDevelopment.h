@@ -1,4 +1,4 @@
-// The views every shaped pipe shares. The front view: the pipe `width` wide seen square to its
+// The views every shaped pipe shares. The front view: the pipe `ends.width` wide seen square to its
 // cuts' hinges, both cut ends, the axis where the section is symmetric about it, the height and the
 // cut angles.
 // The development view of a shaped pipe (rectangular, polygonal, flat-oval, and the shaped elbows'
@@ -17,7 +17,8 @@
 
 namespace drawing {
 
-void drawShapedFrontView(const View& main, double width, double H, double C1, double C2, bool axis);
+void drawShapedFrontView(const View& main, const geometry::FrontCutEnds& ends, double H, double C1, double C2,
+                         bool axis);
 
 // A horizontal reference dimension under the strip, its line `level` paper mm below y = 0; a value
 // text, where given, stands in place of the measured value.

@@ -13,6 +13,11 @@ namespace {
 // The neutral layer lies (1 - K) * s under the outer surface; every cut is developed there.
 double neutralDepth(double s, double K) { return (1.0 - K) * s; }
 
+// A cut curve needs at least one step round the turn, and the cutter a pattern of real numbers.
+bool roundPipeUnrolls(int countPoints, const Development& development) {
+    return countPoints >= 1 && !development.outline.empty() && allPointsFinite(development.outline);
+}
+
 }  // namespace
 
 NeutralCircle neutralCircle(double D, double s, double K) {
@@ -97,6 +102,16 @@ Development developInclinedEnd(const stParams_CylindricalPipes_Type2& pipe, doub
     return d;
 }
 
+Evaluation InclinedEndPipe::evaluate(const TesmarBuilder& record) {
+    const auto pipe = completeInclinedEnd(record.Params_CylindricalPipes_Type2);
+    if (!pipe) return Evaluation::refused();
+    const double k = record.GetK();
+    InclinedEndPipe value{*pipe, neutralCircle(pipe->D, pipe->s, k), developInclinedEnd(*pipe, k)};
+    if (!roundPipeUnrolls(pipe->CountPoints, value.development)) return Evaluation::refused();
+    value.seamX = pipe->D / 2 + pipe->D / 2 * std::cos(degToRad(pipe->B));
+    return Evaluation::of(std::move(value));
+}
+
 // ---- 203
 
 std::optional<stParams_CylindricalPipes_Type3> completeBothEndsCut(const stParams_CylindricalPipes_Type3& block) {
@@ -129,6 +144,22 @@ Development developBothEndsCut(const stParams_CylindricalPipes_Type3& pipe, doub
                  segment(lower.back(), upper.back())};
     d.dimensionedEdges = {{pointCurve(std::move(upper))}, {pointCurve(std::move(lower))}};
     return d;
+}
+
+Evaluation BothEndsCutPipe::evaluate(const TesmarBuilder& record) {
+    const auto pipe = completeBothEndsCut(record.Params_CylindricalPipes_Type3);
+    if (!pipe) return Evaluation::refused();
+    const double k = record.GetK();
+    BothEndsCutPipe value{*pipe, neutralCircle(pipe->D, pipe->s, k), developBothEndsCut(*pipe, k)};
+    if (!roundPipeUnrolls(pipe->CountPoints, value.development)) return Evaluation::refused();
+    const double D = pipe->D, rIn = value.circle.rIn, B = pipe->B;
+    value.tanUpper = tanDeg(pipe->A1);
+    value.tanLower = tanDeg(pipe->A2);
+    value.frontOuterX = D / 2 + D / 2 * std::cos(degToRad(B));
+    value.frontInnerX = D / 2 + rIn * std::cos(degToRad(B));
+    value.leftOuterX = D / 2 + D / 2 * std::cos(degToRad(90 + B));
+    value.leftInnerX = D / 2 + rIn * std::cos(degToRad(90 + B));
+    return Evaluation::of(std::move(value));
 }
 
 // ---- 205
@@ -203,6 +234,50 @@ Development developInclinedPipe(const InclinedPipe& pipe, double k) {
         d.dimensionedEdges = {{segment(topLeft, topRight)}, {pointCurve(std::move(lower))}};
     }
     return d;
+}
+
+Evaluation InclinedAxisPipe::evaluate(const TesmarBuilder& record) {
+    const auto pipe = completeInclinedPipe(record.Params_CylindricalPipes_Type5);
+    if (!pipe) return Evaluation::refused();
+    const stParams_CylindricalPipes_Type5& b = pipe->block;
+    const double k = record.GetK();
+    InclinedAxisPipe value{*pipe, neutralCircle(b.D, b.s, k), developInclinedPipe(*pipe, k)};
+    if (!roundPipeUnrolls(b.CountPoints, value.development)) return Evaluation::refused();
+    const InclinedPipe& p = value.pipe;
+    const double D = b.D, s = b.s, rIn = value.circle.rIn;
+    value.seam = inclinedPipeSeam(p, b.B);
+
+    const double ym = (p.Q1.y + p.Q2.y) / 2;
+    value.diameterTo = {p.Q1.x + (p.Q2.x - p.Q1.x) * (ym - p.Q1.y) / (p.Q2.y - p.Q1.y), ym};
+    value.diameterFrom = crossLines(value.diameterTo, 90 + b.A, p.O, b.A);
+
+    const double a1 = (p.Q1.x - p.P.x) * 0.5;
+    const double a2 = a1 - s * std::cos(degToRad(b.C1)) / std::cos(degToRad(b.C1 - p.alpha));
+    value.upperA = a1;
+    value.upperInnerA = a2;
+    value.lowerInset = s * std::cos(degToRad(b.C2)) / std::cos(degToRad(b.C2 + p.alpha));
+    const Point2D upperCentre{p.T.x, D / 2};
+    const Point2D S1 = value.seam.first;
+    const auto rim = verticalThroughEllipse(S1.x, upperCentre.x, upperCentre.y, a1, D / 2);
+    if (!rim.empty()) {
+        InclinedAxisPipe::PlanSeam mark;
+        mark.U = compareDoubleValues(b.B, 180, 1e-12) < 0 ? rim[1] : rim[0];
+        const double dx = mark.U.x - upperCentre.x, dy = mark.U.y - upperCentre.y;
+        const double reach = 1.0 / std::sqrt(sqr(dx / a2) + sqr(dy / rIn));
+        mark.V = {upperCentre.x + reach * dx, upperCentre.y + reach * dy};
+        const double across = (mark.V.y - upperCentre.y) / rIn;
+        mark.Z = {upperCentre.x - a2 * std::sqrt(std::max(0.0, 1 - across * across)), mark.V.y};
+        value.planSeam = mark;
+    }
+
+    const double r = D / 2.0;
+    const double sinA = std::sin(degToRad(b.A));
+    const double cosA = std::cos(degToRad(b.A));
+    value.lowerHingeX = r * std::cos(degToRad(p.alpha));
+    value.lowerHingeZ = r * std::sin(degToRad(p.alpha));
+    value.upperHingeZ = p.G * sinA + value.lowerHingeZ;
+    value.upperHingeX = value.lowerHingeX - p.G * cosA;
+    return Evaluation::of(std::move(value));
 }
 
 // ---- Plane helpers

@@ -73,6 +73,18 @@ CutCurve inclinedEndCut(const stParams_CylindricalPipes_Type2& pipe, double k);
 // The unrolled cut above a straight bottom edge.
 Development developInclinedEnd(const stParams_CylindricalPipes_Type2& pipe, double k);
 
+// The pipe with one inclined end as its outputs draw it. Refused where the method leaves no
+// pipe, where the accuracy gives no step to unroll the cut by, or where the pattern has no
+// outline the cutter can take.
+struct InclinedEndPipe {
+    stParams_CylindricalPipes_Type2 pipe;  // A, H and h all known
+    NeutralCircle circle;
+    Development development;
+    double seamX = 0.0;  // where the seam generator stands in the front view, D/2 (1 + cos B)
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
+
 // ---- Command 203: both ends cut, the lower plane turned by AngleRotatePlane about the axis
 
 std::optional<stParams_CylindricalPipes_Type3> completeBothEndsCut(const stParams_CylindricalPipes_Type3& block);
@@ -85,6 +97,22 @@ TwoCuts bothEndsCuts(const stParams_CylindricalPipes_Type3& pipe, double k);
 
 // The upper and the lower unrolled cut joined by the two seam edges.
 Development developBothEndsCut(const stParams_CylindricalPipes_Type3& pipe, double k);
+
+// The pipe cut at both ends as its outputs draw it, refused as the one-cut pipe is. Its views
+// read the cuts' slopes and where the seam stands, seen from the front and from the left.
+struct BothEndsCutPipe {
+    stParams_CylindricalPipes_Type3 pipe;
+    NeutralCircle circle;
+    Development development;
+    double tanUpper = 0.0;  // tan A1
+    double tanLower = 0.0;  // tan A2
+    // The seam's outer and inner generator across the front view (B from +X), and across the
+    // left view (B + 90).
+    double frontOuterX = 0.0, frontInnerX = 0.0;
+    double leftOuterX = 0.0, leftInnerX = 0.0;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
 
 // ---- Command 205: the inclined pipe cut at both ends by planes to the horizontal
 
@@ -109,6 +137,31 @@ std::pair<Point2D, Point2D> inclinedPipeSeam(const InclinedPipe& pipe, double B)
 // The lower cut always unrolled, the upper one too unless its plane stands square to the axis,
 // when the top edge is straight at the longest generator's height.
 Development developInclinedPipe(const InclinedPipe& pipe, double k);
+
+// The inclined pipe as its outputs draw it, refused as the one-cut pipe is.
+struct InclinedAxisPipe {
+    InclinedPipe pipe;
+    NeutralCircle circle;
+    Development development;
+    std::pair<Point2D, Point2D> seam{};  // inclinedPipeSeam at the seam angle B
+    // The side view's diameter, square to the axis half-way up the shortest generator: from N on
+    // the longest generator to M on the shortest.
+    Point2D diameterFrom{}, diameterTo{};
+    // The plan: the upper opening an ellipse of half-axes upperA by D/2 outside and upperInnerA
+    // by rIn inside, about (T.x, D/2); the lower opening's inner edge lowerInset inside its outer one.
+    double upperA = 0.0, upperInnerA = 0.0, lowerInset = 0.0;
+    // The seam across the wall at the upper opening, from the outer rim U to the inner rim V, and
+    // on along the inside to Z on the far side of the inner rim; none where it misses the rim.
+    struct PlanSeam {
+        Point2D U{}, V{}, Z{};
+    };
+    std::optional<PlanSeam> planSeam{};
+    // The part's end cuts hinge on the tangents at the end circles' highest points (x and z in the
+    // plane of the axis): the lower one's and, a longest generator further up the axis, the upper one's.
+    double lowerHingeX = 0.0, lowerHingeZ = 0.0, upperHingeX = 0.0, upperHingeZ = 0.0;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
 
 // ---- Plane helpers the views of these pipes share
 

@@ -164,6 +164,25 @@ RidgeCutDevelopment developRidgeCutPipe(const stParams_CylindricalPipes_Type4& p
     return result;
 }
 
+Evaluation RidgeCutPipe::evaluate(const TesmarBuilder& record) {
+    const auto pipe = completeRidgeCutPipe(record.Params_CylindricalPipes_Type4);
+    if (!pipe) return Evaluation::refused();
+    // A chain or a table divides the cut edge; without curve dimensions no count is asked for.
+    const bool divided = pipe->idxDimMethod == 0 || pipe->idxDimMethod == 1;
+    if (divided && !(pipe->CountDims >= 3 && pipe->CountDims <= 1000)) return Evaluation::refused();
+    const double k = record.GetK();
+    RidgeCutPipe value{*pipe, neutralCircle(pipe->D, pipe->s, k), developRidgeCutPipe(*pipe, k),
+                       seamStretches(pipe->C2, pipe->B, pipe->CountPoints)};
+    const Outline& outline = value.development.development.outline;
+    if (outline.empty() || !allPointsFinite(outline)) return Evaluation::refused();
+    const double D = pipe->D, r = D / 2, ri = value.circle.rIn, B = pipe->B;
+    value.seamX = D / 2 * (1 + std::cos(degToRad(B)));
+    const double c = std::cos(degToRad(B)), sn = std::sin(degToRad(B));
+    value.planSeamInner = {r + ri * c, r + ri * sn};
+    value.planSeamOuter = {r + r * c, r + r * sn};
+    return Evaluation::of(std::move(value));
+}
+
 // ---- 214
 
 std::optional<stParams_ConicalPipes_Type4> completeRidgeCutCone(const stParams_ConicalPipes_Type4& block) {

@@ -9,7 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
+#include "geometry/Cylinder.h"
 #include "geometry/Outline.h"
 
 namespace geometry {
@@ -73,6 +75,22 @@ struct RidgeCutDevelopment {
     Point2D topRight;  // and where the second one does
 };
 RidgeCutDevelopment developRidgeCutPipe(const stParams_CylindricalPipes_Type4& pipe, double k);
+
+// The ridge-cut pipe as its outputs draw it (and each pipe of the equal tee). Refused where the
+// completion is, where the curve dimensions ask for a division count outside 3 to 1000, or where
+// the pattern has no outline the cutter can take.
+struct RidgeCutPipe {
+    stParams_CylindricalPipes_Type4 pipe;  // C1, C2, H1 and H2 completed
+    NeutralCircle circle;
+    RidgeCutDevelopment development;
+    std::vector<Stretch> stretches;  // of the cut edge from the seam, as the pattern unrolls them
+    // Where the seam stands: its generator across the front view, and its mark across the wall
+    // on the plan (the plan's centre at (D/2, D/2)).
+    double seamX = 0.0;
+    Point2D planSeamInner{}, planSeamOuter{};
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
 
 // ---- Command 214: the cone, its narrow end cut
 

@@ -429,4 +429,72 @@ std::optional<StripMarks> polygonStripMarks(const PolygonSection& polygon, doubl
     return marks;
 }
 
+// ---- The shaped pipes' evaluations
+
+namespace {
+
+// A rounding needs at least one step, and the cutter a strip of real numbers.
+bool shapedStripCuts(int countPoints, const Development& strip) {
+    return countPoints >= 1 && !strip.outline.empty() && allPointsFinite(strip.outline);
+}
+
+// The sharp corners of a regular n-gon of this circumradius about (Rm, Rb), as the views lay them out.
+std::vector<Point2D> sectionPlanCorners(int n, double Rm, double Rb, double circumradius) {
+    std::vector<Point2D> corners;
+    const double beta = 360.0 / n;
+    for (int i = 0; i < n; ++i) {
+        const double a = degToRad(180.0 + beta / 2 + i * beta);
+        corners.push_back({Rm + circumradius * std::cos(a), Rb + circumradius * std::sin(a)});
+    }
+    return corners;
+}
+
+}  // namespace
+
+FrontCutEnds frontCutEnds(double width, double H, double C1, double C2) {
+    const bool cut1 = compareDoubleValues(C1, 0, 1e-12) != 0, cut2 = compareDoubleValues(C2, 0, 1e-12) != 0;
+    return {width, cut1 ? H - tanDeg(C1) * width : H, cut2 ? tanDeg(C2) * width : 0.0};
+}
+
+Evaluation RectDuct::evaluate(const TesmarBuilder& record) {
+    const double k = record.GetK();
+    const auto section = completeRectSection(record.Params_ShapedPipes_Rect);
+    const auto strip = section ? developRectStrip(*section, k) : std::nullopt;
+    const auto marks = section ? rectStripMarks(*section, k) : std::nullopt;
+    if (!strip || !marks || !shapedStripCuts(section->block.CountPoints, *strip)) return Evaluation::refused();
+    const stParams_ShapedPipes_Rect& p = section->block;
+    return Evaluation::of(RectDuct{*section, *strip, *marks, frontCutEnds(p.A, p.H, p.C1, p.C2)});
+}
+
+Evaluation FlatOvalDuct::evaluate(const TesmarBuilder& record) {
+    const double k = record.GetK();
+    const auto section = completeFlatOvalSection(record.Params_ShapedPipes_FlatOval);
+    const auto strip = section ? developFlatOvalStrip(*section, k) : std::nullopt;
+    const auto marks = section ? flatOvalStripMarks(*section, k) : std::nullopt;
+    if (!strip || !marks || !shapedStripCuts(section->block.CountPoints, *strip)) return Evaluation::refused();
+    const stParams_ShapedPipes_FlatOval& p = section->block;
+    return Evaluation::of(FlatOvalDuct{*section, *strip, *marks, frontCutEnds(p.A, p.H, p.C1, p.C2)});
+}
+
+Evaluation PolygonDuct::evaluate(const TesmarBuilder& record) {
+    const double k = record.GetK();
+    const auto section = completePolygonSection(record.Params_ShapedPipes_Polygon);
+    const auto strip = section ? developPolygonStrip(*section, k) : std::nullopt;
+    const auto marks = section ? polygonStripMarks(*section, k) : std::nullopt;
+    if (!strip || !marks || !shapedStripCuts(section->block.CountPoints, *strip)) return Evaluation::refused();
+    PolygonDuct value{*section, *strip, *marks};
+    const stParams_ShapedPipes_Polygon& p = section->block;
+    const int n = p.n;
+    const double Rm = p.Rm, Rb = p.Rb, Rv = p.Rv, s = p.s;
+    const double beta = 360.0 / n;
+    value.outerCorners = sectionPlanCorners(n, Rm, Rb, Rb);
+    value.innerCorners = sectionPlanCorners(n, Rm, Rb, (Rm - s) / std::cos(degToRad(beta / 2)));
+    const double d = (Rv + s) / std::sin(degToRad(0.5 * ((n - 2) * 180.0 / n)));
+    value.roundingReach = d;
+    value.front = frontCutEnds(n % 2 == 0 ? 2 * Rm : ((Rb + Rm) - d + Rv) + s, p.H, p.C1, p.C2);
+    value.tanUpper = compareDoubleValues(p.C1, 0, 1e-12) != 0 ? tanDeg(p.C1) : 0.0;
+    value.tanLower = compareDoubleValues(p.C2, 0, 1e-12) != 0 ? tanDeg(p.C2) : 0.0;
+    return Evaluation::of(std::move(value));
+}
+
 }  // namespace geometry

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
 #include "geometry/Outline.h"
 
@@ -108,5 +109,52 @@ struct StripMarks {
 std::optional<StripMarks> rectStripMarks(const RectSection& rect, double k);
 std::optional<StripMarks> flatOvalStripMarks(const FlatOvalSection& oval, double k);
 std::optional<StripMarks> polygonStripMarks(const PolygonSection& polygon, double k);
+
+// ---- The shaped pipes as their outputs draw them: the completed section, its strip and where
+// a drawing marks the strip. Refused where the section or the strip is, where the accuracy gives
+// no step to develop a rounding by, or where the strip has no outline the cutter can take.
+
+// The front view of a shaped pipe `width` wide seen square to its cuts' hinges: the heights of the
+// upper and the lower cut end at the far side from the hinges (H and 0 where an end is square).
+struct FrontCutEnds {
+    double width = 0.0;
+    double upper = 0.0;
+    double lower = 0.0;
+};
+FrontCutEnds frontCutEnds(double width, double H, double C1, double C2);
+
+struct RectDuct {
+    RectSection section;
+    Development strip;
+    StripMarks marks;
+    FrontCutEnds front;  // across an A side
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
+
+struct FlatOvalDuct {
+    FlatOvalSection section;
+    Development strip;
+    StripMarks marks;
+    FrontCutEnds front;  // across the round ends
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
+
+struct PolygonDuct {
+    PolygonSection section;
+    Development strip;
+    StripMarks marks;
+    // As the views lay the section out, about the centre (Rm, Rb): the sharp corners of the outer
+    // wall (on the circumradius Rb) and of the inner one (s inside the faces), counter-clockwise
+    // from the polar angle 180 + 180/n, corner i ending face i.
+    std::vector<Point2D> outerCorners{}, innerCorners{};
+    double roundingReach = 0.0;  // from a sharp outer corner in to the centre of its rounding
+    FrontCutEnds front{};        // the section seen from the front, square to face 0
+    // The slopes of the cut ends seen from the front, 0 for a square end.
+    double tanUpper = 0.0, tanLower = 0.0;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
 
 }  // namespace geometry

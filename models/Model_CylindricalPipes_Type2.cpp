@@ -5,19 +5,12 @@
 #include "models/CylinderWall.h"
 #include "models/Model_CylindricalPipes.h"
 
-void Model_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    if (!accuracyIsValid(record->Params_CylindricalPipes_Type2.CountPoints)) return;
-    const auto pipe = geometry::completeInclinedEnd(record->Params_CylindricalPipes_Type2);
-    if (!pipe) {
-        reportModelNotBuilt(L"Угол среза не определён при этих размерах.");
-        return;
-    }
-    const stParams_CylindricalPipes_Type2& p = *pipe;
-    const double k = record->GetK();
-
+void Model_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                  const geometry::InclinedEndPipe& pipe) {
+    const stParams_CylindricalPipes_Type2& p = pipe.pipe;
     PartFrame frame = openPart(document, true, true);
-    makeCylinderWall(frame, p.D, p.s, k, p.H, p.B);
+    makeCylinderWall(frame, p.D, p.s, record.GetK(), p.H, p.B);
     const double r = p.D / 2.0;
     makeHingedCut(frame, baseObject(frame, 1), {r, r, p.H, r, -r, p.H, p.H, p.A, 1, 0});
-    completeSinglePart(frame, *record, L"Патрубок цилиндрический", 202, macroParams(p, *record));
+    completeSinglePart(frame, record, L"Патрубок цилиндрический", 202, macroParams(p, record));
 }

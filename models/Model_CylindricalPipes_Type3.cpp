@@ -34,27 +34,24 @@ std::optional<LowerHinge> lowerHinge(double rotation) {
 
 }  // namespace
 
-void Model_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    if (!accuracyIsValid(record->Params_CylindricalPipes_Type3.CountPoints)) return;
-    const auto pipe = geometry::completeBothEndsCut(record->Params_CylindricalPipes_Type3);
-    if (!pipe) {
-        reportModelNotBuilt(L"Размеры трубы не определены при этих значениях.");
-        return;
-    }
-    const stParams_CylindricalPipes_Type3& p = *pipe;
-    const double k = record->GetK();
+std::optional<std::wstring> Model_CylindricalPipes_Type3_Check(const TesmarBuilder&, const geometry::BothEndsCutPipe& pipe) {
+    // The part hinges its lower cut on a side of the square round the pipe: a quarter turn only.
+    if (lowerHinge(pipe.pipe.AngleRotatePlane)) return std::nullopt;
+    return modelNotBuiltText(L"Угол поворота нижней секущей плоскости должен быть 0, 90, 180 или 270 град.");
+}
+
+void Model_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                  const geometry::BothEndsCutPipe& pipe) {
+    const stParams_CylindricalPipes_Type3& p = pipe.pipe;
     const std::optional<LowerHinge> hinge = lowerHinge(p.AngleRotatePlane);
-    if (!hinge) {
-        reportModelNotBuilt(L"Угол поворота нижней секущей плоскости должен быть 0, 90, 180 или 270 град.");
-        return;
-    }
+    if (!hinge) return;  // refused by the check before any document
 
     PartFrame frame = openPart(document, true, true);
-    makeCylinderWall(frame, p.D, p.s, k, p.H, p.B);
+    makeCylinderWall(frame, p.D, p.s, record.GetK(), p.H, p.B);
     const double r = p.D / 2.0;
     makeHingedCut(frame, baseObject(frame, 1), {r, r, p.H, r, -r, p.H, p.H, p.A1, 1, 0});
     const int direction = compareDoubleValues(p.AngleRotatePlane, 0.0, 1e-12) == 0 ? 0 : 1;
     makeHingedCut(frame, baseObject(frame, 1),
                   {hinge->x3 * r, hinge->y3 * r, 0.0, hinge->x4 * r, hinge->y4 * r, 0.0, std::nullopt, p.A2, direction, 1});
-    completeSinglePart(frame, *record, L"Патрубок цилиндрический", 203, macroParams(p, *record));
+    completeSinglePart(frame, record, L"Патрубок цилиндрический", 203, macroParams(p, record));
 }

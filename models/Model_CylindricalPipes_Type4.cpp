@@ -6,15 +6,10 @@
 #include "models/CylinderWall.h"
 #include "models/Model_CylindricalPipes.h"
 
-void Model_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    if (!accuracyIsValid(record->Params_CylindricalPipes_Type4.CountPoints)) return;
-    const auto pipe = geometry::completeRidgeCutPipe(record->Params_CylindricalPipes_Type4);
-    if (!pipe) {
-        reportModelNotBuilt(L"Углы среза не определены при этих размерах.");
-        return;
-    }
-    const stParams_CylindricalPipes_Type4& p = *pipe;
-    const double k = record->GetK();
+void Model_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                  const geometry::RidgeCutPipe& pipe) {
+    const stParams_CylindricalPipes_Type4& p = pipe.pipe;
+    const double k = record.GetK();
     const bool secondCut = compareDoubleValues(p.C2, 0.0, 1e-12) == 1;
 
     PartFrame frame = openPart(document, true, true);
@@ -27,5 +22,5 @@ void Model_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     if (secondCut) makeCut(frame, makePlaneAtAngle(frame, top, ridge, p.C2, 1), 0);
     // Turned by 180 - C1 the plane's sides swap, so side 1 here removes what lies above it too.
     makeCut(frame, makePlaneAtAngle(frame, top, ridge, 180.0 - p.C1, 1), 1);
-    completeSinglePart(frame, *record, L"Патрубок цилиндрический", 204, macroParams(p, *record));
+    completeSinglePart(frame, record, L"Патрубок цилиндрический", 204, macroParams(p, record));
 }

@@ -2,29 +2,17 @@
 // (-cos A, 0, sin A); the wall is swept from a sketch on a plane square to it up to an end plane,
 // then the lower end is cut at C2 and the upper at C1 to the horizontal, each hinged on the
 // tangent at the end circle's highest point.
-#include <cmath>
-
-#include "core/NumericHelpers.h"
 #include "geometry/Cylinder.h"
 #include "models/ConstructionMechanics.h"
 #include "models/Model_CylindricalPipes.h"
 
-void Model_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    if (!accuracyIsValid(record->Params_CylindricalPipes_Type5.CountPoints)) return;
-    const auto pipe = geometry::completeInclinedPipe(record->Params_CylindricalPipes_Type5);
-    if (!pipe) {
-        reportModelNotBuilt(L"Длина трубы не определена при этих углах.");
-        return;
-    }
-    const stParams_CylindricalPipes_Type5& p = pipe->block;
-    const double k = record->GetK();
+void Model_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                  const geometry::InclinedAxisPipe& pipe) {
+    const stParams_CylindricalPipes_Type5& p = pipe.pipe.block;
+    const double k = record.GetK();
     const double r = p.D / 2.0;
-    const double t = pipe->alpha;  // the axis's lean from the vertical
-    const double L = pipe->G;      // the longest generator, along the axis from the lower cut to the upper
-    const double sinA = std::sin(degToRad(p.A));
-    const double cosA = std::cos(degToRad(p.A));
-    const double lowX = r * std::cos(degToRad(t));  // the lower end circle's highest point
-    const double lowZ = r * std::sin(degToRad(t));
+    const double L = pipe.pipe.G;  // the longest generator, along the axis from the lower cut to the upper
+    const double lowX = pipe.lowerHingeX, lowZ = pipe.lowerHingeZ;
 
     PartFrame frame = openPart(document, true, true);
     auto base = baseObject(frame, 1);
@@ -54,12 +42,11 @@ void Model_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     auto p2 = makePoint(frame, lowX, r, lowZ);
     makeCut(frame, makePlaneAtAngle(frame, lower, makeAxis(frame, p1, p2), p.C2, 1), 1);
 
-    const double highZ = L * sinA + lowZ;
-    const double highX = lowX - L * cosA;
+    const double highZ = pipe.upperHingeZ, highX = pipe.upperHingeX;
     auto upper = makePlaneAtDistance(frame, base, 1, highZ);
     auto p3 = makePoint(frame, highX, -r, highZ);
     auto p4 = makePoint(frame, highX, r, highZ);
     makeCut(frame, makePlaneAtAngle(frame, upper, makeAxis(frame, p3, p4), 180.0 - p.C1, 1), 1);
 
-    completeSinglePart(frame, *record, L"Патрубок цилиндрический", 205, macroParams(p, *record));
+    completeSinglePart(frame, record, L"Патрубок цилиндрический", 205, macroParams(p, record));
 }

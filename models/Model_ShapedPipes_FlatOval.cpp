@@ -5,16 +5,12 @@
 #include "models/Model_ShapedPipes.h"
 #include "models/ShapedEndCuts.h"
 
-void Model_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_ShapedPipes_FlatOval& p = record->Params_ShapedPipes_FlatOval;
-    const std::optional<geometry::FlatOvalSection> oval = geometry::completeFlatOvalSection(p);
-    const double k = record->GetK();
-    if (!accuracyIsValid(p.CountPoints)) return;
-    if (!oval) {
-        reportModelNotBuilt(L"Размеры сечения не определены при этих значениях.");
-        return;
-    }
-    const double h = oval->halfStraight, r = oval->r, gap = oval->gapSize;
+void Model_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                const geometry::FlatOvalDuct& duct) {
+    const geometry::FlatOvalSection& oval = duct.section;
+    const stParams_ShapedPipes_FlatOval& p = oval.block;
+    const double k = record.GetK();
+    const double h = oval.halfStraight, r = oval.r, gap = oval.gapSize;
 
     PartFrame frame = openPart(document, true, true);
     auto sketch = makeSketch(frame, baseObject(frame, 1), [&](vtapi::IViewGraphics& g) {
@@ -24,7 +20,7 @@ void Model_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
         drawSegment(g, -r, -h, -r, -gap / 2.0);
         drawArc(g, 0.0, -h, r, -h, -r, -h, r, 1);
     });
-    makeSheetBody(frame, sketch, ExtrudedSheet{k, p.H, p.s, 0, oval->bendRadius});
-    makeShapedEndCuts(frame, oval->cuts);
-    completeSinglePart(frame, *record, L"Патрубок плоскоовальный", 233, macroParams(p, *record));
+    makeSheetBody(frame, sketch, ExtrudedSheet{k, p.H, p.s, 0, oval.bendRadius});
+    makeShapedEndCuts(frame, oval.cuts);
+    completeSinglePart(frame, record, L"Патрубок плоскоовальный", 233, macroParams(p, record));
 }

@@ -7,31 +7,25 @@
 #include "models/Model_ShapedPipes.h"
 #include "models/ShapedEndCuts.h"
 
-void Model_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_ShapedPipes_Polygon& raw = record->Params_ShapedPipes_Polygon;
-    const std::optional<geometry::PolygonSection> polygon = geometry::completePolygonSection(raw);
-    const double k = record->GetK();
-    if (!accuracyIsValid(raw.CountPoints)) return;
-    if (!polygon) {
-        reportModelNotBuilt(raw.n < 3 ? L"Число граней должно быть не меньше трёх."
-                                      : L"Размеры сечения не определены при этих значениях.");
-        return;
-    }
-    const stParams_ShapedPipes_Polygon& p = polygon->block;
-    const std::vector<Point2D>& P = polygon->corners;
+void Model_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                               const geometry::PolygonDuct& duct) {
+    const geometry::PolygonSection& polygon = duct.section;
+    const double k = record.GetK();
+    const stParams_ShapedPipes_Polygon& p = polygon.block;
+    const std::vector<Point2D>& P = polygon.corners;
 
     PartFrame frame = openPart(document, true, true);
     auto sketch = makeSketch(frame, baseObject(frame, 1), [&](vtapi::IViewGraphics& g) {
         for (int i = 0; i < p.n; ++i) {
             const Point2D& from = P[(i + p.n - 1) % p.n];
             const Point2D& to = P[i];
-            if (i == polygon->seamFace)
+            if (i == polygon.seamFace)
                 drawOpenSegment(g, from, to);
             else
                 drawSegment(g, from.x, from.y, to.x, to.y);
         }
     });
-    makeSheetBody(frame, sketch, ExtrudedSheet{k, p.H, p.s, 1, polygon->bendRadius});
-    makeShapedEndCuts(frame, polygon->cuts);
-    completeSinglePart(frame, *record, L"Патрубок многоугольный", 232, macroParams(p, *record));
+    makeSheetBody(frame, sketch, ExtrudedSheet{k, p.H, p.s, 1, polygon.bendRadius});
+    makeShapedEndCuts(frame, polygon.cuts);
+    completeSinglePart(frame, record, L"Патрубок многоугольный", 232, macroParams(p, record));
 }

@@ -4,29 +4,25 @@
 #include "models/Model_ShapedPipes.h"
 #include "models/ShapedEndCuts.h"
 
-void Model_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_ShapedPipes_Rect& p = record->Params_ShapedPipes_Rect;
-    const std::optional<geometry::RectSection> rect = geometry::completeRectSection(p);
-    const double k = record->GetK();
-    if (!accuracyIsValid(p.CountPoints)) return;
-    if (!rect) {
-        reportModelNotBuilt(L"Размеры сечения не определены при этих значениях.");
-        return;
-    }
+void Model_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                            const geometry::RectDuct& duct) {
+    const geometry::RectSection& rect = duct.section;
+    const stParams_ShapedPipes_Rect& p = rect.block;
+    const double k = record.GetK();
 
     PartFrame frame = openPart(document, true, true);
     auto sketch = makeSketch(frame, baseObject(frame, 1), [&](vtapi::IViewGraphics& g) {
-        for (const geometry::Piece& side : rect->section)
+        for (const geometry::Piece& side : rect.section)
             drawSegment(g, side.points[0].x, side.points[0].y, side.points[1].x, side.points[1].y);
     });
     auto body = makeSheetBody(frame, sketch, ExtrudedSheet{k, p.H, p.s, 1, p.Rv});
     auto gap = body.query<vtapi::ISheetBodyGap>();
     gap->SetGapPositionMode(1);
-    gap->SetGapPositionOffsets(rect->gapRun, rect->gapShift);
-    gap->SetGapSize(rect->gapSize);
+    gap->SetGapPositionOffsets(rect.gapRun, rect.gapShift);
+    gap->SetGapSize(rect.gapSize);
     gap->SetGapFlagA(false);
     gap->SetGapFlagB(false);
     body->ApplyChanges();
-    makeShapedEndCuts(frame, rect->cuts);
-    completeSinglePart(frame, *record, L"Патрубок прямоугольный", 231, macroParams(p, *record));
+    makeShapedEndCuts(frame, rect.cuts);
+    completeSinglePart(frame, record, L"Патрубок прямоугольный", 231, macroParams(p, record));
 }

@@ -16,6 +16,16 @@ const std::vector<int> kMulti{222, 251, 252, 253, 254, 255, 271, 272, 273, 274};
 
 bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
+// A reducing elbow that builds whole: its half-sectors are drawn as one-cut pipes, and those are
+// evaluated from the record as the plan writes them, with at least one step to unroll each cut by.
+void wholeReducingElbow(TesmarBuilder& record) {
+    stParams_Taps_Type4& k = record.Params_Taps_Type4;
+    k.C = 90, k.d = 300, k.D = 500, k.R = 1000, k.l1 = k.l4 = 100, k.CountSectors = 3, k.s = 1;
+    k.Sector.B = 180, k.Sector.CountPoints = 12;
+    k.Half_Sector_1.CountPoints = k.Half_Sector_2.CountPoints = 12;
+    record.SetK(0.5);
+}
+
 }  // namespace
 
 class Library : public HostTest {};
@@ -117,7 +127,7 @@ TEST_F(CommandRun, OutputsGoWhereTheActiveDocumentSays) {
         outputs.clear();
         app = hostsim::makeObject<hostsim::SimApplication>();
         vortanAppl = app.get();
-        run(c.command, c.active, true, true, true, true);
+        run(c.command, c.active, true, true, true, true, false, wholeReducingElbow);
         EXPECT_EQ(outputs, c.expected) << "active " << c.active;
         EXPECT_EQ(documentTypes(), c.docs) << "active " << c.active;
     }
@@ -149,7 +159,7 @@ TEST_F(CommandRun, AFittingThatCannotBeBuiltWholeIsRefusedBeforeAnyOutput) {
         vortanAppl = app.get();
         completes = {};
         modelCheck = [](const TesmarBuilder&, const Fitting&) { return std::optional<std::wstring>(L"3D-модель не построена."); };
-        run(274, 1, true, model, true, true);
+        run(274, 1, true, model, true, true, false, wholeReducingElbow);
         EXPECT_EQ(outputs.size(), model ? 0u : 2u);
         EXPECT_EQ(app->messages().size(), model ? 1u : 0u);
     }

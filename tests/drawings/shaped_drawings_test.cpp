@@ -58,15 +58,14 @@ TesmarBuilder shaped(Shape shape, double C1, double C2, int bendLinePos, bool sh
 }
 
 Builder drawingOfShape(Shape shape) {
-    return shape == Shape::Rect ? Drawing_ShapedPipes_Rect
-           : shape == Shape::Polygon ? Drawing_ShapedPipes_Polygon
-                                     : Drawing_ShapedPipes_FlatOval;
+    if (shape == Shape::Rect) return Drawing_ShapedPipes_Rect;
+    if (shape == Shape::Polygon) return Drawing_ShapedPipes_Polygon;
+    return Drawing_ShapedPipes_FlatOval;
 }
-using Outline = void (*)(vtapi::SmartPtr<vtapi::IVortanDocument>&, TesmarBuilder*);
-Outline contourOfShape(Shape shape) {
-    return shape == Shape::Rect ? Fragment_ShapedPipes_Rect
-           : shape == Shape::Polygon ? Fragment_ShapedPipes_Polygon
-                                     : Fragment_ShapedPipes_FlatOval;
+Builder contourOfShape(Shape shape) {
+    if (shape == Shape::Rect) return Fragment_ShapedPipes_Rect;
+    if (shape == Shape::Polygon) return Fragment_ShapedPipes_Polygon;
+    return Fragment_ShapedPipes_FlatOval;
 }
 
 const hostsim::DrawingItem* itemById(const hostsim::SimView& v, int id) {
@@ -135,7 +134,7 @@ TEST(ShapedDrawings, EveryCaseDrawsItsContourAsTheGroupWeighsItAndAnnotatesAsAsk
                 auto fragment = host.app.addDocument(vtapi::vtDocumentTypeFragment);
                 vtapi::SmartPtr<vtapi::IVortanDocument> target(static_cast<vtapi::IVortanDocument*>(fragment.get()));
                 TesmarBuilder copy = r;
-                contourOfShape(sh.shape)(target, &copy);
+                contourOfShape(sh.shape)(target, copy);
                 auto& contourView = *drawingOf(fragment).views.at(0);
                 const auto group = groupItems(d, dev);
                 ASSERT_EQ(group.size(), contourView.items.size());

@@ -57,8 +57,9 @@ size_t thinSegments(const hostsim::SimView& v) {
 TEST(Type4Cases, OnlyPanelInputsAreDrawable) {
     stParams_CylindricalPipes_Type4 p{0, 30, 20, 202, 300, 0, 0, 45, 24, 2, 0, 12};
     auto drawable = [](const stParams_CylindricalPipes_Type4& q) {
-        const auto pipe = geometry::completeRidgeCutPipe(q);
-        return pipe && type4::dimensionCountFits(*pipe);
+        TesmarBuilder r = baseRecord();
+        r.Params_CylindricalPipes_Type4 = q;
+        return !geometry::RidgeCutPipe::evaluate(r).isRefused();
     };
     EXPECT_TRUE(drawable(p));
     const struct {

@@ -35,7 +35,7 @@ TEST(RidgeCutCylinderContour, EverySeamCaseAndCountClosesOverTheUnrolledArea) {
             for (double B : seamAngles) {
                 SCOPED_TRACE(::testing::Message() << "C2 " << C2 << " count " << count << " B " << B);
                 TesmarBuilder rec = baseRecord();
-                rec.Params_CylindricalPipes_Type4 = {0, 30, C2, D, H, 0, 0, B, count, s, 0, 0};
+                rec.Params_CylindricalPipes_Type4 = {0, 30, C2, D, H, 0, 0, B, count, s, 0, 12};
                 Host host;
                 auto doc = host.draw(Fragment_CylindricalPipes_Type4, rec);
                 const hostsim::OutlineArea outline = outlineOf(doc);
@@ -57,7 +57,7 @@ TEST(RidgeCutCylinderContour, StretchesTakeWholeSteps) {
     // Seam at 45 with the default 12 points a turn: 15 degrees to the ridge in three steps (never
     // fewer), the C1 half in six steps, the rest of the C2 half in five.
     TesmarBuilder rec = baseRecord();
-    rec.Params_CylindricalPipes_Type4 = {0, 30, 20, 400, 500, 0, 0, 45, 12, 2, 0, 0};
+    rec.Params_CylindricalPipes_Type4 = {0, 30, 20, 400, 500, 0, 0, 45, 12, 2, 0, 12};
     Host host;
     auto doc = host.draw(Fragment_CylindricalPipes_Type4, rec);
     const auto curves = curvesOf(doc);
@@ -80,7 +80,7 @@ TEST(RidgeCutCylinderContour, ConstructionMethodsGiveTheSameOutline) {
     std::vector<double> areas;
     for (int method : {0, 1, 2, 3}) {
         TesmarBuilder rec = baseRecord();
-        rec.Params_CylindricalPipes_Type4 = {method, C1, C2, D, H, H1, H2, 150, 12, 2, 0, 0};
+        rec.Params_CylindricalPipes_Type4 = {method, C1, C2, D, H, H1, H2, 150, 12, 2, 0, 12};
         Host host;
         auto doc = host.draw(Fragment_CylindricalPipes_Type4, rec);
         areas.push_back(outlineOf(doc).area);

@@ -108,7 +108,7 @@ TEST(FragmentSaving, EveryOutlineReadsBackFromItsDxfAsOneCleanLoop) {
     r.Params_CylindricalPipes_Type1 = {400, 800, 2};
     r.Params_CylindricalPipes_Type2 = {0, 30, 400, 500, 0, 45, 12, 2, 0, 0};
     r.Params_CylindricalPipes_Type3 = {15, 20, 400, 600, 90, 180, 13, 3, 0, 0};
-    r.Params_CylindricalPipes_Type4 = {0, 30, 20, 400, 500, 0, 0, 45, 13, 2, 0, 0};
+    r.Params_CylindricalPipes_Type4 = {0, 30, 20, 400, 500, 0, 0, 45, 13, 2, 0, 12};
     r.Params_CylindricalPipes_Type5 = {0, 15, 15, 400, 600, 0, 75, 30, 12, 2, 0, 0};
     r.Params_ConicalPipes_Type1 = {0, 600, 400, 0, 2};
     r.Params_ConicalPipes_Type2 = {0, 300, 600, 400, 0, 2};

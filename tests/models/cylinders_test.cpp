@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/OutputDispatch.h"
 #include "models/Model_CylindricalPipes.h"
 #include "models/support/model_run.h"
 
@@ -199,30 +200,36 @@ TEST(CylinderModel, Type5ByOffsetStoresTheInclination) {
     EXPECT_EQ(param(content, "X"), 100.0);
 }
 
-// Values that leave no pipe are refused with a message before anything is built or saved.
+// Values that leave no pipe are refused with a message before anything is built or saved: the
+// command's own refusal where no pattern can be unrolled, the model's where only the part cannot
+// be made.
 TEST(CylinderModel, ValuesWithoutAPipeAreRefusedBeforeBuilding) {
     struct Case {
         const char* what;
-        void (*builder)(Document&, TesmarBuilder*);
+        int command;
         void (*fill)(TesmarBuilder&);
+        std::wstring told;
     };
     const Case cases[] = {
-        {"accuracy 0", Model_CylindricalPipes_Type2,
-         [](TesmarBuilder& r) { r.Params_CylindricalPipes_Type2 = {0, 30.0, 200.0, 400.0, 0.0, 0.0, 0, 2.0, 0, 12}; }},
-        {"odd rotation", Model_CylindricalPipes_Type3,
-         [](TesmarBuilder& r) { r.Params_CylindricalPipes_Type3 = {15.0, 15.0, 100.0, 500.0, 45.0, 0.0, 24, 2.0, 0, 12}; }},
+        {"accuracy 0", 202,
+         [](TesmarBuilder& r) { r.Params_CylindricalPipes_Type2 = {0, 30.0, 200.0, 400.0, 0.0, 0.0, 0, 2.0, 0, 12}; },
+         L"Размеры заданы неверно. Построение невозможно."},
+        {"odd rotation", 203,
+         [](TesmarBuilder& r) { r.Params_CylindricalPipes_Type3 = {15.0, 15.0, 100.0, 500.0, 45.0, 0.0, 24, 2.0, 0, 12}; },
+         L"3D-модель не построена.\nУгол поворота нижней секущей плоскости должен быть 0, 90, 180 или 270 град."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Host host;
         TesmarBuilder r = baseRecord();
+        r.Command = c.command;
         c.fill(r);
-        auto content = contentOf(host.build(c.builder, r));
+        auto content = contentOf(host.build([](Document& d, TesmarBuilder* record) { CreateModel(d, record); }, r));
         EXPECT_TRUE(content["features"].empty());
         EXPECT_TRUE(content["macroElements"].empty());
         EXPECT_EQ(host.app.saveDialogsShown(), 0);
         ASSERT_EQ(host.app.messages().size(), 1u);
-        EXPECT_NE(host.app.messages()[0].text.find(L"не построена"), std::wstring::npos);
+        EXPECT_EQ(host.app.messages()[0].text, c.told);
     }
 }
 

@@ -182,6 +182,12 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
     const fs::path hugeDensity = withStored(saved, "density-1e308.zpd", "Ro", 1e308);
     const fs::path millionPoints = withStored(saved204, "points-1e6.zpd", "CountPoints", 1000000);
     const fs::path hugeSeam = withStored(saved204, "B-1e308.zpd", "B", 1e308);
+    // A one-cut pipe kept with no step to unroll its cut by: once its drawing was saved before
+    // its part refused, now nothing is.
+    const ProcessResult fresh202 = runTesmar({"--out", (dir.path / "fresh202").string(), "202"});
+    ASSERT_EQ(fresh202.status, 0) << fresh202.err;
+    const nlohmann::json saved202 = nlohmann::json::parse(readFile(onlyFileEndingIn(dir.path / "fresh202", ".zpd")));
+    const fs::path noSteps = withStored(saved202, "points-0.zpd", "CountPoints", 0);
 
     const fs::path folder = dir.path / "a-folder.zpd";
     fs::create_directories(folder);
@@ -227,6 +233,7 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         {"a stored accuracy of a million points", {"--open", millionPoints.string(), "--edit", "204"}, 6, {},
          "refused", millionPoints},
         {"a stored seam angle of 1e308", {"--open", hugeSeam.string(), "--edit", "204"}, 6, {}, "refused", hugeSeam},
+        {"a stored accuracy of 0", {"--open", noSteps.string(), "--edit", "202"}, 6, {}, "refused", noSteps},
         // A host runs the command bound to the element edited: another one typed is a bad argument.
         {"an edit started with another command", {"--open", intact.string(), "--edit", "211"}, 2,
          {"211", "201", intact.string()}, nullptr, intact},
