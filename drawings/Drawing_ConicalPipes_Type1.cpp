@@ -1,9 +1,6 @@
 // The whole cone run to its tip: the side view with the wall's hidden lines, and the pattern, a
 // ring sector between the developed base and the small arc where the neutral layer meets the axis.
-#include <cmath>
-
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "drawings/ConeDrawing.h"
 #include "drawings/DrawingSkeleton.h"
@@ -14,11 +11,11 @@ using namespace drawing;
 
 namespace {
 
-void drawMainView(const View& v, const geometry::WholeCone& cone) {
-    const stParams_ConicalPipes_Type1& p = cone.block;
-    const double a = p.A / 2, H = p.H, rb = cone.rb, Db = 2 * rb;
+void drawMainView(const View& v, const geometry::WholeConePipe& pipe) {
+    const stParams_ConicalPipes_Type1& p = pipe.cone.block;
+    const double a = p.A / 2, H = p.H, rb = pipe.cone.rb, Db = 2 * rb;
     // The end faces are cut square to the wall: e up and f across.
-    const double e = p.s * std::sin(degToRad(a)), f = p.s * std::cos(degToRad(a));
+    const double e = pipe.ends.lift, f = pipe.ends.across;
     const Point2D P1{f, 0}, P2{0, e}, P3{rb - f, H + e}, P4{rb + f, H + e}, P5{Db, e}, P6{Db - f, 0}, T{rb, H};
     const struct {
         Point2D from, to;
@@ -52,28 +49,24 @@ void drawMainView(const View& v, const geometry::WholeCone& cone) {
 
 }  // namespace
 
-void Drawing_ConicalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const auto cone = geometry::completeWholeCone(record->Params_ConicalPipes_Type1);
-    const auto pattern = cone ? geometry::developWholeCone(*cone, record->GetK()) : std::nullopt;
-    if (!pattern) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_ConicalPipes_Type1& p = cone->block;
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const double Db = 2 * cone->rb, W = pattern->width, Hd = pattern->height;
+void Drawing_ConicalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                const geometry::WholeConePipe& pipe) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const stParams_ConicalPipes_Type1& p = pipe.cone.block;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const double Db = 2 * pipe.cone.rb, W = pattern.width, Hd = pattern.height;
 
     // The main view's height does not enter the scale: the pattern is always the taller.
     const double m = Scale(ctx.Hs - 165, ctx.Ws - 150, Db + W, Hd).getDblScale();
     const Point2D mainAt{50 + (ctx.Ws - 100 - (Db * m + 50 + W * m)) / 2, 115 + (ctx.Hs - 165 - Hd * m) / 2};
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, mainAt), *cone);
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, mainAt), pipe);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {mainAt.x + Db * m + 50, mainAt.y});
-    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern->development.outline);
-    const Point2D C = pattern->apex;
-    const double phi = pattern->sectorAngle;
-    const geometry::Piece& outer = pattern->development.dimensionedEdges[0][0];
-    const geometry::Piece& inner = pattern->development.dimensionedEdges[1][0];
+    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
+    const Point2D C = pattern.apex;
+    const double phi = pattern.sectorAngle;
+    const geometry::Piece& outer = pattern.development.dimensionedEdges[0][0];
+    const geometry::Piece& inner = pattern.development.dimensionedEdges[1][0];
     drawAxisLine(dev, {C.x, 0}, C);
     // The seam edges continued from the inner arc to the apex.
     drawSegment(dev, inner.points[0], C, Style3);
@@ -81,9 +74,9 @@ void Drawing_ConicalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     placeRadiusDimension(dev, {1, C, outer.radius, 270 - phi / 4, L"*"});
     placeRadiusDimension(dev, {1, C, inner.radius, 270 + phi / 4, L"*"});
     const int side = compareDoubleValues(phi, 180, 1e-12) < 0 ? 1 : -1;
-    placeSectorLeader(dev, C, outer.radius, 270 + phi / 2, p.s, record->Material, side);
-    placeSectorAngle(dev, *pattern, outer.radius);
+    placeSectorLeader(dev, C, outer.radius, 270 + phi / 2, p.s, record.Material, side);
+    placeSectorAngle(dev, pattern, outer.radius);
     finishDevelopmentView(dev);
 
-    finishDrawing(ctx, *record, drawn.group, p.s, true);
+    finishDrawing(ctx, record, drawn.group, p.s, true);
 }

@@ -1,9 +1,6 @@
 // The truncated cone: the side view with the wall at both ends, the small end's lines hidden by
 // the wall, and the pattern, a ring sector between the developed ends.
-#include <cmath>
-
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "drawings/ConeDrawing.h"
 #include "drawings/DrawingSkeleton.h"
@@ -14,9 +11,10 @@ using namespace drawing;
 
 namespace {
 
-void drawMainView(const View& v, const stParams_ConicalPipes_Type2& p) {
+void drawMainView(const View& v, const geometry::FrustumPipe& pipe) {
+    const stParams_ConicalPipes_Type2& p = pipe.frustum;
     const double a = p.A / 2, D = p.D, d = p.d, H = p.H;
-    const double e = p.s * std::sin(degToRad(a)), f = p.s * std::cos(degToRad(a));
+    const double e = pipe.ends.lift, f = pipe.ends.across;
     const double left = (D - d) / 2, right = (D + d) / 2;
     const struct {
         Point2D from, to;
@@ -53,27 +51,23 @@ void drawMainView(const View& v, const stParams_ConicalPipes_Type2& p) {
 
 }  // namespace
 
-void Drawing_ConicalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const auto frustum = geometry::completeFrustum(record->Params_ConicalPipes_Type2);
-    const auto pattern = frustum ? geometry::developFrustum(*frustum, record->GetK()) : std::nullopt;
-    if (!pattern) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_ConicalPipes_Type2& p = *frustum;
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const double W = pattern->width, Hd = pattern->height;
+void Drawing_ConicalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                const geometry::FrustumPipe& pipe) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const stParams_ConicalPipes_Type2& p = pipe.frustum;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const double W = pattern.width, Hd = pattern.height;
 
     const double m = Scale(ctx.Hs - 165, ctx.Ws - 100 - 50, p.D + W, Hd).getDblScale();
     const Point2D mainAt{50 + (ctx.Ws - (p.D * m + W * m + 150)) / 2, ctx.Hs - 50 - Hd * m - (ctx.Hs - 165 - Hd * m) / 2};
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, mainAt), p);
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, mainAt), pipe);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {mainAt.x + p.D * m + 50, mainAt.y});
-    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern->development.outline);
-    const Point2D C = pattern->apex;
-    const double phi = pattern->sectorAngle;
-    const double R1 = pattern->development.dimensionedEdges[0][0].radius;
-    const double R2 = pattern->development.dimensionedEdges[1][0].radius;
+    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
+    const Point2D C = pattern.apex;
+    const double phi = pattern.sectorAngle;
+    const double R1 = pattern.development.dimensionedEdges[0][0].radius;
+    const double R2 = pattern.development.dimensionedEdges[1][0].radius;
     // The axis runs between the middles of the two arcs, where the vertical meets the small one once.
     std::vector<Point2D> middle;
     drawn.shapes[1]->GetCurve2D()->Intersect(middle, dev.geometry->MakeLine(W / 2, 0, 90));
@@ -81,9 +75,9 @@ void Drawing_ConicalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     placeRadiusDimension(dev, {0, C, R1, 270 - phi / 4, L"*"});
     placeRadiusDimension(dev, {0, C, R2, 270 + phi / 4, L"*"});
     const int side = compareDoubleValues(phi, 180, 1e-12) < 0 ? 1 : -1;
-    placeSectorLeader(dev, C, R1, 270 + phi / 2, p.s, record->Material, side);
-    placeSectorAngle(dev, *pattern, R1);
+    placeSectorLeader(dev, C, R1, 270 + phi / 2, p.s, record.Material, side);
+    placeSectorAngle(dev, pattern, R1);
     finishDevelopmentView(dev);
 
-    finishDrawing(ctx, *record, drawn.group, p.s, true);
+    finishDrawing(ctx, record, drawn.group, p.s, true);
 }

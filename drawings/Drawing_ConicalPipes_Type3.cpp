@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "drawings/ConeCoordinateTables.h"
 #include "drawings/ConeDrawing.h"
@@ -115,19 +114,13 @@ void drawTopView(const View& v, const SideView& c, double B) {
 
 }  // namespace
 
-void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const auto cone = geometry::completePlaneCutCone(record->Params_ConicalPipes_Type3);
-    const auto pattern = cone ? geometry::developPlaneCutCone(*cone, record->GetK()) : std::nullopt;
-    if (!pattern) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_ConicalPipes_Type3& p = cone->block;
-    const double a = cone->alpha;
-    const SideView side{p.D, p.H1, p.H2, p.C, std::tan(degToRad(a)), p.s * std::sin(degToRad(a)),
-                        p.s * std::cos(degToRad(a)), a};
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const double D = p.D, H2 = p.H2, W = pattern->width, Hd = pattern->height;
+void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                const geometry::PlaneCutConePipe& pipe) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const stParams_ConicalPipes_Type3& p = pipe.cone.block;
+    const SideView side{p.D, p.H1, p.H2, p.C, pipe.slope, pipe.ends.lift, pipe.ends.across, pipe.cone.alpha};
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const double D = p.D, H2 = p.H2, W = pattern.width, Hd = pattern.height;
 
     // The side view reaches up to the apex its angle is taken at.
     const double mainTop = std::max({p.H1, p.H2, D / 2 / side.t}) + side.u;
@@ -145,20 +138,20 @@ void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), side, p.B);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
-    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern->development.outline);
-    const geometry::Piece& cut = pattern->development.dimensionedEdges[0][0];
-    const geometry::Piece& base = pattern->development.dimensionedEdges[1][0];
-    const Point2D apex = pattern->apex;
+    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
+    const geometry::Piece& cut = pattern.development.dimensionedEdges[0][0];
+    const geometry::Piece& base = pattern.development.dimensionedEdges[1][0];
+    const Point2D apex = pattern.apex;
     const auto cutCurve = drawn.shapes[0]->GetCurve2D();
     if (const auto q = verticalCrossing(dev, cutCurve, apex.x)) drawAxisLine(dev, {apex.x, 0}, *q);
-    dimensionSectorEdges(dev, pattern->sectorAngle,
+    dimensionSectorEdges(dev, pattern.sectorAngle,
                          {base.points[0], base.points[1], cut.points.front(), cut.points.back(), Point2D{apex.x, 0}});
-    placeRadiusDimension(dev, {0, apex, base.radius, 270 + pattern->sectorAngle / 4, L"*"});
-    placeSectorLeader(dev, apex, base.radius, 270 + pattern->sectorAngle / 2, p.s, record->Material, 1);
+    placeRadiusDimension(dev, {0, apex, base.radius, 270 + pattern.sectorAngle / 4, L"*"});
+    placeSectorLeader(dev, apex, base.radius, 270 + pattern.sectorAngle / 2, p.s, record.Material, 1);
     TableCurve table{cutCurve, cut.points.front(), L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
     if (!sheet.tables.empty()) table.at = sheet.tables[0];
     drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, W, apex, {table});
     finishDevelopmentView(dev);
 
-    finishDrawing(ctx, *record, drawn.group, p.s, false);
+    finishDrawing(ctx, record, drawn.group, p.s, false);
 }

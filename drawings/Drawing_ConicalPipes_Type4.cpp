@@ -7,13 +7,11 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "drawings/ConeCoordinateTables.h"
 #include "drawings/ConeDrawing.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_ConicalPipes.h"
-#include "geometry/Cone.h"
 #include "geometry/RidgeCut.h"
 
 using namespace drawing;
@@ -22,7 +20,8 @@ namespace {
 
 // The side view's lines: the wall's outer base corner e above the base line and c outside the inner one.
 struct SideView {
-    double D, d, H, H1, H2, C1, C2, a, s, e, c, t;
+    double D, d, H, H1, H2, C1, C2, a, e, c, t;
+    double innerRho;  // the small end's inner surface
     bool twoCuts;
     Point2D T() const { return {D / 2, H + e}; }
     Point2D low1() const { return {H1 * t, H1 + e}; }
@@ -142,7 +141,7 @@ void drawTopView(const View& v, const SideView& sv, int method, double B) {
     drawCircle(v, centre, D / 2);
     drawAxisLine(v, {D / 2, 0}, {D / 2, D});
     drawAxisLine(v, {0, D / 2}, {D, D / 2});
-    const double innerRho = d / 2 - sv.s / std::cos(degToRad(sv.a));
+    const double innerRho = sv.innerRho;
     const Point2D outerLeft{0, sv.e}, outerRight{D, sv.e}, innerLeft{sv.c, 0}, innerRight{D - sv.c, 0};
 
     // Each face's arc is drawn only when its section is a real ellipse.
@@ -230,30 +229,15 @@ void drawDevelopment(const DrawingContext& ctx, const View& dev, const geometry:
 
 }  // namespace
 
-void Drawing_ConicalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const auto cone = geometry::completeRidgeCutCone(record->Params_ConicalPipes_Type4);
-    if (!cone) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_ConicalPipes_Type4& p = *cone;
-    const double K = record->GetK();
-    const geometry::RidgeCutDevelopment pattern = geometry::developRidgeCutCone(p, K);
-    const double a = p.A / 2, sinA = std::sin(degToRad(a));
-    const double R = geometry::neutralSlantRadius(p.D, a, p.s, K);
-    const geometry::ConeSector sector = geometry::coneSector(a, R, 180 * sinA);
-    const double phi = 360 * sinA;
-    const double Wd = compareDoubleValues(phi, 180, 1e-12) < 0 ? R + R * std::sin(degToRad(phi / 2)) : 2 * R;
-    const double Hd = compareDoubleValues(phi, 180, 1e-12) > 0 ? R * (1 - std::cos(degToRad(phi / 2))) : R;
-    if (!geometry::allPointsFinite(pattern.development.outline) || !allFinite({R, Wd, Hd})) {
-        tellNotBuildable();
-        return;
-    }
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
+void Drawing_ConicalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                const geometry::RidgeCutConePipe& pipe) {
+    const stParams_ConicalPipes_Type4& p = pipe.cone;
+    const double Wd = pipe.width, Hd = pipe.height;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
     const double D = p.D, H = p.H;
 
-    const SideView side{D, p.d, H, p.H1, p.H2, p.C1, p.C2, a, p.s, p.s * sinA, p.s * std::cos(degToRad(a)),
-                        std::tan(degToRad(a)), geometry::hasTwoCuts(pattern.seamCase)};
+    const SideView side{D, p.d, H, p.H1, p.H2, p.C1, p.C2, pipe.sector.alpha, pipe.ends.lift, pipe.ends.across,
+                        pipe.slope, pipe.innerSmallRadius, geometry::hasTwoCuts(pipe.pattern.seamCase)};
     // The side view reaches up to the apex its angle is taken at.
     const double mainTop = std::max(H, D / 2 / side.t) + side.e;
     auto viewsAt = [&](double m) {
@@ -274,8 +258,8 @@ void Drawing_ConicalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     SmartPtr<vtapi::INamedGroup> group;
-    drawDevelopment(ctx, dev, pattern, sector, Wd, p, record->Material, sheet.tables, group);
+    drawDevelopment(ctx, dev, pipe.pattern, pipe.sector, Wd, p, record.Material, sheet.tables, group);
     finishDevelopmentView(dev);
 
-    finishDrawing(ctx, *record, group, p.s, false);
+    finishDrawing(ctx, record, group, p.s, false);
 }

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "drawings/ConeDrawing.h"
 #include "drawings/DrawingSkeleton.h"
@@ -26,18 +25,20 @@ struct Oblique {
     double Wmain = 0;
 };
 
-Oblique sizes(const stParams_ConicalPipes_Type5& p) {
+Oblique sizes(const geometry::ObliqueConePipe& pipe) {
+    const stParams_ConicalPipes_Type5& p = pipe.cone;
+    const geometry::ObliqueSection& section = pipe.section;
     Oblique o;
     o.d = p.d, o.D = p.D, o.H = p.H, o.X = p.X, o.C = p.C, o.B = p.B, o.s = p.s;
     o.xc = p.X + p.D / 2;
     o.xL = o.xc - p.d / 2;
     o.xR = o.xc + p.d / 2;
-    o.alphaR = radToDeg(std::atan((2 * p.X - (p.D - p.d)) / (2 * p.H)));
-    o.alphaL = radToDeg(std::atan((2 * p.X + (p.D - p.d)) / (2 * p.H)));
-    o.Sl = p.s / std::cos(degToRad(o.alphaL));
-    o.Sr = p.s / std::cos(degToRad(o.alphaR));
-    o.di = p.d - o.Sl - o.Sr;
-    o.Di = p.D - o.Sl - o.Sr;
+    o.alphaR = section.alphaRight;
+    o.alphaL = section.alphaLeft;
+    o.Sl = section.wallLeft;
+    o.Sr = section.wallRight;
+    o.di = section.innerSmall;
+    o.Di = section.innerLarge;
     o.cTi = {o.xL + o.Sl + o.di / 2, p.D / 2};
     o.cBi = {o.Sl + o.Di / 2, p.D / 2};
     o.Wmain = std::max(p.D, o.xR);
@@ -148,17 +149,13 @@ void drawTopView(const View& v, const Oblique& o) {
 
 }  // namespace
 
-void Drawing_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const auto cone = geometry::completeObliqueCone(record->Params_ConicalPipes_Type5);
-    const auto pattern = cone ? geometry::developObliqueCone(*cone, record->GetK()) : std::nullopt;
-    if (!pattern) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_ConicalPipes_Type5& p = *cone;
-    const Oblique o = sizes(p);
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const double D = p.D, H = p.H, W = pattern->width, Hd = pattern->height;
+void Drawing_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                const geometry::ObliqueConePipe& pipe) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const stParams_ConicalPipes_Type5& p = pipe.cone;
+    const Oblique o = sizes(pipe);
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const double D = p.D, H = p.H, W = pattern.width, Hd = pattern.height;
 
     const ConeColumn column{.left = 65, .width = o.Wmain, .height = H, .depth = D, .gapBelow = 55, .gapRight = 60,
                             .patternWidth = W, .patternHeight = Hd};
@@ -175,9 +172,9 @@ void Drawing_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), o);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
-    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern->development.outline);
-    annotateEndCurves(dev, *pattern, drawn, {0, 1}, p.s, record->Material, p.idxDimMethod, p.CountDims, sheet.tables);
+    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
+    annotateEndCurves(dev, pattern, drawn, {0, 1}, p.s, record.Material, p.idxDimMethod, p.CountDims, sheet.tables);
     finishDevelopmentView(dev);
 
-    finishDrawing(ctx, *record, drawn.group, p.s, false);
+    finishDrawing(ctx, record, drawn.group, p.s, false);
 }

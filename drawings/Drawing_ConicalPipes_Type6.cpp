@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "drawings/ConeDrawing.h"
 #include "drawings/DrawingSkeleton.h"
@@ -28,7 +27,8 @@ struct SideView {
 
 double angleOf(Point2D from, Point2D to) { return radToDeg(std::atan2(to.y - from.y, to.x - from.x)); }
 
-std::optional<SideView> drawMainView(const View& v, const geometry::InclinedCone& cone) {
+std::optional<SideView> drawMainView(const View& v, const geometry::InclinedConePipe& pipe) {
+    const geometry::InclinedCone& cone = pipe.cone;
     const stParams_ConicalPipes_Type6& p = cone.block;
     const double a = cone.halfAngle, E = p.E, F = p.F, R = p.D / 2;
     SideView sv;
@@ -72,8 +72,8 @@ std::optional<SideView> drawMainView(const View& v, const geometry::InclinedCone
     }
 
     // The inner surface lies s inside the outer one, across the wall.
-    sv.xIBL = sv.xBL + p.s / std::cos(degToRad(E - a));
-    sv.xIBR = sv.xBR - p.s / std::cos(degToRad(E + a));
+    sv.xIBL = sv.xBL + pipe.innerInsetLeft;
+    sv.xIBR = sv.xBR - pipe.innerInsetRight;
     const auto ITL = meet({sv.xIBL, 0}, leftAngle, sv.PTL, F);
     const auto ITR = meet({sv.xIBR, 0}, rightAngle, sv.PTL, F);
     if (!ITL || !ITR) return std::nullopt;
@@ -200,16 +200,13 @@ void drawTopView(const View& v, const DrawingContext& ctx, const SideView& sv, c
 
 }  // namespace
 
-void Drawing_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const auto cone = geometry::completeInclinedCone(record->Params_ConicalPipes_Type6);
-    const auto pattern = cone ? geometry::developInclinedCone(*cone, record->GetK()) : std::nullopt;
-    if (!pattern) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_ConicalPipes_Type6& p = cone->block;
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const double D = p.D, HT = cone->topHeight, WM = cone->viewWidth, W = pattern->width, Hd = pattern->height;
+void Drawing_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                const geometry::InclinedConePipe& pipe) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const geometry::InclinedCone& cone = pipe.cone;
+    const stParams_ConicalPipes_Type6& p = cone.block;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const double D = p.D, HT = cone.topHeight, WM = cone.viewWidth, W = pattern.width, Hd = pattern.height;
 
     const ConeColumn column{.left = 65, .width = WM, .height = HT, .depth = D, .patternWidth = W, .patternHeight = Hd};
     auto viewsAt = [&](double m) {
@@ -221,14 +218,14 @@ void Drawing_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     const ConeSheet sheet = planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt,
                                           p.idxDimMethod == 0, p.CountDims, W, {25.0, 65.0});
     const double m = sheet.m;
-    const auto side = drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), *cone);
+    const auto side = drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), pipe);
     const View top = makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top);
     if (side) drawTopView(top, ctx, *side, p);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
-    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern->development.outline);
-    annotateEndCurves(dev, *pattern, drawn, {1, 0}, p.s, record->Material, p.idxDimMethod, p.CountDims, sheet.tables);
+    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
+    annotateEndCurves(dev, pattern, drawn, {1, 0}, p.s, record.Material, p.idxDimMethod, p.CountDims, sheet.tables);
     finishDevelopmentView(dev);
 
-    finishDrawing(ctx, *record, drawn.group, p.s, false);
+    finishDrawing(ctx, record, drawn.group, p.s, false);
 }

@@ -77,6 +77,11 @@ ConeProfile apexUpProfile(double D, double halfAngle, double s) {
             Point2D{D / 2.0, s * std::sin(a)}};
 }
 
+SquareEnds squareEnds(double A, double s) {
+    const double a = A / 2;
+    return {s * std::sin(degToRad(a)), s * std::cos(degToRad(a))};
+}
+
 // ---- 211
 
 std::optional<WholeCone> completeWholeCone(const stParams_ConicalPipes_Type1& block) {
@@ -124,6 +129,14 @@ std::optional<ConeDevelopment> developWholeCone(const WholeCone& cone, double k)
     return finite(d);
 }
 
+Evaluation WholeConePipe::evaluate(const TesmarBuilder& record) {
+    const auto cone = completeWholeCone(record.Params_ConicalPipes_Type1);
+    const auto pattern = cone ? developWholeCone(*cone, record.GetK()) : std::nullopt;
+    if (!pattern) return Evaluation::refused();
+    return Evaluation::of(
+        WholeConePipe{*cone, squareEnds(cone->block.A, cone->block.s), wholeConeProfile(*cone), *pattern});
+}
+
 // ---- 212
 
 std::optional<stParams_ConicalPipes_Type2> completeFrustum(const stParams_ConicalPipes_Type2& block) {
@@ -158,6 +171,13 @@ std::optional<ConeDevelopment> developFrustum(const stParams_ConicalPipes_Type2&
     d.height = compareDoubleValues(phi, 180, 1e-12) > 0 ? rho1 * (1 + sinDeg(laid.theta1))
                                                         : rho1 + rho2 * sinDeg(laid.theta1);
     return finite(d);
+}
+
+Evaluation FrustumPipe::evaluate(const TesmarBuilder& record) {
+    const auto frustum = completeFrustum(record.Params_ConicalPipes_Type2);
+    const auto pattern = frustum ? developFrustum(*frustum, record.GetK()) : std::nullopt;
+    if (!pattern) return Evaluation::refused();
+    return Evaluation::of(FrustumPipe{*frustum, squareEnds(frustum->A, frustum->s), *pattern});
 }
 
 // ---- 213
@@ -219,6 +239,15 @@ std::optional<ConeDevelopment> developPlaneCutCone(const PlaneCutCone& cone, dou
     d.width = rho + (compareDoubleValues(phi, 180, 1e-12) < 0 ? rho * sinDeg(psi) : rho);
     d.height = compareDoubleValues(phi, 180, 1e-12) > 0 ? rho + rho * sinDeg(270 - psi) : rho;
     return finite(d);
+}
+
+Evaluation PlaneCutConePipe::evaluate(const TesmarBuilder& record) {
+    const auto cone = completePlaneCutCone(record.Params_ConicalPipes_Type3);
+    const auto pattern = cone ? developPlaneCutCone(*cone, record.GetK()) : std::nullopt;
+    if (!pattern) return Evaluation::refused();
+    const stParams_ConicalPipes_Type3& p = cone->block;
+    return Evaluation::of(PlaneCutConePipe{*cone, squareEnds(p.A, p.s), std::tan(degToRad(cone->alpha)),
+                                           apexUpProfile(p.D, cone->alpha, p.s), *pattern});
 }
 
 // ---- 215
@@ -293,6 +322,21 @@ std::optional<ConeDevelopment> developObliqueCone(const stParams_ConicalPipes_Ty
     d.width = width;
     d.height = height;
     return finite(d);
+}
+
+Evaluation ObliqueConePipe::evaluate(const TesmarBuilder& record) {
+    const auto cone = completeObliqueCone(record.Params_ConicalPipes_Type5);
+    const auto pattern = cone ? developObliqueCone(*cone, record.GetK()) : std::nullopt;
+    if (!pattern) return Evaluation::refused();
+    const stParams_ConicalPipes_Type5& p = *cone;
+    ObliqueSection o;
+    o.alphaRight = radToDeg(std::atan((2 * p.X - (p.D - p.d)) / (2 * p.H)));
+    o.alphaLeft = radToDeg(std::atan((2 * p.X + (p.D - p.d)) / (2 * p.H)));
+    o.wallLeft = p.s / std::cos(degToRad(o.alphaLeft));
+    o.wallRight = p.s / std::cos(degToRad(o.alphaRight));
+    o.innerSmall = p.d - o.wallLeft - o.wallRight;
+    o.innerLarge = p.D - o.wallLeft - o.wallRight;
+    return Evaluation::of(ObliqueConePipe{p, o, *pattern});
 }
 
 // ---- 216
@@ -386,6 +430,15 @@ std::optional<ConeDevelopment> developInclinedCone(const InclinedCone& cone, dou
     d.width = width;
     d.height = height;
     return finite(d);
+}
+
+Evaluation InclinedConePipe::evaluate(const TesmarBuilder& record) {
+    const auto cone = completeInclinedCone(record.Params_ConicalPipes_Type6);
+    const auto pattern = cone ? developInclinedCone(*cone, record.GetK()) : std::nullopt;
+    if (!pattern) return Evaluation::refused();
+    const double E = cone->block.E, a = cone->halfAngle, s = cone->block.s;
+    return Evaluation::of(
+        InclinedConePipe{*cone, s / std::cos(degToRad(E - a)), s / std::cos(degToRad(E + a)), *pattern});
 }
 
 }  // namespace geometry

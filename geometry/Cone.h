@@ -1,13 +1,15 @@
-// The cones of the conical pipes (commands 211, 212, 213, 215 and 216): each construction method
-// completed and checked once, and each development laid out on the neutral layer as an outline
-// with the edges its dimensions are taken from. A completion that returns nothing means the
-// cone cannot be built; a development that returns nothing means its outline would not be a
-// real figure. Plain values, no host calls.
+// The cones of the conical pipes (commands 211, 212, 213, 215 and 216; the cone cut by a ridge,
+// 214, is in RidgeCut.h): each construction method completed and checked once, and each
+// development laid out on the neutral layer as an outline with the edges its dimensions are taken
+// from. A completion that returns nothing means the cone cannot be built; a development that
+// returns nothing means its outline would not be a real figure. Each command's cone as its
+// outputs draw it is one value, evaluated once from the record. Plain values, no host calls.
 #pragma once
 
 #include <array>
 #include <optional>
 
+#include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
 #include "geometry/Outline.h"
 
@@ -77,6 +79,25 @@ ConeProfile wholeConeProfile(const WholeCone& cone);
 // Dimensioned edges: the outer arc, the inner arc.
 std::optional<ConeDevelopment> developWholeCone(const WholeCone& cone, double k);
 
+// The end faces are cut square to the wall: the outer corner stands `lift` (s·sin α) above the
+// inner one and `across` (s·cos α) outside it.
+struct SquareEnds {
+    double lift = 0.0;
+    double across = 0.0;
+};
+SquareEnds squareEnds(double A, double s);
+
+// The whole cone as its outputs draw it: the completed sizes, the wall the part revolves and the
+// pattern.
+struct WholeConePipe {
+    WholeCone cone;
+    SquareEnds ends;
+    ConeProfile wall{};
+    ConeDevelopment pattern;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
+
 // ---- Command 212: the truncated right cone
 
 // Every one of D, d (outer diameters), H and A known.
@@ -85,6 +106,14 @@ std::optional<stParams_ConicalPipes_Type2> completeFrustum(const stParams_Conica
 // The ring sector between the developed ends, centred on x = width / 2. Dimensioned edges: the
 // large end's arc, the small end's arc.
 std::optional<ConeDevelopment> developFrustum(const stParams_ConicalPipes_Type2& frustum, double k);
+
+struct FrustumPipe {
+    stParams_ConicalPipes_Type2 frustum;
+    SquareEnds ends;
+    ConeDevelopment pattern;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
 
 // ---- Command 213: the cone cut by one inclined plane
 
@@ -103,6 +132,16 @@ std::optional<PlaneCutCone> completePlaneCutCone(const stParams_ConicalPipes_Typ
 // (its coordinate table runs from the seam edge on the left), the base arc.
 std::optional<ConeDevelopment> developPlaneCutCone(const PlaneCutCone& cone, double k);
 
+struct PlaneCutConePipe {
+    PlaneCutCone cone;
+    SquareEnds ends;             // the base cut square to the wall
+    double slope = 0.0;          // tan α: the wall's run across per unit of height
+    ConeProfile wall{};          // revolved into the part, apex up
+    ConeDevelopment pattern;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
+
 // ---- Command 215: the oblique truncated cone
 
 // X and C both known; refused when the accuracy gives no step round the cone.
@@ -112,6 +151,23 @@ std::optional<stParams_ConicalPipes_Type5> completeObliqueCone(const stParams_Co
 // surface's exact developed angle, so both ends are as long as their neutral circles. Dimensioned
 // edges: the large end, the small end.
 std::optional<ConeDevelopment> developObliqueCone(const stParams_ConicalPipes_Type5& cone, double k);
+
+// The oblique cone in the plane of the offset: the generatrix on the side the small end leans
+// away from (left) and the one it leans over (right), their tilts from the vertical, the wall
+// measured across the axis on each side and the inner diameters at both ends.
+struct ObliqueSection {
+    double alphaLeft = 0.0, alphaRight = 0.0;
+    double wallLeft = 0.0, wallRight = 0.0;
+    double innerSmall = 0.0, innerLarge = 0.0;
+};
+
+struct ObliqueConePipe {
+    stParams_ConicalPipes_Type5 cone;
+    ObliqueSection section;
+    ConeDevelopment pattern;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
 
 // ---- Command 216: the right cone with an inclined axis and two oblique end faces
 
@@ -145,5 +201,15 @@ std::optional<InclinedCone> completeInclinedCone(const stParams_ConicalPipes_Typ
 // The sector of the right cone, each end the curve along which its plane cuts the generators.
 // Dimensioned edges: the lower end, the upper end.
 std::optional<ConeDevelopment> developInclinedCone(const InclinedCone& cone, double k);
+
+struct InclinedConePipe {
+    InclinedCone cone;
+    // The inner surface's base ends in the side view lie this far inside the outer ones, the wall
+    // measured along the base on the left and on the right generatrix.
+    double innerInsetLeft = 0.0, innerInsetRight = 0.0;
+    ConeDevelopment pattern;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
 
 }  // namespace geometry

@@ -214,11 +214,19 @@ std::optional<stParams_ConicalPipes_Type4> completeRidgeCutCone(const stParams_C
     return p;
 }
 
-RidgeCutDevelopment developRidgeCutCone(const stParams_ConicalPipes_Type4& cone, double k) {
+ConeSector ridgeCutConeSector(const stParams_ConicalPipes_Type4& cone, double k) {
     const double alpha = cone.A / 2;
+    return coneSector(alpha, neutralSlantRadius(cone.D, alpha, cone.s, k), 180.0 * std::sin(degToRad(alpha)));
+}
+
+RidgeCutDevelopment developRidgeCutCone(const stParams_ConicalPipes_Type4& cone, double k) {
+    return developRidgeCutCone(cone, ridgeCutConeSector(cone, k), k);
+}
+
+RidgeCutDevelopment developRidgeCutCone(const stParams_ConicalPipes_Type4& cone, const ConeSector& sector, double k) {
+    const double alpha = sector.alpha;
     const double cosA = std::cos(degToRad(alpha)), sinA = std::sin(degToRad(alpha)), tanA = tanDeg(alpha);
-    const double rho = neutralSlantRadius(cone.D, alpha, cone.s, k);
-    const ConeSector sector = coneSector(alpha, rho, 180.0 * sinA);
+    const double rho = sector.rho;
     // Slant radii of the lowest point of each cut, on the neutral layer.
     const double rho1 = rho - (cone.H1 / cosA + (1 - k) * cone.s * tanDeg(alpha + cone.C1));
     const double rho2 = rho - (cone.H2 / cosA + (1 - k) * cone.s * tanDeg(alpha + cone.C2));
@@ -302,6 +310,28 @@ RidgeCutDevelopment developRidgeCutCone(const stParams_ConicalPipes_Type4& cone,
                                                                   : segment(outer.points[1], right));
     d.dimensionedEdges = {std::move(curves), {outer}};
     return result;
+}
+
+Evaluation RidgeCutConePipe::evaluate(const TesmarBuilder& record) {
+    const auto cone = completeRidgeCutCone(record.Params_ConicalPipes_Type4);
+    if (!cone) return Evaluation::refused();
+    const stParams_ConicalPipes_Type4& p = *cone;
+    const double k = record.GetK();
+    RidgeCutConePipe pipe{p, squareEnds(p.A, p.s), 0.0, 0.0, {}, {}, ridgeCutConeSector(p, k), 0.0, 0.0};
+    const double a = pipe.sector.alpha, R = pipe.sector.rho;
+    pipe.slope = std::tan(degToRad(a));
+    pipe.innerSmallRadius = p.d / 2 - p.s / std::cos(degToRad(a));
+    pipe.wall = apexUpProfile(p.D, a, p.s);
+    pipe.pattern = developRidgeCutCone(p, pipe.sector, k);
+    // The pattern as its drawing lays it out: no wider than a half disc, from the left seam edge's
+    // end across the outer arc and up to the apex its edges point to; wider, the outer circle's
+    // whole width and up to the seam edges' ends, which then stand above the apex.
+    const double phi = 360 * std::sin(degToRad(a));
+    pipe.width = compareDoubleValues(phi, 180, 1e-12) < 0 ? R + R * std::sin(degToRad(phi / 2)) : 2 * R;
+    pipe.height = compareDoubleValues(phi, 180, 1e-12) > 0 ? R * (1 - std::cos(degToRad(phi / 2))) : R;
+    if (!allPointsFinite(pipe.pattern.development.outline) || !allFinite({R, pipe.width, pipe.height}))
+        return Evaluation::refused();
+    return Evaluation::of(std::move(pipe));
 }
 
 }  // namespace geometry

@@ -11,6 +11,7 @@
 
 #include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
+#include "geometry/Cone.h"
 #include "geometry/Cylinder.h"
 #include "geometry/Outline.h"
 
@@ -99,10 +100,30 @@ struct RidgeCutPipe {
 // does not stand above the large end, the accuracy gives no step, or a value is not a number.
 std::optional<stParams_ConicalPipes_Type4> completeRidgeCutCone(const stParams_ConicalPipes_Type4& block);
 
-// The cone's sector (as Cone.h lays it out) between the large end and the cut, the cut's slant
-// radius taken on the neutral layer; round from the seam the angle about the apex is sin(A / 2)
-// of the angle about the axis. The square half of a one-cut end is an arc about the apex through
-// the ridge. Dimensioned edges: [0] the cut's curves in order from the seam, [1] the large end.
+// The cone's developed sector (as Cone.h lays it out), its outer arc the large end's neutral layer.
+ConeSector ridgeCutConeSector(const stParams_ConicalPipes_Type4& cone, double k);
+
+// The sector between the large end and the cut, the cut's slant radius taken on the neutral
+// layer; round from the seam the angle about the apex is sin(A / 2) of the angle about the axis.
+// The square half of a one-cut end is an arc about the apex through the ridge. Dimensioned edges:
+// [0] the cut's curves in order from the seam, [1] the large end.
+RidgeCutDevelopment developRidgeCutCone(const stParams_ConicalPipes_Type4& cone, const ConeSector& sector, double k);
 RidgeCutDevelopment developRidgeCutCone(const stParams_ConicalPipes_Type4& cone, double k);
+
+// The cone as its outputs draw it: the completed sizes, the wall the part revolves, the pattern
+// and the sector it is laid out on, with the width and height the drawing lays the pattern out
+// by (the apex's height when the sector is no wider than a half disc).
+struct RidgeCutConePipe {
+    stParams_ConicalPipes_Type4 cone;
+    SquareEnds ends;                 // the large end cut square to the wall
+    double slope = 0.0;              // tan(A / 2)
+    double innerSmallRadius = 0.0;   // the inner surface at the small end, s / cos(A / 2) inside
+    ConeProfile wall{};              // revolved into the part, apex up
+    RidgeCutDevelopment pattern;
+    ConeSector sector;
+    double width = 0.0, height = 0.0;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
 
 }  // namespace geometry

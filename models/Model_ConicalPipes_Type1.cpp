@@ -5,14 +5,9 @@
 #include "models/ConeWall.h"
 #include "models/Model_ConicalPipes.h"
 
-void Model_ConicalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const std::optional<geometry::WholeCone> cone = geometry::completeWholeCone(record->Params_ConicalPipes_Type1);
-    if (!cone) {
-        reportModelNotBuilt(L"Размеры конуса не определены при этих значениях.");
-        return;
-    }
-
+void Model_ConicalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                              const geometry::WholeConePipe& pipe) {
     PartFrame frame = openPart(document, false, false);
-    makeRevolvedWall(frame, baseObject(frame, 2), geometry::wholeConeProfile(*cone), {});
-    completeSinglePart(frame, *record, L"Патрубок конический", 211, macroParams(cone->block, *record));
+    makeRevolvedWall(frame, baseObject(frame, 2), pipe.wall, {});
+    completeSinglePart(frame, record, L"Патрубок конический", 211, macroParams(pipe.cone.block, record));
 }

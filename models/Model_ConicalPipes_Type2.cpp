@@ -4,14 +4,10 @@
 #include "models/ConstructionMechanics.h"
 #include "models/Model_ConicalPipes.h"
 
-void Model_ConicalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const std::optional<stParams_ConicalPipes_Type2> frustum = geometry::completeFrustum(record->Params_ConicalPipes_Type2);
-    const double k = record->GetK();
-    if (!frustum) {
-        reportModelNotBuilt(L"Размеры конуса не определены при этих значениях.");
-        return;
-    }
-    const stParams_ConicalPipes_Type2& p = *frustum;
+void Model_ConicalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                              const geometry::FrustumPipe& pipe) {
+    const double k = record.GetK();
+    const stParams_ConicalPipes_Type2& p = pipe.frustum;
 
     PartFrame frame = openPart(document, true, true);
     auto base = baseObject(frame, 1);
@@ -25,5 +21,5 @@ void Model_ConicalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
                                                           gap.SetGapFlagA(false);
                                                           gap.SetGapFlagB(false);
                                                       }});
-    completeSinglePart(frame, *record, L"Патрубок конический", 212, macroParams(p, *record));
+    completeSinglePart(frame, record, L"Патрубок конический", 212, macroParams(p, record));
 }

@@ -15,15 +15,10 @@ double hostSeamAngle(double B) {
 
 }  // namespace
 
-void Model_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const std::optional<stParams_ConicalPipes_Type5> cone = geometry::completeObliqueCone(record->Params_ConicalPipes_Type5);
-    const double k = record->GetK();
-    if (!accuracyIsValid(record->Params_ConicalPipes_Type5.CountPoints)) return;
-    if (!cone) {
-        reportModelNotBuilt(L"Смещение конуса не определено при этих значениях.");
-        return;
-    }
-    const stParams_ConicalPipes_Type5& p = *cone;
+void Model_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                              const geometry::ObliqueConePipe& pipe) {
+    const double k = record.GetK();
+    const stParams_ConicalPipes_Type5& p = pipe.cone;
     const double seam = hostSeamAngle(p.B);
 
     PartFrame frame = openPart(document, true, true);
@@ -38,5 +33,5 @@ void Model_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
                                                           gap.SetGapFlagA(true);
                                                           gap.SetGapFlagB(false);
                                                       }});
-    completeSinglePart(frame, *record, L"Патрубок конический", 215, macroParams(p, *record));
+    completeSinglePart(frame, record, L"Патрубок конический", 215, macroParams(p, record));
 }

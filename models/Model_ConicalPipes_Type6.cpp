@@ -19,30 +19,26 @@ void drawSection(vtapi::IViewGraphics& g, double R, double halfGap, double B) {
 
 }  // namespace
 
-void Model_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const std::optional<geometry::InclinedCone> f = geometry::completeInclinedCone(record->Params_ConicalPipes_Type6);
-    const double k = record->GetK();
-    if (!accuracyIsValid(record->Params_ConicalPipes_Type6.CountPoints)) return;
-    if (!f) {
-        reportModelNotBuilt(L"Конус с такими торцами не существует.");
-        return;
-    }
-    const stParams_ConicalPipes_Type6& p = f->block;
-    const double x3 = f->upperLeansBack ? f->R2 : -f->R2;
+void Model_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                              const geometry::InclinedConePipe& pipe) {
+    const geometry::InclinedCone& f = pipe.cone;
+    const double k = record.GetK();
+    const stParams_ConicalPipes_Type6& p = f.block;
+    const double x3 = f.upperLeansBack ? f.R2 : -f.R2;
 
     PartFrame frame = openPart(document, true, true);
     auto base = baseObject(frame, 1);
     // The sections are the inner surface; the sheet grows outward to the cone's D and d. The end
     // faces hinge on the outer surface.
-    auto bottom = makeSketch(frame, base, [&](vtapi::IViewGraphics& g) { drawSection(g, f->innerR1, f->halfGap1, p.B); });
-    auto topPlane = makePlaneAtDistance(frame, base, 1, f->Hs);
-    auto top = makeSketch(frame, topPlane, [&](vtapi::IViewGraphics& g) { drawSection(g, f->innerR2, f->halfGap2, p.B); });
+    auto bottom = makeSketch(frame, base, [&](vtapi::IViewGraphics& g) { drawSection(g, f.innerR1, f.halfGap1, p.B); });
+    auto topPlane = makePlaneAtDistance(frame, base, 1, f.Hs);
+    auto top = makeSketch(frame, topPlane, [&](vtapi::IViewGraphics& g) { drawSection(g, f.innerR2, f.halfGap2, p.B); });
     makeSectionBody(frame, bottom, top,
                     SectionSheet{k, p.s, 1, std::nullopt, [](vtapi::ISheetBodyGap& gap) { gap.SetGapFlagA(true); }});
     // Each end face contains the tangent to its section and leans into the cone.
-    makeHingedCut(frame, base, {-f->R1, -f->R1, 0.0, -f->R1, f->R1, 0.0, std::nullopt, 180.0 - p.E, 1, 0});
+    makeHingedCut(frame, base, {-f.R1, -f.R1, 0.0, -f.R1, f.R1, 0.0, std::nullopt, 180.0 - p.E, 1, 0});
     makeHingedCut(frame, topPlane,
-                  {x3, -f->R2, f->Hs, x3, f->R2, f->Hs, std::nullopt, f->upperLeansBack ? 180.0 - f->upperTilt : f->upperTilt, 1,
-                   f->upperLeansBack ? 1 : 0});
-    completeSinglePart(frame, *record, L"Патрубок конический", 216, macroParams(p, *record));
+                  {x3, -f.R2, f.Hs, x3, f.R2, f.Hs, std::nullopt, f.upperLeansBack ? 180.0 - f.upperTilt : f.upperTilt, 1,
+                   f.upperLeansBack ? 1 : 0});
+    completeSinglePart(frame, record, L"Патрубок конический", 216, macroParams(p, record));
 }

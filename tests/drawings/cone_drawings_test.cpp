@@ -110,7 +110,7 @@ TEST(ConeDrawings, SectorAngleSetsWidthKindAndLeaderSide) {
     } cases[] = {{20, 0, 1}, {60, 2, -1}, {40, 1, 1}, {120, 2, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.A);
-        for (auto [builder, which] : {std::pair{&Drawing_ConicalPipes_Type1, 1}, std::pair{&Drawing_ConicalPipes_Type2, 2}}) {
+        for (auto [builder, which] : {std::pair<Builder, int>{Drawing_ConicalPipes_Type1, 1}, std::pair<Builder, int>{Drawing_ConicalPipes_Type2, 2}}) {
             Host host;
             TesmarBuilder r = coneRecord();
             r.Params_ConicalPipes_Type1 = {2, 400, 0, c.A, 2};
@@ -397,7 +397,8 @@ TEST(ConeDrawings, PatternsEncloseTheirOutlineAreaWhateverTheSeam) {
         const auto& T6 = six->development.dimensionedEdges[1][0].points;
         for (size_t i = 1; i < P6.size(); ++i)
             sixArea += cross(six->apex, P6[i - 1], P6[i]) - cross(six->apex, T6[i - 1], T6[i]);
-        for (auto [builder, area] : {std::pair{&Drawing_ConicalPipes_Type5, fiveArea}, std::pair{&Drawing_ConicalPipes_Type6, sixArea}}) {
+        for (auto [builder, area] : {std::pair<Builder, double>{Drawing_ConicalPipes_Type5, fiveArea},
+                                     std::pair<Builder, double>{Drawing_ConicalPipes_Type6, sixArea}}) {
             Host host;
             EXPECT_NEAR(developmentArea(host.app, host.draw(builder, r)) / area, 1, 1e-5);
         }

@@ -4,7 +4,9 @@
 // other end of the ridge gives the mirror image of the pattern.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/NumericHelpers.h"
 #include "geometry/Cone.h"
@@ -144,4 +146,41 @@ TEST(ConeRidgeCut, RecordsNoPanelHandsOverAreRefused) {
         c.spoil(p);
         EXPECT_FALSE(completeRidgeCutCone(p)) << c.what;
     }
+}
+
+// The drawing lays the pattern out by the width and height evaluated with it: the pattern lies
+// inside that box and reaches its right side, and its top wherever the sector is wider than a
+// half disc (narrower, the box reaches up to the apex the seam edges point to), for a sector on
+// either side of a half disc, with two cuts and with one.
+TEST(ConeRidgeCut, PatternFillsTheBoxItIsLaidOutBy) {
+    for (double apexAngle : {40.0, 120.0})
+        for (double H2 : {50.0, 60.0})  // the second cut, or none where it stands at the ridge's height
+            for (double B : {90.0, 30.0}) {
+                SCOPED_TRACE(testing::Message() << apexAngle << " " << H2 << " " << B);
+                TesmarBuilder record(false);
+                record.SetK(k);
+                // By the angle A and the heights: a low cone, so that the wide one still has a small end.
+                record.Params_ConicalPipes_Type4 = {1, 0, 0, 0, D, apexAngle, 60, 40, H2, B, 24, s, 0, 12};
+                const Evaluation e = RidgeCutConePipe::evaluate(record);
+                ASSERT_FALSE(e.isRefused());
+                const RidgeCutConePipe& pipe = e.fitting.as<RidgeCutConePipe>();
+                const ConeSector& sector = pipe.sector;
+                std::vector<Point2D> points;
+                for (const Piece& piece : pipe.pattern.development.outline)
+                    points.insert(points.end(), piece.points.begin(), piece.points.end());
+                // The large end's arc, finely: its extremes lie between its end points.
+                for (double t = sector.theta1; t <= sector.theta2; t += 0.001) points.push_back(sector.at(sector.rho, t));
+                double right = 0, top = 0;
+                for (Point2D q : points) {
+                    EXPECT_GE(q.x, -1e-6);
+                    EXPECT_GE(q.y, -1e-6);
+                    EXPECT_LE(q.x, pipe.width + 1e-6);
+                    EXPECT_LE(q.y, pipe.height + 1e-6);
+                    right = std::max(right, q.x);
+                    top = std::max(top, q.y);
+                }
+                EXPECT_NEAR(right, pipe.width, 1e-6);
+                if (sector.theta2 - sector.theta1 > 180) EXPECT_NEAR(top, pipe.height, 1e-6);
+                else EXPECT_NEAR(pipe.height, sector.apex.y, 1e-9);
+            }
 }

@@ -9,6 +9,7 @@
 
 #include "core/NumericHelpers.h"
 #include "geometry/Cone.h"
+#include "geometry/RidgeCut.h"
 #include "common/fan_reference.h"
 #include "geometry/support/outline_measure.h"
 
@@ -361,4 +362,48 @@ TEST(ConeDevelopment, AnOutlineThatIsNotARealFigureIsRefused) {
     const auto flat = completeFrustum({0, 400, 400, 300, 0, 2});  // D = d: A 0
     ASSERT_TRUE(flat);
     EXPECT_FALSE(developFrustum(*flat, 0.4).has_value());
+}
+
+// Each cone is evaluated whole before any output: a cone its method completes but whose pattern
+// cannot be laid out is refused for the part too, and a stored accuracy below one step is
+// refused with the one general message, never left to a renderer.
+TEST(ConeEvaluation, EveryOutputsValueOrOneRefusal) {
+    const struct {
+        const char* what;
+        void (*fill)(TesmarBuilder&);
+        Evaluation (*evaluate)(const TesmarBuilder&);
+        bool refused;
+    } cases[] = {
+        {"211", [](TesmarBuilder& r) { r.Params_ConicalPipes_Type1 = {0, 200, 300, 0, 3}; }, WholeConePipe::evaluate, false},
+        {"211 needle: a cylinder", [](TesmarBuilder& r) { r.Params_ConicalPipes_Type1 = {1, 0, 300, 0, 3}; },
+         WholeConePipe::evaluate, true},
+        {"212", [](TesmarBuilder& r) { r.Params_ConicalPipes_Type2 = {0, 200, 400, 300, 0, 2}; }, FrustumPipe::evaluate, false},
+        {"212 D = d", [](TesmarBuilder& r) { r.Params_ConicalPipes_Type2 = {0, 400, 400, 300, 0, 2}; }, FrustumPipe::evaluate, true},
+        {"213", [](TesmarBuilder& r) { r.Params_ConicalPipes_Type3 = {0, 30, 300, 50, 120, 0, 0, 24, 2, 0, 12}; },
+         PlaneCutConePipe::evaluate, false},
+        {"213 accuracy 0", [](TesmarBuilder& r) { r.Params_ConicalPipes_Type3 = {0, 30, 300, 50, 120, 0, 0, 0, 2, 0, 12}; },
+         PlaneCutConePipe::evaluate, true},
+        {"214", [](TesmarBuilder& r) { r.Params_ConicalPipes_Type4 = {0, 15, 25, 0, 300, 20, 200, 0, 0, 0, 24, 2, 0, 12}; },
+         RidgeCutConePipe::evaluate, false},
+        {"214 accuracy 0", [](TesmarBuilder& r) { r.Params_ConicalPipes_Type4 = {0, 15, 25, 0, 300, 20, 200, 0, 0, 0, 0, 2, 0, 12}; },
+         RidgeCutConePipe::evaluate, true},
+        {"215", [](TesmarBuilder& r) { r.Params_ConicalPipes_Type5 = {0, 200, 400, 300, 100, 0, 0, 24, 2, 0, 12}; },
+         ObliqueConePipe::evaluate, false},
+        {"215 accuracy 0", [](TesmarBuilder& r) { r.Params_ConicalPipes_Type5 = {0, 200, 400, 300, 100, 0, 0, 0, 2, 0, 12}; },
+         ObliqueConePipe::evaluate, true},
+        {"216", [](TesmarBuilder& r) { r.Params_ConicalPipes_Type6 = {0, 20, 0, 200, 400, 0, 300, 0, 24, 2, 0, 12}; },
+         InclinedConePipe::evaluate, false},
+        {"216 accuracy 0", [](TesmarBuilder& r) { r.Params_ConicalPipes_Type6 = {0, 20, 0, 200, 400, 0, 300, 0, 0, 2, 0, 12}; },
+         InclinedConePipe::evaluate, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TesmarBuilder record(false);
+        record.SetK(0.4);
+        c.fill(record);
+        const Evaluation e = c.evaluate(record);
+        EXPECT_EQ(e.isRefused(), c.refused);
+        if (e.isRefused()) EXPECT_EQ(*e.refusal, L"");
+        else EXPECT_FALSE(e.fitting.empty());
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "common/tested_builder.h"
 #include "model/model_document.h"
 #include "models/Model_ConicalPipes.h"
 #include "panels/ConicalPipes.h"
@@ -181,7 +182,7 @@ TEST(ConeEdit, MaterialTypedByHandDropsTheStoredReference) {
 // ---- Round trip: entries -> OK -> the part built from them -> the part reopened -> OK again hands
 // over the same block.
 
-using Model = void (*)(vtapi::SmartPtr<vtapi::IVortanDocument>&, TesmarBuilder*);
+using Model = testhost::TestedBuilder;
 
 struct TripCase {
     int command;
@@ -221,7 +222,7 @@ TEST_P(ConeRoundTrip, ABuiltPartReopensOnItsEntries) {
     std::vector<double> entered = blockOf(first, c.command);
     const double k = first.GetK();
     auto document = vtapi::SmartPtr<vtapi::IVortanDocument>(s.document().get());
-    c.model(document, &first);
+    c.model(document, first);
     ASSERT_TRUE(hostsim::implOf<hostsim::SimModelDocument>(s.document())->beginEditMode());
 
     s.app().session().actions.clear();
