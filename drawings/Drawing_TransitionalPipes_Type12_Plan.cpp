@@ -16,38 +16,8 @@ namespace {
 
 const DimOptions kOptions{{'A', 2}, {'D', 0}};
 
-// The plan in entered sizes, y upwards: the circle's left end on x = 0, the lower of the circle's
-// lowest point and the rectangle's bottom on y = 0.
-struct Plan {
-    double A = 0, B = 0, D = 0, X = 0, Y = 0, s = 0;
-    double R = 0, cy = 0, xC = 0, yC = 0, xL = 0, xR = 0, yT = 0, yB = 0;
-    Point2D c, P1, P2, P3, P4, left, right, top, bottom, M, Mi;
-};
-
-Plan planOf(const stParams_TransitionalPipes_Type1& p) {
-    Plan pl;
-    pl.A = p.A, pl.B = p.B, pl.D = p.D, pl.X = p.X, pl.Y = p.Y, pl.s = p.s;
-    pl.R = p.D / 2;
-    pl.cy = std::max(p.B / 2 + p.Y, pl.R);
-    pl.c = {pl.R, pl.cy};
-    pl.xC = pl.R + p.X;
-    pl.yC = pl.cy - p.Y;
-    pl.xL = pl.xC - p.A / 2;
-    pl.xR = p.A + pl.xL;
-    pl.yT = p.B / 2 + pl.yC;
-    pl.yB = pl.yT - p.B;
-    pl.P1 = {pl.xL, pl.yT};
-    pl.P2 = {pl.xR, pl.yT};
-    pl.P3 = {pl.xL, pl.yB};
-    pl.P4 = {pl.xR, pl.yB};
-    pl.left = {0, pl.cy};
-    pl.right = {p.D, pl.cy};
-    pl.top = {pl.R, pl.cy + pl.R};
-    pl.bottom = {pl.R, pl.cy - pl.R};
-    pl.M = {pl.xR, pl.yC};
-    pl.Mi = {pl.xR - p.s, pl.yC};
-    return pl;
-}
+// The plan's points and sizes, worked out with the fitting.
+using Plan = geometry::RoundWiderPlan;
 
 void across(const View& v, Point2D a, Point2D b, double y) {
     placeLinearDimension(v, linearDimension(1, a, b, {(a.x + b.x) / 2, y}, kOptions));
@@ -122,9 +92,7 @@ std::vector<Point2D> touching(const View& v, const Plan& pl, Point2D from) {
 // the dimensions are those of the enclosed plan, the dimensions set outside both the circle and
 // the rectangle.
 void drawByHull(const View& v, const Plan& pl) {
-    std::vector<Point2D> outside;
-    for (const Point2D& corner : {pl.P1, pl.P2, pl.P3, pl.P4})
-        if (compareExact(std::hypot(corner.x - pl.c.x, corner.y - pl.c.y), pl.R) > 0) outside.push_back(corner);
+    const std::vector<Point2D>& outside = pl.outside;
     bool arcDrawn = false;
     if (outside.size() == 1) {
         const auto t = touching(v, pl, outside[0]);
@@ -176,11 +144,7 @@ void drawSeparate(const View& v, const Plan& pl, const InnerWalls& walls) {
     enum Pick { LargerX, SmallerX, LargerY, SmallerY };
     enum SeamEnd { ToQuadrant, ToJoinedWalls, ToInnerTop, ToInnerLeft };
     const double m = v.m;
-    const int sub = compareExact(pl.xR, pl.D) < 0             ? 1
-                    : compareExact(pl.yB, pl.cy - pl.R) > 0 ? 2
-                    : compareExact(pl.xL, 0) < 0            ? 3
-                    : compareExact(pl.yT, pl.cy + pl.R) > 0 ? 4
-                                                   : 5;
+    const int sub = pl.separateCase;
     const struct {
         Point2D Pa;
         Pick a;
@@ -309,7 +273,7 @@ Point2D otherOf(const std::vector<Point2D>& points, Point2D one) {
 // their lines to the corners, the inner circle's arcs inside the inner wall, the seam, the fan
 // edges, the circle's centre lines and the dimensions, each step a table by case.
 void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int variant) {
-    const double m = v.m, s = pl.s, R = pl.R, cy = pl.cy, ri = (pl.D - (s + s)) * 0.5;
+    const double m = v.m, s = pl.s, R = pl.R, cy = pl.cy, ri = pl.ri;
     const bool bulgesLeft = compareExact(pl.xL, 0) > 0, bulgesRight = compareExact(pl.xR, pl.D) < 0;
     const bool bulgesUp = compareExact(pl.yT, cy + R) < 0, bulgesDown = compareExact(pl.yB, cy - R) > 0;
     using S = Side;
@@ -546,13 +510,6 @@ PlanViewVariant planViewVariantOf(const SideHits& k) {
     return static_cast<PlanViewVariant>(value);
 }
 
-bool IsInsideCircle(Point2D c, Point2D P1, Point2D P2, Point2D P3, Point2D P4, double D) {
-    const double R = D * 0.5;
-    auto outside = [&](Point2D p) { return compareExact(std::sqrt(sqr(p.x - c.x) + sqr(p.y - c.y)), R) > 0; };
-    if (outside(P1) || outside(P2)) return false;
-    return !outside(P3) && !outside(P4);
-}
-
 int getTransitionPipe2TopViewVariant(Point2D c, Point2D P1, Point2D P2, Point2D P3, Point2D P4, double D) {
     auto geometry = vortanAppl->GetPlaneGeometry();
     auto circle = geometry->MakeCircle(c.x, c.y, D * 0.5);
@@ -569,14 +526,7 @@ int getTransitionPipe2TopViewVariant(Point2D c, Point2D P1, Point2D P2, Point2D 
     return static_cast<int>(planViewVariantOf(hits));
 }
 
-Type12PlanExtent type12PlanExtent(const stParams_TransitionalPipes_Type1& p) {
-    const Plan pl = planOf(p);
-    const double left = std::min(0.0, pl.xL);
-    return {std::max(pl.D, pl.xR) - left, std::max(pl.cy + pl.R, pl.yT), -left};
-}
-
-void drawType12Plan(const View& v, const stParams_TransitionalPipes_Type1& p) {
-    const Plan pl = planOf(p);
+void drawType12Plan(const View& v, const geometry::RoundWiderPlan& pl) {
     const double s = pl.s;
     drawSegment(v, pl.P1, pl.P2);
     drawSegment(v, pl.P2, pl.P4);
@@ -587,7 +537,7 @@ void drawType12Plan(const View& v, const stParams_TransitionalPipes_Type1& p) {
     walls.right = drawSegment(v, {pl.xR - s, pl.yT - s}, {pl.xR - s, pl.yB + s});
     walls.bottom = drawSegment(v, {pl.xL + s, pl.yB + s}, {pl.xR - s, pl.yB + s});
     walls.left = drawSegment(v, {pl.xL + s, pl.yT - s}, {pl.xL + s, pl.yB + s});
-    if (IsInsideCircle(pl.c, pl.P1, pl.P2, pl.P3, pl.P4, pl.D)) return drawEnclosed(v, pl);
+    if (pl.enclosed) return drawEnclosed(v, pl);
     const int variant = getTransitionPipe2TopViewVariant(pl.c, pl.P1, pl.P2, pl.P3, pl.P4, pl.D);
     if (variant == static_cast<int>(PlanViewVariant::NoSideHit)) return drawSeparate(v, pl, walls);
     if (variant >= 1 && variant <= 7) return drawMeeting(v, pl, walls, variant);
