@@ -269,16 +269,34 @@ Point2D otherOf(const std::vector<Point2D>& points, Point2D one) {
     return points[0].x == one.x && points[0].y == one.y ? points[1] : points[0];
 }
 
-// The circle crossing sides twice (values 1-4) or meeting them once (5-7): the outline arcs with
-// their lines to the corners, the inner circle's arcs inside the inner wall, the seam, the fan
-// edges, the circle's centre lines and the dimensions, each step a table by case.
-void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int variant) {
-    const double m = v.m, s = pl.s, R = pl.R, cy = pl.cy, ri = pl.ri;
-    const bool bulgesLeft = compareExact(pl.xL, 0) > 0, bulgesRight = compareExact(pl.xR, pl.D) < 0;
-    const bool bulgesUp = compareExact(pl.yT, cy + R) < 0, bulgesDown = compareExact(pl.yB, cy - R) > 0;
-    using S = Side;
+// The circle crossing sides twice (values 1-4) or meeting them once (5-7): which way it bulges
+// past the rectangle's sides, and the inner wall's corners the inner circle and the seam are
+// clipped by. Each step below is a table by case.
+struct Meeting {
+    int variant = 0;
+    bool bulgesLeft = false, bulgesRight = false, bulgesUp = false, bulgesDown = false;
+    Point2D innerTopFrom, innerTopTo, innerLeftTo;
+};
 
-    // Step 1: the outline arcs, each from a touching point of one corner to one of another.
+Meeting meetingOf(const Plan& pl, int variant) {
+    const double s = pl.s, R = pl.R, cy = pl.cy;
+    Meeting c;
+    c.variant = variant;
+    c.bulgesLeft = compareExact(pl.xL, 0) > 0, c.bulgesRight = compareExact(pl.xR, pl.D) < 0;
+    c.bulgesUp = compareExact(pl.yT, cy + R) < 0, c.bulgesDown = compareExact(pl.yB, cy - R) > 0;
+    c.innerTopFrom = {pl.xL + s, pl.yT - s}, c.innerTopTo = {pl.xR - s, pl.yT - s};
+    c.innerLeftTo = {pl.xL + s, pl.yB + s};
+    return c;
+}
+
+// The first outline arc's two lines to its corners, for the centre lines.
+struct ArcLines {
+    SmartPtr<vtapi::ICurve2D> toStart, toEnd;
+};
+
+// The outline arcs, each from a touching point of one corner to one of another.
+ArcLines drawMeetingOutline(const View& v, const Plan& pl, const Meeting& c) {
+    using S = Side;
     struct End {
         Point2D corner;
         Side side;
@@ -288,35 +306,39 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         int direction;
     };
     std::vector<OutlineArc> arcs;
-    switch (variant) {
+    switch (c.variant) {
     case 1: arcs = {{{pl.P1, S::Upper}, {pl.P2, S::Upper}, 1}, {{pl.P3, S::Lower}, {pl.P4, S::Lower}, 0}}; break;
     case 2: arcs = {{{pl.P1, S::Left}, {pl.P3, S::Left}, 0}, {{pl.P2, S::Right}, {pl.P4, S::Right}, 1}}; break;
     case 3:
-        arcs = {{bulgesLeft ? End{pl.P3, S::Left} : End{pl.P1, S::Upper},
-                 bulgesRight ? End{pl.P4, S::Right} : End{pl.P2, S::Upper}, 1}};
+        arcs = {{c.bulgesLeft ? End{pl.P3, S::Left} : End{pl.P1, S::Upper},
+                 c.bulgesRight ? End{pl.P4, S::Right} : End{pl.P2, S::Upper}, 1}};
         break;
-    case 4: arcs = {{bulgesUp ? End{pl.P2, S::Upper} : End{pl.P1, S::Left}, {pl.P3, S::Left}, 0}}; break;
+    case 4: arcs = {{c.bulgesUp ? End{pl.P2, S::Upper} : End{pl.P1, S::Left}, {pl.P3, S::Left}, 0}}; break;
     case 5: arcs = {{{pl.P2, S::Upper}, {pl.P4, S::Lower}, 0}}; break;
     case 6: arcs = {{{pl.P3, S::Left}, {pl.P4, S::Right}, 1}}; break;
     default:
-        arcs = {{bulgesRight ? End{pl.P4, S::Right} : End{pl.P2, S::Upper},
-                 bulgesDown ? End{pl.P4, S::Lower} : End{pl.P3, S::Left}, 0}};
+        arcs = {{c.bulgesRight ? End{pl.P4, S::Right} : End{pl.P2, S::Upper},
+                 c.bulgesDown ? End{pl.P4, S::Lower} : End{pl.P3, S::Left}, 0}};
         break;
     }
-    SmartPtr<vtapi::ICurve2D> toStart, toEnd;  // the first arc's lines, for the centre lines
+    ArcLines first;
     for (const OutlineArc& a : arcs) {
         const auto from = chosen(touching(v, pl, a.start.corner), a.start.side);
         const auto to = chosen(touching(v, pl, a.end.corner), a.end.side);
         if (!from || !to) continue;
-        drawArc(v, pl.c, R, *from, *to, a.direction);
+        drawArc(v, pl.c, pl.R, *from, *to, a.direction);
         auto lineStart = drawSegment(v, a.start.corner, *from)->GetCurve2D();
         auto lineEnd = drawSegment(v, a.end.corner, *to)->GetCurve2D();
-        if (!toStart) toStart = lineStart, toEnd = lineEnd;
+        if (!first.toStart) first = {lineStart, lineEnd};
     }
+    return first;
+}
 
-    // Step 2: the inner circle inside the inner wall.
-    const Point2D innerTopFrom{pl.xL + s, pl.yT - s}, innerTopTo{pl.xR - s, pl.yT - s};
-    const Point2D innerLeftTo{pl.xL + s, pl.yB + s};
+// The inner circle's arcs inside the inner wall; the start of the last search's arc, when that
+// search found the two points it runs between.
+std::optional<Point2D> drawMeetingInnerArcs(const View& v, const Plan& pl, const InnerWalls& walls, const Meeting& c) {
+    using S = Side;
+    const double R = pl.R, cy = pl.cy, ri = pl.ri;
     struct Search {
         SmartPtr<vtapi::ICurve2D> curve;
         Side start;
@@ -325,14 +347,14 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
     auto half = [&](double a1, double a2, int dir) { return v.geometry->MakeArc(R, cy, ri, a1, a2, dir); };
     std::vector<Search> searches;
     SmartPtr<vtapi::ICurve2D> against;
-    if (variant == 3 || variant == 4) {
+    if (c.variant == 3 || c.variant == 4) {
         against = v.geometry->MakeCircle(R, cy, ri);
-        const Point2D sideTo = variant == 3 ? innerTopTo : innerLeftTo;
-        searches = {{v.geometry->MakeSegment(innerTopFrom.x, innerTopFrom.y, sideTo.x, sideTo.y),
-                     variant == 3 ? S::Left : S::Upper, variant == 3 ? 0 : 1}};
+        const Point2D sideTo = c.variant == 3 ? c.innerTopTo : c.innerLeftTo;
+        searches = {{v.geometry->MakeSegment(c.innerTopFrom.x, c.innerTopFrom.y, sideTo.x, sideTo.y),
+                     c.variant == 3 ? S::Left : S::Upper, c.variant == 3 ? 0 : 1}};
     } else {
         against = drawJoinedCurve(v, {walls.top, walls.right, walls.bottom, walls.left})->GetCurve2D();
-        switch (variant) {
+        switch (c.variant) {
         case 1: searches = {{half(90, 270, 0), S::Upper, 0}, {half(90, 270, 1), S::Upper, 1}}; break;
         case 2: searches = {{half(0, 180, 0), S::Left, 1}, {half(0, 180, 1), S::Left, 0}}; break;
         case 5: searches = {{half(90, 270, 1), S::Upper, 1}}; break;
@@ -340,7 +362,7 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         default: searches = {{v.geometry->MakeCircle(R, cy, ri), S::Upper, 1}}; break;
         }
     }
-    std::optional<Point2D> lastStart;  // the start of the last search's arc, when it found two
+    std::optional<Point2D> lastStart;
     for (const Search& search : searches) {
         std::vector<Point2D> points;
         search.curve->Intersect(points, against);
@@ -350,20 +372,26 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         drawArc(v, pl.c, ri, from, otherOf(points, from), search.direction);
         lastStart = from;
     }
-    const bool foundTwo = lastStart.has_value();
+    return lastStart;
+}
 
-    // Step 3: the seam.
-    const Point2D seamFrom{R + ri, cy};
+// The seam: whole from the inner circle to the wall's inner face when the inner arcs leave it
+// clear, else from where it meets the inner wall; its tick across the wall, and the outer part
+// where the circle bulges past the rectangle's right side.
+void drawMeetingSeam(const View& v, const Plan& pl, const Meeting& c, std::optional<Point2D> lastStart) {
+    const double s = pl.s, cy = pl.cy;
+    const bool foundTwo = lastStart.has_value();
+    const Point2D seamFrom{pl.R + pl.ri, cy};
     auto whole = [&] { drawSegment(v, seamFrom, pl.Mi); };
     auto clippedAt = [&](Point2D a, Point2D b) {
         auto G1 = v.geometry->MakeSegment(seamFrom.x, seamFrom.y, pl.xR - s, pl.yC);
         if (const auto q = crossingOnce(v.geometry->MakeSegment(a.x, a.y, b.x, b.y), G1)) drawSegment(v, *q, pl.Mi);
     };
-    auto clippedTop = [&] { clippedAt(innerTopFrom, innerTopTo); };
+    auto clippedTop = [&] { clippedAt(c.innerTopFrom, c.innerTopTo); };
     auto topWallAbove = [&] { return compareExact(pl.yT - s, cy) > 0; };
     auto tick = [&] { drawSegment(v, pl.Mi, pl.M); };
     auto outer = [&] { drawSegment(v, pl.M, pl.right); };
-    switch (variant) {
+    switch (c.variant) {
     case 1:
         if (foundTwo) compareExact(lastStart->y, cy) > 0 ? whole() : clippedTop();
         tick();
@@ -374,11 +402,11 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         break;
     case 3:
         foundTwo && topWallAbove() ? whole() : clippedTop();
-        if (bulgesRight) outer();
+        if (c.bulgesRight) outer();
         tick();
         break;
     case 4:
-        foundTwo && topWallAbove() ? whole() : clippedAt(innerTopFrom, innerLeftTo);
+        foundTwo && topWallAbove() ? whole() : clippedAt(c.innerTopFrom, c.innerLeftTo);
         tick();
         break;
     case 5:
@@ -387,57 +415,63 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         break;
     case 6:
         tick();
-        if (bulgesRight) outer();
+        if (c.bulgesRight) outer();
         break;
     default:
         foundTwo && topWallAbove() ? whole() : clippedTop();
-        if (bulgesRight) outer();
+        if (c.bulgesRight) outer();
         tick();
         break;
     }
+}
 
-    // Step 4: the edges between the flat triangles and the fans.
+// The edges between the flat triangles and the fans on the sides the circle leaves showing.
+void drawMeetingFanEdges(const View& v, const Plan& pl, const Meeting& c) {
     using Edge = std::pair<Point2D, Point2D>;
     std::vector<Edge> edges;
     auto add = [&](std::initializer_list<Edge> more) { edges.insert(edges.end(), more); };
     const Edge P1left{pl.P1, pl.left}, P3left{pl.P3, pl.left}, P1top{pl.P1, pl.top}, P2top{pl.P2, pl.top};
     const Edge P3bottom{pl.P3, pl.bottom}, P4bottom{pl.P4, pl.bottom}, P2right{pl.P2, pl.right},
         P4right{pl.P4, pl.right};
-    switch (variant) {
+    switch (c.variant) {
     case 1: add({P1top, P2top, P3bottom, P4bottom}); break;
     case 2: add({P1left, P3left, P2right, P4right}); break;
     case 3:
         add({P1top, P2top});
-        if (bulgesLeft) add({P1left, P3left});
-        if (bulgesRight) add({P2right, P4right});
+        if (c.bulgesLeft) add({P1left, P3left});
+        if (c.bulgesRight) add({P2right, P4right});
         break;
     case 4:
         add({P1left, P3left});
-        if (bulgesUp) add({P1top, P2top});
+        if (c.bulgesUp) add({P1top, P2top});
         break;
     case 5: add({P1left, P3left, P1top, P2top, P3bottom, P4bottom}); break;
     case 6:
         add({P1left, P3left, P1top, P2top});
-        if (bulgesRight) add({P2right, P4right});
+        if (c.bulgesRight) add({P2right, P4right});
         break;
     default:
         add({P1left, P3left, P1top, P2top});
-        if (bulgesDown)
+        if (c.bulgesDown)
             add({P3bottom, P4bottom});
-        else if (bulgesRight)
+        else if (c.bulgesRight)
             add({P2right, P4right});
         break;
     }
     for (const auto& [a, b] : edges) drawSegment(v, a, b, Thin);
+}
 
-    // Step 5: the circle's centre lines, ending where a line to the outline crosses them.
+// The circle's centre lines, ending where a line to the outline crosses them; where the offsets
+// and the sides are then dimensioned, clear of them.
+DimPlaces drawMeetingCentreLines(const View& v, const Plan& pl, const Meeting& c, const ArcLines& lines) {
+    const double m = v.m, R = pl.R, cy = pl.cy;
     auto meet = [&](SmartPtr<vtapi::ICurve2D> line, double angle) -> std::optional<Point2D> {
         if (!line) return std::nullopt;
         return crossingOnce(v.geometry->MakeLine(R, cy, angle), line);
     };
     auto side = [&](Point2D a, Point2D b) { return v.geometry->MakeSegment(a.x, a.y, b.x, b.y); };
     DimPlaces at{pl.top, cy + R + 15 / m, pl.right, pl.M, pl.D + 15 / m, pl.yB - 15 / m, pl.P1, pl.P3, -15 / m};
-    switch (variant) {
+    switch (c.variant) {
     case 1:
         drawAxisLine(v, {pl.xL, cy}, {pl.xR, cy});
         drawAxisLine(v, pl.bottom, pl.top);
@@ -449,7 +483,7 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         at.xStart = {R, pl.yT}, at.xLine = pl.yT + 15 / m;
         break;
     case 3: {
-        const Point2D EL = meet(toStart, 0).value_or(pl.left), ER = meet(toEnd, 0).value_or(pl.right);
+        const Point2D EL = meet(lines.toStart, 0).value_or(pl.left), ER = meet(lines.toEnd, 0).value_or(pl.right);
         drawAxisLine(v, EL, ER);
         drawAxisLine(v, {R, pl.yB}, pl.top);
         at.yFrom = ER, at.yLine = (compareExact(pl.xR, ER.x) > 0 ? pl.xR : ER.x) + 15 / m;
@@ -457,7 +491,7 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         break;
     }
     case 4: {
-        const Point2D ET = meet(toStart, 90).value_or(pl.top), EB = meet(toEnd, 90).value_or(pl.bottom);
+        const Point2D ET = meet(lines.toStart, 90).value_or(pl.top), EB = meet(lines.toEnd, 90).value_or(pl.bottom);
         drawAxisLine(v, ET, EB);
         drawAxisLine(v, pl.left, {pl.xR, cy});
         at.xStart = ET, at.xLine = (compareExact(pl.yT, ET.y) < 0 ? ET.y : pl.yT) + 15 / m;
@@ -475,9 +509,9 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         drawAxisLine(v, pl.top, {R, pl.yB});
         break;
     default: {
-        const Point2D ER = meet(toStart, 0)
+        const Point2D ER = meet(lines.toStart, 0)
                                .value_or(meet(side({pl.xR, pl.yT}, {pl.xR, pl.yB}), 0).value_or(pl.right));
-        const Point2D EB = meet(toEnd, 90)
+        const Point2D EB = meet(lines.toEnd, 90)
                                .value_or(meet(side({pl.xL, pl.yB}, {pl.xR, pl.yB}), 90).value_or(pl.bottom));
         drawAxisLine(v, pl.left, ER);
         drawAxisLine(v, pl.top, EB);
@@ -486,8 +520,18 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         break;
     }
     }
-    // Step 6: the offsets and the sides.
-    drawOffsetsAndSides(v, pl, at);
+    return at;
+}
+
+// The circle crossing sides twice or meeting them once: the outline arcs with their lines to the
+// corners, the inner circle's arcs inside the inner wall, the seam, the fan edges, the circle's
+// centre lines, then the offsets and the sides.
+void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int variant) {
+    const Meeting c = meetingOf(pl, variant);
+    const ArcLines lines = drawMeetingOutline(v, pl, c);
+    drawMeetingSeam(v, pl, c, drawMeetingInnerArcs(v, pl, walls, c));
+    drawMeetingFanEdges(v, pl, c);
+    drawOffsetsAndSides(v, pl, drawMeetingCentreLines(v, pl, c, lines));
 }
 
 }  // namespace

@@ -408,8 +408,8 @@ TEST(TransitionType12, PlanClassificationTakesTheLastRuleThatHolds) {
     // Corners on the circle, or past it by no more than the tolerance, are within it.
     const double r = 75, d = r / std::sqrt(2.0);
     const Point2D c{75, 75}, P1{75 - d, 75 + d}, P2{75 + d, 75 + d}, P3{75 - d, 75 - d}, P4{75 + d * (1 + 1e-13), 75 - d};
-    EXPECT_TRUE(drawing::IsInsideCircle(c, P1, P2, P3, P4, 150));
-    EXPECT_FALSE(drawing::IsInsideCircle(c, P1, P2, P3, {75 + d * 1.001, 75 - d}, 150));
+    EXPECT_TRUE(geometry::cornersWithinCircle(c, P1, P2, P3, P4, 150));
+    EXPECT_FALSE(geometry::cornersWithinCircle(c, P1, P2, P3, {75 + d * 1.001, 75 - d}, 150));
 
     // Through the host: three corners within the circle and the fourth outside meet the right and
     // bottom sides once each, which no rule takes.
