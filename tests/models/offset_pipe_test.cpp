@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "core/Refusal.h"
 #include "models/Model_TransitionalPipes.h"
@@ -230,6 +232,41 @@ TEST(OffsetPipeAssembly, AMissingConnectionPointStopsWithAMessage) {
     ASSERT_EQ(host.app.messages().size(), 1u);
     EXPECT_NE(host.app.messages()[0].text.find(L"Присоединительная точка: Патрубок правый"), std::wstring::npos);
     EXPECT_EQ(host.app.saveDialogsShown(), 3);  // the components' only: the assembly is not saved
+}
+
+// The offset is evaluated once: both its height and its angle stored, the mitres' fall each part
+// and the assembly place by. A model asked for is checked before any part: an accuracy below 1
+// stops the part it belongs to, a sheet leaving no room for the seam's gap every part.
+TEST(OffsetPipeEvaluation, StoresHeightAndAngleAndChecksTheModelFirst) {
+    TesmarBuilder r = offsetRecord(1);
+    r.Params_TransitionalPipes_Type2.C = 30.0;
+    const auto offset = offsetEvaluated(r);
+    ASSERT_TRUE(offset);
+    EXPECT_NEAR(offset->block.H, std::tan(M_PI / 6) * 350.0, 1e-9);
+    EXPECT_EQ(offset->block.C, 30.0);
+    EXPECT_NEAR(offset->drop, 50.0 * std::tan(M_PI / 12), 1e-12);
+    EXPECT_DOUBLE_EQ(offset->innerRadius, 48.0);
+
+    const std::wstring accuracy = L"3D-модель не построена.\nТочность построения должна быть больше нуля.";
+    const std::wstring gap = L"3D-модель не построена.\nТрубы отвода со смещением не определены при этих размерах.";
+    const struct {
+        const char* what;
+        std::function<void(stParams_TransitionalPipes_Type2&)> change;
+        std::optional<std::wstring> refusal;
+    } cases[] = {
+        {"as entered", [](auto&) {}, std::nullopt},
+        {"the transition pipe's accuracy 0", [](auto& p) { p.TransitionPipe.CountPoints = 0; }, accuracy},
+        {"the right pipe's accuracy 0", [](auto& p) { p.RightPipe.CountPoints = 0; }, accuracy},
+        {"no bore left for the seam", [](auto& p) { p.s = 49.9996; }, gap},
+        {"the left pipe's accuracy before the seam", [](auto& p) { p.s = 49.9996, p.LeftPipe.CountPoints = 0; }, accuracy},
+        {"the seam before the later pipes' accuracy", [](auto& p) { p.s = 49.9996, p.RightPipe.CountPoints = 0; }, gap},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TesmarBuilder changed = offsetRecord();
+        c.change(changed.Params_TransitionalPipes_Type2);
+        EXPECT_EQ(offsetPipeModelCheck(changed, Fitting()), c.refusal);
+    }
 }
 
 }  // namespace
