@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "drawings/Drawing_TransitionalPipes.h"
 #include "drawings/Drawing_TransitionalPipes_Type1.h"
@@ -49,8 +48,8 @@ void upright(const View& v, Point2D a, Point2D b, double x) {
     placeLinearDimension(v, referenceDimension(2, a, b, {x, (a.y + b.y) / 2}, kOptions));
 }
 
-void drawMainView(const View& v, const stParams_TransitionalPipes_Type1& p) {
-    const double A = p.A, H = p.H, xc = p.A / 2 + p.X, r = p.D / 2;
+void drawMainView(const View& v, const geometry::RoundInsidePlan& plan, double H) {
+    const double A = plan.A, xc = plan.xc, r = plan.r;
     drawSegment(v, {0, 0}, {xc - r, H});
     drawSegment(v, {xc - r, H}, {xc + r, H});
     drawSegment(v, {xc + r, H}, {A, 0});
@@ -174,21 +173,14 @@ std::function<double(Point2D)> numberDirection(const View& v, const Developed& d
 
 }  // namespace
 
-void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const auto transition =
-        geometry::completeTransition(record->Params_TransitionalPipes_Type1, geometry::TransitionKind::RoundInside);
-    const auto development = transition ? geometry::developTransition(*transition, record->GetK()) : std::nullopt;
-    if (!development) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_TransitionalPipes_Type1& p = record->Params_TransitionalPipes_Type1;
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const Developed d = placed(*development);
+void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                     const geometry::RoundInsideTransition& transition) {
+    const stParams_TransitionalPipes_Type1& p = transition.transition.block;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const Developed d = placed(transition.development);
 
     // The views stand as a column, the front view over the plan, the development to their right.
-    const double Wp = p.A / 2 < p.X + p.D / 2 ? p.A / 2 + p.X + p.D / 2 : p.A;
-    const double Hp = p.B / 2 < p.Y + p.D / 2 ? p.B / 2 + p.Y + p.D / 2 : p.B;
+    const double Wp = transition.plan.width, Hp = transition.plan.height;
     const double Wd = d.width, Hd = d.top, Hdev = d.top - d.bottom;
     const bool centred = compareExact(p.Y, 0) == 0;
     const bool offsetTable = !centred;
@@ -232,9 +224,9 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
     const double m = layout.m, xV = layout.xV, Ytop = layout.Ytop;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {xV, Ytop - p.H * m});
-    drawMainView(main, p);
+    drawMainView(main, transition.plan, p.H);
     const View plan = makeView(ctx, DrawingViewKind::TopView, m, {xV, Ytop - p.H * m - 40 - Hp * m});
-    drawType1Plan(plan, p);
+    drawType1Plan(plan, transition.plan);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {xV + Wp * m + 80, Ytop - Hd * m});
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, d.outline);
@@ -258,7 +250,7 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
             upright(dev, d.V1d, Eup, -dev.paper(15));
         }
     }
-    drawThickness(dev, d, variant, p.s, record->Material);
+    drawThickness(dev, d, variant, p.s, record.Material);
     if (p.IsBendLineLabel) labelBendLines(dev, d, variant);
 
     if (p.IsDimCurves) {
@@ -274,5 +266,5 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
         tabulateRoundEnd(dev, table);
     }
     finishDevelopmentView(dev);
-    finishDrawing(ctx, *record, drawn.group, p.s, false);
+    finishDrawing(ctx, record, drawn.group, p.s, false);
 }

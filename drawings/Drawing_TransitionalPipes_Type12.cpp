@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/Drawing_TransitionalPipes.h"
@@ -179,21 +178,15 @@ std::function<double(Point2D)> numberDirection(const View& v, const Developed& d
 
 }  // namespace
 
-void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const auto transition =
-        geometry::completeTransition(record->Params_TransitionalPipes_Type1, geometry::TransitionKind::RoundWider);
-    const auto development = transition ? geometry::developTransition(*transition, record->GetK()) : std::nullopt;
-    if (!development) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_TransitionalPipes_Type1& p = record->Params_TransitionalPipes_Type1;
-    const DrawingContext ctx = openDrawing(document, record->Sheet);
-    const Developed d = placed(*development);
+void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                      const geometry::RoundWiderTransition& transition) {
+    const stParams_TransitionalPipes_Type1& p = transition.transition.block;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const Developed d = placed(transition.development);
 
     // The front view over the plan, the development to their right; the views' width and the
     // plan's depth are what they really take, the rectangle's overhang left of the circle too.
-    const Type12PlanExtent plan = type12PlanExtent(p);
+    const geometry::RoundWiderPlan& plan = transition.plan;
     const double widthMain = plan.width, depthPlan = plan.height;
     const double devWidth = d.width, devHeight = d.top - d.bottom;
     const Annotation annotation = !p.IsDimCurves          ? Annotation::Plain
@@ -251,7 +244,7 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
     drawMainView(main, p);
     const View planView =
         makeView(ctx, DrawingViewKind::TopView, m, {layout.mainX, layout.mainY - 40 - depthPlan * m});
-    drawType12Plan(planView, p);
+    drawType12Plan(planView, plan);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {layout.devX, layout.devY});
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, d.outline);
@@ -259,7 +252,7 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
     drawBendLines(dev, d.bends);
     const bool upHigher = compareExact(d.mUp.y, d.mLow.y) > 0;
     dimension(dev, d, annotation, upHigher);
-    drawThickness(dev, d, annotation, upHigher, p.s, record->Material);
+    drawThickness(dev, d, annotation, upHigher, p.s, record.Material);
     if (p.IsBendLineLabel) labelBendLines(dev, d, annotation, upHigher);
     if (annotation != Annotation::Plain) {
         // The round end from c(-180) through c(-90), c(0) and c(+90) to c(+180).
@@ -274,5 +267,5 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
         tabulateRoundEnd(dev, t);
     }
     finishDevelopmentView(dev);
-    finishDrawing(ctx, *record, drawn.group, p.s, false);
+    finishDrawing(ctx, record, drawn.group, p.s, false);
 }

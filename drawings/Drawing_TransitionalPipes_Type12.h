@@ -2,8 +2,8 @@
 // the plan's classification of the circle against the rectangle and the plan view itself.
 #pragma once
 
-#include "core/TesmarBuilder.h"
 #include "drawings/DrawingSkeleton.h"
+#include "geometry/Transition.h"
 
 namespace drawing {
 
@@ -27,18 +27,11 @@ struct SideHits {
 // The last of the eight rules that holds, or Unclassified.
 PlanViewVariant planViewVariantOf(const SideHits& hits);
 
-// Every corner within the circle (on it counts as within).
-bool IsInsideCircle(Point2D c, Point2D P1, Point2D P2, Point2D P3, Point2D P4, double D);
 // The sides' meeting points counted by the host, then the rules.
 int getTransitionPipe2TopViewVariant(Point2D c, Point2D P1, Point2D P2, Point2D P3, Point2D P4, double D);
 
-// The plan view's height and width from y = 0 and x = 0 (the circle's and the rectangle's lowest
-// and left-most points), and how far the rectangle reaches left of the circle.
-struct Type12PlanExtent {
-    double width = 0, height = 0, overhangLeft = 0;
-};
-Type12PlanExtent type12PlanExtent(const stParams_TransitionalPipes_Type1& p);
-
-void drawType12Plan(const View& v, const stParams_TransitionalPipes_Type1& p);
+// The plan view: the rectangle's two walls, the circle or what of it shows outside the
+// transition, the lines touching it, the seam, the fan edges, centre lines and dimensions.
+void drawType12Plan(const View& v, const geometry::RoundWiderPlan& plan);
 
 }  // namespace drawing

@@ -16,38 +16,8 @@ namespace {
 
 const DimOptions kOptions{{'A', 2}, {'D', 0}};
 
-// The plan in entered sizes, y upwards: the circle's left end on x = 0, the lower of the circle's
-// lowest point and the rectangle's bottom on y = 0.
-struct Plan {
-    double A = 0, B = 0, D = 0, X = 0, Y = 0, s = 0;
-    double R = 0, cy = 0, xC = 0, yC = 0, xL = 0, xR = 0, yT = 0, yB = 0;
-    Point2D c, P1, P2, P3, P4, left, right, top, bottom, M, Mi;
-};
-
-Plan planOf(const stParams_TransitionalPipes_Type1& p) {
-    Plan pl;
-    pl.A = p.A, pl.B = p.B, pl.D = p.D, pl.X = p.X, pl.Y = p.Y, pl.s = p.s;
-    pl.R = p.D / 2;
-    pl.cy = std::max(p.B / 2 + p.Y, pl.R);
-    pl.c = {pl.R, pl.cy};
-    pl.xC = pl.R + p.X;
-    pl.yC = pl.cy - p.Y;
-    pl.xL = pl.xC - p.A / 2;
-    pl.xR = p.A + pl.xL;
-    pl.yT = p.B / 2 + pl.yC;
-    pl.yB = pl.yT - p.B;
-    pl.P1 = {pl.xL, pl.yT};
-    pl.P2 = {pl.xR, pl.yT};
-    pl.P3 = {pl.xL, pl.yB};
-    pl.P4 = {pl.xR, pl.yB};
-    pl.left = {0, pl.cy};
-    pl.right = {p.D, pl.cy};
-    pl.top = {pl.R, pl.cy + pl.R};
-    pl.bottom = {pl.R, pl.cy - pl.R};
-    pl.M = {pl.xR, pl.yC};
-    pl.Mi = {pl.xR - p.s, pl.yC};
-    return pl;
-}
+// The plan's points and sizes, worked out with the fitting.
+using Plan = geometry::RoundWiderPlan;
 
 void across(const View& v, Point2D a, Point2D b, double y) {
     placeLinearDimension(v, linearDimension(1, a, b, {(a.x + b.x) / 2, y}, kOptions));
@@ -122,9 +92,7 @@ std::vector<Point2D> touching(const View& v, const Plan& pl, Point2D from) {
 // the dimensions are those of the enclosed plan, the dimensions set outside both the circle and
 // the rectangle.
 void drawByHull(const View& v, const Plan& pl) {
-    std::vector<Point2D> outside;
-    for (const Point2D& corner : {pl.P1, pl.P2, pl.P3, pl.P4})
-        if (compareExact(std::hypot(corner.x - pl.c.x, corner.y - pl.c.y), pl.R) > 0) outside.push_back(corner);
+    const std::vector<Point2D>& outside = pl.outside;
     bool arcDrawn = false;
     if (outside.size() == 1) {
         const auto t = touching(v, pl, outside[0]);
@@ -176,11 +144,7 @@ void drawSeparate(const View& v, const Plan& pl, const InnerWalls& walls) {
     enum Pick { LargerX, SmallerX, LargerY, SmallerY };
     enum SeamEnd { ToQuadrant, ToJoinedWalls, ToInnerTop, ToInnerLeft };
     const double m = v.m;
-    const int sub = compareExact(pl.xR, pl.D) < 0             ? 1
-                    : compareExact(pl.yB, pl.cy - pl.R) > 0 ? 2
-                    : compareExact(pl.xL, 0) < 0            ? 3
-                    : compareExact(pl.yT, pl.cy + pl.R) > 0 ? 4
-                                                   : 5;
+    const int sub = pl.separateCase;
     const struct {
         Point2D Pa;
         Pick a;
@@ -305,16 +269,34 @@ Point2D otherOf(const std::vector<Point2D>& points, Point2D one) {
     return points[0].x == one.x && points[0].y == one.y ? points[1] : points[0];
 }
 
-// The circle crossing sides twice (values 1-4) or meeting them once (5-7): the outline arcs with
-// their lines to the corners, the inner circle's arcs inside the inner wall, the seam, the fan
-// edges, the circle's centre lines and the dimensions, each step a table by case.
-void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int variant) {
-    const double m = v.m, s = pl.s, R = pl.R, cy = pl.cy, ri = (pl.D - (s + s)) * 0.5;
-    const bool bulgesLeft = compareExact(pl.xL, 0) > 0, bulgesRight = compareExact(pl.xR, pl.D) < 0;
-    const bool bulgesUp = compareExact(pl.yT, cy + R) < 0, bulgesDown = compareExact(pl.yB, cy - R) > 0;
-    using S = Side;
+// The circle crossing sides twice (values 1-4) or meeting them once (5-7): which way it bulges
+// past the rectangle's sides, and the inner wall's corners the inner circle and the seam are
+// clipped by. Each step below is a table by case.
+struct Meeting {
+    int variant = 0;
+    bool bulgesLeft = false, bulgesRight = false, bulgesUp = false, bulgesDown = false;
+    Point2D innerTopFrom, innerTopTo, innerLeftTo;
+};
 
-    // Step 1: the outline arcs, each from a touching point of one corner to one of another.
+Meeting meetingOf(const Plan& pl, int variant) {
+    const double s = pl.s, R = pl.R, cy = pl.cy;
+    Meeting c;
+    c.variant = variant;
+    c.bulgesLeft = compareExact(pl.xL, 0) > 0, c.bulgesRight = compareExact(pl.xR, pl.D) < 0;
+    c.bulgesUp = compareExact(pl.yT, cy + R) < 0, c.bulgesDown = compareExact(pl.yB, cy - R) > 0;
+    c.innerTopFrom = {pl.xL + s, pl.yT - s}, c.innerTopTo = {pl.xR - s, pl.yT - s};
+    c.innerLeftTo = {pl.xL + s, pl.yB + s};
+    return c;
+}
+
+// The first outline arc's two lines to its corners, for the centre lines.
+struct ArcLines {
+    SmartPtr<vtapi::ICurve2D> toStart, toEnd;
+};
+
+// The outline arcs, each from a touching point of one corner to one of another.
+ArcLines drawMeetingOutline(const View& v, const Plan& pl, const Meeting& c) {
+    using S = Side;
     struct End {
         Point2D corner;
         Side side;
@@ -324,35 +306,39 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         int direction;
     };
     std::vector<OutlineArc> arcs;
-    switch (variant) {
+    switch (c.variant) {
     case 1: arcs = {{{pl.P1, S::Upper}, {pl.P2, S::Upper}, 1}, {{pl.P3, S::Lower}, {pl.P4, S::Lower}, 0}}; break;
     case 2: arcs = {{{pl.P1, S::Left}, {pl.P3, S::Left}, 0}, {{pl.P2, S::Right}, {pl.P4, S::Right}, 1}}; break;
     case 3:
-        arcs = {{bulgesLeft ? End{pl.P3, S::Left} : End{pl.P1, S::Upper},
-                 bulgesRight ? End{pl.P4, S::Right} : End{pl.P2, S::Upper}, 1}};
+        arcs = {{c.bulgesLeft ? End{pl.P3, S::Left} : End{pl.P1, S::Upper},
+                 c.bulgesRight ? End{pl.P4, S::Right} : End{pl.P2, S::Upper}, 1}};
         break;
-    case 4: arcs = {{bulgesUp ? End{pl.P2, S::Upper} : End{pl.P1, S::Left}, {pl.P3, S::Left}, 0}}; break;
+    case 4: arcs = {{c.bulgesUp ? End{pl.P2, S::Upper} : End{pl.P1, S::Left}, {pl.P3, S::Left}, 0}}; break;
     case 5: arcs = {{{pl.P2, S::Upper}, {pl.P4, S::Lower}, 0}}; break;
     case 6: arcs = {{{pl.P3, S::Left}, {pl.P4, S::Right}, 1}}; break;
     default:
-        arcs = {{bulgesRight ? End{pl.P4, S::Right} : End{pl.P2, S::Upper},
-                 bulgesDown ? End{pl.P4, S::Lower} : End{pl.P3, S::Left}, 0}};
+        arcs = {{c.bulgesRight ? End{pl.P4, S::Right} : End{pl.P2, S::Upper},
+                 c.bulgesDown ? End{pl.P4, S::Lower} : End{pl.P3, S::Left}, 0}};
         break;
     }
-    SmartPtr<vtapi::ICurve2D> toStart, toEnd;  // the first arc's lines, for the centre lines
+    ArcLines first;
     for (const OutlineArc& a : arcs) {
         const auto from = chosen(touching(v, pl, a.start.corner), a.start.side);
         const auto to = chosen(touching(v, pl, a.end.corner), a.end.side);
         if (!from || !to) continue;
-        drawArc(v, pl.c, R, *from, *to, a.direction);
+        drawArc(v, pl.c, pl.R, *from, *to, a.direction);
         auto lineStart = drawSegment(v, a.start.corner, *from)->GetCurve2D();
         auto lineEnd = drawSegment(v, a.end.corner, *to)->GetCurve2D();
-        if (!toStart) toStart = lineStart, toEnd = lineEnd;
+        if (!first.toStart) first = {lineStart, lineEnd};
     }
+    return first;
+}
 
-    // Step 2: the inner circle inside the inner wall.
-    const Point2D innerTopFrom{pl.xL + s, pl.yT - s}, innerTopTo{pl.xR - s, pl.yT - s};
-    const Point2D innerLeftTo{pl.xL + s, pl.yB + s};
+// The inner circle's arcs inside the inner wall; the start of the last search's arc, when that
+// search found the two points it runs between.
+std::optional<Point2D> drawMeetingInnerArcs(const View& v, const Plan& pl, const InnerWalls& walls, const Meeting& c) {
+    using S = Side;
+    const double R = pl.R, cy = pl.cy, ri = pl.ri;
     struct Search {
         SmartPtr<vtapi::ICurve2D> curve;
         Side start;
@@ -361,14 +347,14 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
     auto half = [&](double a1, double a2, int dir) { return v.geometry->MakeArc(R, cy, ri, a1, a2, dir); };
     std::vector<Search> searches;
     SmartPtr<vtapi::ICurve2D> against;
-    if (variant == 3 || variant == 4) {
+    if (c.variant == 3 || c.variant == 4) {
         against = v.geometry->MakeCircle(R, cy, ri);
-        const Point2D sideTo = variant == 3 ? innerTopTo : innerLeftTo;
-        searches = {{v.geometry->MakeSegment(innerTopFrom.x, innerTopFrom.y, sideTo.x, sideTo.y),
-                     variant == 3 ? S::Left : S::Upper, variant == 3 ? 0 : 1}};
+        const Point2D sideTo = c.variant == 3 ? c.innerTopTo : c.innerLeftTo;
+        searches = {{v.geometry->MakeSegment(c.innerTopFrom.x, c.innerTopFrom.y, sideTo.x, sideTo.y),
+                     c.variant == 3 ? S::Left : S::Upper, c.variant == 3 ? 0 : 1}};
     } else {
         against = drawJoinedCurve(v, {walls.top, walls.right, walls.bottom, walls.left})->GetCurve2D();
-        switch (variant) {
+        switch (c.variant) {
         case 1: searches = {{half(90, 270, 0), S::Upper, 0}, {half(90, 270, 1), S::Upper, 1}}; break;
         case 2: searches = {{half(0, 180, 0), S::Left, 1}, {half(0, 180, 1), S::Left, 0}}; break;
         case 5: searches = {{half(90, 270, 1), S::Upper, 1}}; break;
@@ -376,7 +362,7 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         default: searches = {{v.geometry->MakeCircle(R, cy, ri), S::Upper, 1}}; break;
         }
     }
-    std::optional<Point2D> lastStart;  // the start of the last search's arc, when it found two
+    std::optional<Point2D> lastStart;
     for (const Search& search : searches) {
         std::vector<Point2D> points;
         search.curve->Intersect(points, against);
@@ -386,20 +372,26 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         drawArc(v, pl.c, ri, from, otherOf(points, from), search.direction);
         lastStart = from;
     }
-    const bool foundTwo = lastStart.has_value();
+    return lastStart;
+}
 
-    // Step 3: the seam.
-    const Point2D seamFrom{R + ri, cy};
+// The seam: whole from the inner circle to the wall's inner face when the inner arcs leave it
+// clear, else from where it meets the inner wall; its tick across the wall, and the outer part
+// where the circle bulges past the rectangle's right side.
+void drawMeetingSeam(const View& v, const Plan& pl, const Meeting& c, std::optional<Point2D> lastStart) {
+    const double s = pl.s, cy = pl.cy;
+    const bool foundTwo = lastStart.has_value();
+    const Point2D seamFrom{pl.R + pl.ri, cy};
     auto whole = [&] { drawSegment(v, seamFrom, pl.Mi); };
     auto clippedAt = [&](Point2D a, Point2D b) {
         auto G1 = v.geometry->MakeSegment(seamFrom.x, seamFrom.y, pl.xR - s, pl.yC);
         if (const auto q = crossingOnce(v.geometry->MakeSegment(a.x, a.y, b.x, b.y), G1)) drawSegment(v, *q, pl.Mi);
     };
-    auto clippedTop = [&] { clippedAt(innerTopFrom, innerTopTo); };
+    auto clippedTop = [&] { clippedAt(c.innerTopFrom, c.innerTopTo); };
     auto topWallAbove = [&] { return compareExact(pl.yT - s, cy) > 0; };
     auto tick = [&] { drawSegment(v, pl.Mi, pl.M); };
     auto outer = [&] { drawSegment(v, pl.M, pl.right); };
-    switch (variant) {
+    switch (c.variant) {
     case 1:
         if (foundTwo) compareExact(lastStart->y, cy) > 0 ? whole() : clippedTop();
         tick();
@@ -410,11 +402,11 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         break;
     case 3:
         foundTwo && topWallAbove() ? whole() : clippedTop();
-        if (bulgesRight) outer();
+        if (c.bulgesRight) outer();
         tick();
         break;
     case 4:
-        foundTwo && topWallAbove() ? whole() : clippedAt(innerTopFrom, innerLeftTo);
+        foundTwo && topWallAbove() ? whole() : clippedAt(c.innerTopFrom, c.innerLeftTo);
         tick();
         break;
     case 5:
@@ -423,57 +415,63 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         break;
     case 6:
         tick();
-        if (bulgesRight) outer();
+        if (c.bulgesRight) outer();
         break;
     default:
         foundTwo && topWallAbove() ? whole() : clippedTop();
-        if (bulgesRight) outer();
+        if (c.bulgesRight) outer();
         tick();
         break;
     }
+}
 
-    // Step 4: the edges between the flat triangles and the fans.
+// The edges between the flat triangles and the fans on the sides the circle leaves showing.
+void drawMeetingFanEdges(const View& v, const Plan& pl, const Meeting& c) {
     using Edge = std::pair<Point2D, Point2D>;
     std::vector<Edge> edges;
     auto add = [&](std::initializer_list<Edge> more) { edges.insert(edges.end(), more); };
     const Edge P1left{pl.P1, pl.left}, P3left{pl.P3, pl.left}, P1top{pl.P1, pl.top}, P2top{pl.P2, pl.top};
     const Edge P3bottom{pl.P3, pl.bottom}, P4bottom{pl.P4, pl.bottom}, P2right{pl.P2, pl.right},
         P4right{pl.P4, pl.right};
-    switch (variant) {
+    switch (c.variant) {
     case 1: add({P1top, P2top, P3bottom, P4bottom}); break;
     case 2: add({P1left, P3left, P2right, P4right}); break;
     case 3:
         add({P1top, P2top});
-        if (bulgesLeft) add({P1left, P3left});
-        if (bulgesRight) add({P2right, P4right});
+        if (c.bulgesLeft) add({P1left, P3left});
+        if (c.bulgesRight) add({P2right, P4right});
         break;
     case 4:
         add({P1left, P3left});
-        if (bulgesUp) add({P1top, P2top});
+        if (c.bulgesUp) add({P1top, P2top});
         break;
     case 5: add({P1left, P3left, P1top, P2top, P3bottom, P4bottom}); break;
     case 6:
         add({P1left, P3left, P1top, P2top});
-        if (bulgesRight) add({P2right, P4right});
+        if (c.bulgesRight) add({P2right, P4right});
         break;
     default:
         add({P1left, P3left, P1top, P2top});
-        if (bulgesDown)
+        if (c.bulgesDown)
             add({P3bottom, P4bottom});
-        else if (bulgesRight)
+        else if (c.bulgesRight)
             add({P2right, P4right});
         break;
     }
     for (const auto& [a, b] : edges) drawSegment(v, a, b, Thin);
+}
 
-    // Step 5: the circle's centre lines, ending where a line to the outline crosses them.
+// The circle's centre lines, ending where a line to the outline crosses them; where the offsets
+// and the sides are then dimensioned, clear of them.
+DimPlaces drawMeetingCentreLines(const View& v, const Plan& pl, const Meeting& c, const ArcLines& lines) {
+    const double m = v.m, R = pl.R, cy = pl.cy;
     auto meet = [&](SmartPtr<vtapi::ICurve2D> line, double angle) -> std::optional<Point2D> {
         if (!line) return std::nullopt;
         return crossingOnce(v.geometry->MakeLine(R, cy, angle), line);
     };
     auto side = [&](Point2D a, Point2D b) { return v.geometry->MakeSegment(a.x, a.y, b.x, b.y); };
     DimPlaces at{pl.top, cy + R + 15 / m, pl.right, pl.M, pl.D + 15 / m, pl.yB - 15 / m, pl.P1, pl.P3, -15 / m};
-    switch (variant) {
+    switch (c.variant) {
     case 1:
         drawAxisLine(v, {pl.xL, cy}, {pl.xR, cy});
         drawAxisLine(v, pl.bottom, pl.top);
@@ -485,7 +483,7 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         at.xStart = {R, pl.yT}, at.xLine = pl.yT + 15 / m;
         break;
     case 3: {
-        const Point2D EL = meet(toStart, 0).value_or(pl.left), ER = meet(toEnd, 0).value_or(pl.right);
+        const Point2D EL = meet(lines.toStart, 0).value_or(pl.left), ER = meet(lines.toEnd, 0).value_or(pl.right);
         drawAxisLine(v, EL, ER);
         drawAxisLine(v, {R, pl.yB}, pl.top);
         at.yFrom = ER, at.yLine = (compareExact(pl.xR, ER.x) > 0 ? pl.xR : ER.x) + 15 / m;
@@ -493,7 +491,7 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         break;
     }
     case 4: {
-        const Point2D ET = meet(toStart, 90).value_or(pl.top), EB = meet(toEnd, 90).value_or(pl.bottom);
+        const Point2D ET = meet(lines.toStart, 90).value_or(pl.top), EB = meet(lines.toEnd, 90).value_or(pl.bottom);
         drawAxisLine(v, ET, EB);
         drawAxisLine(v, pl.left, {pl.xR, cy});
         at.xStart = ET, at.xLine = (compareExact(pl.yT, ET.y) < 0 ? ET.y : pl.yT) + 15 / m;
@@ -511,9 +509,9 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         drawAxisLine(v, pl.top, {R, pl.yB});
         break;
     default: {
-        const Point2D ER = meet(toStart, 0)
+        const Point2D ER = meet(lines.toStart, 0)
                                .value_or(meet(side({pl.xR, pl.yT}, {pl.xR, pl.yB}), 0).value_or(pl.right));
-        const Point2D EB = meet(toEnd, 90)
+        const Point2D EB = meet(lines.toEnd, 90)
                                .value_or(meet(side({pl.xL, pl.yB}, {pl.xR, pl.yB}), 90).value_or(pl.bottom));
         drawAxisLine(v, pl.left, ER);
         drawAxisLine(v, pl.top, EB);
@@ -522,8 +520,18 @@ void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int var
         break;
     }
     }
-    // Step 6: the offsets and the sides.
-    drawOffsetsAndSides(v, pl, at);
+    return at;
+}
+
+// The circle crossing sides twice or meeting them once: the outline arcs with their lines to the
+// corners, the inner circle's arcs inside the inner wall, the seam, the fan edges, the circle's
+// centre lines, then the offsets and the sides.
+void drawMeeting(const View& v, const Plan& pl, const InnerWalls& walls, int variant) {
+    const Meeting c = meetingOf(pl, variant);
+    const ArcLines lines = drawMeetingOutline(v, pl, c);
+    drawMeetingSeam(v, pl, c, drawMeetingInnerArcs(v, pl, walls, c));
+    drawMeetingFanEdges(v, pl, c);
+    drawOffsetsAndSides(v, pl, drawMeetingCentreLines(v, pl, c, lines));
 }
 
 }  // namespace
@@ -546,13 +554,6 @@ PlanViewVariant planViewVariantOf(const SideHits& k) {
     return static_cast<PlanViewVariant>(value);
 }
 
-bool IsInsideCircle(Point2D c, Point2D P1, Point2D P2, Point2D P3, Point2D P4, double D) {
-    const double R = D * 0.5;
-    auto outside = [&](Point2D p) { return compareExact(std::sqrt(sqr(p.x - c.x) + sqr(p.y - c.y)), R) > 0; };
-    if (outside(P1) || outside(P2)) return false;
-    return !outside(P3) && !outside(P4);
-}
-
 int getTransitionPipe2TopViewVariant(Point2D c, Point2D P1, Point2D P2, Point2D P3, Point2D P4, double D) {
     auto geometry = vortanAppl->GetPlaneGeometry();
     auto circle = geometry->MakeCircle(c.x, c.y, D * 0.5);
@@ -569,14 +570,7 @@ int getTransitionPipe2TopViewVariant(Point2D c, Point2D P1, Point2D P2, Point2D 
     return static_cast<int>(planViewVariantOf(hits));
 }
 
-Type12PlanExtent type12PlanExtent(const stParams_TransitionalPipes_Type1& p) {
-    const Plan pl = planOf(p);
-    const double left = std::min(0.0, pl.xL);
-    return {std::max(pl.D, pl.xR) - left, std::max(pl.cy + pl.R, pl.yT), -left};
-}
-
-void drawType12Plan(const View& v, const stParams_TransitionalPipes_Type1& p) {
-    const Plan pl = planOf(p);
+void drawType12Plan(const View& v, const geometry::RoundWiderPlan& pl) {
     const double s = pl.s;
     drawSegment(v, pl.P1, pl.P2);
     drawSegment(v, pl.P2, pl.P4);
@@ -587,7 +581,7 @@ void drawType12Plan(const View& v, const stParams_TransitionalPipes_Type1& p) {
     walls.right = drawSegment(v, {pl.xR - s, pl.yT - s}, {pl.xR - s, pl.yB + s});
     walls.bottom = drawSegment(v, {pl.xL + s, pl.yB + s}, {pl.xR - s, pl.yB + s});
     walls.left = drawSegment(v, {pl.xL + s, pl.yT - s}, {pl.xL + s, pl.yB + s});
-    if (IsInsideCircle(pl.c, pl.P1, pl.P2, pl.P3, pl.P4, pl.D)) return drawEnclosed(v, pl);
+    if (pl.enclosed) return drawEnclosed(v, pl);
     const int variant = getTransitionPipe2TopViewVariant(pl.c, pl.P1, pl.P2, pl.P3, pl.P4, pl.D);
     if (variant == static_cast<int>(PlanViewVariant::NoSideHit)) return drawSeparate(v, pl, walls);
     if (variant >= 1 && variant <= 7) return drawMeeting(v, pl, walls, variant);

@@ -1,6 +1,5 @@
 // The plan of the round-to-rectangle transition: which sides the round end's circle crosses
 // decides what is outline, what the circle hides and where the dimensions stand.
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -14,39 +13,8 @@ namespace {
 
 const DimOptions kOptions{{'A', 2}, {'D', 0}};
 
-// The plan's points, entered sizes: x along A from the side V1V3, y along B from the side V1V2
-// (or from Q when the circle reaches past V1V2, so the view's lowest point is always y = 0).
-struct Plan {
-    double A = 0, B = 0, D = 0, X = 0, Y = 0, s = 0;
-    double r = 0, ri = 0, xc = 0, y0 = 0, yT = 0, yc = 0;
-    bool pastV2V4 = false, pastV1V2 = false;
-    Point2D V1, V2, V3, V4, M, P0, Q, R, S, Ri;
-};
-
-Plan planOf(const stParams_TransitionalPipes_Type1& p) {
-    Plan pl;
-    pl.A = p.A, pl.B = p.B, pl.D = p.D, pl.X = p.X, pl.Y = p.Y, pl.s = p.s;
-    const Type1PlanCase c = type1PlanCase(p);
-    pl.pastV2V4 = c == Type1PlanCase::CrossesV2V4 || c == Type1PlanCase::CrossesBoth;
-    pl.pastV1V2 = c == Type1PlanCase::CrossesV1V2 || c == Type1PlanCase::CrossesBoth;
-    pl.r = p.D / 2;
-    pl.ri = p.D / 2 - p.s;
-    pl.xc = p.A / 2 + p.X;
-    pl.y0 = pl.pastV1V2 ? p.Y + p.D / 2 - p.B / 2 : 0.0;
-    pl.yT = pl.y0 + p.B;
-    pl.yc = pl.pastV1V2 ? p.D / 2 : p.B / 2 - p.Y;
-    pl.V1 = {0, pl.y0};
-    pl.V2 = {p.A, pl.y0};
-    pl.V3 = {0, pl.yT};
-    pl.V4 = {p.A, pl.yT};
-    pl.M = {p.A, pl.y0 + p.B / 2};
-    pl.P0 = {pl.xc - pl.r, pl.yc};
-    pl.Q = {pl.xc, pl.yc - pl.r};
-    pl.R = {pl.xc + pl.r, pl.yc};
-    pl.S = {pl.xc, pl.yc + pl.r};
-    pl.Ri = {pl.xc + pl.r - p.s, pl.yc};
-    return pl;
-}
+// The plan's points and sizes, worked out with the fitting.
+using Plan = geometry::RoundInsidePlan;
 
 // The touching point a corner's outline line runs to: of the two the host gives, the one with the
 // larger x or the smaller y; when they compare equal, the second. Anything but two: no line.
@@ -79,7 +47,7 @@ void drawTangentLines(const View& v, const Plan& pl) {
         // The corner both crossed sides share stands clear of the circle when the circle's edge
         // passes inside it: its fan then shows on both sides, and the outline is closed only
         // with both lines from it.
-        if (compareExact(std::hypot(pl.V2.x - pl.xc, pl.V2.y - pl.yc), pl.r) > 0) {
+        if (pl.sharedCornerClear) {
             const auto points = touching(pl.V2);
             if (points.size() == 2)
                 for (const Point2D& t : points) drawSegment(v, pl.V2, t);
@@ -182,15 +150,7 @@ void drawDimensions(const View& v, const Plan& pl) {
 
 }  // namespace
 
-Type1PlanCase type1PlanCase(const stParams_TransitionalPipes_Type1& p) {
-    const bool pastV2V4 = compareExact(p.X + p.D / 2, p.A / 2) > 0;
-    const bool pastV1V2 = compareExact(p.Y + p.D / 2, p.B / 2) > 0;
-    if (pastV2V4) return pastV1V2 ? Type1PlanCase::CrossesBoth : Type1PlanCase::CrossesV2V4;
-    return pastV1V2 ? Type1PlanCase::CrossesV1V2 : Type1PlanCase::Inside;
-}
-
-void drawType1Plan(const View& v, const stParams_TransitionalPipes_Type1& p) {
-    const Plan pl = planOf(p);
+void drawType1Plan(const View& v, const geometry::RoundInsidePlan& pl) {
     drawCircle(v, {pl.xc, pl.yc}, pl.r);
     drawCircle(v, {pl.xc, pl.yc}, pl.ri);
     drawSegment(v, pl.V1, pl.V3);

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "core/TesmarBuilder.h"
+#include "geometry/Transition.h"
 #include "vtapi_forward.h"
 #include "vtapi_object.h"
 
-void Fragment_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
-void Fragment_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
+void Fragment_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                      const geometry::RoundInsideTransition& transition);
+void Fragment_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                       const geometry::RoundWiderTransition& transition);

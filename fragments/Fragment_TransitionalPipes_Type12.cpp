@@ -1,17 +1,10 @@
 // Flat pattern of the round-to-rectangle transition whose round end is wider than the
 // rectangle's short side: the base triangle on the side x = +a, the seam on the side x = -a.
-#include "core/Refusal.h"
 #include "fragments/ContourFrame.h"
 #include "fragments/Fragment_TransitionalPipes.h"
 #include "geometry/Transition.h"
 
-void Fragment_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const auto transition =
-        geometry::completeTransition(record->Params_TransitionalPipes_Type1, geometry::TransitionKind::RoundWider);
-    const auto pattern = transition ? geometry::developTransition(*transition, record->GetK()) : std::nullopt;
-    if (!pattern) {
-        tellNotBuildable();
-        return;
-    }
-    contour::drawFlatContour(document, *record, pattern->development.outline);
+void Fragment_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                       const geometry::RoundWiderTransition& transition) {
+    contour::drawFlatContour(document, record, transition.development.development.outline);
 }

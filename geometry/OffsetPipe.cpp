@@ -2,6 +2,7 @@
 #include "geometry/OffsetPipe.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/NumericHelpers.h"
 
@@ -32,6 +33,18 @@ std::optional<OffsetPipe> completeOffsetPipe(const stParams_TransitionalPipes_Ty
     o.transitionPipe = {a, a, wedge + o.transitionLength};
     o.rightPipe = {a, 0.0, rise + k.L2};
     return o;
+}
+
+Evaluation OffsetPipeFitting::evaluate(const TesmarBuilder& record) {
+    const stParams_TransitionalPipes_Type2& k = record.Params_TransitionalPipes_Type2;
+    const auto offset = completeOffsetPipe(k);
+    if (!offset) return Evaluation::refused();
+    OffsetPipeFitting fitting{k, *offset};
+    fitting.block.H = offset->H;
+    fitting.block.C = offset->angle;
+    fitting.innerRadius = (k.D - 2.0 * k.s) * 0.5;
+    fitting.drop = (k.D * 0.5) * tanDeg(offset->leftPipe.cut1);
+    return Evaluation::of(std::move(fitting));
 }
 
 }  // namespace geometry

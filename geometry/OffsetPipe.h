@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
 #include "geometry/Elbow.h"
 
@@ -26,5 +27,17 @@ double offsetRun(const stParams_TransitionalPipes_Type2& k);
 // offset itself. Empty when a value is not a number, or when neither run nor offset is left
 // (nothing to join).
 std::optional<OffsetPipe> completeOffsetPipe(const stParams_TransitionalPipes_Type2& k);
+
+// The offset pipe as its outputs build it: the completion, the block with both the offset and the
+// angle stored (whichever the method gave), and what the component parts and the assembly place.
+// Its straight and transition pipes are drawn as the round pipes they are, each evaluated as such.
+struct OffsetPipeFitting {
+    stParams_TransitionalPipes_Type2 block;
+    OffsetPipe offset;
+    double innerRadius = 0.0;  // the parts' sketch: the inner surface, the sheet growing outward to D
+    double drop = 0.0;         // each mitre's fall from the pipe's side to its axis, D/2 tan(α/2)
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
 
 }  // namespace geometry

@@ -230,4 +230,102 @@ std::optional<TransitionDevelopment> developTransition(const Transition& t, doub
     return TransitionDevelopment{{outline, {roundEnd}}, layout};
 }
 
+RoundInsidePlan roundInsidePlan(const stParams_TransitionalPipes_Type1& p) {
+    RoundInsidePlan pl;
+    pl.A = p.A, pl.B = p.B, pl.D = p.D, pl.X = p.X, pl.Y = p.Y, pl.s = p.s;
+    pl.pastV2V4 = compareExact(p.X + p.D / 2, p.A / 2) > 0;
+    pl.pastV1V2 = compareExact(p.Y + p.D / 2, p.B / 2) > 0;
+    pl.r = p.D / 2;
+    pl.ri = p.D / 2 - p.s;
+    pl.xc = p.A / 2 + p.X;
+    pl.y0 = pl.pastV1V2 ? p.Y + p.D / 2 - p.B / 2 : 0.0;
+    pl.yT = pl.y0 + p.B;
+    pl.yc = pl.pastV1V2 ? p.D / 2 : p.B / 2 - p.Y;
+    pl.V1 = {0, pl.y0};
+    pl.V2 = {p.A, pl.y0};
+    pl.V3 = {0, pl.yT};
+    pl.V4 = {p.A, pl.yT};
+    pl.M = {p.A, pl.y0 + p.B / 2};
+    pl.P0 = {pl.xc - pl.r, pl.yc};
+    pl.Q = {pl.xc, pl.yc - pl.r};
+    pl.R = {pl.xc + pl.r, pl.yc};
+    pl.S = {pl.xc, pl.yc + pl.r};
+    pl.Ri = {pl.xc + pl.r - p.s, pl.yc};
+    pl.sharedCornerClear = compareExact(std::hypot(pl.V2.x - pl.xc, pl.V2.y - pl.yc), pl.r) > 0;
+    pl.width = p.A / 2 < p.X + p.D / 2 ? p.A / 2 + p.X + p.D / 2 : p.A;
+    pl.height = p.B / 2 < p.Y + p.D / 2 ? p.B / 2 + p.Y + p.D / 2 : p.B;
+    return pl;
+}
+
+bool cornersWithinCircle(Point2D c, Point2D P1, Point2D P2, Point2D P3, Point2D P4, double D) {
+    const double R = D * 0.5;
+    auto outside = [&](Point2D p) { return compareExact(std::sqrt(sqr(p.x - c.x) + sqr(p.y - c.y)), R) > 0; };
+    if (outside(P1) || outside(P2)) return false;
+    return !outside(P3) && !outside(P4);
+}
+
+RoundWiderPlan roundWiderPlan(const stParams_TransitionalPipes_Type1& p) {
+    RoundWiderPlan pl;
+    pl.A = p.A, pl.B = p.B, pl.D = p.D, pl.X = p.X, pl.Y = p.Y, pl.s = p.s;
+    pl.R = p.D / 2;
+    pl.ri = (p.D - (p.s + p.s)) * 0.5;
+    pl.cy = std::max(p.B / 2 + p.Y, pl.R);
+    pl.c = {pl.R, pl.cy};
+    pl.xC = pl.R + p.X;
+    pl.yC = pl.cy - p.Y;
+    pl.xL = pl.xC - p.A / 2;
+    pl.xR = p.A + pl.xL;
+    pl.yT = p.B / 2 + pl.yC;
+    pl.yB = pl.yT - p.B;
+    pl.P1 = {pl.xL, pl.yT};
+    pl.P2 = {pl.xR, pl.yT};
+    pl.P3 = {pl.xL, pl.yB};
+    pl.P4 = {pl.xR, pl.yB};
+    pl.left = {0, pl.cy};
+    pl.right = {p.D, pl.cy};
+    pl.top = {pl.R, pl.cy + pl.R};
+    pl.bottom = {pl.R, pl.cy - pl.R};
+    pl.M = {pl.xR, pl.yC};
+    pl.Mi = {pl.xR - p.s, pl.yC};
+    pl.enclosed = cornersWithinCircle(pl.c, pl.P1, pl.P2, pl.P3, pl.P4, pl.D);
+    for (const Point2D& corner : {pl.P1, pl.P2, pl.P3, pl.P4})
+        if (compareExact(std::hypot(corner.x - pl.c.x, corner.y - pl.c.y), pl.R) > 0) pl.outside.push_back(corner);
+    pl.separateCase = compareExact(pl.xR, pl.D) < 0               ? 1
+                      : compareExact(pl.yB, pl.cy - pl.R) > 0     ? 2
+                      : compareExact(pl.xL, 0) < 0                ? 3
+                      : compareExact(pl.yT, pl.cy + pl.R) > 0     ? 4
+                                                                  : 5;
+    const double left = std::min(0.0, pl.xL);
+    pl.width = std::max(pl.D, pl.xR) - left;
+    pl.height = std::max(pl.cy + pl.R, pl.yT);
+    pl.overhangLeft = -left;
+    return pl;
+}
+
+namespace {
+
+// The ends completed and developed; nothing when either fails.
+std::optional<TransitionFitting> transitionFitting(const TesmarBuilder& record, TransitionKind kind) {
+    const auto transition = completeTransition(record.Params_TransitionalPipes_Type1, kind);
+    if (!transition) return std::nullopt;
+    auto development = developTransition(*transition, record.GetK());
+    if (!development) return std::nullopt;
+    return TransitionFitting{*transition, std::move(*development), transitionRectangleEnd(*transition),
+                             transitionRoundCentre(*transition), transitionRoundRadius(*transition)};
+}
+
+}  // namespace
+
+Evaluation RoundInsideTransition::evaluate(const TesmarBuilder& record) {
+    auto fitting = transitionFitting(record, TransitionKind::RoundInside);
+    if (!fitting) return Evaluation::refused();
+    return Evaluation::of(RoundInsideTransition{std::move(*fitting), roundInsidePlan(record.Params_TransitionalPipes_Type1)});
+}
+
+Evaluation RoundWiderTransition::evaluate(const TesmarBuilder& record) {
+    auto fitting = transitionFitting(record, TransitionKind::RoundWider);
+    if (!fitting) return Evaluation::refused();
+    return Evaluation::of(RoundWiderTransition{std::move(*fitting), roundWiderPlan(record.Params_TransitionalPipes_Type1)});
+}
+
 }  // namespace geometry

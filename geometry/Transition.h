@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
 #include "geometry/Outline.h"
 
@@ -79,5 +80,78 @@ struct BendLine {
     Point2D to{};
 };
 std::vector<BendLine> transitionBendLines(const TransitionLayout& layout);
+
+// ---- The plans as the drawings show them, in entered (outer) sizes
+
+// The round end inside the rectangle in plan, or reaching past its sides at +A/2 (V2V4) and +B/2
+// (V1V2); the other two sides it never crosses. x runs along A from the side V1V3, y along B from
+// the side V1V2, or from the circle's lowest point Q when the circle reaches past V1V2, so that
+// the view's lowest point is always y = 0.
+struct RoundInsidePlan {
+    double A = 0, B = 0, D = 0, X = 0, Y = 0, s = 0;
+    double r = 0, ri = 0;           // the round end's outer and inner radius
+    double xc = 0, yc = 0;          // its centre
+    double y0 = 0, yT = 0;          // the sides V1V2 and V3V4
+    bool pastV2V4 = false, pastV1V2 = false;
+    // Past both sides, the corner they share stands clear of the circle: its fan then shows on
+    // both sides of it.
+    bool sharedCornerClear = false;
+    Point2D V1, V2, V3, V4;  // the rectangle's corners
+    Point2D M;               // the middle of the side V2V4, where the seam ends
+    Point2D P0, Q, R, S;     // the circle's points at 180, 270, 0 and 90 degrees
+    Point2D Ri;              // the inner circle's point at 0 degrees
+    double width = 0, height = 0;  // the view's extent from x = 0 and y = 0
+};
+RoundInsidePlan roundInsidePlan(const stParams_TransitionalPipes_Type1& p);
+
+// The round end wider than the rectangle's short side, y upwards: the circle's left end on x = 0,
+// the lower of the circle's lowest point and the rectangle's bottom on y = 0.
+struct RoundWiderPlan {
+    double A = 0, B = 0, D = 0, X = 0, Y = 0, s = 0;
+    double R = 0, ri = 0;           // the round end's outer and inner radius
+    double cy = 0;                  // the circle's centre (R, cy)
+    double xC = 0, yC = 0;          // the rectangle's centre
+    double xL = 0, xR = 0, yT = 0, yB = 0;  // its sides
+    Point2D c, P1, P2, P3, P4;      // the circle's centre; the corners top left, top right,
+                                    // bottom left, bottom right
+    Point2D left, right, top, bottom;  // the circle's quadrant points
+    Point2D M, Mi;                  // the seam's ends on the side xR, outside and inside the wall
+    // Every corner within the circle (on it counts as within), and the corners outside it.
+    bool enclosed = false;
+    std::vector<Point2D> outside;
+    // With the rectangle wholly clear of the circle, where it lies: 1 reaching left of the
+    // circle's right end, 2 above its top, 3 left of its left end, 4 below its bottom, 5 else.
+    int separateCase = 0;
+    double width = 0, height = 0, overhangLeft = 0;  // the view's extent, and the rectangle's
+                                                     // reach left of the circle
+};
+RoundWiderPlan roundWiderPlan(const stParams_TransitionalPipes_Type1& p);
+
+// Every corner within the circle of diameter D about c (on it counts as within).
+bool cornersWithinCircle(Point2D c, Point2D P1, Point2D P2, Point2D P3, Point2D P4, double D);
+
+// ---- The transitions as their outputs draw them
+
+// What both kinds hold: the completed ends, the development, and the model's two sketches (the
+// rectangle's inner surface opened for the seam, the round end's inner circle and its centre).
+struct TransitionFitting {
+    Transition transition;
+    TransitionDevelopment development;
+    Outline rectangleEnd;
+    Point2D roundCentre{};
+    double roundRadius = 0.0;
+};
+
+// The round end inside the rectangle in plan (221).
+struct RoundInsideTransition : TransitionFitting {
+    RoundInsidePlan plan;
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
+
+// The round end wider than the rectangle's short side (223).
+struct RoundWiderTransition : TransitionFitting {
+    RoundWiderPlan plan;
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
 
 }  // namespace geometry

@@ -13,18 +13,13 @@ struct Twin {
     geometry::TransitionKind kind;  // 223: the round end on base plane 1, the rectangle above
 };
 
-void buildTransition(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, const Twin& twin) {
-    const stParams_TransitionalPipes_Type1& p = record->Params_TransitionalPipes_Type1;
-    const std::optional<geometry::Transition> transition = geometry::completeTransition(p, twin.kind);
-    const double k = record->GetK();
-    if (!accuracyIsValid(p.CountPoints)) return;
-    if (!transition) {
-        reportModelNotBuilt(L"Диаметр слишком мал для шва.");
-        return;
-    }
-    const geometry::Outline rectangleEnd = geometry::transitionRectangleEnd(*transition);
-    const Point2D centre = geometry::transitionRoundCentre(*transition);
-    const double r = geometry::transitionRoundRadius(*transition);
+void buildTransition(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                     const geometry::TransitionFitting& transition, const Twin& twin) {
+    const stParams_TransitionalPipes_Type1& p = transition.transition.block;
+    const double k = record.GetK();
+    const geometry::Outline& rectangleEnd = transition.rectangleEnd;
+    const Point2D centre = transition.roundCentre;
+    const double r = transition.roundRadius;
 
     PartFrame frame = openPart(document, true, true);
     auto base = baseObject(frame, 1);
@@ -49,15 +44,22 @@ void buildTransition(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBu
                                                                      gap.SetGapFlagA(true);
                                                                      gap.SetGapFlagB(false);
                                                                  }});
-    completeSinglePart(frame, *record, L"Патрубок переходный", twin.command, macroParams(p, *record));
+    completeSinglePart(frame, record, L"Патрубок переходный", twin.command, macroParams(p, record));
 }
 
 }  // namespace
 
-void Model_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    buildTransition(document, record, {221, geometry::TransitionKind::RoundInside});
+void Model_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                   const geometry::RoundInsideTransition& transition) {
+    buildTransition(document, record, transition, {221, geometry::TransitionKind::RoundInside});
 }
 
-void Model_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    buildTransition(document, record, {223, geometry::TransitionKind::RoundWider});
+void Model_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const geometry::RoundWiderTransition& transition) {
+    buildTransition(document, record, transition, {223, geometry::TransitionKind::RoundWider});
+}
+
+std::optional<std::wstring> transitionModelCheck(const TesmarBuilder& record, const Fitting&) {
+    if (record.Params_TransitionalPipes_Type1.CountPoints > 0) return std::nullopt;
+    return modelNotBuiltText(L"Точность построения должна быть больше нуля.");
 }

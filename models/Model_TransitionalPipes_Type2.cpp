@@ -1,25 +1,16 @@
 // The offset pipe's assembly (command 222): the left pipe fixed, the transition pipe and the
 // right pipe inserted and placed, each joint held by two mates between the connection points'
 // axes. A connection point missing from a component file stops the assembly with a message.
-#include <cmath>
-
-#include "core/NumericHelpers.h"
 #include "geometry/OffsetPipe.h"
 #include "models/AssemblyFrame.h"
 #include "models/ComponentPart.h"
 #include "models/Model_TransitionalPipes.h"
 
-void Model_TransitionalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record,
-                                   std::wstring left, std::wstring transition, std::wstring right) {
-    const auto offset = geometry::completeOffsetPipe(record->Params_TransitionalPipes_Type2);
-    if (!offset) {
-        reportModelNotBuilt(L"Трубы отвода со смещением не определены при этих размерах.");
-        return;
-    }
+void Model_TransitionalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                   const geometry::OffsetPipeFitting& offset, std::wstring left, std::wstring transition,
+                                   std::wstring right) {
     // Both the offset and the angle are stored, whichever the method gave.
-    stParams_TransitionalPipes_Type2 p = record->Params_TransitionalPipes_Type2;
-    p.H = offset->H;
-    p.C = offset->angle;
+    const stParams_TransitionalPipes_Type2& p = offset.block;
     const std::wstring leftPipe = L"Патрубок левый";
     const std::wstring transitionPipe = L"Патрубок переходный";
     const std::wstring rightPipe = L"Патрубок правый";
@@ -32,7 +23,7 @@ void Model_TransitionalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& docu
     if (!leftPoint) return;
 
     auto T = insertComponent(assembly, transition,
-                             {-p.L1, 0.0, -(p.D / 2.0) * std::tan(degToRad(p.C / 2.0)), Turn{0, 0, 1, 180.0}, true});
+                             {-p.L1, 0.0, -offset.drop, Turn{0, 0, 1, 180.0}, true});
     if (!T) return;
     const auto farEnd = pointAxes(T, connectionPointName(transitionPipe, 1));
     if (!farEnd) return;
@@ -46,5 +37,5 @@ void Model_TransitionalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& docu
     if (!rightPoint) return;
     join(assembly, *farEnd, *rightPoint);
 
-    completeAssembly(assembly, L"Утка", 222, {p.Marking, p.Obozn, p.Name}, macroParams(p, *record));
+    completeAssembly(assembly, L"Утка", 222, {p.Marking, p.Obozn, p.Name}, macroParams(p, record));
 }

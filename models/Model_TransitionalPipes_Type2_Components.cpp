@@ -37,28 +37,22 @@ const geometry::PipeSegment& pieceOf(const geometry::OffsetPipe& o, OffsetCompon
     }
 }
 
-std::wstring buildComponent(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record,
-                            const ComponentSpec& spec) {
-    const stParams_TransitionalPipes_Type2 p = record->Params_TransitionalPipes_Type2;
+std::wstring buildComponent(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                            const geometry::OffsetPipeFitting& offset, const ComponentSpec& spec) {
+    const stParams_TransitionalPipes_Type2& p = offset.block;
     const stParams_SubPart& block = blockOf(p, spec.which);
-    const double k = record->GetK();
-    if (!accuracyIsValid(block.CountPoints)) return {};
-    const auto offset = geometry::completeOffsetPipe(p);
+    const double k = record.GetK();
     const double r = p.D * 0.5;
-    if (!offset || !((p.D - 2.0 * p.s) * 0.5 >= 0.0005)) {
-        reportModelNotBuilt(L"Трубы отвода со смещением не определены при этих размерах.");
-        return {};
-    }
-    const geometry::PipeSegment& piece = pieceOf(*offset, spec.which);
+    const geometry::PipeSegment& piece = pieceOf(offset.offset, spec.which);
     const double a = piece.cut1;  // each mitre takes half the turn
     const double h = piece.height;
-    const double drop = r * tanDeg(a);  // the mitre's fall from the pipe's side to its axis
+    const double drop = offset.drop;
 
     PartFrame frame = openPart(document, true, true);
     auto base = baseObject(frame, 1);
     // The sketch holds the inner surface; the sheet grows outward to the outer diameter D the
     // pipe's outline is developed from. The mitres hinge on the outer surface.
-    const double inner = (p.D - 2.0 * p.s) * 0.5;
+    const double inner = offset.innerRadius;
     auto sketch =
         makeSketch(frame, base, [&](vtapi::IViewGraphics& g) { drawOpenCircle(g, 0.0, 0.0, inner, block.B + 180.0); });
     makeSheetBody(frame, sketch, ExtrudedSheet{k, h, p.s, 1, std::nullopt});
@@ -72,21 +66,36 @@ std::wstring buildComponent(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     } else {
         makeConnectionPoint(frame, connectionPointName(spec.name), h - drop, a, a + 90.0);
     }
-    return completeComponentPart(frame, *record, {block.Marking, block.Obozn, block.Name, block.FileName},
+    return completeComponentPart(frame, record, {block.Marking, block.Obozn, block.Name, block.FileName},
                                  spec.subPartType);
 }
 
 }  // namespace
 
-std::wstring Model_TransitionalPipes_Type2_LeftPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    return buildComponent(document, record, kLeft);
+std::wstring Model_TransitionalPipes_Type2_LeftPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
+                                                    const TesmarBuilder& record, const geometry::OffsetPipeFitting& offset) {
+    return buildComponent(document, record, offset, kLeft);
 }
 
 std::wstring Model_TransitionalPipes_Type2_TransitionPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
-                                                          TesmarBuilder* record) {
-    return buildComponent(document, record, kTransition);
+                                                          const TesmarBuilder& record,
+                                                          const geometry::OffsetPipeFitting& offset) {
+    return buildComponent(document, record, offset, kTransition);
 }
 
-std::wstring Model_TransitionalPipes_Type2_RightPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    return buildComponent(document, record, kRight);
+std::wstring Model_TransitionalPipes_Type2_RightPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
+                                                     const TesmarBuilder& record, const geometry::OffsetPipeFitting& offset) {
+    return buildComponent(document, record, offset, kRight);
+}
+
+// Each part is built in the order the assembly takes them: an accuracy below 1 stops the part it
+// belongs to, and a sheet that leaves no room for the seam's gap stops every part.
+std::optional<std::wstring> offsetPipeModelCheck(const TesmarBuilder& record, const Fitting&) {
+    const stParams_TransitionalPipes_Type2& p = record.Params_TransitionalPipes_Type2;
+    const std::wstring accuracy = modelNotBuiltText(L"Точность построения должна быть больше нуля.");
+    if (p.LeftPipe.CountPoints <= 0) return accuracy;
+    if (!((p.D - 2.0 * p.s) * 0.5 >= 0.0005))
+        return modelNotBuiltText(L"Трубы отвода со смещением не определены при этих размерах.");
+    if (p.TransitionPipe.CountPoints <= 0 || p.RightPipe.CountPoints <= 0) return accuracy;
+    return std::nullopt;
 }

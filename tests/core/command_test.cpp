@@ -164,8 +164,12 @@ TEST_F(CommandRun, AFittingThatCannotBeBuiltWholeIsRefusedBeforeAnyOutput) {
         EXPECT_EQ(app->messages().size(), model ? 1u : 0u);
     }
     modelCheck = {};
-    // Every fitting of several parts asks; the single parts are whole in each builder.
-    for (const CommandRow& row : commandTable()) EXPECT_EQ(static_cast<bool>(row.completes), row.parts != nullptr) << row.id;
+    // Every fitting of several parts asks, by its evaluation or by its completion check; a single
+    // part is whole in its evaluation or in each builder.
+    for (const CommandRow& row : commandTable()) {
+        if (row.parts) EXPECT_TRUE(row.completes || row.evaluate) << row.id;
+        else EXPECT_FALSE(row.completes) << row.id;
+    }
 }
 
 // The reducing elbow that passed for built: C 15 over thirty sectors narrows too fast, and the last

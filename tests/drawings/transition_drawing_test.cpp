@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -408,8 +409,8 @@ TEST(TransitionType12, PlanClassificationTakesTheLastRuleThatHolds) {
     // Corners on the circle, or past it by no more than the tolerance, are within it.
     const double r = 75, d = r / std::sqrt(2.0);
     const Point2D c{75, 75}, P1{75 - d, 75 + d}, P2{75 + d, 75 + d}, P3{75 - d, 75 - d}, P4{75 + d * (1 + 1e-13), 75 - d};
-    EXPECT_TRUE(drawing::IsInsideCircle(c, P1, P2, P3, P4, 150));
-    EXPECT_FALSE(drawing::IsInsideCircle(c, P1, P2, P3, {75 + d * 1.001, 75 - d}, 150));
+    EXPECT_TRUE(geometry::cornersWithinCircle(c, P1, P2, P3, P4, 150));
+    EXPECT_FALSE(geometry::cornersWithinCircle(c, P1, P2, P3, {75 + d * 1.001, 75 - d}, 150));
 
     // Through the host: three corners within the circle and the fourth outside meet the right and
     // bottom sides once each, which no rule takes.
@@ -769,4 +770,49 @@ TEST(TransitionType12, StackedHeightsKeepTheirFiguresApart) {
                         << "figures " << i << " and " << j << " on the line at " << line.first.y;
             }
     }
+}
+
+// Both transitions are evaluated once into what every output draws: refused, with the general
+// words, where the round end leaves no room for the seam's gap or the pattern would not be a
+// finite outline (the outline's frame never meets it); else the development, the model's ends
+// and the plan its drawing shows.
+TEST(TransitionEvaluation, RefusesWhatNoOutputCanDrawAndHoldsWhatTheyShare) {
+    using geometry::RoundInsideTransition;
+    using geometry::RoundWiderTransition;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        stParams_TransitionalPipes_Type1 p;
+    } refused[] = {
+        {"no room for the seam", {400, 300, 4.0009, 250, 30, 20, 12, 2, true, 12, false}},
+        {"a height that is no number", {400, 300, 200, nan, 30, 20, 12, 2, true, 12, false}},
+        {"an offset that is no number", {400, 300, 200, 250, nan, 20, 12, 2, true, 12, false}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        for (const Evaluation& e : {RoundInsideTransition::evaluate(transition(c.p)),
+                                    RoundWiderTransition::evaluate(transition(c.p))}) {
+            ASSERT_TRUE(e.isRefused());
+            EXPECT_EQ(*e.refusal, L"");
+        }
+    }
+
+    const Evaluation inside = RoundInsideTransition::evaluate(transition(example(true)));
+    ASSERT_FALSE(inside.isRefused());
+    const auto& t = inside.fitting.as<RoundInsideTransition>();
+    EXPECT_EQ(t.development.development.outline.size(), 11u);
+    EXPECT_EQ(t.rectangleEnd.size(), 5u);
+    EXPECT_DOUBLE_EQ(t.roundRadius, 98);
+    EXPECT_FALSE(t.plan.pastV2V4 || t.plan.pastV1V2);
+    EXPECT_DOUBLE_EQ(t.plan.xc, 230);
+    EXPECT_DOUBLE_EQ(t.plan.width, 400);
+
+    // The wider round end past the rectangle on every side encloses it: no corner outside.
+    const Evaluation wider = RoundWiderTransition::evaluate(transition({200, 200, 500, 400, 30, 20, 12, 2, true, 12, false}));
+    ASSERT_FALSE(wider.isRefused());
+    const auto& w = wider.fitting.as<RoundWiderTransition>();
+    EXPECT_TRUE(w.plan.enclosed);
+    EXPECT_TRUE(w.plan.outside.empty());
+    EXPECT_DOUBLE_EQ(w.roundCentre.x, 0);
+    EXPECT_DOUBLE_EQ(w.roundRadius, 248);
 }

@@ -116,20 +116,22 @@ public:
     }
 };
 
-using ComponentFn = std::wstring (*)(SmartPtr<vtapi::IVortanDocument>&, TesmarBuilder*);
+using OffsetComponentFn = std::wstring (*)(SmartPtr<vtapi::IVortanDocument>&, const TesmarBuilder&,
+                                     const geometry::OffsetPipeFitting&);
 
 // The three component parts built (or, in edit mode, saved over their recorded files), then the
 // assembly built into `assembly`.
 void buildOffsetPipe(Host& host, TesmarBuilder& r, const SmartPtr<hostsim::SimDocument>& assembly) {
     std::vector<std::wstring> files;
-    for (ComponentFn component : {Model_TransitionalPipes_Type2_LeftPipe, Model_TransitionalPipes_Type2_TransitionPipe,
+    const auto offset = geometry::OffsetPipeFitting::evaluate(r).fitting.as<geometry::OffsetPipeFitting>();
+    for (OffsetComponentFn component : {Model_TransitionalPipes_Type2_LeftPipe, Model_TransitionalPipes_Type2_TransitionPipe,
                                   Model_TransitionalPipes_Type2_RightPipe}) {
         SmartPtr<vtapi::IVortanDocument> part(host.app.addDocument(vtapi::vtDocumentTypePart).get());
-        files.push_back(component(part, &r));
+        files.push_back(component(part, r, offset));
         ASSERT_FALSE(files.back().empty());
     }
     SmartPtr<vtapi::IVortanDocument> document(assembly.get());
-    Model_TransitionalPipes_Type2(document, &r, files[0], files[1], files[2]);
+    Model_TransitionalPipes_Type2(document, r, offset, files[0], files[1], files[2]);
     auto& p = r.Params_TransitionalPipes_Type2;
     p.LeftPipe.FileName = files[0];
     p.TransitionPipe.FileName = files[1];

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
+#include "core/Refusal.h"
 #include "models/Model_TransitionalPipes.h"
 #include "models/support/model_run.h"
 
@@ -12,7 +15,17 @@ namespace {
 
 using namespace model_run;
 using Strings = std::vector<std::string>;
-using ComponentFn = std::wstring (*)(Document&, TesmarBuilder*);
+using OffsetComponentFn = std::wstring (*)(Document&, const TesmarBuilder&, const geometry::OffsetPipeFitting&);
+
+// The offset evaluated from the record as the command's run evaluates it; a refusal is told.
+std::optional<geometry::OffsetPipeFitting> offsetEvaluated(const TesmarBuilder& r) {
+    const Evaluation e = geometry::OffsetPipeFitting::evaluate(r);
+    if (e.isRefused()) {
+        tellNotBuildable(*e.refusal);
+        return std::nullopt;
+    }
+    return e.fitting.as<geometry::OffsetPipeFitting>();
+}
 
 TesmarBuilder offsetRecord(int method = 0) {
     TesmarBuilder r = baseRecord();
@@ -24,15 +37,16 @@ TesmarBuilder offsetRecord(int method = 0) {
     return r;
 }
 
-struct Built {
+struct OffsetPart {
     std::wstring path;
     nlohmann::json content;
 };
 
-Built buildComponent(Host& host, ComponentFn builder, TesmarBuilder& record) {
+OffsetPart buildOffsetPart(Host& host, OffsetComponentFn builder, TesmarBuilder& record) {
     auto doc = host.app.addDocument(vtapi::vtDocumentTypePart);
     Document document = asDocument(doc);
-    std::wstring path = builder(document, &record);
+    const auto offset = offsetEvaluated(record);
+    std::wstring path = offset ? builder(document, record, *offset) : std::wstring();
     return {path, contentOf(doc)};
 }
 
@@ -45,7 +59,7 @@ const nlohmann::json& conjunctivePoint(const nlohmann::json& content, int index)
 
 TEST(OffsetPipeComponents, MitresPointsAndVariableFollowTheOffset) {
     struct Case {
-        ComponentFn builder;
+        OffsetComponentFn builder;
         double depth;
         std::vector<std::pair<std::string, double>> points;  // name, z
         double subPartType;
@@ -63,7 +77,7 @@ TEST(OffsetPipeComponents, MitresPointsAndVariableFollowTheOffset) {
         SCOPED_TRACE(c.subPartType);
         Host host;
         TesmarBuilder r = offsetRecord();
-        Built built = buildComponent(host, c.builder, r);
+        OffsetPart built = buildOffsetPart(host, c.builder, r);
 
         EXPECT_FALSE(built.path.empty());
         EXPECT_TRUE(std::filesystem::exists(built.path));
@@ -97,7 +111,7 @@ TEST(OffsetPipeComponents, AVerticalTransitionSpansTheOffsetBetweenItsMitres) {
     TesmarBuilder r = offsetRecord();
     auto& p = r.Params_TransitionalPipes_Type2;
     p.L3 = p.L1 + p.L2;  // 250: no horizontal run
-    Built built = buildComponent(host, Model_TransitionalPipes_Type2_TransitionPipe, r);
+    OffsetPart built = buildOffsetPart(host, Model_TransitionalPipes_Type2_TransitionPipe, r);
     ASSERT_FALSE(built.path.empty());
     EXPECT_NEAR(args(objectRef(built.content, "#2"), "SetDepth")[1].get<double>(), 100.0 + 200.0, 1e-9);
     double z[2];
@@ -108,9 +122,10 @@ TEST(OffsetPipeComponents, AVerticalTransitionSpansTheOffsetBetweenItsMitres) {
     }
     EXPECT_NEAR(z[0] - z[1], 200.0, 1e-9);
 
-    // Without run and offset there is nothing to join: refused with a message, nothing saved.
+    // Without run and offset there is nothing to join: refused by the evaluation with a message,
+    // nothing saved.
     p.H = 0;
-    EXPECT_EQ(buildComponent(host, Model_TransitionalPipes_Type2_LeftPipe, r).path, L"");
+    EXPECT_EQ(buildOffsetPart(host, Model_TransitionalPipes_Type2_LeftPipe, r).path, L"");
     EXPECT_EQ(host.app.messages().size(), 1u);
     EXPECT_EQ(host.app.saveDialogsShown(), 1);
 }
@@ -121,14 +136,14 @@ TEST(OffsetPipeComponents, EditModeSavesOverTheRecordedFileAndAsksForAPipeWithou
     r.IsEditMode = true;
     const std::wstring recorded = (host.folder / "left.zpd").wstring();
     r.Params_TransitionalPipes_Type2.LeftPipe.FileName = recorded;
-    EXPECT_EQ(buildComponent(host, Model_TransitionalPipes_Type2_LeftPipe, r).path, recorded);
+    EXPECT_EQ(buildOffsetPart(host, Model_TransitionalPipes_Type2_LeftPipe, r).path, recorded);
     EXPECT_TRUE(std::filesystem::exists(host.folder / "left.zpd"));
     EXPECT_EQ(host.app.saveDialogsShown(), 0);
 
     // A pipe the edited assembly had no file for (blank name): the edited element is already gone,
     // so the pipe is saved through the dialog rather than dropped with the whole offset.
     r.Params_TransitionalPipes_Type2.RightPipe.FileName = L"  ";
-    const std::wstring asked = buildComponent(host, Model_TransitionalPipes_Type2_RightPipe, r).path;
+    const std::wstring asked = buildOffsetPart(host, Model_TransitionalPipes_Type2_RightPipe, r).path;
     ASSERT_EQ(host.app.saveDialogsShown(), 1);
     EXPECT_EQ(host.app.saveDialogs()[0].proposedName, L"Right _ TSM.222.03.zpd");
     EXPECT_FALSE(asked.empty());
@@ -140,12 +155,12 @@ TEST(OffsetPipeComponents, AFileThatCannotBeWrittenIsNoPath) {
     TesmarBuilder r = offsetRecord();
     // The dialog answers a path the host cannot write: a folder stands there.
     std::filesystem::create_directories(host.folder / "Left _ TSM.222.01.zpd");
-    EXPECT_EQ(buildComponent(host, Model_TransitionalPipes_Type2_LeftPipe, r).path, L"");
+    EXPECT_EQ(buildOffsetPart(host, Model_TransitionalPipes_Type2_LeftPipe, r).path, L"");
     ASSERT_EQ(host.app.messages().size(), 1u);
     EXPECT_NE(host.app.messages()[0].text.find(L"Не удалось сохранить"), std::wstring::npos);
 
     host.app.session().cancelSaveDialog = 2;
-    EXPECT_EQ(buildComponent(host, Model_TransitionalPipes_Type2_RightPipe, r).path, L"");
+    EXPECT_EQ(buildOffsetPart(host, Model_TransitionalPipes_Type2_RightPipe, r).path, L"");
 }
 
 struct Assembly {
@@ -155,12 +170,12 @@ struct Assembly {
 
 Assembly assemble(Host& host, TesmarBuilder& r, bool swapRight = false) {
     Assembly a;
-    for (ComponentFn f : {Model_TransitionalPipes_Type2_LeftPipe, Model_TransitionalPipes_Type2_TransitionPipe,
+    for (OffsetComponentFn f : {Model_TransitionalPipes_Type2_LeftPipe, Model_TransitionalPipes_Type2_TransitionPipe,
                           Model_TransitionalPipes_Type2_RightPipe})
-        a.paths.push_back(buildComponent(host, f, r).path);
+        a.paths.push_back(buildOffsetPart(host, f, r).path);
     auto doc = host.app.addDocument(vtapi::vtDocumentTypeAssembly);
     Document document = asDocument(doc);
-    Model_TransitionalPipes_Type2(document, &r, a.paths[0], a.paths[1], swapRight ? a.paths[0] : a.paths[2]);
+    Model_TransitionalPipes_Type2(document, r, *offsetEvaluated(r), a.paths[0], a.paths[1], swapRight ? a.paths[0] : a.paths[2]);
     a.content = contentOf(doc);
     return a;
 }
@@ -217,6 +232,41 @@ TEST(OffsetPipeAssembly, AMissingConnectionPointStopsWithAMessage) {
     ASSERT_EQ(host.app.messages().size(), 1u);
     EXPECT_NE(host.app.messages()[0].text.find(L"Присоединительная точка: Патрубок правый"), std::wstring::npos);
     EXPECT_EQ(host.app.saveDialogsShown(), 3);  // the components' only: the assembly is not saved
+}
+
+// The offset is evaluated once: both its height and its angle stored, the mitres' fall each part
+// and the assembly place by. A model asked for is checked before any part: an accuracy below 1
+// stops the part it belongs to, a sheet leaving no room for the seam's gap every part.
+TEST(OffsetPipeEvaluation, StoresHeightAndAngleAndChecksTheModelFirst) {
+    TesmarBuilder r = offsetRecord(1);
+    r.Params_TransitionalPipes_Type2.C = 30.0;
+    const auto offset = offsetEvaluated(r);
+    ASSERT_TRUE(offset);
+    EXPECT_NEAR(offset->block.H, std::tan(M_PI / 6) * 350.0, 1e-9);
+    EXPECT_EQ(offset->block.C, 30.0);
+    EXPECT_NEAR(offset->drop, 50.0 * std::tan(M_PI / 12), 1e-12);
+    EXPECT_DOUBLE_EQ(offset->innerRadius, 48.0);
+
+    const std::wstring accuracy = L"3D-модель не построена.\nТочность построения должна быть больше нуля.";
+    const std::wstring gap = L"3D-модель не построена.\nТрубы отвода со смещением не определены при этих размерах.";
+    const struct {
+        const char* what;
+        std::function<void(stParams_TransitionalPipes_Type2&)> change;
+        std::optional<std::wstring> refusal;
+    } cases[] = {
+        {"as entered", [](auto&) {}, std::nullopt},
+        {"the transition pipe's accuracy 0", [](auto& p) { p.TransitionPipe.CountPoints = 0; }, accuracy},
+        {"the right pipe's accuracy 0", [](auto& p) { p.RightPipe.CountPoints = 0; }, accuracy},
+        {"no bore left for the seam", [](auto& p) { p.s = 49.9996; }, gap},
+        {"the left pipe's accuracy before the seam", [](auto& p) { p.s = 49.9996, p.LeftPipe.CountPoints = 0; }, accuracy},
+        {"the seam before the later pipes' accuracy", [](auto& p) { p.s = 49.9996, p.RightPipe.CountPoints = 0; }, gap},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TesmarBuilder changed = offsetRecord();
+        c.change(changed.Params_TransitionalPipes_Type2);
+        EXPECT_EQ(offsetPipeModelCheck(changed, Fitting()), c.refusal);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "geometry/Cone.h"
 #include "geometry/Cylinder.h"
+#include "geometry/OffsetPipe.h"
 #include "geometry/RidgeCut.h"
 #include "geometry/ShapedSection.h"
 #include "geometry/Transition.h"
@@ -113,12 +114,12 @@ TEST(PartOuterSize, EveryPartGrowsFromItsSketchToTheSizeItsOutlineIsDevelopedFro
     auto part = [](Builder b) {
         return [b](Host& host, TesmarBuilder& r) { return contentOf(host.build(b, r)); };
     };
-    using ComponentFn = std::wstring (*)(Document&, TesmarBuilder*);
+    using ComponentFn = std::wstring (*)(Document&, const TesmarBuilder&, const geometry::OffsetPipeFitting&);
     auto component = [](ComponentFn b) {
         return [b](Host& host, TesmarBuilder& r) {
             auto doc = host.app.addDocument(vtapi::vtDocumentTypePart);
             Document document = asDocument(doc);
-            b(document, &r);
+            b(document, r, geometry::OffsetPipeFitting::evaluate(r).fitting.as<geometry::OffsetPipeFitting>());
             return contentOf(doc);
         };
     };

@@ -245,6 +245,10 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         {"a reducing elbow of too thick a sheet, in a drawing", {"274", "--set", "334=149"}, 6, {}, "refused", none},
         {"a reducing elbow of too thick a sheet, in an assembly", {"--doc", "assembly", "274", "--set", "334=149"}, 6,
          {}, "refused", none},
+        // The offset pipe's parts cannot open a seam in a sheet that leaves almost no bore: refused
+        // before the first component's drawing is saved.
+        {"an offset pipe of too thick a sheet, in a drawing", {"222", "--set", "331=99.9999"}, 6,
+         {}, "refused", none},
         {"control characters in the name and designation",
          {"--set", "343=Тр\nуба\u202e\t1\x7f", "--set", "342=ТМ\r01\u2066", "201"}, 0, {}, "ok", none},
     };
