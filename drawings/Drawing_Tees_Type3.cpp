@@ -12,7 +12,6 @@
 
 #include "core/NumericHelpers.h"
 #include "core/OutlineGraphics.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "core/TextHelpers.h"
 #include "drawings/CoordinateTable.h"
@@ -44,37 +43,21 @@ std::vector<Point2D> crossings(const View& v, SmartPtr<vtapi::ICurve2D> curve, P
 
 // ---- The branch pipe
 
-void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_Tee_Type3& tee = record->Params_Tee_Type3;
+void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                  const geometry::BranchTee& branchTee) {
+    const stParams_Tee_Type3& tee = record.Params_Tee_Type3;
     const stParams_Tee_Pipe_Type3& pipe = tee.BranchPipe;
-    auto developed = geometry::developTee3BranchPipe(tee);
-    if (!developed) {
-        tellNotBuildable();
-        return;
-    }
     // The cut edge is laid off from the left, as every development is dimensioned.
-    geometry::Development development = *developed;
+    geometry::Development development = branchTee.branch;
     std::reverse(development.outline[0].points.begin(), development.outline[0].points.end());
     std::reverse(development.dimensionedEdges[0][0].points.begin(), development.dimensionedEdges[0][0].points.end());
 
     const double d = tee.d, s = pipe.s, rd = d / 2, rIn = (d - 2 * s) / 2;
-    const double T = tee.L3 / sinDeg(tee.A);
+    const double T = branchTee.parts.holeDepth;
     const double Lr = 2 * pi * (rIn + pipe.k * s);
-    const double R = geometry::tee3CuttingRadius(tee);
-    const double sunk = tee.idxIsp == 0 ? tee.L5 : 0.0;
-
     // The outer surface's cut in the front view: the half facing the viewer, 180° to 360°.
-    std::vector<Point2D> half1, half2;
-    for (int i = 0; i <= 12; ++i) {
-        for (auto [half, phi] : {std::pair{&half1, 180 + 7.5 * i}, std::pair{&half2, 270 + 7.5 * i}})
-            half->push_back({rd * cosDeg(phi) + rd, geometry::tee3BranchJoint(tee, R, rd, phi) - sunk});
-    }
-    for (const auto* half : {&half1, &half2})
-        for (const Point2D& p : *half)
-            if (!allFinite({p.x, p.y})) {
-                tellNotBuildable();
-                return;
-            }
+    const std::vector<Point2D>& half1 = branchTee.branchCut1;
+    const std::vector<Point2D>& half2 = branchTee.branchCut2;
 
     const DrawingContext ctx = openDrawing(document, pipe.Sheet);
     CurveDimensionStyle style;
@@ -248,28 +231,20 @@ void holeTable(const View& v, const std::vector<HoleRun>& runs, const TableBlock
 
 }  // namespace
 
-void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_Tee_Type3& tee = record->Params_Tee_Type3;
+void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                            const geometry::BranchTee& branchTee) {
+    const stParams_Tee_Type3& tee = record.Params_Tee_Type3;
     const stParams_Tee_Pipe_Type3& pipe = tee.Pipe;
-    const auto developed = geometry::developTee3MainPipe(tee);
-    if (!developed) {
-        tellNotBuildable();
-        return;
-    }
+    const geometry::Tee3MainPipeDevelopment& developed = branchTee.main;
     const double D = tee.D, L1 = tee.L1, s = pipe.s, B = pipe.B, c = tee.c;
-    const double R = D / 2, r = (D - 2 * s) / 2, rn = r + pipe.k * s, Lr = 2 * pi * rn;
-    // The hole as the views show it, on the pipe's outside.
-    const double rHole = geometry::tee3HoleRadius(tee, 0.0);
-    auto hole = [&](double phi) { return geometry::tee3HolePoint(tee, R, rHole, phi); };
+    const double R = D / 2, r = (D - 2 * s) / 2, rn = branchTee.rn, Lr = branchTee.Lr;
+    // The hole as the views show it, on the pipe's outside, every 1.875° about the branch axis.
+    auto hole = [&](int step) -> const geometry::Tee3HolePoint& { return branchTee.hole.at(static_cast<size_t>(step)); };
     std::vector<Point2D> front, plan;
     for (int i = 0; i <= 192; ++i) {
-        const auto p = hole(i * 1.875);
+        const auto& p = hole(i);
         front.push_back({p.x, R + p.up});
         plan.push_back({p.x, R - p.across});
-        if (!allFinite({p.x, p.up, p.across})) {
-            tellNotBuildable();
-            return;
-        }
     }
 
     const DrawingContext ctx = openDrawing(document, pipe.Sheet);
@@ -315,10 +290,9 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     SmartPtr<vtapi::ICurve2D> outline;
     if (compare(c, 0) != 0) {
         outline = drawPointCurve(main, front)->GetCurve2D();
-        if (compare(rHole, c) > 0) {
-            const double psi = radToDeg(std::asin(c / rHole));
-            drawSegment(main, {L1, D}, {hole(psi).x, D});
-            drawSegment(main, {0, D}, {hole(180 - psi).x, D});
+        if (const auto& top = branchTee.topCrossings) {
+            drawSegment(main, {L1, D}, {top->first.x, D});
+            drawSegment(main, {0, D}, {top->second.x, D});
         } else {
             drawSegment(main, {0, D}, {L1, D});
         }
@@ -362,10 +336,10 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
         if (points.size() == 2) {
             drawSegment(main, {std::min(points[0].x, points[1].x), yS}, {std::max(points[0].x, points[1].x), yS});
         } else if (points.size() == 4) {
-            for (double from : {90.0, 270.0}) {
+            for (int from : {48, 144}) {
                 std::vector<double> flat;
                 for (int i = 0; i <= 96; ++i) {
-                    const auto p = hole(from + i * 1.875);
+                    const auto& p = hole(from + i);
                     flat.push_back(p.x);
                     flat.push_back(R + p.up);
                 }
@@ -411,8 +385,8 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
 
     // Development: the strip with the hole, or with the hole's two notches where the seam cuts it.
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, developmentAt(m));
-    const geometry::Outline& pieces = developed->development.outline;
-    const bool through = developed->seamThroughHole;
+    const geometry::Outline& pieces = developed.development.outline;
+    const bool through = developed.seamThroughHole;
     double mass = 0.0;
     std::vector<SmartPtr<vtapi::IDrawingShape>> shapes;
     if (through) {
@@ -426,15 +400,14 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     drawThicknessLeader(dev, {L1, Lr / 2 + dev.paper(5)}, s, pipe.Material);
 
     if (withTable) {
-        const double xC = (hole(0).x + hole(180).x) / 2;
+        const double xC = (hole(0).x + hole(96).x) / 2;
         std::vector<HoleRun> runs;
         if (!through) {
             const Point2D p0 = pieces[0].points.front();
             runs.push_back({shapes[0]->GetCurve2D(), p0, N, true, {xC, p0.y}, 4.75, 3.5});
         } else {
             // The upper notch's points first, from its right end; then the lower notch's from its left.
-            const geometry::Tee3HolePoint mid = geometry::tee3HolePoint(tee, rn, geometry::tee3HoleRadius(tee, (1 - pipe.k) * s), 0);
-            const double yC = Lr - pi * rn * (mid.theta - B) / 180;
+            const double yC = Lr - pi * rn * (branchTee.holeCentreTheta - B) / 180;
             const int nU = N / 2;
             runs.push_back({shapes[0]->GetCurve2D(), pieces[0].points.front(), nU, false, {xC, yC}, 4.0, 4.0});
             runs.push_back({shapes[3]->GetCurve2D(), pieces[3].points.front(), N - nU, false, {xC, yC - Lr}, 5.25, 5.25});
