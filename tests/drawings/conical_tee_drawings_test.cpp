@@ -27,7 +27,9 @@ namespace {
 using std::numbers::pi;
 
 
-void leftPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) { Drawing_Tee_Type4_Pipe(d, r, 1); }
+void leftPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) {
+    testhost::withNumber<Drawing_Tee_Type4_Pipe, 1>(d, r);
+}
 
 void subPart(stParams_SubPart& p, const TesmarBuilder& r, const wchar_t* marking, const wchar_t* name, double B) {
     p.B = B, p.CountPoints = 24, p.Marking = marking, p.Obozn = marking, p.Name = name, p.Sheet = r.Sheet;

@@ -113,7 +113,7 @@ bool negativeZero(const std::string& text) {
 
 template <int N>
 void teePipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    Drawing_Tee_Type2_Pipe(document, record, N);
+    testhost::withNumber<Drawing_Tee_Type2_Pipe, N>(document, record);
 }
 
 template <int N>

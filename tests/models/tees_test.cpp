@@ -545,9 +545,12 @@ TEST(TeeModelOutput, AComponentFileWithoutItsNamedPlaneStopsTheAssembly) {
             text.replace(at, std::string("Плоскость 1").size(), "Плоскость 9");
         std::ofstream(std::filesystem::path(right)) << text;
     }
+    const Evaluation evaluated = geometry::TwinConeTee::evaluate(r);
+    ASSERT_FALSE(evaluated.isRefused());
+    const auto& tee = evaluated.fitting.as<geometry::TwinConeTee>();
     auto doc = host.app.addDocument(vtapi::vtDocumentTypeAssembly);
     Document document = asDocument(doc);
-    Model_Tees_Type4(document, &r, left, right);
+    Model_Tees_Type4(document, r, tee, left, right);
     const Json a = contentOf(doc);
     EXPECT_TRUE(a["mates"].empty());
     EXPECT_TRUE(a["macroElements"].empty());
@@ -558,7 +561,7 @@ TEST(TeeModelOutput, AComponentFileWithoutItsNamedPlaneStopsTheAssembly) {
     // A file the host cannot insert at all is named too.
     auto doc2 = host.app.addDocument(vtapi::vtDocumentTypeAssembly);
     Document document2 = asDocument(doc2);
-    Model_Tees_Type4(document2, &r, (host.folder / "missing.zpd").wstring(), right);
+    Model_Tees_Type4(document2, r, tee, (host.folder / "missing.zpd").wstring(), right);
     ASSERT_EQ(host.app.messages().size(), 2u);
     EXPECT_NE(host.app.messages()[1].text.find(L"missing.zpd"), std::wstring::npos);
 }
@@ -649,8 +652,8 @@ TEST(TeeAssemblies, Tee5TurnsTheBranchByArAndMatesThePlanes) {
     }
 }
 
-// The parts take the branch's angle as arcsin(L / Lp), the assembly stores arccos(H / Lp): for
-// any offsets the panel allows (L, H > 0) the branch's inlet plane and the stored angle agree.
+// The parts and the assembly place the branch by the one completion of the method: for any offsets
+// the panel allows (L, H > 0) the branch's inlet plane and the stored angle agree.
 TEST(TeeAssemblies, Tee5PartsAndStoredAngleAgreeForAnyOffsets) {
     for (auto [L, H] : {std::pair{400.0, 300.0}, std::pair{380.0, 380.0}, std::pair{450.0, 250.0}}) {
         Host host;
