@@ -154,8 +154,10 @@ TEST_F(CommandRun, AFittingThatCannotBeBuiltWholeIsRefusedBeforeAnyOutput) {
         EXPECT_EQ(app->messages().size(), model ? 1u : 0u);
     }
     modelCheck = {};
-    // Every fitting of several parts asks; the single parts are whole in each builder.
-    for (const CommandRow& row : commandTable()) EXPECT_EQ(static_cast<bool>(row.completes), row.parts != nullptr) << row.id;
+    // Every fitting of several parts asks, by its evaluation or its completion; no single part
+    // has a completion of its own.
+    for (const CommandRow& row : commandTable())
+        EXPECT_EQ(static_cast<bool>(row.completes || (row.parts && row.evaluate)), row.parts != nullptr) << row.id;
 }
 
 // The reducing elbow that passed for built: C 15 over thirty sectors narrows too fast, and the last

@@ -53,6 +53,8 @@ TesmarBuilder trunkRecord(double B) {
     stParams_Tee_Type5& t = r.Params_Tee_Type5;
     t.idxSposobBuild = 1, t.L = 400, t.H = 300, t.D = 500, t.dtr = 300, t.dp = 250, t.Ltr = 600, t.s = 4;
     subPart(t.Trunk, r, L"TRUNK.01", L"Trunk", B);
+    // The tee is evaluated whole: the branch is developed too.
+    subPart(t.Branch, r, L"BRANCH.02", L"Branch", 0);
     return r;
 }
 
