@@ -81,6 +81,16 @@ std::optional<std::wstring> legacyCheck(const TesmarBuilder& record, const Fitti
     return std::wstring();
 }
 
+// A model's check of the evaluated fitting (its second parameter's type is the value): its
+// refusal, or none.
+template <class Value>
+Value valueCheckedBy(std::optional<std::wstring> (*)(const TesmarBuilder&, const Value&));
+template <auto Check>
+std::optional<std::wstring> checks(const TesmarBuilder& record, const Fitting& fitting) {
+    using Value = decltype(valueCheckedBy(Check));
+    return Check(record, fitting.as<Value>());
+}
+
 // The shapes of the kinds' own component builders, for their rows: by the component's number
 // (tee 2 and tee 4 pipes, elbow 4 sectors), or one builder each for the first and the second
 // component (tee 3, tee 5).
@@ -201,28 +211,33 @@ CommandTable commandTable() {
          .model = renders<Model_ShapedPipes_FlatOval>, .outline = renders<Fragment_ShapedPipes_FlatOval>},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.
-        {.id = 251, .resource = L"CM_18_MENU", .panel = openTee1Panel, .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Tees_Type1_Check>,
-         .parts = &kTee1Parts, .completes = tee1Completes,
-         .components = {legacy<Model_Tees_Type1_Central_Pipe>, legacy<Model_Tees_Type1_Left_Pipe>, legacy<Model_Tees_Type1_Right_Pipe>},
-         .assembly = fromPaths<Model_Tees_Type1>},
-        {.id = 252, .resource = L"CM_19_MENU", .panel = openTee2Panel, .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Tees_Type2_Check>,
-         .parts = &kTee2Parts, .completes = tee2Completes, .drawingPart = numbered<Drawing_Tee_Type2_Pipe>,
-         .outlinePart = numbered<Fragment_Tee_Type2_Pipe>,
-         .components = {legacy<Model_Tees_Type2_Pipe_1>, legacy<Model_Tees_Type2_Pipe_2>, legacy<Model_Tees_Type2_Pipe_3>},
-         .assembly = fromPaths<Model_Tees_Type2>},
-        {.id = 253, .resource = L"CM_20_MENU", .panel = openTee3Panel, .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Tees_Type3_Check>,
-         .parts = &kTee3Parts, .completes = tee3Completes, .drawingPart = firstOrSecond<Drawing_Tee_Type3_BranchPipe, Drawing_Tee_Type3_Pipe>,
-         .outlinePart = firstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>,
-         .components = {legacy<Model_Tees_Type3_BranchPipe>, legacy<Model_Tees_Type3_Pipe>}, .assembly = fromPaths<Model_Tees_Type3>},
-        {.id = 254, .resource = L"CM_21_MENU", .panel = openTee4Panel,
-         .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Tees_Type4_Check>, .parts = &kTee4Parts, .completes = tee4Completes, .drawingPart = numbered<Drawing_Tee_Type4_Pipe>,
-         .outlinePart = numbered<Fragment_Tee_Type4_Pipe>,
-         .components = {legacy<Model_Tees_Type4_Left_Pipe>, legacy<Model_Tees_Type4_Right_Pipe>},
-         .assembly = fromPaths<Model_Tees_Type4>},
-        {.id = 255, .resource = L"CM_22_MENU", .panel = openTee5Panel,
-         .runsIn = kDrawingOrAssembly, .modelCheck = legacyCheck<Model_Tees_Type5_Check>, .parts = &kTee5Parts, .completes = tee5Completes, .drawingPart = firstOrSecond<Drawing_Tee_Type5_Trunk, Drawing_Tee_Type5_Branch>,
-         .outlinePart = firstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>, .components = {legacy<Model_Tees_Type5_Trunk>, legacy<Model_Tees_Type5_Branch>},
-         .assembly = fromPaths<Model_Tees_Type5>},
+        {.id = 251, .resource = L"CM_18_MENU", .panel = openTee1Panel, .runsIn = kDrawingOrAssembly,
+         .evaluate = geometry::MitredTee::evaluate, .modelCheck = checks<Model_Tees_Type1_Check>, .parts = &kTee1Parts,
+         .components = {renders<Model_Tees_Type1_Central_Pipe>, renders<Model_Tees_Type1_Left_Pipe>,
+                        renders<Model_Tees_Type1_Right_Pipe>},
+         .assembly = rendersFromPaths<Model_Tees_Type1>},
+        {.id = 252, .resource = L"CM_19_MENU", .panel = openTee2Panel, .runsIn = kDrawingOrAssembly,
+         .evaluate = geometry::CornerTee::evaluate, .modelCheck = checks<Model_Tees_Type2_Check>, .parts = &kTee2Parts,
+         .drawingPart = rendersNumbered<Drawing_Tee_Type2_Pipe>, .outlinePart = rendersNumbered<Fragment_Tee_Type2_Pipe>,
+         .components = {renders<Model_Tees_Type2_Pipe_1>, renders<Model_Tees_Type2_Pipe_2>, renders<Model_Tees_Type2_Pipe_3>},
+         .assembly = rendersFromPaths<Model_Tees_Type2>},
+        {.id = 253, .resource = L"CM_20_MENU", .panel = openTee3Panel, .runsIn = kDrawingOrAssembly,
+         .evaluate = geometry::BranchTee::evaluate, .modelCheck = checks<Model_Tees_Type3_Check>, .parts = &kTee3Parts,
+         .drawingPart = rendersFirstOrSecond<Drawing_Tee_Type3_BranchPipe, Drawing_Tee_Type3_Pipe>,
+         .outlinePart = rendersFirstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>,
+         .components = {renders<Model_Tees_Type3_BranchPipe>, renders<Model_Tees_Type3_Pipe>},
+         .assembly = rendersFromPaths<Model_Tees_Type3>},
+        {.id = 254, .resource = L"CM_21_MENU", .panel = openTee4Panel, .runsIn = kDrawingOrAssembly,
+         .evaluate = geometry::TwinConeTee::evaluate, .modelCheck = checks<Model_Tees_Type4_Check>, .parts = &kTee4Parts,
+         .drawingPart = rendersNumbered<Drawing_Tee_Type4_Pipe>, .outlinePart = rendersNumbered<Fragment_Tee_Type4_Pipe>,
+         .components = {renders<Model_Tees_Type4_Left_Pipe>, renders<Model_Tees_Type4_Right_Pipe>},
+         .assembly = rendersFromPaths<Model_Tees_Type4>},
+        {.id = 255, .resource = L"CM_22_MENU", .panel = openTee5Panel, .runsIn = kDrawingOrAssembly,
+         .evaluate = geometry::ConeBranchTee::evaluate, .modelCheck = checks<Model_Tees_Type5_Check>, .parts = &kTee5Parts,
+         .drawingPart = rendersFirstOrSecond<Drawing_Tee_Type5_Trunk, Drawing_Tee_Type5_Branch>,
+         .outlinePart = rendersFirstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>,
+         .components = {renders<Model_Tees_Type5_Trunk>, renders<Model_Tees_Type5_Branch>},
+         .assembly = rendersFromPaths<Model_Tees_Type5>},
 
         // Elbows 1-3 are drawn as pieces of 202/203, 231 and 232; elbow 4's half-sectors as 202's,
         // its conical sectors by a builder of their own.

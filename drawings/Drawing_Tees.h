@@ -1,20 +1,28 @@
-// Drawings of the tee components that have builders of their own; each reads its kind's record.
+// Drawings of the tee components that have builders of their own; each draws its kind's
+// evaluated value and reads the record only for the component's texts, sheet and dimensioning.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "core/TesmarBuilder.h"
+#include "geometry/Tee.h"
 #include "vtapi_forward.h"
 #include "vtapi_object.h"
 
-// number: 1, 2 or 3 for Pipe_1 ... Pipe_3.
-void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, int number);
-void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
-void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
+// number: 1, 2 or 3 for Pipe_1 ... Pipe_3; any other number draws nothing.
+void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                            const geometry::CornerTee& tee, int number);
+void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                  const geometry::BranchTee& tee);
+void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                            const geometry::BranchTee& tee);
 // number: 1 for Left_Pipe, 2 for Right_Pipe; any other number draws nothing. The pipe is handed
 // over itself, never by its translated name, so two names the dictionary renders alike still
 // draw two pipes.
-void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, int number);
-void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
-void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record);
+void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                            const geometry::TwinConeTee& tee, int number);
+void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                             const geometry::ConeBranchTee& tee);
+void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                              const geometry::ConeBranchTee& tee);

@@ -12,7 +12,6 @@
 
 #include "core/NumericHelpers.h"
 #include "core/OutlineGraphics.h"
-#include "core/Refusal.h"
 #include "core/TextHelpers.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/DrawingSkeleton.h"
@@ -40,14 +39,13 @@ void placeCutAngle(const View& v, Point2D vertex, double R) {
 
 }  // namespace
 
-void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, int number) {
-    const stParams_Tee_Type2& tee = record->Params_Tee_Type2;
-    const double k = record->GetK();
-    const auto development = geometry::developTee2Pipe(tee, number, k);
-    if (!development) {
-        tellNotBuildable();
-        return;
-    }
+void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                            const geometry::CornerTee& corner, int number) {
+    // Each call draws the pipe it is handed; no other number names a pipe.
+    if (number < 1 || number > 3) return;
+    const stParams_Tee_Type2& tee = record.Params_Tee_Type2;
+    const double k = record.GetK();
+    const geometry::Development& development = corner.pipe(number);
     const stParams_SubPart& pipe = number == 1 ? tee.Pipe_1 : number == 2 ? tee.Pipe_2 : tee.Pipe_3;
     const double L = number == 1 ? tee.L1 : number == 2 ? tee.L2 : tee.L3;
     const double D = tee.D, s = tee.s, B = pipe.B;
@@ -70,7 +68,7 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     // them counted with the gaps), the plan under the front view, the development to the right.
     const double Hmain = h45 + L;
     const ViewsBlock block{D + D, Hmain, D, Lr, 30.0 + 40.0, 40.0};
-    const PaperBox developed = boxOf(development->outline);
+    const PaperBox developed = boxOf(development.outline);
     const ViewsLayout layout = layoutWithTables(
         ctx, block, mode,
         [&](const ViewsLayout& l) {
@@ -163,7 +161,7 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
 
     // Development: the strip from the free end up to the developed cut.
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    const geometry::Outline& outline = development->outline;
+    const geometry::Outline& outline = development.outline;
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, outline);
     const auto& shapes = drawn.shapes;
     // The cut's pieces run from the seam at the right edge to the left; the dimensions read them
@@ -175,13 +173,13 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     upper.first = upper.curves.front().first;
     upper.last = upper.curves.back().last;
     const DevelopmentEdge lower = straightEdge({0, 0}, {Lr, 0});
-    drawThicknessLeader(dev, upper.last, s, record->Material);
+    drawThicknessLeader(dev, upper.last, s, record.Material);
 
     table.edge = &upper;
     dimensionDevelopment(dev, mode, pipe.CountDims, upper, lower, {table}, style);
     finishDevelopmentView(dev);
 
-    PartTexts texts = partTexts(*record, pipe);
+    PartTexts texts = partTexts(record, pipe);
     texts.fileName = fmt::format(L"{}_{}", pipe.Name, number);
-    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, drawn.group, s, record->GetRo()); }, false);
+    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, drawn.group, s, record.GetRo()); }, false);
 }

@@ -12,7 +12,6 @@
 
 #include "core/NumericHelpers.h"
 #include "core/OutlineGraphics.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "core/TextHelpers.h"
 #include "drawings/CoordinateTable.h"
@@ -44,37 +43,21 @@ std::vector<Point2D> crossings(const View& v, SmartPtr<vtapi::ICurve2D> curve, P
 
 // ---- The branch pipe
 
-void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_Tee_Type3& tee = record->Params_Tee_Type3;
+void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                  const geometry::BranchTee& branchTee) {
+    const stParams_Tee_Type3& tee = record.Params_Tee_Type3;
     const stParams_Tee_Pipe_Type3& pipe = tee.BranchPipe;
-    auto developed = geometry::developTee3BranchPipe(tee);
-    if (!developed) {
-        tellNotBuildable();
-        return;
-    }
     // The cut edge is laid off from the left, as every development is dimensioned.
-    geometry::Development development = *developed;
+    geometry::Development development = branchTee.branch;
     std::reverse(development.outline[0].points.begin(), development.outline[0].points.end());
     std::reverse(development.dimensionedEdges[0][0].points.begin(), development.dimensionedEdges[0][0].points.end());
 
     const double d = tee.d, s = pipe.s, rd = d / 2, rIn = (d - 2 * s) / 2;
-    const double T = tee.L3 / sinDeg(tee.A);
+    const double T = branchTee.parts.holeDepth;
     const double Lr = 2 * pi * (rIn + pipe.k * s);
-    const double R = geometry::tee3CuttingRadius(tee);
-    const double sunk = tee.idxIsp == 0 ? tee.L5 : 0.0;
-
     // The outer surface's cut in the front view: the half facing the viewer, 180° to 360°.
-    std::vector<Point2D> half1, half2;
-    for (int i = 0; i <= 12; ++i) {
-        for (auto [half, phi] : {std::pair{&half1, 180 + 7.5 * i}, std::pair{&half2, 270 + 7.5 * i}})
-            half->push_back({rd * cosDeg(phi) + rd, geometry::tee3BranchJoint(tee, R, rd, phi) - sunk});
-    }
-    for (const auto* half : {&half1, &half2})
-        for (const Point2D& p : *half)
-            if (!allFinite({p.x, p.y})) {
-                tellNotBuildable();
-                return;
-            }
+    const std::vector<Point2D>& half1 = branchTee.branchCut1;
+    const std::vector<Point2D>& half2 = branchTee.branchCut2;
 
     const DrawingContext ctx = openDrawing(document, pipe.Sheet);
     CurveDimensionStyle style;
@@ -246,40 +229,26 @@ void holeTable(const View& v, const std::vector<HoleRun>& runs, const TableBlock
     }
 }
 
-}  // namespace
+// The x extent of the points where a line crosses the hole's curve.
+std::pair<double, double> holeSpan(const std::vector<Point2D>& points) {
+    double lo = points.front().x, hi = lo;
+    for (const Point2D& p : points) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+    return std::pair{lo, hi};
+}
 
-void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_Tee_Type3& tee = record->Params_Tee_Type3;
-    const stParams_Tee_Pipe_Type3& pipe = tee.Pipe;
-    const auto developed = geometry::developTee3MainPipe(tee);
-    if (!developed) {
-        tellNotBuildable();
-        return;
-    }
-    const double D = tee.D, L1 = tee.L1, s = pipe.s, B = pipe.B, c = tee.c;
-    const double R = D / 2, r = (D - 2 * s) / 2, rn = r + pipe.k * s, Lr = 2 * pi * rn;
-    // The hole as the views show it, on the pipe's outside.
-    const double rHole = geometry::tee3HoleRadius(tee, 0.0);
-    auto hole = [&](double phi) { return geometry::tee3HolePoint(tee, R, rHole, phi); };
-    std::vector<Point2D> front, plan;
-    for (int i = 0; i <= 192; ++i) {
-        const auto p = hole(i * 1.875);
-        front.push_back({p.x, R + p.up});
-        plan.push_back({p.x, R - p.across});
-        if (!allFinite({p.x, p.up, p.across})) {
-            tellNotBuildable();
-            return;
-        }
-    }
+// The main pipe's sheet: the front view over the plan, the left view beside the front view, the
+// development to their right with its top level with the front view's; the table under the
+// development (or, when it is the wider, reaching left under the left view) where the sheet's
+// placement rule finds it room. The views' corners at the scale found.
+struct MainPipeSheet {
+    double m = 0.0;
+    double X0 = 0.0, Ytop = 0.0;  // the front view's left edge and the views' top
+    Point2D development;
+    TablesPlan tables;
+};
 
-    const DrawingContext ctx = openDrawing(document, pipe.Sheet);
-    const CurveDimensionMode mode = modeAt(DimModeList::TableOnly, pipe.idxDimMethod);
-    const int N = pipe.CountDims;
-    const bool withTable = mode == CurveDimensionMode::Table && N >= 1;
-    // The front view over the plan, the left view beside the front view, the development to their
-    // right with its top level with the front view's; the table under the development (or, when it
-    // is the wider, reaching left under the left view) where the sheet's placement rule finds it
-    // room.
+MainPipeSheet layOutMainPipeSheet(const DrawingContext& ctx, double D, double L1, double Lr, bool withTable, int N) {
+    const double R = D / 2;
     struct Layout {
         double X0, Ytop;
     };
@@ -291,7 +260,8 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
         return Point2D{l.X0 + L1 * m + 25 + D * m + 40, l.Ytop - Lr * m};
     };
     const double firstScale = Scale(ctx.Hs - 170.0, ctx.Ws - 100.0 - 25.0 - 40.0, D + 2 * L1, Lr).getDblScale();
-    const TablesPlan sheet = planTables(
+    MainPipeSheet sheet;
+    sheet.tables = planTables(
         ctx.Ws, ctx.Hs, firstScale,
         [&](double m) {
             const Layout l = layoutAt(m);
@@ -306,19 +276,24 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
             const double x = 17.0 * N < L1 * m ? 0.0 : -40 - R * m;
             return std::vector<WantedTable>{{N, {dev.x + x, dev.y - 25}}};
         });
-    const double m = sheet.m;
-    const double Dm = D * m, L1m = L1 * m;
-    const double X0 = layoutAt(m).X0, Ytop = layoutAt(m).Ytop + sheet.dy;
+    sheet.m = sheet.tables.m;
+    sheet.X0 = layoutAt(sheet.m).X0;
+    sheet.Ytop = layoutAt(sheet.m).Ytop + sheet.tables.dy;
+    sheet.development = developmentAt(sheet.m);
+    return sheet;
+}
 
-    // Front view: the hole on top of the pipe, the top line broken where the hole crosses it.
-    const View main = makeView(ctx, DrawingViewKind::MainView, m, {X0, Ytop - Dm});
+// Front view: the hole on top of the pipe, the top line broken where the hole crosses it, and the
+// seam where it faces the viewer or shows across the hole.
+void drawMainPipeFrontView(const View& main, const stParams_Tee_Type3& tee, const geometry::BranchTee& branchTee,
+                           const std::vector<Point2D>& front) {
+    const double D = tee.D, L1 = tee.L1, B = tee.Pipe.B, c = tee.c, R = D / 2;
     SmartPtr<vtapi::ICurve2D> outline;
     if (compare(c, 0) != 0) {
         outline = drawPointCurve(main, front)->GetCurve2D();
-        if (compare(rHole, c) > 0) {
-            const double psi = radToDeg(std::asin(c / rHole));
-            drawSegment(main, {L1, D}, {hole(psi).x, D});
-            drawSegment(main, {0, D}, {hole(180 - psi).x, D});
+        if (const auto& top = branchTee.topCrossings) {
+            drawSegment(main, {L1, D}, {top->first.x, D});
+            drawSegment(main, {0, D}, {top->second.x, D});
         } else {
             drawSegment(main, {0, D}, {L1, D});
         }
@@ -336,17 +311,12 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     drawSegment(main, {L1, 0}, {L1, D});
     drawAxisLine(main, {0, R}, {L1, R});
     const double yS = R + R * sinDeg(B);
-    auto xRange = [](const std::vector<Point2D>& points) {
-        double lo = points.front().x, hi = lo;
-        for (const Point2D& p : points) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
-        return std::pair{lo, hi};
-    };
     if (compare(B, 270) > 0) {
         drawSegment(main, {0, yS}, {L1, yS});
     } else if (compare(B, 90) < 0) {
         const auto points = crossings(main, outline, {0, yS}, 0);
         if (compare(c, 0) != 0 && !points.empty()) {
-            const auto [lo, hi] = xRange(points);
+            const auto [lo, hi] = holeSpan(points);
             drawSegment(main, {0, yS}, {lo, yS});
             drawSegment(main, {L1, yS}, {hi, yS});
         } else if (compare(c, 0) == 0 && points.size() == 2) {
@@ -357,15 +327,16 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
             drawSegment(main, {0, yS}, {L1, yS});
         }
     } else if (compare(B, 90) > 0 && compare(B, 180) < 0 && compare(c, 0) > 0) {
-        // The seam on the far side shows only across the hole.
+        // The seam on the far side shows only across the hole: each half of the hole's outline,
+        // 90° ... 270° and 270° ... 450° about the branch axis, crossed on its own.
         const auto points = crossings(main, outline, {0, yS}, 0);
         if (points.size() == 2) {
             drawSegment(main, {std::min(points[0].x, points[1].x), yS}, {std::max(points[0].x, points[1].x), yS});
         } else if (points.size() == 4) {
-            for (double from : {90.0, 270.0}) {
+            for (int from : {48, 144}) {
                 std::vector<double> flat;
                 for (int i = 0; i <= 96; ++i) {
-                    const auto p = hole(from + i * 1.875);
+                    const geometry::Tee3HolePoint& p = branchTee.hole.at(static_cast<size_t>(from + i));
                     flat.push_back(p.x);
                     flat.push_back(R + p.up);
                 }
@@ -376,9 +347,12 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     }
     placeLinearDimension(main, diameterDimension(2, {0, D}, {0, 0}, {-main.paper(15), R}, {{'A', 2}, {'D', 0}}));
     placeLinearDimension(main, linearDimension(1, {0, 0}, {L1, 0}, {L1 / 2, -main.paper(15)}, {{'A', 2}, {'D', 0}}));
+}
 
-    // Plan: the hole as seen from above.
-    const View top = makeView(ctx, DrawingViewKind::TopView, m, {X0, Ytop - Dm - 40 - Dm});
+// Plan: the hole as seen from above, the branch's axes over a square joint, the seam where it
+// faces up.
+void drawMainPipePlanView(const View& top, const stParams_Tee_Type3& tee, const std::vector<Point2D>& plan) {
+    const double D = tee.D, L1 = tee.L1, B = tee.Pipe.B, c = tee.c, R = D / 2;
     drawSegment(top, {0, 0}, {0, D});
     drawSegment(top, {0, D}, {L1, D});
     drawSegment(top, {L1, D}, {L1, 0});
@@ -396,7 +370,7 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
         if (points.size() < 2) {
             drawSegment(top, {0, yT}, {L1, yT});
         } else {
-            const auto [lo, hi] = xRange(points);
+            const auto [lo, hi] = holeSpan(points);
             drawSegment(top, {0, yT}, {lo, yT});
             drawSegment(top, {hi, yT}, {L1, yT});
         }
@@ -405,14 +379,19 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
         placeLinearDimension(top, linearDimension(2, {L1, R}, plan.front(),
                                                   {L1 + top.paper(15), (R + plan.front().y) / 2},
                                                   {{'A', 2}, {'D', 0}}));
+}
 
-    const View side = makeView(ctx, DrawingViewKind::LeftView, m, {X0 + L1m + 25, Ytop - Dm});
-    drawCylinderPlan(side, D, r, B, {10.0, false});
-
-    // Development: the strip with the hole, or with the hole's two notches where the seam cuts it.
-    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, developmentAt(m));
-    const geometry::Outline& pieces = developed->development.outline;
-    const bool through = developed->seamThroughHole;
+// Development: the strip with the hole, or with the hole's two notches where the seam cuts it;
+// the hole's numbered points with their table (in the blocks placed for it, when there is one),
+// the strip's length for reference, the table's axes. Returns the sheet's mass less the hole.
+double drawMainPipeDevelopment(const DrawingContext& ctx, const View& dev, const stParams_Tee_Type3& tee,
+                               const geometry::BranchTee& branchTee, CurveDimensionMode mode,
+                               const TableBlocks* placedTable) {
+    const stParams_Tee_Pipe_Type3& pipe = tee.Pipe;
+    const double L1 = tee.L1, s = pipe.s, B = pipe.B, rn = branchTee.rn, Lr = branchTee.Lr;
+    const int N = pipe.CountDims;
+    const geometry::Outline& pieces = branchTee.main.development.outline;
+    const bool through = branchTee.main.seamThroughHole;
     double mass = 0.0;
     std::vector<SmartPtr<vtapi::IDrawingShape>> shapes;
     if (through) {
@@ -425,21 +404,20 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
     }
     drawThicknessLeader(dev, {L1, Lr / 2 + dev.paper(5)}, s, pipe.Material);
 
-    if (withTable) {
-        const double xC = (hole(0).x + hole(180).x) / 2;
+    if (placedTable) {
+        const double xC = (branchTee.hole.at(0).x + branchTee.hole.at(96).x) / 2;
         std::vector<HoleRun> runs;
         if (!through) {
             const Point2D p0 = pieces[0].points.front();
             runs.push_back({shapes[0]->GetCurve2D(), p0, N, true, {xC, p0.y}, 4.75, 3.5});
         } else {
             // The upper notch's points first, from its right end; then the lower notch's from its left.
-            const geometry::Tee3HolePoint mid = geometry::tee3HolePoint(tee, rn, geometry::tee3HoleRadius(tee, (1 - pipe.k) * s), 0);
-            const double yC = Lr - pi * rn * (mid.theta - B) / 180;
+            const double yC = Lr - pi * rn * (branchTee.holeCentreTheta - B) / 180;
             const int nU = N / 2;
             runs.push_back({shapes[0]->GetCurve2D(), pieces[0].points.front(), nU, false, {xC, yC}, 4.0, 4.0});
             runs.push_back({shapes[3]->GetCurve2D(), pieces[3].points.front(), N - nU, false, {xC, yC - Lr}, 5.25, 5.25});
         }
-        holeTable(dev, runs, sheet.tables.front());
+        holeTable(dev, runs, *placedTable);
     }
     if (mode == CurveDimensionMode::Table || mode == CurveDimensionMode::Not_dim) {
         LinearDimension length = referenceDimension(2, {0, 0}, {0, Lr}, {-dev.paper(15), Lr / 2}, {{'A', 2}, {'D', 0}});
@@ -451,6 +429,37 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, T
         placeArrow(dev, {-dev.paper(5), 0}, {-dev.paper(5), dev.paper(12)}, {-dev.paper(5), dev.paper(15)}, L"y");
     }
     finishDevelopmentView(dev);
+    return mass;
+}
+
+}  // namespace
+
+void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                            const geometry::BranchTee& branchTee) {
+    const stParams_Tee_Type3& tee = record.Params_Tee_Type3;
+    const stParams_Tee_Pipe_Type3& pipe = tee.Pipe;
+    const double D = tee.D, L1 = tee.L1, R = D / 2, r = (D - 2 * pipe.s) / 2;
+    // The hole as the front view and the plan show it, on the pipe's outside.
+    std::vector<Point2D> front, plan;
+    for (int i = 0; i <= 192; ++i) {
+        const geometry::Tee3HolePoint& p = branchTee.hole.at(static_cast<size_t>(i));
+        front.push_back({p.x, R + p.up});
+        plan.push_back({p.x, R - p.across});
+    }
+
+    const DrawingContext ctx = openDrawing(document, pipe.Sheet);
+    const CurveDimensionMode mode = modeAt(DimModeList::TableOnly, pipe.idxDimMethod);
+    const bool withTable = mode == CurveDimensionMode::Table && pipe.CountDims >= 1;
+    const MainPipeSheet sheet = layOutMainPipeSheet(ctx, D, L1, branchTee.Lr, withTable, pipe.CountDims);
+    const double m = sheet.m, Dm = D * m;
+
+    drawMainPipeFrontView(makeView(ctx, DrawingViewKind::MainView, m, {sheet.X0, sheet.Ytop - Dm}), tee, branchTee, front);
+    drawMainPipePlanView(makeView(ctx, DrawingViewKind::TopView, m, {sheet.X0, sheet.Ytop - Dm - 40 - Dm}), tee, plan);
+    const View side = makeView(ctx, DrawingViewKind::LeftView, m, {sheet.X0 + L1 * m + 25, sheet.Ytop - Dm});
+    drawCylinderPlan(side, D, r, pipe.B, {10.0, false});
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.development);
+    const double mass =
+        drawMainPipeDevelopment(ctx, dev, tee, branchTee, mode, withTable ? &sheet.tables.tables.front() : nullptr);
 
     PartTexts texts = partTexts(pipe);
     texts.referenceLine = useAsterisk(pipe.Material) || mode == CurveDimensionMode::Table ||

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "drawings/ConeDrawing.h"
 #include "drawings/ConicalJointDevelopment.h"
@@ -28,27 +27,7 @@ std::optional<Point2D> firstCrossingOf(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vta
     return found.front();
 }
 
-// The pipe's side view: its axis vertical, the large end's centre O at (D/2, 0), the small end at
-// y = L1; the left half-plane's trace leaves O at 180° − A, the right one's at 90° − A.
-struct Tee4SideView {
-    double D, d, L1, A, a, s;
-    Point2D O, P1, P2, P3, P4, Q;
-};
-
-std::optional<Tee4SideView> sideView(double D, double d, double L1, double A, double a, double s) {
-    Tee4SideView v{D, d, L1, A, a, s, {D / 2, 0}, {}, {}, {}, {}, {}};
-    const auto P1 = meet(v.O, 180 - A, {0, 0}, 90 - a);
-    const auto P2 = meet({0, L1}, 0, {0, 0}, 90 - a);
-    const auto P3 = meet({0, L1}, 0, {D, 0}, 90 + a);
-    const auto P4 = meet(v.O, 90 - A, {D, 0}, 90 + a);
-    if (!P1 || !P2 || !P3 || !P4) return std::nullopt;
-    const auto Q = meet(v.O, 90, *P2, 90 - a);
-    if (!Q) return std::nullopt;
-    v.P1 = *P1, v.P2 = *P2, v.P3 = *P3, v.P4 = *P4, v.Q = *Q;
-    return v;
-}
-
-void drawMainView(const View& v, const Tee4SideView& sv, double B) {
+void drawMainView(const View& v, const geometry::Tee4SideView& sv, double B) {
     const double D = sv.D;
     auto leftCut = drawSegment(v, sv.O, sv.P1);
     drawSegment(v, sv.P1, sv.P2);
@@ -85,7 +64,7 @@ void drawMainView(const View& v, const Tee4SideView& sv, double B) {
     placeLinearDimension(v, linearDimension(2, sv.O, sv.P3, {sv.P4.x + v.paper(15), sv.L1 / 2}, options));
 }
 
-void drawTopView(const View& v, const Tee4SideView& sv, double B) {
+void drawTopView(const View& v, const geometry::Tee4SideView& sv, double B) {
     const double D = sv.D, R = D / 2;
     const Point2D C{R, R};
     drawCircle(v, C, sv.d / 2);
@@ -176,37 +155,33 @@ void dimensionDevelopment(const View& dev, const ConeFrame& f, const DrawnConeEd
 
 }  // namespace
 
-void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, int number) {
+void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                            const geometry::TwinConeTee& tee, int number) {
     // Each call draws the pipe it is handed; no other number names a pipe.
     if (number != 1 && number != 2) return;
-    const stParams_Tee_Type4& tee = record->Params_Tee_Type4;
-    const stParams_SubPart& pipe = number == 1 ? tee.Left_Pipe : tee.Right_Pipe;
-    const double K = record->GetK();
-    const auto cones = geometry::completeTee4Cones(tee);
-    const auto cone = geometry::developTee4Pipe(tee, number, K);
-    const auto variant = geometry::teeSeamVariant(pipe.B, 90);
-    const auto side = cones && cone ? sideView(tee.D, tee.d, cones->L1, cones->A, cone->halfApex, tee.s) : std::nullopt;
-    if (!cones || !cone || !variant || !side) {
-        tellNotBuildable();
-        return;
-    }
+    const stParams_Tee_Type4& block = record.Params_Tee_Type4;
+    const stParams_SubPart& pipe = number == 1 ? block.Left_Pipe : block.Right_Pipe;
+    const size_t at = number == 1 ? 0 : 1;
+    const geometry::DevelopedTeeCone& cone = tee.pipes.at(at);
+    const TeeSeamVariant variant = tee.variants.at(at);
+    const geometry::Tee4SideView& side = tee.sides.at(at);
     const double B = pipe.B;
-    const ConeFrame f = coneFrame(*cone);
+    const ConeFrame f = coneFrame(cone);
     // The shelf drops below the tip where the first lip leans over it: past a half turn with the
     // seam on the junction at 270° or just past it.
-    const bool leansOver = f.halfTurn >= 0 && (*variant == TeeSeamVariant::SeamAt360MinusBeta ||
-                                               (*variant == TeeSeamVariant::SeamOutsideBetaRange && compareExact(B, 270) > 0));
+    const bool leansOver = f.halfTurn >= 0 && (variant == TeeSeamVariant::SeamAt360MinusBeta ||
+                                               (variant == TeeSeamVariant::SeamOutsideBetaRange && compareExact(B, 270) > 0));
     // With the seam on a junction the edge rises from E; otherwise its y is counted down from E.
-    const bool twoPieces = *variant == TeeSeamVariant::SeamAtBeta || *variant == TeeSeamVariant::SeamAt360MinusBeta;
-    drawConeJointSheet(document, *record, pipe, tee.s, *cone, f, *variant,
-                       {.diameter = tee.D,
-                        .length = cones->L1,
+    const bool twoPieces = variant == TeeSeamVariant::SeamAtBeta || variant == TeeSeamVariant::SeamAt360MinusBeta;
+    drawConeJointSheet(document, record, pipe, block.s, cone, f, variant,
+                       {.diameter = block.D,
+                        .length = tee.cones.L1,
                         .viewGap = 40,
                         .mainBelow = 5,
-                        .drawMain = [&](const View& v) { drawMainView(v, *side, B); },
-                        .drawTop = [&](const View& v) { drawTopView(v, *side, B); },
+                        .drawMain = [&](const View& v) { drawMainView(v, side, B); },
+                        .drawTop = [&](const View& v) { drawTopView(v, side, B); },
                         .dimensionPattern = [&](const View& dev, const DrawnConeEdge& e, std::optional<Point2D> M) {
-                            dimensionDevelopment(dev, f, e, *variant, B, M);
+                            dimensionDevelopment(dev, f, e, variant, B, M);
                         },
                         .shelf = leansOver ? ShelfSide::Below : ShelfSide::Above,
                         .tableYUp = twoPieces});

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "drawings/ConeDrawing.h"
 #include "drawings/ConicalJointDevelopment.h"
@@ -21,27 +20,7 @@ using geometry::TeeSeamVariant;
 namespace {
 
 
-// The trunk's side view: the inlet on y = 0 from x = 0 to D, the small end on y = Ltr, the branch
-// on the left. The cut runs from F on the inlet up to P on the left generatrix at ψ to the axis.
-struct SideView {
-    double D, dtr, Ltr, s, a, psi, Dk, beta;
-    Point2D F, P, Q, A1, A2;
-};
-
-std::optional<SideView> sideView(const stParams_Tee_Type5& tee, double a, double psi, double Dk, double beta) {
-    SideView v{tee.D, tee.dtr, tee.Ltr, tee.s, a, psi, Dk, beta, {}, {}, {}, {}, {}};
-    const double D = tee.D;
-    v.F = {D / 2 + Dk / 2 * cosDeg(beta), 0};
-    const auto P = meet(v.F, 90 + psi, {0, 0}, 90 - a);
-    const auto Q = meet({0, 0}, 90 - a, {D, 0}, 90 + a);
-    if (!P || !Q) return std::nullopt;
-    v.P = *P, v.Q = *Q;
-    v.A1 = {D / 2 - tee.dtr / 2, tee.Ltr};
-    v.A2 = {D / 2 + tee.dtr / 2, tee.Ltr};
-    return v;
-}
-
-void drawMainView(const View& v, const SideView& sv, double B) {
+void drawMainView(const View& v, const geometry::Tee5TrunkSideView& sv, double B) {
     const double D = sv.D;
     auto cut = drawSegment(v, sv.F, sv.P);
     drawSegment(v, sv.P, sv.A1);
@@ -71,7 +50,7 @@ void drawMainView(const View& v, const SideView& sv, double B) {
     placeLinearDimension(v, linearDimension(1, sv.F, {D, 0}, {(sv.F.x + D) / 2, -v.paper(15)}, options));
 }
 
-void drawTopView(const View& v, const SideView& sv, double B) {
+void drawTopView(const View& v, const geometry::Tee5TrunkSideView& sv, double B) {
     const double D = sv.D, R = D / 2;
     const Point2D C{R, R};
     drawCircle(v, C, sv.dtr / 2);
@@ -126,34 +105,27 @@ void drawTopView(const View& v, const SideView& sv, double B) {
 
 }  // namespace
 
-void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_Tee_Type5& tee = record->Params_Tee_Type5;
-    const stParams_SubPart& trunkPart = tee.Trunk;
-    const double K = record->GetK();
-    const auto joint = geometry::completeTee5ConeJoint(geometry::tee5JointInput(tee));
-    const auto trunk = geometry::developTee5Trunk(tee, K);
-    const auto variant = trunk ? geometry::teeSeamVariant(trunkPart.B, trunk->beta) : std::nullopt;
-    const auto side = joint && trunk ? sideView(tee, joint->alpha, joint->phi, joint->P, trunk->beta) : std::nullopt;
-    if (!joint || !trunk || !variant || !side) {
-        tellNotBuildable();
-        return;
-    }
+void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                             const geometry::ConeBranchTee& tee) {
+    const stParams_SubPart& trunkPart = record.Params_Tee_Type5.Trunk;
+    const TeeSeamVariant variant = tee.trunkVariant;
+    const geometry::Tee5TrunkSideView& side = tee.trunkSide;
     const double B = trunkPart.B;
-    const ConeFrame f = coneFrame(*trunk);
+    const ConeFrame f = coneFrame(tee.trunk);
     // With the seam at 360° − β the rim's arc comes first and, past a half turn, leans over the tip.
-    const bool leansOver = f.halfTurn >= 0 && *variant == TeeSeamVariant::SeamAt360MinusBeta;
-    drawConeJointSheet(document, *record, trunkPart, tee.s, *trunk, f, *variant,
-                       {.diameter = tee.D,
-                        .length = tee.Ltr,
+    const bool leansOver = f.halfTurn >= 0 && variant == TeeSeamVariant::SeamAt360MinusBeta;
+    drawConeJointSheet(document, record, trunkPart, tee.tee.s, tee.trunk, f, variant,
+                       {.diameter = tee.tee.D,
+                        .length = tee.tee.Ltr,
                         .viewGap = 55,
                         .mainBelow = 25,
-                        .drawMain = [&](const View& v) { drawMainView(v, *side, B); },
-                        .drawTop = [&](const View& v) { drawTopView(v, *side, B); },
+                        .drawMain = [&](const View& v) { drawMainView(v, side, B); },
+                        .drawTop = [&](const View& v) { drawTopView(v, side, B); },
                         .dimensionPattern = [&](const View& dev, const DrawnConeEdge& e,
                                                 std::optional<Point2D>) {
                             // Only with the seam inside β's range does the end edge's height stand beside it.
-                            placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(*variant, B),
-                                                   *variant == TeeSeamVariant::SeamInsideBetaRange);
+                            placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(variant, B),
+                                                   variant == TeeSeamVariant::SeamInsideBetaRange);
                         },
                         .shelf = leansOver ? ShelfSide::Below : ShelfSide::Above,
                         .tableYUp = false});

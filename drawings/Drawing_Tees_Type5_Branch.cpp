@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "drawings/ConeDrawing.h"
 #include "drawings/ConicalJointDevelopment.h"
@@ -22,36 +21,7 @@ using geometry::TeeSeamVariant;
 namespace {
 
 
-// The branch's side view in the plane of the two axes: the branch axis upright at x = Dj / 2, the
-// level of T at y = 0, the free end at y = La, the side facing the trunk on the right. The inlet's
-// plane runs from T up to P1 on the left generatrix, the joint's from T up to P2 on the right.
-struct BranchSideView {
-    double Dj = 0, dp = 0, La = 0, s = 0, alpha = 0, Ar = 0, jointAngle = 0;
-    Point2D T, P1, P2, A;  // A: the apex
-    Point2D endLeft() const { return {Dj / 2 - dp / 2, La}; }
-    Point2D endRight() const { return {Dj / 2 + dp / 2, La}; }
-};
-
-std::optional<BranchSideView> sideView(const stParams_Tee_Type5& tee, const geometry::Tee5ConeJoint& joint, double Ar,
-                                 double Lp) {
-    BranchSideView v;
-    v.dp = tee.dp, v.s = tee.s, v.alpha = joint.beta, v.Ar = Ar;
-    // T lies in the inlet's plane, eT from the trunk's axis; seen from the side the inlet's trace
-    // leans by Ar, so T stands eT·cos Ar off the branch axis and eT·sin Ar below the inlet's centre.
-    const double eT = joint.P / 2 * joint.x;
-    v.La = Lp + eT * sinDeg(Ar);
-    v.Dj = tee.dp + 2 * v.La * tanDeg(v.alpha);
-    v.jointAngle = joint.phi + 90 - Ar;
-    v.T = {v.Dj / 2 + eT * cosDeg(Ar), 0};
-    const auto P1 = meet({0, 0}, 90 - v.alpha, v.T, 180 - Ar);
-    const auto P2 = meet({v.Dj, 0}, 90 + v.alpha, v.T, v.jointAngle);
-    const auto A = meet({0, 0}, 90 - v.alpha, {v.Dj, 0}, 90 + v.alpha);
-    if (!P1 || !P2 || !A || !allFinite({v.La, v.Dj, v.T.x})) return std::nullopt;
-    v.P1 = *P1, v.P2 = *P2, v.A = *A;
-    return v;
-}
-
-void drawMainView(const View& v, const BranchSideView& sv, double B) {
+void drawMainView(const View& v, const geometry::Tee5BranchSideView& sv, double B) {
     const double Dj = sv.Dj, La = sv.La;
     const Point2D L = sv.endLeft(), R = sv.endRight();
     auto base = drawSegment(v, sv.T, sv.P1);
@@ -94,7 +64,7 @@ void drawMainView(const View& v, const BranchSideView& sv, double B) {
 // at `corner`, each of nine levels between giving the two points where the cone's circle there
 // meets the vertical through the trace; Tlow and Thigh end the curve, the corner stands in its
 // middle. None when a level's circle misses its vertical.
-std::optional<std::vector<Point2D>> cutCurve(const BranchSideView& sv, Point2D Tlow, Point2D Thigh, double angle,
+std::optional<std::vector<Point2D>> cutCurve(const geometry::Tee5BranchSideView& sv, Point2D Tlow, Point2D Thigh, double angle,
                                              Point2D corner) {
     const double c = sv.Dj / 2;
     std::vector<Point2D> points(21);
@@ -113,7 +83,7 @@ std::optional<std::vector<Point2D>> cutCurve(const BranchSideView& sv, Point2D T
     return points;
 }
 
-void drawTopView(const View& v, const BranchSideView& sv, double B) {
+void drawTopView(const View& v, const geometry::Tee5BranchSideView& sv, double B) {
     const double Dj = sv.Dj, c = Dj / 2;
     const Point2D C{c, c};
     drawCircle(v, C, sv.dp / 2);
@@ -150,36 +120,29 @@ void drawTopView(const View& v, const BranchSideView& sv, double B) {
 
 }  // namespace
 
-void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_Tee_Type5& tee = record->Params_Tee_Type5;
-    const stParams_SubPart& part = tee.Branch;
-    const geometry::Tee5ConeJointInput in = geometry::tee5JointInput(tee);
-    const auto joint = geometry::completeTee5ConeJoint(in);
-    const auto branch = geometry::developTee5Branch(tee, record->GetK());
-    const auto variant = branch ? geometry::teeSeamVariant(part.B, branch->beta) : std::nullopt;
-    const auto side = joint && branch ? sideView(tee, *joint, in.Ar, in.Lp) : std::nullopt;
-    if (!joint || !branch || !variant || !side) {
-        tellNotBuildable();
-        return;
-    }
+void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                              const geometry::ConeBranchTee& tee) {
+    const stParams_SubPart& part = record.Params_Tee_Type5.Branch;
+    const TeeSeamVariant variant = tee.branchVariant;
+    const geometry::Tee5BranchSideView& side = tee.branchSide;
     const double B = part.B;
-    const ConeFrame f = coneFrame(*branch);
+    const ConeFrame f = coneFrame(tee.branch);
     // With the seam at 360° − β the joint's piece comes first and, from a half turn on, the first
     // lip leans over the leader's tip.
-    const bool leansOver = f.halfTurn >= 0 && *variant == TeeSeamVariant::SeamAt360MinusBeta;
-    drawConeJointSheet(document, *record, part, tee.s, *branch, f, *variant,
-                       {.diameter = side->Dj,
-                        .length = side->La,
+    const bool leansOver = f.halfTurn >= 0 && variant == TeeSeamVariant::SeamAt360MinusBeta;
+    drawConeJointSheet(document, record, part, tee.tee.s, tee.branch, f, variant,
+                       {.diameter = side.Dj,
+                        .length = side.La,
                         .viewGap = 55,
                         .mainBelow = 25,
-                        .drawMain = [&](const View& v) { drawMainView(v, *side, B); },
-                        .drawTop = [&](const View& v) { drawTopView(v, *side, B); },
+                        .drawMain = [&](const View& v) { drawMainView(v, side, B); },
+                        .drawTop = [&](const View& v) { drawTopView(v, side, B); },
                         .dimensionPattern = [&](const View& dev, const DrawnConeEdge& e,
                                                 std::optional<Point2D>) {
                             // The seam off a meeting line moves the last corner about: its height stands beside it.
-                            const bool threePieces = *variant == TeeSeamVariant::SeamOutsideBetaRange ||
-                                                     *variant == TeeSeamVariant::SeamInsideBetaRange;
-                            placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(*variant, B), threePieces);
+                            const bool threePieces = variant == TeeSeamVariant::SeamOutsideBetaRange ||
+                                                     variant == TeeSeamVariant::SeamInsideBetaRange;
+                            placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(variant, B), threePieces);
                         },
                         .shelf = leansOver ? ShelfSide::Below : ShelfSide::Above,
                         .tableYUp = false});

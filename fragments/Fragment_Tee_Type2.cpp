@@ -3,18 +3,14 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
-#include "core/Refusal.h"
 #include "fragments/ContourFrame.h"
 #include "fragments/Fragment_Tees.h"
-#include "geometry/Tee.h"
 
-void Fragment_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, int number) {
-    const auto& tee = record->Params_Tee_Type2;
-    const auto strip = geometry::developTee2Pipe(tee, number, record->GetK());
-    if (!strip) {
-        tellNotBuildable();
-        return;
-    }
-    const stParams_SubPart& pipe = number == 1 ? tee.Pipe_1 : number == 2 ? tee.Pipe_2 : tee.Pipe_3;
-    contour::drawFlatContour(document, strip->outline, pipe.Obozn, fmt::format(L"{}_{}", pipe.Name, number));
+void Fragment_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                             const geometry::CornerTee& tee, int number) {
+    // No other number names a pipe.
+    if (number < 1 || number > 3) return;
+    const auto& block = record.Params_Tee_Type2;
+    const stParams_SubPart& pipe = number == 1 ? block.Pipe_1 : number == 2 ? block.Pipe_2 : block.Pipe_3;
+    contour::drawFlatContour(document, tee.pipe(number).outline, pipe.Obozn, fmt::format(L"{}_{}", pipe.Name, number));
 }

@@ -252,16 +252,21 @@ std::optional<DevelopedTeeCone> developTee4Pipe(const stParams_Tee_Type4& tee, i
 
 // ---- Tee 5
 
-Tee5ConeJointInput tee5JointInput(const stParams_Tee_Type5& tee) {
-    Tee5ConeJointInput in;
-    in.D = tee.D, in.dtr = tee.dtr, in.dp = tee.dp, in.Ltr = tee.Ltr, in.s = tee.s;
-    if (tee.idxSposobBuild == 0) {
-        in.Ar = tee.Ar, in.Lp = tee.Lp;
+stParams_Tee_Type5 completeTee5Method(const stParams_Tee_Type5& tee) {
+    stParams_Tee_Type5 t = tee;
+    if (t.idxSposobBuild == 0) {
+        t.L = sinDeg(t.Ar) * t.Lp;
+        t.H = cosDeg(t.Ar) * t.Lp;
     } else {
-        in.Lp = std::sqrt(sqr(tee.L) + sqr(tee.H));
-        in.Ar = acosDeg(tee.H / in.Lp);
+        t.Lp = std::sqrt(sqr(t.L) + sqr(t.H));
+        t.Ar = acosDeg(t.H / t.Lp);
     }
-    return in;
+    return t;
+}
+
+Tee5ConeJointInput tee5JointInput(const stParams_Tee_Type5& tee) {
+    const stParams_Tee_Type5 t = completeTee5Method(tee);
+    return {.D = t.D, .dtr = t.dtr, .dp = t.dp, .Ltr = t.Ltr, .Lp = t.Lp, .Ar = t.Ar, .s = t.s};
 }
 
 std::optional<DevelopedTee5Trunk> developTee5Trunk(const stParams_Tee_Type5& tee, double k) {
@@ -488,6 +493,160 @@ std::optional<TeeFourCones> completeTee4Cones(const stParams_Tee_Type4& tee) {
     }
     if (!allFinite({c.A, c.L1, c.H, c.L}) || !(c.L1 > 0)) return std::nullopt;
     return c;
+}
+
+// ---- The kinds' values
+
+namespace {
+
+// Where two lines meet: through p at the angle a and through q at the angle b (degrees); none for
+// lines (nearly) parallel or a point that is not a number.
+std::optional<Point2D> linesMeet(Point2D p, double a, Point2D q, double b) {
+    const double ux = std::cos(degToRad(a)), uy = std::sin(degToRad(a));
+    const double vx = std::cos(degToRad(b)), vy = std::sin(degToRad(b));
+    const double det = ux * vy - uy * vx;
+    if (std::abs(det) < 1e-12) return std::nullopt;
+    const double t = ((q.x - p.x) * vy - (q.y - p.y) * vx) / det;
+    const Point2D m{p.x + t * ux, p.y + t * uy};
+    if (!allFinite({m.x, m.y})) return std::nullopt;
+    return m;
+}
+
+std::optional<Tee4SideView> tee4SideView(double D, double d, double L1, double A, double a, double s) {
+    Tee4SideView v{D, d, L1, A, a, s, {D / 2, 0}, {}, {}, {}, {}, {}};
+    const auto P1 = linesMeet(v.O, 180 - A, {0, 0}, 90 - a);
+    const auto P2 = linesMeet({0, L1}, 0, {0, 0}, 90 - a);
+    const auto P3 = linesMeet({0, L1}, 0, {D, 0}, 90 + a);
+    const auto P4 = linesMeet(v.O, 90 - A, {D, 0}, 90 + a);
+    if (!P1 || !P2 || !P3 || !P4) return std::nullopt;
+    const auto Q = linesMeet(v.O, 90, *P2, 90 - a);
+    if (!Q) return std::nullopt;
+    v.P1 = *P1, v.P2 = *P2, v.P3 = *P3, v.P4 = *P4, v.Q = *Q;
+    return v;
+}
+
+std::optional<Tee5TrunkSideView> tee5TrunkSideView(const stParams_Tee_Type5& tee, double a, double psi, double Dk,
+                                                   double beta) {
+    Tee5TrunkSideView v{tee.D, tee.dtr, tee.Ltr, tee.s, a, psi, Dk, beta, {}, {}, {}, {}, {}};
+    const double D = tee.D;
+    v.F = {D / 2 + Dk / 2 * cosDeg(beta), 0};
+    const auto P = linesMeet(v.F, 90 + psi, {0, 0}, 90 - a);
+    const auto Q = linesMeet({0, 0}, 90 - a, {D, 0}, 90 + a);
+    if (!P || !Q) return std::nullopt;
+    v.P = *P, v.Q = *Q;
+    v.A1 = {D / 2 - tee.dtr / 2, tee.Ltr};
+    v.A2 = {D / 2 + tee.dtr / 2, tee.Ltr};
+    return v;
+}
+
+std::optional<Tee5BranchSideView> tee5BranchSideView(const stParams_Tee_Type5& tee, const Tee5ConeJoint& joint,
+                                                     double Ar, double Lp) {
+    Tee5BranchSideView v;
+    v.dp = tee.dp, v.s = tee.s, v.alpha = joint.beta, v.Ar = Ar;
+    // T lies in the inlet's plane, eT from the trunk's axis; seen from the side the inlet's trace
+    // leans by Ar, so T stands eT·cos Ar off the branch axis and eT·sin Ar below the inlet's centre.
+    const double eT = joint.P / 2 * joint.x;
+    v.La = Lp + eT * sinDeg(Ar);
+    v.Dj = tee.dp + 2 * v.La * tanDeg(v.alpha);
+    v.jointAngle = joint.phi + 90 - Ar;
+    v.T = {v.Dj / 2 + eT * cosDeg(Ar), 0};
+    const auto P1 = linesMeet({0, 0}, 90 - v.alpha, v.T, 180 - Ar);
+    const auto P2 = linesMeet({v.Dj, 0}, 90 + v.alpha, v.T, v.jointAngle);
+    const auto A = linesMeet({0, 0}, 90 - v.alpha, {v.Dj, 0}, 90 + v.alpha);
+    if (!P1 || !P2 || !A || !allFinite({v.La, v.Dj, v.T.x})) return std::nullopt;
+    v.P1 = *P1, v.P2 = *P2, v.A = *A;
+    return v;
+}
+
+}  // namespace
+
+Evaluation MitredTee::evaluate(const TesmarBuilder& record) {
+    const auto cuts = completeTee1(record.Params_Tee_Type1);
+    if (!cuts) return Evaluation::refused();
+    return Evaluation::of(MitredTee{*cuts});
+}
+
+Evaluation CornerTee::evaluate(const TesmarBuilder& record) {
+    CornerTee tee;
+    for (int number = 1; number <= 3; ++number) {
+        auto strip = developTee2Pipe(record.Params_Tee_Type2, number, record.GetK());
+        if (!strip) return Evaluation::refused();
+        tee.pipes.push_back(std::move(*strip));
+    }
+    return Evaluation::of(std::move(tee));
+}
+
+Evaluation BranchTee::evaluate(const TesmarBuilder& record) {
+    const stParams_Tee_Type3& t = record.Params_Tee_Type3;
+    const auto parts = completeTee3Parts(t);
+    const auto branch = developTee3BranchPipe(t);
+    const auto main = developTee3MainPipe(t);
+    if (!parts || !branch || !main) return Evaluation::refused();
+    BranchTee tee{*parts, *branch, *main, {}, {}, {}, 0.0, std::nullopt, 0.0, 0.0, 0.0};
+
+    // The branch's outer surface where it meets the main pipe, the half facing the viewer.
+    const double rd = t.d / 2, R = tee3CuttingRadius(t);
+    const double sunk = t.idxIsp == 0 ? t.L5 : 0.0;
+    for (int i = 0; i <= 12; ++i)
+        for (auto [half, phi] : {std::pair{&tee.branchCut1, 180 + 7.5 * i}, std::pair{&tee.branchCut2, 270 + 7.5 * i}})
+            half->push_back({rd * cosDeg(phi) + rd, tee3BranchJoint(t, R, rd, phi) - sunk});
+    for (const auto* half : {&tee.branchCut1, &tee.branchCut2})
+        for (const Point2D& p : *half)
+            if (!allFinite({p.x, p.y})) return Evaluation::refused();
+
+    // The hole on the main pipe's outside.
+    const double outside = t.D / 2;
+    tee.holeRadius = tee3HoleRadius(t, 0.0);
+    for (int i = 0; i <= 240; ++i) {
+        const Tee3HolePoint p = tee3HolePoint(t, outside, tee.holeRadius, i * 1.875);
+        if (!allFinite({p.x, p.up, p.across})) return Evaluation::refused();
+        tee.hole.push_back(p);
+    }
+    if (compareDoubleValues(tee.holeRadius, t.c, 1e-12) > 0) {
+        const double psi = radToDeg(std::asin(t.c / tee.holeRadius));
+        tee.topCrossings = std::pair{tee3HolePoint(t, outside, tee.holeRadius, psi),
+                                     tee3HolePoint(t, outside, tee.holeRadius, 180 - psi)};
+    }
+    const stParams_Tee_Pipe_Type3& pipe = t.Pipe;
+    tee.rn = (t.D - 2 * pipe.s) / 2 + pipe.k * pipe.s;
+    tee.Lr = 2 * M_PI * tee.rn;
+    tee.holeCentreTheta = tee3HolePoint(t, tee.rn, tee3HoleRadius(t, (1 - pipe.k) * pipe.s), 0).theta;
+    return Evaluation::of(std::move(tee));
+}
+
+Evaluation TwinConeTee::evaluate(const TesmarBuilder& record) {
+    const stParams_Tee_Type4& t = record.Params_Tee_Type4;
+    const auto cones = completeTee4Cones(t);
+    if (!cones) return Evaluation::refused();
+    TwinConeTee tee{*cones, {}, {}, {}};
+    for (int number = 1; number <= 2; ++number) {
+        const stParams_SubPart& pipe = number == 1 ? t.Left_Pipe : t.Right_Pipe;
+        const auto cone = developTee4Pipe(t, number, record.GetK());
+        const auto variant = teeSeamVariant(pipe.B, 90);
+        const auto side = cone ? tee4SideView(t.D, t.d, cones->L1, cones->A, cone->halfApex, t.s) : std::nullopt;
+        if (!cone || !variant || !side) return Evaluation::refused();
+        tee.pipes.push_back(*cone);
+        tee.variants.push_back(*variant);
+        tee.sides.push_back(*side);
+    }
+    return Evaluation::of(std::move(tee));
+}
+
+Evaluation ConeBranchTee::evaluate(const TesmarBuilder& record) {
+    const stParams_Tee_Type5 t = completeTee5Method(record.Params_Tee_Type5);
+    const auto joint = completeTee5ConeJoint(tee5JointInput(t));
+    const auto trunk = developTee5Trunk(t, record.GetK());
+    const auto branch = developTee5Branch(t, record.GetK());
+    if (!joint || !trunk || !branch) return Evaluation::refused();
+    const auto trunkVariant = teeSeamVariant(t.Trunk.B, trunk->beta);
+    const auto branchVariant = teeSeamVariant(t.Branch.B, branch->beta);
+    const auto trunkSide = tee5TrunkSideView(t, joint->alpha, joint->phi, joint->P, trunk->beta);
+    const auto branchSide = tee5BranchSideView(t, *joint, t.Ar, t.Lp);
+    if (!trunkVariant || !branchVariant || !trunkSide || !branchSide) return Evaluation::refused();
+    // The branch cone's diameter where its frustum starts, on the branch's base plane.
+    const double wide = 2.0 * joint->branchLength * tanDeg(joint->beta) + t.dp;
+    return Evaluation::of(ConeBranchTee{t, *joint, *trunk, *branch, *trunkVariant, *branchVariant, *trunkSide,
+                                        *branchSide, wide});
 }
 
 }  // namespace geometry

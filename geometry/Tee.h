@@ -8,9 +8,12 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
+#include "geometry/Elbow.h"
 #include "geometry/Outline.h"
 #include "geometry/TeeConeJoint.h"
 
@@ -109,9 +112,14 @@ std::optional<DevelopedTeeCone> developTee4Pipe(const stParams_Tee_Type4& tee, i
 
 // ---- Tee 5: a conical trunk and a conical branch touching one sphere, meeting along a plane.
 
-// The joint both developments are laid out from is the tee's one cone joint (TeeConeJoint.h); the
-// record gives it Ar and Lp as they are ("По углу A") or from L and H: Lp = √(L² + H²),
-// Ar = arccos(H / Lp).
+// The branch's place completed by the method: the angle Ar and the length Lp as given ("По углу A")
+// with the offsets L = Lp·sin Ar and H = Lp·cos Ar, or from the offsets L and H: Lp = √(L² + H²),
+// Ar = arccos(H / Lp). The panel, the drawings, the outlines and the model all place the branch by
+// this one completion.
+stParams_Tee_Type5 completeTee5Method(const stParams_Tee_Type5& tee);
+
+// The joint both developments are laid out from is the tee's one cone joint (TeeConeJoint.h),
+// with Ar and Lp as the method completes them.
 Tee5ConeJointInput tee5JointInput(const stParams_Tee_Type5& tee);
 
 struct DevelopedTee5Trunk : DevelopedTeeCone {
@@ -155,5 +163,99 @@ struct TeeFourCones {
 
 // Refused for a cone without length (L = H = 0) or values that are not numbers.
 std::optional<TeeFourCones> completeTee4Cones(const stParams_Tee_Type4& tee);
+
+// ---- The tees as their outputs draw them: each kind's one value, evaluated once from the record.
+
+// Tee 1 (251): the three pipes' cuts; the pipes themselves are drawn as single ridge-cut pipes.
+struct MitredTee {
+    TeeOne cuts;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
+
+// Tee 2 (252): the three pipes' strips, pipe 1 first.
+struct CornerTee {
+    std::vector<Development> pipes;
+
+    // The pipe `number` (1, 2 or 3) of the record's block, its length and its strip.
+    const Development& pipe(int number) const { return pipes.at(static_cast<size_t>(number - 1)); }
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
+
+// Tee 3 (253): the parts in their common frame, the branch's strip and the main pipe's sheet, and
+// the joint's curves as the views draw them on the outer surfaces.
+struct BranchTee {
+    TeeThreeParts parts;
+    Development branch;
+    Tee3MainPipeDevelopment main;
+    // The branch's outer surface cut by the main pipe, in its front view: the halves 180° ... 270°
+    // and 270° ... 360° about its axis, at 7.5° steps, x across the branch from its left side.
+    std::vector<Point2D> branchCut1, branchCut2;
+    // The hole in the main pipe's outside every 1.875° round the branch axis from 0° to 450° (so
+    // the views' arcs past a full turn read their own points): its points as the front view and
+    // the plan show them, x along the pipe.
+    std::vector<Tee3HolePoint> hole;
+    double holeRadius = 0.0;  // the hole's radius on the outside
+    // Where the hole's outline crosses the pipe's top line, when the hole reaches past the branch
+    // axis's offset: at asin(c / holeRadius) and 180° less that about the branch axis.
+    std::optional<std::pair<Tee3HolePoint, Tee3HolePoint>> topCrossings;
+    // The main pipe's neutral layer: its radius, its developed length, and the hole's centre on it
+    // (its angle about the pipe's axis, at 0° about the branch's) for the table's numbers.
+    double rn = 0.0, Lr = 0.0, holeCentreTheta = 0.0;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
+
+// A side view of a conical tee pipe as its drawing lays it out: the points of its outline.
+// Tee 4's pipe: its axis vertical, the large end's centre O at (D/2, 0), the small end at y = L1;
+// the left half-plane's trace leaves O at 180° − A, the right one's at 90° − A.
+struct Tee4SideView {
+    double D, d, L1, A, a, s;
+    Point2D O, P1, P2, P3, P4, Q;
+};
+
+// Tee 4 (254): the method's values and the two pipes (left, right) as developed and as seen.
+struct TwinConeTee {
+    TeeFourCones cones;
+    std::vector<DevelopedTeeCone> pipes;
+    std::vector<TeeSeamVariant> variants;  // of each pipe's seam against the meeting lines at 90°
+    std::vector<Tee4SideView> sides;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
+
+// Tee 5's trunk seen from the side: the inlet on y = 0 from x = 0 to D, the small end on y = Ltr,
+// the branch on the left. The cut runs from F on the inlet up to P on the left generatrix at ψ to
+// the axis.
+struct Tee5TrunkSideView {
+    double D, dtr, Ltr, s, a, psi, Dk, beta;
+    Point2D F, P, Q, A1, A2;
+};
+
+// Tee 5's branch seen in the plane of the two axes: the branch axis upright at x = Dj / 2, the
+// level of T at y = 0, the free end at y = La, the side facing the trunk on the right. The inlet's
+// plane runs from T up to P1 on the left generatrix, the joint's from T up to P2 on the right.
+struct Tee5BranchSideView {
+    double Dj = 0, dp = 0, La = 0, s = 0, alpha = 0, Ar = 0, jointAngle = 0;
+    Point2D T, P1, P2, A;  // A: the apex
+    Point2D endLeft() const { return {Dj / 2 - dp / 2, La}; }
+    Point2D endRight() const { return {Dj / 2 + dp / 2, La}; }
+};
+
+// Tee 5 (255): the block with the branch's place completed, the cones' joint, both developments
+// and side views, and the branch cone's diameter on the branch's base plane.
+struct ConeBranchTee {
+    stParams_Tee_Type5 tee;
+    Tee5ConeJoint joint;
+    DevelopedTee5Trunk trunk;
+    DevelopedTee5Branch branch;
+    TeeSeamVariant trunkVariant = TeeSeamVariant::SeamAtBeta;
+    TeeSeamVariant branchVariant = TeeSeamVariant::SeamAtBeta;
+    Tee5TrunkSideView trunkSide{};
+    Tee5BranchSideView branchSide{};
+    double wide = 0.0;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
 
 }  // namespace geometry

@@ -19,27 +19,14 @@ const wchar_t* pipeWord(Tee1Pipe which) {
     }
 }
 
-// The tee's cuts, or nothing after telling the user.
-std::optional<geometry::TeeOne> checkedTee(const stParams_Tee_Type1& t) {
-    auto tee = geometry::completeTee1(t);
-    const double inner = (t.D - 2.0 * t.s) / 2.0;
-    if (!tee || !seamFits(inner) || !(t.L1 > 0 && t.L2 > 0 && t.L3 > 0)) {
-        reportModelNotBuilt(L"Размеры тройника не определены при этих значениях.");
-        return std::nullopt;
-    }
-    return tee;
-}
-
-std::wstring buildPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, Tee1Pipe which) {
-    const stParams_Tee_Type1& t = record->Params_Tee_Type1;
-    const auto tee = checkedTee(t);
-    if (!tee) return {};
+std::wstring buildPipe(TeeDocument& document, const TesmarBuilder& record, const geometry::TeeOne& cuts, Tee1Pipe which) {
+    const stParams_Tee_Type1& t = record.Params_Tee_Type1;
     const stParams_SubPart& block = which == Tee1Pipe::Central ? t.Central_Pipe
                                     : which == Tee1Pipe::Left  ? t.Left_Pipe
                                                                : t.Right_Pipe;
-    const geometry::PipeSegment& piece = which == Tee1Pipe::Central ? tee->centralPipe
-                                         : which == Tee1Pipe::Left  ? tee->leftPipe
-                                                                    : tee->rightPipe;
+    const geometry::PipeSegment& piece = which == Tee1Pipe::Central ? cuts.centralPipe
+                                         : which == Tee1Pipe::Left  ? cuts.leftPipe
+                                                                    : cuts.rightPipe;
     // The central pipe's profile is turned half a turn against the side pipes' for one seam angle.
     const double seam = which == Tee1Pipe::Central ? block.B + 180.0 : block.B;
     // Both mitres turn about base axis 72 through the common point, measured from base plane 1.
@@ -51,36 +38,40 @@ std::wstring buildPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, Tesmar
     auto sketch = makeSketch(frame, base, [&](vtapi::IViewGraphics& g) {
         drawOpenCircle(g, 0.0, 0.0, (t.D - 2.0 * t.s) / 2.0, seam);
     });
-    makeSheetBody(frame, sketch, ExtrudedSheet{record->GetK(), piece.height, t.s, 1, std::nullopt});
+    makeSheetBody(frame, sketch, ExtrudedSheet{record.GetK(), piece.height, t.s, 1, std::nullopt});
     auto axis = baseObject(frame, 72);
     makeCut(frame, makePlaneAtAngle(frame, base, axis, a1, 1), 1);
     makeCut(frame, makePlaneAtAngle(frame, base, axis, a2, 1), 0);
     makeConnectionPoint(frame, connectionPointName(pipeWord(which), 1), 0.0, a1 + 180.0, a1 + 270.0);
     makeConnectionPoint(frame, connectionPointName(pipeWord(which), 2), 0.0, a2, a2 - 90.0);
-    return completeComponentPart(frame, *record, {block.Marking, block.Obozn, block.Name, block.FileName},
+    return completeComponentPart(frame, record, {block.Marking, block.Obozn, block.Name, block.FileName},
                                  static_cast<double>(static_cast<int>(which) + 1));
 }
 
 }  // namespace
 
-bool Model_Tees_Type1_Check(TesmarBuilder* record) { return checkedTee(record->Params_Tee_Type1).has_value(); }
-
-std::wstring Model_Tees_Type1_Central_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    return buildPipe(document, record, Tee1Pipe::Central);
+// The pipes' walls must leave room for the seam's gap, and every pipe some length.
+std::optional<std::wstring> Model_Tees_Type1_Check(const TesmarBuilder& record, const geometry::MitredTee&) {
+    const stParams_Tee_Type1& t = record.Params_Tee_Type1;
+    if (seamFits((t.D - 2.0 * t.s) / 2.0) && t.L1 > 0 && t.L2 > 0 && t.L3 > 0) return std::nullopt;
+    return modelNotBuiltText(L"Размеры тройника не определены при этих значениях.");
 }
 
-std::wstring Model_Tees_Type1_Left_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    return buildPipe(document, record, Tee1Pipe::Left);
+std::wstring Model_Tees_Type1_Central_Pipe(TeeDocument& document, const TesmarBuilder& record, const geometry::MitredTee& tee) {
+    return buildPipe(document, record, tee.cuts, Tee1Pipe::Central);
 }
 
-std::wstring Model_Tees_Type1_Right_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    return buildPipe(document, record, Tee1Pipe::Right);
+std::wstring Model_Tees_Type1_Left_Pipe(TeeDocument& document, const TesmarBuilder& record, const geometry::MitredTee& tee) {
+    return buildPipe(document, record, tee.cuts, Tee1Pipe::Left);
 }
 
-void Model_Tees_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, std::wstring central,
-                      std::wstring left, std::wstring right) {
-    const stParams_Tee_Type1& t = record->Params_Tee_Type1;
-    if (!checkedTee(t)) return;
+std::wstring Model_Tees_Type1_Right_Pipe(TeeDocument& document, const TesmarBuilder& record, const geometry::MitredTee& tee) {
+    return buildPipe(document, record, tee.cuts, Tee1Pipe::Right);
+}
+
+void Model_Tees_Type1(TeeDocument& document, const TesmarBuilder& record, const geometry::MitredTee&,
+                      std::wstring central, std::wstring left, std::wstring right) {
+    const stParams_Tee_Type1& t = record.Params_Tee_Type1;
     const auto point = [](Tee1Pipe which, int number) { return connectionPointName(pipeWord(which), number); };
 
     AssemblyFrame assembly = openAssembly(document);
@@ -103,5 +94,5 @@ void Model_Tees_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarB
     if (!right2) return;
     join(assembly, *central1, *right2);
 
-    completeAssembly(assembly, L"Тройник", 251, {t.Marking, t.Obozn, t.Name}, macroParams(t, *record));
+    completeAssembly(assembly, L"Тройник", 251, {t.Marking, t.Obozn, t.Name}, macroParams(t, record));
 }

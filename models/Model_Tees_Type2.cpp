@@ -10,19 +10,8 @@ namespace {
 
 std::wstring pipeWord(int number) { return L"Патрубок " + std::to_wstring(number); }
 
-bool checkedTee(const stParams_Tee_Type2& t) {
-    const double R = t.D / 2.0;
-    if (!seamFits((t.D - 2.0 * t.s) / 2.0) || !allFinite({R, t.L1, t.L2, t.L3}) ||
-        !(t.L1 + R > 0 && t.L2 + R > 0 && t.L3 + R > 0)) {
-        reportModelNotBuilt(L"Размеры тройника не определены при этих значениях.");
-        return false;
-    }
-    return true;
-}
-
-std::wstring buildPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, int number) {
-    const stParams_Tee_Type2& t = record->Params_Tee_Type2;
-    if (!checkedTee(t)) return {};
+std::wstring buildPipe(TeeDocument& document, const TesmarBuilder& record, int number) {
+    const stParams_Tee_Type2& t = record.Params_Tee_Type2;
     const stParams_SubPart& block = number == 1 ? t.Pipe_1 : number == 2 ? t.Pipe_2 : t.Pipe_3;
     const double L = number == 1 ? t.L1 : number == 2 ? t.L2 : t.L3;
     const double R = t.D / 2.0;
@@ -33,38 +22,45 @@ std::wstring buildPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, Tesmar
         drawOpenCircle(g, 0.0, 0.0, (t.D - 2.0 * t.s) / 2.0, 180.0 - block.B);
     });
     // The common point lies on the axis R above base plane 1; both mitres pass through it.
-    makeSheetBody(frame, sketch, ExtrudedSheet{record->GetK(), L + R, t.s, 1, std::nullopt});
+    makeSheetBody(frame, sketch, ExtrudedSheet{record.GetK(), L + R, t.s, 1, std::nullopt});
     makeHingedCut(frame, base, {-R, -R, 0.0, -R, R, 0.0, std::nullopt, 135.0, 1, 0});
     makeHingedCut(frame, base, {-R, -R, 0.0, R, -R, 0.0, std::nullopt, 45.0, 1, 1});
     makeConnectionPoint(frame, connectionPointName(pipeWord(number), 1), R, 135.0, 45.0, 73);
     makeConnectionPoint(frame, connectionPointName(pipeWord(number), 2), R, 315.0, 45.0, 72);
     // The three files would share one proposed name: each gets its number; the part keeps its name.
     return completeComponentPart(
-        frame, *record,
+        frame, record,
         {block.Marking, block.Obozn, block.Name, block.FileName, block.Name + L"_" + std::to_wstring(number)},
         static_cast<double>(number));
 }
 
 }  // namespace
 
-bool Model_Tees_Type2_Check(TesmarBuilder* record) { return checkedTee(record->Params_Tee_Type2); }
+// The wall must leave room for the seam's gap, and every pipe reach the common point.
+std::optional<std::wstring> Model_Tees_Type2_Check(const TesmarBuilder& record, const geometry::CornerTee&) {
+    const stParams_Tee_Type2& t = record.Params_Tee_Type2;
+    const double R = t.D / 2.0;
+    if (seamFits((t.D - 2.0 * t.s) / 2.0) && allFinite({R, t.L1, t.L2, t.L3}) &&
+        t.L1 + R > 0 && t.L2 + R > 0 && t.L3 + R > 0)
+        return std::nullopt;
+    return modelNotBuiltText(L"Размеры тройника не определены при этих значениях.");
+}
 
-std::wstring Model_Tees_Type2_Pipe_1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+std::wstring Model_Tees_Type2_Pipe_1(TeeDocument& document, const TesmarBuilder& record, const geometry::CornerTee&) {
     return buildPipe(document, record, 1);
 }
 
-std::wstring Model_Tees_Type2_Pipe_2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+std::wstring Model_Tees_Type2_Pipe_2(TeeDocument& document, const TesmarBuilder& record, const geometry::CornerTee&) {
     return buildPipe(document, record, 2);
 }
 
-std::wstring Model_Tees_Type2_Pipe_3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+std::wstring Model_Tees_Type2_Pipe_3(TeeDocument& document, const TesmarBuilder& record, const geometry::CornerTee&) {
     return buildPipe(document, record, 3);
 }
 
-void Model_Tees_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, std::wstring pipe1,
-                      std::wstring pipe2, std::wstring pipe3) {
-    const stParams_Tee_Type2& t = record->Params_Tee_Type2;
-    if (!checkedTee(t)) return;
+void Model_Tees_Type2(TeeDocument& document, const TesmarBuilder& record, const geometry::CornerTee&,
+                      std::wstring pipe1, std::wstring pipe2, std::wstring pipe3) {
+    const stParams_Tee_Type2& t = record.Params_Tee_Type2;
 
     AssemblyFrame assembly = openAssembly(document);
     auto P1 = insertComponent(assembly, pipe1, {.fixed = true});
@@ -86,5 +82,5 @@ void Model_Tees_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarB
     if (!third1) return;
     join(assembly, *first2, *third1);
 
-    completeAssembly(assembly, L"Тройник", 252, {t.Marking, t.Obozn, t.Name}, macroParams(t, *record));
+    completeAssembly(assembly, L"Тройник", 252, {t.Marking, t.Obozn, t.Name}, macroParams(t, record));
 }

@@ -1,12 +1,12 @@
 // Tee 5 (command 255): a conical trunk and a conical branch leaving its inlet at the angle Ar, both
 // touching one sphere about the inlet's centre so that they meet along a plane, the joint plane.
 // The trunk is cut by it; the branch, modelled square to its own axis, by the inlet's plane and by
-// it. The assembly fixes the trunk, turns the branch by Ar and mates the planes.
+// it. The assembly fixes the trunk, turns the branch by Ar and mates the planes. The branch is
+// placed as the method completes it (geometry/Tee.h), the same in the parts and the assembly.
 #include <cmath>
 #include <optional>
 
 #include "core/NumericHelpers.h"
-#include "geometry/TeeConeJoint.h"
 #include "models/AssemblyFrame.h"
 #include "models/ComponentPart.h"
 #include "models/ConstructionMechanics.h"
@@ -18,37 +18,10 @@ const std::wstring kPlane1 = L"Плоскость 1";
 const std::wstring kPlane2 = L"Плоскость 2";
 
 
-// The joint as the parts lay it out, the branch's angle taken from the offsets as arcsin(L / Lp)
-// (the assembly stores arccos(H / Lp): the same angle for the offsets a panel allows), and the
-// branch cone's diameter on the branch's base plane.
-struct TeeFiveParts {
-    geometry::Tee5ConeJoint joint;
-    double Ar = 0.0;
-    double wide = 0.0;
-};
-
-std::optional<TeeFiveParts> checkedTee(const stParams_Tee_Type5& tee) {
-    geometry::Tee5ConeJointInput in{tee.D, tee.dtr, tee.dp, tee.Ltr, tee.Lp, tee.Ar, tee.s};
-    if (tee.idxSposobBuild != 0) {
-        in.Lp = std::sqrt(sqr(tee.L) + sqr(tee.H));
-        in.Ar = radToDeg(std::asin(tee.L / in.Lp));
-    }
-    const auto joint = geometry::completeTee5ConeJoint(in);
-    const double wide = joint ? 2.0 * joint->branchLength * tanDeg(joint->beta) + tee.dp : 0.0;
-    bool fits = joint && allFinite({in.Ar, wide}) && joint->branchLength > 0 && wide > 0 && tee.Ltr > 0;
-    if (fits)
-        for (double d : {joint->P, tee.dtr, tee.dp, wide}) fits = fits && seamFits(d / 2.0);
-    if (!fits) {
-        reportModelNotBuilt(L"Размеры тройника не определены при этих значениях.");
-        return std::nullopt;
-    }
-    return TeeFiveParts{*joint, in.Ar, wide};
-}
-
 // A frustum between two seam circles, the sheet through both sections. The circles are the outer
 // surface the flat outlines are developed from, so the sheet is laid inward from them (side 0), as
 // tee 4's cones are.
-void makeFrustum(PartFrame& frame, TesmarBuilder& record, double wide, double narrow, double length, double seam,
+void makeFrustum(PartFrame& frame, const TesmarBuilder& record, double wide, double narrow, double length, double seam,
                  double s) {
     auto base = baseObject(frame, 1);
     auto wideEnd = makeSketch(frame, base, [&](vtapi::IViewGraphics& g) { drawOpenCircle(g, 0.0, 0.0, wide / 2.0, seam); });
@@ -69,51 +42,48 @@ vtapi::SmartPtr<vtapi::IModelObject> jointAxis(PartFrame& frame, double x, doubl
 
 }  // namespace
 
-bool Model_Tees_Type5_Check(TesmarBuilder* record) { return checkedTee(record->Params_Tee_Type5).has_value(); }
-
-std::wstring Model_Tees_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_Tee_Type5& t = record->Params_Tee_Type5;
-    const auto parts = checkedTee(t);
-    if (!parts) return {};
-    const stParams_SubPart& block = t.Trunk;
-
-    PartFrame frame = openPart(document, true, true);
-    makeFrustum(frame, *record, parts->joint.P, t.dtr, t.Ltr, block.B + 180.0, t.s);
-    // The Y reach of the axis's points only directs it.
-    auto axis = jointAxis(frame, -parts->joint.m, t.D / 2.0);
-    makeCut(frame, makePlaneAtAngle(frame, baseObject(frame, 1), axis, 90.0 + parts->joint.phi, 1, kPlane1), 0);
-    return completeComponentPart(frame, *record, {block.Marking, block.Obozn, block.Name, block.FileName}, 1.0);
+// The cones must have lengths and ends the 3D frame can make, each circle with room for the
+// seam's gap.
+std::optional<std::wstring> Model_Tees_Type5_Check(const TesmarBuilder&, const geometry::ConeBranchTee& tee) {
+    const stParams_Tee_Type5& t = tee.tee;
+    bool fits = allFinite({t.Ar, tee.wide}) && tee.joint.branchLength > 0 && tee.wide > 0 && t.Ltr > 0;
+    for (double d : {tee.joint.P, t.dtr, t.dp, tee.wide}) fits = fits && seamFits(d / 2.0);
+    if (fits) return std::nullopt;
+    return modelNotBuiltText(L"Размеры тройника не определены при этих значениях.");
 }
 
-std::wstring Model_Tees_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    const stParams_Tee_Type5& t = record->Params_Tee_Type5;
-    const auto parts = checkedTee(t);
-    if (!parts) return {};
-    const stParams_SubPart& block = t.Branch;
-    const double Ar = parts->Ar;
+std::wstring Model_Tees_Type5_Trunk(TeeDocument& document, const TesmarBuilder& record, const geometry::ConeBranchTee& tee) {
+    const stParams_Tee_Type5& t = tee.tee;
+    const stParams_SubPart& block = record.Params_Tee_Type5.Trunk;
 
     PartFrame frame = openPart(document, true, true);
-    makeFrustum(frame, *record, parts->wide, t.dp, parts->joint.branchLength, block.B + 180.0, t.s);
+    makeFrustum(frame, record, tee.joint.P, t.dtr, t.Ltr, block.B + 180.0, t.s);
+    // The Y reach of the axis's points only directs it.
+    auto axis = jointAxis(frame, -tee.joint.m, t.D / 2.0);
+    makeCut(frame, makePlaneAtAngle(frame, baseObject(frame, 1), axis, 90.0 + tee.joint.phi, 1, kPlane1), 0);
+    return completeComponentPart(frame, record, {block.Marking, block.Obozn, block.Name, block.FileName}, 1.0);
+}
+
+std::wstring Model_Tees_Type5_Branch(TeeDocument& document, const TesmarBuilder& record, const geometry::ConeBranchTee& tee) {
+    const stParams_Tee_Type5& t = tee.tee;
+    const stParams_SubPart& block = record.Params_Tee_Type5.Branch;
+    const double Ar = t.Ar;
+
+    PartFrame frame = openPart(document, true, true);
+    makeFrustum(frame, record, tee.wide, t.dp, tee.joint.branchLength, block.B + 180.0, t.s);
     // The trunk's joint axis seen from the branch, whose axis makes the angle Ar with the trunk's.
-    auto axis = jointAxis(frame, -cosDeg(Ar) * parts->joint.m, parts->wide / 2.0);
+    auto axis = jointAxis(frame, -cosDeg(Ar) * tee.joint.m, tee.wide / 2.0);
     auto base = baseObject(frame, 1);
     makeCut(frame, makePlaneAtAngle(frame, base, axis, 180.0 - Ar, 1, kPlane1), 0);
-    makeCut(frame, makePlaneAtAngle(frame, base, axis, parts->joint.phi + 90.0 - Ar, 1, kPlane2), 1);
-    return completeComponentPart(frame, *record, {block.Marking, block.Obozn, block.Name, block.FileName}, 2.0);
+    makeCut(frame, makePlaneAtAngle(frame, base, axis, tee.joint.phi + 90.0 - Ar, 1, kPlane2), 1);
+    return completeComponentPart(frame, record, {block.Marking, block.Obozn, block.Name, block.FileName}, 2.0);
 }
 
-void Model_Tees_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, std::wstring trunk,
-                      std::wstring branch) {
-    if (!checkedTee(record->Params_Tee_Type5)) return;
+void Model_Tees_Type5(TeeDocument& document, const TesmarBuilder& record, const geometry::ConeBranchTee& tee,
+                      std::wstring trunk, std::wstring branch) {
     // The angle, the length and both offsets are stored, whichever pair the method gave.
-    stParams_Tee_Type5 t = record->Params_Tee_Type5;
-    if (t.idxSposobBuild == 0) {
-        t.L = sinDeg(t.Ar) * t.Lp;
-        t.H = cosDeg(t.Ar) * t.Lp;
-    } else {
-        t.Lp = std::sqrt(sqr(t.L) + sqr(t.H));
-        t.Ar = radToDeg(std::acos(t.H / t.Lp));
-    }
+    stParams_Tee_Type5 t = record.Params_Tee_Type5;
+    t.Ar = tee.tee.Ar, t.Lp = tee.tee.Lp, t.L = tee.tee.L, t.H = tee.tee.H;
 
     AssemblyFrame assembly = openAssembly(document);
     auto T = insertComponent(assembly, trunk, {.fixed = true});
@@ -134,5 +104,5 @@ void Model_Tees_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarB
     auto topPlane2 = baseObject(assembly.top, 2);
     mate(assembly, topPlane2, B->GetDefaultObject(2), 1);
 
-    completeAssembly(assembly, L"Тройник", 255, {t.Marking, t.Obozn, t.Name}, macroParams(t, *record));
+    completeAssembly(assembly, L"Тройник", 255, {t.Marking, t.Obozn, t.Name}, macroParams(t, record));
 }

@@ -11,6 +11,7 @@
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_Tees.h"
 #include "core/TesmarSystemSettings.h"
+#include "geometry/Tee.h"
 #include "geometry/TeeConeJoint.h"
 #include "panels/PanelOpeners.h"
 
@@ -45,7 +46,8 @@ const MultiPartKind<Tee5Block, stParams_SubPart> kTee5Kind = {
 // A value as the panel shows it: to 0.01, halves away from zero.
 double toHundredths(double value) { return std::round(value * 100.0) / 100.0; }
 
-// The joint of the entries' cones, the branch placed by its angle and length or by L and H.
+// The joint of the entries' cones, the branch placed by its angle and length or by L and H as the
+// method completes them (geometry/Tee.h), as the outputs place it.
 geometry::Tee5ConeJoint jointOf(const stParams_Tee_Type5& e, double Ar, double Lp) {
     return geometry::tee5ConeJoint({.D = e.D, .dtr = e.dtr, .dp = e.dp, .Ltr = e.Ltr, .Lp = Lp, .Ar = Ar, .s = e.s});
 }
@@ -92,11 +94,8 @@ double leastClearReach(const stParams_Tee_Type5& e, const geometry::Tee5ConeJoin
 // ---- Rules.
 
 ErrorList checkTee5(const stParams_Tee_Type5& e, const vtapi::SmartPtr<vtapi::IPlaneGeometry>& plane) {
-    double Ar = e.Ar, Lp = e.Lp;
-    if (e.idxSposobBuild != 0) {
-        Lp = std::sqrt(sqr(e.L) + sqr(e.H));
-        Ar = radToDeg(std::acos(e.H / Lp));
-    }
+    const stParams_Tee_Type5 placed = geometry::completeTee5Method(e);
+    const double Ar = placed.Ar, Lp = placed.Lp;
     ErrorList errors;
     if (!(e.dtr > 2 * e.s)) errors.add(L"Диаметр dtr должен быть больше", 2 * e.s);
     if (!(e.dp > 2 * e.s)) errors.add(L"Диаметр dp должен быть больше", 2 * e.s);
@@ -158,11 +157,8 @@ ErrorList checkTee5(const stParams_Tee_Type5& e, const vtapi::SmartPtr<vtapi::IP
 // ---- The parts' views.
 
 Tee5PartViews tee5PartViews(const stParams_Tee_Type5& e) {
-    double Ar = e.Ar, Lp = e.Lp;
-    if (e.idxSposobBuild != 0) {
-        Lp = std::sqrt(sqr(e.L) + sqr(e.H));
-        Ar = radToDeg(std::asin(e.L / Lp));
-    }
+    const stParams_Tee_Type5 placed = geometry::completeTee5Method(e);
+    const double Ar = placed.Ar, Lp = placed.Lp;
     const geometry::Tee5ConeJoint j = jointOf(e, Ar, Lp);
     Tee5PartViews v;
     v.trunkDiameter = e.dtr;

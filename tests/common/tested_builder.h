@@ -37,4 +37,19 @@ private:
     std::function<void(Document&, TesmarBuilder&)> run_;
 };
 
+// The value a kind's renderer of numbered components draws.
+template <class Value>
+Value valueDrawnBy(void (*)(vtapi::SmartPtr<vtapi::IVortanDocument>&, const TesmarBuilder&, const Value&, int));
+
+// A kind's own renderer of one numbered component bound to its number, as a test hands it: handed
+// the value evaluated from the record as the command's run hands it; a refusal is told the way the
+// run tells it and nothing is drawn.
+template <auto Render, int Number>
+void withNumber(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
+    using Value = decltype(valueDrawnBy(Render));
+    const Evaluation evaluation = Value::evaluate(*record);
+    if (evaluation.isRefused()) return tellNotBuildable(*evaluation.refusal);
+    Render(document, *record, evaluation.fitting.as<Value>(), Number);
+}
+
 }  // namespace testhost

@@ -27,7 +27,9 @@ namespace {
 using std::numbers::pi;
 
 
-void leftPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) { Drawing_Tee_Type4_Pipe(d, r, 1); }
+void leftPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) {
+    testhost::withNumber<Drawing_Tee_Type4_Pipe, 1>(d, r);
+}
 
 void subPart(stParams_SubPart& p, const TesmarBuilder& r, const wchar_t* marking, const wchar_t* name, double B) {
     p.B = B, p.CountPoints = 24, p.Marking = marking, p.Obozn = marking, p.Name = name, p.Sheet = r.Sheet;
@@ -51,6 +53,8 @@ TesmarBuilder trunkRecord(double B) {
     stParams_Tee_Type5& t = r.Params_Tee_Type5;
     t.idxSposobBuild = 1, t.L = 400, t.H = 300, t.D = 500, t.dtr = 300, t.dp = 250, t.Ltr = 600, t.s = 4;
     subPart(t.Trunk, r, L"TRUNK.01", L"Trunk", B);
+    // The tee is evaluated whole: the branch is developed too.
+    subPart(t.Branch, r, L"BRANCH.02", L"Branch", 0);
     return r;
 }
 

@@ -113,7 +113,7 @@ bool negativeZero(const std::string& text) {
 
 template <int N>
 void teePipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    Drawing_Tee_Type2_Pipe(document, record, N);
+    testhost::withNumber<Drawing_Tee_Type2_Pipe, N>(document, record);
 }
 
 template <int N>
@@ -278,6 +278,7 @@ TEST(TableExtents, TransitionAndTeeTablesStayOnTheFreeFieldClearOfTheViews) {
         t.idxSposobBuild = 0, t.Ar = 45, t.Lp = 450, t.D = 400, t.dtr = 300, t.dp = 250, t.Ltr = 500, t.s = 1;
         t.Branch.B = B, t.Branch.CountPoints = 24, t.Branch.Name = L"Branch", t.Branch.Sheet = r.Sheet;
         t.Branch.idxDimMethod = 0, t.Branch.CountDims = countDims;
+        t.Trunk.B = 180, t.Trunk.CountPoints = 24;  // the tee is evaluated whole
         return r;
     };
     cases.push_back({"255 branch, seam outside", Drawing_Tee_Type5_Branch, tee5(0, 12), 1});

@@ -37,7 +37,7 @@ TesmarBuilder teeRecord() {
 
 template <int N>
 void drawPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    Drawing_Tee_Type2_Pipe(document, record, N);
+    testhost::withNumber<Drawing_Tee_Type2_Pipe, N>(document, record);
 }
 
 }  // namespace
@@ -107,9 +107,8 @@ TEST(Tee2Drawings, ModesDrawTheirDimensions) {
 TEST(Tee2Drawings, APipeTheTeeDoesNotHaveIsNotDrawn) {
     Host host;
     TesmarBuilder r = teeRecord();
-    auto doc = host.draw([](vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* rec) {
-        Drawing_Tee_Type2_Pipe(d, rec, 4);
-    }, r);
+    auto doc = host.draw(drawPipe<4>, r);
     EXPECT_TRUE(drawingOf(doc).views.empty());
-    EXPECT_EQ(host.app.messages().size(), 1u);
+    // The values are sound: nothing is refused, and no pipe 4 is guessed at.
+    EXPECT_TRUE(host.app.messages().empty());
 }

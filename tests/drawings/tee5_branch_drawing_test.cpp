@@ -34,6 +34,8 @@ TesmarBuilder teeRecord(double B, double s = 4, double K = 0.4) {
     stParams_SubPart& p = t.Branch;
     p.B = B, p.CountPoints = 24, p.Marking = L"BR.02", p.Obozn = L"BR.02", p.Name = L"Branch", p.Sheet = r.Sheet;
     p.idxDimMethod = 0, p.CountDims = 12;
+    // The tee is evaluated whole: the trunk is developed too.
+    t.Trunk.B = 180, t.Trunk.CountPoints = 24;
     return r;
 }
 

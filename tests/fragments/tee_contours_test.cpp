@@ -75,7 +75,7 @@ TesmarBuilder tee5(double B) {
 
 template <auto Build, int Number>
 void numbered(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    Build(document, record, Number);
+    testhost::withNumber<Build, Number>(document, record);
 }
 
 struct Case {
@@ -288,12 +288,8 @@ TEST(TeeContours, ValuesThatCannotBeBuiltSaveNothingAndSayOnce) {
         [](auto& r) { r.Params_Tee_Type3.c = 300; });
     add("tee 3: no step round the hole", Fragment_Tee_Type3_Pipe, tee3(1, 0, 0),
         [](auto& r) { r.Params_Tee_Type3.Pipe.CountPoints = -3; });
-    // A pipe the tee does not have is not guessed at, whatever the dispatch hands over.
-    add("tee 2: pipe 0", numbered<Fragment_Tee_Type2_Pipe, 0>, tee2(0, 24), [](auto&) {});
-    add("tee 2: pipe 4", numbered<Fragment_Tee_Type2_Pipe, 4>, tee2(0, 24), [](auto&) {});
     add("tee 2: a pipe shorter than its cut", numbered<Fragment_Tee_Type2_Pipe, 1>, tee2(0, 24),
         [](auto& r) { r.Params_Tee_Type2.L1 = 100; });
-    add("tee 4: pipe 3", numbered<Fragment_Tee_Type4_Pipe, 3>, tee4(0), [](auto&) {});
     add("tee 4: a cone that does not widen", numbered<Fragment_Tee_Type4_Pipe, 1>, tee4(0),
         [](auto& r) { r.Params_Tee_Type4.d = 400; });
     add("tee 5: a trunk too short for its sheet", Fragment_Tee_Type5_Trunk, tee5(0),
@@ -310,5 +306,18 @@ TEST(TeeContours, ValuesThatCannotBeBuiltSaveNothingAndSayOnce) {
         EXPECT_EQ(host.app.saveDialogsShown(), 0);
         ASSERT_EQ(host.app.messages().size(), 1u);
         EXPECT_EQ(host.app.messages()[0].text, L"Размеры заданы неверно. Построение невозможно.");
+    }
+    // A pipe the tee does not have is not guessed at, whatever the dispatch hands over: nothing is
+    // drawn or saved, and the sound values leave nothing to refuse.
+    const std::vector<Refused> notPipes = {{"tee 2: pipe 0", numbered<Fragment_Tee_Type2_Pipe, 0>, tee2(0, 24)},
+                                           {"tee 2: pipe 4", numbered<Fragment_Tee_Type2_Pipe, 4>, tee2(0, 24)},
+                                           {"tee 4: pipe 3", numbered<Fragment_Tee_Type4_Pipe, 3>, tee4(0)}};
+    for (const Refused& c : notPipes) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        auto doc = host.draw(c.builder, c.record);
+        EXPECT_TRUE(itemsOf(doc).empty());
+        EXPECT_EQ(host.app.saveDialogsShown(), 0);
+        EXPECT_TRUE(host.app.messages().empty());
     }
 }

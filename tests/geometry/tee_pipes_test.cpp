@@ -426,6 +426,19 @@ TEST(Tee5Cones, EitherMethodGivesTheSameBranch) {
     const Tee5ConeJointInput in = tee5JointInput(t);
     EXPECT_NEAR(in.Lp, 500, 1e-12);
     EXPECT_NEAR(in.Ar, 36.8699, 1e-4);
+
+    // The completion fills in the pair the method did not give, and the joint is laid out from it:
+    // the offsets of an angle and a length give that angle and length back.
+    const stParams_Tee_Type5 byAngle = completeTee5Method(tee5Branch(0));
+    EXPECT_NEAR(byAngle.L, 500 * sinDeg(45), 1e-12);
+    EXPECT_NEAR(byAngle.H, 500 * cosDeg(45), 1e-12);
+    stParams_Tee_Type5 back = byAngle;
+    back.idxSposobBuild = 1, back.Ar = 0, back.Lp = 0;
+    const stParams_Tee_Type5 byOffsets = completeTee5Method(back);
+    EXPECT_NEAR(byOffsets.Ar, 45, 1e-12);
+    EXPECT_NEAR(byOffsets.Lp, 500, 1e-12);
+    EXPECT_EQ(byOffsets.L, back.L);
+    EXPECT_EQ(tee5JointInput(back).Ar, byOffsets.Ar);
 }
 
 TEST(Tee5Cones, ValuesThatMakeNoSectorAreRefused) {

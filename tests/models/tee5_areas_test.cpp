@@ -94,8 +94,8 @@ TEST(Tee5Areas, TrunkAndBranchHaveTheirOutlinesArea) {
         t.Branch = fine(0, L"Vetv");
         const std::vector<double> outlines = outlineAreas(host, r, 255);
         ASSERT_EQ(outlines.size(), 2u);
-        const Built trunk = buildComponent(host, Model_Tees_Type5_Trunk, r);
-        const Built branch = buildComponent(host, Model_Tees_Type5_Branch, r);
+        const assembly_run::Built trunk = assembly_run::buildComponent(host, Model_Tees_Type5_Trunk, r);
+        const assembly_run::Built branch = assembly_run::buildComponent(host, Model_Tees_Type5_Branch, r);
         ASSERT_FALSE(trunk.path.empty());
         ASSERT_FALSE(branch.path.empty());
         EXPECT_NEAR(frustumArea(trunk.content, t.s, r.K) / outlines[0], 1, 0.5 * t.s / meanRadius(trunk.content))

@@ -118,7 +118,7 @@ const double kInner = 48.0;  // (D - 2s) / 2 for D 100 and s 2: the sheet grows 
 
 TEST(Tee1Pipes, MitresSeamsAndPointsFollowTheAngle) {
     struct Case {
-        ComponentFn builder;
+        assembly_run::ComponentFn builder;
         double depth, seam;
         double plane1, plane2;  // cut sides 1 and 0
         std::string word;
@@ -134,7 +134,7 @@ TEST(Tee1Pipes, MitresSeamsAndPointsFollowTheAngle) {
         SCOPED_TRACE(c.word);
         Host host;
         TesmarBuilder r = tee1();
-        const Built built = buildComponent(host, c.builder, r);
+        const assembly_run::Built built = assembly_run::buildComponent(host, c.builder, r);
         ASSERT_FALSE(built.path.empty());
         EXPECT_TRUE(host.app.documents().empty());  // saved and closed
         EXPECT_EQ(built.content["variables"]["TESMAR_SYSTEM_VARIABLE_TYPE"], c.subPartType);
@@ -172,12 +172,12 @@ TEST(Tee1Pipes, MitresSeamsAndPointsFollowTheAngle) {
 TEST(Tee2Pipes, BoxCornerMitresAndNumberedFileNames) {
     Host host;
     TesmarBuilder r = tee2();
-    const ComponentFn builders[] = {Model_Tees_Type2_Pipe_1, Model_Tees_Type2_Pipe_2, Model_Tees_Type2_Pipe_3};
+    const assembly_run::ComponentFn builders[] = {Model_Tees_Type2_Pipe_1, Model_Tees_Type2_Pipe_2, Model_Tees_Type2_Pipe_3};
     const double lengths[] = {200, 300, 250};
     const double seams[] = {180, 90, 135};  // 180 - B
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i + 1);
-        const Built built = buildComponent(host, builders[i], r);
+        const assembly_run::Built built = assembly_run::buildComponent(host, builders[i], r);
         ASSERT_FALSE(built.path.empty());
         // The file is numbered, the part keeps the pipe's name.
         EXPECT_EQ(host.app.saveDialogs().back().proposedName, L"Truba_" + std::to_wstring(i + 1) + L" _ TSM.Truba.zpd");
@@ -226,7 +226,7 @@ TEST(Tee3Pipes, TheBranchEndsOnTheMainPipesSurfaceAndTheMainPipeHasItsHole) {
         SCOPED_TRACE(c.idxIsp);
         Host host;
         TesmarBuilder r = tee3(c.idxIsp);
-        const Built branch = buildComponent(host, Model_Tees_Type3_BranchPipe, r);
+        const assembly_run::Built branch = assembly_run::buildComponent(host, Model_Tees_Type3_BranchPipe, r);
         ASSERT_FALSE(branch.path.empty());
         const auto planes = featuresOf(branch.content, "plane");
         ASSERT_EQ(planes.size(), 3u);
@@ -256,7 +256,7 @@ TEST(Tee3Pipes, TheBranchEndsOnTheMainPipesSurfaceAndTheMainPipeHasItsHole) {
         EXPECT_EQ(branch.content["variables"]["TESMAR_SYSTEM_VARIABLE_TYPE"], 1.0);
         EXPECT_TRUE(pointsOf(branch.content).empty());
 
-        const Built main = buildComponent(host, Model_Tees_Type3_Pipe, r);
+        const assembly_run::Built main = assembly_run::buildComponent(host, Model_Tees_Type3_Pipe, r);
         ASSERT_FALSE(main.path.empty());
         const auto mainSketches = featuresOf(main.content, "sketch");
         const auto& hole = mainSketches[0]["drawing"]["views"][0]["objects"][0];
@@ -290,11 +290,11 @@ TEST(Tee4Cones, PlanesMirrorEachOtherAndCarryTheirNames) {
         SCOPED_TRACE(c.method);
         Host host;
         TesmarBuilder r = tee4(c.method);
-        const Built left = buildComponent(host, Model_Tees_Type4_Left_Pipe, r);
-        const Built right = buildComponent(host, Model_Tees_Type4_Right_Pipe, r);
+        const assembly_run::Built left = assembly_run::buildComponent(host, Model_Tees_Type4_Left_Pipe, r);
+        const assembly_run::Built right = assembly_run::buildComponent(host, Model_Tees_Type4_Right_Pipe, r);
         const double expected[2][2] = {{c.left1, c.left2}, {c.right1, c.right2}};
         int side = 0;
-        for (const Built* cone : {&left, &right}) {
+        for (const assembly_run::Built* cone : {&left, &right}) {
             ASSERT_FALSE(cone->path.empty());
             const auto planes = featuresOf(cone->content, "plane");
             ASSERT_EQ(planes.size(), 3u);
@@ -536,8 +536,8 @@ TEST(TeeModelOutput, EditModeSavesOverRecordedFilesAndAsksForTheOthers) {
 TEST(TeeModelOutput, AComponentFileWithoutItsNamedPlaneStopsTheAssembly) {
     Host host;
     TesmarBuilder r = tee4(0);
-    const std::wstring left = buildComponent(host, Model_Tees_Type4_Left_Pipe, r).path;
-    const std::wstring right = buildComponent(host, Model_Tees_Type4_Right_Pipe, r).path;
+    const std::wstring left = assembly_run::buildComponent(host, Model_Tees_Type4_Left_Pipe, r).path;
+    const std::wstring right = assembly_run::buildComponent(host, Model_Tees_Type4_Right_Pipe, r).path;
     {
         std::ifstream in{std::filesystem::path(right)};
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -545,9 +545,12 @@ TEST(TeeModelOutput, AComponentFileWithoutItsNamedPlaneStopsTheAssembly) {
             text.replace(at, std::string("Плоскость 1").size(), "Плоскость 9");
         std::ofstream(std::filesystem::path(right)) << text;
     }
+    const Evaluation evaluated = geometry::TwinConeTee::evaluate(r);
+    ASSERT_FALSE(evaluated.isRefused());
+    const auto& tee = evaluated.fitting.as<geometry::TwinConeTee>();
     auto doc = host.app.addDocument(vtapi::vtDocumentTypeAssembly);
     Document document = asDocument(doc);
-    Model_Tees_Type4(document, &r, left, right);
+    Model_Tees_Type4(document, r, tee, left, right);
     const Json a = contentOf(doc);
     EXPECT_TRUE(a["mates"].empty());
     EXPECT_TRUE(a["macroElements"].empty());
@@ -558,7 +561,7 @@ TEST(TeeModelOutput, AComponentFileWithoutItsNamedPlaneStopsTheAssembly) {
     // A file the host cannot insert at all is named too.
     auto doc2 = host.app.addDocument(vtapi::vtDocumentTypeAssembly);
     Document document2 = asDocument(doc2);
-    Model_Tees_Type4(document2, &r, (host.folder / "missing.zpd").wstring(), right);
+    Model_Tees_Type4(document2, r, tee, (host.folder / "missing.zpd").wstring(), right);
     ASSERT_EQ(host.app.messages().size(), 2u);
     EXPECT_NE(host.app.messages()[1].text.find(L"missing.zpd"), std::wstring::npos);
 }
@@ -577,7 +580,7 @@ TEST(Tee5Parts, TheJointAsTrunkAndBranchLayItOut) {
         SCOPED_TRACE(method);
         Host host;
         TesmarBuilder r = tee5(method);
-        const Built trunk = buildComponent(host, Model_Tees_Type5_Trunk, r);
+        const assembly_run::Built trunk = assembly_run::buildComponent(host, Model_Tees_Type5_Trunk, r);
         ASSERT_FALSE(trunk.path.empty());
         auto planes = featuresOf(trunk.content, "plane");
         ASSERT_EQ(planes.size(), 2u);
@@ -599,7 +602,7 @@ TEST(Tee5Parts, TheJointAsTrunkAndBranchLayItOut) {
         EXPECT_EQ(firstArg(body, "SetThicknessSide"), 0);
         EXPECT_EQ(firstArg(body, "SetGapFlagA"), true);
 
-        const Built branch = buildComponent(host, Model_Tees_Type5_Branch, r);
+        const assembly_run::Built branch = assembly_run::buildComponent(host, Model_Tees_Type5_Branch, r);
         ASSERT_FALSE(branch.path.empty());
         planes = featuresOf(branch.content, "plane");
         ASSERT_EQ(planes.size(), 3u);
@@ -649,8 +652,8 @@ TEST(TeeAssemblies, Tee5TurnsTheBranchByArAndMatesThePlanes) {
     }
 }
 
-// The parts take the branch's angle as arcsin(L / Lp), the assembly stores arccos(H / Lp): for
-// any offsets the panel allows (L, H > 0) the branch's inlet plane and the stored angle agree.
+// The parts and the assembly place the branch by the one completion of the method: for any offsets
+// the panel allows (L, H > 0) the branch's inlet plane and the stored angle agree.
 TEST(TeeAssemblies, Tee5PartsAndStoredAngleAgreeForAnyOffsets) {
     for (auto [L, H] : {std::pair{400.0, 300.0}, std::pair{380.0, 380.0}, std::pair{450.0, 250.0}}) {
         Host host;

@@ -13,10 +13,10 @@ namespace assembly_run {
 
 using namespace model_run;
 
-Built buildComponent(Host& host, ComponentFn builder, TesmarBuilder& record) {
+Built buildComponent(Host& host, const ComponentFn& builder, TesmarBuilder& record) {
     auto doc = host.app.addDocument(vtapi::vtDocumentTypePart);
     Document document = asDocument(doc);
-    std::wstring path = builder(document, &record);
+    std::wstring path = builder(document, record);
     return {path, contentOf(doc)};
 }
 

@@ -3,9 +3,12 @@
 // the journals recorded of planes, cuts, connection points and placements.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/Evaluation.h"
+#include "core/Refusal.h"
 #include "models/support/model_run.h"
 
 namespace assembly_run {
@@ -13,13 +16,36 @@ namespace assembly_run {
 using model_run::Document;
 using model_run::Host;
 using Json = nlohmann::json;
-using ComponentFn = std::wstring (*)(Document&, TesmarBuilder*);
+// A component builder as a test hands it: one that draws a kind's value is first handed the value
+// evaluated from the record, as the command's run would hand it; a refusal is told the way the run
+// tells it and nothing is built. A builder that still reads the record is called as it is.
+class ComponentFn {
+public:
+    ComponentFn(std::wstring (*build)(Document&, TesmarBuilder*))  // NOLINT
+        : run_([build](Document& document, TesmarBuilder& record) { return build(document, &record); }) {}
+
+    template <class Value>
+    ComponentFn(std::wstring (*render)(Document&, const TesmarBuilder&, const Value&))  // NOLINT
+        : run_([render](Document& document, TesmarBuilder& record) -> std::wstring {
+              const Evaluation evaluation = Value::evaluate(record);
+              if (evaluation.isRefused()) {
+                  tellNotBuildable(*evaluation.refusal);
+                  return {};
+              }
+              return render(document, record, evaluation.fitting.as<Value>());
+          }) {}
+
+    std::wstring operator()(Document& document, TesmarBuilder& record) const { return run_(document, record); }
+
+private:
+    std::function<std::wstring(Document&, TesmarBuilder&)> run_;
+};
 
 struct Built {
     std::wstring path;
     Json content;
 };
-Built buildComponent(Host& host, ComponentFn builder, TesmarBuilder& record);
+Built buildComponent(Host& host, const ComponentFn& builder, TesmarBuilder& record);
 
 // The command's model output into a new assembly document: its content as saved, and how many part
 // documents the chain asked for.
