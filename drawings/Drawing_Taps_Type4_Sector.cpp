@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "core/NumericHelpers.h"
-#include "core/Refusal.h"
 #include "core/Scale.h"
 #include "drawings/ConeDrawing.h"
 #include "drawings/DrawingSkeleton.h"
@@ -146,22 +145,16 @@ void drawTopView(const View& v, const SectorSideView& f) {
 
 }  // namespace
 
-void Drawing_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, int number) {
-    const stParams_Taps_Type4& k = record->Params_Taps_Type4;
+void Drawing_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                               const geometry::ReducingElbowFitting& elbow, int number) {
+    const stParams_Taps_Type4& k = elbow.block;
     const stParams_Tap_Sectors_Type4& sectors = k.Sector;
-    // A sector the elbow does not have, or whose texts the record lacks, is not guessed at.
+    const geometry::ConeDevelopment* pattern = elbow.pattern(number);
+    if (!pattern) return;
     const auto index = static_cast<std::size_t>(number - 1);
-    const bool named = number >= 1 && index < sectors.Markings.size() && index < sectors.Obozns.size() &&
-                       index < sectors.Names.size();
-    const auto elbow = named ? geometry::completeReducingElbowSectors(k) : std::nullopt;
-    const auto pattern = elbow ? geometry::layOutConicalSector(*elbow, number, sectors.B, sectors.CountPoints, k.s,
-                                                               record->GetK())
-                               : std::nullopt;
-    const auto side = pattern ? sideView(*elbow, *elbow->sector(number), k.s, sectors.B) : std::nullopt;
-    if (!side) {
-        tellNotBuildable();
-        return;
-    }
+    // The corners of a completed sector always meet: its joints cut both generatrices.
+    const auto side = sideView(elbow.bend, *elbow.sector(number), k.s, sectors.B);
+    if (!side) return;
     const SectorSideView& f = *side;
     const DrawingContext ctx = openDrawing(document, sectors.Sheet);
     const double Wd = pattern->width, Hd = pattern->height;
@@ -189,14 +182,14 @@ void Drawing_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern->development.outline);
-    annotateEndCurves(dev, *pattern, drawn, {1, 0}, k.s, record->Material, sectors.idxDimMethod, sectors.CountDims,
+    annotateEndCurves(dev, *pattern, drawn, {1, 0}, k.s, record.Material, sectors.idxDimMethod, sectors.CountDims,
                       sheet.tables);
     finishDevelopmentView(dev);
 
-    PartTexts texts = partTexts(*record);
+    PartTexts texts = partTexts(record);
     texts.marking = sectors.Markings[index];
     texts.obozn = sectors.Obozns[index];
     texts.name = sectors.Names[index];
     texts.fileName = sectors.Names[index];
-    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, drawn.group, k.s, record->GetRo()); }, false);
+    finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, drawn.group, k.s, record.GetRo()); }, false);
 }

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "core/TesmarBuilder.h"
+#include "geometry/ReducingElbow.h"
 #include "vtapi_forward.h"
 #include "vtapi_object.h"
 
-void Fragment_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, int number);
+// number: 1 ... CountSectors; nothing is drawn for a sector the elbow does not have.
+void Fragment_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                const geometry::ReducingElbowFitting& elbow, int number);

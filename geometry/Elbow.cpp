@@ -2,6 +2,7 @@
 #include "geometry/Elbow.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/NumericHelpers.h"
 
@@ -37,6 +38,38 @@ std::optional<Elbow> completeElbow3(const stParams_Taps_Type3& k) {
     // With no faces given the polygon is taken as its limit, the circle.
     else if (k.idxSposobBuild == 1) ri = k.n > 0 ? k.Rb * std::cos(degToRad(180.0 / k.n)) : k.Rb;
     return segmented(k.C, k.CountSectors, k.R, ri, k.L1, k.L2);
+}
+
+Evaluation RoundElbow::evaluate(const TesmarBuilder& record) {
+    const stParams_Taps_Type1& k = record.Params_Taps_Type1;
+    const auto elbow = completeElbow1(k);
+    if (!elbow) return Evaluation::refused();
+    return Evaluation::of(RoundElbow{k, *elbow, (k.D - 2.0 * k.s) / 2.0});
+}
+
+Evaluation RectElbow::evaluate(const TesmarBuilder& record) {
+    const stParams_Taps_Type2& k = record.Params_Taps_Type2;
+    const auto elbow = completeElbow2(k);
+    if (!elbow) return Evaluation::refused();
+    const double gap = compareDoubleValues(k.Z, 0.0, 1e-12) != 0 ? k.Z / 2.0 : 0.0005;
+    return Evaluation::of(RectElbow{k, *elbow, (k.A - 2.0 * k.s) / 2.0, (k.B - 2.0 * k.s) / 2.0, gap});
+}
+
+Evaluation PolygonElbow::evaluate(const TesmarBuilder& record) {
+    const stParams_Taps_Type3& k = record.Params_Taps_Type3;
+    const auto elbow = completeElbow3(k);
+    if (!elbow) return Evaluation::refused();
+    stParams_ShapedPipes_Polygon p;
+    p.idxSposobBuild = k.idxSposobBuild;
+    p.Rb = k.Rb;
+    p.Rm = k.Rm;
+    p.Rv = k.Rv;
+    p.n = k.n;
+    p.s = k.s;
+    auto section = completePolygonSection(p);
+    if (section)
+        for (Point2D& corner : section->corners) corner = {-corner.x, -corner.y};
+    return Evaluation::of(PolygonElbow{k, *elbow, std::move(section)});
 }
 
 std::optional<ReducingElbow> completeElbow4(const stParams_Taps_Type4& k) {

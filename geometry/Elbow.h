@@ -3,12 +3,14 @@
 // its section; nothing here talks to the host.
 //
 // A completion is empty when a derived value is not a number (a bend with no joints, a tangent
-// at 90 degrees): the renderer then tells the user once and builds nothing.
+// at 90 degrees): the fitting is then refused before any of its documents is made.
 #pragma once
 
 #include <optional>
 
+#include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
+#include "geometry/ShapedSection.h"
 
 namespace geometry {
 
@@ -32,8 +34,40 @@ std::optional<Elbow> completeElbow1(const stParams_Taps_Type1& k);  // round sec
 std::optional<Elbow> completeElbow2(const stParams_Taps_Type2& k);  // rectangular section
 std::optional<Elbow> completeElbow3(const stParams_Taps_Type3& k);  // polygonal section
 
+// Each elbow as its outputs draw it: the record's block, the cuts and heights of its pieces, and
+// the section its 3D pieces are extruded from. The straight pieces' flat patterns are those of the
+// single pipes they are drawn as. Refused, with the general message, where the cuts do not complete.
+struct RoundElbow {  // 271
+    stParams_Taps_Type1 block;
+    Elbow elbow;
+    double bore = 0.0;  // the radius inside the sheet, the sketched section's
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
+
+struct RectElbow {  // 272
+    stParams_Taps_Type2 block;
+    Elbow elbow;
+    // The inner outline's half sides and half its opening: a gap given as zero is still left
+    // 0.001 wide, so the section can be developed.
+    double halfWidth = 0.0, halfHeight = 0.0, halfGap = 0.0;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
+
+struct PolygonElbow {  // 273
+    stParams_Taps_Type3 block;
+    Elbow elbow;
+    // The polygon with both radii known, turned half a turn from the straight duct's so its face 0
+    // lies on the outside of the bend (corner i at 180 + 180/n + i·360/n); none for a polygon that
+    // cannot be closed, which the 3D pieces then refuse.
+    std::optional<PolygonSection> section;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
+
 // Elbow 4, reducing: two round half-sectors of the large and the small diameter; its conical
-// sectors are developed from the record by their own builder.
+// sectors are completed in ReducingElbow.h.
 struct ReducingElbow {
     double cut = 0.0;
     PipeSegment halfSector1, halfSector2;

@@ -14,7 +14,6 @@ namespace {
 // To 0.01, halves away from zero, as the panel shows a size.
 double hundredths(double x) { return std::round(100.0 * x) / 100.0; }
 
-
 }  // namespace
 
 std::optional<ReducingElbowSectors> reducingElbowBend(const stParams_Taps_Type4& k) {
@@ -134,6 +133,27 @@ std::optional<ConeDevelopment> layOutConicalSector(const ReducingElbowSectors& e
     if (!allPointsFinite(pattern.outline) || !allFinite({laid.apex.x, laid.apex.y, laid.width, laid.height}))
         return std::nullopt;
     return laid;
+}
+
+double ReducingElbowFitting::innerRadius(double outerDiameter) const {
+    return outerDiameter / 2.0 - block.s / std::cos(degToRad(bend.halfAngle));
+}
+
+Evaluation ReducingElbowFitting::evaluate(const TesmarBuilder& record) {
+    const stParams_Taps_Type4& k = record.Params_Taps_Type4;
+    const auto halves = completeElbow4(k);
+    auto bend = completeReducingElbowSectors(k);
+    if (!halves || !bend) return Evaluation::refused();
+    const auto N = bend->sectors.size();
+    const stParams_Tap_Sectors_Type4& texts = k.Sector;
+    if (texts.Markings.size() < N || texts.Obozns.size() < N || texts.Names.size() < N) return Evaluation::refused();
+    ReducingElbowFitting elbow{k, *halves, std::move(*bend), {}};
+    for (int i = 1; i <= static_cast<int>(N); ++i) {
+        auto laid = layOutConicalSector(elbow.bend, i, texts.B, texts.CountPoints, k.s, record.GetK());
+        if (!laid) return Evaluation::refused();
+        elbow.patterns.push_back(std::move(*laid));
+    }
+    return Evaluation::of(std::move(elbow));
 }
 
 }  // namespace geometry

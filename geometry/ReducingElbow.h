@@ -7,8 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
 #include "geometry/Cone.h"
+#include "geometry/Elbow.h"
 #include "geometry/Outline.h"
 
 namespace geometry {
@@ -68,5 +70,28 @@ std::optional<Development> developConicalSector(const ReducingElbowSectors& elbo
 // Dimensioned edges: the large end, the small end.
 std::optional<ConeDevelopment> layOutConicalSector(const ReducingElbowSectors& elbow, int i, double B, int n,
                                                    double s, double k);
+
+// The reducing elbow as its outputs draw it: the record's block, its two half-sectors, the bend
+// with every conical sector, and each sector's flat pattern laid out as its drawing places it (the
+// one its outline is cut from). Refused, with the general message, where the half-sectors or the
+// sectors do not complete, a sector does not develop with the sheet, seam and accuracy the
+// sectors share, or a sector lacks the row of texts it is drawn and saved under.
+struct ReducingElbowFitting {
+    stParams_Taps_Type4 block;
+    ReducingElbow halves;
+    ReducingElbowSectors bend;
+    std::vector<ConeDevelopment> patterns;  // sector i's at i - 1
+
+    // Sector i counted from 1 and its pattern; null outside 1..N.
+    const ConicalSector* sector(int i) const { return bend.sector(i); }
+    const ConeDevelopment* pattern(int i) const {
+        return i >= 1 && i <= static_cast<int>(patterns.size()) ? &patterns[static_cast<size_t>(i - 1)] : nullptr;
+    }
+    // The radius of a sector's section of outer diameter `outerDiameter`, sketched on the cone's
+    // inner surface so the sheet grows out to it.
+    double innerRadius(double outerDiameter) const;
+
+    static Evaluation evaluate(const TesmarBuilder& record);
+};
 
 }  // namespace geometry

@@ -10,9 +10,9 @@ std::wstring halfSectorPointName(int position) { return connectionPointName(L"П
 
 std::wstring sectorPointName(int number) { return connectionPointName(L"Сектор", number); }
 
-void reportElbowNotBuilt() { reportModelNotBuilt(L"Размеры отвода не определены при этих значениях."); }
+std::wstring elbowNotBuiltText() { return modelNotBuiltText(L"Размеры отвода не определены при этих значениях."); }
 
-std::wstring buildElbowPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder& record,
+std::wstring buildElbowPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                              ElbowPiece piece, const geometry::Elbow& elbow, const ElbowSection& section, double s,
                              const ComponentIdentity& identity) {
     const geometry::PipeSegment& segment = piece == ElbowPiece::HalfSector1   ? elbow.halfSector1

@@ -35,7 +35,7 @@ struct ElbowSection {
 };
 
 // The piece of elbows 1-3 with the kind's section, cut angle and lengths; the saved path.
-std::wstring buildElbowPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder& record,
+std::wstring buildElbowPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                              ElbowPiece piece, const geometry::Elbow& elbow, const ElbowSection& section, double s,
                              const ComponentIdentity& identity);
 
@@ -57,5 +57,5 @@ struct ElbowChain {
 void assembleElbow(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const ElbowChain& chain, int command,
                    const AssemblyTexts& texts, const MacroParams& params);
 
-// Values an elbow cannot take: told once, and the builder stops.
-void reportElbowNotBuilt();
+// The refusal of values an elbow's 3D pieces cannot take.
+std::wstring elbowNotBuiltText();

@@ -27,93 +27,46 @@ bool piecesHaveLength(const geometry::Elbow& e) {
 
 // ---- 271: round
 
-std::optional<geometry::Elbow> checkedRound(const stParams_Taps_Type1& k) {
-    auto e = k.CountSectors >= 1 ? geometry::completeElbow1(k) : std::nullopt;
-    if (!e || !piecesHaveLength(*e) || !seamFits((k.D - 2.0 * k.s) / 2.0)) {
-        reportElbowNotBuilt();
-        return std::nullopt;
-    }
-    return e;
-}
-
-std::wstring roundPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, ElbowPiece piece) {
-    const stParams_Taps_Type1& k = record->Params_Taps_Type1;
-    const auto elbow = checkedRound(k);
-    if (!elbow) return {};
+std::wstring roundPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                        const geometry::RoundElbow& elbow, ElbowPiece piece) {
+    const stParams_Taps_Type1& k = elbow.block;
     const stParams_SubPart& block = blockOf(k, piece);
     ElbowSection section;
     // The sheet grows out from the bore to D; the seam is centred on B + 180 from X.
-    section.draw = [&](vtapi::IViewGraphics& g) { drawOpenCircle(g, 0.0, 0.0, (k.D - 2.0 * k.s) / 2.0, block.B + 180.0); };
+    section.draw = [&](vtapi::IViewGraphics& g) { drawOpenCircle(g, 0.0, 0.0, elbow.bore, block.B + 180.0); };
     section.toSide = section.halfHinge = k.D / 2.0;
-    return buildElbowPiece(document, *record, piece, *elbow, section, k.s, identityOf(block));
+    return buildElbowPiece(document, record, piece, elbow.elbow, section, k.s, identityOf(block));
 }
 
 // ---- 272: rectangular
 
-struct RectOutline {
-    double w = 0.0, h = 0.0, g = 0.0;  // half sides inside the sheet, half the opening
-};
-
-std::optional<std::pair<geometry::Elbow, RectOutline>> checkedRect(const stParams_Taps_Type2& k) {
-    // An opening of zero is still left 0.001 wide, so the section can be developed.
-    const RectOutline o{(k.A - 2.0 * k.s) / 2.0, (k.B - 2.0 * k.s) / 2.0,
-                        compareDoubleValues(k.Z, 0.0, 1e-12) != 0 ? k.Z / 2.0 : 0.0005};
-    const bool outlineFits = allFinite({o.w, o.h, o.g}) && o.w > 0 && o.g > 0 && o.g < o.h;
-    if (k.CountSectors >= 1 && outlineFits)
-        if (const auto e = geometry::completeElbow2(k); e && piecesHaveLength(*e)) return std::pair{*e, o};
-    reportElbowNotBuilt();
-    return std::nullopt;
-}
-
-std::wstring rectPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, ElbowPiece piece) {
-    const stParams_Taps_Type2& k = record->Params_Taps_Type2;
-    const auto checked = checkedRect(k);
-    if (!checked) return {};
-    const auto& [elbow, o] = *checked;
+std::wstring rectPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                       const geometry::RectElbow& elbow, ElbowPiece piece) {
+    const stParams_Taps_Type2& k = elbow.block;
     ElbowSection section;
     // The inner outline, open by 2g in the middle of the side x = w.
-    section.draw = [o = o](vtapi::IViewGraphics& g) {
-        drawSegment(g, -o.w, -o.h, -o.w, o.h);
-        drawSegment(g, -o.w, -o.h, o.w, -o.h);
-        drawSegment(g, -o.w, o.h, o.w, o.h);
-        drawSegment(g, o.w, -o.h, o.w, -o.g);
-        drawSegment(g, o.w, o.h, o.w, o.g);
+    section.draw = [w = elbow.halfWidth, h = elbow.halfHeight, g = elbow.halfGap](vtapi::IViewGraphics& view) {
+        drawSegment(view, -w, -h, -w, h);
+        drawSegment(view, -w, -h, w, -h);
+        drawSegment(view, -w, h, w, h);
+        drawSegment(view, w, -h, w, -g);
+        drawSegment(view, w, h, w, g);
     };
     section.bendRadius = k.Rv;
     section.toSide = k.A / 2.0;
     section.halfHinge = k.B / 2.0;
-    return buildElbowPiece(document, *record, piece, elbow, section, k.s, identityOf(blockOf(k, piece)));
+    return buildElbowPiece(document, record, piece, elbow.elbow, section, k.s, identityOf(blockOf(k, piece)));
 }
 
 // ---- 273: polygonal
 
-// The polygon with both radii known; its face 0 on the outside of the bend, at X = -Rm.
-std::optional<std::pair<geometry::Elbow, geometry::PolygonSection>> checkedPolygon(const stParams_Taps_Type3& k) {
-    stParams_ShapedPipes_Polygon p;
-    p.idxSposobBuild = k.idxSposobBuild;
-    p.Rb = k.Rb;
-    p.Rm = k.Rm;
-    p.Rv = k.Rv;
-    p.n = k.n;
-    p.s = k.s;
-    auto polygon = geometry::completePolygonSection(p);
-    auto e = k.CountSectors >= 1 && polygon ? geometry::completeElbow3(k) : std::nullopt;
-    if (!e || !piecesHaveLength(*e)) {
-        reportElbowNotBuilt();
-        return std::nullopt;
-    }
-    // Turned half a turn from the straight duct's: corner i at 180 + 180/n + i·360/n.
-    for (Point2D& corner : polygon->corners) corner = {-corner.x, -corner.y};
-    return std::pair{*e, *polygon};
-}
-
-std::wstring polygonPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, ElbowPiece piece) {
-    const stParams_Taps_Type3& k = record->Params_Taps_Type3;
-    const auto checked = checkedPolygon(k);
-    if (!checked) return {};
-    const auto& [elbow, polygon] = *checked;
+std::wstring polygonPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                          const geometry::PolygonElbow& elbow, ElbowPiece piece) {
+    // The model's check has refused a polygon that does not close.
+    if (!elbow.section) return {};
+    const geometry::PolygonSection& polygon = *elbow.section;
     ElbowSection section;
-    section.draw = [&polygon = polygon](vtapi::IViewGraphics& g) {
+    section.draw = [&polygon](vtapi::IViewGraphics& g) {
         const auto& P = polygon.corners;
         const int n = static_cast<int>(P.size());
         for (int i = 0; i < n; ++i) {
@@ -130,7 +83,8 @@ std::wstring polygonPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, Tes
     // Its far mitre is written as the plane at a, cutting side 0: the same wedge as 180 + a, side 1.
     section.farTurn = 0.0;
     section.farSide = 0;
-    return buildElbowPiece(document, *record, piece, elbow, section, k.s, identityOf(blockOf(k, piece)));
+    return buildElbowPiece(document, record, piece, elbow.elbow, section, elbow.block.s,
+                           identityOf(blockOf(elbow.block, piece)));
 }
 
 // ---- The assembly of 271-273: half-sector pos.2 fixed at (-R, 0, -L2), the one sector file N
@@ -157,43 +111,59 @@ void assemble(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const Block& k,
 
 }  // namespace
 
-bool Model_Taps_Type1_Check(TesmarBuilder* record) { return checkedRound(record->Params_Taps_Type1).has_value(); }
-bool Model_Taps_Type2_Check(TesmarBuilder* record) { return checkedRect(record->Params_Taps_Type2).has_value(); }
-bool Model_Taps_Type3_Check(TesmarBuilder* record) { return checkedPolygon(record->Params_Taps_Type3).has_value(); }
+// A bend without sectors, a piece without length, a bore narrower than the seam's chord.
+std::optional<std::wstring> Model_Taps_Type1_Check(const TesmarBuilder&, const Fitting& fitting) {
+    const auto& elbow = fitting.as<geometry::RoundElbow>();
+    if (elbow.block.CountSectors >= 1 && piecesHaveLength(elbow.elbow) && seamFits(elbow.bore)) return std::nullopt;
+    return elbowNotBuiltText();
+}
+
+// ...an inner outline without room, or opened wider than its side.
+std::optional<std::wstring> Model_Taps_Type2_Check(const TesmarBuilder&, const Fitting& fitting) {
+    const auto& e = fitting.as<geometry::RectElbow>();
+    const bool outlineFits = allFinite({e.halfWidth, e.halfHeight, e.halfGap}) && e.halfWidth > 0 && e.halfGap > 0 &&
+                             e.halfGap < e.halfHeight;
+    if (e.block.CountSectors >= 1 && outlineFits && piecesHaveLength(e.elbow)) return std::nullopt;
+    return elbowNotBuiltText();
+}
+
+// ...a polygon that does not close.
+std::optional<std::wstring> Model_Taps_Type3_Check(const TesmarBuilder&, const Fitting& fitting) {
+    const auto& e = fitting.as<geometry::PolygonElbow>();
+    if (e.block.CountSectors >= 1 && e.section && piecesHaveLength(e.elbow)) return std::nullopt;
+    return elbowNotBuiltText();
+}
 
 // clang-format off
-std::wstring Model_Taps_Type1_HalfSector_1(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) { return roundPiece(d, r, ElbowPiece::HalfSector1); }
-std::wstring Model_Taps_Type1_HalfSector_2(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) { return roundPiece(d, r, ElbowPiece::HalfSector2); }
-std::wstring Model_Taps_Type1_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) { return roundPiece(d, r, ElbowPiece::Sector); }
-std::wstring Model_Taps_Type2_HalfSector_1(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) { return rectPiece(d, r, ElbowPiece::HalfSector1); }
-std::wstring Model_Taps_Type2_HalfSector_2(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) { return rectPiece(d, r, ElbowPiece::HalfSector2); }
-std::wstring Model_Taps_Type2_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) { return rectPiece(d, r, ElbowPiece::Sector); }
-std::wstring Model_Taps_Type3_HalfSector_1(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) { return polygonPiece(d, r, ElbowPiece::HalfSector1); }
-std::wstring Model_Taps_Type3_HalfSector_2(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) { return polygonPiece(d, r, ElbowPiece::HalfSector2); }
-std::wstring Model_Taps_Type3_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* r) { return polygonPiece(d, r, ElbowPiece::Sector); }
+std::wstring Model_Taps_Type1_HalfSector_1(ElbowDocument& d, const TesmarBuilder& r, const geometry::RoundElbow& e) { return roundPiece(d, r, e, ElbowPiece::HalfSector1); }
+std::wstring Model_Taps_Type1_HalfSector_2(ElbowDocument& d, const TesmarBuilder& r, const geometry::RoundElbow& e) { return roundPiece(d, r, e, ElbowPiece::HalfSector2); }
+std::wstring Model_Taps_Type1_Sector(ElbowDocument& d, const TesmarBuilder& r, const geometry::RoundElbow& e) { return roundPiece(d, r, e, ElbowPiece::Sector); }
+std::wstring Model_Taps_Type2_HalfSector_1(ElbowDocument& d, const TesmarBuilder& r, const geometry::RectElbow& e) { return rectPiece(d, r, e, ElbowPiece::HalfSector1); }
+std::wstring Model_Taps_Type2_HalfSector_2(ElbowDocument& d, const TesmarBuilder& r, const geometry::RectElbow& e) { return rectPiece(d, r, e, ElbowPiece::HalfSector2); }
+std::wstring Model_Taps_Type2_Sector(ElbowDocument& d, const TesmarBuilder& r, const geometry::RectElbow& e) { return rectPiece(d, r, e, ElbowPiece::Sector); }
+std::wstring Model_Taps_Type3_HalfSector_1(ElbowDocument& d, const TesmarBuilder& r, const geometry::PolygonElbow& e) { return polygonPiece(d, r, e, ElbowPiece::HalfSector1); }
+std::wstring Model_Taps_Type3_HalfSector_2(ElbowDocument& d, const TesmarBuilder& r, const geometry::PolygonElbow& e) { return polygonPiece(d, r, e, ElbowPiece::HalfSector2); }
+std::wstring Model_Taps_Type3_Sector(ElbowDocument& d, const TesmarBuilder& r, const geometry::PolygonElbow& e) { return polygonPiece(d, r, e, ElbowPiece::Sector); }
 // clang-format on
 
-void Model_Taps_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, std::wstring halfSector1,
-                      std::wstring halfSector2, std::wstring sector) {
-    const stParams_Taps_Type1& k = record->Params_Taps_Type1;
-    if (!checkedRound(k)) return;
-    assemble(document, k, k.A, 271, halfSector1, halfSector2, sector, macroParams(k, *record));
+void Model_Taps_Type1(ElbowDocument& document, const TesmarBuilder& record, const geometry::RoundElbow& elbow,
+                      std::wstring halfSector1, std::wstring halfSector2, std::wstring sector) {
+    const stParams_Taps_Type1& k = elbow.block;
+    assemble(document, k, k.A, 271, halfSector1, halfSector2, sector, macroParams(k, record));
 }
 
-void Model_Taps_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, std::wstring halfSector1,
-                      std::wstring halfSector2, std::wstring sector) {
-    const stParams_Taps_Type2& k = record->Params_Taps_Type2;
-    if (!checkedRect(k)) return;
-    assemble(document, k, k.C, 272, halfSector1, halfSector2, sector, macroParams(k, *record));
+void Model_Taps_Type2(ElbowDocument& document, const TesmarBuilder& record, const geometry::RectElbow& elbow,
+                      std::wstring halfSector1, std::wstring halfSector2, std::wstring sector) {
+    const stParams_Taps_Type2& k = elbow.block;
+    assemble(document, k, k.C, 272, halfSector1, halfSector2, sector, macroParams(k, record));
 }
 
-void Model_Taps_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, std::wstring halfSector1,
-                      std::wstring halfSector2, std::wstring sector) {
-    const auto checked = checkedPolygon(record->Params_Taps_Type3);
-    if (!checked) return;
+void Model_Taps_Type3(ElbowDocument& document, const TesmarBuilder& record, const geometry::PolygonElbow& elbow,
+                      std::wstring halfSector1, std::wstring halfSector2, std::wstring sector) {
+    if (!elbow.section) return;
     // Both radii are stored, whichever the method gave.
-    stParams_Taps_Type3 k = record->Params_Taps_Type3;
-    k.Rb = checked->second.block.Rb;
-    k.Rm = checked->second.block.Rm;
-    assemble(document, k, k.C, 273, halfSector1, halfSector2, sector, macroParams(k, *record));
+    stParams_Taps_Type3 k = elbow.block;
+    k.Rb = elbow.section->block.Rb;
+    k.Rm = elbow.section->block.Rm;
+    assemble(document, k, k.C, 273, halfSector1, halfSector2, sector, macroParams(k, record));
 }

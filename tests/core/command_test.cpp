@@ -179,13 +179,19 @@ TEST(FittingCompletes, TheReducingElbowWholeOrNot) {
     stParams_Taps_Type4& k = record.Params_Taps_Type4;
     k.C = 90, k.d = 300, k.D = 500, k.R = 1000, k.l1 = k.l4 = 100, k.CountSectors = 3, k.s = 1;
     k.Sector.B = 180, k.Sector.CountPoints = 12;
+    for (int i = 1; i <= 30; ++i) {
+        k.Sector.Markings.push_back(L"ТСМ.274.1" + std::to_wstring(i));
+        k.Sector.Obozns.push_back(L"TSM.274.1" + std::to_wstring(i));
+        k.Sector.Names.push_back(L"Сектор " + std::to_wstring(i));
+    }
     record.SetK(0.5);
     const CommandRow& row = *findCommand(commandTable(), 274);
-    EXPECT_TRUE(row.completes(record));
+    auto whole = [&] { return !row.evaluate(record).isRefused(); };
+    EXPECT_TRUE(whole());
     k.C = 15, k.CountSectors = 30;
-    EXPECT_FALSE(row.completes(record));
+    EXPECT_FALSE(whole());
     k.CountSectors = 4;
-    EXPECT_TRUE(row.completes(record));
+    EXPECT_TRUE(whole());
 }
 
 TEST_F(CommandRun, CancelOrNothingTickedTouchesNoDocument) {

@@ -15,6 +15,7 @@
 #include "drawings/ConeCoordinateTables.h"
 #include "drawings/Drawing_Taps.h"
 #include "drawings/support/drawing_run.h"
+#include "common/evaluated_call.h"
 
 using namespace drawing_run;
 using hostsim::ItemKind;
@@ -27,7 +28,7 @@ using std::numbers::pi;
 int sectorNumber = 1;
 
 void drawSector(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    Drawing_Taps_Type4_Sector(document, record, sectorNumber);
+    testhost::evaluated<Drawing_Taps_Type4_Sector>(document, record, sectorNumber);
 }
 
 TesmarBuilder elbowRecord(double C, double d, double D, double R, int N, double s = 0, double B = 180) {
@@ -268,21 +269,23 @@ TEST(ElbowSectorDrawing, TableCellsToTheHundredth) {
     for (const auto& c : cases) EXPECT_EQ(drawing::tableValue(c.value), c.cell) << c.value;
 }
 
-// A sector the elbow does not have, texts missing for it, a curve in no step or an elbow that
-// does not narrow: nothing is drawn or saved, and the user is told once.
+// Texts missing for a sector, a curve in no step or an elbow that does not narrow: the elbow is
+// refused, nothing is drawn or saved, and the user is told once. A sector the elbow does not have
+// draws nothing.
 TEST(ElbowSectorDrawing, NoSectorToDrawDrawsNothingAndSaysSo) {
     const struct {
         const char* what;
         int number;
         void (*spoil)(TesmarBuilder&);
+        bool refused;
     } cases[] = {
-        {"sector 0", 0, [](TesmarBuilder&) {}},
-        {"sector N + 1", 4, [](TesmarBuilder&) {}},
-        {"names for two sectors of three", 3, [](TesmarBuilder& r) { r.Params_Taps_Type4.Sector.Names.resize(2); }},
-        {"markings for none", 1, [](TesmarBuilder& r) { r.Params_Taps_Type4.Sector.Markings.clear(); }},
-        {"no step round the cone", 2, [](TesmarBuilder& r) { r.Params_Taps_Type4.Sector.CountPoints = 0; }},
-        {"d as large as D", 2, [](TesmarBuilder& r) { r.Params_Taps_Type4.d = 500; }},
-        {"no sector at all", 1, [](TesmarBuilder& r) { r.Params_Taps_Type4.CountSectors = 0; }},
+        {"sector 0", 0, [](TesmarBuilder&) {}, false},
+        {"sector N + 1", 4, [](TesmarBuilder&) {}, false},
+        {"names for two sectors of three", 3, [](TesmarBuilder& r) { r.Params_Taps_Type4.Sector.Names.resize(2); }, true},
+        {"markings for none", 1, [](TesmarBuilder& r) { r.Params_Taps_Type4.Sector.Markings.clear(); }, true},
+        {"no step round the cone", 2, [](TesmarBuilder& r) { r.Params_Taps_Type4.Sector.CountPoints = 0; }, true},
+        {"d as large as D", 2, [](TesmarBuilder& r) { r.Params_Taps_Type4.d = 500; }, true},
+        {"no sector at all", 1, [](TesmarBuilder& r) { r.Params_Taps_Type4.CountSectors = 0; }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -293,6 +296,10 @@ TEST(ElbowSectorDrawing, NoSectorToDrawDrawsNothingAndSaysSo) {
         auto doc = host.draw(drawSector, r);
         EXPECT_TRUE(drawingOf(doc).views.empty());
         EXPECT_TRUE(host.app.saveDialogs().empty());
+        if (!c.refused) {
+            EXPECT_TRUE(host.app.messages().empty());
+            continue;
+        }
         ASSERT_EQ(host.app.messages().size(), 1u);
         EXPECT_EQ(host.app.messages()[0].text, L"Размеры заданы неверно. Построение невозможно.");
     }

@@ -17,6 +17,7 @@
 #include "drawings/Drawing_TransitionalPipes.h"
 #include "drawings/Drawing_TransitionalPipes_Type12.h"
 #include "drawings/support/drawing_run.h"
+#include "common/evaluated_call.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void teePipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* r
 
 template <int N>
 void elbowSector(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    Drawing_Taps_Type4_Sector(document, record, N);
+    testhost::evaluated<Drawing_Taps_Type4_Sector>(document, record, N);
 }
 
 struct Case {

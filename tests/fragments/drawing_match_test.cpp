@@ -18,6 +18,7 @@
 #include "fragments/Fragment_TransitionalPipes.h"
 #include "fragments/support/contour_run.h"
 #include "geometry/Transition.h"
+#include "common/evaluated_call.h"
 
 using namespace contour_test;
 namespace fs = std::filesystem;
@@ -202,11 +203,11 @@ namespace {
 int sectorNumber = 1;
 
 void sectorOutline(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    Fragment_Taps_Type4_Sector(document, record, sectorNumber);
+    testhost::evaluated<Fragment_Taps_Type4_Sector>(document, record, sectorNumber);
 }
 
 void sectorDrawing(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    Drawing_Taps_Type4_Sector(document, record, sectorNumber);
+    testhost::evaluated<Drawing_Taps_Type4_Sector>(document, record, sectorNumber);
 }
 
 }  // namespace

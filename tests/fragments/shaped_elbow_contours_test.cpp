@@ -13,6 +13,7 @@
 #include "fragments/Fragment_Taps.h"
 #include "fragments/support/contour_run.h"
 #include "text.h"
+#include "common/evaluated_call.h"
 
 using namespace contour_test;
 using std::numbers::pi;
@@ -116,6 +117,7 @@ TesmarBuilder reducingElbow(int sectors, double B, int steps) {
     k.Sector.B = B;
     k.Sector.CountPoints = steps;
     for (int i = 1; i <= sectors; ++i) {
+        k.Sector.Markings.push_back(L"ТСМ.274.0" + std::to_wstring(i + 2));
         k.Sector.Obozns.push_back(L"TSM.274.0" + std::to_wstring(i + 2));
         k.Sector.Names.push_back(L"Сектор " + std::to_wstring(i));
     }
@@ -124,7 +126,7 @@ TesmarBuilder reducingElbow(int sectors, double B, int steps) {
 
 template <int I>
 void sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    Fragment_Taps_Type4_Sector(document, record, I);
+    testhost::evaluated<Fragment_Taps_Type4_Sector>(document, record, I);
 }
 
 std::vector<ContourCase> sectorCases() {
@@ -309,7 +311,6 @@ TEST(ShapedAndSectorContour, ValuesThatMakeNoPatternSaveNothingAndSaySo) {
          [](TesmarBuilder& r) { r.Params_ShapedPipes_Polygon = {0, 0, 80, 200, 5, 30, 0, 0, 12, 2, 0, false}; }},
         {"polygon's cut corners in no step", Fragment_ShapedPipes_Polygon,
          [](TesmarBuilder& r) { r.Params_ShapedPipes_Polygon = {0, 0, 80, 200, 5, 30, 0, 6, 0, 2, 0, false}; }},
-        {"sector past the last", sector<4>, [](TesmarBuilder& r) { r = reducingElbow(3, 0, 24); }},
         {"sector without its texts", sector<3>,
          [](TesmarBuilder& r) {
              r = reducingElbow(3, 0, 24);
@@ -329,4 +330,10 @@ TEST(ShapedAndSectorContour, ValuesThatMakeNoPatternSaveNothingAndSaySo) {
         Host host;
         expectRefused(host, host.draw(c.builder, r));
     }
+    // A sector past the last of an elbow that is whole: nothing to draw, nothing refused.
+    Host host;
+    const auto doc = host.draw(sector<4>, reducingElbow(3, 0, 24));
+    EXPECT_TRUE(itemsOf(doc).empty());
+    EXPECT_TRUE(host.app.saveDialogs().empty());
+    EXPECT_TRUE(host.app.messages().empty());
 }

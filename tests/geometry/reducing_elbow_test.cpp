@@ -295,3 +295,53 @@ TEST(ReducingElbowSector, ApexAboveTheLargeEndOrAtItsRadiusPastAHalfTurn) {
         EXPECT_NEAR(distance(apex, pattern->outline[1].points[12]), rho, 1e-9);
     }
 }
+
+// The elbow as its outputs take it: every sector's pattern laid out once, the one each sector's
+// drawing and outline draw; refused whole where any sector cannot be developed with the sheet,
+// seam and accuracy the sectors share, or lacks the row of texts it is drawn under.
+TEST(ReducingElbowFitting, EverySectorLaidOutOnceOrTheElbowRefused) {
+    auto record = [](int N, double s, int points) {
+        TesmarBuilder r(false);
+        r.K = 0.4;
+        r.Params_Taps_Type4 = elbow(90, 200, 400, 600, N, s);
+        auto& texts = r.Params_Taps_Type4.Sector;
+        texts.B = 90;
+        texts.CountPoints = points;
+        for (int i = 1; i <= N; ++i) {
+            texts.Markings.push_back(L"M");
+            texts.Obozns.push_back(L"O");
+            texts.Names.push_back(L"N");
+        }
+        return r;
+    };
+    const TesmarBuilder r = record(4, 2, 24);
+    const Evaluation e = ReducingElbowFitting::evaluate(r);
+    ASSERT_FALSE(e.isRefused());
+    const auto& fitting = e.fitting.as<ReducingElbowFitting>();
+    ASSERT_EQ(fitting.patterns.size(), 4u);
+    for (int i = 1; i <= 4; ++i) {
+        const auto laid = layOutConicalSector(fitting.bend, i, 90, 24, 2, 0.4);
+        ASSERT_TRUE(laid);
+        const auto& kept = fitting.pattern(i)->development.outline[1].points;
+        const auto& again = laid->development.outline[1].points;
+        ASSERT_EQ(kept.size(), again.size());
+        for (std::size_t j = 0; j < kept.size(); ++j) {
+            EXPECT_EQ(kept[j].x, again[j].x);
+            EXPECT_EQ(kept[j].y, again[j].y);
+        }
+        EXPECT_EQ(fitting.pattern(i)->apex.y, laid->apex.y) << i;
+    }
+    EXPECT_FALSE(fitting.pattern(0));
+    EXPECT_FALSE(fitting.pattern(5));
+
+    TesmarBuilder noName = record(4, 2, 24);
+    noName.Params_Taps_Type4.Sector.Names.pop_back();
+    TesmarBuilder noMarking = record(4, 2, 24);
+    noMarking.Params_Taps_Type4.Sector.Markings.pop_back();
+    const TesmarBuilder refused[] = {record(0, 2, 24), record(4, 2, 0), record(4, 250, 24), noName, noMarking};
+    for (const TesmarBuilder& bad : refused) {
+        const Evaluation no = ReducingElbowFitting::evaluate(bad);
+        ASSERT_TRUE(no.isRefused());
+        EXPECT_EQ(*no.refusal, L"");  // the general message
+    }
+}

@@ -13,6 +13,7 @@
 #include "panel/sim_panel.h"
 #include "panels/Tap_4.h"
 #include "text.h"
+#include "common/evaluated_call.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(ReducingElbowGrid, EachRowIsWhatItsSectorsPartRecorded) {
             SCOPED_TRACE(i);
             auto doc = host.app.addDocument(vtapi::vtDocumentTypePart);
             Document document = asDocument(doc);
-            ASSERT_FALSE(Model_Taps_Type4_Sector(document, &record, i).empty());
+            ASSERT_FALSE(testhost::evaluated<Model_Taps_Type4_Sector>(document, &record, i).empty());
             const SectorEnds ends = endsOf(contentOf(doc));
             const double shown[] = {std::stod(hostsim::toUtf8(grid->GetCellText(i, 3))),
                                     std::stod(hostsim::toUtf8(grid->GetCellText(i, 4))),

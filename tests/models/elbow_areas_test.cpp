@@ -8,8 +8,11 @@
 
 #include "models/Model_Taps.h"
 #include "models/support/assembly_run.h"
+#include "common/evaluated_call.h"
 
 namespace {
+
+using testhost::evaluated;
 
 using namespace model_run;
 using namespace assembly_run;
@@ -65,7 +68,7 @@ TEST(ElbowAreas, EveryRoundPieceAndConicalSectorHasItsOutlinesArea) {
                             fine(0, L"P1"), fine(90, L"P2"), fine(180, L"S")};
     const std::vector<double> outlines1 = outlineAreas(host, r1, 271);
     ASSERT_EQ(outlines1.size(), 3u);
-    const assembly_run::ComponentFn pieces[] = {Model_Taps_Type1_HalfSector_1, Model_Taps_Type1_HalfSector_2, Model_Taps_Type1_Sector};
+    const assembly_run::ComponentFn pieces[] = {evaluated<Model_Taps_Type1_HalfSector_1>, evaluated<Model_Taps_Type1_HalfSector_2>, evaluated<Model_Taps_Type1_Sector>};
     for (int i = 0; i < 3; ++i) {
         const Built part = buildComponent(host, pieces[i], r1);
         EXPECT_NEAR(roundPieceArea(part.content, 2, r1.K) / outlines1[i], 1, 1e-6) << "271 piece " << i;
@@ -91,14 +94,14 @@ TEST(ElbowAreas, EveryRoundPieceAndConicalSectorHasItsOutlinesArea) {
     }
     const std::vector<double> outlines4 = outlineAreas(host, r4, 274);
     ASSERT_EQ(outlines4.size(), 5u);
-    EXPECT_NEAR(roundPieceArea(buildComponent(host, Model_Taps_Type4_HalfSector_1, r4).content, 2, r4.K) / outlines4[0],
+    EXPECT_NEAR(roundPieceArea(buildComponent(host, evaluated<Model_Taps_Type4_HalfSector_1>, r4).content, 2, r4.K) / outlines4[0],
                 1, 1e-6);
-    EXPECT_NEAR(roundPieceArea(buildComponent(host, Model_Taps_Type4_HalfSector_2, r4).content, 2, r4.K) / outlines4[1],
+    EXPECT_NEAR(roundPieceArea(buildComponent(host, evaluated<Model_Taps_Type4_HalfSector_2>, r4).content, 2, r4.K) / outlines4[1],
                 1, 1e-6);
     for (int i = 1; i <= 3; ++i) {
         auto doc = host.app.addDocument(vtapi::vtDocumentTypePart);
         Document document = asDocument(doc);
-        ASSERT_FALSE(Model_Taps_Type4_Sector(document, &r4, i).empty());
+        ASSERT_FALSE(evaluated<Model_Taps_Type4_Sector>(document, &r4, i).empty());
         EXPECT_NEAR(conicalSectorArea(contentOf(doc), 2, r4.K) / outlines4[static_cast<std::size_t>(i + 1)], 1, 1e-6)
             << "sector " << i;
     }

@@ -13,12 +13,16 @@
 
 #include "models/Model_Taps.h"
 #include "models/support/assembly_run.h"
+#include "common/evaluated_call.h"
 
 namespace {
+
+using testhost::evaluated;
 
 using namespace model_run;
 using namespace assembly_run;
 using Strings = std::vector<std::string>;
+using Paths = std::vector<std::wstring>;
 
 const double t15 = std::tan(M_PI / 12);
 
@@ -115,20 +119,20 @@ TEST(ElbowPieces, HandComputedLengthsPlanesAndPoints) {
     const std::string hs1 = "Присоединительная точка: Полусектор 1", hs2 = "Присоединительная точка: Полусектор 2";
     const std::string s1 = "Присоединительная точка 1: Сектор", s2 = "Присоединительная точка 2: Сектор";
     Case cases[] = {
-        {"271 pos.1", Model_Taps_Type1_HalfSector_1, elbow1(), 103.590, {{15, 165}}, {0}, {{hs1, 13.397, 165, 75}}, 1},
-        {"271 pos.2", Model_Taps_Type1_HalfSector_2, elbow1(), 93.590, {{14, 93.590}, {15, 195}}, {1}, {{hs2, 80.192, 15, 105}}, 2},
-        {"271 sector", Model_Taps_Type1_Sector, elbow1(), 107.180, {{14, 107.180}, {15, 195}, {15, 165}}, {1, 0},
+        {"271 pos.1", evaluated<Model_Taps_Type1_HalfSector_1>, elbow1(), 103.590, {{15, 165}}, {0}, {{hs1, 13.397, 165, 75}}, 1},
+        {"271 pos.2", evaluated<Model_Taps_Type1_HalfSector_2>, elbow1(), 93.590, {{14, 93.590}, {15, 195}}, {1}, {{hs2, 80.192, 15, 105}}, 2},
+        {"271 sector", evaluated<Model_Taps_Type1_Sector>, elbow1(), 107.180, {{14, 107.180}, {15, 195}, {15, 165}}, {1, 0},
          {{s1, 93.782, 15, 105}, {s2, 13.397, 165, 75}}, 3},
-        {"272 pos.1", Model_Taps_Type2_HalfSector_1, elbow2(), 157.1797, {{15, 165}}, {0}, {{hs1, 26.7949, 165, 75}}, 1},
-        {"272 pos.2", Model_Taps_Type2_HalfSector_2, elbow2(), 187.1797, {{14, 187.1797}, {15, 195}}, {1},
+        {"272 pos.1", evaluated<Model_Taps_Type2_HalfSector_1>, elbow2(), 157.1797, {{15, 165}}, {0}, {{hs1, 26.7949, 165, 75}}, 1},
+        {"272 pos.2", evaluated<Model_Taps_Type2_HalfSector_2>, elbow2(), 187.1797, {{14, 187.1797}, {15, 195}}, {1},
          {{hs2, 160.3848, 15, 105}}, 2},
-        {"272 sector", Model_Taps_Type2_Sector, elbow2(), 214.3594, {{14, 214.3594}, {15, 195}, {15, 165}}, {1, 0},
+        {"272 sector", evaluated<Model_Taps_Type2_Sector>, elbow2(), 214.3594, {{14, 214.3594}, {15, 195}, {15, 165}}, {1, 0},
          {{s1, 187.5644, 15, 105}, {s2, 26.7949, 165, 75}}, 3},
-        {"273 pos.1", Model_Taps_Type3_HalfSector_1, elbow3(), 157.1796770, {{15, 165}}, {0}, {{hs1, 26.7949192, 165, 75}}, 1},
+        {"273 pos.1", evaluated<Model_Taps_Type3_HalfSector_1>, elbow3(), 157.1796770, {{15, 165}}, {0}, {{hs1, 26.7949192, 165, 75}}, 1},
         // The polygonal elbow writes its far mitre as the plane at a, cutting side 0.
-        {"273 pos.2", Model_Taps_Type3_HalfSector_2, elbow3(1), 157.1796770, {{14, 157.1796770}, {15, 15}}, {0},
+        {"273 pos.2", evaluated<Model_Taps_Type3_HalfSector_2>, elbow3(1), 157.1796770, {{14, 157.1796770}, {15, 15}}, {0},
          {{hs2, 130.3847577, 15, 105}}, 2},
-        {"273 sector", Model_Taps_Type3_Sector, elbow3(), 214.3593539, {{14, 214.3593539}, {15, 15}, {15, 165}}, {0, 0},
+        {"273 sector", evaluated<Model_Taps_Type3_Sector>, elbow3(), 214.3593539, {{14, 214.3593539}, {15, 15}, {15, 165}}, {0, 0},
          {{s1, 187.5644347, 15, 105}, {s2, 26.7949192, 165, 75}}, 3},
     };
     for (Case& c : cases) {
@@ -168,10 +172,10 @@ TEST(ElbowPieces, EveryMitreHoldsTheBendAxisAndEveryPointSitsOnItsCut) {
         double R, L1, L2;
     };
     Case cases[] = {
-        {Model_Taps_Type1_HalfSector_1, elbow1(), 150, 50, 40}, {Model_Taps_Type1_HalfSector_2, elbow1(), 150, 50, 40},
-        {Model_Taps_Type1_Sector, elbow1(3), 150, 50, 40},      {Model_Taps_Type2_HalfSector_2, elbow2(6), 300, 50, 80},
-        {Model_Taps_Type2_Sector, elbow2(), 300, 50, 80},       {Model_Taps_Type3_HalfSector_1, elbow3(), 300, 50, 50},
-        {Model_Taps_Type3_HalfSector_2, elbow3(), 300, 50, 50}, {Model_Taps_Type3_Sector, elbow3(1), 300, 50, 50},
+        {evaluated<Model_Taps_Type1_HalfSector_1>, elbow1(), 150, 50, 40}, {evaluated<Model_Taps_Type1_HalfSector_2>, elbow1(), 150, 50, 40},
+        {evaluated<Model_Taps_Type1_Sector>, elbow1(3), 150, 50, 40},      {evaluated<Model_Taps_Type2_HalfSector_2>, elbow2(6), 300, 50, 80},
+        {evaluated<Model_Taps_Type2_Sector>, elbow2(), 300, 50, 80},       {evaluated<Model_Taps_Type3_HalfSector_1>, elbow3(), 300, 50, 50},
+        {evaluated<Model_Taps_Type3_HalfSector_2>, elbow3(), 300, 50, 50}, {evaluated<Model_Taps_Type3_Sector>, elbow3(1), 300, 50, 50},
     };
     for (Case& c : cases) {
         Host host;
@@ -218,7 +222,7 @@ TEST(ElbowPieces, SectionsAreOpenWhereEachKindOpensThem) {
     // Rectangular: the inner outline open by Z (or 0.001) in the middle of the side x = w.
     for (double Z : {0.0, 6.0, 1e-13}) {
         TesmarBuilder r = elbow2(Z);
-        const Built built = buildComponent(host, Model_Taps_Type2_Sector, r);
+        const Built built = buildComponent(host, evaluated<Model_Taps_Type2_Sector>, r);
         const Json objects = featuresOf(built.content, "sketch").at(0)["drawing"]["views"][0]["objects"];
         ASSERT_EQ(objects.size(), 5u);
         const double g = Z == 6.0 ? 3.0 : 0.0005;
@@ -232,7 +236,7 @@ TEST(ElbowPieces, SectionsAreOpenWhereEachKindOpensThem) {
     // outside of the bend), corners bent to Rv inside, the seam in the middle of face 3.
     for (int method : {0, 1}) {
         TesmarBuilder r = elbow3(method);
-        const Built built = buildComponent(host, Model_Taps_Type3_HalfSector_1, r);
+        const Built built = buildComponent(host, evaluated<Model_Taps_Type3_HalfSector_1>, r);
         const Json objects = featuresOf(built.content, "sketch").at(0)["drawing"]["views"][0]["objects"];
         ASSERT_EQ(objects.size(), 7u);
         EXPECT_NEAR(objects[0]["values"]["X1"].get<double>(), -98, 1e-9);  // P5 -> P0 along X = -98
@@ -248,7 +252,7 @@ TEST(ElbowPieces, SectionsAreOpenWhereEachKindOpensThem) {
     }
     // Round: the bore sketched, the seam at B + 180.
     TesmarBuilder r = elbow1();
-    const Built built = buildComponent(host, Model_Taps_Type1_HalfSector_2, r);
+    const Built built = buildComponent(host, evaluated<Model_Taps_Type1_HalfSector_2>, r);
     const auto sketch = featuresOf(built.content, "sketch").at(0);
     EXPECT_NEAR(gapAngle(sketch), 270, 1e-9);
     EXPECT_EQ(arcRadius(sketch), 48);
@@ -264,8 +268,8 @@ TEST(ReducingElbowPieces, HalfSectorsAreCutOnTheirWallHinges) {
         double radius;  // sketched: the bore
     };
     const Case cases[] = {
-        {Model_Taps_Type4_HalfSector_1, 76.3305, {{14, 76.3305}, {15, 7.5}}, -100, 76.3305, 7.5, 97.5, 98},
-        {Model_Taps_Type4_HalfSector_2, 43.16525, {{15, 172.5}}, -50, 0, 172.5, 82.5, 48},
+        {evaluated<Model_Taps_Type4_HalfSector_1>, 76.3305, {{14, 76.3305}, {15, 7.5}}, -100, 76.3305, 7.5, 97.5, 98},
+        {evaluated<Model_Taps_Type4_HalfSector_2>, 43.16525, {{15, 172.5}}, -50, 0, 172.5, 82.5, 48},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
@@ -307,7 +311,7 @@ TEST(ReducingElbowPieces, ConicalSectorsAsWorkedByHandAndMeetingOnOneEllipse) {
         const Expected& e = table[i - 1];
         auto doc = host.app.addDocument(vtapi::vtDocumentTypePart);
         Document document = asDocument(doc);
-        ASSERT_FALSE(Model_Taps_Type4_Sector(document, &r, i).empty());
+        ASSERT_FALSE(evaluated<Model_Taps_Type4_Sector>(document, &r, i).empty());
         const Json content = contentOf(doc);
         EXPECT_EQ(content["variables"]["TESMAR_SYSTEM_VARIABLE_TYPE"], i + 2.0);
         EXPECT_EQ(content["name"], fmt::format("S{}", i));
@@ -516,15 +520,14 @@ TEST(ElbowModelOutput, ValuesAnElbowCannotTakeAreRefusedBeforeAnyPart) {
                     told.rfind(L"3D-модель не построена.", 0) == 0)
             << c.command;
     }
-    // A sector number outside 1..N, asked for directly, is refused the same way.
+    // A sector number outside 1..N, asked for directly, builds and saves nothing.
     Host host;
     TesmarBuilder r = elbow4(2);
     for (int i : {0, 3}) {
         auto doc = host.app.addDocument(vtapi::vtDocumentTypePart);
         Document document = asDocument(doc);
-        EXPECT_EQ(Model_Taps_Type4_Sector(document, &r, i), L"");
+        EXPECT_EQ(evaluated<Model_Taps_Type4_Sector>(document, &r, i), L"");
     }
-    EXPECT_EQ(host.app.messages().size(), 2u);
     EXPECT_EQ(host.app.saveDialogsShown(), 0);
 }
 
@@ -551,12 +554,12 @@ TEST(ElbowModelOutput, EditModeSavesOverRecordedFilesAndAsksBeyondThem) {
 TEST(ElbowModelOutput, AComponentFileWithoutItsPointStopsTheAssembly) {
     Host host;
     TesmarBuilder r = elbow4(3);
-    std::vector<std::wstring> paths{buildComponent(host, Model_Taps_Type4_HalfSector_1, r).path,
-                                    buildComponent(host, Model_Taps_Type4_HalfSector_2, r).path};
+    std::vector<std::wstring> paths{buildComponent(host, evaluated<Model_Taps_Type4_HalfSector_1>, r).path,
+                                    buildComponent(host, evaluated<Model_Taps_Type4_HalfSector_2>, r).path};
     for (int i = 1; i <= 3; ++i) {
         auto doc = host.app.addDocument(vtapi::vtDocumentTypePart);
         Document document = asDocument(doc);
-        paths.push_back(Model_Taps_Type4_Sector(document, &r, i));
+        paths.push_back(evaluated<Model_Taps_Type4_Sector>(document, &r, i));
     }
     {
         const std::filesystem::path file(paths[3]);
@@ -569,7 +572,7 @@ TEST(ElbowModelOutput, AComponentFileWithoutItsPointStopsTheAssembly) {
     }
     auto doc = host.app.addDocument(vtapi::vtDocumentTypeAssembly);
     Document document = asDocument(doc);
-    Model_Taps_Type4(document, &r, paths[0], paths[1], {paths[2], paths[3], paths[4]});
+    evaluated<Model_Taps_Type4>(document, &r, paths[0], paths[1], Paths{paths[2], paths[3], paths[4]});
     const Json a = contentOf(doc);
     EXPECT_EQ(a["components"].size(), 3u);
     EXPECT_EQ(a["mates"].size(), 4u);
@@ -578,9 +581,10 @@ TEST(ElbowModelOutput, AComponentFileWithoutItsPointStopsTheAssembly) {
     ASSERT_EQ(host.app.messages().size(), 1u);
     EXPECT_NE(host.app.messages()[0].text.find(L"Присоединительная точка 1: Сектор"), std::wstring::npos);
 
-    // Fewer sector files than sectors: nothing is read past the list.
-    Model_Taps_Type4(document, &r, paths[0], paths[1], {paths[2]});
-    EXPECT_EQ(host.app.messages().size(), 2u);
+    // Fewer sector files than sectors: nothing is read past the list, nothing more is joined.
+    evaluated<Model_Taps_Type4>(document, &r, paths[0], paths[1], Paths{paths[2]});
+    EXPECT_EQ(contentOf(doc)["mates"].size(), 4u);
+    EXPECT_EQ(host.app.messages().size(), 1u);
 }
 
 }  // namespace

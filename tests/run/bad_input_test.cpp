@@ -240,6 +240,10 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         // The reducing elbow narrowing too fast over its sectors: the panel says so and keeps OK off.
         {"a reducing elbow whose last sectors would widen", {"274", "--set", "302=15", "--set", "314=5"}, 3, {},
          "invalid", none},
+        {"the same in an assembly", {"--doc", "assembly", "274", "--set", "302=15", "--set", "314=5"}, 3, {},
+         "invalid", none},
+        {"the same in a part, where no elbow is offered", {"--doc", "part", "274", "--set", "302=15", "--set", "314=5"},
+         2, {"not available"}, nullptr, none},
         // Its sectors' seams cannot take a sheet that thick: refused before the first document is
         // saved, whatever document it starts in.
         {"a reducing elbow of too thick a sheet, in a drawing", {"274", "--set", "334=149"}, 6, {}, "refused", none},
@@ -249,6 +253,16 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         // before the first component's drawing is saved.
         {"an offset pipe of too thick a sheet, in a drawing", {"222", "--set", "331=99.9999"}, 6,
          {}, "refused", none},
+        // A sheet so thick that the last sector's neutral layer would cross the cone's apex: the panel
+        // lets it through, the sectors' patterns refuse it before any document, whatever is asked for.
+        {"a reducing elbow whose last sector cannot be developed, its drawing only",
+         {"274", "--set", "334=149.99", "--set", "335=Пользовательский", "--set", "336=0.001", "--set", "337=0",
+          "--set", "339=0"},
+         6, {}, "refused", none},
+        {"the same, its outline only, in an assembly",
+         {"--doc", "assembly", "274", "--set", "334=149.99", "--set", "335=Пользовательский", "--set", "336=0.001",
+          "--set", "337=0", "--set", "338=0"},
+         6, {}, "refused", none},
         {"control characters in the name and designation",
          {"--set", "343=Тр\nуба\u202e\t1\x7f", "--set", "342=ТМ\r01\u2066", "201"}, 0, {}, "ok", none},
     };
