@@ -61,8 +61,6 @@ CommandEvaluation evaluateCommand(CommandTable table, const CommandRow& row, con
         if (e.isRefused()) return {{}, std::move(e.refusal)};
         result.command.fitting = std::move(e.fitting);
     }
-    // A fitting of several parts is built whole or refused whole.
-    if (row.completes && !row.completes(record)) return {{}, std::wstring()};
     if (asked.model && row.modelCheck)
         if (auto refusal = row.modelCheck(record, result.command.fitting)) return {{}, std::move(refusal)};
     if (!row.parts || !(asked.drawing || asked.outline)) return result;

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "core/ComponentPlans.h"
-#include "core/FittingCompletes.h"
 #include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/Drawing_ShapedPipes.h"
@@ -62,25 +61,6 @@ struct Renders {
 template <auto Render>
 inline constexpr Renders<Render> renders{};
 
-// A builder still reading the record itself, its fitting unused.
-template <auto Build>
-struct Legacy {
-    template <class... Rest>
-    auto operator()(Document& document, const TesmarBuilder& options, const Fitting&, Rest&&... rest) const
-        -> decltype(Build(document, std::declval<TesmarBuilder*>(), std::forward<Rest>(rest)...)) {
-        return Build(document, const_cast<TesmarBuilder*>(&options), std::forward<Rest>(rest)...);
-    }
-};
-template <auto Build>
-inline constexpr Legacy<Build> legacy{};
-
-template <auto Check>
-std::optional<std::wstring> legacyCheck(const TesmarBuilder& record, const Fitting&) {
-    // The check has told the user itself; the run's own telling stays silent after it.
-    if (Check(const_cast<TesmarBuilder*>(&record))) return std::nullopt;
-    return std::wstring();
-}
-
 // A model's check of the evaluated fitting (its second parameter's type is the value): its
 // refusal, or none.
 template <class Value>
@@ -101,8 +81,6 @@ struct Numbered {
         build(document, options, fitting, part.number);
     }
 };
-template <auto Build>
-inline constexpr Numbered<Legacy<Build>> numbered{};
 
 template <class First, class Second>
 struct FirstOrSecond {
@@ -113,8 +91,6 @@ struct FirstOrSecond {
         else second(document, options, fitting);
     }
 };
-template <auto First, auto Second>
-inline constexpr FirstOrSecond<Legacy<First>, Legacy<Second>> firstOrSecond{};
 
 // An assembly builder takes its components' paths one by one; the reducing elbow's takes its two
 // half-sectors' and then the list of its sectors'.
@@ -131,10 +107,8 @@ struct FromPaths {
         else assemble(document, options, f, p[0], p[1], Paths(p.begin() + 2, p.end()));
     }
 };
-template <auto Assemble>
-inline constexpr FromPaths<Legacy<Assemble>> fromPaths{};
 
-// The same shapes for renderers that take the evaluated fitting.
+// Those shapes for the renderers of a kind's evaluated fitting.
 template <auto Build>
 inline constexpr Numbered<Renders<Build>> rendersNumbered{};
 template <auto First, auto Second>

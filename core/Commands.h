@@ -38,8 +38,6 @@ using PartFn = std::function<void(Document&, const TesmarBuilder& options, const
 // A component part in its own new document: the saved file's path, empty when nothing was saved.
 using ComponentFn = std::function<std::wstring(Document&, const TesmarBuilder& options, const Fitting& fitting)>;
 using SectorFn = std::function<std::wstring(Document&, const TesmarBuilder& options, const Fitting& fitting, int number)>;
-// Whether the whole fitting's geometry completes, every component as its builders complete it.
-using CompletesFn = std::function<bool(const TesmarBuilder&)>;
 // The assembly of the saved component files, in the order they were built.
 using AssemblyFn = std::function<void(Document&, const TesmarBuilder& options, const Fitting& fitting, const Paths&)>;
 
@@ -70,9 +68,6 @@ struct CommandRow {
 
     // A multi-part kind: the plan of its components (drawings and outlines in order, sheets, files)...
     const ComponentPlan* parts = nullptr;
-    // ...whether every component can be built, asked before the first output is started, so a
-    // fitting is refused whole rather than after some of its parts were saved...
-    CompletesFn completes{};
     // ...the kind's own builders of a component's drawing and outline, where the plan asks for them
     // (the others are drawn by the single-part rows the plan names)...
     PartFn drawingPart{};

@@ -58,7 +58,6 @@ template <class Build>
 void evaluateAndBuild(CommandTable table, Document& document, TesmarBuilder& record, OutputsAsked asked, Build build) {
     const CommandRow* row = findCommand(table, record.GetCommand());
     if (!row) return;
-    const RefusalRun run;
     CommandEvaluation evaluation = evaluateCommand(table, *row, record, asked);
     if (evaluation.refusal) {
         tellNotBuildable(*evaluation.refusal);

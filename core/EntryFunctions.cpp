@@ -66,7 +66,6 @@ const CommandOutputs& libraryOutputs() {
 void runCommandRow(const CommandRow& row, Document& active, bool isEditMode, const CommandOutputs& outputs,
                    CommandTable table) {
     auto record = std::make_unique<TesmarBuilder>(isEditMode);
-    const RefusalRun run;
     // Without a panel yet the command ends as cancelled: the record keeps PPR_CANCEL.
     if (row.panel) row.panel(*record, row.id, isEditMode);
     if (record->GetPropertyPanelResult() != PPR_OK || !active) return;

@@ -201,8 +201,3 @@ void reportModelNotBuilt(const std::wstring& reason, const std::wstring& detail)
     tellNotBuildable(modelNotBuiltText(reason, detail));
 }
 
-bool accuracyIsValid(int countPoints) {
-    if (countPoints > 0) return true;
-    reportModelNotBuilt(L"Точность построения должна быть больше нуля.");
-    return false;
-}

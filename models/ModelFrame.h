@@ -95,9 +95,8 @@ void completeSinglePart(PartFrame& frame, const TesmarBuilder& record, const std
 // `detail` as it stands. A model's check before any document gives them as its refusal.
 std::wstring modelNotBuiltText(const std::wstring& reason, const std::wstring& detail = {});
 
-// Tells the user, through the one refusal message, that the 3D model was not built and why
-// (translated), with `detail` as it stands; the builder then stops.
+// Tells the user that the 3D model was not built and why (translated), with `detail` as it stands:
+// the host could not do what the assembly asked of it (a part file it would not insert); the
+// builder then stops.
 void reportModelNotBuilt(const std::wstring& reason, const std::wstring& detail = {});
 
-// A stored accuracy below 1 would divide the developments by zero; reported when refused.
-bool accuracyIsValid(int countPoints);

@@ -89,9 +89,8 @@ protected:
              const std::function<void(TesmarBuilder&)>& fill = {}) {
         Document active = app->addDocument(activeType);
         CommandRow row = *findCommand(commandTable(), command);
-        // The record these panels confirm holds no fitting: whether one completes is a row's own case.
-        row.evaluate = {};
-        row.completes = completes;
+        // The record these panels confirm holds no fitting: whether one is refused is a row's own case.
+        row.evaluate = evaluate;
         row.modelCheck = modelCheck;
         row.panel = [&](TesmarBuilder& r, int, bool) {
             if (fill) fill(r);
@@ -105,7 +104,7 @@ protected:
         runCommandRow(row, active, edit, CommandOutputs{note("drawing"), note("model"), note("fragment")});
     }
     std::vector<std::pair<std::string, int>> outputs;  // output and the type of its document
-    CompletesFn completes;
+    EvaluateFn evaluate;
     CheckFn modelCheck;
 };
 
@@ -144,7 +143,7 @@ TEST_F(CommandRun, AFittingThatCannotBeBuiltWholeIsRefusedBeforeAnyOutput) {
         app = hostsim::makeObject<hostsim::SimApplication>();
         vortanAppl = app.get();
         int asked = 0;
-        completes = [&asked](const TesmarBuilder&) { return ++asked, false; };
+        evaluate = [&asked](const TesmarBuilder&) { return ++asked, Evaluation::refused(); };
         run(c.command, c.active, true, c.model, c.drawing, c.dxf);
         EXPECT_EQ(asked, 1) << c.command;
         EXPECT_TRUE(outputs.empty()) << c.command;
@@ -157,24 +156,20 @@ TEST_F(CommandRun, AFittingThatCannotBeBuiltWholeIsRefusedBeforeAnyOutput) {
         outputs.clear();
         app = hostsim::makeObject<hostsim::SimApplication>();
         vortanAppl = app.get();
-        completes = {};
+        evaluate = {};
         modelCheck = [](const TesmarBuilder&, const Fitting&) { return std::optional<std::wstring>(L"3D-модель не построена."); };
         run(274, 1, true, model, true, true, false, wholeReducingElbow);
         EXPECT_EQ(outputs.size(), model ? 0u : 2u);
         EXPECT_EQ(app->messages().size(), model ? 1u : 0u);
     }
     modelCheck = {};
-    // Every fitting of several parts asks, by its evaluation or by its completion check; a single
-    // part is whole in its evaluation or in each builder.
-    for (const CommandRow& row : commandTable()) {
-        if (row.parts) EXPECT_TRUE(row.completes || row.evaluate) << row.id;
-        else EXPECT_FALSE(row.completes) << row.id;
-    }
+    // Every command is evaluated before its outputs.
+    for (const CommandRow& row : commandTable()) EXPECT_TRUE(row.evaluate) << row.id;
 }
 
 // The reducing elbow that passed for built: C 15 over thirty sectors narrows too fast, and the last
 // sectors would widen again; the half-sectors alone could be drawn. The whole elbow is refused.
-TEST(FittingCompletes, TheReducingElbowWholeOrNot) {
+TEST(CommandEvaluation, TheReducingElbowWholeOrNot) {
     TesmarBuilder record(false);
     stParams_Taps_Type4& k = record.Params_Taps_Type4;
     k.C = 90, k.d = 300, k.D = 500, k.R = 1000, k.l1 = k.l4 = 100, k.CountSectors = 3, k.s = 1;
