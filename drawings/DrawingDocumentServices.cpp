@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/DocumentSaving.h"
+#include "rendering/DocumentSaving.h"
 #include "core/TesmarSystemSettings.h"
 
 namespace {

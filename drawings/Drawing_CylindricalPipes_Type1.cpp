@@ -1,5 +1,5 @@
 // Straight pipe cut square at both ends: front view, plan with the seam, rectangular development.
-#include "core/OutlineGraphics.h"
+#include "rendering/OutlineGraphics.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "geometry/Cylinder.h"

@@ -1,7 +1,7 @@
 // Pipe with one end cut by an inclined plane: front view with the cut, plan with the seam, and
 // the development bounded by the unrolled cut curve above a straight bottom edge.
 #include "core/NumericHelpers.h"
-#include "core/OutlineGraphics.h"
+#include "rendering/OutlineGraphics.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/CylinderPlanView.h"
 #include "drawings/DrawingSkeleton.h"

@@ -5,7 +5,7 @@
 // curve split by the seam sharing the divisions out by the angle each part spans.
 #include <cmath>
 
-#include "core/OutlineGraphics.h"
+#include "rendering/OutlineGraphics.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/Drawing_CylindricalPipes_Type4.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
-#include "core/OutlineGraphics.h"
+#include "rendering/OutlineGraphics.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"

@@ -11,7 +11,7 @@
 #include <fmt/xchar.h>
 
 #include "core/NumericHelpers.h"
-#include "core/OutlineGraphics.h"
+#include "rendering/OutlineGraphics.h"
 #include "core/TextHelpers.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/DrawingSkeleton.h"

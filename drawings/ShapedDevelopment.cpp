@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
-#include "core/OutlineGraphics.h"
+#include "rendering/OutlineGraphics.h"
 
 namespace drawing {
 

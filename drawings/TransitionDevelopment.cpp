@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
-#include "core/OutlineGraphics.h"
+#include "rendering/OutlineGraphics.h"
 #include "drawings/ConeCoordinateTables.h"
 #include "drawings/CurveDimensioning.h"
 #include "drawings/PointNumbers.h"

@@ -1,7 +1,7 @@
 // The shared frame of the flat-contour builders: pieces into the active view, refresh, save, DXF.
 #include "fragments/ContourFrame.h"
 
-#include "core/OutlineGraphics.h"
+#include "rendering/OutlineGraphics.h"
 #include "core/Refusal.h"
 #include "fragments/FragmentSaving.h"
 

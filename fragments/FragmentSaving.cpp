@@ -1,7 +1,7 @@
 // Fragment save and DXF export through the host's converter library.
 #include "fragments/FragmentSaving.h"
 
-#include "core/DocumentSaving.h"
+#include "rendering/DocumentSaving.h"
 #include "core/TesmarSystemSettings.h"
 
 namespace {

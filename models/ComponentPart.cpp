@@ -1,7 +1,7 @@
 // Connection points, the component variable and the close of a component part.
 #include "models/ComponentPart.h"
 
-#include "core/DocumentSaving.h"
+#include "rendering/DocumentSaving.h"
 #include "core/TesmarSystemSettings.h"
 #include "core/TextHelpers.h"
 #include "models/ConstructionMechanics.h"

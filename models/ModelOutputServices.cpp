@@ -1,7 +1,7 @@
 // Material and density of a part, the saves of parts and assemblies, and lookups by name.
 #include "models/ModelOutputServices.h"
 
-#include "core/DocumentSaving.h"
+#include "rendering/DocumentSaving.h"
 #include "core/TesmarSystemSettings.h"
 
 namespace {

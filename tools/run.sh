@@ -5,8 +5,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/deps.sh"
-if [ ! -f "$root/core/Main.cpp" ]; then
-  echo "run.sh: the library (Tesmar.zlb) has no entry points yet (core/Main.cpp is missing); nothing to run" >&2
+if [ ! -f "$root/command/Main.cpp" ]; then
+  echo "run.sh: the library (Tesmar.zlb) has no entry points yet (command/Main.cpp is missing); nothing to run" >&2
   exit 1
 fi
 build="$root/build"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/EntryFunctions.h"
-#include "core/LibraryEntry.h"
+#include "command/EntryFunctions.h"
+#include "command/LibraryEntry.h"
 #include "core/Refusal.h"
 #include "support/HostFixture.h"
 #include "support/Recorder.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/readme_lists.h"
-#include "core/Commands.h"
-#include "core/ComponentPlans.h"
+#include "command/Commands.h"
+#include "command/ComponentPlans.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
-#include "core/OutputDispatch.h"
+#include "command/OutputDispatch.h"
 #include "support/HostFixture.h"
 #include "support/Recorder.h"
 

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/library_host.h"
-#include "core/LibraryEntry.h"
+#include "command/LibraryEntry.h"
 #include "text.h"
 
 namespace {

@@ -1,10 +1,15 @@
-// The rooms' includes point one way: core/ is the ground every room stands on, with the command
-// table alone looking up at panels and builders; geometry/ stands on the record and the numeric
-// helpers only, so a fitting's geometry stays plain values with no host call.
+// The rooms' includes point one way, down this list: core/ is the ground (the record, the numeric
+// and text helpers, the settings, the value an evaluation hands over); geometry/ stands on the
+// record, the numeric helpers and that value only, so a fitting's geometry stays plain values with
+// no host call; rendering/ is the kit the renderers share; panels/, drawings/, models/ and
+// fragments/ stand side by side on those and never include one another, so none of them comes to
+// compute what another already has; command/ is the top: the entry points, the command table, the
+// evaluation of a command and the frames of its outputs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -14,42 +19,70 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Include {
-    std::string file;  // relative to the source folder
-    std::string header;
+    std::string file;    // relative to the source folder
+    std::string header;  // as written
 };
 
+// Every include of a room's files, its subfolders' too.
 std::vector<Include> includesOf(const std::string& room) {
     std::vector<Include> found;
     const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
-    for (const auto& entry : fs::directory_iterator(fs::path(TESMAR_SOURCE_DIR) / room)) {
+    const fs::path root(TESMAR_SOURCE_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(root / room)) {
+        if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path());
         std::string line;
         std::smatch m;
         while (std::getline(in, line))
-            if (std::regex_search(line, m, include)) found.push_back({room + "/" + entry.path().filename().string(), m[1]});
+            if (std::regex_search(line, m, include))
+                found.push_back({fs::relative(entry.path(), root).generic_string(), m[1]});
     }
     return found;
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+const std::map<std::string, int>& floors() {
+    static const std::map<std::string, int> f{{"core", 0},   {"geometry", 1}, {"rendering", 2}, {"panels", 3},
+                                              {"drawings", 3}, {"models", 3},   {"fragments", 3}, {"command", 4}};
+    return f;
+}
+
+// The room a header lives in; empty for the host's declarations and outside libraries.
+std::string roomOf(const std::string& header) {
+    const auto slash = header.find('/');
+    if (slash == std::string::npos) return {};
+    const std::string room = header.substr(0, slash);
+    return floors().count(room) ? room : std::string();
+}
 
 }  // namespace
 
-TEST(Layout, OnlyTheCommandTableInCoreIncludesPanelsAndBuilders) {
-    const auto includes = includesOf("core");
-    ASSERT_FALSE(includes.empty());
-    for (const Include& i : includes) {
-        if (i.file == "core/Commands.cpp") continue;
-        for (const char* above : {"panels/", "drawings/", "models/", "fragments/", "hostsim/", "tools/"})
-            EXPECT_FALSE(startsWith(i.header, above)) << i.file << " includes " << i.header;
+TEST(Layout, EveryIncludePointsDownTheRooms) {
+    for (const auto& [room, floor] : floors()) {
+        const auto includes = includesOf(room);
+        EXPECT_FALSE(includes.empty()) << room;
+        for (const Include& i : includes) {
+            const std::string target = roomOf(i.header);
+            if (target.empty() || target == room) continue;
+            EXPECT_LT(floors().at(target), floor) << i.file << " includes " << i.header;
+        }
     }
 }
 
-TEST(Layout, GeometryStandsOnTheRecordAndTheNumericHelpersOnly) {
+TEST(Layout, GeometryStandsOnTheRecordTheNumericHelpersAndTheEvaluationOnly) {
     for (const Include& i : includesOf("geometry")) {
-        const bool allowed = startsWith(i.header, "geometry/") || i.header == "core/TesmarBuilder.h" ||
-                             i.header == "core/NumericHelpers.h" || i.header == "core/Evaluation.h" ||
-                             i.header == "vtapi_types.h";
+        if (roomOf(i.header) != "core") continue;
+        const bool allowed = i.header == "core/TesmarBuilder.h" || i.header == "core/NumericHelpers.h" ||
+                             i.header == "core/Evaluation.h";
         EXPECT_TRUE(allowed) << i.file << " includes " << i.header;
+    }
+}
+
+// Only the command table knows which panel and which builders serve a command.
+TEST(Layout, OnlyTheCommandTableIncludesPanelsAndBuilders) {
+    for (const Include& i : includesOf("command")) {
+        if (i.file == "command/Commands.cpp") continue;
+        const std::string target = roomOf(i.header);
+        for (const char* builders : {"panels", "drawings", "models", "fragments"})
+            EXPECT_NE(target, builders) << i.file << " includes " << i.header;
     }
 }

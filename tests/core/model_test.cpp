@@ -2,7 +2,7 @@
 // assembly only when every component was saved.
 #include <gtest/gtest.h>
 
-#include "core/OutputDispatch.h"
+#include "command/OutputDispatch.h"
 #include "support/HostFixture.h"
 #include "support/Recorder.h"
 

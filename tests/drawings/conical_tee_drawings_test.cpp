@@ -9,8 +9,8 @@
 #include <numbers>
 #include <vector>
 
-#include "core/Commands.h"
-#include "core/ComponentPlans.h"
+#include "command/Commands.h"
+#include "command/ComponentPlans.h"
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
 #include "drawings/ConicalJointDevelopment.h"

@@ -1,7 +1,7 @@
 // The characters a proposed file name never carries, and those it keeps as typed.
 #include <gtest/gtest.h>
 
-#include "core/DocumentSaving.h"
+#include "rendering/DocumentSaving.h"
 #include "drawings/support/drawing_run.h"
 
 TEST(FileNameCharacter, ControlsSlashAndDirectionOverridesBecomeUnderscoresAndNothingElse) {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/DocumentSaving.h"
+#include "rendering/DocumentSaving.h"
 #include "drawings/DrawingDocumentServices.h"
 #include "drawings/DrawingSkeleton.h"
 #include "drawings/Drawing_CylindricalPipes.h"

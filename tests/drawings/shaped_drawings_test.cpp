@@ -22,7 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/NumericHelpers.h"
-#include "core/OutputDispatch.h"
+#include "command/OutputDispatch.h"
 #include "drawing/drawing_text.h"
 #include "drawings/Drawing_ShapedPipes.h"
 #include "drawings/support/drawing_run.h"

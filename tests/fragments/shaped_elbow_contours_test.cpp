@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "core/NumericHelpers.h"
-#include "core/OutputDispatch.h"
+#include "command/OutputDispatch.h"
 #include "fragments/Fragment_ShapedPipes.h"
 #include "fragments/Fragment_Taps.h"
 #include "fragments/support/contour_run.h"

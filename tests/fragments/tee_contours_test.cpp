@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/OutputDispatch.h"
+#include "command/OutputDispatch.h"
 #include "fragments/Fragment_Tees.h"
 #include "fragments/support/contour_run.h"
 #include "text.h"

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Commands.h"
+#include "command/Commands.h"
 #include "fragments/support/contour_run.h"
 
 namespace fs = std::filesystem;

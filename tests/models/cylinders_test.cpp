@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/OutputDispatch.h"
+#include "command/OutputDispatch.h"
 #include "models/Model_CylindricalPipes.h"
 #include "models/support/model_run.h"
 

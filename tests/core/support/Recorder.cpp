@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "core/ComponentPlans.h"
+#include "command/ComponentPlans.h"
 
 namespace {
 

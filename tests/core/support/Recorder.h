@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Commands.h"
+#include "command/Commands.h"
 #include "core/TesmarBuilder.h"
 
 struct BuilderCall {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "core/OutputDispatch.h"
+#include "command/OutputDispatch.h"
 #include "drawing/drawing_document.h"
 #include "geometry/outline_area.h"
 

@@ -1,5 +1,5 @@
 // The two entry points the host looks up in the library file; everything else is internal.
-#include "core/LibraryEntry.h"
+#include "command/LibraryEntry.h"
 
 extern "C" __attribute__((visibility("default"))) bool LoadVortanLibrary(vtapi::IApplication* application,
                                                                          vtapi::ILibraryCallbacks* registrar) {

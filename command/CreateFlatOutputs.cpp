@@ -4,8 +4,8 @@
 // component's sheet, or a fragment). A component whose builder is not built yet is passed over
 // and the others are still made (the reducing elbow's half-sectors before its sectors' drawings
 // exist).
-#include "core/DocumentSetup.h"
-#include "core/OutputDispatch.h"
+#include "command/DocumentSetup.h"
+#include "command/OutputDispatch.h"
 #include "core/Refusal.h"
 #include "vtapi_application.h"
 

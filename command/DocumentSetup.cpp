@@ -1,5 +1,5 @@
 // Host document chores of the command flow; see DocumentSetup.h.
-#include "core/DocumentSetup.h"
+#include "command/DocumentSetup.h"
 
 #include "core/TesmarSystemSettings.h"
 #include "vtapi_application.h"

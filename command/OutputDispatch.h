@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Commands.h"
+#include "command/Commands.h"
 #include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
 

@@ -2,7 +2,7 @@
 // single-part builder is written into the record as that single part would be: its block gets
 // the fitting's dimensions and the piece's cuts and height, the head its texts (and in a drawing
 // its marking and sheet), all before its document is made.
-#include "core/ComponentPlans.h"
+#include "command/ComponentPlans.h"
 
 #include "core/TesmarSystemSettings.h"
 #include "geometry/Elbow.h"

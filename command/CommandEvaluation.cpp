@@ -2,16 +2,16 @@
 // drawn as single parts are written into copies of the record, one after the other as the plan
 // lays them out, and each copy is evaluated as that single part: a component that cannot be built
 // refuses the whole fitting here, before its first document.
-#include "core/ComponentPlans.h"
-#include "core/OutputDispatch.h"
+#include "command/ComponentPlans.h"
+#include "command/OutputDispatch.h"
 
 namespace {
 
-enum class FlatKind { Drawing, Outline };
+enum class FlatOutputKind { Drawing, Outline };
 
 // The builder a component of a multi-part kind is drawn by; empty when it is not built yet.
-BuildFn builderOf(CommandTable table, const CommandRow& row, const FlatPart& part, FlatKind kind) {
-    const bool drawing = kind == FlatKind::Drawing;
+BuildFn builderOf(CommandTable table, const CommandRow& row, const FlatPart& part, FlatOutputKind kind) {
+    const bool drawing = kind == FlatOutputKind::Drawing;
     if (part.drawnAs != 0) {
         const CommandRow* single = findCommand(table, part.drawnAs);
         if (!single) return {};
@@ -28,7 +28,7 @@ BuildFn builderOf(CommandTable table, const CommandRow& row, const FlatPart& par
 // carry each write on to the next component, as one record handed from builder to builder would;
 // the outlines start from the record as the drawings left it.
 std::optional<std::wstring> evaluateComponents(CommandTable table, const CommandRow& row, const std::vector<FlatPart>& parts,
-                                               FlatKind kind, TesmarBuilder& running, const Fitting& kindFitting,
+                                               FlatOutputKind kind, TesmarBuilder& running, const Fitting& kindFitting,
                                                std::vector<FlatComponent>& out) {
     for (const FlatPart& part : parts) {
         BuildFn build = builderOf(table, row, part, kind);
@@ -37,7 +37,7 @@ std::optional<std::wstring> evaluateComponents(CommandTable table, const Command
             out.push_back({std::move(build), std::make_shared<const TesmarBuilder>(running), kindFitting, part.sheet});
             continue;
         }
-        part.write(running, kind == FlatKind::Drawing);
+        part.write(running, kind == FlatOutputKind::Drawing);
         const CommandRow* single = findCommand(table, part.drawnAs);
         Fitting fitting;
         if (single && single->evaluate) {
@@ -68,11 +68,11 @@ CommandEvaluation evaluateCommand(CommandTable table, const CommandRow& row, con
     if (!parts) return {{}, std::wstring()};
     TesmarBuilder running = record;
     if (asked.drawing)
-        if (auto refusal = evaluateComponents(table, row, *parts, FlatKind::Drawing, running, result.command.fitting,
+        if (auto refusal = evaluateComponents(table, row, *parts, FlatOutputKind::Drawing, running, result.command.fitting,
                                               result.command.drawings))
             return {{}, std::move(refusal)};
     if (asked.outline)
-        if (auto refusal = evaluateComponents(table, row, *parts, FlatKind::Outline, running, result.command.fitting,
+        if (auto refusal = evaluateComponents(table, row, *parts, FlatOutputKind::Outline, running, result.command.fitting,
                                               result.command.outlines))
             return {{}, std::move(refusal)};
     return result;

@@ -3,9 +3,9 @@
 // assembly, and the user is told so. A kind with a component builder not built yet builds nothing.
 #include <utility>
 
-#include "core/ComponentPlans.h"
-#include "core/DocumentSetup.h"
-#include "core/OutputDispatch.h"
+#include "command/ComponentPlans.h"
+#include "command/DocumentSetup.h"
+#include "command/OutputDispatch.h"
 #include "core/TesmarSystemSettings.h"
 #include "core/TextHelpers.h"
 #include "vtapi_application.h"

@@ -1,12 +1,12 @@
 // The run of one command; see EntryFunctions.h.
-#include "core/EntryFunctions.h"
+#include "command/EntryFunctions.h"
 
 #include <memory>
 
 #include "core/BoxRanges.h"
-#include "core/ComponentPlans.h"
-#include "core/DocumentSetup.h"
-#include "core/OutputDispatch.h"
+#include "command/ComponentPlans.h"
+#include "command/DocumentSetup.h"
+#include "command/OutputDispatch.h"
 #include "core/Refusal.h"
 #include "vtapi_application.h"
 

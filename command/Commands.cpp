@@ -1,13 +1,13 @@
 // The library's command table; see Commands.h. The only file of core/ that knows the panels and
 // the builders. The menu's order is the table's: "CM_13_MENU" carries 223 and "CM_14_MENU" 222,
 // the transitions listed together.
-#include "core/Commands.h"
+#include "command/Commands.h"
 
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
-#include "core/ComponentPlans.h"
+#include "command/ComponentPlans.h"
 #include "drawings/Drawing_ConicalPipes.h"
 #include "drawings/Drawing_CylindricalPipes.h"
 #include "drawings/Drawing_ShapedPipes.h"

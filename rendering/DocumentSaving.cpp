@@ -1,5 +1,5 @@
 // The proposed file name, the "has a file" test and the save-failure message shared by every save.
-#include "core/DocumentSaving.h"
+#include "rendering/DocumentSaving.h"
 
 #include <filesystem>
 #include <system_error>

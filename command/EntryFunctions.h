@@ -2,8 +2,8 @@
 // panel, then the ticked outputs in the documents that fit the active one.
 #pragma once
 
-#include "core/Commands.h"
-#include "core/OutputDispatch.h"
+#include "command/Commands.h"
+#include "command/OutputDispatch.h"
 #include "core/TesmarBuilder.h"
 
 // The three outputs a confirmed command builds.

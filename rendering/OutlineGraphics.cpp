@@ -1,5 +1,5 @@
 // Pieces of a flat outline into a view's graphics.
-#include "core/OutlineGraphics.h"
+#include "rendering/OutlineGraphics.h"
 
 namespace {
 

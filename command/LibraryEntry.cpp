@@ -1,10 +1,10 @@
 // The library's globals, loading, command state and the run of one command; see LibraryEntry.h.
-#include "core/LibraryEntry.h"
+#include "command/LibraryEntry.h"
 
 #include <memory>
 
-#include "core/Commands.h"
-#include "core/EntryFunctions.h"
+#include "command/Commands.h"
+#include "command/EntryFunctions.h"
 #include "core/TesmarSystemSettings.h"
 #include "vtapi_application.h"
 #include "vtapi_model.h"
