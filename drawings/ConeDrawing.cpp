@@ -11,16 +11,7 @@
 
 namespace drawing {
 
-std::optional<Point2D> meet(Point2D p, double a, Point2D q, double b) {
-    const double ux = std::cos(degToRad(a)), uy = std::sin(degToRad(a));
-    const double vx = std::cos(degToRad(b)), vy = std::sin(degToRad(b));
-    const double det = ux * vy - uy * vx;
-    if (std::abs(det) < 1e-12) return std::nullopt;
-    const double t = ((q.x - p.x) * vy - (q.y - p.y) * vx) / det;
-    const Point2D m{p.x + t * ux, p.y + t * uy};
-    if (!allFinite({m.x, m.y})) return std::nullopt;
-    return m;
-}
+std::optional<Point2D> meet(Point2D p, double a, Point2D q, double b) { return geometry::linesMeet(p, a, q, b); }
 
 void placeApexAngle(const View& v, Point2D foot, double a, double axisX, double arcHeight, bool slantRadius) {
     const auto V = meet(foot, 90 - a, {axisX, 0}, 90);

@@ -8,6 +8,17 @@
 
 namespace geometry {
 
+std::optional<Point2D> linesMeet(Point2D p, double a, Point2D q, double b) {
+    const double ux = std::cos(degToRad(a)), uy = std::sin(degToRad(a));
+    const double vx = std::cos(degToRad(b)), vy = std::sin(degToRad(b));
+    const double det = ux * vy - uy * vx;
+    if (std::abs(det) < 1e-12) return std::nullopt;
+    const double t = ((q.x - p.x) * vy - (q.y - p.y) * vx) / det;
+    const Point2D m{p.x + t * ux, p.y + t * uy};
+    if (!allFinite({m.x, m.y})) return std::nullopt;
+    return m;
+}
+
 Piece segment(Point2D from, Point2D to) { return {Piece::Kind::Segment, {from, to}, {}, 0.0}; }
 
 Piece pointCurve(std::vector<Point2D> points) { return {Piece::Kind::PointCurve, std::move(points), {}, 0.0}; }

@@ -3,6 +3,7 @@
 // pieces; nothing here talks to the host.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "vtapi_types.h"
@@ -23,6 +24,10 @@ struct Piece {
 };
 
 using Outline = std::vector<Piece>;
+
+// Where two lines meet: through p at the angle a and through q at the angle b (degrees); none for
+// lines (nearly) parallel or a point that is not a number.
+std::optional<Point2D> linesMeet(Point2D p, double a, Point2D q, double b);
 
 Piece segment(Point2D from, Point2D to);
 Piece pointCurve(std::vector<Point2D> points);

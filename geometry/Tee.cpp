@@ -499,19 +499,6 @@ std::optional<TeeFourCones> completeTee4Cones(const stParams_Tee_Type4& tee) {
 
 namespace {
 
-// Where two lines meet: through p at the angle a and through q at the angle b (degrees); none for
-// lines (nearly) parallel or a point that is not a number.
-std::optional<Point2D> linesMeet(Point2D p, double a, Point2D q, double b) {
-    const double ux = std::cos(degToRad(a)), uy = std::sin(degToRad(a));
-    const double vx = std::cos(degToRad(b)), vy = std::sin(degToRad(b));
-    const double det = ux * vy - uy * vx;
-    if (std::abs(det) < 1e-12) return std::nullopt;
-    const double t = ((q.x - p.x) * vy - (q.y - p.y) * vx) / det;
-    const Point2D m{p.x + t * ux, p.y + t * uy};
-    if (!allFinite({m.x, m.y})) return std::nullopt;
-    return m;
-}
-
 std::optional<Tee4SideView> tee4SideView(double D, double d, double L1, double A, double a, double s) {
     Tee4SideView v{D, d, L1, A, a, s, {D / 2, 0}, {}, {}, {}, {}, {}};
     const auto P1 = linesMeet(v.O, 180 - A, {0, 0}, 90 - a);
