@@ -14,23 +14,21 @@
 
 namespace testhost {
 
-template <class F>
-struct RendererOf;
-template <class R, class V, class... A>
-struct RendererOf<R (*)(vtapi::SmartPtr<vtapi::IVortanDocument>&, const TesmarBuilder&, const V&, A...)> {
-    using Value = V;
-    using Result = R;
-};
+// The value evaluated from the record, then rendered; a refusal told, the empty result given back.
+template <class R, class V, class... A, class... Rest>
+R renderEvaluated(R (*render)(vtapi::SmartPtr<vtapi::IVortanDocument>&, const TesmarBuilder&, const V&, A...),
+                  vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder& record, Rest&&... rest) {
+    const Evaluation evaluation = V::evaluate(record);
+    if (evaluation.isRefused()) {
+        tellNotBuildable(*evaluation.refusal);
+        return R();
+    }
+    return render(document, record, evaluation.fitting.template as<V>(), std::forward<Rest>(rest)...);
+}
 
 template <auto Render, class... Rest>
 auto evaluated(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record, Rest... rest) {
-    using Renderer = RendererOf<decltype(Render)>;
-    const Evaluation evaluation = Renderer::Value::evaluate(*record);
-    if (evaluation.isRefused()) {
-        tellNotBuildable(*evaluation.refusal);
-        return typename Renderer::Result();
-    }
-    return Render(document, *record, evaluation.fitting.template as<typename Renderer::Value>(), std::move(rest)...);
+    return renderEvaluated(Render, document, *record, std::move(rest)...);
 }
 
 }  // namespace testhost

@@ -6,8 +6,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "core/Evaluation.h"
-#include "core/Refusal.h"
+#include "common/evaluated_call.h"
 #include "core/TesmarBuilder.h"
 #include "vtapi_forward.h"
 #include "vtapi_object.h"
@@ -25,11 +24,7 @@ public:
 
     template <class Value>
     TestedBuilder(void (*render)(Document&, const TesmarBuilder&, const Value&))  // NOLINT
-        : run_([render](Document& document, TesmarBuilder& record) {
-              const Evaluation evaluation = Value::evaluate(record);
-              if (evaluation.isRefused()) return tellNotBuildable(*evaluation.refusal);
-              render(document, record, evaluation.fitting.as<Value>());
-          }) {}
+        : run_([render](Document& document, TesmarBuilder& record) { renderEvaluated(render, document, record); }) {}
 
     void operator()(Document& document, TesmarBuilder& record) const { run_(document, record); }
 
@@ -37,19 +32,12 @@ private:
     std::function<void(Document&, TesmarBuilder&)> run_;
 };
 
-// The value a kind's renderer of numbered components draws.
-template <class Value>
-Value valueDrawnBy(void (*)(vtapi::SmartPtr<vtapi::IVortanDocument>&, const TesmarBuilder&, const Value&, int));
-
 // A kind's own renderer of one numbered component bound to its number, as a test hands it: handed
 // the value evaluated from the record as the command's run hands it; a refusal is told the way the
 // run tells it and nothing is drawn.
 template <auto Render, int Number>
 void withNumber(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder* record) {
-    using Value = decltype(valueDrawnBy(Render));
-    const Evaluation evaluation = Value::evaluate(*record);
-    if (evaluation.isRefused()) return tellNotBuildable(*evaluation.refusal);
-    Render(document, *record, evaluation.fitting.as<Value>(), Number);
+    renderEvaluated(Render, document, *record, Number);
 }
 
 }  // namespace testhost
