@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawings/DrawingSkeleton.h"
+#include "geometry/Outline.h"
 
 namespace drawing {
 
@@ -11,7 +12,9 @@ struct PlanSeamDimension {
     bool angleFromSeamMark = true;     // the second angle read off the seam mark, else B itself
 };
 
-void drawCylinderPlan(const View& top, double D, double rIn, double B, const PlanSeamDimension& dimension);
+// The seam's mark is the evaluation's (geometry::roundPlanSeam); B places its angle.
+void drawCylinderPlan(const View& top, double D, double rIn, double B, const geometry::SeamMark& mark,
+                      const PlanSeamDimension& dimension);
 
 // The seam angle on a plan of diameter D centred at (D/2, D/2), from the horizontal axis to the seam
 // mark running from `inner` to `outer`; none when the seam lies on an axis line.

@@ -16,19 +16,10 @@ using namespace drawing;
 
 namespace {
 
-// The side view's sizes: the outer base corner u above the inner one and w outside it.
-struct SideView {
-    double D, H1, H2, C, t, u, w, a;
-    Point2D cutLeft() const { return {H1 * t, H1 + u}; }
-    Point2D cutRight() const { return {D - H2 * t, H2 + u}; }
-    // The cut line at x.
-    Point2D onCut(double x) const {
-        const Point2D l = cutLeft(), r = cutRight();
-        return {x, l.y + (r.y - l.y) * (x - l.x) / (r.x - l.x)};
-    }
-};
+using SideView = geometry::PlaneCutSide;
 
-void drawMainView(const View& v, const SideView& c, const stParams_ConicalPipes_Type3& p) {
+void drawMainView(const View& v, const geometry::PlaneCutConePipe& pipe, const stParams_ConicalPipes_Type3& p) {
+    const SideView& c = pipe.side;
     const double D = c.D, u = c.u, w = c.w;
     const Point2D L = c.cutLeft(), R = c.cutRight();
     drawSegment(v, {0, u}, L);
@@ -40,14 +31,10 @@ void drawMainView(const View& v, const SideView& c, const stParams_ConicalPipes_
     drawSegment(v, {0, u}, {D, u});
     drawAxisLine(v, {D / 2, 0}, c.onCut(D / 2));
 
-    const auto apex = meet({0, u}, 90 - c.a, {D / 2, 0}, 90);
-    if (apex && compareDoubleValues(p.B, 180, 1e-12) > 0) {
+    if (const auto& seam = pipe.sideSeam) {
         // Only a seam on the near half is seen; it runs up its generatrix to the cut.
-        const Point2D S{D / 2 + D / 2 * std::cos(degToRad(p.B)), u};
-        const auto T = meet(S, radToDeg(std::atan2(apex->y - S.y, apex->x - S.x)), L,
-                            radToDeg(std::atan2(R.y - L.y, R.x - L.x)));
-        if (T) drawSegment(v, S, *T);
-        drawSegment(v, S, {D / 2 + (D / 2 - w) * std::cos(degToRad(p.B)), 0});
+        if (seam->top) drawSegment(v, seam->corner, *seam->top);
+        drawSegment(v, seam->corner, seam->foot);
     }
 
     const DimOptions options{{'A', 2}, {'D', 0}};
@@ -77,33 +64,16 @@ void drawMainView(const View& v, const SideView& c, const stParams_ConicalPipes_
     }
 }
 
-void drawTopView(const View& v, const SideView& c, double B) {
-    const double D = c.D, t = c.t, u = c.u, w = c.w;
+void drawTopView(const View& v, const geometry::PlaneCutConePipe& pipe, double B) {
+    const double D = pipe.side.D;
     const Point2D centre{D / 2, D / 2};
-    // Each cut edge is seen as an ellipse: half its length across, and along the other axis the
-    // wall's half width at the cut's middle.
-    const double aO = (c.cutRight().x - c.cutLeft().x) / 2;
-    const Point2D M = c.onCut(c.cutLeft().x + aO);
-    const double rO = D / 2 - (M.y - u) * t;
-    const auto innerLeft = meet({w, 0}, 90 - c.a, c.cutLeft(), c.C);
-    const auto innerRight = meet({D - w, 0}, 90 + c.a, c.cutLeft(), c.C);
     drawCircle(v, centre, D / 2);
     drawAxisLine(v, {D / 2, 0}, {D / 2, D});
     drawAxisLine(v, {0, D / 2}, {D, D / 2});
-    auto halfWidth = [&](double r, double x) -> std::optional<double> {
-        const double q = r * r - (x - D / 2) * (x - D / 2);
-        if (!(q >= 0)) return std::nullopt;
-        return std::sqrt(q);
-    };
-    if (const auto b = halfWidth(rO, M.x)) drawEllipse(v, {M.x, D / 2}, aO, *b);
+    if (const auto& e = pipe.outerCut) drawEllipse(v, e->centre, e->a, e->b);
     SmartPtr<vtapi::ICurve2D> inner;
-    if (innerLeft && innerRight) {
-        const double aI = (innerRight->x - innerLeft->x) / 2;
-        const Point2D N = c.onCut(innerLeft->x + aI);
-        const double rI = D / 2 - (w + N.y * t);
-        if (const auto b = halfWidth(rI, N.x)) inner = drawEllipse(v, {N.x, D / 2}, aI, *b)->GetCurve2D();
-    }
-    const Point2D seam{D / 2 + D / 2 * std::cos(degToRad(B)), D / 2 + D / 2 * std::sin(degToRad(B))};
+    if (const auto& e = pipe.innerCut) inner = drawEllipse(v, e->centre, e->a, e->b)->GetCurve2D();
+    const Point2D seam = pipe.planSeam;
     if (inner) {
         std::vector<Point2D> k;
         inner->Intersect(k, v.geometry->MakeSegment(centre.x, centre.y, seam.x, seam.y));
@@ -118,7 +88,7 @@ void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
                                 const geometry::PlaneCutConePipe& pipe) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const stParams_ConicalPipes_Type3& p = pipe.cone.block;
-    const SideView side{p.D, p.H1, p.H2, p.C, pipe.slope, pipe.ends.lift, pipe.ends.across, pipe.cone.alpha};
+    const SideView& side = pipe.side;
     const DrawingContext ctx = openDrawing(document, record.Sheet);
     const double D = p.D, H2 = p.H2, W = pattern.width, Hd = pattern.height;
 
@@ -134,8 +104,8 @@ void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     const ConeSheet sheet = planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt,
                                           p.idxDimMethod == 0, p.CountDims, W, {25.0});
     const double m = sheet.m;
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), side, p);
-    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), side, p.B);
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), pipe, p);
+    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), pipe, p.B);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);

@@ -18,18 +18,10 @@ using namespace drawing;
 
 namespace {
 
-// The side view's lines: the wall's outer base corner e above the base line and c outside the inner one.
-struct SideView {
-    double D, d, H, H1, H2, C1, C2, a, e, c, t;
-    double innerRho;  // the small end's inner surface
-    bool twoCuts;
-    Point2D T() const { return {D / 2, H + e}; }
-    Point2D low1() const { return {H1 * t, H1 + e}; }
-    // The low end of the C2 cut, or the right end of the square half.
-    Point2D low2() const { return twoCuts ? Point2D{D - H2 * t, H2 + e} : Point2D{D - H * t, H + e}; }
-};
+using SideView = geometry::RidgeCutConeSide;
 
-void drawMainView(const View& v, const SideView& sv, int method, double B) {
+void drawMainView(const View& v, const geometry::RidgeCutConePipe& pipe, int method, double B) {
+    const SideView& sv = pipe.side;
     const double D = sv.D, e = sv.e, c = sv.c;
     const Point2D T = sv.T(), L = sv.low1(), Rt = sv.low2();
     drawSegment(v, {0, e}, L);
@@ -43,19 +35,11 @@ void drawMainView(const View& v, const SideView& sv, int method, double B) {
     drawAxisLine(v, {D / 2, 0}, T);
 
     // A seam on the near half runs up its generatrix towards the apex, to the cut it meets.
-    const auto V = meet({0, e}, 90 - sv.a, {D / 2, 0}, 90);
-    const double xs = D / 2 + D / 2 * std::cos(degToRad(B));
-    const bool underC1 = compareDoubleValues(B, 180, 1e-12) > 0 && compareDoubleValues(B, 270, 1e-12) < 0;
-    const bool underC2 = compareDoubleValues(B, 270, 1e-12) > 0;
     if (compareDoubleValues(B, 270, 1e-12) == 0) {
         drawSegment(v, {D / 2, 0}, T);
-    } else if (V && (underC1 || underC2)) {
-        const Point2D S{xs, e};
-        const Point2D from = underC1 ? L : T, to = underC1 ? T : Rt;
-        const auto top = meet(S, radToDeg(std::atan2(V->y - S.y, V->x - S.x)), from,
-                              radToDeg(std::atan2(to.y - from.y, to.x - from.x)));
-        if (top) drawSegment(v, S, *top);
-        drawSegment(v, S, {D / 2 + (D / 2 - c) * std::cos(degToRad(B)), 0});
+    } else if (const auto& seam = pipe.sideSeam) {
+        if (seam->top) drawSegment(v, seam->corner, *seam->top);
+        drawSegment(v, seam->corner, seam->foot);
     }
 
     const DimOptions options{{'A', 2}, {'D', 0}};
@@ -86,33 +70,7 @@ void drawMainView(const View& v, const SideView& sv, int method, double B) {
     }
 }
 
-// One cut face seen from above: the plane section of a wall surface between two generatrices.
-struct FaceEllipse {
-    double xc = 0, sa = 0, sb = 0;
-    bool real = false;
-};
-
-FaceEllipse faceEllipse(const SideView& sv, bool firstCut, Point2D leftFoot, Point2D rightFoot) {
-    const Point2D T = sv.T();
-    const double trace = firstCut ? sv.C1 : 180 - sv.C2;
-    const auto left = meet(T, trace, leftFoot, 90 - sv.a);
-    const auto right = meet(T, trace, rightFoot, 90 + sv.a);
-    FaceEllipse f;
-    if (!left || !right) return f;
-    f.sa = (right->x - left->x) / 2;
-    f.xc = left->x + f.sa;
-    const auto centre = meet(T, trace, {f.xc, 0}, 90);
-    if (!centre) return f;
-    // The wall's radius at the section's middle height, on the side the cut falls to.
-    const auto wall = firstCut ? meet(leftFoot, 90 - sv.a, *centre, 0) : meet(rightFoot, 90 + sv.a, *centre, 0);
-    if (!wall) return f;
-    const double r = firstCut ? sv.D / 2 - wall->x : wall->x - sv.D / 2;
-    const double q = r * r - (f.xc - sv.D / 2) * (f.xc - sv.D / 2);
-    if (!(q >= 0)) return f;
-    f.sb = std::sqrt(q);
-    f.real = f.sa > 0 && f.sb > 0;
-    return f;
-}
+using geometry::FaceEllipse;
 
 // The face's arc from where it meets the ridge above the axis to where it meets it below.
 struct FaceArc {
@@ -135,27 +93,27 @@ FaceArc drawFaceArc(const View& v, const FaceEllipse& f, double D, double rho, b
     return {arc->GetCurve2D(), upper, lower};
 }
 
-void drawTopView(const View& v, const SideView& sv, int method, double B) {
+void drawTopView(const View& v, const geometry::RidgeCutConePipe& pipe, int method, double B) {
+    const SideView& sv = pipe.side;
     const double D = sv.D, d = sv.d;
     const Point2D centre{D / 2, D / 2};
     drawCircle(v, centre, D / 2);
     drawAxisLine(v, {D / 2, 0}, {D / 2, D});
     drawAxisLine(v, {0, D / 2}, {D, D / 2});
     const double innerRho = sv.innerRho;
-    const Point2D outerLeft{0, sv.e}, outerRight{D, sv.e}, innerLeft{sv.c, 0}, innerRight{D - sv.c, 0};
 
     // Each face's arc is drawn only when its section is a real ellipse.
     std::optional<FaceArc> c1Outer, c1Inner;
     SmartPtr<vtapi::ICurve2D> innerSecond;
-    if (const auto f = faceEllipse(sv, true, outerLeft, outerRight); f.real) c1Outer = drawFaceArc(v, f, D, d / 2, true);
-    if (const auto f = faceEllipse(sv, true, innerLeft, innerRight); f.real) c1Inner = drawFaceArc(v, f, D, innerRho, true);
+    if (const auto& f = pipe.firstOuter; f.real) c1Outer = drawFaceArc(v, f, D, d / 2, true);
+    if (const auto& f = pipe.firstInner; f.real) c1Inner = drawFaceArc(v, f, D, innerRho, true);
     if (c1Outer && c1Inner) {
         drawSegment(v, c1Outer->upper, c1Inner->upper);
         drawSegment(v, c1Outer->lower, c1Inner->lower);
     }
     if (sv.twoCuts) {
-        if (const auto f = faceEllipse(sv, false, outerLeft, outerRight); f.real) drawFaceArc(v, f, D, d / 2, false);
-        if (const auto f = faceEllipse(sv, false, innerLeft, innerRight); f.real)
+        if (const auto& f = pipe.secondOuter; f.real) drawFaceArc(v, f, D, d / 2, false);
+        if (const auto& f = pipe.secondInner; f.real)
             innerSecond = drawFaceArc(v, f, D, innerRho, false).curve;
     } else {
         // The square half's rims, on the side of the C2 half.
@@ -163,7 +121,7 @@ void drawTopView(const View& v, const SideView& sv, int method, double B) {
         innerSecond = drawArc(v, centre, innerRho, {D / 2, D / 2 - innerRho}, {D / 2, D / 2 + innerRho}, 0)->GetCurve2D();
     }
 
-    const Point2D PB{D / 2 + D / 2 * std::cos(degToRad(B)), D / 2 + D / 2 * std::sin(degToRad(B))};
+    const Point2D PB = pipe.planSeam;
     auto fromRim = [&](SmartPtr<vtapi::ICurve2D> rim) {
         if (!rim) return;
         std::vector<Point2D> found;
@@ -236,8 +194,7 @@ void Drawing_ConicalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     const DrawingContext ctx = openDrawing(document, record.Sheet);
     const double D = p.D, H = p.H;
 
-    const SideView side{D, p.d, H, p.H1, p.H2, p.C1, p.C2, pipe.sector.alpha, pipe.ends.lift, pipe.ends.across,
-                        pipe.slope, pipe.innerSmallRadius, geometry::hasTwoCuts(pipe.pattern.seamCase)};
+    const SideView& side = pipe.side;
     // The side view reaches up to the apex its angle is taken at.
     const double mainTop = std::max(H, D / 2 / side.t) + side.e;
     auto viewsAt = [&](double m) {
@@ -253,8 +210,8 @@ void Drawing_ConicalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
         planConeSheet(ctx.Ws, ctx.Hs, Scale(ctx.Hs - 150 - 40, ctx.Ws - 100 - 75, D + Wd, std::max(D + H, Hd)).getDblScale(),
                       viewsAt, p.idxDimMethod == 0, p.CountDims, Wd, {25.0});
     const double m = sheet.m;
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), side, p.idxSposobBuild, p.B);
-    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), side, p.idxSposobBuild, p.B);
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), pipe, p.idxSposobBuild, p.B);
+    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), pipe, p.idxSposobBuild, p.B);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     SmartPtr<vtapi::INamedGroup> group;

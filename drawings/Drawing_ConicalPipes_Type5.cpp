@@ -23,6 +23,8 @@ struct Oblique {
     double di = 0, Di = 0;  // inner diameters at the small and the large end
     Point2D cTi{}, cBi{};
     double Wmain = 0;
+    std::optional<std::pair<Point2D, Point2D>> sideSeam;  // the evaluation's seam lines and points
+    Point2D seamSmall{}, seamLarge{}, seamLargeInner{};
 };
 
 Oblique sizes(const geometry::ObliqueConePipe& pipe) {
@@ -42,6 +44,8 @@ Oblique sizes(const geometry::ObliqueConePipe& pipe) {
     o.cTi = {o.xL + o.Sl + o.di / 2, p.D / 2};
     o.cBi = {o.Sl + o.Di / 2, p.D / 2};
     o.Wmain = std::max(p.D, o.xR);
+    o.sideSeam = pipe.sideSeam;
+    o.seamSmall = pipe.planSeamSmall, o.seamLarge = pipe.planSeamLarge, o.seamLargeInner = pipe.planSeamLargeInner;
     return o;
 }
 
@@ -52,12 +56,8 @@ void drawMainView(const View& v, const Oblique& o, int method) {
     drawSegment(v, {o.xR, H}, {D, 0});
     drawSegment(v, {D, 0}, {0, 0});
     drawAxisLine(v, {D / 2, 0}, {o.xc, H});
-    const auto apex = meet({0, 0}, 90 - o.alphaL, {D, 0}, 90 - o.alphaR);
-    if (apex && compareDoubleValues(o.B, 180, 1e-12) > 0) {
-        // Only a seam on the near half is seen, up its generatrix to the small end.
-        const Point2D F{D / 2 + D / 2 * std::cos(degToRad(o.B)), 0};
-        if (const auto T = meet(F, radToDeg(std::atan2(apex->y - F.y, apex->x - F.x)), {o.xL, H}, 0)) drawSegment(v, F, *T);
-    }
+    // Only a seam on the near half is seen, up its generatrix to the small end.
+    if (const auto& seam = o.sideSeam) drawSegment(v, seam->first, seam->second);
     const DimOptions options{{'A', 2}, {'D', 0}};
     placeLinearDimension(v, diameterDimension(1, {o.xL, H}, {o.xR, H}, {o.xc, H + v.paper(15)}, options));
     placeLinearDimension(v, linearDimension(2, {0, 0}, {o.xL, H}, {-v.paper(15), H / 2}, options));
@@ -88,11 +88,8 @@ std::pair<size_t, size_t> upperAndLower(const std::vector<Point2D>& points) {
 
 void drawTopView(const View& v, const Oblique& o) {
     const double D = o.D, d = o.d, B = o.B;
-    const double cosB = std::cos(degToRad(B)), sinB = std::sin(degToRad(B));
     const Point2D base{D / 2, D / 2}, top{o.xc, D / 2};
-    const Point2D Pt{o.xc + d / 2 * cosB, D / 2 + d / 2 * sinB};
-    const Point2D Pb{D / 2 + D / 2 * cosB, D / 2 + D / 2 * sinB};
-    const Point2D Pi{o.cBi.x + o.Di / 2 * cosB, D / 2 + o.Di / 2 * sinB};
+    const Point2D Pt = o.seamSmall, Pb = o.seamLarge, Pi = o.seamLargeInner;
 
     const auto outerTop = drawCircle(v, top, d / 2)->GetCurve2D();
     const auto innerTop = drawCircle(v, o.cTi, o.di / 2)->GetCurve2D();

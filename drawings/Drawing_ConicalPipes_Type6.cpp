@@ -16,48 +16,18 @@ using namespace drawing;
 
 namespace {
 
-// The side view's points the plan is drawn from (x shared by both views).
-struct SideView {
-    Point2D O, Otop;          // the axis at the base and at the top cut
-    double xBL = 0, xBR = 0;  // the base's ends
-    Point2D PTL, PTR;         // the top cut's ends
-    std::optional<Point2D> TS, BS;  // the seam's ends at the top and at the base
-    double xIBL = 0, xIBR = 0, xITL = 0, xITR = 0;  // the inner surface's ends at the base and the top
-};
+using SideView = geometry::InclinedConeSide;
 
-double angleOf(Point2D from, Point2D to) { return radToDeg(std::atan2(to.y - from.y, to.x - from.x)); }
-
-std::optional<SideView> drawMainView(const View& v, const geometry::InclinedConePipe& pipe) {
+void drawMainView(const View& v, const geometry::InclinedConePipe& pipe, const SideView& sv) {
     const geometry::InclinedCone& cone = pipe.cone;
     const stParams_ConicalPipes_Type6& p = cone.block;
-    const double a = cone.halfAngle, E = p.E, F = p.F, R = p.D / 2;
-    SideView sv;
-    sv.O = {cone.originX, 0};
-    sv.Otop = {cone.originX - p.X, p.H};
-    sv.xBL = cone.originX - cone.reachLeft;
-    sv.xBR = cone.originX + cone.reachRight;
-    const double leftAngle = 90 - a + E, rightAngle = 90 + a + E;
-    const auto PTL = meet({sv.xBL, 0}, leftAngle, sv.Otop, F);
-    const auto PTR = meet({sv.xBR, 0}, rightAngle, sv.Otop, F);
-    if (!PTL || !PTR) return std::nullopt;
-    sv.PTL = *PTL;
-    sv.PTR = *PTR;
+    const double E = p.E, F = p.F;
     drawSegment(v, {sv.xBL, 0}, sv.PTL);
     drawSegment(v, sv.PTL, sv.PTR);
     drawSegment(v, sv.PTR, {sv.xBR, 0});
     drawSegment(v, {sv.xBR, 0}, {sv.xBL, 0});
     drawAxisLine(v, sv.Otop, sv.O);
-
-    // The seam's generatrix seen in the side view: from its base point projected onto the view's
-    // plane up to the apex.
-    if (const auto S = meet({sv.xBL, 0}, leftAngle, {sv.xBR, 0}, rightAngle)) {
-        const double cosB = std::cos(degToRad(p.B));
-        const Point2D QB{sv.O.x + R * cosB * std::cos(degToRad(E)), R * cosB * std::sin(degToRad(E))};
-        const double seam = angleOf(QB, *S);
-        sv.TS = meet(QB, seam, sv.PTL, F);
-        sv.BS = meet(QB, seam, {sv.xBL, 0}, 0);
-        if (sv.TS && sv.BS && compareDoubleValues(p.B, 180, 1e-12) > 0) drawSegment(v, *sv.TS, *sv.BS);
-    }
+    if (sv.TS && sv.BS && compareDoubleValues(p.B, 180, 1e-12) > 0) drawSegment(v, *sv.TS, *sv.BS);
 
     const DimOptions options{{'A', 2}, {'D', 0}};
     placeAngularDimension(v, cornerAngle(sv.Otop, 180, 180 + F, cone.topReachLeft + v.paper(10), options));
@@ -70,16 +40,6 @@ std::optional<SideView> drawMainView(const View& v, const geometry::InclinedCone
     } else if (p.idxSposobBuild == 1) {
         placeLinearDimension(v, linearDimension(1, sv.Otop, sv.O, {(sv.Otop.x + sv.O.x) / 2, -v.paper(15)}, options));
     }
-
-    // The inner surface lies s inside the outer one, across the wall.
-    sv.xIBL = sv.xBL + pipe.innerInsetLeft;
-    sv.xIBR = sv.xBR - pipe.innerInsetRight;
-    const auto ITL = meet({sv.xIBL, 0}, leftAngle, sv.PTL, F);
-    const auto ITR = meet({sv.xIBR, 0}, rightAngle, sv.PTL, F);
-    if (!ITL || !ITR) return std::nullopt;
-    sv.xITL = ITL->x;
-    sv.xITR = ITR->x;
-    return sv;
 }
 
 struct Ellipse {
@@ -218,9 +178,11 @@ void Drawing_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     const ConeSheet sheet = planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt,
                                           p.idxDimMethod == 0, p.CountDims, W, {25.0, 65.0});
     const double m = sheet.m;
-    const auto side = drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), pipe);
+    const auto& side = pipe.side;
+    const View main = makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main);
+    if (side) drawMainView(main, pipe, *side);
     const View top = makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top);
-    if (side) drawTopView(top, ctx, *side, p);
+    if (side && side->innerMeets) drawTopView(top, ctx, *side, p);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);

@@ -65,7 +65,7 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     placeLinearDimension(main, diameterDimension(1, {0, 0}, {D, 0}, {D / 2, -main.paper(15)}, {{'A', 2}}));
 
     const View top = makeView(ctx, DrawingViewKind::TopView, m, layout.top);
-    drawCylinderPlan(top, D, circle.rIn, B, {15.0, true});
+    drawCylinderPlan(top, D, circle.rIn, B, pipe.planSeam, {15.0, true});
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
     const auto [group, shapes] = drawDevelopmentGroup(ctx, dev, development.outline);

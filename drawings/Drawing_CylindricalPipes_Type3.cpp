@@ -226,7 +226,8 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const double m = layout.m;
 
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe);
-    drawCylinderPlan(makeView(ctx, DrawingViewKind::TopView, m, layout.top), b.D, circle.rIn, b.B, {10.0, false});
+    drawCylinderPlan(makeView(ctx, DrawingViewKind::TopView, m, layout.top), b.D, circle.rIn, b.B, value.planSeam,
+                     {10.0, false});
     if (sideView)
         drawLeftView(makeView(ctx, DrawingViewKind::LeftView, m, {layout.main.x + b.D * m + 25.0, layout.main.y}),
                      pipe);

@@ -50,8 +50,8 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
     const double L = number == 1 ? tee.L1 : number == 2 ? tee.L2 : tee.L3;
     const double D = tee.D, s = tee.s, B = pipe.B;
     const double R = D / 2, r = (D - 2 * s) / 2, rn = r + k * s, Lr = 2 * pi * rn;
-    const double omega = 180 + B;
-    const double h45 = R * sinDeg(45);
+    const geometry::CornerTeePipeViews& views = corner.viewsOf(number);
+    const double h45 = views.h45;
 
     const DrawingContext ctx = openDrawing(document, pipe.Sheet);
     CurveDimensionStyle style;
@@ -82,7 +82,7 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
 
     const Point2D junction{R, L};
     const Point2D Pup{R - h45, L + h45}, Plo{R + h45, L - h45};
-    const Point2D Qup{R - r * sinDeg(45), L + r * sinDeg(45)}, Qlo{R + r * sinDeg(45), L - r * sinDeg(45)};
+    const Point2D Qup = views.innerUp, Qlo = views.innerDown;
 
     // Front view: the plane towards the viewer shows as the arc, the other one edge-on.
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {X0, Ymain});
@@ -96,10 +96,9 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
     drawArc(main, junction, r, Qup, Qlo, 0);
     drawSegment(main, Pup, {D, L - R});
     drawAxisLine(main, {R, 0}, {R, L});
-    const Point2D outerSeam{R + R * cosDeg(omega), L + R * sinDeg(omega)};
-    const double xInner = R + r * cosDeg(omega);
-    if (compareExact(B, 135) < 0 || compareExact(B, 315) > 0)
-        drawSegment(main, {xInner, L + r * sinDeg(omega)}, outerSeam);
+    const Point2D outerSeam = views.frontSeamOuter;
+    const double xInner = views.frontSeamInner.x;
+    if (compareExact(B, 135) < 0 || compareExact(B, 315) > 0) drawSegment(main, views.frontSeamInner, outerSeam);
     if (compareExact(B, 0) > 0 && compareExact(B, 135) < 0) drawSegment(main, outerSeam, {outerSeam.x, 0});
     if (compareExact(B, 135) >= 0 && compareExact(B, 180) < 0)
         if (const auto p = crossings(vertical(outerSeam.x), cut); !p.empty())
@@ -121,13 +120,11 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
     const Point2D centre{R, R};
     drawCircle(top, centre, R);
     drawCircle(top, centre, r);
-    for (double kink : {135.0, 315.0})
-        drawSegment(top, {R + R * cosDeg(kink), R + R * sinDeg(kink)}, {R + r * cosDeg(kink), R + r * sinDeg(kink)});
+    for (const auto& [outer, innerEnd] : views.planKinks) drawSegment(top, outer, innerEnd);
     drawAxisLine(top, {R, 0}, {R, D});
     drawAxisLine(top, {0, R}, {D, R});
-    const Point2D seamOut{R + R * cosDeg(omega), R + R * sinDeg(omega)};
-    if (compareExact(B, 135) != 0 && compareExact(B, 315) != 0)
-        drawSegment(top, seamOut, {R + r * cosDeg(omega), R + r * sinDeg(omega)});
+    const Point2D seamOut = views.planSeamOuter;
+    if (compareExact(B, 135) != 0 && compareExact(B, 315) != 0) drawSegment(top, seamOut, views.planSeamInner);
     if (compareExact(B, 0) != 0 && compareExact(B, 90) != 0 && compareExact(B, 180) != 0 && compareExact(B, 270) != 0) {
         AngularDimension seam;
         seam.kind = compareExact(B, 90) < 0 ? 0 : compareExact(B, 180) < 0 ? 1 : 2;
@@ -148,7 +145,7 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
     drawSegment(left, {D, L - R}, Pup);
     auto arc = drawArc(left, junction, R, Pup, {0, L}, 0);
     drawAxisLine(left, {R, 0}, {R, L});
-    const double xs = R + R * sinDeg(B);
+    const double xs = views.leftSeamX;
     if (compareExact(B, 270) > 0 && compareExact(B, 315) < 0) {
         if (const auto p = crossings(arc->GetCurve2D(), left.geometry->MakeLine(xs, 0, 90)); p.size() == 1)
             drawSegment(left, p.front(), {p.front().x, 0});

@@ -125,7 +125,7 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
         drawAxisLine(main, axis.front(), {axis.front().x, T});
     if (compare(pipe.B, 180) > 0) {
         // Only a seam on the near half is seen from the front.
-        const double xs = rd * cosDeg(pipe.B) + rd;
+        const double xs = branchTee.branchFrontSeamX;
         if (const auto seam = crossings(main, cut, {xs, 0}, 90); seam.size() == 1)
             drawSegment(main, seam.front(), {seam.front().x, T});
     }
@@ -134,7 +134,7 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
                                                  {{'A', 2}, {'D', 0}}));
 
     const View top = makeView(ctx, DrawingViewKind::TopView, m, {X0, Y0 - 30 - d * m});
-    drawCylinderPlan(top, d, rIn, pipe.B, {15.0, false});
+    drawCylinderPlan(top, d, rIn, pipe.B, branchTee.branchPlanSeam, {15.0, false});
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {X0 + d * m + 50, Y0 - 10});
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, development.outline);
@@ -310,7 +310,7 @@ void drawMainPipeFrontView(const View& main, const stParams_Tee_Type3& tee, cons
     drawSegment(main, {0, 0}, {L1, 0});
     drawSegment(main, {L1, 0}, {L1, D});
     drawAxisLine(main, {0, R}, {L1, R});
-    const double yS = R + R * sinDeg(B);
+    const double yS = branchTee.mainFrontSeamY;
     if (compare(B, 270) > 0) {
         drawSegment(main, {0, yS}, {L1, yS});
     } else if (compare(B, 90) < 0) {
@@ -351,7 +351,8 @@ void drawMainPipeFrontView(const View& main, const stParams_Tee_Type3& tee, cons
 
 // Plan: the hole as seen from above, the branch's axes over a square joint, the seam where it
 // faces up.
-void drawMainPipePlanView(const View& top, const stParams_Tee_Type3& tee, const std::vector<Point2D>& plan) {
+void drawMainPipePlanView(const View& top, const stParams_Tee_Type3& tee, const geometry::BranchTee& branchTee,
+                          const std::vector<Point2D>& plan) {
     const double D = tee.D, L1 = tee.L1, B = tee.Pipe.B, c = tee.c, R = D / 2;
     drawSegment(top, {0, 0}, {0, D});
     drawSegment(top, {0, D}, {L1, D});
@@ -365,7 +366,7 @@ void drawMainPipePlanView(const View& top, const stParams_Tee_Type3& tee, const 
         if (compare(c, 0) > 0) drawAxisLine(top, {tee.L2 - tee.d / 2, R - c}, {tee.L2 + tee.d / 2, R - c});
     }
     if (compare(B, 180) < 0) {
-        const double yT = R + R * sinDeg(270 + B);
+        const double yT = branchTee.mainPlanSeamY;
         const auto points = crossings(top, planCurve, {0, yT}, 0);
         if (points.size() < 2) {
             drawSegment(top, {0, yT}, {L1, yT});
@@ -454,9 +455,9 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
     const double m = sheet.m, Dm = D * m;
 
     drawMainPipeFrontView(makeView(ctx, DrawingViewKind::MainView, m, {sheet.X0, sheet.Ytop - Dm}), tee, branchTee, front);
-    drawMainPipePlanView(makeView(ctx, DrawingViewKind::TopView, m, {sheet.X0, sheet.Ytop - Dm - 40 - Dm}), tee, plan);
+    drawMainPipePlanView(makeView(ctx, DrawingViewKind::TopView, m, {sheet.X0, sheet.Ytop - Dm - 40 - Dm}), tee, branchTee, plan);
     const View side = makeView(ctx, DrawingViewKind::LeftView, m, {sheet.X0 + L1 * m + 25, sheet.Ytop - Dm});
-    drawCylinderPlan(side, D, r, pipe.B, {10.0, false});
+    drawCylinderPlan(side, D, r, pipe.B, branchTee.mainPlanSeam, {10.0, false});
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.development);
     const double mass =
         drawMainPipeDevelopment(ctx, dev, tee, branchTee, mode, withTable ? &sheet.tables.tables.front() : nullptr);

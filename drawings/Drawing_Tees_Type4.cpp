@@ -40,7 +40,7 @@ void drawMainView(const View& v, const geometry::Tee4SideView& sv, double B) {
     const SmartPtr<vtapi::ICurve2D> topCurve = smallEnd->GetCurve2D();
     const SmartPtr<vtapi::ICurve2D> cut1 = leftCut->GetCurve2D();
     const SmartPtr<vtapi::ICurve2D> cut2 = rightCut->GetCurve2D();
-    const Point2D Xs{D / 2 + D / 2 * cosDeg(B), 0};
+    const Point2D Xs = sv.seamFoot;
     auto seam = [&](SmartPtr<vtapi::ICurve2D> cut) {
         const auto S = v.geometry->MakeSegment(Xs.x, Xs.y, sv.Q.x, sv.Q.y);
         const auto top = firstCrossingOf(S, topCurve);
@@ -75,7 +75,7 @@ void drawTopView(const View& v, const geometry::Tee4SideView& sv, double B) {
     drawAxisLine(v, {R, 0}, {R, D});
     drawAxisLine(v, {sv.P1.x, R}, {sv.P4.x, R});
 
-    const Point2D Bp{R + R * cosDeg(B), R + R * sinDeg(B)};
+    const Point2D Bp = sv.planSeam;
     const auto ray = v.geometry->MakeSegment(C.x, C.y, Bp.x, Bp.y);
     std::optional<Point2D> E;
     auto fromEdge = [&](SmartPtr<vtapi::IDrawingShape> edge) {

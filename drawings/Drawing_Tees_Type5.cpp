@@ -20,7 +20,7 @@ using geometry::TeeSeamVariant;
 namespace {
 
 
-void drawMainView(const View& v, const geometry::Tee5TrunkSideView& sv, double B) {
+void drawMainView(const View& v, const geometry::Tee5TrunkSideView& sv, const geometry::Tee5SeamMarks& mark, double B) {
     const double D = sv.D;
     auto cut = drawSegment(v, sv.F, sv.P);
     drawSegment(v, sv.P, sv.A1);
@@ -32,7 +32,7 @@ void drawMainView(const View& v, const geometry::Tee5TrunkSideView& sv, double B
     // The seam faces the viewer past 180°: down its generatrix from the small end to the cut, or
     // to the inlet where the generatrix passes the cut.
     if (compareExact(B, 180) > 0) {
-        const double xB = D / 2 * cosDeg(B) + D / 2;
+        const double xB = mark.footX;
         const auto seam = v.geometry->MakeSegment(sv.Q.x, sv.Q.y, xB, 0);
         const auto top = crossings(seam, smallEnd->GetCurve2D());
         const auto low = crossings(seam, cut->GetCurve2D());
@@ -50,7 +50,8 @@ void drawMainView(const View& v, const geometry::Tee5TrunkSideView& sv, double B
     placeLinearDimension(v, linearDimension(1, sv.F, {D, 0}, {(sv.F.x + D) / 2, -v.paper(15)}, options));
 }
 
-void drawTopView(const View& v, const geometry::Tee5TrunkSideView& sv, double B) {
+void drawTopView(const View& v, const geometry::ConeBranchTee& tee, double B) {
+    const geometry::Tee5TrunkSideView& sv = tee.trunkSide;
     const double D = sv.D, R = D / 2;
     const Point2D C{R, R};
     drawCircle(v, C, sv.dtr / 2);
@@ -70,25 +71,19 @@ void drawTopView(const View& v, const geometry::Tee5TrunkSideView& sv, double B)
         curve[0] = Fl;
         curve[20] = *Fu;
         curve[10] = {sv.P.x, R};
-        bool whole = true;
-        for (int i = 1; i <= 9; ++i) {
-            const double yi = i * (sv.P.y / 10);
-            const double xi = sv.F.x - yi * tanDeg(sv.psi);
-            const double ri = R - yi * tanDeg(sv.a);
-            const double q = ri * ri - (xi - R) * (xi - R);
-            if (!(q >= 0)) whole = false;
-            const double h = std::sqrt(std::max(q, 0.0));
-            curve[static_cast<size_t>(i)] = {xi, R - h};
-            curve[static_cast<size_t>(20 - i)] = {xi, R + h};
+        if (const auto& levels = tee.trunkPlanCut) {
+            for (size_t i = 1; i <= 9; ++i) {
+                curve[i] = levels->lower[i - 1];
+                curve[20 - i] = levels->upper[i - 1];
+            }
+            cutCurve = drawPointCurve(v, curve)->GetCurve2D();
         }
-        if (whole) cutCurve = drawPointCurve(v, curve)->GetCurve2D();
     }
     drawAxisLine(v, {R, 0}, {R, D});
     drawAxisLine(v, {sv.P.x, R}, {D, R});
 
-    const double ri = (sv.dtr - 2 * sv.s) / 2;
-    const Point2D I{R + cosDeg(B) * ri, R + sinDeg(B) * ri};
-    const Point2D Bp{R * cosDeg(B) + R, R * sinDeg(B) + R};
+    const Point2D I = tee.trunkSeam.planInner;
+    const Point2D Bp = tee.trunkSeam.planOuter;
     std::optional<Point2D> outer;
     const double a = Fu ? v.geometry->AngleOfLine(C.x, C.y, Fu->x, Fu->y) : 180.0;
     if (compareExact(B, a) < 0 || compareExact(B, 360 - a) > 0) {
@@ -119,8 +114,8 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
                         .length = tee.tee.Ltr,
                         .viewGap = 55,
                         .mainBelow = 25,
-                        .drawMain = [&](const View& v) { drawMainView(v, side, B); },
-                        .drawTop = [&](const View& v) { drawTopView(v, side, B); },
+                        .drawMain = [&](const View& v) { drawMainView(v, side, tee.trunkSeam, B); },
+                        .drawTop = [&](const View& v) { drawTopView(v, tee, B); },
                         .dimensionPattern = [&](const View& dev, const DrawnConeEdge& e,
                                                 std::optional<Point2D>) {
                             // Only with the seam inside β's range does the end edge's height stand beside it.

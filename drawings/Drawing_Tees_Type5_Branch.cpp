@@ -21,7 +21,7 @@ using geometry::TeeSeamVariant;
 namespace {
 
 
-void drawMainView(const View& v, const geometry::Tee5BranchSideView& sv, double B) {
+void drawMainView(const View& v, const geometry::Tee5BranchSideView& sv, const geometry::Tee5SeamMarks& mark, double B) {
     const double Dj = sv.Dj, La = sv.La;
     const Point2D L = sv.endLeft(), R = sv.endRight();
     auto base = drawSegment(v, sv.T, sv.P1);
@@ -34,7 +34,7 @@ void drawMainView(const View& v, const geometry::Tee5BranchSideView& sv, double 
     // The seam faces the viewer past 180°: up its generatrix from the wide end's edge, on whichever
     // cut it meets there, to the free end.
     if (compareExact(B, 180) > 0) {
-        const double xs = Dj / 2 + Dj / 2 * cosDeg(B);
+        const double xs = mark.footX;
         const auto seam = v.geometry->MakeSegment(sv.A.x, sv.A.y, xs, 0);
         const auto top = crossings(seam, freeEnd->GetCurve2D());
         std::optional<Point2D> low;
@@ -60,30 +60,24 @@ void drawMainView(const View& v, const geometry::Tee5BranchSideView& sv, double 
     placeLinearDimension(v, linearDimension(1, sv.T, {Dj / 2, 0}, {(sv.T.x + Dj / 2) / 2, -v.paper(15)}, options));
 }
 
-// A cut curve seen along the branch axis: the plane's trace through T at `angle` up to its corner
-// at `corner`, each of nine levels between giving the two points where the cone's circle there
-// meets the vertical through the trace; Tlow and Thigh end the curve, the corner stands in its
-// middle. None when a level's circle misses its vertical.
-std::optional<std::vector<Point2D>> cutCurve(const geometry::Tee5BranchSideView& sv, Point2D Tlow, Point2D Thigh, double angle,
-                                             Point2D corner) {
-    const double c = sv.Dj / 2;
+// A cut curve seen along the branch axis: Tlow and Thigh end it, its corner stands in its
+// middle and the evaluation's nine levels lie between; none where a level's circle misses.
+std::optional<std::vector<Point2D>> cutCurve(const geometry::Tee5BranchSideView& sv, Point2D Tlow, Point2D Thigh,
+                                             const std::optional<geometry::PlanCutLevels>& levels, Point2D corner) {
+    if (!levels) return std::nullopt;
     std::vector<Point2D> points(21);
     points[0] = Tlow;
-    points[10] = {corner.x, c};
+    points[10] = {corner.x, sv.Dj / 2};
     points[20] = Thigh;
-    for (int i = 1; i <= 9; ++i) {
-        const double y = i * corner.y / 10;
-        const double x = sv.T.x + y / tanDeg(angle);
-        const double r = sv.Dj - y * tanDeg(sv.alpha) - c;
-        const double q = r * r - (x - c) * (x - c);
-        if (!(q >= 0)) return std::nullopt;
-        points[static_cast<size_t>(i)] = {x, c - std::sqrt(q)};
-        points[static_cast<size_t>(20 - i)] = {x, c + std::sqrt(q)};
+    for (size_t i = 1; i <= 9; ++i) {
+        points[i] = levels->lower[i - 1];
+        points[20 - i] = levels->upper[i - 1];
     }
     return points;
 }
 
-void drawTopView(const View& v, const geometry::Tee5BranchSideView& sv, double B) {
+void drawTopView(const View& v, const geometry::ConeBranchTee& tee, double B) {
+    const geometry::Tee5BranchSideView& sv = tee.branchSide;
     const double Dj = sv.Dj, c = Dj / 2;
     const Point2D C{c, c};
     drawCircle(v, C, sv.dp / 2);
@@ -97,9 +91,9 @@ void drawTopView(const View& v, const geometry::Tee5BranchSideView& sv, double B
         const bool firstLow = compareExact(ends[0].y, ends[1].y) <= 0;
         const Point2D Tlow = firstLow ? ends[0] : ends[1];
         Thigh = firstLow ? ends[1] : ends[0];
-        if (const auto points = cutCurve(sv, Tlow, *Thigh, 180 - sv.Ar, sv.P1))
+        if (const auto points = cutCurve(sv, Tlow, *Thigh, tee.branchPlanBaseCut, sv.P1))
             baseCurve = drawPointCurve(v, *points)->GetCurve2D();
-        if (const auto points = cutCurve(sv, Tlow, *Thigh, sv.jointAngle, sv.P2))
+        if (const auto points = cutCurve(sv, Tlow, *Thigh, tee.branchPlanJointCut, sv.P2))
             jointCurve = drawPointCurve(v, *points)->GetCurve2D();
     }
     drawAxisLine(v, {c, 0}, {c, Dj});
@@ -109,12 +103,11 @@ void drawTopView(const View& v, const geometry::Tee5BranchSideView& sv, double B
     if (!Thigh) return;
     const double tau = v.geometry->AngleOfLine(C.x, C.y, Thigh->x, Thigh->y);
     const bool onJoint = compareExact(B, tau) < 0 || compareExact(B, 360 - tau) > 0;
-    const Point2D out{c + c * cosDeg(B), c + c * sinDeg(B)};
+    const Point2D out = tee.branchSeam.planOuter;
     const auto found = crossings(v.geometry->MakeSegment(C.x, C.y, out.x, out.y), onJoint ? jointCurve : baseCurve);
     if (found.size() != 1) return;
     const Point2D E = found.front();
-    const double bore = (sv.dp - 2 * sv.s) / 2;
-    drawSegment(v, {c + bore * cosDeg(B), c + bore * sinDeg(B)}, E);
+    drawSegment(v, tee.branchSeam.planInner, E);
     placeSeamAngle(v, C, c, B, {sv.P2.x, c}, E, 15);
 }
 
@@ -135,8 +128,8 @@ void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
                         .length = side.La,
                         .viewGap = 55,
                         .mainBelow = 25,
-                        .drawMain = [&](const View& v) { drawMainView(v, side, B); },
-                        .drawTop = [&](const View& v) { drawTopView(v, side, B); },
+                        .drawMain = [&](const View& v) { drawMainView(v, side, tee.branchSeam, B); },
+                        .drawTop = [&](const View& v) { drawTopView(v, tee, B); },
                         .dimensionPattern = [&](const View& dev, const DrawnConeEdge& e,
                                                 std::optional<Point2D>) {
                             // The seam off a meeting line moves the last corner about: its height stands beside it.
