@@ -24,14 +24,11 @@ ConeFrame coneFrame(const geometry::DevelopedTeeCone& cone) {
     f.Z = {cone.W, cone.R};
     f.startEdge = 270 + f.theta / 2;
     f.endEdge = 270 - f.theta / 2;
-    f.A1 = geometry::polar(f.Z, f.rho, f.endEdge);
-    f.A2 = geometry::polar(f.Z, f.rho, f.startEdge);
+    f.A1 = cone.P1;
+    f.A2 = cone.P2;
     f.halfTurn = compareExact(f.theta, 180);
     f.Wd = 2 * cone.W;
-    // Past a half turn the large end's arc reaches lowest and the lips' outer ends stand highest;
-    // up to it the small end's arc does.
-    const double c = std::cos(degToRad(f.theta / 2));
-    f.Hd = f.halfTurn > 0 ? f.R * (1 - c) : f.R - f.rho * c;
+    f.Hd = cone.height;
     return f;
 }
 

@@ -188,6 +188,8 @@ std::optional<DevelopedTeeCone> layCone(double halfApex, double R, double r0, do
     cone.W = compareExact(cone.sectorAngle, 180) == -1 ? R * sinDeg(cone.sectorAngle / 2) : R;
     cone.r0 = r0;
     cone.beta = beta;
+    const double c = std::cos(degToRad(cone.sectorAngle / 2));
+    cone.height = compareExact(cone.sectorAngle, 180) > 0 ? R * (1 - c) : R - r0 * c;
     const std::vector<SeamPiece> pieces = teeSeamPieces(B, beta, 360.0 / n);
     const auto variant = teeSeamVariant(B, beta);
     if (pieces.empty() || !variant) return std::nullopt;
@@ -200,6 +202,7 @@ std::optional<DevelopedTeeCone> layCone(double halfApex, double R, double r0, do
     });
     if (!walked) return std::nullopt;
     const Point2D P1 = polar(apex, r0, 270 - cone.sectorAngle / 2), P2 = polar(apex, r0, lip);
+    cone.P1 = P1, cone.P2 = P2;
     Outline& outline = cone.development.outline;
     outline.push_back(arc(apex, r0, P1, P2));
     for (const Points& points : *walked) outline.push_back(pointCurve(points));
@@ -660,6 +663,7 @@ Evaluation ConeBranchTee::evaluate(const TesmarBuilder& record) {
     // The branch cone's diameter where its frustum starts, on the branch's base plane.
     const double wide = 2.0 * joint->branchLength * tanDeg(joint->beta) + t.dp;
     ConeBranchTee tee{t, *joint, *trunk, *branch, *trunkVariant, *branchVariant, *trunkSide, *branchSide, wide};
+    tee.branchJointAxisX = -cosDeg(t.Ar) * joint->m;
 
     // The trunk's plan: the cut from F on the inlet up to P, at tenths of P's height.
     const Tee5TrunkSideView& sv = *trunkSide;

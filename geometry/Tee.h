@@ -101,6 +101,10 @@ struct DevelopedTeeCone {
     double r0 = 0.0;           // the small end's developed radius
     double beta = 0.0;         // azimuth of the meeting lines
     std::vector<int> steps;    // of each piece of the joint edge
+    // How far the pattern reaches below the apex: past a half turn the large end's arc reaches
+    // lowest, R (1 − cos(Φ/2)); up to it the small end's arc does, R − r0 cos(Φ/2).
+    double height = 0.0;
+    Point2D P1{}, P2{};  // the small end's arc's ends, on the last lip and on the first
 };
 
 // ---- Tee 4: two conical pipes, each cut at its wide side by two perpendicular planes.
@@ -295,6 +299,9 @@ struct ConeBranchTee {
     // circle misses its vertical.
     std::optional<PlanCutLevels> trunkPlanCut{}, branchPlanBaseCut{}, branchPlanJointCut{};
     Tee5SeamMarks trunkSeam{}, branchSeam{};
+    // The trunk's joint axis seen from the branch, whose axis makes the angle Ar with the
+    // trunk's: its reach along the branch's X, -cos(Ar)·m.
+    double branchJointAxisX = 0.0;
 
     static Evaluation evaluate(const TesmarBuilder& record);
 };
