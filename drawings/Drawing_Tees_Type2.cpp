@@ -4,7 +4,6 @@
 // "Name_i" so the three files keep apart.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include <fmt/format.h>
@@ -21,9 +20,6 @@
 using namespace drawing;
 
 namespace {
-
-constexpr double pi = std::numbers::pi;
-
 
 Point2D lowerOf(const std::vector<Point2D>& two) { return compareExact(two[0].y, two[1].y) == 1 ? two[1] : two[0]; }
 
@@ -44,13 +40,12 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
     // Each call draws the pipe it is handed; no other number names a pipe.
     if (number < 1 || number > 3) return;
     const stParams_Tee_Type2& tee = record.Params_Tee_Type2;
-    const double k = record.GetK();
     const geometry::Development& development = corner.pipe(number);
     const stParams_SubPart& pipe = number == 1 ? tee.Pipe_1 : number == 2 ? tee.Pipe_2 : tee.Pipe_3;
     const double L = number == 1 ? tee.L1 : number == 2 ? tee.L2 : tee.L3;
     const double D = tee.D, s = tee.s, B = pipe.B;
-    const double R = D / 2, r = (D - 2 * s) / 2, rn = r + k * s, Lr = 2 * pi * rn;
     const geometry::CornerTeePipeViews& views = corner.viewsOf(number);
+    const double R = D / 2, r = (D - 2 * s) / 2, Lr = views.developedLength;
     const double h45 = views.h45;
 
     const DrawingContext ctx = openDrawing(document, pipe.Sheet);

@@ -3,7 +3,6 @@
 // the joint's curves come from the tee's geometry, the same the flat outlines are cut along.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -26,9 +25,6 @@
 using namespace drawing;
 
 namespace {
-
-constexpr double pi = std::numbers::pi;
-
 
 int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
@@ -54,7 +50,7 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
 
     const double d = tee.d, s = pipe.s, rd = d / 2, rIn = (d - 2 * s) / 2;
     const double T = branchTee.parts.holeDepth;
-    const double Lr = 2 * pi * (rIn + pipe.k * s);
+    const double Lr = branchTee.branchLr;
     // The outer surface's cut in the front view: the half facing the viewer, 180° to 360°.
     const std::vector<Point2D>& half1 = branchTee.branchCut1;
     const std::vector<Point2D>& half2 = branchTee.branchCut2;
@@ -389,7 +385,7 @@ double drawMainPipeDevelopment(const DrawingContext& ctx, const View& dev, const
                                const geometry::BranchTee& branchTee, CurveDimensionMode mode,
                                const TableBlocks* placedTable) {
     const stParams_Tee_Pipe_Type3& pipe = tee.Pipe;
-    const double L1 = tee.L1, s = pipe.s, B = pipe.B, rn = branchTee.rn, Lr = branchTee.Lr;
+    const double L1 = tee.L1, s = pipe.s, Lr = branchTee.Lr;
     const int N = pipe.CountDims;
     const geometry::Outline& pieces = branchTee.main.development.outline;
     const bool through = branchTee.main.seamThroughHole;
@@ -413,7 +409,7 @@ double drawMainPipeDevelopment(const DrawingContext& ctx, const View& dev, const
             runs.push_back({shapes[0]->GetCurve2D(), p0, N, true, {xC, p0.y}, 4.75, 3.5});
         } else {
             // The upper notch's points first, from its right end; then the lower notch's from its left.
-            const double yC = Lr - pi * rn * (branchTee.holeCentreTheta - B) / 180;
+            const double yC = branchTee.holeCentreY;
             const int nU = N / 2;
             runs.push_back({shapes[0]->GetCurve2D(), pieces[0].points.front(), nU, false, {xC, yC}, 4.0, 4.0});
             runs.push_back({shapes[3]->GetCurve2D(), pieces[3].points.front(), N - nU, false, {xC, yC - Lr}, 5.25, 5.25});

@@ -580,6 +580,7 @@ Evaluation CornerTee::evaluate(const TesmarBuilder& record) {
         v.planSeamOuter = {R + R * cosDeg(omega), R + R * sinDeg(omega)};
         v.planSeamInner = {R + r * cosDeg(omega), R + r * sinDeg(omega)};
         v.leftSeamX = R + R * sinDeg(B);
+        v.developedLength = 2 * M_PI * (r + record.GetK() * s);
         tee.views.push_back(v);
     }
     return Evaluation::of(std::move(tee));
@@ -620,6 +621,8 @@ Evaluation BranchTee::evaluate(const TesmarBuilder& record) {
     tee.rn = (t.D - 2 * pipe.s) / 2 + pipe.k * pipe.s;
     tee.Lr = 2 * M_PI * tee.rn;
     tee.holeCentreTheta = tee3HolePoint(t, tee.rn, tee3HoleRadius(t, (1 - pipe.k) * pipe.s), 0).theta;
+    tee.holeCentreY = tee.Lr - M_PI * tee.rn * (tee.holeCentreTheta - pipe.B) / 180;
+    tee.branchLr = 2 * M_PI * ((t.d - 2 * t.BranchPipe.s) / 2 + t.BranchPipe.k * t.BranchPipe.s);
     tee.branchPlanSeam = roundPlanSeam(t.d, (t.d - 2 * t.BranchPipe.s) / 2, t.BranchPipe.B);
     tee.mainPlanSeam = roundPlanSeam(t.D, (t.D - 2 * pipe.s) / 2, pipe.B);
     tee.branchFrontSeamX = rd * cosDeg(t.BranchPipe.B) + rd;

@@ -187,6 +187,7 @@ struct CornerTeePipeViews {
     std::pair<Point2D, Point2D> planKinks[2]{};  // the kinks across the wall on the plan, at 135° and 315°
     Point2D planSeamOuter{}, planSeamInner{};    // the seam across the wall on the plan
     double leftSeamX = 0.0;            // the seam's generator in the left view
+    double developedLength = 0.0;      // of the strip, on the neutral layer
 };
 
 // Tee 2 (252): the three pipes' strips, pipe 1 first, and their views.
@@ -220,6 +221,9 @@ struct BranchTee {
     // The main pipe's neutral layer: its radius, its developed length, and the hole's centre on it
     // (its angle about the pipe's axis, at 0° about the branch's) for the table's numbers.
     double rn = 0.0, Lr = 0.0, holeCentreTheta = 0.0;
+    // The hole's centre along the main pipe's strip, down from its top edge by the arc from the
+    // seam; and the branch's developed length on its neutral layer.
+    double holeCentreY = 0.0, branchLr = 0.0;
     // The seam across the wall on the branch's plan and on the main pipe's end view.
     SeamMark branchPlanSeam{}, mainPlanSeam{};
     // The seam's generator along the views: across the branch's front view, and on the main
