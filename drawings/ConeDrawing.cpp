@@ -208,4 +208,9 @@ std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D>
     return crossingWithLine(v, curve, {x, 0}, 90);
 }
 
+std::pair<size_t, size_t> upperAndLower(const std::vector<Point2D>& points) {
+    if (compareDoubleValues(points[0].y, points[1].y, 1e-12) > 0) return {0, 1};
+    return {1, 0};
+}
+
 }  // namespace drawing

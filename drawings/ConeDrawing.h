@@ -107,4 +107,8 @@ double coneColumnScale(double Ws, double Hs, const ConeColumn& c);
 // The first crossing of the vertical through x with a drawn curve, if any.
 std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D> curve, double x);
 
+// Of the two points the host gives where a line meets a curve, the upper one's index first; of
+// two at one height, the later one.
+std::pair<size_t, size_t> upperAndLower(const std::vector<Point2D>& points);
+
 }  // namespace drawing

@@ -17,7 +17,7 @@ using namespace drawing;
 namespace {
 
 // The side view's sizes: the outer base corner u above the inner one and w outside it.
-struct SideView {
+struct SlopedCutSideView {
     double D, H1, H2, C, t, u, w, a;
     Point2D cutLeft() const { return {H1 * t, H1 + u}; }
     Point2D cutRight() const { return {D - H2 * t, H2 + u}; }
@@ -28,7 +28,7 @@ struct SideView {
     }
 };
 
-void drawMainView(const View& v, const SideView& c, const stParams_ConicalPipes_Type3& p) {
+void drawMainView(const View& v, const SlopedCutSideView& c, const stParams_ConicalPipes_Type3& p) {
     const double D = c.D, u = c.u, w = c.w;
     const Point2D L = c.cutLeft(), R = c.cutRight();
     drawSegment(v, {0, u}, L);
@@ -77,7 +77,7 @@ void drawMainView(const View& v, const SideView& c, const stParams_ConicalPipes_
     }
 }
 
-void drawTopView(const View& v, const SideView& c, double B) {
+void drawTopView(const View& v, const SlopedCutSideView& c, double B) {
     const double D = c.D, t = c.t, u = c.u, w = c.w;
     const Point2D centre{D / 2, D / 2};
     // Each cut edge is seen as an ellipse: half its length across, and along the other axis the
@@ -118,7 +118,7 @@ void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
                                 const geometry::PlaneCutConePipe& pipe) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const stParams_ConicalPipes_Type3& p = pipe.cone.block;
-    const SideView side{p.D, p.H1, p.H2, p.C, pipe.slope, pipe.ends.lift, pipe.ends.across, pipe.cone.alpha};
+    const SlopedCutSideView side{p.D, p.H1, p.H2, p.C, pipe.slope, pipe.ends.lift, pipe.ends.across, pipe.cone.alpha};
     const DrawingContext ctx = openDrawing(document, record.Sheet);
     const double D = p.D, H2 = p.H2, W = pattern.width, Hd = pattern.height;
 

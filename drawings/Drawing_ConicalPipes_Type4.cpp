@@ -19,7 +19,7 @@ using namespace drawing;
 namespace {
 
 // The side view's lines: the wall's outer base corner e above the base line and c outside the inner one.
-struct SideView {
+struct RidgeCutSideView {
     double D, d, H, H1, H2, C1, C2, a, e, c, t;
     double innerRho;  // the small end's inner surface
     bool twoCuts;
@@ -29,7 +29,7 @@ struct SideView {
     Point2D low2() const { return twoCuts ? Point2D{D - H2 * t, H2 + e} : Point2D{D - H * t, H + e}; }
 };
 
-void drawMainView(const View& v, const SideView& sv, int method, double B) {
+void drawMainView(const View& v, const RidgeCutSideView& sv, int method, double B) {
     const double D = sv.D, e = sv.e, c = sv.c;
     const Point2D T = sv.T(), L = sv.low1(), Rt = sv.low2();
     drawSegment(v, {0, e}, L);
@@ -92,7 +92,7 @@ struct FaceEllipse {
     bool real = false;
 };
 
-FaceEllipse faceEllipse(const SideView& sv, bool firstCut, Point2D leftFoot, Point2D rightFoot) {
+FaceEllipse faceEllipse(const RidgeCutSideView& sv, bool firstCut, Point2D leftFoot, Point2D rightFoot) {
     const Point2D T = sv.T();
     const double trace = firstCut ? sv.C1 : 180 - sv.C2;
     const auto left = meet(T, trace, leftFoot, 90 - sv.a);
@@ -135,7 +135,7 @@ FaceArc drawFaceArc(const View& v, const FaceEllipse& f, double D, double rho, b
     return {arc->GetCurve2D(), upper, lower};
 }
 
-void drawTopView(const View& v, const SideView& sv, int method, double B) {
+void drawTopView(const View& v, const RidgeCutSideView& sv, int method, double B) {
     const double D = sv.D, d = sv.d;
     const Point2D centre{D / 2, D / 2};
     drawCircle(v, centre, D / 2);
@@ -236,8 +236,8 @@ void Drawing_ConicalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     const DrawingContext ctx = openDrawing(document, record.Sheet);
     const double D = p.D, H = p.H;
 
-    const SideView side{D, p.d, H, p.H1, p.H2, p.C1, p.C2, pipe.sector.alpha, pipe.ends.lift, pipe.ends.across,
-                        pipe.slope, pipe.innerSmallRadius, geometry::hasTwoCuts(pipe.pattern.seamCase)};
+    const RidgeCutSideView side{D, p.d, H, p.H1, p.H2, p.C1, p.C2, pipe.sector.alpha, pipe.ends.lift, pipe.ends.across,
+                                pipe.slope, pipe.innerSmallRadius, geometry::hasTwoCuts(pipe.pattern.seamCase)};
     // The side view reaches up to the apex its angle is taken at.
     const double mainTop = std::max(H, D / 2 / side.t) + side.e;
     auto viewsAt = [&](double m) {

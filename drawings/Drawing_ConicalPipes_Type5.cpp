@@ -80,12 +80,6 @@ void drawMainView(const View& v, const Oblique& o, int method) {
     }
 }
 
-// The one with the greater y first; of two at one height, the later one.
-std::pair<size_t, size_t> upperAndLower(const std::vector<Point2D>& points) {
-    if (compareDoubleValues(points[0].y, points[1].y, 1e-12) > 0) return {0, 1};
-    return {1, 0};
-}
-
 void drawTopView(const View& v, const Oblique& o) {
     const double D = o.D, d = o.d, B = o.B;
     const double cosB = std::cos(degToRad(B)), sinB = std::sin(degToRad(B));

@@ -17,7 +17,7 @@ using namespace drawing;
 namespace {
 
 // The side view's points the plan is drawn from (x shared by both views).
-struct SideView {
+struct LeaningConeSideView {
     Point2D O, Otop;          // the axis at the base and at the top cut
     double xBL = 0, xBR = 0;  // the base's ends
     Point2D PTL, PTR;         // the top cut's ends
@@ -27,11 +27,11 @@ struct SideView {
 
 double angleOf(Point2D from, Point2D to) { return radToDeg(std::atan2(to.y - from.y, to.x - from.x)); }
 
-std::optional<SideView> drawMainView(const View& v, const geometry::InclinedConePipe& pipe) {
+std::optional<LeaningConeSideView> drawMainView(const View& v, const geometry::InclinedConePipe& pipe) {
     const geometry::InclinedCone& cone = pipe.cone;
     const stParams_ConicalPipes_Type6& p = cone.block;
     const double a = cone.halfAngle, E = p.E, F = p.F, R = p.D / 2;
-    SideView sv;
+    LeaningConeSideView sv;
     sv.O = {cone.originX, 0};
     sv.Otop = {cone.originX - p.X, p.H};
     sv.xBL = cone.originX - cone.reachLeft;
@@ -87,12 +87,6 @@ struct Ellipse {
     double a = 0, b = 0;
 };
 
-// The one with the greater y first; of two at one height, the later one.
-std::pair<size_t, size_t> upperAndLower(const std::vector<Point2D>& points) {
-    if (compareDoubleValues(points[0].y, points[1].y, 1e-12) > 0) return {0, 1};
-    return {1, 0};
-}
-
 // Where the vertical through p meets the upper (or lower) half of the ellipse, when it does so once.
 std::optional<Point2D> projection(const View& v, const Ellipse& e, std::optional<Point2D> p, bool upperHalf) {
     if (!p) return std::nullopt;
@@ -106,7 +100,8 @@ std::optional<Point2D> projection(const View& v, const Ellipse& e, std::optional
 
 double polarAngle(const View& v, Point2D centre, Point2D p) { return v.geometry->AngleOfLine(centre.x, centre.y, p.x, p.y); }
 
-void drawTopView(const View& v, const DrawingContext& ctx, const SideView& sv, const stParams_ConicalPipes_Type6& p) {
+void drawTopView(const View& v, const DrawingContext& ctx, const LeaningConeSideView& sv,
+                 const stParams_ConicalPipes_Type6& p) {
     const double R = p.D / 2, r = p.d / 2, s = p.s;
     const Ellipse ET{{(sv.PTL.x + sv.PTR.x) / 2, R}, (sv.PTR.x - sv.PTL.x) / 2, r};
     const Ellipse EI{{(sv.xITL + sv.xITR) / 2, R}, (sv.xITR - sv.xITL) / 2, (p.d - 2 * s) / 2};

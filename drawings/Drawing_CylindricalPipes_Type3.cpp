@@ -15,7 +15,7 @@ using namespace drawing;
 
 namespace {
 
-struct Pipe {
+struct SlopedEndsPipe {
     double D, H, s, rIn, A1, A2, t1, t2, B, rot;
     double frontOuterX, frontInnerX, leftOuterX, leftInnerX;  // the seam's generators
     // Height of the upper cut where the front view's vertical line x meets it.
@@ -29,7 +29,7 @@ std::optional<Point2D> onRim(double x, Point2D centre, double a, double b, bool 
     return upperHalf ? points[1] : points[0];
 }
 
-void drawMainView(const View& v, const Pipe& p) {
+void drawMainView(const View& v, const SlopedEndsPipe& p) {
     const double D = p.D, H = p.H, t2 = p.t2;
     const Point2D upperLeft{0, H - D * p.t1}, upperRight{D, H};
     const double xs = p.frontOuterX;
@@ -127,7 +127,7 @@ void drawMainView(const View& v, const Pipe& p) {
 }
 
 // Seen from the left the upper cut shows as two rims and the lower cut edge-on.
-void drawLeftView(const View& v, const Pipe& p) {
+void drawLeftView(const View& v, const SlopedEndsPipe& p) {
     const double D = p.D, H = p.H, t1 = p.t1, t2 = p.t2;
     const double ye = (t1 * D) * (-0.5) + H;
     const Point2D rimCentre{D / 2, ye};
@@ -185,20 +185,20 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const stParams_CylindricalPipes_Type3& b = value.pipe;
     const DrawingContext ctx = openDrawing(document, record.Sheet);
     const geometry::NeutralCircle& circle = value.circle;
-    const Pipe pipe{b.D,
-                    b.H,
-                    b.s,
-                    circle.rIn,
-                    b.A1,
-                    b.A2,
-                    value.tanUpper,
-                    value.tanLower,
-                    b.B,
-                    b.AngleRotatePlane,
-                    value.frontOuterX,
-                    value.frontInnerX,
-                    value.leftOuterX,
-                    value.leftInnerX};
+    const SlopedEndsPipe pipe{b.D,
+                              b.H,
+                              b.s,
+                              circle.rIn,
+                              b.A1,
+                              b.A2,
+                              value.tanUpper,
+                              value.tanLower,
+                              b.B,
+                              b.AngleRotatePlane,
+                              value.frontOuterX,
+                              value.frontInnerX,
+                              value.leftOuterX,
+                              value.leftInnerX};
     const bool sideView =
         compareDoubleValues(pipe.rot, 0, 1e-12) != 0 && compareDoubleValues(pipe.rot, 180, 1e-12) != 0;
 

@@ -16,7 +16,7 @@ using namespace drawing;
 
 namespace {
 
-struct Pipe {
+struct RidgeTopPipe {
     int method;
     double D, H, s, ri, B;
     stParams_CylindricalPipes_Type4 cuts;  // C1, C2, H1 and H2 completed
@@ -25,7 +25,7 @@ struct Pipe {
     bool rightCut() const { return compareDoubleValues(cuts.C2, 0, 1e-12) > 0; }
 };
 
-void drawMainView(const View& v, const Pipe& p) {
+void drawMainView(const View& v, const RidgeTopPipe& p) {
     const double D = p.D, H = p.H, H1 = p.cuts.H1;
     const Point2D ridge{D / 2, H};
     const Point2D rightTop = p.rightCut() ? Point2D{D, p.cuts.H2} : Point2D{D, H};
@@ -78,7 +78,7 @@ void drawMainView(const View& v, const Pipe& p) {
 
 // The plan: the wall, the ridge where the two planes meet across it (far and near side), the
 // axes, and the seam with its angle unless it lies on the ridge or an axis.
-void drawTopView(const View& v, const Pipe& p) {
+void drawTopView(const View& v, const RidgeTopPipe& p) {
     const double D = p.D, r = D / 2, s = p.s;
     const Point2D centre{r, r};
     drawCircle(v, centre, p.ri);
@@ -100,8 +100,8 @@ void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const stParams_CylindricalPipes_Type4& b = value.pipe;
     const DrawingContext ctx = openDrawing(document, record.Sheet);
     const geometry::NeutralCircle& circle = value.circle;
-    const Pipe pipe{b.idxSposobBuild, b.D, b.H, b.s, circle.rIn, b.B, b, value.seamX, value.planSeamInner,
-                    value.planSeamOuter};
+    const RidgeTopPipe pipe{b.idxSposobBuild, b.D, b.H, b.s, circle.rIn, b.B, b, value.seamX, value.planSeamInner,
+                            value.planSeamOuter};
 
     const geometry::RidgeCutDevelopment& development = value.development;
     // The table's size as its runs give it; the table itself is written with the development.

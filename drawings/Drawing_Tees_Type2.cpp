@@ -22,9 +22,6 @@ using namespace drawing;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
-
-
 Point2D lowerOf(const std::vector<Point2D>& two) { return compareExact(two[0].y, two[1].y) == 1 ? two[1] : two[0]; }
 
 void placeCutAngle(const View& v, Point2D vertex, double R) {
@@ -49,7 +46,7 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
     const stParams_SubPart& pipe = number == 1 ? tee.Pipe_1 : number == 2 ? tee.Pipe_2 : tee.Pipe_3;
     const double L = number == 1 ? tee.L1 : number == 2 ? tee.L2 : tee.L3;
     const double D = tee.D, s = tee.s, B = pipe.B;
-    const double R = D / 2, r = (D - 2 * s) / 2, rn = r + k * s, Lr = 2 * pi * rn;
+    const double R = D / 2, r = (D - 2 * s) / 2, rn = r + k * s, Lr = 2 * std::numbers::pi * rn;
     const double omega = 180 + B;
     const double h45 = R * sinDeg(45);
 

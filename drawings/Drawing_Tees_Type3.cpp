@@ -27,13 +27,10 @@ using namespace drawing;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
-
-
 int compare(double a, double b) { return compareDoubleValues(a, b, 1e-12); }
 
 // The crossings of a vertical (90) or horizontal (0) line with a drawn curve.
-std::vector<Point2D> crossings(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D through, double angle) {
+std::vector<Point2D> lineCrossings(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D through, double angle) {
     std::vector<Point2D> points;
     curve->Intersect(points, v.geometry->MakeLine(through.x, through.y, angle));
     return points;
@@ -54,7 +51,7 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
 
     const double d = tee.d, s = pipe.s, rd = d / 2, rIn = (d - 2 * s) / 2;
     const double T = branchTee.parts.holeDepth;
-    const double Lr = 2 * pi * (rIn + pipe.k * s);
+    const double Lr = 2 * std::numbers::pi * (rIn + pipe.k * s);
     // The outer surface's cut in the front view: the half facing the viewer, 180° to 360°.
     const std::vector<Point2D>& half1 = branchTee.branchCut1;
     const std::vector<Point2D>& half2 = branchTee.branchCut2;
@@ -121,12 +118,12 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     drawSegment(main, {right.x, T}, right);
     drawSegment(main, {left.x, T}, {right.x, T});
     const auto cut = joined->GetCurve2D();
-    if (const auto axis = crossings(main, cut, {rd, 0}, 90); axis.size() == 1)
+    if (const auto axis = lineCrossings(main, cut, {rd, 0}, 90); axis.size() == 1)
         drawAxisLine(main, axis.front(), {axis.front().x, T});
     if (compare(pipe.B, 180) > 0) {
         // Only a seam on the near half is seen from the front.
         const double xs = rd * cosDeg(pipe.B) + rd;
-        if (const auto seam = crossings(main, cut, {xs, 0}, 90); seam.size() == 1)
+        if (const auto seam = lineCrossings(main, cut, {xs, 0}, 90); seam.size() == 1)
             drawSegment(main, seam.front(), {seam.front().x, T});
     }
     placeLinearDimension(main, diameterDimension(1, {left.x, T}, {right.x, T},
@@ -314,7 +311,7 @@ void drawMainPipeFrontView(const View& main, const stParams_Tee_Type3& tee, cons
     if (compare(B, 270) > 0) {
         drawSegment(main, {0, yS}, {L1, yS});
     } else if (compare(B, 90) < 0) {
-        const auto points = crossings(main, outline, {0, yS}, 0);
+        const auto points = lineCrossings(main, outline, {0, yS}, 0);
         if (compare(c, 0) != 0 && !points.empty()) {
             const auto [lo, hi] = holeSpan(points);
             drawSegment(main, {0, yS}, {lo, yS});
@@ -329,7 +326,7 @@ void drawMainPipeFrontView(const View& main, const stParams_Tee_Type3& tee, cons
     } else if (compare(B, 90) > 0 && compare(B, 180) < 0 && compare(c, 0) > 0) {
         // The seam on the far side shows only across the hole: each half of the hole's outline,
         // 90° ... 270° and 270° ... 450° about the branch axis, crossed on its own.
-        const auto points = crossings(main, outline, {0, yS}, 0);
+        const auto points = lineCrossings(main, outline, {0, yS}, 0);
         if (points.size() == 2) {
             drawSegment(main, {std::min(points[0].x, points[1].x), yS}, {std::max(points[0].x, points[1].x), yS});
         } else if (points.size() == 4) {
@@ -340,7 +337,7 @@ void drawMainPipeFrontView(const View& main, const stParams_Tee_Type3& tee, cons
                     flat.push_back(p.x);
                     flat.push_back(R + p.up);
                 }
-                const auto half = crossings(main, main.geometry->MakeCurveThroughPoints(0, 0, flat), {0, yS}, 0);
+                const auto half = lineCrossings(main, main.geometry->MakeCurveThroughPoints(0, 0, flat), {0, yS}, 0);
                 if (half.size() == 2) drawSegment(main, {half[0].x, yS}, {half[1].x, yS});
             }
         }
@@ -366,7 +363,7 @@ void drawMainPipePlanView(const View& top, const stParams_Tee_Type3& tee, const 
     }
     if (compare(B, 180) < 0) {
         const double yT = R + R * sinDeg(270 + B);
-        const auto points = crossings(top, planCurve, {0, yT}, 0);
+        const auto points = lineCrossings(top, planCurve, {0, yT}, 0);
         if (points.size() < 2) {
             drawSegment(top, {0, yT}, {L1, yT});
         } else {
@@ -412,7 +409,7 @@ double drawMainPipeDevelopment(const DrawingContext& ctx, const View& dev, const
             runs.push_back({shapes[0]->GetCurve2D(), p0, N, true, {xC, p0.y}, 4.75, 3.5});
         } else {
             // The upper notch's points first, from its right end; then the lower notch's from its left.
-            const double yC = Lr - pi * rn * (branchTee.holeCentreTheta - B) / 180;
+            const double yC = Lr - std::numbers::pi * rn * (branchTee.holeCentreTheta - B) / 180;
             const int nU = N / 2;
             runs.push_back({shapes[0]->GetCurve2D(), pieces[0].points.front(), nU, false, {xC, yC}, 4.0, 4.0});
             runs.push_back({shapes[3]->GetCurve2D(), pieces[3].points.front(), N - nU, false, {xC, yC - Lr}, 5.25, 5.25});

@@ -16,20 +16,17 @@ using namespace drawing;
 
 namespace {
 
-
-const DimOptions kOptions{{'A', 2}, {'D', 0}};
-
 enum class TransitionDimVariant { PlainHeightRight, PlainHeightLeft, CurvesOffset, CurvesCentred };
 
 // The development's named points in the view: the base V1d V3d on v = 0, the apex P0d over it,
 // the fans' ends Qd and Sd, the far corners V2d and V4d, and the seam's two copies, each from the
 // round end (Rup, Rlo) to the middle of the side at +A/2 (Mup, Mlo).
-struct Developed : ShiftedDevelopment {
+struct RoundInsideDevelopment : ShiftedDevelopment {
     Point2D V1d, V3d, P0d, Qd, V2d, Rup, Mup, Sd, V4d, Rlo, Mlo;
 };
 
-Developed placed(const geometry::TransitionDevelopment& d) {
-    Developed dev;
+RoundInsideDevelopment placedRoundInside(const geometry::TransitionDevelopment& d) {
+    RoundInsideDevelopment dev;
     static_cast<ShiftedDevelopment&>(dev) = shiftedToOrigin(d);
     auto at = [&dev](Point2D p) { return dev.at(p); };
     const geometry::TransitionLayout& l = d.layout;
@@ -40,14 +37,6 @@ Developed placed(const geometry::TransitionDevelopment& d) {
     return dev;
 }
 
-// Every dimension of the development is for reference: the shop marks the pattern from the points.
-void across(const View& v, Point2D a, Point2D b, double y) {
-    placeLinearDimension(v, referenceDimension(1, a, b, {(a.x + b.x) / 2, y}, kOptions));
-}
-void upright(const View& v, Point2D a, Point2D b, double x) {
-    placeLinearDimension(v, referenceDimension(2, a, b, {x, (a.y + b.y) / 2}, kOptions));
-}
-
 void drawMainView(const View& v, const geometry::RoundInsidePlan& plan, double H) {
     const double A = plan.A, xc = plan.xc, r = plan.r;
     drawSegment(v, {0, 0}, {xc - r, H});
@@ -56,14 +45,15 @@ void drawMainView(const View& v, const geometry::RoundInsidePlan& plan, double H
     drawSegment(v, {A, 0}, {0, 0});
     drawSegment(v, {0, 0}, {xc, H}, Thin);
     drawSegment(v, {A, 0}, {xc, H}, Thin);
-    placeLinearDimension(v, diameterDimension(1, {xc - r, H}, {xc + r, H}, {xc, H + v.paper(15)}, kOptions));
-    placeLinearDimension(v, linearDimension(2, {0, 0}, {xc - r, H}, {-v.paper(15), H / 2}, kOptions));
+    placeLinearDimension(v,
+                         diameterDimension(1, {xc - r, H}, {xc + r, H}, {xc, H + v.paper(15)}, kTransitionDimOptions));
+    placeLinearDimension(v, linearDimension(2, {0, 0}, {xc - r, H}, {-v.paper(15), H / 2}, kTransitionDimOptions));
 }
 
 // The straight edges of the development when the round end is given by a table: widths under the
 // base, heights of the upper half on the left and, with an offset round end, of the lower half on
 // the right.
-void dimensionStraightEdges(const View& v, const Developed& d, TransitionDimVariant variant, bool label) {
+void dimensionStraightEdges(const View& v, const RoundInsideDevelopment& d, TransitionDimVariant variant, bool label) {
     const double below = d.bottom;
     if (variant == TransitionDimVariant::CurvesOffset) {
         const bool mupLeft = compareExact(d.Mup.x, d.V2d.x) < 0;
@@ -103,7 +93,7 @@ void dimensionStraightEdges(const View& v, const Developed& d, TransitionDimVari
 
 // The thickness leader in the corner between a seam edge and the side, its shelf and marks out by
 // the variant's offsets.
-void drawThickness(const View& v, const Developed& d, TransitionDimVariant variant, double s,
+void drawThickness(const View& v, const RoundInsideDevelopment& d, TransitionDimVariant variant, double s,
                    const std::wstring& material) {
     const struct {
         int direction;
@@ -131,7 +121,7 @@ void drawThickness(const View& v, const Developed& d, TransitionDimVariant varia
 
 // One label for the eight bend lines, its shelf over the apex of the base triangle, each branch
 // 10 mm on the sheet in from the bend line's end on the round end.
-void labelBendLines(const View& v, const Developed& d, TransitionDimVariant variant) {
+void labelBendLines(const View& v, const RoundInsideDevelopment& d, TransitionDimVariant variant) {
     const Point2D Eup = compareExact(d.Rup.y, d.Mup.y) > 0 ? d.Rup : d.Mup;
     const Point2D Elo = compareExact(d.Rlo.y, d.Mlo.y) > 0 ? d.Rlo : d.Mlo;
     int direction = 1;
@@ -156,7 +146,8 @@ void labelBendLines(const View& v, const Developed& d, TransitionDimVariant vari
 
 // The point a division's number leans towards: where the seam line meets the vertical through
 // the apex (each half its own seam) or, centred, where the two seam lines meet.
-std::function<double(Point2D)> numberDirection(const View& v, const Developed& d, TransitionDimVariant variant) {
+std::function<double(Point2D)> numberDirection(const View& v, const RoundInsideDevelopment& d,
+                                               TransitionDimVariant variant) {
     auto seam = [&](Point2D M, Point2D R) { return v.geometry->MakeLine(M.x, M.y, directionOf(v, M, R)); };
     auto towards = [&v](Point2D anchor) { return [&v, anchor](Point2D p) { return directionOf(v, p, anchor); }; };
     if (variant == TransitionDimVariant::CurvesCentred) {
@@ -177,7 +168,7 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
                                      const geometry::RoundInsideTransition& transition) {
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
     const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const Developed d = placed(transition.development);
+    const RoundInsideDevelopment d = placedRoundInside(transition.development);
 
     // The views stand as a column, the front view over the plan, the development to their right.
     const double Wp = transition.plan.width, Hp = transition.plan.height;

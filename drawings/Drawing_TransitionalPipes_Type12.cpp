@@ -17,21 +17,18 @@ using namespace drawing;
 
 namespace {
 
-
-const DimOptions kOptions{{'A', 2}, {'D', 0}};
-
 enum class Annotation { OffsetTable, CentredTable, Plain };
 
 // The development's named points in the view: the middle face's side k1 k3 at height L0 over the
 // apex c(0) on y = 0, the far corners k2 and k4, the fans' ends c(-90) and c(+90), and the seam's
 // two copies from the round end c(-180), c(+180) to the side's middle m_low, m_up.
-struct Developed : ShiftedDevelopment {
+struct RoundWiderDevelopment : ShiftedDevelopment {
     Point2D k1, k2, k3, k4, c0, cm90, cm180, cp90, cp180, mLow, mUp;
     double L0 = 0;
 };
 
-Developed placed(const geometry::TransitionDevelopment& d) {
-    Developed dev;
+RoundWiderDevelopment placedRoundWider(const geometry::TransitionDevelopment& d) {
+    RoundWiderDevelopment dev;
     static_cast<ShiftedDevelopment&>(dev) = shiftedToOrigin(d);
     auto at = [&dev](Point2D p) { return dev.at(p); };
     const geometry::TransitionLayout& l = d.layout;
@@ -44,13 +41,6 @@ Developed placed(const geometry::TransitionDevelopment& d) {
     return dev;
 }
 
-void across(const View& v, Point2D a, Point2D b, double y) {
-    placeLinearDimension(v, referenceDimension(1, a, b, {(a.x + b.x) / 2, y}, kOptions));
-}
-void upright(const View& v, Point2D a, Point2D b, double x) {
-    placeLinearDimension(v, referenceDimension(2, a, b, {x, (a.y + b.y) / 2}, kOptions));
-}
-
 void drawMainView(const View& v, const stParams_TransitionalPipes_Type1& p) {
     const double D = p.D, H = p.H, xL = (D / 2 + p.X) - p.A / 2, xR = p.A / 2 + (D / 2 + p.X);
     drawSegment(v, {0, 0}, {xL, H});
@@ -59,12 +49,12 @@ void drawMainView(const View& v, const stParams_TransitionalPipes_Type1& p) {
     drawSegment(v, {D, 0}, {0, 0});
     drawSegment(v, {xL, H}, {D / 2, 0}, Thin);
     drawSegment(v, {xR, H}, {D / 2, 0}, Thin);
-    placeLinearDimension(v, linearDimension(2, {0, 0}, {xL, H}, {-v.paper(15), H / 2}, kOptions));
-    placeLinearDimension(v, diameterDimension(1, {0, 0}, {D, 0}, {D / 2, -v.paper(15)}, kOptions));
+    placeLinearDimension(v, linearDimension(2, {0, 0}, {xL, H}, {-v.paper(15), H / 2}, kTransitionDimOptions));
+    placeLinearDimension(v, diameterDimension(1, {0, 0}, {D, 0}, {D / 2, -v.paper(15)}, kTransitionDimOptions));
 }
 
 // The dimensions of the variant; the plain one's second tells which seam end is higher.
-void dimension(const View& v, const Developed& d, Annotation a, bool upHigher) {
+void dimension(const View& v, const RoundWiderDevelopment& d, Annotation a, bool upHigher) {
     const double m = v.m, L0 = d.L0, right = std::max(d.cp180.x, d.width);
     switch (a) {
     case Annotation::OffsetTable:
@@ -108,7 +98,7 @@ void dimension(const View& v, const Developed& d, Annotation a, bool upHigher) {
     }
 }
 
-void drawThickness(const View& v, const Developed& d, Annotation a, bool upHigher, double s,
+void drawThickness(const View& v, const RoundWiderDevelopment& d, Annotation a, bool upHigher, double s,
                    const std::wstring& material) {
     const double m = v.m;
     ThicknessLeaderPlace place;
@@ -140,7 +130,7 @@ void drawThickness(const View& v, const Developed& d, Annotation a, bool upHighe
     placeThicknessLeader(v, place, s, material);
 }
 
-void labelBendLines(const View& v, const Developed& d, Annotation a, bool upHigher) {
+void labelBendLines(const View& v, const RoundWiderDevelopment& d, Annotation a, bool upHigher) {
     const double m = v.m;
     auto ends = [&](std::initializer_list<std::pair<Point2D, Point2D>> lines) {
         std::vector<Point2D> out;
@@ -163,7 +153,7 @@ void labelBendLines(const View& v, const Developed& d, Annotation a, bool upHigh
 // through c(0) (each half its own), or where the two seam lines meet. Where they do not meet once
 // (parallel lines), the middle of the side k1 k3 serves: it lies inside the pattern over the
 // developed round end, so the numbers still stand outside the curve.
-std::function<double(Point2D)> numberDirection(const View& v, const Developed& d, Annotation a) {
+std::function<double(Point2D)> numberDirection(const View& v, const RoundWiderDevelopment& d, Annotation a) {
     auto seam = [&](Point2D c, Point2D mid) { return v.geometry->MakeLine(c.x, c.y, directionOf(v, c, mid)); };
     const Point2D fallback{(d.k1.x + d.k3.x) / 2, (d.k1.y + d.k3.y) / 2};
     auto away = [&v](Point2D centre) { return [&v, centre](Point2D p) { return directionOf(v, centre, p); }; };
@@ -182,7 +172,7 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
                                       const geometry::RoundWiderTransition& transition) {
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
     const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const Developed d = placed(transition.development);
+    const RoundWiderDevelopment d = placedRoundWider(transition.development);
 
     // The front view over the plan, the development to their right; the views' width and the
     // plan's depth are what they really take, the rectangle's overhang left of the circle too.

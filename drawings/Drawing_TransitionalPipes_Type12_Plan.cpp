@@ -9,22 +9,14 @@
 #include "core/NumericHelpers.h"
 #include "core/TesmarSystemSettings.h"
 #include "drawings/Drawing_TransitionalPipes_Type12.h"
+#include "drawings/TransitionDevelopment.h"
 
 namespace drawing {
 
 namespace {
 
-const DimOptions kOptions{{'A', 2}, {'D', 0}};
-
 // The plan's points and sizes, worked out with the fitting.
 using Plan = geometry::RoundWiderPlan;
-
-void across(const View& v, Point2D a, Point2D b, double y) {
-    placeLinearDimension(v, linearDimension(1, a, b, {(a.x + b.x) / 2, y}, kOptions));
-}
-void upright(const View& v, Point2D a, Point2D b, double x) {
-    placeLinearDimension(v, linearDimension(2, a, b, {x, (a.y + b.y) / 2}, kOptions));
-}
 
 // The offsets with the rectangle's centre lines, then the sides A and B, placed outside
 // everything the plan shows.
@@ -40,14 +32,14 @@ struct DimPlaces {
 void drawOffsetsAndSides(const View& v, const Plan& pl, const DimPlaces& at) {
     if (compareExact(pl.X, 0) > 0) {
         drawAxisLine(v, {pl.xC, pl.yB}, {pl.xC, pl.yT});
-        across(v, at.xStart, {pl.xC, pl.yT}, at.xLine);
+        planAcross(v, at.xStart, {pl.xC, pl.yT}, at.xLine);
     }
     if (compareExact(pl.Y, 0) > 0) {
         drawAxisLine(v, {pl.xL, pl.yC}, {pl.xR, pl.yC});
-        upright(v, at.yFrom, at.yTo, at.yLine);
+        planUpright(v, at.yFrom, at.yTo, at.yLine);
     }
-    across(v, pl.P3, pl.P4, at.aLine);
-    upright(v, at.bFrom, at.bTo, at.bLine);
+    planAcross(v, pl.P3, pl.P4, at.aLine);
+    planUpright(v, at.bFrom, at.bTo, at.bLine);
 }
 
 // The edges between the flat triangles and the fans: from each quadrant point to the corners of

@@ -5,16 +5,14 @@
 
 #include "core/NumericHelpers.h"
 #include "drawings/Drawing_TransitionalPipes_Type1.h"
+#include "drawings/TransitionDevelopment.h"
 
 namespace drawing {
 
 namespace {
 
-
-const DimOptions kOptions{{'A', 2}, {'D', 0}};
-
 // The plan's points and sizes, worked out with the fitting.
-using Plan = geometry::RoundInsidePlan;
+using InsidePlan = geometry::RoundInsidePlan;
 
 // The touching point a corner's outline line runs to: of the two the host gives, the one with the
 // larger x or the smaller y; when they compare equal, the second. Anything but two: no line.
@@ -26,7 +24,7 @@ std::optional<Point2D> picked(const std::vector<Point2D>& points, Pick pick) {
     return compareExact(a.y, b.y) < 0 ? a : b;
 }
 
-void drawTangentLines(const View& v, const Plan& pl) {
+void drawTangentLines(const View& v, const InsidePlan& pl) {
     auto outer = v.geometry->MakeCircle(pl.xc, pl.yc, pl.r);
     auto touching = [&](Point2D corner) {
         std::vector<Point2D> points;
@@ -58,7 +56,7 @@ void drawTangentLines(const View& v, const Plan& pl) {
 
 // The inner face of a crossed side where it shows inside the inner circle; in the corner both
 // crossed sides share, a face that meets the inner circle once runs to the inner corner K.
-void drawInnerFaces(const View& v, const Plan& pl) {
+void drawInnerFaces(const View& v, const InsidePlan& pl) {
     auto inner = v.geometry->MakeCircle(pl.xc, pl.yc, pl.ri);
     const bool both = pl.pastV2V4 && pl.pastV1V2;
     const double xf = pl.A - pl.s, yf = pl.y0 + pl.s;
@@ -79,7 +77,7 @@ void drawInnerFaces(const View& v, const Plan& pl) {
     }
 }
 
-void drawSeam(const View& v, const Plan& pl) {
+void drawSeam(const View& v, const InsidePlan& pl) {
     if (!pl.pastV2V4) {
         drawSegment(v, pl.R, pl.Ri);
         const bool onM = compareExact(pl.xc + pl.r, pl.A) == 0 && compareExact(pl.B / 2 - pl.Y, pl.B / 2) == 0;
@@ -99,7 +97,7 @@ void drawSeam(const View& v, const Plan& pl) {
 
 // The edges between the flat triangles and the fans, each pair while its circle point lies inside
 // the rectangle.
-void drawFanEdges(const View& v, const Plan& pl) {
+void drawFanEdges(const View& v, const InsidePlan& pl) {
     const bool inside = !pl.pastV2V4 && !pl.pastV1V2;
     const struct {
         bool drawn;
@@ -118,34 +116,28 @@ void drawFanEdges(const View& v, const Plan& pl) {
     }
 }
 
-void drawCentreLines(const View& v, const Plan& pl) {
+void drawCentreLines(const View& v, const InsidePlan& pl) {
     if (compareExact(pl.X, 0) == 0) drawAxisLine(v, {pl.A / 2, 0}, {pl.A / 2, pl.yT});
     if (compareExact(pl.Y, 0) == 0) drawAxisLine(v, {0, pl.yc}, {pl.pastV2V4 ? pl.xc + pl.r : pl.A, pl.yc});
     if (compareExact(pl.X, 0) > 0) drawAxisLine(v, {pl.xc, pl.yc - pl.r}, {pl.xc, pl.yc + pl.r});
     if (compareExact(pl.Y, 0) > 0) drawAxisLine(v, {pl.xc - pl.r, pl.yc}, {pl.xc + pl.r, pl.yc});
 }
 
-void across(const View& v, Point2D a, Point2D b, double y) {
-    placeLinearDimension(v, linearDimension(1, a, b, {(a.x + b.x) / 2, y}, kOptions));
-}
-void upright(const View& v, Point2D a, Point2D b, double x) {
-    placeLinearDimension(v, linearDimension(2, a, b, {x, (a.y + b.y) / 2}, kOptions));
-}
 
-void drawDimensions(const View& v, const Plan& pl) {
+void drawDimensions(const View& v, const InsidePlan& pl) {
     const bool offsetX = compareExact(pl.X, 0) > 0, offsetY = compareExact(pl.Y, 0) > 0;
-    if (offsetX) across(v, pl.V1, pl.Q, -v.paper(15));
+    if (offsetX) planAcross(v, pl.V1, pl.Q, -v.paper(15));
     if (offsetY) {
         if (!pl.pastV2V4)
-            upright(v, pl.V3, pl.P0, -v.paper(15));
+            planUpright(v, pl.V3, pl.P0, -v.paper(15));
         else
-            upright(v, pl.V4, pl.R, pl.xc + pl.r + v.paper(15));
+            planUpright(v, pl.V4, pl.R, pl.xc + pl.r + v.paper(15));
     }
     if (!pl.pastV2V4)
-        across(v, pl.V1, pl.V2, -v.paper(offsetX ? 30 : 15));
+        planAcross(v, pl.V1, pl.V2, -v.paper(offsetX ? 30 : 15));
     else
-        across(v, pl.V3, pl.V4, pl.yT + v.paper(15));
-    upright(v, pl.V1, pl.V3, -v.paper(offsetY && !pl.pastV2V4 ? 30 : 15));
+        planAcross(v, pl.V3, pl.V4, pl.yT + v.paper(15));
+    planUpright(v, pl.V1, pl.V3, -v.paper(offsetY && !pl.pastV2V4 ? 30 : 15));
 }
 
 }  // namespace

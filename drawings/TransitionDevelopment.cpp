@@ -13,6 +13,19 @@
 
 namespace drawing {
 
+void across(const View& v, Point2D a, Point2D b, double y) {
+    placeLinearDimension(v, referenceDimension(1, a, b, {(a.x + b.x) / 2, y}, kTransitionDimOptions));
+}
+void upright(const View& v, Point2D a, Point2D b, double x) {
+    placeLinearDimension(v, referenceDimension(2, a, b, {x, (a.y + b.y) / 2}, kTransitionDimOptions));
+}
+void planAcross(const View& v, Point2D a, Point2D b, double y) {
+    placeLinearDimension(v, linearDimension(1, a, b, {(a.x + b.x) / 2, y}, kTransitionDimOptions));
+}
+void planUpright(const View& v, Point2D a, Point2D b, double x) {
+    placeLinearDimension(v, linearDimension(2, a, b, {x, (a.y + b.y) / 2}, kTransitionDimOptions));
+}
+
 ShiftedDevelopment shiftedToOrigin(const geometry::TransitionDevelopment& d) {
     const geometry::Bounds b = geometry::boundsOf(d.development.outline);
     ShiftedDevelopment dev;

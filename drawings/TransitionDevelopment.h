@@ -1,6 +1,6 @@
-// What the two round-to-rectangle transition drawings draw alike on their developments: the
-// outline in the group "grSquare", the eight bend lines, the label that names them, and the
-// developed round end numbered at equal arcs with its coordinate table.
+// What the two round-to-rectangle transition drawings draw alike: their dimensions, and on their
+// developments the outline in the group "grSquare", the eight bend lines, the label that names
+// them, and the developed round end numbered at equal arcs with its coordinate table.
 #pragma once
 
 #include <functional>
@@ -14,6 +14,17 @@
 #include "geometry/Transition.h"
 
 namespace drawing {
+
+// The options every dimension on a transition's sheet is placed with.
+inline const DimOptions kTransitionDimOptions{{'A', 2}, {'D', 0}};
+
+// A dimension from a to b across the sheet, its line at height y, or upright, its line at x.
+// Every dimension of a development is for reference: the shop marks the pattern from the points.
+void across(const View& v, Point2D a, Point2D b, double y);
+void upright(const View& v, Point2D a, Point2D b, double x);
+// The plan's: the measured value.
+void planAcross(const View& v, Point2D a, Point2D b, double y);
+void planUpright(const View& v, Point2D a, Point2D b, double x);
 
 // The development shifted so that its left-most point stands on x = 0, with its bend lines; the
 // extents are taken from every point of the outline, as a strongly offset round end can dip below
