@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "drawings/SheetPlacement.h"
+#include "drawings/kit/SheetPlacement.h"
 
 namespace {
 
