@@ -8,7 +8,7 @@
 #include <optional>
 #include <random>
 
-#include "drawings/SheetPlacement.h"
+#include "drawings/kit/SheetPlacement.h"
 
 namespace {
 
