@@ -69,8 +69,11 @@ public:
     PaperCells(double x0, double y0, double x1, double y1, bool clamped)
         : i0_(cell(x0)), j0_(cell(y0)), ni_(extent(i0_, cell(x1))), nj_(extent(j0_, cell(y1))), clamped_(clamped) {}
     size_t size() const { return static_cast<size_t>(ni_ * nj_); }
-    template <typename Visit>
-    void cells(double x0, double y0, double x1, double y1, Visit&& visit) const {
+    // The cells a box covers, as ranges of columns and rows.
+    struct Range {
+        long long i0, i1, j0, j1;
+    };
+    Range range(double x0, double y0, double x1, double y1) const {
         long long i0 = cell(x0) - i0_, i1 = cell(x1) - i0_, j0 = cell(y0) - j0_, j1 = cell(y1) - j0_;
         if (clamped_) {
             i0 = std::clamp(i0, 0LL, ni_ - 1), i1 = std::clamp(i1, 0LL, ni_ - 1);
@@ -78,8 +81,16 @@ public:
         } else {
             i0 = std::max(i0, 0LL), i1 = std::min(i1, ni_ - 1), j0 = std::max(j0, 0LL), j1 = std::min(j1, nj_ - 1);
         }
-        for (long long i = i0; i <= i1; ++i)
-            for (long long j = j0; j <= j1; ++j) visit(static_cast<size_t>(i * nj_ + j));
+        return {i0, i1, j0, j1};
+    }
+    template <typename Visit>
+    void cells(const Range& r, Visit&& visit) const {
+        for (long long i = r.i0; i <= r.i1; ++i)
+            for (long long j = r.j0; j <= r.j1; ++j) visit(static_cast<size_t>(i * nj_ + j));
+    }
+    template <typename Visit>
+    void cells(double x0, double y0, double x1, double y1, Visit&& visit) const {
+        cells(range(x0, y0, x1, y1), visit);
     }
 
 private:
@@ -169,8 +180,9 @@ std::vector<Point2D> movedPlaces(const View& v, const NumberedPoint& p, const Pa
 
 // The numbers' rooms and where they go. What of a number's placing does not hang on which of the
 // others are written is worked out once, however many ways of thinning a crowd are tried: its room
-// at its own place and whether the curves run through it, its moved places and whether each is clear of the curves (asked only of a place the numbers
-// placed leave free, since a crowd leaves few).
+// at its own place and whether the curves run through it, its moved places and whether each is
+// clear of the curves (asked only of a place the numbers placed leave free, since a crowd leaves
+// few).
 class NumberRooms {
 public:
     NumberRooms(const View& v, const std::vector<NumberedPoint>& numbers, const PaperCurves& curves)
@@ -188,6 +200,7 @@ public:
         // at the edge take the rest.
         const double reach = kNumberMoveMost + kNumberClearance + kNumberDigit * 4.0;
         if (n > 0) grid_ = PaperCells(x0 - reach, y0 - reach, x1 + reach, y1 + reach, true);
+        for (const NumberBox& box : own_) ownCells_.push_back(grid_.range(box.x0, box.y0, box.x1, box.y1));
         writtenByCell_.resize(grid_.size());
         takenByCell_.resize(grid_.size());
     }
@@ -206,17 +219,17 @@ public:
     // hundred others, and the first found settles it.
     std::vector<char> clearAtOwnPlaces(const std::vector<size_t>& kept) {
         for (size_t i : written_)
-            grid_.cells(own_[i].x0, own_[i].y0, own_[i].x1, own_[i].y1, [&](size_t c) { writtenByCell_[c].clear(); });
+            grid_.cells(ownCells_[i], [&](size_t c) { writtenByCell_[c].clear(); });
         written_ = kept;
         for (size_t i : written_)
-            grid_.cells(own_[i].x0, own_[i].y0, own_[i].x1, own_[i].y1, [&](size_t c) { writtenByCell_[c].push_back(i); });
+            grid_.cells(ownCells_[i], [&](size_t c) { writtenByCell_[c].push_back(i); });
         std::vector<char> clear(kept.size(), 0);
         for (size_t k = 0; k < kept.size(); ++k) {
             // A number the curves run through at its own place is never clear there, whatever it overlaps.
             const size_t i = kept[k];
             if (crossed_[i]) continue;
             bool overlapped = false;
-            grid_.cells(own_[i].x0, own_[i].y0, own_[i].x1, own_[i].y1, [&](size_t c) {
+            grid_.cells(ownCells_[i], [&](size_t c) {
                 if (overlapped) return;
                 for (size_t j : writtenByCell_[c])
                     if (j != i && own_[i].overlaps(own_[j])) {
@@ -229,9 +242,9 @@ public:
         return clear;
     }
 
-    // Where each number written goes (`kept`, in the numbers' order), as pairs of
-    // the number and its place: numbers clear at their own places first, where they stay; then each
-    // of the others at the first of its moved places clear of the curves and of the numbers placed.
+    // Where each number written goes (`kept`, in the numbers' order), as pairs of the number and
+    // its place: numbers clear at their own places first, where they stay; then each of the others
+    // at the first of its moved places clear of the curves and of the numbers placed.
     // `dropped` counts those that found none and are left out; the count stops at `enough` (a way
     // of thinning that leaves out as many as a way tried before is not taken), the places then
     // unfinished.
@@ -316,6 +329,7 @@ private:
     const PaperCurves& curves_;
     PaperCells grid_;
     std::vector<NumberBox> own_;
+    std::vector<PaperCells::Range> ownCells_;  // the cells each own room covers
     std::vector<bool> crossed_;
     // The numbers written in the last way of thinning, their own rooms sorted into cells.
     std::vector<size_t> written_;
