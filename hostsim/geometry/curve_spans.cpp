@@ -202,6 +202,15 @@ gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
     return gp_Pnt2d(P[0], P[1]);
 }
 
+bool segmentEnds(const Handle(Geom2d_Curve)& piece, gp_Pnt2d& first, gp_Pnt2d& last) {
+    if (piece.IsNull() || typeid(*piece) != typeid(Geom2d_TrimmedCurve)) return false;
+    const auto* segment = static_cast<const Geom2d_TrimmedCurve*>(piece.get());
+    if (typeid(*segment->BasisCurve()) != typeid(Geom2d_Line)) return false;
+    first = segment->Value(segment->FirstParameter());
+    last = segment->Value(segment->LastParameter());
+    return true;
+}
+
 double distanceOnPiece(const Handle(Geom2d_Curve)& piece, double first, double last, const gp_Pnt2d& p,
                        double& parameter) {
     parameter = first;
@@ -236,13 +245,18 @@ CurveSpans::CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces) : pieces
                 span.straight = true;
                 span.line = basis->Lin2d();
             }
-        Bnd_Box2d box;
-        BndLib_Add2dCurve::Add(piece, 0.0, box);
-        if (!box.IsVoid()) {
-            double x0, y0, x1, y1;
-            box.Get(x0, y0, x1, y1);
-            span.box.add(x0, y0);
-            span.box.add(x1, y1);
+        if (gp_Pnt2d a, b; segmentEnds(piece, a, b)) {
+            span.box.add(a.X(), a.Y());
+            span.box.add(b.X(), b.Y());
+        } else {
+            Bnd_Box2d box;
+            BndLib_Add2dCurve::Add(piece, 0.0, box);
+            if (!box.IsVoid()) {
+                double x0, y0, x1, y1;
+                box.Get(x0, y0, x1, y1);
+                span.box.add(x0, y0);
+                span.box.add(x1, y1);
+            }
         }
         spans_.push_back(span);
     }
