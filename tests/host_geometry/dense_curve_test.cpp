@@ -384,5 +384,34 @@ TEST(DensePointCurve, AStationIsItsSpansEndExactly) {
     }
 }
 
+// A segment's box is taken from its two ends (a cone's table asks for the box of a thousand new
+// rays): it must be Open CASCADE's bounding box of the segment to the last bit, whichever way the
+// segment runs, however short or far out.
+TEST(DensePointCurve, ASegmentsBoxIsTheBoundingBoxOfItsEnds) {
+    const struct {
+        double x0, y0, x1, y1;
+    } segments[] = {
+        {0, 0, 3, 4},         {3, 4, 0, 0},           {-1500.25, 700.125, 2300.5, -810.75},
+        {10, 5, 10.001, 5},   {1e5, 2e4, 1e5, 2e4 + 0.37}, {0.1, 0.2, 0.30000000000000004, -0.7},
+        {785, -2000, 1570, 1000}, {-3, -3, -1e-3, -2.9999},
+    };
+    for (const auto& seg : segments) {
+        SCOPED_TRACE(::testing::Message() << seg.x0 << ", " << seg.y0 << " to " << seg.x1 << ", " << seg.y1);
+        const auto pieces = hostsim::curvePieces(geometry()->MakeSegment(seg.x0, seg.y0, seg.x1, seg.y1).get());
+        ASSERT_EQ(pieces.size(), 1u);
+        const hostsim::CurveSpans spans(pieces);
+        ASSERT_EQ(spans.spans().size(), 1u);
+        Bnd_Box2d box;
+        BndLib_Add2dCurve::Add(pieces[0], 0.0, box);
+        double x0, y0, x1, y1;
+        box.Get(x0, y0, x1, y1);
+        const hostsim::SpanBox& got = spans.spans()[0].box;
+        EXPECT_EQ(std::bit_cast<uint64_t>(got.x0), std::bit_cast<uint64_t>(x0));
+        EXPECT_EQ(std::bit_cast<uint64_t>(got.y0), std::bit_cast<uint64_t>(y0));
+        EXPECT_EQ(std::bit_cast<uint64_t>(got.x1), std::bit_cast<uint64_t>(x1));
+        EXPECT_EQ(std::bit_cast<uint64_t>(got.y1), std::bit_cast<uint64_t>(y1));
+    }
+}
+
 }  // namespace
 }  // namespace geometry_test
