@@ -151,6 +151,39 @@ public:
         }
     }
 
+    // The views at a scale, before their moves are tried: the spans across the wide tables that
+    // stay put (the fixed boxes') and those that move with the views, none clipped to the field.
+    void stand(const std::vector<PaperBox>& views) {
+        const WideTables& wide = wide_.front();
+        fixedSpans_.clear();
+        viewSpans_.clear();
+        for (const PaperBox& t : fixed_)
+            if (wide.across(t)) fixedSpans_.push_back({t.y0, t.y1});
+        for (const PaperBox& v : views)
+            if (const PaperBox t = v.grown(kViewClearance); wide.across(t)) viewSpans_.push_back({t.y0, t.y1});
+    }
+
+    // For each move (`moves` from the lowest up), whether `mayHold` might let the wide tables
+    // stand beside the views so moved: false only where it cannot. A range of moves is ruled out
+    // at once when even the room every move of it leaves free cannot hold the tables, and halved
+    // while it might.
+    std::vector<bool> worthTrying(const std::vector<double>& moves) {
+        const long count = wide_.front().count;
+        std::vector<bool> worth(moves.size(), count == 0);
+        auto rule = [&](auto& self, size_t from, size_t to) -> void {
+            if (mostHeld(moves[from], moves[to - 1]) < count) return;
+            if (to - from <= kFewMoves) {
+                std::fill(worth.begin() + static_cast<std::ptrdiff_t>(from), worth.begin() + static_cast<std::ptrdiff_t>(to), true);
+                return;
+            }
+            const size_t half = from + (to - from) / 2;
+            self(self, from, half);
+            self(self, half, to);
+        };
+        if (count > 0 && !moves.empty()) rule(rule, 0, moves.size());
+        return worth;
+    }
+
     // Whether the wide tables may all stand beside the views moved up by dy (before any is placed).
     bool mayHold(const std::vector<PaperBox>& views, double dy) {
         const WideTables& wide = wide_.front();
@@ -204,6 +237,44 @@ public:
     const std::vector<Point2D>& placed() const { return placed_; }
 
 private:
+    // Moves tried one by one once a range of them might hold the wide tables.
+    static constexpr size_t kFewMoves = 4;
+
+    // How many of the wide tables the bands beside the views could hold at most, at any move
+    // between `lo` and `hi` (lo <= hi): never fewer than `WideTables::mayHold` counts at one of
+    // them. At every such move each view's span covers its core, the part it keeps whatever the
+    // move; so each band counted at a move lies in one gap left between the fixed spans and the
+    // cores. The bands in a gap are parted by spans at least as long as the tables' clearance, so
+    // together, each with its clearance, they take no more than the gap and one clearance: as many
+    // tables as that length holds. kSpare off each core and onto each gap covers the rounding of
+    // the moved edges.
+    long mostHeld(double lo, double hi) {
+        const WideTables& wide = wide_.front();
+        double shortest = std::numeric_limits<double>::infinity();
+        cover_ = fixedSpans_;
+        for (const auto& [y0, y1] : fixedSpans_) shortest = std::min(shortest, y1 - y0);
+        for (const auto& [y0, y1] : viewSpans_) {
+            shortest = std::min(shortest, y1 - y0);
+            if (y0 + hi + kSpare < y1 + lo - kSpare) cover_.push_back({y0 + hi + kSpare, y1 + lo - kSpare});
+        }
+        // Spans shorter than that may part bands more closely than the count above allows for.
+        if (shortest < kApart + 2.0 * kSpare) return wide.count;
+        std::sort(cover_.begin(), cover_.end());
+        long most = 0;
+        double at = field_.y0;
+        auto gap = [&](double end) {
+            const double length = std::min(end, field_.y1) - at;
+            if (length > 0.0)
+                most += static_cast<long>(std::floor((length + kApart + 2.0 * kSpare) / (wide.lowest + kApart)));
+        };
+        for (const auto& [y0, y1] : cover_) {
+            gap(y0);
+            at = std::max(at, y1);
+        }
+        gap(field_.y1);
+        return most;
+    }
+
     static PaperBox boxAt(const WantedBox& want, double x, double y) {
         return {x, y - want.height, x + want.width, y};
     }
@@ -273,7 +344,7 @@ private:
     std::vector<Point2D> placed_;
     std::vector<double> xs_, ys_;
     std::vector<size_t> xOrder_, yOrder_;
-    std::vector<std::pair<double, double>> spans_;
+    std::vector<std::pair<double, double>> spans_, fixedSpans_, viewSpans_, cover_;
     Column column_;
 };
 
@@ -288,11 +359,15 @@ std::optional<std::vector<Point2D>> placeBoxes(double Ws, double Hs, const std::
 }
 
 double nextSmallerScale(double m) {
-    // The standard scales are those the views' scale is chosen from.
-    const Scale scales(1.0, 1.0, 1.0, 1.0);
+    // The standard scales are those the views' scale is chosen from; they never change.
+    static const std::vector<double> standard = [] {
+        std::vector<double> all;
+        for (const stESKD_Scale& s : Scale(1.0, 1.0, 1.0, 1.0).Scales) all.push_back(s.DblScale);
+        return all;
+    }();
     double smaller = m;
-    for (const stESKD_Scale& s : scales.Scales)
-        if (s.DblScale < m * (1.0 - 1e-9)) smaller = s.DblScale;
+    for (double s : standard)
+        if (s < m * (1.0 - 1e-9)) smaller = s;
     return smaller;
 }
 
@@ -341,18 +416,32 @@ ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vec
         const std::vector<PaperBox> drawn = views(m);
         const std::vector<WantedBox> wanted = boxes(m);
         // The views where the builder puts them, then moved down or up by whole millimetres as far
-        // as they may go, the smaller move first (down first on a tie).
+        // as they may go, the smaller move first (down first on a tie). From the lowest up: `downs`
+        // moves down, then none, then the moves up.
         const auto [down, up] = mayMove ? verticalRoom(Ws, Hs, drawn) : std::pair{0.0, 0.0};
-        std::vector<double> moves{0.0};
+        std::vector<double> moves, ups;
         for (double step = 1.0; step < std::max(-down, up) + 1.0; step += 1.0) {
             if (step - 1.0 < -down) moves.push_back(-std::min(step, -down));
-            if (step - 1.0 < up) moves.push_back(std::min(step, up));
+            if (step - 1.0 < up) ups.push_back(std::min(step, up));
         }
+        const size_t downs = moves.size();
+        std::reverse(moves.begin(), moves.end());
+        moves.push_back(0.0);
+        moves.insert(moves.end(), ups.begin(), ups.end());
         Placer placer(Ws, Hs);
         placer.size(wanted);
-        for (double dy : moves)
-            // Moves after which the wide tables cannot all stand in the bands left are not searched.
-            if (placer.mayHold(drawn, dy) && placer.place(drawn, wanted, dy)) return {m, placer.placed(), dy, true};
+        placer.stand(drawn);
+        // Moves after which the wide tables cannot all stand in the bands left are not searched;
+        // whole ranges of such moves are told at once.
+        const std::vector<bool> worth = placer.worthTrying(moves);
+        auto tried = [&](size_t k) {
+            return worth[k] && placer.mayHold(drawn, moves[k]) && placer.place(drawn, wanted, moves[k]);
+        };
+        if (tried(downs)) return {m, placer.placed(), 0.0, true};
+        for (size_t step = 1; step <= std::max(downs, moves.size() - 1 - downs); ++step) {
+            if (step <= downs && tried(downs - step)) return {m, placer.placed(), moves[downs - step], true};
+            if (downs + step < moves.size() && tried(downs + step)) return {m, placer.placed(), moves[downs + step], true};
+        }
         const double smaller = nextSmallerScale(m);
         if (smaller == m || smaller < smallest) return unplaced();
         m = smaller;
