@@ -69,8 +69,11 @@ public:
     PaperCells(double x0, double y0, double x1, double y1, bool clamped)
         : i0_(cell(x0)), j0_(cell(y0)), ni_(extent(i0_, cell(x1))), nj_(extent(j0_, cell(y1))), clamped_(clamped) {}
     size_t size() const { return static_cast<size_t>(ni_ * nj_); }
-    template <typename Visit>
-    void cells(double x0, double y0, double x1, double y1, Visit&& visit) const {
+    // The cells a box covers, as ranges of columns and rows.
+    struct Range {
+        long long i0, i1, j0, j1;
+    };
+    Range range(double x0, double y0, double x1, double y1) const {
         long long i0 = cell(x0) - i0_, i1 = cell(x1) - i0_, j0 = cell(y0) - j0_, j1 = cell(y1) - j0_;
         if (clamped_) {
             i0 = std::clamp(i0, 0LL, ni_ - 1), i1 = std::clamp(i1, 0LL, ni_ - 1);
@@ -78,8 +81,16 @@ public:
         } else {
             i0 = std::max(i0, 0LL), i1 = std::min(i1, ni_ - 1), j0 = std::max(j0, 0LL), j1 = std::min(j1, nj_ - 1);
         }
-        for (long long i = i0; i <= i1; ++i)
-            for (long long j = j0; j <= j1; ++j) visit(static_cast<size_t>(i * nj_ + j));
+        return {i0, i1, j0, j1};
+    }
+    template <typename Visit>
+    void cells(const Range& r, Visit&& visit) const {
+        for (long long i = r.i0; i <= r.i1; ++i)
+            for (long long j = r.j0; j <= r.j1; ++j) visit(static_cast<size_t>(i * nj_ + j));
+    }
+    template <typename Visit>
+    void cells(double x0, double y0, double x1, double y1, Visit&& visit) const {
+        cells(range(x0, y0, x1, y1), visit);
     }
 
 private:
@@ -169,14 +180,14 @@ std::vector<Point2D> movedPlaces(const View& v, const NumberedPoint& p, const Pa
 
 // The numbers' rooms and where they go. What of a number's placing does not hang on which of the
 // others are written is worked out once, however many ways of thinning a crowd are tried: its room
-// at its own place and whether the curves run through it, the numbers whose own rooms overlap it,
-// its moved places and whether each is clear of the curves (asked only of a place the numbers
-// placed leave free, since a crowd leaves few).
+// at its own place and whether the curves run through it, its moved places and whether each is
+// clear of the curves (asked only of a place the numbers placed leave free, since a crowd leaves
+// few).
 class NumberRooms {
 public:
     NumberRooms(const View& v, const std::vector<NumberedPoint>& numbers, const PaperCurves& curves)
         : v_(v), numbers_(numbers), curves_(curves), own_(numbers.size()), crossed_(numbers.size()),
-          overlapping_(numbers.size()), moved_(numbers.size()) {
+          moved_(numbers.size()) {
         const size_t n = numbers.size();
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
         for (size_t i = 0; i < n; ++i) {
@@ -189,17 +200,8 @@ public:
         // at the edge take the rest.
         const double reach = kNumberMoveMost + kNumberClearance + kNumberDigit * 4.0;
         if (n > 0) grid_ = PaperCells(x0 - reach, y0 - reach, x1 + reach, y1 + reach, true);
-        std::vector<std::vector<size_t>> byCell(grid_.size());
-        for (size_t i = 0; i < n; ++i)
-            grid_.cells(own_[i].x0, own_[i].y0, own_[i].x1, own_[i].y1, [&](size_t c) { byCell[c].push_back(i); });
-        // A number the curves run through at its own place is never clear there, whatever it overlaps.
-        for (size_t i = 0; i < n; ++i) {
-            if (crossed_[i]) continue;
-            grid_.cells(own_[i].x0, own_[i].y0, own_[i].x1, own_[i].y1, [&](size_t c) {
-                for (size_t j : byCell[c])
-                    if (j != i && own_[i].overlaps(own_[j])) overlapping_[i].push_back(j);
-            });
-        }
+        for (const NumberBox& box : own_) ownCells_.push_back(grid_.range(box.x0, box.y0, box.x1, box.y1));
+        writtenByCell_.resize(grid_.size());
         takenByCell_.resize(grid_.size());
     }
 
@@ -211,27 +213,44 @@ public:
         return false;
     }
 
-    // Whether each number written (`kept`, flagged in `keep`) stands clear at its own place: of its
-    // curve, and of every other number written at its own place; in the order of `kept`.
-    std::vector<char> clearAtOwnPlaces(const std::vector<char>& keep, const std::vector<size_t>& kept) const {
+    // Whether each number written (`kept`) stands clear at its own place: of its curve, and of every
+    // other number written at its own place; in the order of `kept`. The own rooms of the numbers
+    // written are sorted into cells for each way of thinning anew: in a crowd each room overlaps a
+    // hundred others, and the first found settles it.
+    std::vector<char> clearAtOwnPlaces(const std::vector<size_t>& kept) {
+        for (size_t i : written_)
+            grid_.cells(ownCells_[i], [&](size_t c) { writtenByCell_[c].clear(); });
+        written_ = kept;
+        for (size_t i : written_)
+            grid_.cells(ownCells_[i], [&](size_t c) { writtenByCell_[c].push_back(i); });
         std::vector<char> clear(kept.size(), 0);
         for (size_t k = 0; k < kept.size(); ++k) {
+            // A number the curves run through at its own place is never clear there, whatever it overlaps.
             const size_t i = kept[k];
             if (crossed_[i]) continue;
-            clear[k] = std::none_of(overlapping_[i].begin(), overlapping_[i].end(), [&](size_t j) { return keep[j] != 0; });
+            bool overlapped = false;
+            grid_.cells(ownCells_[i], [&](size_t c) {
+                if (overlapped) return;
+                for (size_t j : writtenByCell_[c])
+                    if (j != i && own_[i].overlaps(own_[j])) {
+                        overlapped = true;
+                        return;
+                    }
+            });
+            clear[k] = overlapped ? 0 : 1;
         }
         return clear;
     }
 
-    // Where each number written goes (`kept`, in the numbers' order, flagged in `keep`), as pairs of
-    // the number and its place: numbers clear at their own places first, where they stay; then each
-    // of the others at the first of its moved places clear of the curves and of the numbers placed.
+    // Where each number written goes (`kept`, in the numbers' order), as pairs of the number and
+    // its place: numbers clear at their own places first, where they stay; then each of the others
+    // at the first of its moved places clear of the curves and of the numbers placed.
     // `dropped` counts those that found none and are left out; the count stops at `enough` (a way
     // of thinning that leaves out as many as a way tried before is not taken), the places then
     // unfinished.
-    std::vector<std::pair<size_t, Point2D>> place(const std::vector<char>& keep, const std::vector<size_t>& kept,
-                                                  size_t& dropped, size_t enough = static_cast<size_t>(-1)) {
-        const std::vector<char> clear = clearAtOwnPlaces(keep, kept);
+    std::vector<std::pair<size_t, Point2D>> place(const std::vector<size_t>& kept, size_t& dropped,
+                                                  size_t enough = static_cast<size_t>(-1)) {
+        const std::vector<char> clear = clearAtOwnPlaces(kept);
         std::vector<std::pair<size_t, Point2D>> places;
         for (const NumberBox& box : taken_)
             grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) { takenByCell_[c].clear(); });
@@ -310,8 +329,11 @@ private:
     const PaperCurves& curves_;
     PaperCells grid_;
     std::vector<NumberBox> own_;
+    std::vector<PaperCells::Range> ownCells_;  // the cells each own room covers
     std::vector<bool> crossed_;
-    std::vector<std::vector<size_t>> overlapping_;
+    // The numbers written in the last way of thinning, their own rooms sorted into cells.
+    std::vector<size_t> written_;
+    std::vector<std::vector<size_t>> writtenByCell_;
     std::vector<std::optional<Moved>> moved_;
     // The rooms taken by the numbers placed so far, sorted into cells; the cells are kept from one
     // try to the next and only emptied.
@@ -368,38 +390,49 @@ std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::
     // at its own place and is not counted against the others.
     const size_t n = numbers.size();
     NumberRooms rooms(v, numbers, onPaper);
-    std::vector<char> keep(n, 0);
     std::vector<size_t> roomy;
     std::vector<std::optional<Point2D>> places(n);
     for (size_t i = 0; i < n; ++i) {
         if (rooms.placeable(i))
-            keep[i] = 1, roomy.push_back(i);
+            roomy.push_back(i);
         else
             places[i] = numbers[i].at;
     }
+    // A way of placing that leaves out none is the best there is, and the first such way is the one
+    // taken: so each way is first walked only until it leaves a number out. Only where every way
+    // leaves some out are they walked again to the end, to keep the first that leaves out fewest.
     size_t dropped = 0;
-    auto result = rooms.place(keep, roomy, dropped);
+    auto result = rooms.place(roomy, dropped, 1);
     if (dropped > 0) {
         // Crowded: of the numbers not clear at their places, the first, the last and every k-th,
         // k the smallest that leaves every one of them a clear place.
-        const std::vector<char> clear = rooms.clearAtOwnPlaces(keep, roomy);
+        const std::vector<char> clear = rooms.clearAtOwnPlaces(roomy);
         // Each number's position among its curve's, and how many its curve has.
         const size_t m = roomy.size();
         std::vector<size_t> nth(m), of(m);
         std::map<int, size_t> counts;
         for (size_t r = 0; r < m; ++r) nth[r] = counts[numbers[roomy[r]].curve]++;
         for (size_t r = 0; r < m; ++r) of[r] = counts[numbers[roomy[r]].curve];
-        size_t fewest = dropped;
         std::vector<size_t> kept;
-        for (size_t k = 2; k <= m && fewest > 0; ++k) {
+        auto keepEvery = [&](size_t k) {
             kept.clear();
-            for (size_t r = 0; r < m; ++r) {
-                const bool written = clear[r] || nth[r] == 0 || nth[r] + 1 == of[r] || nth[r] % k == 0;
-                keep[roomy[r]] = written ? 1 : 0;
-                if (written) kept.push_back(roomy[r]);
+            for (size_t r = 0; r < m; ++r)
+                if (clear[r] || nth[r] == 0 || nth[r] + 1 == of[r] || nth[r] % k == 0) kept.push_back(roomy[r]);
+        };
+        bool noneLeftOut = false;
+        for (size_t k = 2; k <= m && !noneLeftOut; ++k) {
+            keepEvery(k);
+            auto thinned = rooms.place(kept, dropped, 1);
+            if (dropped == 0) noneLeftOut = true, result = std::move(thinned);
+        }
+        if (!noneLeftOut) {
+            size_t fewest = 0;
+            result = rooms.place(roomy, fewest);
+            for (size_t k = 2; k <= m; ++k) {
+                keepEvery(k);
+                auto thinned = rooms.place(kept, dropped, fewest);
+                if (dropped < fewest) fewest = dropped, result = std::move(thinned);
             }
-            auto thinned = rooms.place(keep, kept, dropped, fewest);
-            if (dropped < fewest) fewest = dropped, result = std::move(thinned);
         }
     }
     for (const auto& [i, at] : result) places[i] = at;

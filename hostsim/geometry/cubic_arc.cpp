@@ -13,6 +13,7 @@ namespace {
 struct GaussRule {
     static constexpr int kPoints = 10;
     std::array<double, kPoints> nodes{}, weights{};
+    std::array<CubicArc::Two, kPoints / 2> pairs{};  // the nodes two by two, as the speeds take them
     GaussRule() {
         for (int i = 1; i <= kPoints; ++i) {
             double x = std::cos(std::numbers::pi * (i - 0.25) / (kPoints + 0.5)), dp = 1;
@@ -31,6 +32,7 @@ struct GaussRule {
             nodes[static_cast<size_t>(i - 1)] = x;
             weights[static_cast<size_t>(i - 1)] = 2 / ((1 - x * x) * dp * dp);
         }
+        for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = CubicArc::Two{nodes[2 * i], nodes[2 * i + 1]};
     }
 };
 
@@ -108,8 +110,11 @@ template std::vector<double> bernsteinRoots(const std::array<double, 3>&);
 template std::vector<double> bernsteinRoots(const std::array<double, 6>&);
 
 CubicArc::CubicArc(const std::array<gp_Pnt2d, 4>& poles) : poles_(poles) {
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
         steps_[i] = gp_XY(poles_[i + 1].X() - poles_[i].X(), poles_[i + 1].Y() - poles_[i].Y());
+        stepX_[i] = Two{steps_[i].X(), steps_[i].X()};
+        stepY_[i] = Two{steps_[i].Y(), steps_[i].Y()};
+    }
 }
 
 gp_Pnt2d CubicArc::value(double t) const {
@@ -126,11 +131,15 @@ double gaussOver(const CubicArc& arc, double a, double b) {
     const double h = 0.5 * (b - a), m = 0.5 * (a + b);
     // The speeds first, two at a time, then their weighted sum in order.
     static_assert(GaussRule::kPoints % 2 == 0);
-    std::array<double, GaussRule::kPoints> speeds;
-    for (size_t i = 0; i < speeds.size(); i += 2)
-        arc.speeds(m + h * rule.nodes[i], m + h * rule.nodes[i + 1], speeds[i], speeds[i + 1]);
+    using Two = CubicArc::Two;
+    const Two middle = {m, m}, half = {h, h};
+    std::array<Two, GaussRule::kPoints / 2> speeds;
+    for (size_t i = 0; i < speeds.size(); ++i) speeds[i] = arc.speeds(middle + half * rule.pairs[i]);
     double sum = 0;
-    for (size_t i = 0; i < speeds.size(); ++i) sum += rule.weights[i] * speeds[i];
+    for (size_t i = 0; i < speeds.size(); ++i) {
+        sum += rule.weights[2 * i] * speeds[i][0];
+        sum += rule.weights[2 * i + 1] * speeds[i][1];
+    }
     return sum * h;
 }
 

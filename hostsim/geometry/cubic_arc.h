@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <emmintrin.h>
 #include <cmath>
 #include <vector>
 
@@ -26,17 +27,15 @@ public:
                         b0 * steps_[0].Y() + b1 * steps_[1].Y() + b2 * steps_[2].Y());
     }
     // |derivative| at two parameters at once, the same to the last bit as one at a time: the
-    // lengths take ten a stretch, and the processor works the two side by side.
-    void speeds(double t0, double t1, double& v0, double& v1) const {
-        using Two = double __attribute__((vector_size(16)));
-        const Two t = {t0, t1};
+    // lengths take ten a stretch, and the processor works the two side by side (the square roots
+    // too, correctly rounded as one at a time).
+    using Two = double __attribute__((vector_size(16)));
+    Two speeds(Two t) const {
         const Two s = 1.0 - t;
         const Two b0 = 3.0 * s * s, b1 = 6.0 * s * t, b2 = 3.0 * t * t;
-        const Two x = b0 * steps_[0].X() + b1 * steps_[1].X() + b2 * steps_[2].X();
-        const Two y = b0 * steps_[0].Y() + b1 * steps_[1].Y() + b2 * steps_[2].Y();
-        const Two q = x * x + y * y;
-        v0 = std::sqrt(q[0]);
-        v1 = std::sqrt(q[1]);
+        const Two x = b0 * stepX_[0] + b1 * stepX_[1] + b2 * stepX_[2];
+        const Two y = b0 * stepY_[0] + b1 * stepY_[1] + b2 * stepY_[2];
+        return _mm_sqrt_pd(x * x + y * y);
     }
     // value(t) x derivative(t), the integrand of Green's area, at two parameters at once: the same
     // to the last bit as value and derivative one t at a time.
@@ -75,6 +74,7 @@ public:
 private:
     std::array<gp_Pnt2d, 4> poles_;
     std::array<gp_XY, 3> steps_;  // poles_[i + 1] - poles_[i], each worked out once
+    std::array<Two, 3> stepX_, stepY_;  // their coordinates, each twice over for the speeds
 };
 
 // Real roots in [0, 1] of the polynomial with these Bernstein coefficients, each isolated by

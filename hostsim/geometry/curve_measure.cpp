@@ -4,6 +4,7 @@
 
 #include "occt.h"
 
+#include "curve_spans.h"
 #include "sim_curve_impl.h"
 
 namespace hostsim {
@@ -18,6 +19,10 @@ double magnitudeOf(const std::vector<Handle(Geom2d_Curve)>& pieces) {
         if (auto line = Handle(Geom2d_Line)::DownCast(piece)) {
             const gp_Pnt2d p = line->Location();
             magnitude = std::max({magnitude, std::abs(p.X()), std::abs(p.Y())});
+            continue;
+        }
+        if (gp_Pnt2d a, b; segmentEnds(piece, a, b)) {
+            magnitude = std::max({magnitude, std::abs(a.X()), std::abs(a.Y()), std::abs(b.X()), std::abs(b.Y())});
             continue;
         }
         Bnd_Box2d box;

@@ -2,6 +2,7 @@
 #include "curve_spans.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include <Geom2dConvert_BSplineCurveToBezierCurve.hxx>
 #include <BSplCLib.hxx>
@@ -146,21 +147,27 @@ std::vector<gp_Pnt2d> clampedBezierPoles(const Handle(Geom2d_BSplineCurve)& spli
 constexpr int kMaxOwnDegree = 7;
 
 gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
-    const auto* spline = dynamic_cast<const Geom2d_BSplineCurve*>(piece.get());
-    if (!spline || spline->IsPeriodic()) return piece->Value(u);
+    // The exact type is asked, not a cast: the cast costs a tenth of the whole point here, and
+    // anything else evaluates itself.
+    if (typeid(*piece) != typeid(Geom2d_BSplineCurve)) return piece->Value(u);
+    const auto* spline = static_cast<const Geom2d_BSplineCurve*>(piece.get());
+    if (spline->IsPeriodic()) return piece->Value(u);
     // The knots written out once each time they repeat: the span is found among them directly.
-    // A hair off a knot (not on it), the two ways of finding the span may take neighbouring
-    // spans, whose last digits differ: there the piece evaluates itself.
+    // Open CASCADE takes the span a parameter lies in however near a knot it is (one below a knot
+    // by the last bit is read on the span before it): so does the search here, and the cuts and
+    // walks that land a hair off a station are read the same way.
     const TColStd_Array1OfReal& flat = spline->KnotSequence();
     const double* begin = &flat(flat.Lower());
     const double* end = begin + flat.Length();
     const double* next = std::lower_bound(begin, end, u);
-    const double hair = 1e-12 * (std::abs(u) + (*(end - 1) - *begin));
-    const bool onKnot = next != end && *next == u;
-    if (!onKnot && ((next != end && *next - u <= hair) || (next != begin && u - *(next - 1) <= hair)))
-        return piece->Value(u);
     const int degree = spline->Degree();
     if (spline->IsRational() || degree > kMaxOwnDegree) {
+        // Worked by Open CASCADE's own scheme on the written-out knots, whose way of finding the
+        // span a hair off a knot is not the spline's: there the spline evaluates itself.
+        const double hair = 1e-12 * (std::abs(u) + (*(end - 1) - *begin));
+        const bool onKnot = next != end && *next == u;
+        if (!onKnot && ((next != end && *next - u <= hair) || (next != begin && u - *(next - 1) <= hair)))
+            return piece->Value(u);
         gp_Pnt2d p;
         BSplCLib::D0(u, 0, degree, false, spline->Poles(), spline->Weights(), flat, nullptr, p);
         return p;
@@ -193,6 +200,15 @@ gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
         }
     }
     return gp_Pnt2d(P[0], P[1]);
+}
+
+bool segmentEnds(const Handle(Geom2d_Curve)& piece, gp_Pnt2d& first, gp_Pnt2d& last) {
+    if (piece.IsNull() || typeid(*piece) != typeid(Geom2d_TrimmedCurve)) return false;
+    const auto* segment = static_cast<const Geom2d_TrimmedCurve*>(piece.get());
+    if (typeid(*segment->BasisCurve()) != typeid(Geom2d_Line)) return false;
+    first = segment->Value(segment->FirstParameter());
+    last = segment->Value(segment->LastParameter());
+    return true;
 }
 
 double distanceOnPiece(const Handle(Geom2d_Curve)& piece, double first, double last, const gp_Pnt2d& p,
@@ -229,13 +245,18 @@ CurveSpans::CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces) : pieces
                 span.straight = true;
                 span.line = basis->Lin2d();
             }
-        Bnd_Box2d box;
-        BndLib_Add2dCurve::Add(piece, 0.0, box);
-        if (!box.IsVoid()) {
-            double x0, y0, x1, y1;
-            box.Get(x0, y0, x1, y1);
-            span.box.add(x0, y0);
-            span.box.add(x1, y1);
+        if (gp_Pnt2d a, b; segmentEnds(piece, a, b)) {
+            span.box.add(a.X(), a.Y());
+            span.box.add(b.X(), b.Y());
+        } else {
+            Bnd_Box2d box;
+            BndLib_Add2dCurve::Add(piece, 0.0, box);
+            if (!box.IsVoid()) {
+                double x0, y0, x1, y1;
+                box.Get(x0, y0, x1, y1);
+                span.box.add(x0, y0);
+                span.box.add(x1, y1);
+            }
         }
         spans_.push_back(span);
     }
@@ -308,6 +329,18 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
         // end pole to the last bits: one clearly farther than a point inside cannot win, and is
         // not read off the spline.
         const Handle(Geom2d_Curve)& piece = pieces_[s.piece];
+        // A point that is the span's end to the last bit (a cut through a station, found at the
+        // joint of two spans) is at distance 0 there, which nothing inside beats and which the
+        // search below gives that end (the first end before the last): it is not searched.
+        for (size_t i = 0; i < 2; ++i) {
+            if (p.Distance(s.arc->poles()[i == 0 ? 0 : 3]) > slack_) continue;
+            const double end = s.parameterOf(i == 0 ? 0.0 : 1.0);
+            const gp_Pnt2d q = pointOn(piece, end);
+            if (q.X() == p.X() && q.Y() == p.Y()) {
+                if (parameter) *parameter = end;
+                return 0.0;
+            }
+        }
         double inside = INFINITY, insideAt = s.first;
         for (const double t : s.arc->stationaryInside(p)) {
             const double candidate = s.parameterOf(t);

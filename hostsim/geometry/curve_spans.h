@@ -59,6 +59,11 @@ struct SpanStation {
 // on a thousand-point edge cost more than the rest of the evaluation.
 gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u);
 
+// Whether the piece is a segment (a trimmed line), and its two ends. Its box is theirs, as Open
+// CASCADE's bounding gives it to the last bit: a cone's table asks for the box of a thousand new
+// rays, each of which the bounding costs more than the crossing.
+bool segmentEnds(const Handle(Geom2d_Curve)& piece, gp_Pnt2d& first, gp_Pnt2d& last);
+
 // The control points of a clamped polynomial spline's Bezier arcs, arc a's (from 0) degree + 1 of
 // them from index degree * a, the same to the last bit as Open CASCADE's conversion to Bezier arcs
 // gives; none for a spline that is periodic, rational, not clamped, of a degree above 7 or has an

@@ -129,6 +129,22 @@ TEST(PointNumbers, PointsCloserThanANumbersWidthKeepTheFirstTheLastAndEveryKth) 
         }
 }
 
+TEST(PointNumbers, WhereEveryWayOfThinningLeavesSomeOutTheNumbersWrittenStillStandClear) {
+    drawing::View v;
+    v.m = 0.1;
+    // Twenty curves' ends crowded into four millimetres: every curve's first and last number is
+    // written whatever the step, and the two rows above the line hold only a few, so no way of
+    // thinning places them all; those written still stand clear.
+    auto numbers = alongTheLine(v, 40, 1.0);
+    for (size_t i = 0; i < numbers.size(); ++i) numbers[i].curve = static_cast<int>(i / 2);
+    const std::vector<Point2D> line{{-100, 0}, {700, 0}};
+    const auto places = drawing::clearNumberPlaces(v, numbers, {line});
+    const auto placed = written(numbers, places);
+    expectClear(v, placed, line);
+    EXPECT_GE(placed.size(), 2u);
+    EXPECT_LT(placed.size(), numbers.size());
+}
+
 TEST(PointNumbers, ANumberOnItsCurveIsMovedOffIt) {
     drawing::View v;
     v.m = 0.5;

@@ -238,33 +238,63 @@ TEST(DensePointCurve, CrossingsWhereBisectionPutsThem) {
     EXPECT_TRUE(near(met[1], {secondWant.X(), secondWant.Y()}, 1e-8));
 }
 
+// A clamped cubic spline over the given knot multiplicities, its poles on a wavy line.
+Handle(Geom2d_Curve) splineOfMultiplicities(const std::vector<int>& mults, int seed) {
+    int poles = -4;
+    for (int m : mults) poles += m;
+    TColgp_Array1OfPnt2d p(1, poles);
+    for (int i = 1; i <= poles; ++i) p(i) = gp_Pnt2d(100 * std::sin(i * 0.9 + seed), 37 * i + 5 * std::cos(i * 1.7));
+    TColStd_Array1OfReal k(1, static_cast<int>(mults.size()));
+    TColStd_Array1OfInteger m(1, static_cast<int>(mults.size()));
+    for (int i = 1; i <= k.Length(); ++i) {
+        k(i) = 0.3 + i * 1.1 + 0.05 * std::sin(i * 3.0 + seed);
+        m(i) = mults[static_cast<size_t>(i - 1)];
+    }
+    return new Geom2d_BSplineCurve(p, k, m, 3);
+}
+
 // A long spline's points are found without walking its knots from the first: the point must still
 // be the spline's own to the last bit (a drawing saved and opened again, and every crossing and
-// walk, rely on the same numbers), at its ends, on its knots, between them and just outside.
+// walk, rely on the same numbers), at its ends, on its knots, between them and just outside. A cut
+// through a station or a walk landing on one reads the spline a few last bits off a knot, on
+// either side: there too.
 TEST(DensePointCurve, PointsFoundDirectlyAreTheSplinesOwnToTheLastBit) {
     struct Case {
         const char* name;
-        SmartPtr<ICurve2D> curve;
+        std::vector<Handle(Geom2d_Curve)> pieces;
     };
     std::vector<Point2D> crowded;
     for (int i = 0; i < 400; ++i) crowded.push_back({std::pow(1.02, i) * 1e-3, std::sin(i * 0.7)});
+    std::vector<Point2D> far;
+    for (int i = 0; i < 300; ++i) far.push_back({1e5 + i * 3.7, 2e4 + 50 * std::sin(i * 0.3)});
+    auto of = [](SmartPtr<ICurve2D> curve) { return hostsim::curvePieces(curve.get()); };
     const Case cases[] = {
-        {"developed cut, 1000 points", hostsim::makePointCurve(wave(1000, 1), false)},
-        {"400 points crowded from micrometres to metres", hostsim::makePointCurve(crowded, false)},
-        {"three points", hostsim::makePointCurve({{0, 0}, {10, 5}, {20, -3}}, false)},
-        {"closed ring of 500 points", hostsim::makePointCurve(circlePoints(300, -200, 500, 500, false), true)},
-        {"segment", geometry()->MakeSegment(0, 0, 3, 4)},
+        {"developed cut, 1000 points", of(hostsim::makePointCurve(wave(1000, 1), false))},
+        {"400 points crowded from micrometres to metres", of(hostsim::makePointCurve(crowded, false))},
+        {"300 points a hundred metres out", of(hostsim::makePointCurve(far, false))},
+        {"three points", of(hostsim::makePointCurve({{0, 0}, {10, 5}, {20, -3}}, false))},
+        {"closed ring of 500 points", of(hostsim::makePointCurve(circlePoints(300, -200, 500, 500, false), true))},
+        {"inner knots of one, two and three", {splineOfMultiplicities({4, 1, 2, 3, 1, 3, 2, 4}, 1)}},
+        {"segment", of(geometry()->MakeSegment(0, 0, 3, 4))},
     };
     auto bits = [](gp_Pnt2d p) { return std::make_pair(std::bit_cast<uint64_t>(p.X()), std::bit_cast<uint64_t>(p.Y())); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const Handle(Geom2d_Curve)& piece : hostsim::curvePieces(c.curve.get())) {
+        for (const Handle(Geom2d_Curve)& piece : c.pieces) {
             const double first = piece->FirstParameter(), last = piece->LastParameter();
             std::vector<double> at{first, last, first - 1e-9 * (last - first), last + 1e-9 * (last - first)};
             if (auto spline = Handle(Geom2d_BSplineCurve)::DownCast(piece))
                 for (int k = 1; k <= spline->NbKnots(); ++k) {
                     const double knot = spline->Knot(k);
-                    at.insert(at.end(), {knot, std::nextafter(knot, -INFINITY), std::nextafter(knot, INFINITY)});
+                    double below = knot, above = knot;
+                    for (int ulps = 1; ulps <= 8; ++ulps) {
+                        below = std::nextafter(below, -INFINITY);
+                        above = std::nextafter(above, INFINITY);
+                        at.insert(at.end(), {below, above});
+                    }
+                    at.push_back(knot);
+                    for (double off : {1e-15, 1e-14, 1e-13, 1e-12, 1e-11})
+                        at.insert(at.end(), {knot - off * (last - first), knot + off * (last - first)});
                 }
             for (int i = 0; i <= 5000; ++i) at.push_back(first + (last - first) * std::fmod(i * 0.6180339887498949, 1.0));
             int differ = 0;
@@ -279,19 +309,7 @@ TEST(DensePointCurve, PointsFoundDirectlyAreTheSplinesOwnToTheLastBit) {
 // still those of Open CASCADE's own conversion to the last bit (every walk, crossing and area reads
 // them), for point curves and for splines with inner knots of every multiplicity the cut takes.
 TEST(DensePointCurve, SpansAreTheBezierConversionsArcsToTheLastBit) {
-    auto spline = [](std::vector<int> mults, int seed) {
-        int poles = -4;
-        for (int m : mults) poles += m;
-        TColgp_Array1OfPnt2d p(1, poles);
-        for (int i = 1; i <= poles; ++i) p(i) = gp_Pnt2d(100 * std::sin(i * 0.9 + seed), 37 * i + 5 * std::cos(i * 1.7));
-        TColStd_Array1OfReal k(1, static_cast<int>(mults.size()));
-        TColStd_Array1OfInteger m(1, static_cast<int>(mults.size()));
-        for (int i = 1; i <= k.Length(); ++i) {
-            k(i) = 0.3 + i * 1.1 + 0.05 * std::sin(i * 3.0 + seed);
-            m(i) = mults[static_cast<size_t>(i - 1)];
-        }
-        return Handle(Geom2d_Curve)(new Geom2d_BSplineCurve(p, k, m, 3));
-    };
+    auto spline = [](std::vector<int> mults, int seed) { return splineOfMultiplicities(mults, seed); };
     const struct {
         const char* name;
         Handle(Geom2d_Curve) piece;
@@ -322,6 +340,76 @@ TEST(DensePointCurve, SpansAreTheBezierConversionsArcsToTheLastBit) {
                 if (bits(span.arc->poles()[static_cast<size_t>(k - 1)]) != bits(arcs.Arc(a)->Pole(k))) ++differ;
         }
         EXPECT_EQ(differ, 0) << "of " << arcs.NbArcs() << " arcs";
+    }
+}
+
+// A cut through a station meets the two spans that join there at their ends, and a walk may start
+// from one. A point that is a span's end to the last bit is at distance 0 from that span, at that
+// end (the first end before the last), and its nearest point on the curve is on the first span
+// that holds it: the station stays exactly where it is.
+TEST(DensePointCurve, AStationIsItsSpansEndExactly) {
+    const struct {
+        const char* name;
+        Handle(Geom2d_Curve) piece;
+    } cases[] = {
+        {"developed cut, 1000 points", hostsim::curvePieces(hostsim::makePointCurve(wave(1000, 1), false).get())[0]},
+        {"closed ring of 500 points",
+         hostsim::curvePieces(hostsim::makePointCurve(circlePoints(300, -200, 500, 500, false), true).get())[0]},
+        {"inner knots of one, two and three", splineOfMultiplicities({4, 1, 2, 3, 1, 3, 2, 4}, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const hostsim::CurveSpans spans({c.piece});
+        int wrong = 0, wrongNearest = 0;
+        for (size_t k = 0; k < spans.spans().size(); ++k) {
+            const hostsim::CurveSpan& span = spans.spans()[k];
+            for (const double end : {span.first, span.last}) {
+                const gp_Pnt2d p = hostsim::pointOn(c.piece, end);
+                double u = NAN;
+                const double d = spans.distanceTo(k, p, &u);
+                if (d != 0 || std::bit_cast<uint64_t>(u) != std::bit_cast<uint64_t>(end)) ++wrong;
+                // The nearest point: the first span along the curve that holds the station.
+                const hostsim::SpanStation nearest = spans.nearest(p);
+                const gp_Pnt2d q = hostsim::pointOn(c.piece, nearest.parameter);
+                if (nearest.distance != 0 || q.X() != p.X() || q.Y() != p.Y() || nearest.span > k) ++wrongNearest;
+            }
+            // A hair inside the span the point is no end: the search finds it there, off neither end.
+            const double inside = std::nextafter(span.first, span.last);
+            double u = NAN;
+            spans.distanceTo(k, hostsim::pointOn(c.piece, inside), &u);
+            EXPECT_NEAR(u, inside, 1e-9 * (span.last - span.first));
+        }
+        EXPECT_EQ(wrong, 0) << "of " << 2 * spans.spans().size() << " ends";
+        EXPECT_EQ(wrongNearest, 0);
+    }
+}
+
+// A segment's box is taken from its two ends (a cone's table asks for the box of a thousand new
+// rays): it must be Open CASCADE's bounding box of the segment to the last bit, whichever way the
+// segment runs, however short or far out.
+TEST(DensePointCurve, ASegmentsBoxIsTheBoundingBoxOfItsEnds) {
+    const struct {
+        double x0, y0, x1, y1;
+    } segments[] = {
+        {0, 0, 3, 4},         {3, 4, 0, 0},           {-1500.25, 700.125, 2300.5, -810.75},
+        {10, 5, 10.001, 5},   {1e5, 2e4, 1e5, 2e4 + 0.37}, {0.1, 0.2, 0.30000000000000004, -0.7},
+        {785, -2000, 1570, 1000}, {-3, -3, -1e-3, -2.9999},
+    };
+    for (const auto& seg : segments) {
+        SCOPED_TRACE(::testing::Message() << seg.x0 << ", " << seg.y0 << " to " << seg.x1 << ", " << seg.y1);
+        const auto pieces = hostsim::curvePieces(geometry()->MakeSegment(seg.x0, seg.y0, seg.x1, seg.y1).get());
+        ASSERT_EQ(pieces.size(), 1u);
+        const hostsim::CurveSpans spans(pieces);
+        ASSERT_EQ(spans.spans().size(), 1u);
+        Bnd_Box2d box;
+        BndLib_Add2dCurve::Add(pieces[0], 0.0, box);
+        double x0, y0, x1, y1;
+        box.Get(x0, y0, x1, y1);
+        const hostsim::SpanBox& got = spans.spans()[0].box;
+        EXPECT_EQ(std::bit_cast<uint64_t>(got.x0), std::bit_cast<uint64_t>(x0));
+        EXPECT_EQ(std::bit_cast<uint64_t>(got.y0), std::bit_cast<uint64_t>(y0));
+        EXPECT_EQ(std::bit_cast<uint64_t>(got.x1), std::bit_cast<uint64_t>(x1));
+        EXPECT_EQ(std::bit_cast<uint64_t>(got.y1), std::bit_cast<uint64_t>(y1));
     }
 }
 
