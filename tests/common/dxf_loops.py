@@ -3,6 +3,7 @@
 Prints one line per file named: "chained|open <audit errors> <closed loops> <enclosed area> <entity
 types>", and exits 2 when the pieces of any of them do not chain. Pieces must meet within 1e-6 mm.
 """
+import json
 import math
 import sys
 
@@ -51,6 +52,16 @@ def piece_of(entity):
     else:
         points = list(entity.flattening(1e-7))
     return (points[0].x, points[0].y), (points[-1].x, points[-1].y), polyline_sweep(points)
+
+
+def print_each_listed(listing, read):
+    """Reads every file named in a list file (one path a line) in this one process and prints what
+    `read` makes of each as a JSON line, flushed at once so the caller sees each file as it comes."""
+    with open(listing, encoding="utf-8") as names:
+        for name in names.read().splitlines():
+            if name:
+                print(json.dumps(read(name), ensure_ascii=False), flush=True)
+    return 0
 
 
 def near(a, b):

@@ -5,11 +5,14 @@ Prints one JSON line per file: {"file", "curves": [length of each SPLINE, in the
 "lines": [[x1, y1, x2, y2] of each LINE]}. A spline's length is its speed integrated span by span
 (eight-point Gauss-Legendre on each knot span), on the B-spline the file holds, with no flattening.
 """
-import json
 import math
+import os
 import sys
 
-import ezdxf
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common"))
+
+import ezdxf  # noqa: E402
+from dxf_loops import print_each_listed  # noqa: E402
 
 NODES = [0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363]
 WEIGHTS = [0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763]
@@ -44,13 +47,5 @@ def read(name):
     return result
 
 
-def main(listing):
-    with open(listing, encoding="utf-8") as names:
-        for name in names.read().splitlines():
-            if name:
-                print(json.dumps(read(name), ensure_ascii=False), flush=True)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(print_each_listed(sys.argv[1], read))

@@ -4,14 +4,13 @@ Prints one JSON line per file: {"file", "read", "chained", "errors", "loops", "a
 being the largest loop's less the others (the holes cut inside it). A file ezdxf cannot read is
 reported with "read": false and the reading goes on with the next one.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common"))
 
 import ezdxf  # noqa: E402
-from dxf_loops import near, piece_of  # noqa: E402
+from dxf_loops import near, piece_of, print_each_listed  # noqa: E402
 
 
 def loops_of(pieces):
@@ -52,13 +51,5 @@ def read(name):
     return result
 
 
-def main(listing):
-    with open(listing, encoding="utf-8") as names:
-        for name in names.read().splitlines():
-            if name:
-                print(json.dumps(read(name), ensure_ascii=False), flush=True)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(print_each_listed(sys.argv[1], read))
