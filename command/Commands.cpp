@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "command/ComponentPlans.h"
-#include "drawings/Drawing_ConicalPipes.h"
-#include "drawings/Drawing_CylindricalPipes.h"
-#include "drawings/Drawing_ShapedPipes.h"
-#include "drawings/Drawing_Taps.h"
-#include "drawings/Drawing_Tees.h"
-#include "drawings/Drawing_TransitionalPipes.h"
+#include "drawings/cones/Drawing_ConicalPipes.h"
+#include "drawings/cylinders/Drawing_CylindricalPipes.h"
+#include "drawings/elbows/Drawing_Taps.h"
+#include "drawings/shaped/Drawing_ShapedPipes.h"
+#include "drawings/tees/Drawing_Tees.h"
+#include "drawings/transitions/Drawing_TransitionalPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
 #include "fragments/Fragment_ShapedPipes.h"

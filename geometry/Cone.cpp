@@ -246,8 +246,39 @@ Evaluation PlaneCutConePipe::evaluate(const TesmarBuilder& record) {
     const auto pattern = cone ? developPlaneCutCone(*cone, record.GetK()) : std::nullopt;
     if (!pattern) return Evaluation::refused();
     const stParams_ConicalPipes_Type3& p = cone->block;
-    return Evaluation::of(PlaneCutConePipe{*cone, squareEnds(p.A, p.s), std::tan(degToRad(cone->alpha)),
-                                           apexUpProfile(p.D, cone->alpha, p.s), *pattern});
+    PlaneCutConePipe value{*cone, squareEnds(p.A, p.s), std::tan(degToRad(cone->alpha)),
+                           apexUpProfile(p.D, cone->alpha, p.s), *pattern};
+    const PlaneCutSide c{p.D, p.H1, p.H2, p.C, value.slope, value.ends.lift, value.ends.across, cone->alpha};
+    value.side = c;
+    const double D = c.D, t = c.t, u = c.u, w = c.w;
+    const Point2D L = c.cutLeft(), R = c.cutRight();
+    const auto apex = linesMeet({0, u}, 90 - c.a, {D / 2, 0}, 90);
+    if (apex && compareDoubleValues(p.B, 180, 1e-12) > 0) {
+        const Point2D S{D / 2 + D / 2 * std::cos(degToRad(p.B)), u};
+        value.sideSeam = ConeSideSeam{
+            S, {D / 2 + (D / 2 - w) * std::cos(degToRad(p.B)), 0},
+            linesMeet(S, radToDeg(std::atan2(apex->y - S.y, apex->x - S.x)), L, radToDeg(std::atan2(R.y - L.y, R.x - L.x)))};
+    }
+
+    const double aO = (c.cutRight().x - c.cutLeft().x) / 2;
+    const Point2D M = c.onCut(c.cutLeft().x + aO);
+    const double rO = D / 2 - (M.y - u) * t;
+    const auto innerLeft = linesMeet({w, 0}, 90 - c.a, c.cutLeft(), c.C);
+    const auto innerRight = linesMeet({D - w, 0}, 90 + c.a, c.cutLeft(), c.C);
+    auto halfWidth = [&](double r, double x) -> std::optional<double> {
+        const double q = r * r - (x - D / 2) * (x - D / 2);
+        if (!(q >= 0)) return std::nullopt;
+        return std::sqrt(q);
+    };
+    if (const auto b = halfWidth(rO, M.x)) value.outerCut = PlanEllipse{{M.x, D / 2}, aO, *b};
+    if (innerLeft && innerRight) {
+        const double aI = (innerRight->x - innerLeft->x) / 2;
+        const Point2D N = c.onCut(innerLeft->x + aI);
+        const double rI = D / 2 - (w + N.y * t);
+        if (const auto b = halfWidth(rI, N.x)) value.innerCut = PlanEllipse{{N.x, D / 2}, aI, *b};
+    }
+    value.planSeam = {D / 2 + D / 2 * std::cos(degToRad(p.B)), D / 2 + D / 2 * std::sin(degToRad(p.B))};
+    return Evaluation::of(std::move(value));
 }
 
 // ---- 215
@@ -336,7 +367,19 @@ Evaluation ObliqueConePipe::evaluate(const TesmarBuilder& record) {
     o.wallRight = p.s / std::cos(degToRad(o.alphaRight));
     o.innerSmall = p.d - o.wallLeft - o.wallRight;
     o.innerLarge = p.D - o.wallLeft - o.wallRight;
-    return Evaluation::of(ObliqueConePipe{p, o, *pattern});
+    ObliqueConePipe value{p, o, *pattern};
+    const double D = p.D, d = p.d, B = p.B, xc = p.X + p.D / 2;
+    const auto apex = linesMeet({0, 0}, 90 - o.alphaLeft, {D, 0}, 90 - o.alphaRight);
+    if (apex && compareDoubleValues(B, 180, 1e-12) > 0) {
+        const Point2D F{D / 2 + D / 2 * std::cos(degToRad(B)), 0};
+        if (const auto T = linesMeet(F, radToDeg(std::atan2(apex->y - F.y, apex->x - F.x)), {xc - p.d / 2, p.H}, 0))
+            value.sideSeam = std::pair{F, *T};
+    }
+    const double cosB = std::cos(degToRad(B)), sinB = std::sin(degToRad(B));
+    value.planSeamSmall = {xc + d / 2 * cosB, D / 2 + d / 2 * sinB};
+    value.planSeamLarge = {D / 2 + D / 2 * cosB, D / 2 + D / 2 * sinB};
+    value.planSeamLargeInner = {o.wallLeft + o.innerLarge / 2 + o.innerLarge / 2 * cosB, D / 2 + o.innerLarge / 2 * sinB};
+    return Evaluation::of(std::move(value));
 }
 
 // ---- 216
@@ -432,13 +475,66 @@ std::optional<ConeDevelopment> developInclinedCone(const InclinedCone& cone, dou
     return finite(d);
 }
 
+namespace {
+
+double lineAngle(Point2D from, Point2D to) { return radToDeg(std::atan2(to.y - from.y, to.x - from.x)); }
+
+std::optional<InclinedConeSide> inclinedConeSide(const InclinedConePipe& pipe) {
+    const InclinedCone& cone = pipe.cone;
+    const stParams_ConicalPipes_Type6& p = cone.block;
+    const double a = cone.halfAngle, E = p.E, F = p.F, R = p.D / 2;
+    InclinedConeSide sv;
+    sv.O = {cone.originX, 0};
+    sv.Otop = {cone.originX - p.X, p.H};
+    sv.xBL = cone.originX - cone.reachLeft;
+    sv.xBR = cone.originX + cone.reachRight;
+    const double leftAngle = 90 - a + E, rightAngle = 90 + a + E;
+    const auto PTL = linesMeet({sv.xBL, 0}, leftAngle, sv.Otop, F);
+    const auto PTR = linesMeet({sv.xBR, 0}, rightAngle, sv.Otop, F);
+    if (!PTL || !PTR) return std::nullopt;
+    sv.PTL = *PTL;
+    sv.PTR = *PTR;
+
+    // The seam's generatrix seen in the side view: from its base point projected onto the view's
+    // plane up to the apex.
+    if (const auto S = linesMeet({sv.xBL, 0}, leftAngle, {sv.xBR, 0}, rightAngle)) {
+        const double cosB = std::cos(degToRad(p.B));
+        const Point2D QB{sv.O.x + R * cosB * std::cos(degToRad(E)), R * cosB * std::sin(degToRad(E))};
+        const double seam = lineAngle(QB, *S);
+        sv.TS = linesMeet(QB, seam, sv.PTL, F);
+        sv.BS = linesMeet(QB, seam, {sv.xBL, 0}, 0);
+    }
+
+    // The inner surface lies s inside the outer one, across the wall.
+    sv.xIBL = sv.xBL + pipe.innerInsetLeft;
+    sv.xIBR = sv.xBR - pipe.innerInsetRight;
+    const auto ITL = linesMeet({sv.xIBL, 0}, leftAngle, sv.PTL, F);
+    const auto ITR = linesMeet({sv.xIBR, 0}, rightAngle, sv.PTL, F);
+    if (ITL && ITR) {
+        sv.xITL = ITL->x;
+        sv.xITR = ITR->x;
+        sv.innerMeets = true;
+    }
+    return sv;
+}
+
+}  // namespace
+
 Evaluation InclinedConePipe::evaluate(const TesmarBuilder& record) {
     const auto cone = completeInclinedCone(record.Params_ConicalPipes_Type6);
     const auto pattern = cone ? developInclinedCone(*cone, record.GetK()) : std::nullopt;
     if (!pattern) return Evaluation::refused();
     const double E = cone->block.E, a = cone->halfAngle, s = cone->block.s;
-    return Evaluation::of(
-        InclinedConePipe{*cone, s / std::cos(degToRad(E - a)), s / std::cos(degToRad(E + a)), *pattern});
+    InclinedConePipe pipe{*cone, s / std::cos(degToRad(E - a)), s / std::cos(degToRad(E + a)), *pattern};
+    pipe.side = inclinedConeSide(pipe);
+    auto section = [&](double R, double halfGap) {
+        const double start = degToRad(180.0 + cone->block.B + halfGap);
+        const double end = degToRad(180.0 + cone->block.B - halfGap);
+        return OpenSection{R, {R * std::cos(start), R * std::sin(start)}, {R * std::cos(end), R * std::sin(end)}};
+    };
+    pipe.lowerSection = section(cone->innerR1, cone->halfGap1);
+    pipe.upperSection = section(cone->innerR2, cone->halfGap2);
+    return Evaluation::of(std::move(pipe));
 }
 
 }  // namespace geometry

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
@@ -132,12 +133,47 @@ std::optional<PlaneCutCone> completePlaneCutCone(const stParams_ConicalPipes_Typ
 // (its coordinate table runs from the seam edge on the left), the base arc.
 std::optional<ConeDevelopment> developPlaneCutCone(const PlaneCutCone& cone, double k);
 
+// The cut cone's side view: the base line at y = 0, the outer base corners u above it at x = 0
+// and x = D and the inner ones w inside them on the base line, the wall's run across t per unit
+// of height, α its tilt; the cut from over H1 on the left to over H2 on the right.
+struct PlaneCutSide {
+    double D, H1, H2, C, t, u, w, a;
+    Point2D cutLeft() const { return {H1 * t, H1 + u}; }
+    Point2D cutRight() const { return {D - H2 * t, H2 + u}; }
+    // The cut line at x.
+    Point2D onCut(double x) const {
+        const Point2D l = cutLeft(), r = cutRight();
+        return {x, l.y + (r.y - l.y) * (x - l.x) / (r.x - l.x)};
+    }
+};
+
+// A seam in a cone's side view, seen only on the near half: from the outer base corner up its
+// generatrix to the cut (none where the two do not meet), and across the wall to the inner
+// corner on the base line.
+struct ConeSideSeam {
+    Point2D corner{}, foot{};
+    std::optional<Point2D> top;
+};
+
+// An ellipse in a plan: its centre and its half axes along x and along y.
+struct PlanEllipse {
+    Point2D centre{};
+    double a = 0.0, b = 0.0;
+};
+
 struct PlaneCutConePipe {
     PlaneCutCone cone;
     SquareEnds ends;             // the base cut square to the wall
     double slope = 0.0;          // tan α: the wall's run across per unit of height
     ConeProfile wall{};          // revolved into the part, apex up
     ConeDevelopment pattern;
+    PlaneCutSide side{};
+    std::optional<ConeSideSeam> sideSeam{};  // the seam in the side view, when B is past 180°
+    // The plan: each edge of the cut seen as an ellipse, half the edge's length along x and the
+    // wall's half width at the cut's middle across (none where that width is not real), and the
+    // seam's point on the outer circle.
+    std::optional<PlanEllipse> outerCut{}, innerCut{};
+    Point2D planSeam{};
 
     static Evaluation evaluate(const TesmarBuilder& record);
 };
@@ -165,6 +201,13 @@ struct ObliqueConePipe {
     stParams_ConicalPipes_Type5 cone;
     ObliqueSection section;
     ConeDevelopment pattern;
+    // The side view (the large end on y = 0 from x = 0 to D, the small end at H): the seam up its
+    // generatrix from the large end to the small one, seen only on the near half (B past 180°)
+    // and where the two lines meet.
+    std::optional<std::pair<Point2D, Point2D>> sideSeam{};
+    // The plan: the seam's point on the small end's outer circle, on the large end's outer
+    // circle and on the large end's inner circle.
+    Point2D planSeamSmall{}, planSeamLarge{}, planSeamLargeInner{};
 
     static Evaluation evaluate(const TesmarBuilder& record);
 };
@@ -202,12 +245,33 @@ std::optional<InclinedCone> completeInclinedCone(const stParams_ConicalPipes_Typ
 // Dimensioned edges: the lower end, the upper end.
 std::optional<ConeDevelopment> developInclinedCone(const InclinedCone& cone, double k);
 
+// The side view's points the plan is drawn from (x shared by both views), the base on y = 0.
+struct InclinedConeSide {
+    Point2D O, Otop;          // the axis at the base and at the top cut
+    double xBL = 0, xBR = 0;  // the base's ends
+    Point2D PTL, PTR;         // the top cut's ends
+    std::optional<Point2D> TS, BS;  // the seam's ends at the top and at the base
+    double xIBL = 0, xIBR = 0, xITL = 0, xITR = 0;  // the inner surface's ends at the base and the top
+    bool innerMeets = false;  // the inner surface's generatrices meet the top cut (xITL, xITR real)
+};
+
+// The whole section circle of radius R about the origin but the seam chord: the arc runs
+// counter-clockwise from `from` round to `to`.
+struct OpenSection {
+    double R = 0.0;
+    Point2D from{}, to{};
+};
+
 struct InclinedConePipe {
     InclinedCone cone;
     // The inner surface's base ends in the side view lie this far inside the outer ones, the wall
     // measured along the base on the left and on the right generatrix.
     double innerInsetLeft = 0.0, innerInsetRight = 0.0;
     ConeDevelopment pattern;
+    // None where the generatrices do not meet the top cut's line.
+    std::optional<InclinedConeSide> side{};
+    // The part's lower and upper sections (the inner surface), the seam's chord centred on 180 + B.
+    OpenSection lowerSection{}, upperSection{};
 
     static Evaluation evaluate(const TesmarBuilder& record);
 };

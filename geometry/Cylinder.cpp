@@ -109,6 +109,7 @@ Evaluation InclinedEndPipe::evaluate(const TesmarBuilder& record) {
     InclinedEndPipe value{*pipe, neutralCircle(pipe->D, pipe->s, k), developInclinedEnd(*pipe, k)};
     if (!roundPipeUnrolls(pipe->CountPoints, value.development)) return Evaluation::refused();
     value.seamX = pipe->D / 2 + pipe->D / 2 * std::cos(degToRad(pipe->B));
+    value.planSeam = roundPlanSeam(pipe->D, value.circle.rIn, pipe->B);
     return Evaluation::of(std::move(value));
 }
 
@@ -159,6 +160,7 @@ Evaluation BothEndsCutPipe::evaluate(const TesmarBuilder& record) {
     value.frontInnerX = D / 2 + rIn * std::cos(degToRad(B));
     value.leftOuterX = D / 2 + D / 2 * std::cos(degToRad(90 + B));
     value.leftInnerX = D / 2 + rIn * std::cos(degToRad(90 + B));
+    value.planSeam = roundPlanSeam(D, rIn, B);
     return Evaluation::of(std::move(value));
 }
 

@@ -81,6 +81,7 @@ struct InclinedEndPipe {
     NeutralCircle circle;
     Development development;
     double seamX = 0.0;  // where the seam generator stands in the front view, D/2 (1 + cos B)
+    SeamMark planSeam{};  // the seam across the wall on the plan
 
     static Evaluation evaluate(const TesmarBuilder& record);
 };
@@ -110,6 +111,7 @@ struct BothEndsCutPipe {
     // left view (B + 90).
     double frontOuterX = 0.0, frontInnerX = 0.0;
     double leftOuterX = 0.0, leftInnerX = 0.0;
+    SeamMark planSeam{};  // the seam across the wall on the plan
 
     static Evaluation evaluate(const TesmarBuilder& record);
 };

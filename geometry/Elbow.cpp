@@ -44,7 +44,7 @@ Evaluation RoundElbow::evaluate(const TesmarBuilder& record) {
     const stParams_Taps_Type1& k = record.Params_Taps_Type1;
     const auto elbow = completeElbow1(k);
     if (!elbow) return Evaluation::refused();
-    return Evaluation::of(RoundElbow{k, *elbow, (k.D - 2.0 * k.s) / 2.0});
+    return Evaluation::of(RoundElbow{k, *elbow, (k.D - 2.0 * k.s) / 2.0, k.D / 2.0 * tanDeg(elbow->cut)});
 }
 
 Evaluation RectElbow::evaluate(const TesmarBuilder& record) {
@@ -52,7 +52,8 @@ Evaluation RectElbow::evaluate(const TesmarBuilder& record) {
     const auto elbow = completeElbow2(k);
     if (!elbow) return Evaluation::refused();
     const double gap = compareDoubleValues(k.Z, 0.0, 1e-12) != 0 ? k.Z / 2.0 : 0.0005;
-    return Evaluation::of(RectElbow{k, *elbow, (k.A - 2.0 * k.s) / 2.0, (k.B - 2.0 * k.s) / 2.0, gap});
+    return Evaluation::of(
+        RectElbow{k, *elbow, (k.A - 2.0 * k.s) / 2.0, (k.B - 2.0 * k.s) / 2.0, gap, k.A / 2.0 * tanDeg(elbow->cut)});
 }
 
 Evaluation PolygonElbow::evaluate(const TesmarBuilder& record) {
@@ -69,7 +70,8 @@ Evaluation PolygonElbow::evaluate(const TesmarBuilder& record) {
     auto section = completePolygonSection(p);
     if (section)
         for (Point2D& corner : section->corners) corner = {-corner.x, -corner.y};
-    return Evaluation::of(PolygonElbow{k, *elbow, std::move(section)});
+    const double drop = section ? section->block.Rm * tanDeg(elbow->cut) : 0.0;
+    return Evaluation::of(PolygonElbow{k, *elbow, std::move(section), drop});
 }
 
 std::optional<ReducingElbow> completeElbow4(const stParams_Taps_Type4& k) {

@@ -41,6 +41,7 @@ struct RoundElbow {  // 271
     stParams_Taps_Type1 block;
     Elbow elbow;
     double bore = 0.0;  // the radius inside the sheet, the sketched section's
+    double mitreDrop = 0.0;  // each mitre crosses the axis this far in from the end it hinges at: D/2 · tan(cut)
 
     static Evaluation evaluate(const TesmarBuilder& record);
 };
@@ -51,6 +52,7 @@ struct RectElbow {  // 272
     // The inner outline's half sides and half its opening: a gap given as zero is still left
     // 0.001 wide, so the section can be developed.
     double halfWidth = 0.0, halfHeight = 0.0, halfGap = 0.0;
+    double mitreDrop = 0.0;  // each mitre crosses the axis this far in from the end it hinges at: A/2 · tan(cut)
 
     static Evaluation evaluate(const TesmarBuilder& record);
 };
@@ -62,6 +64,7 @@ struct PolygonElbow {  // 273
     // lies on the outside of the bend (corner i at 180 + 180/n + i·360/n); none for a polygon that
     // cannot be closed, which the 3D pieces then refuse.
     std::optional<PolygonSection> section;
+    double mitreDrop = 0.0;  // each mitre crosses the axis this far in from the end it hinges at: Rm · tan(cut)
 
     static Evaluation evaluate(const TesmarBuilder& record);
 };

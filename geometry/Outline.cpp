@@ -31,6 +31,18 @@ Point2D polar(Point2D centre, double r, double angleDeg) {
     return {centre.x + r * std::cos(degToRad(angleDeg)), centre.y + r * std::sin(degToRad(angleDeg))};
 }
 
+SeamMark roundPlanSeam(double D, double rIn, double B) {
+    const Point2D centre{D / 2, D / 2};
+    const double c = std::cos(degToRad(B)), sn = std::sin(degToRad(B));
+    SeamMark mark{{centre.x + rIn * c, centre.y + rIn * sn}, {centre.x + D / 2 * c, centre.y + D / 2 * sn}};
+    if (compareDoubleValues(B, 0, 1e-12) == 0) {
+        mark = {{D / 2 + rIn, D / 2}, {D, D / 2}};
+    } else if (compareDoubleValues(B, 180, 1e-12) == 0) {
+        mark = {{D / 2 - rIn, D / 2}, {0, D / 2}};
+    }
+    return mark;
+}
+
 bool allPointsFinite(const Outline& outline) {
     for (const Piece& piece : outline) {
         if (!allFinite({piece.centre.x, piece.centre.y, piece.radius})) return false;

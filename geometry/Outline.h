@@ -36,6 +36,15 @@ Piece arc(Point2D centre, double radius, Point2D from, Point2D to);
 // The point at radius r and direction angleDeg (degrees) about centre.
 Point2D polar(Point2D centre, double r, double angleDeg);
 
+// The seam's mark across the wall on the plan of a round pipe of outer diameter D centred at
+// (D/2, D/2): from the inner circle of radius rIn out to the outer one at the seam angle B
+// (degrees from the horizontal axis), laid exactly on that axis at 0° and 180°, free of the
+// rounding in the sine.
+struct SeamMark {
+    Point2D inner{}, outer{};
+};
+SeamMark roundPlanSeam(double D, double rIn, double B);
+
 // Every point, centre and radius of the outline a real number: nothing else may reach the host.
 bool allPointsFinite(const Outline& outline);
 

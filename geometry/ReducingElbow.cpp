@@ -139,6 +139,69 @@ double ReducingElbowFitting::innerRadius(double outerDiameter) const {
     return outerDiameter / 2.0 - block.s / std::cos(degToRad(bend.halfAngle));
 }
 
+namespace {
+
+// The joint seen along the axis between two generatrices, the cut through onCut at cutAngle from
+// xLeft to xRight, the generatrices' feet at leftFootX and rightFootX.
+std::optional<PlanEllipse> jointSection(const SectorViews& f, Point2D onCut, double cutAngle, double xLeft, double xRight,
+                                        double leftFootX, double rightFootX) {
+    const double a = (xRight - xLeft) / 2;
+    const auto Q = linesMeet(onCut, cutAngle, {xLeft + a, 0}, 90);
+    if (!Q) return std::nullopt;
+    // The half width between the two generatrices at Q's height.
+    const double tanH = std::tan(degToRad(f.h));
+    const double r = ((rightFootX - Q->y * tanH) - (leftFootX + Q->y * tanH)) / 2;
+    const double dx = Q->x - f.Ds / 2;
+    if (!(r > std::abs(dx))) return std::nullopt;
+    return PlanEllipse{{Q->x, f.X1 / 2}, a, std::sqrt(r * r - dx * dx)};
+}
+
+// Every corner from the lines it lies on; none when two of them run parallel.
+std::optional<SectorViews> sectorViews(const ReducingElbowSectors& elbow, const ConicalSector& c, double s, double B) {
+    SectorViews f;
+    f.h = elbow.halfAngle;
+    f.Ds = c.Ds, f.X1 = c.W1, f.thetaS = c.c1, f.thetaE = c.c2, f.Lc = c.Hc;
+    f.x0 = c.Ds / 2 + c.W1 / 2;
+    f.s = s;
+    f.B = B;
+    f.A = {f.x0, 0};
+    const Point2D leftFoot{f.x0 - f.X1, 0};
+    const auto P1 = linesMeet(f.A, 90 + f.h, {0, f.Lc}, 0);
+    const auto P2 = linesMeet(leftFoot, 90 - f.h, f.A, 180 - f.thetaS);
+    const auto P3 = P1 ? linesMeet(leftFoot, 90 - f.h, *P1, f.thetaE) : std::nullopt;
+    if (!P1 || !P2 || !P3) return std::nullopt;
+    f.P1 = *P1, f.P2 = *P2, f.P3 = *P3;
+
+    const double axisX = f.Ds / 2;
+    f.axisAtEnd = linesMeet(f.P1, f.thetaE, {axisX, 0}, 90);
+    f.axisAtStart = linesMeet(f.A, 180 - f.thetaS, {axisX, 0}, 90);
+    // A seam on the near half shows along its generatrix between the two joints.
+    const auto V = linesMeet(f.A, 90 + f.h, {f.x0 - f.X1, 0}, 90 - f.h);
+    if (V && compareDoubleValues(f.B, 180, 1e-12) > 0) {
+        const Point2D foot{axisX + f.X1 / 2 * cosDeg(f.B), 0};
+        const double up = radToDeg(std::atan2(V->y - foot.y, V->x - foot.x));
+        const auto onEnd = linesMeet(foot, up, f.P1, f.thetaE);
+        const auto onStart = linesMeet(foot, up, f.A, 180 - f.thetaS);
+        if (onEnd && onStart) f.sideSeam = std::pair{*onEnd, *onStart};
+    }
+
+    const double outerLeft = f.x0 - f.X1, outerRight = f.x0;
+    f.start = jointSection(f, f.A, 180 - f.thetaS, f.P2.x, f.x0, outerLeft, outerRight);
+    f.endOutside = jointSection(f, f.P1, f.thetaE, f.P3.x, f.P1.x, outerLeft, outerRight);
+    // Inside the wall: the generatrices moved in by s across the sheet.
+    const double in = f.s / cosDeg(f.h);
+    const double innerLeft = outerLeft + in, innerRight = outerRight - in;
+    const auto xl = linesMeet({innerLeft, 0}, 90 - f.h, f.P1, f.thetaE);
+    const auto xr = linesMeet({innerRight, 0}, 90 + f.h, f.P1, f.thetaE);
+    f.endInside = xl && xr ? jointSection(f, f.P1, f.thetaE, xl->x, xr->x, innerLeft, innerRight) : std::nullopt;
+    const Point2D O{f.Ds / 2, f.X1 / 2};
+    const double reach = (f.X1 + 100) / 2;
+    f.seamRayEnd = {O.x + reach * cosDeg(f.B), O.y + reach * sinDeg(f.B)};
+    return f;
+}
+
+}  // namespace
+
 Evaluation ReducingElbowFitting::evaluate(const TesmarBuilder& record) {
     const stParams_Taps_Type4& k = record.Params_Taps_Type4;
     const auto halves = completeElbow4(k);
@@ -147,11 +210,12 @@ Evaluation ReducingElbowFitting::evaluate(const TesmarBuilder& record) {
     const auto N = bend->sectors.size();
     const stParams_Tap_Sectors_Type4& texts = k.Sector;
     if (texts.Markings.size() < N || texts.Obozns.size() < N || texts.Names.size() < N) return Evaluation::refused();
-    ReducingElbowFitting elbow{k, *halves, std::move(*bend), {}};
+    ReducingElbowFitting elbow{k, *halves, std::move(*bend), {}, {}};
     for (int i = 1; i <= static_cast<int>(N); ++i) {
         auto laid = layOutConicalSector(elbow.bend, i, texts.B, texts.CountPoints, k.s, record.GetK());
         if (!laid) return Evaluation::refused();
         elbow.patterns.push_back(std::move(*laid));
+        elbow.views.push_back(sectorViews(elbow.bend, *elbow.sector(i), k.s, texts.B));
     }
     return Evaluation::of(std::move(elbow));
 }

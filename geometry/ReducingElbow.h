@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/Evaluation.h"
@@ -71,6 +72,32 @@ std::optional<Development> developConicalSector(const ReducingElbowSectors& elbo
 std::optional<ConeDevelopment> layOutConicalSector(const ReducingElbowSectors& elbow, int i, double B, int n,
                                                    double s, double k);
 
+// A conical sector as its drawing shows it. The side view: the frustum with its axis upright
+// (x = Ds / 2), the large end's joint rising from A on the longest generatrix to P2 on the
+// shortest, the small end's falling from P1 to P3. The plan: the joints seen along the axis,
+// centred at (Ds / 2, X1 / 2).
+struct SectorViews {
+    double h = 0.0;                     // half the apex angle
+    double Ds = 0.0, X1 = 0.0;          // widths where the large end's joint meets the shortest and longest generatrix
+    double thetaS = 0.0, thetaE = 0.0;  // the joints' inclinations, large end and small end
+    double Lc = 0.0;                    // the longest generatrix's height
+    double x0 = 0.0;                    // A's x
+    double s = 0.0;
+    double B = 0.0;
+    Point2D A, P1, P2, P3;
+    // Where the small end's and the large end's joint cross the axis.
+    std::optional<Point2D> axisAtEnd{}, axisAtStart{};
+    // The seam along its generatrix between the two joints, seen only on the near half (B past 180°).
+    std::optional<std::pair<Point2D, Point2D>> sideSeam{};
+    // Each joint seen along the axis: an ellipse through the cut line's points, each at its true
+    // distance from the axis, centred on the cut's middle, its half extent along x, and across it
+    // the half chord of the cone's circle through the middle; the large end's, and the small
+    // end's outside and inside the wall. None where the circle does not reach.
+    std::optional<PlanEllipse> start{}, endOutside{}, endInside{};
+    // The seam's direction on the plan from the centre, reaching past both joints.
+    Point2D seamRayEnd{};
+};
+
 // The reducing elbow as its outputs draw it: the record's block, its two half-sectors, the bend
 // with every conical sector, and each sector's flat pattern laid out as its drawing places it (the
 // one its outline is cut from). Refused, with the general message, where the half-sectors or the
@@ -81,6 +108,7 @@ struct ReducingElbowFitting {
     ReducingElbow halves;
     ReducingElbowSectors bend;
     std::vector<ConeDevelopment> patterns;  // sector i's at i - 1
+    std::vector<std::optional<SectorViews>> views;  // sector i's at i - 1; none where two of its lines run parallel
 
     // Sector i counted from 1 and its pattern; null outside 1..N.
     const ConicalSector* sector(int i) const { return bend.sector(i); }
@@ -90,6 +118,11 @@ struct ReducingElbowFitting {
     // The radius of a sector's section of outer diameter `outerDiameter`, sketched on the cone's
     // inner surface so the sheet grows out to it.
     double innerRadius(double outerDiameter) const;
+    const SectorViews* viewsOf(int i) const {
+        return i >= 1 && i <= static_cast<int>(views.size()) && views[static_cast<size_t>(i - 1)]
+                   ? &*views[static_cast<size_t>(i - 1)]
+                   : nullptr;
+    }
 
     static Evaluation evaluate(const TesmarBuilder& record);
 };

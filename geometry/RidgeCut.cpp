@@ -312,6 +312,32 @@ RidgeCutDevelopment developRidgeCutCone(const stParams_ConicalPipes_Type4& cone,
     return result;
 }
 
+namespace {
+
+FaceEllipse faceEllipse(const RidgeCutConeSide& sv, bool firstCut, Point2D leftFoot, Point2D rightFoot) {
+    const Point2D T = sv.T();
+    const double trace = firstCut ? sv.C1 : 180 - sv.C2;
+    const auto left = linesMeet(T, trace, leftFoot, 90 - sv.a);
+    const auto right = linesMeet(T, trace, rightFoot, 90 + sv.a);
+    FaceEllipse f;
+    if (!left || !right) return f;
+    f.sa = (right->x - left->x) / 2;
+    f.xc = left->x + f.sa;
+    const auto centre = linesMeet(T, trace, {f.xc, 0}, 90);
+    if (!centre) return f;
+    // The wall's radius at the section's middle height, on the side the cut falls to.
+    const auto wall = firstCut ? linesMeet(leftFoot, 90 - sv.a, *centre, 0) : linesMeet(rightFoot, 90 + sv.a, *centre, 0);
+    if (!wall) return f;
+    const double r = firstCut ? sv.D / 2 - wall->x : wall->x - sv.D / 2;
+    const double q = r * r - (f.xc - sv.D / 2) * (f.xc - sv.D / 2);
+    if (!(q >= 0)) return f;
+    f.sb = std::sqrt(q);
+    f.real = f.sa > 0 && f.sb > 0;
+    return f;
+}
+
+}  // namespace
+
 Evaluation RidgeCutConePipe::evaluate(const TesmarBuilder& record) {
     const auto cone = completeRidgeCutCone(record.Params_ConicalPipes_Type4);
     if (!cone) return Evaluation::refused();
@@ -331,6 +357,32 @@ Evaluation RidgeCutConePipe::evaluate(const TesmarBuilder& record) {
     pipe.height = compareDoubleValues(phi, 180, 1e-12) > 0 ? R * (1 - std::cos(degToRad(phi / 2))) : R;
     if (!allPointsFinite(pipe.pattern.development.outline) || !allFinite({R, pipe.width, pipe.height}))
         return Evaluation::refused();
+
+    const RidgeCutConeSide sv{p.D, p.d, p.H, p.H1, p.H2, p.C1, p.C2, a, pipe.ends.lift, pipe.ends.across,
+                              pipe.slope, pipe.innerSmallRadius, hasTwoCuts(pipe.pattern.seamCase)};
+    pipe.side = sv;
+    const double D = sv.D, e = sv.e, c = sv.c, B = p.B;
+    const Point2D T = sv.T(), L = sv.low1(), Rt = sv.low2();
+    // A seam on the near half runs up its generatrix towards the apex, to the cut it meets.
+    const auto V = linesMeet({0, e}, 90 - sv.a, {D / 2, 0}, 90);
+    const double xs = D / 2 + D / 2 * std::cos(degToRad(B));
+    const bool underC1 = compareDoubleValues(B, 180, 1e-12) > 0 && compareDoubleValues(B, 270, 1e-12) < 0;
+    const bool underC2 = compareDoubleValues(B, 270, 1e-12) > 0;
+    if (compareDoubleValues(B, 270, 1e-12) != 0 && V && (underC1 || underC2)) {
+        const Point2D S{xs, e};
+        const Point2D from = underC1 ? L : T, to = underC1 ? T : Rt;
+        pipe.sideSeam = ConeSideSeam{S, {D / 2 + (D / 2 - c) * std::cos(degToRad(B)), 0},
+                                     linesMeet(S, radToDeg(std::atan2(V->y - S.y, V->x - S.x)), from,
+                                               radToDeg(std::atan2(to.y - from.y, to.x - from.x)))};
+    }
+    const Point2D outerLeft{0, sv.e}, outerRight{D, sv.e}, innerLeft{sv.c, 0}, innerRight{D - sv.c, 0};
+    pipe.firstOuter = faceEllipse(sv, true, outerLeft, outerRight);
+    pipe.firstInner = faceEllipse(sv, true, innerLeft, innerRight);
+    if (sv.twoCuts) {
+        pipe.secondOuter = faceEllipse(sv, false, outerLeft, outerRight);
+        pipe.secondInner = faceEllipse(sv, false, innerLeft, innerRight);
+    }
+    pipe.planSeam = {D / 2 + D / 2 * std::cos(degToRad(B)), D / 2 + D / 2 * std::sin(degToRad(B))};
     return Evaluation::of(std::move(pipe));
 }
 

@@ -113,6 +113,28 @@ RidgeCutDevelopment developRidgeCutCone(const stParams_ConicalPipes_Type4& cone,
 // The cone as its outputs draw it: the completed sizes, the wall the part revolves, the pattern
 // and the sector it is laid out on, with the width and height the drawing lays the pattern out
 // by (the apex's height when the sector is no wider than a half disc).
+// The cone's side view: the base line at y = 0, the outer base corners e above it at x = 0 and
+// x = D and the inner ones c inside them on the base line, the wall's run across t per unit of
+// height, a its tilt; the ridge T over the axis, the C1 cut from over H1 on the left, the C2
+// cut from over H2 on the right (or the square half at H).
+struct RidgeCutConeSide {
+    double D, d, H, H1, H2, C1, C2, a, e, c, t;
+    double innerRho;  // the small end's inner surface
+    bool twoCuts;
+    Point2D T() const { return {D / 2, H + e}; }
+    Point2D low1() const { return {H1 * t, H1 + e}; }
+    // The low end of the C2 cut, or the right end of the square half.
+    Point2D low2() const { return twoCuts ? Point2D{D - H2 * t, H2 + e} : Point2D{D - H * t, H + e}; }
+};
+
+// One cut face seen from above, the plane section of a wall surface between two generatrices:
+// an ellipse about (xc, D/2), sa along x and sb across; not real where the section is no
+// ellipse.
+struct FaceEllipse {
+    double xc = 0, sa = 0, sb = 0;
+    bool real = false;
+};
+
 struct RidgeCutConePipe {
     stParams_ConicalPipes_Type4 cone;
     SquareEnds ends;                 // the large end cut square to the wall
@@ -122,6 +144,13 @@ struct RidgeCutConePipe {
     RidgeCutDevelopment pattern;
     ConeSector sector;
     double width = 0.0, height = 0.0;
+    RidgeCutConeSide side{};
+    // The seam in the side view, when it lies on the near half under a cut (B past 180°, not 270°).
+    std::optional<ConeSideSeam> sideSeam{};
+    // The plan: the cut faces on the outer and the inner wall, the first cut's and the second's
+    // (the second's none on a square half), and the seam's point on the outer circle.
+    FaceEllipse firstOuter{}, firstInner{}, secondOuter{}, secondInner{};
+    Point2D planSeam{};
 
     static Evaluation evaluate(const TesmarBuilder& record);
 };

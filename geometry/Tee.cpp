@@ -188,6 +188,8 @@ std::optional<DevelopedTeeCone> layCone(double halfApex, double R, double r0, do
     cone.W = compareExact(cone.sectorAngle, 180) == -1 ? R * sinDeg(cone.sectorAngle / 2) : R;
     cone.r0 = r0;
     cone.beta = beta;
+    const double c = std::cos(degToRad(cone.sectorAngle / 2));
+    cone.height = compareExact(cone.sectorAngle, 180) > 0 ? R * (1 - c) : R - r0 * c;
     const std::vector<SeamPiece> pieces = teeSeamPieces(B, beta, 360.0 / n);
     const auto variant = teeSeamVariant(B, beta);
     if (pieces.empty() || !variant) return std::nullopt;
@@ -200,6 +202,7 @@ std::optional<DevelopedTeeCone> layCone(double halfApex, double R, double r0, do
     });
     if (!walked) return std::nullopt;
     const Point2D P1 = polar(apex, r0, 270 - cone.sectorAngle / 2), P2 = polar(apex, r0, lip);
+    cone.P1 = P1, cone.P2 = P2;
     Outline& outline = cone.development.outline;
     outline.push_back(arc(apex, r0, P1, P2));
     for (const Points& points : *walked) outline.push_back(pointCurve(points));
@@ -500,7 +503,7 @@ std::optional<TeeFourCones> completeTee4Cones(const stParams_Tee_Type4& tee) {
 namespace {
 
 std::optional<Tee4SideView> tee4SideView(double D, double d, double L1, double A, double a, double s) {
-    Tee4SideView v{D, d, L1, A, a, s, {D / 2, 0}, {}, {}, {}, {}, {}};
+    Tee4SideView v{D, d, L1, A, a, s, {D / 2, 0}, {}, {}, {}, {}, {}, {}, {}};
     const auto P1 = linesMeet(v.O, 180 - A, {0, 0}, 90 - a);
     const auto P2 = linesMeet({0, L1}, 0, {0, 0}, 90 - a);
     const auto P3 = linesMeet({0, L1}, 0, {D, 0}, 90 + a);
@@ -559,6 +562,26 @@ Evaluation CornerTee::evaluate(const TesmarBuilder& record) {
         auto strip = developTee2Pipe(record.Params_Tee_Type2, number, record.GetK());
         if (!strip) return Evaluation::refused();
         tee.pipes.push_back(std::move(*strip));
+        const stParams_Tee_Type2& t = record.Params_Tee_Type2;
+        const stParams_SubPart& pipe = number == 1 ? t.Pipe_1 : number == 2 ? t.Pipe_2 : t.Pipe_3;
+        const double L = number == 1 ? t.L1 : number == 2 ? t.L2 : t.L3;
+        const double D = t.D, s = t.s, B = pipe.B;
+        const double R = D / 2, r = (D - 2 * s) / 2;
+        const double omega = 180 + B;
+        CornerTeePipeViews v;
+        v.h45 = R * sinDeg(45);
+        v.innerUp = {R - r * sinDeg(45), L + r * sinDeg(45)};
+        v.innerDown = {R + r * sinDeg(45), L - r * sinDeg(45)};
+        v.frontSeamOuter = {R + R * cosDeg(omega), L + R * sinDeg(omega)};
+        v.frontSeamInner = {R + r * cosDeg(omega), L + r * sinDeg(omega)};
+        int i = 0;
+        for (double kink : {135.0, 315.0})
+            v.planKinks[i++] = {{R + R * cosDeg(kink), R + R * sinDeg(kink)}, {R + r * cosDeg(kink), R + r * sinDeg(kink)}};
+        v.planSeamOuter = {R + R * cosDeg(omega), R + R * sinDeg(omega)};
+        v.planSeamInner = {R + r * cosDeg(omega), R + r * sinDeg(omega)};
+        v.leftSeamX = R + R * sinDeg(B);
+        v.developedLength = 2 * M_PI * (r + record.GetK() * s);
+        tee.views.push_back(v);
     }
     return Evaluation::of(std::move(tee));
 }
@@ -598,6 +621,13 @@ Evaluation BranchTee::evaluate(const TesmarBuilder& record) {
     tee.rn = (t.D - 2 * pipe.s) / 2 + pipe.k * pipe.s;
     tee.Lr = 2 * M_PI * tee.rn;
     tee.holeCentreTheta = tee3HolePoint(t, tee.rn, tee3HoleRadius(t, (1 - pipe.k) * pipe.s), 0).theta;
+    tee.holeCentreY = tee.Lr - M_PI * tee.rn * (tee.holeCentreTheta - pipe.B) / 180;
+    tee.branchLr = 2 * M_PI * ((t.d - 2 * t.BranchPipe.s) / 2 + t.BranchPipe.k * t.BranchPipe.s);
+    tee.branchPlanSeam = roundPlanSeam(t.d, (t.d - 2 * t.BranchPipe.s) / 2, t.BranchPipe.B);
+    tee.mainPlanSeam = roundPlanSeam(t.D, (t.D - 2 * pipe.s) / 2, pipe.B);
+    tee.branchFrontSeamX = rd * cosDeg(t.BranchPipe.B) + rd;
+    tee.mainFrontSeamY = t.D / 2 + t.D / 2 * sinDeg(pipe.B);
+    tee.mainPlanSeamY = t.D / 2 + t.D / 2 * sinDeg(270 + pipe.B);
     return Evaluation::of(std::move(tee));
 }
 
@@ -615,6 +645,9 @@ Evaluation TwinConeTee::evaluate(const TesmarBuilder& record) {
         tee.pipes.push_back(*cone);
         tee.variants.push_back(*variant);
         tee.sides.push_back(*side);
+        const double D = side->D, R = D / 2, B = pipe.B;
+        tee.sides.back().seamFoot = {D / 2 + D / 2 * cosDeg(B), 0};
+        tee.sides.back().planSeam = {R + R * cosDeg(B), R + R * sinDeg(B)};
     }
     return Evaluation::of(std::move(tee));
 }
@@ -632,8 +665,56 @@ Evaluation ConeBranchTee::evaluate(const TesmarBuilder& record) {
     if (!trunkVariant || !branchVariant || !trunkSide || !branchSide) return Evaluation::refused();
     // The branch cone's diameter where its frustum starts, on the branch's base plane.
     const double wide = 2.0 * joint->branchLength * tanDeg(joint->beta) + t.dp;
-    return Evaluation::of(ConeBranchTee{t, *joint, *trunk, *branch, *trunkVariant, *branchVariant, *trunkSide,
-                                        *branchSide, wide});
+    ConeBranchTee tee{t, *joint, *trunk, *branch, *trunkVariant, *branchVariant, *trunkSide, *branchSide, wide};
+    tee.branchJointAxisX = -cosDeg(t.Ar) * joint->m;
+
+    // The trunk's plan: the cut from F on the inlet up to P, at tenths of P's height.
+    const Tee5TrunkSideView& sv = *trunkSide;
+    {
+        const double R = sv.D / 2;
+        PlanCutLevels levels;
+        bool whole = true;
+        for (int i = 1; i <= 9; ++i) {
+            const double yi = i * (sv.P.y / 10);
+            const double xi = sv.F.x - yi * tanDeg(sv.psi);
+            const double ri = R - yi * tanDeg(sv.a);
+            const double q = ri * ri - (xi - R) * (xi - R);
+            if (!(q >= 0)) whole = false;
+            const double h = std::sqrt(std::max(q, 0.0));
+            levels.lower.push_back({xi, R - h});
+            levels.upper.push_back({xi, R + h});
+        }
+        if (whole) tee.trunkPlanCut = std::move(levels);
+        const double B = record.Params_Tee_Type5.Trunk.B, D = sv.D;
+        const double ri = (sv.dtr - 2 * sv.s) / 2;
+        tee.trunkSeam = {D / 2 * cosDeg(B) + D / 2, {R + cosDeg(B) * ri, R + sinDeg(B) * ri},
+                         {R * cosDeg(B) + R, R * sinDeg(B) + R}};
+    }
+    // The branch's plan: each cut's trace through T at its angle up to its corner.
+    const Tee5BranchSideView& bv = *branchSide;
+    {
+        auto levelsOf = [&](double angle, Point2D corner) -> std::optional<PlanCutLevels> {
+            const double c = bv.Dj / 2;
+            PlanCutLevels levels;
+            for (int i = 1; i <= 9; ++i) {
+                const double y = i * corner.y / 10;
+                const double x = bv.T.x + y / tanDeg(angle);
+                const double r = bv.Dj - y * tanDeg(bv.alpha) - c;
+                const double q = r * r - (x - c) * (x - c);
+                if (!(q >= 0)) return std::nullopt;
+                levels.lower.push_back({x, c - std::sqrt(q)});
+                levels.upper.push_back({x, c + std::sqrt(q)});
+            }
+            return levels;
+        };
+        tee.branchPlanBaseCut = levelsOf(180 - bv.Ar, bv.P1);
+        tee.branchPlanJointCut = levelsOf(bv.jointAngle, bv.P2);
+        const double B = record.Params_Tee_Type5.Branch.B, Dj = bv.Dj, c = Dj / 2;
+        const double bore = (bv.dp - 2 * bv.s) / 2;
+        tee.branchSeam = {Dj / 2 + Dj / 2 * cosDeg(B), {c + bore * cosDeg(B), c + bore * sinDeg(B)},
+                          {c + c * cosDeg(B), c + c * sinDeg(B)}};
+    }
+    return Evaluation::of(std::move(tee));
 }
 
 }  // namespace geometry

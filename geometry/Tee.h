@@ -101,6 +101,10 @@ struct DevelopedTeeCone {
     double r0 = 0.0;           // the small end's developed radius
     double beta = 0.0;         // azimuth of the meeting lines
     std::vector<int> steps;    // of each piece of the joint edge
+    // How far the pattern reaches below the apex: past a half turn the large end's arc reaches
+    // lowest, R (1 − cos(Φ/2)); up to it the small end's arc does, R − r0 cos(Φ/2).
+    double height = 0.0;
+    Point2D P1{}, P2{};  // the small end's arc's ends, on the last lip and on the first
 };
 
 // ---- Tee 4: two conical pipes, each cut at its wide side by two perpendicular planes.
@@ -173,12 +177,27 @@ struct MitredTee {
     static Evaluation evaluate(const TesmarBuilder& record);
 };
 
-// Tee 2 (252): the three pipes' strips, pipe 1 first.
+// A tee 2 pipe's views (its free end on y = 0, the junction's centre at (R, L), the plan's
+// centre at (R, R)), the seam at omega = 180 + B about the axis: the joint's outer and inner arc
+// in the front view run from 45° above the junction to 45° below it.
+struct CornerTeePipeViews {
+    double h45 = 0.0;                  // R sin 45°: the outer arc's reach from the junction
+    Point2D innerUp{}, innerDown{};    // the inner arc's ends
+    Point2D frontSeamOuter{}, frontSeamInner{};  // the seam across the wall in the front view
+    std::pair<Point2D, Point2D> planKinks[2]{};  // the kinks across the wall on the plan, at 135° and 315°
+    Point2D planSeamOuter{}, planSeamInner{};    // the seam across the wall on the plan
+    double leftSeamX = 0.0;            // the seam's generator in the left view
+    double developedLength = 0.0;      // of the strip, on the neutral layer
+};
+
+// Tee 2 (252): the three pipes' strips, pipe 1 first, and their views.
 struct CornerTee {
     std::vector<Development> pipes;
+    std::vector<CornerTeePipeViews> views;
 
     // The pipe `number` (1, 2 or 3) of the record's block, its length and its strip.
     const Development& pipe(int number) const { return pipes.at(static_cast<size_t>(number - 1)); }
+    const CornerTeePipeViews& viewsOf(int number) const { return views.at(static_cast<size_t>(number - 1)); }
     static Evaluation evaluate(const TesmarBuilder& record);
 };
 
@@ -202,6 +221,14 @@ struct BranchTee {
     // The main pipe's neutral layer: its radius, its developed length, and the hole's centre on it
     // (its angle about the pipe's axis, at 0° about the branch's) for the table's numbers.
     double rn = 0.0, Lr = 0.0, holeCentreTheta = 0.0;
+    // The hole's centre along the main pipe's strip, down from its top edge by the arc from the
+    // seam; and the branch's developed length on its neutral layer.
+    double holeCentreY = 0.0, branchLr = 0.0;
+    // The seam across the wall on the branch's plan and on the main pipe's end view.
+    SeamMark branchPlanSeam{}, mainPlanSeam{};
+    // The seam's generator along the views: across the branch's front view, and on the main
+    // pipe's front view and plan (the pipe's axis at D/2).
+    double branchFrontSeamX = 0.0, mainFrontSeamY = 0.0, mainPlanSeamY = 0.0;
 
     static Evaluation evaluate(const TesmarBuilder& record);
 };
@@ -212,6 +239,9 @@ struct BranchTee {
 struct Tee4SideView {
     double D, d, L1, A, a, s;
     Point2D O, P1, P2, P3, P4, Q;
+    // The seam at B about the axis: its foot on the large end in this view, and its point on
+    // the large end's circle in the plan (centred at (D/2, D/2)).
+    Point2D seamFoot, planSeam;
 };
 
 // Tee 4 (254): the method's values and the two pipes (left, right) as developed and as seen.
@@ -242,6 +272,21 @@ struct Tee5BranchSideView {
     Point2D endRight() const { return {Dj / 2 + dp / 2, La}; }
 };
 
+// A cut seen along its cone's axis in a plan, between the cut's two ends on the wide end's rim:
+// at each of nine levels between its ends and its corner, where the cone's circle there meets the
+// vertical through the cut's trace, the lower point (level i at lower[i - 1]) and the upper.
+struct PlanCutLevels {
+    std::vector<Point2D> lower, upper;
+};
+
+// The seam on a tee 5 cone as its views show it (B about the cone's axis): its foot on the wide
+// end in the side view, and across the wall on the plan, from the small end's bore (inner) to
+// the wide end's outer circle (outer).
+struct Tee5SeamMarks {
+    double footX = 0.0;
+    Point2D planInner{}, planOuter{};
+};
+
 // Tee 5 (255): the block with the branch's place completed, the cones' joint, both developments
 // and side views, and the branch cone's diameter on the branch's base plane.
 struct ConeBranchTee {
@@ -254,6 +299,13 @@ struct ConeBranchTee {
     Tee5TrunkSideView trunkSide{};
     Tee5BranchSideView branchSide{};
     double wide = 0.0;
+    // The plans: the trunk's cut, and the branch's inlet cut and joint cut; none where a level's
+    // circle misses its vertical.
+    std::optional<PlanCutLevels> trunkPlanCut{}, branchPlanBaseCut{}, branchPlanJointCut{};
+    Tee5SeamMarks trunkSeam{}, branchSeam{};
+    // The trunk's joint axis seen from the branch, whose axis makes the angle Ar with the
+    // trunk's: its reach along the branch's X, -cos(Ar)·m.
+    double branchJointAxisX = 0.0;
 
     static Evaluation evaluate(const TesmarBuilder& record);
 };

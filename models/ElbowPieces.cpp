@@ -21,8 +21,7 @@ std::wstring buildElbowPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
     const double a = elbow.cut;
     const double length = segment.height;
     const double x = -section.toSide, y = section.halfHinge;
-    // Each mitre crosses the axis this far in from the end it hinges at.
-    const double drop = section.toSide * tanDeg(a);
+    const double drop = section.drop;
     const bool nearEnd = piece != ElbowPiece::HalfSector2;
     const bool farEnd = piece != ElbowPiece::HalfSector1;
 

@@ -27,6 +27,7 @@ struct ElbowSection {
     std::optional<double> bendRadius;
     double toSide = 0.0;
     double halfHinge = 0.0;
+    double drop = 0.0;  // the evaluation's: each mitre crosses the axis this far in from its hinge's end
     // The far end's plane, about its hinge on the plane at the piece's length, is turned by
     // farTurn + a and cuts away farSide: 180 + a with side 1, or a with side 0, one wedge written
     // either way as each kind writes it.

@@ -1,20 +1,15 @@
 // The truncated right cone with two oblique end faces (command 216). A straight frustum between
 // the sections through the lowest point of the lower face and the highest point of the upper one
 // is built first, its seam left open in the section arcs, then each end is cut by its face.
-#include <cmath>
-
-#include "core/NumericHelpers.h"
 #include "geometry/Cone.h"
 #include "models/ConstructionMechanics.h"
 #include "models/Model_ConicalPipes.h"
 
 namespace {
 
-// The whole section circle but the seam chord centred on 180 + B.
-void drawSection(vtapi::IViewGraphics& g, double R, double halfGap, double B) {
-    const double start = degToRad(180.0 + B + halfGap);
-    const double end = degToRad(180.0 + B - halfGap);
-    drawArc(g, 0.0, 0.0, R * std::cos(start), R * std::sin(start), R * std::cos(end), R * std::sin(end), R, 0);
+// The whole section circle but the seam chord, as the evaluation left it open.
+void drawSection(vtapi::IViewGraphics& g, const geometry::OpenSection& section) {
+    drawArc(g, 0.0, 0.0, section.from.x, section.from.y, section.to.x, section.to.y, section.R, 0);
 }
 
 }  // namespace
@@ -30,9 +25,9 @@ void Model_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
     auto base = baseObject(frame, 1);
     // The sections are the inner surface; the sheet grows outward to the cone's D and d. The end
     // faces hinge on the outer surface.
-    auto bottom = makeSketch(frame, base, [&](vtapi::IViewGraphics& g) { drawSection(g, f.innerR1, f.halfGap1, p.B); });
+    auto bottom = makeSketch(frame, base, [&](vtapi::IViewGraphics& g) { drawSection(g, pipe.lowerSection); });
     auto topPlane = makePlaneAtDistance(frame, base, 1, f.Hs);
-    auto top = makeSketch(frame, topPlane, [&](vtapi::IViewGraphics& g) { drawSection(g, f.innerR2, f.halfGap2, p.B); });
+    auto top = makeSketch(frame, topPlane, [&](vtapi::IViewGraphics& g) { drawSection(g, pipe.upperSection); });
     makeSectionBody(frame, bottom, top,
                     SectionSheet{k, p.s, 1, std::nullopt, [](vtapi::ISheetBodyGap& gap) { gap.SetGapFlagA(true); }});
     // Each end face contains the tangent to its section and leans into the cone.

@@ -35,6 +35,7 @@ std::wstring roundPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const
     // The sheet grows out from the bore to D; the seam is centred on B + 180 from X.
     section.draw = [&](vtapi::IViewGraphics& g) { drawOpenCircle(g, 0.0, 0.0, elbow.bore, block.B + 180.0); };
     section.toSide = section.halfHinge = k.D / 2.0;
+    section.drop = elbow.mitreDrop;
     return buildElbowPiece(document, record, piece, elbow.elbow, section, k.s, identityOf(block));
 }
 
@@ -55,6 +56,7 @@ std::wstring rectPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const 
     section.bendRadius = k.Rv;
     section.toSide = k.A / 2.0;
     section.halfHinge = k.B / 2.0;
+    section.drop = elbow.mitreDrop;
     return buildElbowPiece(document, record, piece, elbow.elbow, section, k.s, identityOf(blockOf(k, piece)));
 }
 
@@ -80,6 +82,7 @@ std::wstring polygonPiece(vtapi::SmartPtr<vtapi::IVortanDocument>& document, con
     section.bendRadius = polygon.bendRadius;
     section.toSide = polygon.block.Rm;
     section.halfHinge = polygon.block.Rb;
+    section.drop = elbow.mitreDrop;
     // Its far mitre is written as the plane at a, cutting side 0: the same wedge as 180 + a, side 1.
     section.farTurn = 0.0;
     section.farSide = 0;

@@ -72,7 +72,7 @@ std::wstring Model_Tees_Type5_Branch(TeeDocument& document, const TesmarBuilder&
     PartFrame frame = openPart(document, true, true);
     makeFrustum(frame, record, tee.wide, t.dp, tee.joint.branchLength, block.B + 180.0, t.s);
     // The trunk's joint axis seen from the branch, whose axis makes the angle Ar with the trunk's.
-    auto axis = jointAxis(frame, -cosDeg(Ar) * tee.joint.m, tee.wide / 2.0);
+    auto axis = jointAxis(frame, tee.branchJointAxisX, tee.wide / 2.0);
     auto base = baseObject(frame, 1);
     makeCut(frame, makePlaneAtAngle(frame, base, axis, 180.0 - Ar, 1, kPlane1), 0);
     makeCut(frame, makePlaneAtAngle(frame, base, axis, tee.joint.phi + 90.0 - Ar, 1, kPlane2), 1);

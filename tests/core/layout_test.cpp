@@ -54,6 +54,14 @@ std::string roomOf(const std::string& header) {
     return floors().count(room) ? room : std::string();
 }
 
+// The folder of a file in drawings/ ("kit", a family's), empty for one lying in drawings/ itself.
+std::string drawingsFolderOf(const std::string& path) {
+    const auto first = path.find('/');
+    const auto second = path.find('/', first + 1);
+    if (second == std::string::npos) return {};
+    return path.substr(first + 1, second - first - 1);
+}
+
 }  // namespace
 
 TEST(Layout, EveryIncludePointsDownTheRooms) {
@@ -74,6 +82,31 @@ TEST(Layout, GeometryStandsOnTheRecordTheNumericHelpersAndTheEvaluationOnly) {
         const bool allowed = i.header == "core/TesmarBuilder.h" || i.header == "core/NumericHelpers.h" ||
                              i.header == "core/Evaluation.h";
         EXPECT_TRUE(allowed) << i.file << " includes " << i.header;
+    }
+}
+
+// drawings/ holds the kit every drawing is made with (drawings/kit/: the sheet and its views, the
+// dimensioning, the tables, the placement on the sheet, the point numbers, the document's
+// services, and what drawings of more than one family draw alike) and a folder for each family's
+// builders. A kit file includes no family's file and a family's file includes only the kit and its
+// own folder: what two families come to share moves into the kit, not across.
+TEST(Layout, EveryDrawingsFileLiesInTheKitOrAFamilysFolder) {
+    const fs::path root(TESMAR_SOURCE_DIR);
+    bool kit = false;
+    for (const auto& entry : fs::directory_iterator(root / "drawings")) {
+        if (entry.is_directory()) kit = kit || entry.path().filename() == "kit";
+        const std::string ext = entry.path().extension().string();
+        EXPECT_FALSE(entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
+            << fs::relative(entry.path(), root).generic_string() << " lies in drawings/ itself";
+    }
+    EXPECT_TRUE(kit);
+}
+
+TEST(Layout, DrawingFamiliesIncludeTheKitAndTheirOwnFolderOnly) {
+    for (const Include& i : includesOf("drawings")) {
+        if (roomOf(i.header) != "drawings") continue;
+        const std::string from = drawingsFolderOf(i.file), to = drawingsFolderOf(i.header);
+        EXPECT_TRUE(to == "kit" || to == from) << i.file << " includes " << i.header;
     }
 }
 

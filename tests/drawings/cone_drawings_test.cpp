@@ -9,9 +9,9 @@
 
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
-#include "drawings/ConeCoordinateTables.h"
-#include "drawings/SheetPlacement.h"
-#include "drawings/Drawing_ConicalPipes.h"
+#include "drawings/cones/Drawing_ConicalPipes.h"
+#include "drawings/kit/ConeCoordinateTables.h"
+#include "drawings/kit/SheetPlacement.h"
 #include "drawings/support/drawing_run.h"
 #include "geometry/Cone.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
-#include "drawings/Drawing_ConicalPipes.h"
+#include "drawings/cones/Drawing_ConicalPipes.h"
 #include "drawings/support/drawing_run.h"
 
 using namespace drawing_run;

@@ -13,9 +13,9 @@
 #include "command/ComponentPlans.h"
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
-#include "drawings/ConicalJointDevelopment.h"
-#include "drawings/Drawing_Tees.h"
 #include "drawings/support/drawing_run.h"
+#include "drawings/tees/ConicalJointDevelopment.h"
+#include "drawings/tees/Drawing_Tees.h"
 #include "geometry/TeeConeJoint.h"
 
 using namespace drawing_run;

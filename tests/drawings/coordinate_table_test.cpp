@@ -13,7 +13,7 @@
 #include <fmt/xchar.h>
 
 #include "drawing/drawing_text.h"
-#include "drawings/CoordinateTable.h"
+#include "drawings/kit/CoordinateTable.h"
 #include "drawings/support/drawing_run.h"
 
 namespace {

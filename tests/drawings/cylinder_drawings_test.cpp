@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "drawing/drawing_text.h"
-#include "drawings/CurveDimensioning.h"
-#include "drawings/Drawing_CylindricalPipes.h"
+#include "drawings/cylinders/Drawing_CylindricalPipes.h"
+#include "drawings/kit/CurveDimensioning.h"
 #include "drawings/support/drawing_run.h"
 #include "geometry/Cylinder.h"
 

@@ -10,12 +10,12 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
+#include "common/evaluated_call.h"
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
-#include "drawings/ConeCoordinateTables.h"
-#include "drawings/Drawing_Taps.h"
+#include "drawings/elbows/Drawing_Taps.h"
+#include "drawings/kit/ConeCoordinateTables.h"
 #include "drawings/support/drawing_run.h"
-#include "common/evaluated_call.h"
 
 using namespace drawing_run;
 using hostsim::ItemKind;

@@ -12,7 +12,7 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
-#include "drawings/PointNumbers.h"
+#include "drawings/kit/PointNumbers.h"
 
 namespace {
 

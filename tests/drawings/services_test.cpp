@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "rendering/DocumentSaving.h"
-#include "drawings/DrawingDocumentServices.h"
-#include "drawings/DrawingSkeleton.h"
-#include "drawings/Drawing_CylindricalPipes.h"
+#include "drawings/cylinders/Drawing_CylindricalPipes.h"
+#include "drawings/kit/DrawingDocumentServices.h"
+#include "drawings/kit/DrawingSkeleton.h"
 #include "drawings/support/drawing_run.h"
+#include "rendering/DocumentSaving.h"
 #include "sim_object.h"
 #include "text.h"
 

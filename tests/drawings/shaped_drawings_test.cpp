@@ -21,10 +21,10 @@
 #include <fmt/xchar.h>
 #include <nlohmann/json.hpp>
 
-#include "core/NumericHelpers.h"
 #include "command/OutputDispatch.h"
+#include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
-#include "drawings/Drawing_ShapedPipes.h"
+#include "drawings/shaped/Drawing_ShapedPipes.h"
 #include "drawings/support/drawing_run.h"
 #include "fragments/Fragment_ShapedPipes.h"
 

@@ -3,9 +3,12 @@
 // views and the tables before it; with no such place the views go one standard scale smaller.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <random>
 
-#include "drawings/SheetPlacement.h"
+#include "drawings/kit/SheetPlacement.h"
 
 namespace {
 
@@ -147,6 +150,113 @@ TEST(SheetPlacement, ViewsGoOneStandardScaleSmallerUntilEveryTableHasItsPlace) {
     ASSERT_EQ(stuck.boxes.size(), 1u);
     EXPECT_DOUBLE_EQ(stuck.boxes.front().x, 30.0);
     EXPECT_DOUBLE_EQ(stuck.boxes.front().y, 50.0);
+}
+
+// The rule as it reads, every move tried in turn: at each scale from m down, the views where the
+// builder puts them, then moved down or up a millimetre at a time (the smaller move first, down
+// first on a tie) as far as each stays inside the frame with its room for dimensions; the first
+// at which every table has its place. The views here stand clear of the title block's and the
+// roughness sign's columns, so the frame alone bounds the moves.
+std::optional<ScalePlan> everyMoveTried(double m, const std::function<std::vector<PaperBox>(double)>& views,
+                                        const std::function<std::vector<WantedBox>(double)>& boxes) {
+    if (!placeBoxes(kWs, kHs, {}, boxes(m))) return std::nullopt;
+    for (;;) {
+        const PaperBox field = sheetField(kWs, kHs);
+        double down = -1e9, up = 1e9;
+        for (const PaperBox& v : views(m)) {
+            down = std::max(down, field.y0 - v.grown(kViewClearance).y0);
+            up = std::min(up, field.y1 - v.grown(kViewClearance).y1);
+        }
+        down = std::min(down, 0.0);
+        up = std::max(up, 0.0);
+        std::vector<double> moves{0.0};
+        for (double step = 1.0; step < std::max(-down, up) + 1.0; step += 1.0) {
+            if (step - 1.0 < -down) moves.push_back(-std::min(step, -down));
+            if (step - 1.0 < up) moves.push_back(std::min(step, up));
+        }
+        for (double dy : moves) {
+            std::vector<PaperBox> moved = views(m);
+            for (PaperBox& v : moved) {
+                v.y0 += dy;
+                v.y1 += dy;
+            }
+            std::vector<WantedBox> wanted = boxes(m);
+            for (WantedBox& w : wanted) w.topLeft.y += dy;
+            if (const auto placed = placeBoxes(kWs, kHs, moved, wanted)) return ScalePlan{m, *placed, dy, true};
+        }
+        if (nextSmallerScale(m) == m) return std::nullopt;
+        m = nextSmallerScale(m);
+    }
+}
+
+TEST(SheetPlacement, MovedViewsTakeTheScaleMoveAndPlacesEveryMoveTriedInTurnGives) {
+    // Columns of two or three views and one to five tables wider than half the frame (blocks of
+    // a broken coordinate table), sized in whole centimetres so that at many scales and moves the
+    // bands left beside the views hold the tables to the last micrometre, or just fail to. The
+    // search rules out whole ranges of moves at once; it must land where trying each would.
+    std::mt19937 random(46);
+    auto pick = [&](double lo, double hi, double step) {
+        return lo + step * std::floor((hi - lo) / step * (static_cast<double>(random()) / 4294967296.0));
+    };
+    int unmoved = 0, moved = 0, smaller = 0, none = 0;
+    for (int n = 0; n < 120; ++n) {
+        SCOPED_TRACE(n);
+        std::vector<std::pair<double, double>> sizes(2 + random() % 2);  // model mm, width x height
+        for (auto& [w, h] : sizes) {
+            w = pick(100, 800, 20);
+            h = pick(40, 400, 20);
+        }
+        const double gap = pick(0, 60, 10);  // paper mm between the views
+        const double lift = pick(-60, 60, 10);  // the column off the sheet's middle
+        auto views = [=](double m) {
+            double total = -gap;
+            for (const auto& [w, h] : sizes) total += h * m + gap;
+            std::vector<PaperBox> column;
+            double top = kHs / 2 + lift + total / 2;
+            for (const auto& [w, h] : sizes) {
+                column.push_back({45, top - h * m, 45 + std::min(w * m, 150.0), top});
+                top -= h * m + gap;
+            }
+            return column;
+        };
+        const size_t count = 1 + random() % 5;
+        const double width = random() % 2 ? 357.0 : pick(200, 390, 17);
+        const double height = random() % 3 ? 30.0 : 70.0;
+        const bool chained = random() % 2;
+        auto boxes = [=](double m) {
+            const std::vector<PaperBox> column = views(m);
+            std::vector<WantedBox> wanted;
+            for (size_t i = 0; i < count; ++i) {
+                const Point2D at{30.0, column.back().y0 - 40.0 - (height + 10.0) * static_cast<double>(i)};
+                if (chained && i > 0)
+                    wanted.emplace_back(width, height, at, Point2D{0.0, -(height + 10.0)});
+                else
+                    wanted.emplace_back(width, height, at);
+            }
+            return wanted;
+        };
+        const double m = random() % 2 ? 1.0 : 0.5;
+        const ScalePlan plan = planScale(kWs, kHs, m, views, boxes, true);
+        const std::optional<ScalePlan> plain = everyMoveTried(m, views, boxes);
+        ASSERT_EQ(plan.placed, plain.has_value());
+        if (!plain) {
+            ++none;
+            continue;
+        }
+        EXPECT_EQ(plan.m, plain->m);
+        EXPECT_EQ(plan.dy, plain->dy);
+        ASSERT_EQ(plan.boxes.size(), plain->boxes.size());
+        for (size_t i = 0; i < plan.boxes.size(); ++i) {
+            EXPECT_EQ(plan.boxes[i].x, plain->boxes[i].x) << i;
+            EXPECT_EQ(plan.boxes[i].y, plain->boxes[i].y) << i;
+        }
+        ++(plain->m < m ? smaller : plain->dy != 0.0 ? moved : unmoved);
+    }
+    // The cases reach every outcome: placed as laid out, moved, smaller, and no place at all.
+    EXPECT_GT(unmoved, 0);
+    EXPECT_GT(moved, 0);
+    EXPECT_GT(smaller, 0);
+    EXPECT_GT(none, 0);
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "drawings/Drawing_CylindricalPipes.h"
-#include "drawings/Drawing_Taps.h"
-#include "drawings/Drawing_Tees.h"
-#include "drawings/Drawing_TransitionalPipes.h"
-#include "drawings/Drawing_TransitionalPipes_Type12.h"
-#include "drawings/support/drawing_run.h"
 #include "common/evaluated_call.h"
+#include "drawings/cylinders/Drawing_CylindricalPipes.h"
+#include "drawings/elbows/Drawing_Taps.h"
+#include "drawings/support/drawing_run.h"
+#include "drawings/tees/Drawing_Tees.h"
+#include "drawings/transitions/Drawing_TransitionalPipes.h"
+#include "drawings/transitions/Drawing_TransitionalPipes_Type12.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
-#include "drawings/Drawing_Tees.h"
 #include "drawings/support/drawing_run.h"
+#include "drawings/tees/Drawing_Tees.h"
 
 using namespace drawing_run;
 using hostsim::ItemKind;

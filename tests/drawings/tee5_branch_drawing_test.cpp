@@ -12,8 +12,8 @@
 
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
-#include "drawings/Drawing_Tees.h"
 #include "drawings/support/drawing_run.h"
+#include "drawings/tees/Drawing_Tees.h"
 #include "geometry/Tee.h"
 
 using namespace drawing_run;

@@ -13,9 +13,9 @@
 
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
-#include "drawings/Drawing_TransitionalPipes.h"
-#include "drawings/Drawing_TransitionalPipes_Type12.h"
 #include "drawings/support/drawing_run.h"
+#include "drawings/transitions/Drawing_TransitionalPipes.h"
+#include "drawings/transitions/Drawing_TransitionalPipes_Type12.h"
 #include "geometry/sim_curves.h"
 
 using namespace drawing_run;

@@ -10,8 +10,8 @@
 
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
-#include "drawings/Drawing_CylindricalPipes.h"
-#include "drawings/Drawing_CylindricalPipes_Type4.h"
+#include "drawings/cylinders/Drawing_CylindricalPipes.h"
+#include "drawings/cylinders/Drawing_CylindricalPipes_Type4.h"
 #include "drawings/support/drawing_run.h"
 
 using namespace drawing_run;

@@ -7,18 +7,18 @@
 #include <functional>
 #include <string>
 
+#include "common/evaluated_call.h"
 #include "common/temp_folder.h"
-#include "drawings/Drawing_ConicalPipes.h"
-#include "drawings/Drawing_CylindricalPipes.h"
-#include "drawings/Drawing_Taps.h"
-#include "drawings/Drawing_TransitionalPipes.h"
+#include "drawings/cones/Drawing_ConicalPipes.h"
+#include "drawings/cylinders/Drawing_CylindricalPipes.h"
+#include "drawings/elbows/Drawing_Taps.h"
+#include "drawings/transitions/Drawing_TransitionalPipes.h"
 #include "fragments/Fragment_ConicalPipes.h"
 #include "fragments/Fragment_CylindricalPipes.h"
 #include "fragments/Fragment_Taps.h"
 #include "fragments/Fragment_TransitionalPipes.h"
 #include "fragments/support/contour_run.h"
 #include "geometry/Transition.h"
-#include "common/evaluated_call.h"
 
 using namespace contour_test;
 namespace fs = std::filesystem;

@@ -1,0 +1,83 @@
+// The truncated cone: the side view with the wall at both ends, the small end's lines hidden by
+// the wall, and the pattern, a ring sector between the developed ends.
+#include "core/NumericHelpers.h"
+#include "core/Scale.h"
+#include "drawings/cones/Drawing_ConicalPipes.h"
+#include "drawings/kit/ConeDrawing.h"
+#include "drawings/kit/DrawingSkeleton.h"
+#include "geometry/Cone.h"
+
+using namespace drawing;
+
+namespace {
+
+void drawMainView(const View& v, const geometry::FrustumPipe& pipe) {
+    const stParams_ConicalPipes_Type2& p = pipe.frustum;
+    const double a = p.A / 2, D = p.D, d = p.d, H = p.H;
+    const double e = pipe.ends.lift, f = pipe.ends.across;
+    const double left = (D - d) / 2, right = (D + d) / 2;
+    const struct {
+        Point2D from, to;
+        int style;
+    } lines[] = {
+        {{0, e}, {left, H + e}, Contour},        {{left, H + e}, {right, H + e}, Contour},
+        {{right, H + e}, {D, e}, Contour},       {{D, e}, {D - f, 0}, Contour},
+        {{D - f, 0}, {f, 0}, Contour},           {{f, 0}, {0, e}, Contour},
+        {{0, e}, {D, e}, Contour},               {{f, 0}, {left + f, H}, Style4},
+        {{left + f, H}, {right - f, H}, Style4}, {{right - f, H}, {D - f, 0}, Style4},
+        {{left, H + e}, {left + f, H}, Style4},  {{right, H + e}, {right - f, H}, Style4},
+    };
+    for (const auto& l : lines) drawSegment(v, l.from, l.to, l.style);
+    drawAxisLine(v, {D / 2, 0}, {D / 2, H + e});
+
+    const DimOptions options{{'A', 2}, {'D', 0}};
+    auto small = [&] {
+        placeLinearDimension(v, diameterDimension(1, {left, H + e}, {right, H + e}, {D / 2, H + e + v.paper(15)}, options));
+    };
+    auto large = [&] { placeLinearDimension(v, diameterDimension(1, {0, e}, {D, e}, {D / 2, -v.paper(15)}, options)); };
+    auto height = [&] {
+        placeLinearDimension(v, linearDimension(2, {right, H + e}, {D, e}, {D + v.paper(15), (H + 2 * e) / 2}, options));
+    };
+    auto angle = [&] { placeApexAngle(v, {0, e}, a, D / 2, 0.6 * (H + e), true); };
+    // The three sizes entered, never the one computed from them.
+    switch (p.idxSposobBuild) {
+    case 0: small(), large(), height(); break;
+    case 1: large(), height(), angle(); break;
+    case 2: small(), height(), angle(); break;
+    case 3: small(), large(), angle(); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void Drawing_ConicalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                const geometry::FrustumPipe& pipe) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const stParams_ConicalPipes_Type2& p = pipe.frustum;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const double W = pattern.width, Hd = pattern.height;
+
+    const double m = Scale(ctx.Hs - 165, ctx.Ws - 100 - 50, p.D + W, Hd).getDblScale();
+    const Point2D mainAt{50 + (ctx.Ws - (p.D * m + W * m + 150)) / 2, ctx.Hs - 50 - Hd * m - (ctx.Hs - 165 - Hd * m) / 2};
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, mainAt), pipe);
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {mainAt.x + p.D * m + 50, mainAt.y});
+    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
+    const Point2D C = pattern.apex;
+    const double phi = pattern.sectorAngle;
+    const double R1 = pattern.development.dimensionedEdges[0][0].radius;
+    const double R2 = pattern.development.dimensionedEdges[1][0].radius;
+    // The axis runs between the middles of the two arcs, where the vertical meets the small one once.
+    std::vector<Point2D> middle;
+    drawn.shapes[1]->GetCurve2D()->Intersect(middle, dev.geometry->MakeLine(W / 2, 0, 90));
+    if (middle.size() == 1) drawAxisLine(dev, {W / 2, 0}, middle[0]);
+    placeRadiusDimension(dev, {0, C, R1, 270 - phi / 4, L"*"});
+    placeRadiusDimension(dev, {0, C, R2, 270 + phi / 4, L"*"});
+    const int side = compareDoubleValues(phi, 180, 1e-12) < 0 ? 1 : -1;
+    placeSectorLeader(dev, C, R1, 270 + phi / 2, p.s, record.Material, side);
+    placeSectorAngle(dev, pattern, R1);
+    finishDevelopmentView(dev);
+
+    finishDrawing(ctx, record, drawn.group, p.s, true);
+}

@@ -1,0 +1,127 @@
+// The cone cut at its narrow end by one inclined plane: the side view with the cut, the plan
+// with the cut's outer and inner edges as ellipses and the seam, and the pattern, the sector of
+// the base cut short by the developed plane section, with the cut's coordinate table.
+#include <algorithm>
+#include <cmath>
+
+#include "core/NumericHelpers.h"
+#include "core/Scale.h"
+#include "drawings/cones/Drawing_ConicalPipes.h"
+#include "drawings/kit/ConeCoordinateTables.h"
+#include "drawings/kit/ConeDrawing.h"
+#include "drawings/kit/DrawingSkeleton.h"
+#include "geometry/Cone.h"
+
+using namespace drawing;
+
+namespace {
+
+using SlopedCutSideView = geometry::PlaneCutSide;
+
+void drawMainView(const View& v, const geometry::PlaneCutConePipe& pipe, const stParams_ConicalPipes_Type3& p) {
+    const SlopedCutSideView& c = pipe.side;
+    const double D = c.D, u = c.u, w = c.w;
+    const Point2D L = c.cutLeft(), R = c.cutRight();
+    drawSegment(v, {0, u}, L);
+    drawSegment(v, L, R);
+    drawSegment(v, R, {D, u});
+    drawSegment(v, {D, u}, {D - w, 0});
+    drawSegment(v, {D - w, 0}, {w, 0});
+    drawSegment(v, {w, 0}, {0, u});
+    drawSegment(v, {0, u}, {D, u});
+    drawAxisLine(v, {D / 2, 0}, c.onCut(D / 2));
+
+    if (const auto& seam = pipe.sideSeam) {
+        // Only a seam on the near half is seen; it runs up its generatrix to the cut.
+        if (seam->top) drawSegment(v, seam->corner, *seam->top);
+        drawSegment(v, seam->corner, seam->foot);
+    }
+
+    const DimOptions options{{'A', 2}, {'D', 0}};
+    placeLinearDimension(v, diameterDimension(1, {0, u}, {D, u}, {D / 2, -v.paper(15)}, options));
+    placeApexAngle(v, {0, u}, c.a, D / 2, 0.6 * (c.H1 + u), true);
+    auto leftHeight = [&] {
+        placeLinearDimension(v, linearDimension(2, {0, u}, L, {-v.paper(15), (u + L.y) / 2}, options));
+    };
+    auto rightHeight = [&] {
+        placeLinearDimension(v, linearDimension(2, {D, u}, R, {D + v.paper(15), (u + R.y) / 2}, options));
+    };
+    auto cutAngle = [&] {
+        AngularDimension angle;
+        angle.vertex = R;
+        angle.angle1 = 180;
+        angle.angle2 = 180 + c.C;
+        angle.radius = 0.75 * (R.x - L.x);
+        angle.rays = std::make_pair(R, R);
+        angle.options = {{'A', 2}};
+        placeAngularDimension(v, angle);
+    };
+    switch (p.idxSposobBuild) {
+    case 0: leftHeight(), rightHeight(); break;
+    case 1: leftHeight(), cutAngle(); break;
+    case 2: rightHeight(), cutAngle(); break;
+    default: break;
+    }
+}
+
+void drawTopView(const View& v, const geometry::PlaneCutConePipe& pipe, double B) {
+    const double D = pipe.side.D;
+    const Point2D centre{D / 2, D / 2};
+    drawCircle(v, centre, D / 2);
+    drawAxisLine(v, {D / 2, 0}, {D / 2, D});
+    drawAxisLine(v, {0, D / 2}, {D, D / 2});
+    if (const auto& e = pipe.outerCut) drawEllipse(v, e->centre, e->a, e->b);
+    SmartPtr<vtapi::ICurve2D> inner;
+    if (const auto& e = pipe.innerCut) inner = drawEllipse(v, e->centre, e->a, e->b)->GetCurve2D();
+    const Point2D seam = pipe.planSeam;
+    if (inner) {
+        std::vector<Point2D> k;
+        inner->Intersect(k, v.geometry->MakeSegment(centre.x, centre.y, seam.x, seam.y));
+        if (!k.empty()) drawSegment(v, seam, k.front());
+    }
+    placeSeamAngle(v, centre, D / 2, B, {D, D / 2}, seam);
+}
+
+}  // namespace
+
+void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                const geometry::PlaneCutConePipe& pipe) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const stParams_ConicalPipes_Type3& p = pipe.cone.block;
+    const SlopedCutSideView& side = pipe.side;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const double D = p.D, H2 = p.H2, W = pattern.width, Hd = pattern.height;
+
+    // The side view reaches up to the apex its angle is taken at.
+    const double mainTop = std::max({p.H1, p.H2, D / 2 / side.t}) + side.u;
+    const ConeColumn column{.width = D, .height = H2, .depth = D, .patternWidth = W, .patternHeight = Hd};
+    auto viewsAt = [&](double m) {
+        ConeViews v = coneColumnAt(ctx.Ws, ctx.Hs, column, m);
+        v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}),
+                   onPaper(v.development, m, patternBox(m, W, Hd))};
+        return v;
+    };
+    const ConeSheet sheet = planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt,
+                                          p.idxDimMethod == 0, p.CountDims, W, {25.0});
+    const double m = sheet.m;
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), pipe, p);
+    drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), pipe, p.B);
+
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
+    const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
+    const geometry::Piece& cut = pattern.development.dimensionedEdges[0][0];
+    const geometry::Piece& base = pattern.development.dimensionedEdges[1][0];
+    const Point2D apex = pattern.apex;
+    const auto cutCurve = drawn.shapes[0]->GetCurve2D();
+    if (const auto q = verticalCrossing(dev, cutCurve, apex.x)) drawAxisLine(dev, {apex.x, 0}, *q);
+    dimensionSectorEdges(dev, pattern.sectorAngle,
+                         {base.points[0], base.points[1], cut.points.front(), cut.points.back(), Point2D{apex.x, 0}});
+    placeRadiusDimension(dev, {0, apex, base.radius, 270 + pattern.sectorAngle / 4, L"*"});
+    placeSectorLeader(dev, apex, base.radius, 270 + pattern.sectorAngle / 2, p.s, record.Material, 1);
+    TableCurve table{cutCurve, cut.points.front(), L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
+    if (!sheet.tables.empty()) table.at = sheet.tables[0];
+    drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, W, apex, {table});
+    finishDevelopmentView(dev);
+
+    finishDrawing(ctx, record, drawn.group, p.s, false);
+}

@@ -1,0 +1,224 @@
+// Coordinate tables of the cones' developed edges.
+#include "drawings/kit/ConeCoordinateTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include "drawings/kit/CurveDimensioning.h"
+#include "drawings/kit/PointNumbers.h"
+
+namespace drawing {
+
+std::wstring tableValue(double value) { return num(round2(value)); }
+
+std::vector<std::pair<Point2D, Point2D>> chainPieces(const std::vector<std::vector<Point2D>>& chains) {
+    std::vector<std::pair<Point2D, Point2D>> pieces;
+    for (const auto& chain : chains)
+        for (size_t i = 1; i < chain.size(); ++i) pieces.push_back({chain[i - 1], chain[i]});
+    return pieces;
+}
+
+namespace {
+
+using Lines = std::vector<std::pair<Point2D, Point2D>>;
+
+// The lines an origin's letters keep off, in paper mm from the origin: the x arrow, the first
+// 40 mm of the edge leaving the origin, and the lines given (view mm).
+Lines linesByOrigin(const View& v, Point2D o, vtapi::ICurve2D* edge, const Lines& keepOff) {
+    Lines lines{{{0, 0}, {12, 0}}};
+    if (edge) {
+        Point2D p = o, last{0, 0};
+        const double length = edge->GetLength() * v.m;
+        for (double along = 0.5; along <= std::min(40.0, length); along += 0.5) {
+            edge->MovePointAlong(p.x, p.y, 1, 1, v.paper(0.5));
+            const Point2D here{(p.x - o.x) * v.m, (p.y - o.y) * v.m};
+            lines.push_back({last, here});
+            last = here;
+        }
+    }
+    for (const auto& [a, b] : keepOff)
+        lines.push_back({{(a.x - o.x) * v.m, (a.y - o.y) * v.m}, {(b.x - o.x) * v.m, (b.y - o.y) * v.m}});
+    return lines;
+}
+
+// Whether a letter standing at `at` (paper mm from the origin, its baseline's start) keeps off
+// the lines. A letter of 3.5 mm is taken as about 3 mm a character, 4 mm over its baseline and
+// 1.2 mm under it, kept 0.3 mm off the lines.
+bool letterClear(const Lines& lines, Point2D at, const std::wstring& letter) {
+    constexpr double off = 0.3;
+    const double lo[2] = {at.x - off, at.y - 1.2 - off};
+    const double hi[2] = {at.x + 3.0 * static_cast<double>(letter.size()) + off, at.y + 4.0 + off};
+    return std::none_of(lines.begin(), lines.end(), [&](const auto& l) {
+        const double a[2] = {l.first.x, l.first.y}, d[2] = {l.second.x - l.first.x, l.second.y - l.first.y};
+        double t0 = 0.0, t1 = 1.0;
+        for (int k = 0; k < 2; ++k) {
+            if (std::abs(d[k]) < 1e-12) {
+                if (a[k] < lo[k] || a[k] > hi[k]) return false;
+                continue;
+            }
+            double ta = (lo[k] - a[k]) / d[k], tb = (hi[k] - a[k]) / d[k];
+            if (ta > tb) std::swap(ta, tb);
+            t0 = std::max(t0, ta), t1 = std::min(t1, tb);
+            if (t0 > t1) return false;
+        }
+        return true;
+    });
+}
+
+// Where the x letter of a table's origin stands, in the view: beyond its arrow on the arrow's
+// line; where the edge leaving the origin runs there (its first 40 mm), over the line or under
+// it, or failing both, under the arrow by the origin, or over it.
+Point2D xLetterAt(const View& v, Point2D o, const std::wstring& letter, vtapi::ICurve2D* edge) {
+    const Point2D first{o.x + v.paper(15), o.y - v.paper(1.25)};
+    if (!edge) return first;
+    const Lines lines = linesByOrigin(v, o, edge, {});
+    for (const Point2D at : {Point2D{15, -1.25}, Point2D{15, 1.0}, Point2D{15, -5.5}, Point2D{2, -5.5}, Point2D{2, 2.0}})
+        if (letterClear(lines, at, letter))
+            return at.x == 15 && at.y == -1.25 ? first : Point2D{o.x + v.paper(at.x), o.y + v.paper(at.y)};
+    return first;
+}
+
+// Where the y letter stands, in the view: past its arrow's tip (3 mm past an arrow pointing up,
+// 5 mm past one pointing down: it stands on its baseline), a millimetre off the arrow's line: a
+// length measured from the origin's corner runs its extension line on along that line. Where the
+// edge leaving the origin, a line drawn by the pattern (the extension line of a height measured to
+// the edge's lowest point) or a point's number at its own place (`keepOff`) is there, beside the
+// arrow's tip, on the side away from the edge, ending 1 mm short of the arrow.
+Point2D yLetterAt(const View& v, Point2D o, const std::wstring& letter, bool yUp, vtapi::ICurve2D* edge,
+                  const Lines& keepOff) {
+    const double up = yUp ? 1.0 : -1.0;
+    const Point2D past{1.0, up * (yUp ? 15 : 17)};
+    const Point2D first{o.x + v.paper(past.x), o.y + v.paper(past.y)};
+    if (!edge && keepOff.empty()) return first;
+    const Lines lines = linesByOrigin(v, o, edge, keepOff);
+    const Point2D beside{-(1.0 + 3.0 * static_cast<double>(letter.size())), yUp ? 8.0 : -12.0};
+    if (!letterClear(lines, past, letter) && letterClear(lines, beside, letter))
+        return {o.x + v.paper(beside.x), o.y + v.paper(beside.y)};
+    return first;
+}
+
+}  // namespace
+
+void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp,
+                      vtapi::ICurve2D* edge, const Lines& keepOff) {
+    // The x arrow marks the origin's point with it; the y arrow is its leader and letter only.
+    placeArrow(v, o, {o.x + v.paper(12), o.y}, xLetterAt(v, o, xAxis, edge), xAxis);
+    auto leader = v.annotations->GetLeaders()->AddNew(20);
+    leader->SetVariant(2);
+    leader.query<vtapi::ILeaderText>()->SetShelfDirection(0);
+    auto branches = leader.query<vtapi::ILeaderBranches>();
+    branches->SetX(o.x);
+    branches->SetY(o.y);
+    const double up = yUp ? 1.0 : -1.0;
+    branches->AddBranch(-1, o.x, o.y + up * v.paper(12));
+    leader->ApplyChanges();
+    placeLabel(v, yLetterAt(v, o, yAxis, yUp, edge, keepOff), yAxis);
+}
+
+std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D o, const std::wstring& xAxis,
+                                                  const std::wstring& yAxis, bool yUp, vtapi::ICurve2D* edge,
+                                                  const Lines& keepOff) {
+    const double up = yUp ? 1.0 : -1.0;
+    std::vector<std::vector<Point2D>> room{{o, {o.x + v.paper(12), o.y}}, {o, {o.x, o.y + up * v.paper(12)}}};
+    for (auto& chain : textRoom(v, xLetterAt(v, o, xAxis, edge), xAxis)) room.push_back(chain);
+    for (auto& chain : textRoom(v, yLetterAt(v, o, yAxis, yUp, edge, keepOff), yAxis)) room.push_back(chain);
+    return room;
+}
+
+Point2D wantedTableCorner(double m, int countDims, double developmentWidth, double down) {
+    return {developmentWidth * m > 17.0 * countDims ? 0.0 : -35.0 / m, -down / m};
+}
+
+std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, int N) {
+    // The edge's far end is the seam, not a division.
+    std::vector<std::optional<Point2D>> points;
+    if (N < 2) return points;
+    const double step = curve.curve->GetLength() / N;
+    Point2D p = curve.origin;
+    for (int k = 1; k < N; ++k) {
+        curve.curve->MovePointAlong(p.x, p.y, 1, 1, step);
+        points.push_back(p);
+    }
+    return points;
+}
+
+void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
+                          const std::vector<TableCurve>& curves, const TableDivisions& divide) {
+    // No column at all gives no table to read; the rest of the drawing stands.
+    if (idxDimMethod != 0 || countDims < 1) return;
+    const int N = countDims;
+    // N columns: the header and N - 1 points.
+    std::vector<CoordinateTable> tables;
+    for (const TableCurve& c : curves)
+        tables.emplace_back(dev, c.at.empty() ? wholeTable(N - 1, wantedTableCorner(dev.m, N, developmentWidth, c.down)) : c.at,
+                            std::array<std::wstring, 3>{tr(L"№"), tr(c.xHeader), tr(c.yHeader)});
+
+    std::vector<std::vector<std::optional<Point2D>>> divisions;
+    for (const TableCurve& c : curves) divisions.push_back(divide(c, N));
+
+    // Every point and its number's place first, so that the numbers can be kept clear of each
+    // other and of the edges.
+    struct EdgePoint {
+        int k;
+        size_t j;
+        Point2D p;
+    };
+    std::vector<EdgePoint> points;
+    std::vector<NumberedPoint> numbers;
+    for (int k = 1; k < N; ++k)
+        for (size_t j = 0; j < curves.size(); ++j) {
+            const TableCurve& c = curves[j];
+            if (static_cast<size_t>(k) > divisions[j].size() || !divisions[j][static_cast<size_t>(k - 1)]) continue;
+            const Point2D p = *divisions[j][static_cast<size_t>(k - 1)];
+            // The number stands off the pattern: the small end's towards the apex, the large end's away.
+            Point2D at = p;
+            if (c.numbersOutward)
+                dev.geometry->MovePointByAngle(at.x, at.y, dev.geometry->AngleOfLine(apex.x, apex.y, p.x, p.y),
+                                               dev.paper(7.5));
+            else
+                dev.geometry->MovePointByAngle(at.x, at.y, dev.geometry->AngleOfLine(p.x, p.y, apex.x, apex.y),
+                                               dev.paper(4));
+            points.push_back({k, j, p});
+            numbers.push_back({p, at, fmt::format(L"{}", c.firstNumber + k - 1), static_cast<int>(j)});
+        }
+    std::vector<std::vector<Point2D>> edges;
+    for (const TableCurve& c : curves) edges.push_back(c.curve ? sampledCurve(dev, c.curve, c.origin) : c.edgePoints);
+    // The y letters keep off the numbers' own places as well as the pattern's lines: a number
+    // pushed off by a letter may land on the far side of the axis, where it reads with the letter.
+    std::vector<std::vector<Point2D>> numbersRoom;
+    for (const NumberedPoint& n : numbers)
+        for (auto& chain : textRoom(dev, n.at, n.text)) numbersRoom.push_back(chain);
+    std::vector<Lines> keepOff;
+    for (size_t j = 0; j < curves.size(); ++j) {
+        keepOff.push_back(curves[j].lettersKeepOff);
+        for (const auto& piece : chainPieces(numbersRoom)) keepOff.back().push_back(piece);
+        if (!curves[j].curve)  // an edge of several pieces: its points, as the numbers keep off it
+            for (const auto& piece : chainPieces({edges[j]})) keepOff.back().push_back(piece);
+    }
+    for (size_t j = 0; j < curves.size(); ++j) {
+        const TableCurve& c = curves[j];
+        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), keepOff[j]))
+            edges.push_back(chain);
+    }
+    const auto places = clearNumberPlaces(dev, numbers, edges);
+    for (size_t n = 0; n < points.size(); ++n) {
+        const auto [k, j, p] = points[n];
+        const TableCurve& c = curves[j];
+        placePoint(dev, p);
+        if (places[n]) placeLabel(dev, *places[n], numbers[n].text);
+        tables[j].set(0, k, numbers[n].text);
+        tables[j].set(1, k, tableValue(p.x - c.origin.x));
+        tables[j].set(2, k, tableValue(c.yUp ? p.y - c.origin.y : c.origin.y - p.y));
+    }
+    for (auto& table : tables) table.apply();
+    for (size_t j = 0; j < curves.size(); ++j) {
+        const TableCurve& c = curves[j];
+        placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), keepOff[j]);
+    }
+}
+
+}  // namespace drawing

@@ -1,0 +1,82 @@
+// The coordinate tables of a cone's developed curved edges: each edge divided into arcs of equal
+// length, the division points marked and numbered beside the pattern, and a table under the
+// pattern listing each point's distances from the edge's first point (x to the right, y down),
+// that first point marked as the origin with its two axis arrows. The shop lays the edge out
+// from the origin point by point, so every figure is rounded to 0.01 mm and never reads "-0".
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drawings/kit/CoordinateTable.h"
+#include "drawings/kit/DrawingSkeleton.h"
+
+namespace drawing {
+
+// One curved edge and the table that describes it.
+struct TableCurve {
+    SmartPtr<vtapi::ICurve2D> curve;  // drawn from `origin` to the edge's other end
+    Point2D origin;
+    std::wstring xHeader;  // untranslated: "x, мм", "x1, мм" ...
+    std::wstring yHeader;
+    std::wstring xAxis;  // "x", "x1" ...
+    std::wstring yAxis;
+    double down = 25.0;            // paper mm from the view's x axis down to the table
+    bool numbersOutward = false;   // numbers 7.5 mm away from the apex (the large end), else 4 mm towards it
+    int firstNumber = 1;
+    // The table's blocks with their top-left corners in the view, where the sheet had room for
+    // them; none: the table whole under the pattern as wanted.
+    TableBlocks at;
+    // y counted up from the origin, its arrow pointing up: an edge that rises from its origin.
+    bool yUp = false;
+    // Where the edge is no one curve (`curve` none until the divisions are asked for): the points it
+    // is drawn through, in order, which its numbers keep clear of.
+    std::vector<Point2D> edgePoints = {};
+    // Lines drawn by the pattern (the reference sizes' extension lines, view mm) that the axis
+    // letters keep clear of.
+    std::vector<std::pair<Point2D, Point2D>> lettersKeepOff = {};
+};
+
+// Where a table wants its top-left corner in the development view: `down` paper mm under the
+// view's x axis, at the y axis when the pattern is the wider on paper, else 35 mm left of it.
+Point2D wantedTableCorner(double m, int countDims, double developmentWidth, double down);
+
+// The division points of one table's edge, N - 1 of them for N columns; a division that finds
+// no point on the edge is none, and its column stays empty.
+using TableDivisions = std::function<std::vector<std::optional<Point2D>>(const TableCurve& curve, int N)>;
+
+// Divisions at equal arc length along the edge's curve, walked from its origin.
+std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, int N);
+
+// The tables, only with the table method (position 0 of the list) and at least one column; a
+// table narrower on paper than the pattern starts at the view's y axis, a wider one 35 mm left
+// of it. Points are numbered table by table; column k of every table is filled before k + 1.
+// The divisions are asked for once the tables stand.
+void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
+                          const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions);
+
+// The origin of a table's coordinates: a point, the x arrow to the right and the y arrow down (up
+// with yUp), each with its letter; the x letter kept off the edge leaving the origin (`edge`,
+// drawn from it), the y letter off that edge and the lines `keepOff` (view mm: the pattern's
+// extension lines, the room of the points' numbers at their own places).
+void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis,
+                      bool yUp = false, vtapi::ICurve2D* edge = nullptr,
+                      const std::vector<std::pair<Point2D, Point2D>>& keepOff = {});
+
+// What placeTableOrigin draws, as chains of points a point's number keeps clear of.
+std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D origin, const std::wstring& xAxis,
+                                                  const std::wstring& yAxis, bool yUp = false,
+                                                  vtapi::ICurve2D* edge = nullptr,
+                                                  const std::vector<std::pair<Point2D, Point2D>>& keepOff = {});
+
+// The straight pieces of chains of points (a text's room, a sampled curve), for an axis letter to
+// keep off.
+std::vector<std::pair<Point2D, Point2D>> chainPieces(const std::vector<std::vector<Point2D>>& chains);
+
+// A distance as a table cell shows it.
+std::wstring tableValue(double value);
+
+}  // namespace drawing

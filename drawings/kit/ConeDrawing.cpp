@@ -1,0 +1,216 @@
+// What the cone drawings draw alike; see ConeDrawing.h.
+#include "drawings/kit/ConeDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/NumericHelpers.h"
+#include "core/Scale.h"
+#include "drawings/kit/ConeCoordinateTables.h"
+#include "rendering/OutlineGraphics.h"
+
+namespace drawing {
+
+std::optional<Point2D> meet(Point2D p, double a, Point2D q, double b) { return geometry::linesMeet(p, a, q, b); }
+
+void placeApexAngle(const View& v, Point2D foot, double a, double axisX, double arcHeight, bool slantRadius) {
+    const auto V = meet(foot, 90 - a, {axisX, 0}, 90);
+    const auto Q = meet({0, arcHeight}, 0, foot, 90 - a);
+    if (!V || !Q) return;
+    AngularDimension angle;
+    angle.kind = 0;
+    angle.vertex = *V;
+    angle.angle1 = 270 - a;
+    angle.angle2 = 270 + a;
+    angle.radius = slantRadius ? std::hypot(V->x - Q->x, V->y - Q->y) : V->y - Q->y;
+    angle.rays = std::make_pair(*Q, Point2D{2 * axisX - Q->x, Q->y});
+    angle.options = {{'A', 2}, {'D', 0}};
+    placeAngularDimension(v, angle);
+}
+
+void placeApexAngleThrough(const View& v, Point2D apex, double a, Point2D onLeft, double width) {
+    AngularDimension angle;
+    angle.vertex = apex;
+    angle.angle1 = 270 - a;
+    angle.angle2 = 270 + a;
+    angle.radius = std::hypot(apex.x - onLeft.x, apex.y - onLeft.y);
+    angle.rays = std::make_pair(onLeft, Point2D{width - onLeft.x, onLeft.y});
+    angle.options = {{'A', 2}, {'D', 0}};
+    placeAngularDimension(v, angle);
+}
+
+void placeSectorLeader(const View& dev, Point2D apex, double radius, double theta2, double s,
+                       const std::wstring& material, int side) {
+    // 5 mm back along the arc of radius R - 5 mm from its end on the seam edge.
+    const double r = radius - dev.paper(5);
+    const double back = radToDeg(dev.paper(5) / r);
+    const Point2D anchor = geometry::polar(apex, r, theta2 - back);
+    drawThicknessLeader(dev, anchor, s, material, side, ConeLeaderOffsets);
+}
+
+void placeSectorAngle(const View& dev, const geometry::ConeDevelopment& d, double radius) {
+    const double phi = d.sectorAngle;
+    AngularDimension angle;
+    angle.kind = compareDoubleValues(phi, 90, 1e-12) <= 0 ? 0 : compareDoubleValues(phi, 180, 1e-12) < 0 ? 1 : 2;
+    angle.vertex = d.apex;
+    angle.angle1 = 270 - phi / 2;
+    angle.angle2 = 270 + phi / 2;
+    angle.radius = radius + dev.paper(15);
+    angle.rays = std::make_pair(geometry::polar(d.apex, radius, angle.angle1),
+                                geometry::polar(d.apex, radius, angle.angle2));
+    angle.suffix = L"*";
+    angle.options = {{'A', 2}, {'D', 0}};
+    placeAngularDimension(dev, angle);
+}
+
+std::vector<std::pair<Point2D, Point2D>> dimensionSectorEdges(const View& dev, double phi, const SectorEdges& e) {
+    const DimOptions options{{'A', 2}, {'D', 0}};
+    const int against = compareDoubleValues(phi, 180, 1e-12);
+    std::vector<std::pair<Point2D, Point2D>> extensions;
+    // Each extension line from its measured point to 2 mm past the dimension line.
+    auto extend = [&](Point2D from, Point2D to) {
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        if (length < 1e-12) return;
+        const double past = dev.paper(2) / length;
+        extensions.push_back({from, {to.x + (to.x - from.x) * past, to.y + (to.y - from.y) * past}});
+    };
+    auto horizontal = [&](Point2D a, Point2D b, double y) {
+        placeLinearDimension(dev, referenceDimension(1, a, b, {(a.x + b.x) / 2, y}, options));
+        extend(a, {a.x, y});
+        extend(b, {b.x, y});
+    };
+    // Wider than a half disc the large end's chord stands over the pattern, clear of the small end's.
+    double chordY = -dev.paper(15);
+    if (against > 0)
+        chordY = compareDoubleValues(e.largeFirst.y, e.smallFirst.y + dev.paper(15), 1e-12) > 0
+                     ? e.largeFirst.y + dev.paper(15)
+                     : e.smallFirst.y + dev.paper(30);
+    horizontal(e.largeFirst, e.largeLast, chordY);
+    horizontal(e.smallFirst, e.smallLast, e.smallFirst.y + dev.paper(15));
+    if (!e.foot) return extensions;
+    auto vertical = [&](Point2D to, double x) {
+        placeLinearDimension(dev, referenceDimension(2, *e.foot, to, {x, (e.foot->y + to.y) / 2}, options));
+        extend(*e.foot, {x, e.foot->y});
+        extend(to, {x, to.y});
+    };
+    if (against > 0) {
+        vertical(e.smallFirst, -dev.paper(15));
+        vertical(e.largeFirst, -dev.paper(30));
+    } else if (against < 0) {
+        vertical(e.largeFirst, e.largeFirst.x - dev.paper(15));
+        vertical(e.smallFirst, e.largeFirst.x - dev.paper(30));
+    } else {
+        vertical(e.largeFirst, e.largeFirst.x - dev.paper(15));
+    }
+    return extensions;
+}
+
+PaperBox patternBox(double m, double width, double height) {
+    return {-10.0 / m, 0.0, width + 10.0 / m, height + 10.0 / m};
+}
+
+void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
+                       EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
+                       const std::vector<TableBlocks>& tablesAt) {
+    const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
+    const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
+    const auto largeCurve = drawn.shapes[at.largeShape]->GetCurve2D();
+    const auto smallCurve = drawn.shapes[at.smallShape]->GetCurve2D();
+    const double x = d.apex.x;
+    const auto foot = verticalCrossing(dev, largeCurve, x);
+    const auto top = verticalCrossing(dev, smallCurve, x);
+    if (foot && top) drawAxisLine(dev, *foot, *top);
+    const auto extensions =
+        dimensionSectorEdges(dev, d.sectorAngle, {large.front(), large.back(), small.front(), small.back(), foot});
+
+    // 5 mm in from the seam end of the large end, towards the small end's point as far in.
+    Point2D P = large.back(), Q = small.back();
+    largeCurve->MovePointAlong(P.x, P.y, 0, 1, dev.paper(5));
+    smallCurve->MovePointAlong(Q.x, Q.y, 0, 1, dev.paper(5));
+    dev.geometry->MovePointByAngle(P.x, P.y, dev.geometry->AngleOfLine(P.x, P.y, Q.x, Q.y), dev.paper(5));
+    drawThicknessLeader(dev, P, s, material, 1, ConeLeaderOffsets);
+
+    std::vector<TableCurve> tables{
+        {smallCurve, small.front(), L"x1, мм", L"y1, мм", L"x1", L"y1", 25.0, false, 1, {}},
+        {largeCurve, large.front(), L"x2, мм", L"y2, мм", L"x2", L"y2", 65.0, true, countDims, {}}};
+    for (size_t i = 0; i < tables.size() && i < tablesAt.size(); ++i) tables[i].at = tablesAt[i];
+    for (TableCurve& t : tables) t.lettersKeepOff = extensions;
+    drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
+}
+
+void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam,
+                    double clearance) {
+    for (double onAxis : {0.0, 90.0, 180.0, 270.0})
+        if (compareDoubleValues(B, onAxis, 1e-12) == 0) return;
+    AngularDimension angle;
+    angle.kind = compareDoubleValues(B, 90, 1e-12) < 0 ? 0 : compareDoubleValues(B, 180, 1e-12) < 0 ? 1 : 2;
+    angle.vertex = centre;
+    angle.angle1 = 0;
+    angle.angle2 = B;
+    angle.radius = radius + v.paper(clearance);
+    angle.rays = std::make_pair(start, seam);
+    angle.options = {{'A', 2}, {'D', 0}};
+    placeAngularDimension(v, angle);
+}
+
+ConeViews coneColumnAt(double Ws, double Hs, const ConeColumn& c, double m) {
+    const double W = c.patternWidth, Hd = c.patternHeight;
+    const double block = c.depth + c.height > Hd ? 100 + c.depth * m + c.gapBelow + c.height * m : Hd * m + 100;
+    const double x0 = (Ws - (c.left + c.width * m + c.gapRight + W * m + 50)) / 2 + c.left;
+    const double top = (Hs - 50) - (Hs - (block + 50)) / 2;
+    return {{x0, top - c.height * m},
+            {x0, top - c.height * m - c.gapBelow - c.depth * m},
+            {x0 + c.width * m + c.gapRight, top - Hd * m},
+            {}};
+}
+
+double coneColumnScale(double Ws, double Hs, const ConeColumn& c) {
+    return Scale(Hs - 150 - c.gapBelow, Ws - (c.left + 50) - c.gapRight, c.width + c.patternWidth,
+                 std::max(c.depth + c.height, c.patternHeight))
+        .getDblScale();
+}
+
+ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
+                        bool withTables, int countDims, double developmentWidth, const std::vector<double>& downs) {
+    ConeSheet sheet;
+    if (!withTables || countDims < 1) {
+        sheet.m = m;
+        sheet.views = viewsAt(m);
+        return sheet;
+    }
+    // countDims columns: the header and countDims - 1 points.
+    const TablesPlan plan = planTables(
+        Ws, Hs, m, [&](double at) { return viewsAt(at).drawn; },
+        [&](double at) {
+            const Point2D dev = viewsAt(at).development;
+            std::vector<WantedTable> wanted;
+            for (double down : downs) {
+                const Point2D corner = wantedTableCorner(at, countDims, developmentWidth, down);
+                wanted.push_back({countDims - 1, {dev.x + corner.x * at, dev.y + corner.y * at}});
+            }
+            return wanted;
+        });
+    sheet.m = plan.m;
+    sheet.views = viewsAt(plan.m);
+    for (Point2D* p : {&sheet.views.main, &sheet.views.top, &sheet.views.development}) p->y += plan.dy;
+    for (PaperBox& b : sheet.views.drawn) {
+        b.y0 += plan.dy;
+        b.y1 += plan.dy;
+    }
+    const Point2D dev = sheet.views.development;
+    for (const TableBlocks& t : plan.tables)
+        sheet.tables.push_back(
+            movedBlocks(t, [&](Point2D p) { return Point2D{(p.x - dev.x) / plan.m, (p.y - dev.y) / plan.m}; }));
+    return sheet;
+}
+
+std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D> curve, double x) {
+    return crossingWithLine(v, curve, {x, 0}, 90);
+}
+
+std::pair<size_t, size_t> upperAndLower(const std::vector<Point2D>& points) {
+    if (compareDoubleValues(points[0].y, points[1].y, 1e-12) > 0) return {0, 1};
+    return {1, 0};
+}
+
+}  // namespace drawing

@@ -1,0 +1,114 @@
+// What the cone drawings (211-216) draw alike around their own views: the development in the
+// group "grSquare", the reference sizes of a developed sector, the apex angle of a side view and
+// the thickness leader at the seam end of the large end. The pattern is the cone's neutral
+// layer; every size measured on it is for reference ("*"), the shop marks it from the table.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "drawings/kit/CoordinateTable.h"
+#include "drawings/kit/DrawingSkeleton.h"
+#include "drawings/kit/SheetPlacement.h"
+#include "geometry/Cone.h"
+
+namespace drawing {
+
+// Where the line through p at angle a (degrees) meets the one through q at angle b; none when
+// they run parallel.
+std::optional<Point2D> meet(Point2D p, double a, Point2D q, double b);
+
+// The apex angle of a side view between the two outer generatrices: the left one runs from
+// `foot` at 90 - a up to the axis at x = axisX; the dimension's arc passes where the generatrix
+// stands at height `arcHeight`, at the vertical drop from the apex (`slantRadius` false) or at
+// the slant distance along the generatrix.
+void placeApexAngle(const View& v, Point2D foot, double a, double axisX, double arcHeight, bool slantRadius);
+
+// The apex angle 2a of a side view whose apex and arc point are already found: the arc about
+// `apex` through `onLeft` on the left generatrix and its mirror image across the axis of a view
+// `width` wide.
+void placeApexAngleThrough(const View& v, Point2D apex, double a, Point2D onLeft, double width);
+
+// The thickness leader of a developed sector: 5 mm inside its outer arc of radius `radius` about
+// `apex` and 5 mm along it from the seam edge at `theta2`; the shelf leans away from the pattern.
+void placeSectorLeader(const View& dev, Point2D apex, double radius, double theta2, double s,
+                       const std::wstring& material, int side);
+
+// The sector angle about the apex, from theta1 to theta2, for reference.
+void placeSectorAngle(const View& dev, const geometry::ConeDevelopment& d, double radius);
+
+// The reference sizes of a developed sector cut short at the small end (213, 215, 216): the
+// chords of both ends, and the heights of the small end's seam point and the large end's seam
+// point over the large end's lowest point `foot`, placed by the sector angle against a half disc.
+struct SectorEdges {
+    Point2D largeFirst, largeLast;  // the large end's seam points
+    Point2D smallFirst, smallLast;  // the small end's seam points
+    std::optional<Point2D> foot;    // none: no heights
+};
+// Answers the extension lines drawn (view mm), which the tables' axis letters keep clear of.
+std::vector<std::pair<Point2D, Point2D>> dimensionSectorEdges(const View& dev, double sectorAngle, const SectorEdges& e);
+
+// The pattern between the developed large and small ends, both point curves (215, 216): the
+// axis line between them under the apex, the reference sizes, the thickness leader at the seam
+// end of the large end, and the two coordinate tables (the small end first).
+struct EndCurves {
+    size_t largeShape = 0;  // the large end's and the small end's places in the outline
+    size_t smallShape = 1;
+};
+// `tablesAt`: the tables' blocks placed by the sheet's plan, none where they want to stand whole.
+void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
+                       EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
+                       const std::vector<TableBlocks>& tablesAt = {});
+
+// What a pattern keeps clear around it on paper beyond the views' usual room: its heights and
+// chords stand up to 30 mm out, the thickness leader's shelf to the right.
+PaperBox patternBox(double m, double width, double height);
+
+// The seam angle B in a plan, from the x axis about `centre` to the seam, its arc `clearance` mm
+// (on paper) outside `radius`; none when the seam lies on an axis line.
+void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam,
+                    double clearance = 10);
+
+// A cone drawing's views at one scale: where each view stands on the sheet, and the boxes on
+// paper of what is drawn in them, the tables' neighbours.
+struct ConeViews {
+    Point2D main, top, development;
+    std::vector<PaperBox> drawn;
+};
+
+// The scale and the views, and the tables' top-left corners in the development view. The tables
+// (`downs`: paper mm under the pattern each wants) stand where they want when the sheet has room
+// there, else at the nearest clear place, else the views go to the next smaller standard scale
+// and everything is placed again; without a table the Part's scale stands.
+struct ConeSheet {
+    double m = 1.0;
+    ConeViews views;
+    std::vector<TableBlocks> tables;  // in the development view's mm
+};
+ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
+                        bool withTables, int countDims, double developmentWidth, const std::vector<double>& downs);
+
+// The column a cone's views stand in: the side view (`width` by `height`) over the plan (`width`
+// by `depth`), `gapBelow` paper mm between them, the pattern `gapRight` mm to their right, the
+// frame's margin `left` mm; the whole centred on the sheet under its 50 mm top margin.
+struct ConeColumn {
+    double left = 50.0;
+    double width = 0.0, height = 0.0, depth = 0.0;
+    double gapBelow = 40.0, gapRight = 75.0;
+    double patternWidth = 0.0, patternHeight = 0.0;
+};
+// Where the three views stand at scale m; what they draw (`drawn`) is left to the caller.
+ConeViews coneColumnAt(double Ws, double Hs, const ConeColumn& c, double m);
+// The largest standard scale at which the column fits the sheet, before the tables are placed.
+double coneColumnScale(double Ws, double Hs, const ConeColumn& c);
+
+// The first crossing of the vertical through x with a drawn curve, if any.
+std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D> curve, double x);
+
+// Of the two points the host gives where a line meets a curve, the upper one's index first; of
+// two at one height, the later one.
+std::pair<size_t, size_t> upperAndLower(const std::vector<Point2D>& points);
+
+}  // namespace drawing

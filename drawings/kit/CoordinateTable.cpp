@@ -1,0 +1,273 @@
+// Coordinate tables broken into blocks that fit the sheet's frame; see CoordinateTable.h.
+#include "drawings/kit/CoordinateTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <tuple>
+
+namespace drawing {
+
+int pointsPerBlock(double Ws) {
+    const double width = sheetField(Ws, 0.0).grown(-kTableClearance).width();
+    // A block exactly as wide as the field fits it.
+    const int columns = static_cast<int>(std::floor(width / kTableColumn + 1e-9));
+    return std::max(columns - 1, 1);
+}
+
+std::vector<TableBlocks> wantedBlocks(double Ws, const std::vector<WantedTable>& tables) {
+    const int perBlock = pointsPerBlock(Ws);
+    std::vector<TableBlocks> all;
+    double below = 0.0;  // the room the blocks added so far take
+    for (const WantedTable& t : tables) {
+        // As few blocks as the frame allows, the columns shared out evenly, the first ones taking
+        // the odd columns: no block left with a column or two of its own.
+        const int points = std::max(t.points, 0);
+        const int count = std::max((points + perBlock - 1) / perBlock, 1);
+        TableBlocks blocks;
+        int first = 1;
+        for (int k = 0; k < count; ++k) {
+            const int columns = points / count + (k < points % count ? 1 : 0);
+            const double down = below + kTableBlockStep * static_cast<double>(k);
+            blocks.push_back({first, columns, {t.topLeft.x, t.topLeft.y - down}});
+            first += columns;
+        }
+        below += kTableBlockStep * static_cast<double>(blocks.size() - 1);
+        all.push_back(std::move(blocks));
+    }
+    return all;
+}
+
+namespace {
+
+// How a table's blocks go to the placement rule: as one box holding them one under another; one
+// by one from the first, each wanted under the one before; or from the last, each wanted over the
+// one after (a stack that has to climb over the views then still reads from the top down).
+enum class Order { Stacked, FirstFirst, LastFirst };
+
+double widthOf(const TableBlock& b) { return kTableColumn * static_cast<double>(b.count + 1); }
+
+// The room a table's blocks take: the widest one's, so that any block may stand in any of the
+// places its table's blocks got.
+double roomOf(const TableBlocks& t) {
+    double widest = 0.0;
+    for (const TableBlock& b : t) widest = std::max(widest, widthOf(b));
+    return widest;
+}
+
+// The blocks of every table in reading order: the first table's, then the next one's.
+std::vector<const TableBlock*> inSequence(const std::vector<TableBlocks>& tables) {
+    std::vector<const TableBlock*> sequence;
+    for (const TableBlocks& t : tables)
+        for (const TableBlock& b : t) sequence.push_back(&b);
+    return sequence;
+}
+
+// With a table broken, the tables read as one: a table's first block wanted where it stands from
+// the last block of the table before, wherever that one went, as its own blocks are.
+std::vector<WantedBox> boxesOf(const std::vector<TableBlocks>& tables, Order order) {
+    const bool broken = std::any_of(tables.begin(), tables.end(), [](const TableBlocks& t) { return t.size() > 1; });
+    std::vector<WantedBox> boxes;
+    if (order == Order::Stacked) {
+        for (size_t j = 0; j < tables.size(); ++j) {
+            const TableBlocks& t = tables[j];
+            const double height = kTableHeight + kTableBlockStep * static_cast<double>(t.size() - 1);
+            std::optional<Point2D> after;
+            if (broken && j > 0)
+                after = Point2D{t.front().at.x - tables[j - 1].front().at.x, t.front().at.y - tables[j - 1].front().at.y};
+            boxes.emplace_back(broken ? roomOf(t) : widthOf(t.front()), height, t.front().at, after);
+        }
+        return boxes;
+    }
+    // Each block with the room of its table, in reading order or from the last.
+    std::vector<std::pair<const TableBlock*, double>> sequence;
+    for (const TableBlocks& t : tables)
+        for (const TableBlock& b : t) sequence.push_back({&b, broken ? roomOf(t) : widthOf(b)});
+    const bool firstFirst = order == Order::FirstFirst;
+    if (!firstFirst && broken) std::reverse(sequence.begin(), sequence.end());
+    for (size_t n = 0; n < sequence.size(); ++n) {
+        const auto& [b, width] = sequence[n];
+        // Unbroken tables go one by one, each from where its drawing wants it.
+        std::optional<Point2D> after;
+        if (broken && n > 0) after = Point2D{b->at.x - sequence[n - 1].first->at.x, b->at.y - sequence[n - 1].first->at.y};
+        boxes.emplace_back(width, kTableHeight, b->at, after);
+    }
+    return boxes;
+}
+
+// Point a comes before point b reading the sheet from the top down, left to right on a level.
+bool readBefore(Point2D a, Point2D b) { return a.y > b.y || (a.y == b.y && a.x < b.x); }
+
+// The blocks at the places the rule gave their boxes. Broken, the blocks of the tables take the
+// places got by blocks of their room in reading order, the first table's first.
+std::vector<TableBlocks> atPlaces(std::vector<TableBlocks> tables, const std::vector<Point2D>& places, Order order) {
+    const bool broken = std::any_of(tables.begin(), tables.end(), [](const TableBlocks& t) { return t.size() > 1; });
+    if (!broken) {
+        for (size_t j = 0; j < tables.size() && j < places.size(); ++j) tables[j].front().at = places[j];
+        return tables;
+    }
+    std::vector<Point2D> corners;  // of every block, in the tables' order
+    if (order == Order::Stacked) {
+        for (size_t j = 0; j < tables.size() && j < places.size(); ++j)
+            for (size_t i = 0; i < tables[j].size(); ++i)
+                corners.push_back({places[j].x, places[j].y - kTableBlockStep * static_cast<double>(i)});
+    } else {
+        corners = places;
+        if (order == Order::LastFirst) std::reverse(corners.begin(), corners.end());
+    }
+    // Blocks of one room share out their places in reading order.
+    std::vector<double> rooms;
+    for (const TableBlocks& t : tables)
+        for (size_t i = 0; i < t.size(); ++i) rooms.push_back(roomOf(t));
+    corners.resize(rooms.size());
+    for (double room : rooms) {
+        std::vector<size_t> same;
+        for (size_t i = 0; i < rooms.size(); ++i)
+            if (rooms[i] == room) same.push_back(i);
+        std::vector<Point2D> got;
+        for (size_t i : same) got.push_back(corners[i]);
+        std::stable_sort(got.begin(), got.end(), readBefore);
+        for (size_t k = 0; k < same.size(); ++k) corners[same[k]] = got[k];
+    }
+    size_t n = 0;
+    for (TableBlocks& t : tables)
+        for (TableBlock& b : t) b.at = corners[n++];
+    return tables;
+}
+
+// The blocks of all the tables read in order, the first table's first.
+bool readInOrder(const std::vector<TableBlocks>& tables) {
+    const std::vector<const TableBlock*> sequence = inSequence(tables);
+    for (size_t i = 1; i < sequence.size(); ++i)
+        if (!readBefore(sequence[i - 1]->at, sequence[i]->at)) return false;
+    return true;
+}
+
+PaperBox paperBoxOf(const TableBlock& b) { return {b.at.x, b.at.y - kTableHeight, b.at.x + widthOf(b), b.at.y}; }
+
+// Each continuation moved level under the left edge of its table's first block, as a drafter
+// stands it, where that place is as clear as the rule asks (SheetPlacement.h).
+void alignUnderFirst(double Ws, double Hs, std::vector<PaperBox> views, TablesPlan& plan) {
+    const PaperBox field = sheetField(Ws, Hs).grown(-kTableClearance);
+    std::vector<PaperBox> taken;
+    for (const PaperBox& b : sheetFixedBoxes(Ws, Hs)) taken.push_back(b.grown(kTableClearance));
+    for (PaperBox& v : views) {
+        v.y0 += plan.dy;
+        v.y1 += plan.dy;
+        taken.push_back(v.grown(kViewClearance));
+    }
+    for (size_t j = 0; j < plan.tables.size(); ++j)
+        for (size_t i = 1; i < plan.tables[j].size(); ++i) {
+            TableBlock moved = plan.tables[j][i];
+            moved.at.x = plan.tables[j].front().at.x;
+            const PaperBox box = paperBoxOf(moved);
+            bool clear = box.inside(field) &&
+                         std::none_of(taken.begin(), taken.end(), [&](const PaperBox& t) { return t.overlaps(box); });
+            for (size_t k = 0; k < plan.tables.size() && clear; ++k)
+                for (size_t n = 0; n < plan.tables[k].size() && clear; ++n)
+                    if (k != j || n != i) clear = !paperBoxOf(plan.tables[k][n]).grown(kTableClearance).overlaps(box);
+            if (clear) plan.tables[j][i] = moved;
+        }
+}
+
+}  // namespace
+
+std::vector<WantedBox> blockBoxes(const std::vector<TableBlocks>& tables) { return boxesOf(tables, Order::FirstFirst); }
+
+TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
+                      const std::function<std::vector<WantedTable>(double m)>& tables) {
+    auto wanted = [&](double at) { return wantedBlocks(Ws, tables(at)); };
+    // The three ways tried. Taken: one that places every table; of those, one whose tables read
+    // in order (a continuation over the block before it misleads the shop) where that costs the
+    // views at most one standard scale against the largest any way keeps; else the largest scale;
+    // the earlier way on a tie. A table that fits is one block: the three ways are then the same.
+    struct Way {
+        TablesPlan plan;
+        bool placed = false;
+        bool inOrder = false;
+    };
+    const std::vector<TableBlocks> first = wanted(m);
+    const bool broken = std::any_of(first.begin(), first.end(), [](const TableBlocks& t) { return t.size() > 1; });
+    // A way placed at a scale below the next smaller one than another way's loses to that one,
+    // whatever the third does: the ways after the first that places are not searched below it, and
+    // the one most often placed at the largest scale is searched first. A table that fits whole is
+    // the same in every way: searched once.
+    const std::array<Order, 3> orders{Order::Stacked, Order::FirstFirst, Order::LastFirst};
+    std::vector<Way> ways(orders.size());
+    double smallest = 0.0;
+    for (size_t i : {size_t{1}, size_t{0}, size_t{2}}) {
+        if (!broken && i != 1) {
+            ways[i] = ways[1];
+            continue;
+        }
+        const Order order = orders[i];
+        const ScalePlan plan =
+            planScale(Ws, Hs, m, views, [&](double at) { return boxesOf(wanted(at), order); }, broken, smallest);
+        TablesPlan placed{plan.m, atPlaces(wanted(plan.m), plan.boxes, order), plan.dy};
+        const bool inOrder = readInOrder(placed.tables);
+        ways[i] = {std::move(placed), plan.placed, inOrder};
+        if (plan.placed) smallest = std::max(smallest, nextSmallerScale(plan.m));
+    }
+    const bool anyPlaced = std::any_of(ways.begin(), ways.end(), [](const Way& w) { return w.placed; });
+    double largest = 0.0;
+    for (const Way& w : ways)
+        if (w.placed == anyPlaced) largest = std::max(largest, w.plan.m);
+    const Way* best = nullptr;
+    auto rank = [&](const Way& w) {
+        return std::tuple(w.placed == anyPlaced, w.inOrder && w.plan.m >= nextSmallerScale(largest), w.plan.m);
+    };
+    for (const Way& w : ways)
+        if (!best || rank(w) > rank(*best)) best = &w;
+    TablesPlan plan = best->plan;
+    if (best->placed) alignUnderFirst(Ws, Hs, views(plan.m), plan);
+    return plan;
+}
+
+TableBlocks movedBlocks(TableBlocks blocks, const std::function<Point2D(Point2D)>& to) {
+    for (TableBlock& b : blocks) b.at = to(b.at);
+    return blocks;
+}
+
+TableBlocks wholeTable(int points, Point2D at) { return {{1, std::max(points, 0), at}}; }
+
+namespace {
+
+void setGridCell(const SmartPtr<vtapi::ITableGrid>& grid, int row, int column, const std::wstring& text) {
+    grid->GetCell(row, column)->GetContent().query<vtapi::ITextBody>()->SetString(text);
+}
+
+}  // namespace
+
+void setCell(SmartPtr<vtapi::ITableShape> table, int row, int column, const std::wstring& text) {
+    setGridCell(table.query<vtapi::ITableGrid>(), row, column, text);
+}
+
+CoordinateTable::CoordinateTable(const View& v, TableBlocks blocks, const std::array<std::wstring, 3>& captions)
+    : blocks_(std::move(blocks)) {
+    for (const TableBlock& b : blocks_) {
+        auto table = v.annotations->GetTables()->AddNew(3, b.count + 1, 1, kTableRow, kTableColumn);
+        table->SetX(b.at.x);
+        table->SetY(b.at.y);
+        for (int row = 0; row < 3; ++row) setCell(table, row, 0, captions[static_cast<size_t>(row)]);
+        table->ApplyChanges();
+        shapes_.push_back(table);
+        grids_.push_back(table.query<vtapi::ITableGrid>());
+    }
+}
+
+void CoordinateTable::set(int row, int column, const std::wstring& text) {
+    for (size_t i = 0; i < blocks_.size(); ++i) {
+        const TableBlock& b = blocks_[i];
+        if (column >= b.first && column < b.first + b.count) {
+            setGridCell(grids_[i], row, column - b.first + 1, text);
+            return;
+        }
+    }
+}
+
+void CoordinateTable::apply() {
+    for (auto& table : shapes_) table->ApplyChanges();
+}
+
+}  // namespace drawing

@@ -1,0 +1,579 @@
+// Chains, auxiliary lines and coordinate tables along the cut curves of a development.
+#include "drawings/kit/CurveDimensioning.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include "core/NumericHelpers.h"
+#include "drawings/kit/PointNumbers.h"
+
+namespace drawing {
+
+CurveDimensionMode modeAt(DimModeList list, int position) {
+    using M = CurveDimensionMode;
+    static const std::vector<M> full{M::Between_contour_lines, M::From_auxiliary_line, M::Table, M::Not_dim};
+    static const std::vector<M> noAux{M::Between_contour_lines, M::Table, M::Not_dim};
+    static const std::vector<M> tableOnly{M::Table, M::Not_dim};
+    const std::vector<M>& items = list == DimModeList::Full ? full : list == DimModeList::NoAuxLine ? noAux : tableOnly;
+    if (position < 0 || position >= static_cast<int>(items.size())) return M::None;
+    return items[static_cast<size_t>(position)];
+}
+
+double chainStep(double developedLength, int c) { return c < 1 ? 0.0 : round2(developedLength / c); }
+
+std::vector<double> chainAbscissas(double developedLength, int c) {
+    // The rounded step can run the last few positions past the seam edge, where there is no curve.
+    const double step = chainStep(developedLength, c);
+    std::vector<double> xs;
+    for (int k = 1; k < c; ++k) {
+        const double x = k * step;
+        if (x > developedLength) break;
+        xs.push_back(x);
+    }
+    return xs;
+}
+
+std::vector<double> tableAbscissas(double developedLength, int c) {
+    std::vector<double> xs;
+    for (int k = 1; k < c; ++k) xs.push_back(k * (developedLength / c));
+    return xs;
+}
+
+std::optional<Point2D> DevelopmentEdge::at(const View& v, double x) const {
+    if (!curved()) return Point2D{x, first.y};
+    size_t k = 0;
+    for (size_t j = 1; j < curves.size(); ++j)
+        if (compareDoubleValues(x, curves[j].first.x, 1e-12) != -1) k = j;
+    if (!onlyCrossing) return crossingWithLine(v, curves[k].curve, {x, 0.0}, 90.0);
+    std::vector<Point2D> points;
+    curves[k].curve->Intersect(points, v.geometry->MakeLine(x, 0.0, 90.0));
+    if (points.size() != 1) return std::nullopt;
+    return points.front();
+}
+
+DevelopmentEdge straightEdge(Point2D first, Point2D last) {
+    DevelopmentEdge edge;
+    edge.first = first;
+    edge.last = last;
+    return edge;
+}
+
+namespace {
+
+bool samePiece(const geometry::Piece& a, const geometry::Piece& b) {
+    if (a.kind != b.kind || a.points.size() != b.points.size()) return false;
+    for (size_t i = 0; i < a.points.size(); ++i)
+        if (a.points[i].x != b.points[i].x || a.points[i].y != b.points[i].y) return false;
+    return true;
+}
+
+}  // namespace
+
+DevelopmentEdge developmentEdge(const geometry::Outline& edge, const geometry::Outline& outline,
+                                const std::vector<SmartPtr<vtapi::IDrawingShape>>& shapes) {
+    DevelopmentEdge result = straightEdge(edge.front().points.front(), edge.back().points.back());
+    for (const geometry::Piece& piece : edge) {
+        if (piece.kind == geometry::Piece::Kind::Segment) continue;
+        for (size_t i = 0; i < outline.size() && i < shapes.size(); ++i) {
+            if (!samePiece(piece, outline[i])) continue;
+            result.curves.push_back({shapes[i]->GetCurve2D(), piece.points.front(), piece.points.back()});
+            break;
+        }
+    }
+    return result;
+}
+
+namespace {
+
+using Style = CurveDimensionStyle;
+
+// A measured length, with the style's mark.
+void placeMeasure(const View& v, int orientation, Point2D a, Point2D b, Point2D pos, const DimOptions& options,
+                  const std::wstring& mark) {
+    LinearDimension d;
+    d.orientation = orientation;
+    d.first = a;
+    d.second = b;
+    d.position = pos;
+    d.suffix = mark;
+    d.options = options;
+    placeLinearDimension(v, d);
+}
+
+void placeVertical(const View& v, Point2D a, Point2D b, Point2D pos, const DimOptions& options,
+                   const std::wstring& mark) {
+    placeMeasure(v, 2, a, b, pos, options, mark);
+}
+
+void placeEdgeHeight(const View& v, const DevelopmentEdge& upper, const DevelopmentEdge& lower, const Style& st) {
+    const Point2D pos{-v.paper(15), (upper.first.y - lower.first.y) / 2.0};
+    if (st.edgeHeightUpperFirst)
+        placeVertical(v, upper.first, lower.first, pos, st.edgeHeight, st.cutMark);
+    else
+        placeVertical(v, lower.first, upper.first, pos, st.edgeHeight, st.cutMark);
+}
+
+// The first step of a chain, written rounded as it is laid off.
+void placeStep(const View& v, Point2D a, Point2D b, Point2D pos, double step, const DimOptions& options,
+               const std::wstring& mark) {
+    LinearDimension d;
+    d.orientation = 1;
+    d.first = a;
+    d.second = b;
+    d.position = pos;
+    d.valueAsText = true;
+    d.valueText = num(step);
+    d.suffix = mark;
+    d.options = options;
+    placeLinearDimension(v, d);
+}
+
+// The chain written as count x step = total, so the three figures agree with each other.
+void placeTotal(const View& v, Point2D a, Point2D b, Point2D pos, int c, double step, const DimOptions& options,
+                const std::wstring& mark) {
+    LinearDimension d;
+    d.orientation = 1;
+    d.first = a;
+    d.second = b;
+    d.position = pos;
+    d.valueAsText = true;
+    d.prefix = fmt::format(L"{}x{}=", c, step);
+    d.valueText = num(round2(step * c));
+    d.suffix = mark;
+    d.options = options;
+    placeLinearDimension(v, d);
+}
+
+// A text on paper: 3.5 mm characters, a figure about 2 mm wide, kept 1 mm apart so that two
+// numbers never read as one.
+constexpr double kLabelHeight = 3.5;
+constexpr double kLabelDigit = 2.0;
+constexpr double kLabelGap = 1.0;
+
+}  // namespace
+
+double figureLength(const std::wstring& figure) { return kLabelDigit * static_cast<double>(figure.size()); }
+
+namespace {
+
+void placeLength(const View& v, const DevelopmentEdge& lower, const Style& st, double down = 15.0) {
+    LinearDimension d;
+    d.orientation = 1;
+    d.first = lower.first;
+    d.second = lower.last;
+    d.position = {(lower.last.x - lower.first.x) / 2.0, -v.paper(down)};
+    d.suffix = L"*";
+    d.applyBeforeOptions = st.lengthApplyBeforeOptions;
+    d.options = st.length;
+    placeLinearDimension(v, d);
+}
+
+// The runs of a development: the style's, or one over the whole bottom edge.
+std::vector<DivisionRun> runsOf(const DevelopmentEdge& lower, int c, const Style& st) {
+    if (!st.runs.empty()) return st.runs;
+    DivisionRun whole;
+    whole.width = lower.last.x;
+    whole.count = c;
+    whole.start = lower.first;
+    whole.end = lower.last;
+    return {whole};
+}
+
+double roundedStep(const DivisionRun& run) { return chainStep(run.width, run.count); }
+
+// Where a run's heights are measured: k * step as far as the run reaches, or the exact fractions.
+std::vector<double> divisionsOf(const DivisionRun& run, const Style& st) {
+    std::vector<double> xs;
+    if (st.exactDivisions) {
+        const double step = run.width / run.count;
+        for (int k = 1; k < run.count; ++k) xs.push_back(run.x0 + k * step);
+        return xs;
+    }
+    for (double x : chainAbscissas(run.width, run.count)) xs.push_back(run.x0 + x);
+    return xs;
+}
+
+// Heights of the cut edge over the bottom edge at a run's divisions.
+void placeHeights(const View& v, const DivisionRun& run, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
+                  const Style& st) {
+    for (double x : divisionsOf(run, st)) {
+        const auto up = upper.at(v, x);
+        const auto low = lower.at(v, x);
+        if (!up || !low) continue;
+        const Point2D pos{low->x, (up->y - low->y) / 2.0};
+        if (run.reversed)
+            placeVertical(v, *low, *up, pos, st.curvePoint, st.cutMark);
+        else
+            placeVertical(v, *up, *low, pos, st.curvePoint, st.cutMark);
+    }
+}
+
+std::pair<Point2D, Point2D> measuredEnds(const DivisionRun& run) {
+    return run.reversed ? std::make_pair(run.end, run.start) : std::make_pair(run.start, run.end);
+}
+
+// A run's length along the top of the development, `up` paper mm over it.
+void placeRunLength(const View& v, const DivisionRun& run, double up, const Style& st) {
+    const auto [a, b] = measuredEnds(run);
+    placeMeasure(v, 1, a, b, {(run.end.x - run.start.x) / 2.0, st.top + v.paper(up)}, st.total, st.cutMark);
+}
+
+void placeSquareBefore(const View& v, const DivisionRun& run, double up, const Style& st) {
+    if (!run.squareBefore) return;
+    const Point2D from = *run.squareBefore;
+    placeMeasure(v, 1, from, run.start, {(run.start.x - from.x) / 2.0, st.top + v.paper(up)}, st.total, st.cutMark);
+}
+
+// Below the development: the first step from its point on the bottom edge, the chain under it.
+void placeChainBelow(const View& v, const DivisionRun& run, const DevelopmentEdge& lower, const Style& st) {
+    const double step = roundedStep(run);
+    const double firstAt = run.x0 + (st.exactDivisions ? run.width / run.count : step);
+    if (const auto p1 = lower.at(v, firstAt)) {
+        const Point2D pos{(std::max(p1->x, run.start.x) - std::min(p1->x, run.start.x)) / 2.0, -v.paper(15)};
+        placeStep(v, *p1, run.start, pos, step, st.step, st.cutMark);
+    }
+    placeTotal(v, run.start, run.end, {(run.end.x - run.start.x) / 2.0, -v.paper(30)}, run.count, step, st.total,
+               st.cutMark);
+}
+
+// Above the development: the first step from its point on the cut edge, the chain over it; a run
+// of two divisions shows measured lengths, a run of fewer its length alone.
+void placeChainAbove(const View& v, const DivisionRun& run, const DevelopmentEdge& upper, const Style& st) {
+    if (run.count < 2) {
+        placeRunLength(v, run, 10, st);
+        return;
+    }
+    const double step = roundedStep(run);
+    if (const auto q = upper.at(v, run.x0 + step)) {
+        const Point2D pos{(q->x - run.start.x) / 2.0, st.top + v.paper(10)};
+        const Point2D a = run.stepFromPoint ? *q : run.start, b = run.stepFromPoint ? run.start : *q;
+        if (run.count > 2)
+            placeStep(v, a, b, pos, step, st.step, st.cutMark);
+        else
+            placeMeasure(v, 1, a, b, pos, st.step, st.cutMark);
+    }
+    const auto [a, b] = measuredEnds(run);
+    const Point2D pos{(run.end.x - run.start.x) / 2.0, st.top + v.paper(20)};
+    if (run.count > 2)
+        placeTotal(v, a, b, pos, run.count, step, st.total, st.cutMark);
+    else
+        placeMeasure(v, 1, a, b, pos, st.total, st.cutMark);
+}
+
+// Each curve of the upper edge but the last, from where the one before it ended.
+void placeCurveLengths(const View& v, const DevelopmentEdge& upper, const Style& st) {
+    const auto& curves = upper.curves;
+    for (size_t k = 0; k + 1 < curves.size(); ++k) {
+        const Point2D from = k == 0 ? curves[0].first : curves[k - 1].last;
+        const Point2D to = curves[k].last;
+        placeMeasure(v, 1, from, to, {(to.x - from.x) / 2.0, st.top + v.paper(15)}, st.total, st.cutMark);
+    }
+}
+
+}  // namespace
+
+void placeLabel(const View& v, Point2D at, const std::wstring& text) {
+    auto label = v.graphics->GetLabels()->AddNew();
+    label->SetOption(1);
+    label->SetX(at.x);
+    label->SetY(at.y);
+    auto piece = label.query<vtapi::ITextBody>()->AddLine()->AddItem();
+    piece.query<vtapi::ITextPieceFont>()->SetHeight(3.5);
+    piece->SetString(text);
+    piece->ApplyChanges();
+    label->ApplyChanges();
+}
+
+void placePoint(const View& v, Point2D at) {
+    auto point = v.graphics->GetPoints()->AddNew();
+    point->SetStyle(Contour);
+    point->SetX(at.x);
+    point->SetY(at.y);
+    point->ApplyChanges();
+}
+
+void placeArrow(const View& v, Point2D anchor, Point2D tip, Point2D labelAt, const std::wstring& letter) {
+    placePoint(v, anchor);
+    auto leader = v.annotations->GetLeaders()->AddNew(20);
+    leader->SetVariant(2);
+    leader.query<vtapi::ILeaderText>()->SetShelfDirection(0);
+    auto branches = leader.query<vtapi::ILeaderBranches>();
+    branches->SetX(anchor.x);
+    branches->SetY(anchor.y);
+    branches->AddBranch(-1, tip.x, tip.y);
+    leader->ApplyChanges();
+    placeLabel(v, labelAt, letter);
+}
+
+std::vector<WantedTable> wantedTables(Point2D origin, double m, double developedLength, int c,
+                                      const CurveDimensionStyle& st, const std::vector<double>& downs) {
+    size_t points = 0;
+    if (st.runs.empty()) {
+        points = tableAbscissas(developedLength, c).size();
+    } else {
+        for (const DivisionRun& run : st.runs) points += static_cast<size_t>(std::max(run.count - 1, 0));
+    }
+    // A table wider than the development on paper starts left of it, clear of the y arrows.
+    const double x = developedLength * m > 17.0 * c ? origin.x : origin.x - st.tableLeft;
+    std::vector<WantedTable> tables;
+    for (double down : downs) tables.push_back({static_cast<int>(points), {x, origin.y - down}});
+    return tables;
+}
+
+ViewsScale scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMode mode,
+                           const std::function<std::vector<PaperBox>(double m)>& views,
+                           const std::function<Point2D(double m)>& developmentAt, double developedLength, int c,
+                           const CurveDimensionStyle& style, std::vector<CurveTable*> tables) {
+    if (mode != CurveDimensionMode::Table || tables.empty()) return {m, 0.0};
+    std::vector<double> downs;
+    for (const CurveTable* t : tables) downs.push_back(t->down);
+    const TablesPlan plan = planTables(ctx.Ws, ctx.Hs, m, views, [&](double at) {
+        return wantedTables(developmentAt(at), at, developedLength, c, style, downs);
+    });
+    for (size_t j = 0; j < tables.size() && j < plan.tables.size(); ++j) tables[j]->placed = plan.tables[j];
+    return {plan.m, plan.dy};
+}
+
+ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block, CurveDimensionMode mode,
+                             const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
+                             double developedLength, int c, const CurveDimensionStyle& style,
+                             std::vector<CurveTable*> tables) {
+    auto at = [&](double m) { return layoutViewsAt(ctx.Ws, ctx.Hs, block, m); };
+    const ViewsScale scale = scaleWithTables(
+        ctx, layoutViews(ctx.Ws, ctx.Hs, block).m, mode, [&](double m) { return views(at(m)); },
+        [&](double m) { return at(m).development; }, developedLength, c, style, std::move(tables));
+    ViewsLayout layout = at(scale.m);
+    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->y += scale.dy;
+    return layout;
+}
+
+namespace {
+
+void betweenContourLines(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
+                         const Style& st) {
+    using At = Style::EdgeHeightAt;
+    if (st.edgeHeightAt == At::First) placeEdgeHeight(v, upper, lower, st);
+    for (const DivisionRun& run : runsOf(lower, c, st)) {
+        placeHeights(v, run, upper, lower, st);
+        if (st.edgeHeightAt == At::AfterHeights) placeEdgeHeight(v, upper, lower, st);
+        if (st.runsAbove) {
+            placeSquareBefore(v, run, 10, st);
+            placeChainAbove(v, run, upper, st);
+        } else {
+            placeChainBelow(v, run, lower, st);
+        }
+    }
+    if (st.curveLengthsAlongTop) placeCurveLengths(v, upper, st);
+    if (st.runsAbove) placeLength(v, lower, st);
+}
+
+void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
+                       const Style& st) {
+    const double step = chainStep(lower.last.x, c);
+    placeEdgeHeight(v, upper, lower, st);
+    if (upper.curved()) drawSegment(v, upper.first, upper.last, Thin);
+    if (lower.curved()) drawSegment(v, lower.first, lower.last, Thin);
+    for (double x : chainAbscissas(lower.last.x, c)) {
+        if (upper.curved())
+            if (const auto up = upper.at(v, x))
+                placeVertical(v, {x, upper.first.y}, *up, {x, (up->y - upper.first.y) / 2.0}, st.auxiliaryPoint,
+                              st.cutMark);
+        if (lower.curved())
+            if (const auto low = lower.at(v, x))
+                placeVertical(v, {x, lower.first.y}, *low, {x, (lower.first.y - low->y) / 2.0}, st.auxiliaryPoint,
+                              st.cutMark);
+    }
+    auto stepFrom = [&](Point2D a, Point2D b) {
+        placeStep(v, a, b, {(std::max(a.x, b.x) - std::min(a.x, b.x)) / 2.0, -v.paper(15)}, step, st.auxiliaryStep,
+                  st.cutMark);
+    };
+    switch (st.auxiliaryStepFrom) {
+    case Style::AuxStepFrom::AuxLineHeight:
+        stepFrom({step, upper.first.y}, lower.first);
+        break;
+    case Style::AuxStepFrom::LowerEdge:
+        if (const auto p1 = lower.at(v, step)) stepFrom(*p1, lower.first);
+        break;
+    case Style::AuxStepFrom::LowerEdgeReversed:
+        if (const auto p1 = lower.at(v, step)) stepFrom(lower.first, *p1);
+        break;
+    }
+    placeTotal(v, lower.first, lower.last, {(lower.last.x - lower.first.x) / 2.0, -v.paper(30)}, c, step, st.total,
+               st.cutMark);
+}
+
+// A table's axis arrow: from its anchor to its tip, its letter standing at `letterAt` (in paper
+// mm, its start `letterX` and its baseline `letterUp` over the anchor).
+struct AxisArrow {
+    Point2D anchor, tip, letterAt;
+    std::wstring letter;
+    double letterX = 0.0, letterUp = 0.0;
+};
+
+// The x arrow first, then each table's y arrow: from the seam edge's end of its curve, 5 mm left
+// of the development, 12 mm the way the values grow, its letter 3 mm past an arrow pointing up or
+// 5 mm past one pointing down (the letter stands on its baseline), a letter of two characters far
+// enough left to end 1 mm short of the seam edge. On a development low on paper the arrows of two
+// curves run into each other's letters: each is then shortened to its share of the room up to the
+// other arrow's end, the letters (with their descenders) 1 mm apart; where that leaves too short an
+// arrow to read, the later arrow stands 7 mm further left at full length.
+std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& tables, const Style& st) {
+    std::vector<AxisArrow> arrows;
+    if (st.xArrowOverTop) {
+        const double y = *st.xArrowOverTop;
+        arrows.push_back({{0.0, y + v.paper(5)}, {v.paper(12), y + v.paper(5)}, {v.paper(15), y + v.paper(3.75)}, L"x"});
+    } else {
+        const double down = st.xArrowDown;
+        arrows.push_back(
+            {{0.0, -v.paper(down)}, {v.paper(12), -v.paper(down)}, {v.paper(15), -v.paper(down + 1.25)}, L"x"});
+    }
+    constexpr double full = 12.0, shortest = 6.0, gap = 1.0, aside = 7.0;
+    // A letter reaches 4 mm over its baseline and 1.2 mm under it.
+    auto beyondTip = [](int sign) { return sign > 0 ? 3.0 + 4.0 : 5.0 + 1.2; };
+    constexpr double letterWidth = 3.0;  // a 3.5 mm letter or digit, with its side bearings
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const CurveTable& t = tables[i];
+        const int d = t.sign > 0 ? 1 : -1;
+        // Paper mm the arrow and its letter may take from the anchor on.
+        double room = 1e300;
+        for (size_t j = 0; j < tables.size(); ++j) {
+            if (j == i) continue;
+            const double ahead = d * (tables[j].reference - t.reference) * v.m;
+            if (ahead <= 0.0) continue;
+            const bool facing = (tables[j].sign > 0 ? 1 : -1) == -d;
+            room = std::min(room, facing ? ahead / 2.0 - gap / 2.0 : ahead - gap);
+        }
+        double length = full, x = -5.0;
+        if (full + beyondTip(d) > room) {
+            length = room - beyondTip(d);
+            if (length < shortest) length = full, x -= i > 0 ? aside : 0.0;
+        }
+        const double letterX = std::min(x, -(1.0 + letterWidth * static_cast<double>(t.arrowLetter.size())));
+        const Point2D anchor{v.paper(x), t.reference};
+        const double letterUp = d > 0 ? length + 3.0 : -(length + 5.0);
+        arrows.push_back({anchor, {anchor.x, t.reference + d * v.paper(length)},
+                          {v.paper(letterX), t.reference + v.paper(letterUp)}, t.arrowLetter, letterX, letterUp});
+    }
+    return arrows;
+}
+
+// Whether the development's length, written 15 mm under it, stays clear of the letters of the
+// table's axes (x beside its arrow, y under or over the seam edge). On a development narrow on
+// paper its figure runs into them, and it is then written 22 mm under, below the letters.
+bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& lower, const std::vector<CurveTable>& tables,
+                              const Style& st) {
+    const std::wstring figure = num(round2(lower.last.x - lower.first.x)) + L"*";
+    const double width = figureLength(figure);
+    const double middle = (lower.first.x + lower.last.x) / 2.0 * v.m;
+    const PaperBox text{middle - width / 2.0, -15.0, middle + width / 2.0, -15.0 + 1.0 + kLabelHeight};
+    const double xLetter = -(st.xArrowDown + 1.25);
+    std::vector<PaperBox> letters;
+    if (!st.xArrowOverTop) letters.push_back({15.0, xLetter, 15.0 + kLabelDigit, xLetter + kLabelHeight});
+    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st);
+    for (size_t i = 1; i < arrows.size(); ++i) {
+        const AxisArrow& a = arrows[i];
+        const double x = a.letterX, y = a.anchor.y * v.m + a.letterUp;
+        letters.push_back({x, y, x + kLabelDigit * static_cast<double>(a.letter.size()), y + kLabelHeight});
+    }
+    return std::none_of(letters.begin(), letters.end(), [&](const PaperBox& letter) {
+        return letter.grown(kLabelGap / 2.0).overlaps(text.grown(kLabelGap / 2.0));
+    });
+}
+
+void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
+                      const std::vector<CurveTable>& tables, const Style& st) {
+    const double xn = lower.last.x;
+    std::vector<double> xs;
+    if (st.runs.empty()) {
+        xs = tableAbscissas(xn, c);
+    } else {
+        for (const DivisionRun& run : st.runs)
+            for (int k = 1; k < run.count; ++k) xs.push_back(run.x0 + k * (run.width / run.count));
+    }
+    // Where the placement rule put a table, else where it wants to stand (as `wantedTables`): under
+    // the development, or left of it when the table is the wider, clear of the y arrows.
+    const double tableX = xn * v.m > 17.0 * c ? 0.0 : -v.paper(st.tableLeft);
+    auto inView = [&](Point2D p) { return Point2D{(p.x - v.origin.x) / v.m, (p.y - v.origin.y) / v.m}; };
+    std::vector<CoordinateTable> shapes;
+    for (const CurveTable& t : tables)
+        shapes.emplace_back(v,
+                            t.placed.empty() ? wholeTable(static_cast<int>(xs.size()), {tableX, -v.paper(t.down)})
+                                             : movedBlocks(t.placed, inView),
+                            std::array<std::wstring, 3>{tr(L"№"), tr(L"x, мм"), tr(t.header)});
+    // Every point first, so that their numbers can be kept clear of each other and of the edges.
+    struct TablePoint {
+        size_t i, j;
+        Point2D p;
+    };
+    std::vector<TablePoint> points;
+    std::vector<NumberedPoint> numbers;
+    for (size_t i = 0; i < xs.size(); ++i)
+        for (size_t j = 0; j < tables.size(); ++j) {
+            const CurveTable& t = tables[j];
+            const auto p = t.edge->at(v, xs[i]);
+            if (!p) continue;
+            points.push_back({i, j, *p});
+            numbers.push_back({*p, {p->x, p->y + v.paper(t.labelOffset)},
+                               fmt::format(L"{}", t.firstNumber + static_cast<int>(i)), static_cast<int>(j)});
+        }
+    std::vector<std::vector<Point2D>> curves;
+    for (const CurveTable& t : tables) {
+        if (!t.edge->curved()) curves.push_back({t.edge->first, t.edge->last});
+        for (const EdgeCurve& c : t.edge->curves) curves.push_back(sampledCurve(v, c.curve, c.first));
+    }
+    // The numbers keep clear of the table's axes and of the length written under the development.
+    const double lengthDown = lengthClearOfAxisLetters(v, lower, tables, st) ? 15.0 : 22.0;
+    for (const AxisArrow& a : axisArrows(v, tables, st)) {
+        curves.push_back({a.anchor, a.tip});
+        for (auto& chain : textRoom(v, a.letterAt, a.letter)) curves.push_back(chain);
+    }
+    curves.push_back({{lower.first.x, -v.paper(lengthDown)}, {lower.last.x, -v.paper(lengthDown)}});
+    for (auto& chain : centredTextRoom(v, {(lower.first.x + lower.last.x) / 2.0, -v.paper(lengthDown - 1.0)},
+                                       num(round2(lower.last.x - lower.first.x)) + L"*"))
+        curves.push_back(chain);
+    const auto places = clearNumberPlaces(v, numbers, curves);
+    for (size_t n = 0; n < points.size(); ++n) {
+        const auto [i, j, p] = points[n];
+        const CurveTable& t = tables[j];
+        const int k = static_cast<int>(i) + 1;
+        placePoint(v, p);
+        if (places[n]) placeLabel(v, *places[n], numbers[n].text);
+        shapes[j].set(0, k, numbers[n].text);
+        shapes[j].set(1, k, num(round2(xs[i])));
+        shapes[j].set(2, k, num(round2(t.sign * (p.y - t.reference))));
+    }
+    for (auto& table : shapes) table.apply();
+    if (st.edgeHeightAt != Style::EdgeHeightAt::Nowhere) placeEdgeHeight(v, upper, lower, st);
+    if (st.runsAbove)
+        for (const DivisionRun& run : st.runs) {
+            placeSquareBefore(v, run, 15, st);
+            placeRunLength(v, run, 15, st);
+        }
+    placeLength(v, lower, st, lengthDown);
+
+    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st);
+    for (size_t i = 0; i < arrows.size(); ++i) {
+        const AxisArrow& a = arrows[i];
+        placeArrow(v, a.anchor, a.tip, a.letterAt, a.letter);
+        if (i == 0 && st.axisExtension) drawSegment(v, {0, 0}, {-v.paper(10), 0}, Thin);
+    }
+}
+
+}  // namespace
+
+void dimensionDevelopment(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,
+                          const DevelopmentEdge& lower, const std::vector<CurveTable>& tables,
+                          const CurveDimensionStyle& style) {
+    switch (mode) {
+    case CurveDimensionMode::Between_contour_lines: betweenContourLines(v, c, upper, lower, style); break;
+    case CurveDimensionMode::From_auxiliary_line: fromAuxiliaryLine(v, c, upper, lower, style); break;
+    case CurveDimensionMode::Table: coordinateTables(v, c, upper, lower, tables, style); break;
+    case CurveDimensionMode::Not_dim: placeLength(v, lower, style); break;
+    case CurveDimensionMode::None: break;
+    }
+}
+
+}  // namespace drawing

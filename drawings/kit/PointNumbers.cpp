@@ -1,0 +1,409 @@
+// Point numbers kept clear of each other and of their curve; see PointNumbers.h.
+#include "drawings/kit/PointNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace drawing {
+
+namespace {
+
+// A number is written in 3.5 mm characters; a digit of it takes up to 0.9 of the height, and numbers keep
+// half a millimetre from each other and from the lines so that they never touch.
+constexpr double kNumberHeight = 3.5;
+constexpr double kNumberDigit = 3.2;
+constexpr double kNumberClearance = 0.5;
+// How far a number may move off its place along the curve's normal, in 1 mm steps on paper: two rows of
+// numbers, so that neighbours stagger.
+constexpr double kNumberMoveStep = 1.0;
+constexpr double kNumberMoveMost = 2.0 * (kNumberHeight + 2.0 * kNumberClearance);
+
+struct NumberBox {
+    double x0, y0, x1, y1;
+    bool overlaps(const NumberBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// The room a number's letters take on paper with `clearance` round it, the text starting at `at`
+// (view). A number at its own place needs only to stand clear; one moved keeps the clearance.
+NumberBox numberBox(const View& v, Point2D at, const std::wstring& text, double clearance = kNumberClearance) {
+    const double x = at.x * v.m, y = at.y * v.m;
+    const double w = kNumberDigit * static_cast<double>(text.size());
+    return {x - clearance, y - clearance, x + w + clearance, y + kNumberHeight + clearance};
+}
+
+// Whether the piece from a to b (paper) passes through the box.
+bool pieceCrosses(Point2D a, Point2D b, const NumberBox& box) {
+    if (std::max(a.x, b.x) < box.x0 || std::min(a.x, b.x) > box.x1 || std::max(a.y, b.y) < box.y0 ||
+        std::min(a.y, b.y) > box.y1)
+        return false;
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - box.x0, box.x1 - a.x, a.y - box.y0, box.y1 - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Boxes and pieces on paper sorted into square cells of 5 mm, so that a box is tested only against what
+// stands in the cells it covers: a table of a thousand points is a thousand numbers looking for room beside a
+// curve of thousands of pieces, tried once for every way of thinning a crowd. The cells are a flat table
+// over a stretch of paper. Past it a `clamped` table takes the cells at its edge, which keeps whether two
+// boxes overlap (they still share a cell); any other table has nothing there. A table is at most 4096 cells
+// a side, 20 m of paper.
+class PaperCells {
+public:
+    static constexpr double kCell = 5.0;
+    PaperCells() = default;
+    PaperCells(double x0, double y0, double x1, double y1, bool clamped)
+        : i0_(cell(x0)), j0_(cell(y0)), ni_(extent(i0_, cell(x1))), nj_(extent(j0_, cell(y1))), clamped_(clamped) {}
+    size_t size() const { return static_cast<size_t>(ni_ * nj_); }
+    template <typename Visit>
+    void cells(double x0, double y0, double x1, double y1, Visit&& visit) const {
+        long long i0 = cell(x0) - i0_, i1 = cell(x1) - i0_, j0 = cell(y0) - j0_, j1 = cell(y1) - j0_;
+        if (clamped_) {
+            i0 = std::clamp(i0, 0LL, ni_ - 1), i1 = std::clamp(i1, 0LL, ni_ - 1);
+            j0 = std::clamp(j0, 0LL, nj_ - 1), j1 = std::clamp(j1, 0LL, nj_ - 1);
+        } else {
+            i0 = std::max(i0, 0LL), i1 = std::min(i1, ni_ - 1), j0 = std::max(j0, 0LL), j1 = std::min(j1, nj_ - 1);
+        }
+        for (long long i = i0; i <= i1; ++i)
+            for (long long j = j0; j <= j1; ++j) visit(static_cast<size_t>(i * nj_ + j));
+    }
+
+private:
+    static long long cell(double v) {
+        return static_cast<long long>(std::floor(std::clamp(v / kCell, -kMostCells, kMostCells)));
+    }
+    static long long extent(long long from, long long to) { return std::clamp(to - from + 1, 1LL, 4096LL); }
+    static constexpr double kMostCells = 1e9;
+    long long i0_ = 0, j0_ = 0, ni_ = 1, nj_ = 1;
+    bool clamped_ = true;
+};
+
+// The curves on paper, sorted into cells.
+class PaperCurves {
+public:
+    explicit PaperCurves(std::vector<std::pair<Point2D, Point2D>> pieces) : pieces_(std::move(pieces)) {
+        if (pieces_.empty()) return;
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const auto& [a, b] : pieces_)
+            x0 = std::min({x0, a.x, b.x}), y0 = std::min({y0, a.y, b.y}), x1 = std::max({x1, a.x, b.x}),
+            y1 = std::max({y1, a.y, b.y});
+        grid_ = PaperCells(x0, y0, x1, y1, false);
+        byCell_.resize(grid_.size());
+        for (size_t index = 0; index < pieces_.size(); ++index) {
+            const auto& [a, b] = pieces_[index];
+            grid_.cells(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
+                        [&](size_t c) { byCell_[c].push_back(index); });
+        }
+    }
+    bool cross(const NumberBox& box) const {
+        if (pieces_.empty()) return false;
+        bool crossed = false;
+        grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
+            if (crossed) return;
+            for (size_t i : byCell_[c])
+                if (pieceCrosses(pieces_[i].first, pieces_[i].second, box)) {
+                    crossed = true;
+                    return;
+                }
+        });
+        return crossed;
+    }
+    // The unit normal of the curve nearest to `p` (paper), turned to the side of `towards`.
+    Point2D normalAt(Point2D p, Point2D towards) const {
+        double best = 1e300;
+        Point2D t{0, 0};
+        if (!pieces_.empty())
+            grid_.cells(p.x, p.y, p.x, p.y, [&](size_t c) {
+                for (size_t i : byCell_[c]) {
+                    const auto& [a, b] = pieces_[i];
+                    const double d = std::hypot((a.x + b.x) / 2 - p.x, (a.y + b.y) / 2 - p.y);
+                    if (d < best && (a.x != b.x || a.y != b.y)) best = d, t = {b.x - a.x, b.y - a.y};
+                }
+            });
+        Point2D n{-t.y, t.x};
+        const double len = std::hypot(n.x, n.y);
+        if (len == 0) {
+            // No curve to go by: straight away from the point towards its number.
+            n = towards;
+            const double l = std::hypot(n.x, n.y);
+            return l == 0 ? Point2D{0, 1} : Point2D{n.x / l, n.y / l};
+        }
+        n = {n.x / len, n.y / len};
+        if (n.x * towards.x + n.y * towards.y < 0) n = {-n.x, -n.y};
+        return n;
+    }
+
+private:
+    std::vector<std::pair<Point2D, Point2D>> pieces_;
+    PaperCells grid_;
+    std::vector<std::vector<size_t>> byCell_;
+};
+
+// The places a number not clear at its own may take, nearest first: moved off the curve along its
+// normal by 0, 1, 2 ... mm, at each distance the text starting at the place, centred on it, or
+// ending at it (where the curve turns towards the text's far end).
+std::vector<Point2D> movedPlaces(const View& v, const NumberedPoint& p, const PaperCurves& curves) {
+    const Point2D onPaper{p.point.x * v.m, p.point.y * v.m};
+    const Point2D normal = curves.normalAt(onPaper, {(p.at.x - p.point.x) * v.m, (p.at.y - p.point.y) * v.m});
+    const double w = kNumberDigit * static_cast<double>(p.text.size());
+    std::vector<Point2D> places;
+    for (double d = 0.0; d <= kNumberMoveMost + 1e-9; d += kNumberMoveStep)
+        for (double shift : {0.0, -w / 2.0, -w})
+            places.push_back({p.at.x + v.paper(d * normal.x + shift), p.at.y + v.paper(d * normal.y)});
+    return places;
+}
+
+// The numbers' rooms and where they go. What of a number's placing does not hang on which of the
+// others are written is worked out once, however many ways of thinning a crowd are tried: its room
+// at its own place and whether the curves run through it, the numbers whose own rooms overlap it,
+// its moved places and whether each is clear of the curves (asked only of a place the numbers
+// placed leave free, since a crowd leaves few).
+class NumberRooms {
+public:
+    NumberRooms(const View& v, const std::vector<NumberedPoint>& numbers, const PaperCurves& curves)
+        : v_(v), numbers_(numbers), curves_(curves), own_(numbers.size()), crossed_(numbers.size()),
+          overlapping_(numbers.size()), moved_(numbers.size()) {
+        const size_t n = numbers.size();
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (size_t i = 0; i < n; ++i) {
+            own_[i] = numberBox(v, numbers[i].at, numbers[i].text, 0.0);
+            crossed_[i] = curves.cross(own_[i]);
+            x0 = std::min(x0, own_[i].x0), y0 = std::min(y0, own_[i].y0);
+            x1 = std::max(x1, own_[i].x1), y1 = std::max(y1, own_[i].y1);
+        }
+        // Most moved numbers stand within two rows and a number's width of the own places; the cells
+        // at the edge take the rest.
+        const double reach = kNumberMoveMost + kNumberClearance + kNumberDigit * 4.0;
+        if (n > 0) grid_ = PaperCells(x0 - reach, y0 - reach, x1 + reach, y1 + reach, true);
+        std::vector<std::vector<size_t>> byCell(grid_.size());
+        for (size_t i = 0; i < n; ++i)
+            grid_.cells(own_[i].x0, own_[i].y0, own_[i].x1, own_[i].y1, [&](size_t c) { byCell[c].push_back(i); });
+        // A number the curves run through at its own place is never clear there, whatever it overlaps.
+        for (size_t i = 0; i < n; ++i) {
+            if (crossed_[i]) continue;
+            grid_.cells(own_[i].x0, own_[i].y0, own_[i].x1, own_[i].y1, [&](size_t c) {
+                for (size_t j : byCell[c])
+                    if (j != i && own_[i].overlaps(own_[j])) overlapping_[i].push_back(j);
+            });
+        }
+        takenByCell_.resize(grid_.size());
+    }
+
+    // Whether a number has any place clear of the curves, the other numbers aside.
+    bool placeable(size_t i) {
+        if (!crossed_[i]) return true;
+        for (size_t j = 0; j < moved(i).places.size(); ++j)
+            if (clearOfCurves(i, j)) return true;
+        return false;
+    }
+
+    // Whether each number written (`kept`, flagged in `keep`) stands clear at its own place: of its
+    // curve, and of every other number written at its own place; in the order of `kept`.
+    std::vector<char> clearAtOwnPlaces(const std::vector<char>& keep, const std::vector<size_t>& kept) const {
+        std::vector<char> clear(kept.size(), 0);
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const size_t i = kept[k];
+            if (crossed_[i]) continue;
+            clear[k] = std::none_of(overlapping_[i].begin(), overlapping_[i].end(), [&](size_t j) { return keep[j] != 0; });
+        }
+        return clear;
+    }
+
+    // Where each number written goes (`kept`, in the numbers' order, flagged in `keep`), as pairs of
+    // the number and its place: numbers clear at their own places first, where they stay; then each
+    // of the others at the first of its moved places clear of the curves and of the numbers placed.
+    // `dropped` counts those that found none and are left out; the count stops at `enough` (a way
+    // of thinning that leaves out as many as a way tried before is not taken), the places then
+    // unfinished.
+    std::vector<std::pair<size_t, Point2D>> place(const std::vector<char>& keep, const std::vector<size_t>& kept,
+                                                  size_t& dropped, size_t enough = static_cast<size_t>(-1)) {
+        const std::vector<char> clear = clearAtOwnPlaces(keep, kept);
+        std::vector<std::pair<size_t, Point2D>> places;
+        for (const NumberBox& box : taken_)
+            grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) { takenByCell_[c].clear(); });
+        taken_.clear();
+        // The number placed that stood in the way of each of the last number's moved places: along
+        // a crowded curve it mostly stands in the way of the next number's too.
+        std::fill(inTheWay_.begin(), inTheWay_.end(), kNone);
+        for (size_t k = 0; k < kept.size(); ++k)
+            if (clear[k]) places.push_back({kept[k], numbers_[kept[k]].at}), take(own_[kept[k]]);
+        dropped = 0;
+        for (size_t k = 0; k < kept.size() && dropped < enough; ++k) {
+            if (clear[k]) continue;
+            const size_t i = kept[k];
+            const Moved& mine = moved(i);
+            if (inTheWay_.size() < mine.places.size()) inTheWay_.resize(mine.places.size(), kNone);
+            bool placed = false;
+            for (size_t j = 0; j < mine.places.size() && !placed; ++j) {
+                const NumberBox& box = mine.boxes[j];
+                if (inTheWay_[j] != kNone && taken_[inTheWay_[j]].overlaps(box)) continue;
+                if (const size_t t = takenUnder(box); t != kNone) {
+                    inTheWay_[j] = t;
+                    continue;
+                }
+                if (!clearOfCurves(i, j)) continue;
+                places.push_back({i, mine.places[j]});
+                take(box);
+                placed = true;
+            }
+            if (!placed) ++dropped;
+        }
+        return places;
+    }
+
+private:
+    // A number's moved places, nearest first, the room each takes and whether the curves run
+    // through each (-1 until asked).
+    struct Moved {
+        std::vector<Point2D> places;
+        std::vector<NumberBox> boxes;
+        std::vector<signed char> crossed;
+    };
+    const Moved& moved(size_t i) {
+        if (!moved_[i]) {
+            Moved& m = moved_[i].emplace();
+            m.places = movedPlaces(v_, numbers_[i], curves_);
+            for (const Point2D& at : m.places) m.boxes.push_back(numberBox(v_, at, numbers_[i].text));
+            m.crossed.assign(m.places.size(), -1);
+        }
+        return *moved_[i];
+    }
+    bool clearOfCurves(size_t i, size_t j) {
+        Moved& m = *moved_[i];
+        if (m.crossed[j] < 0) m.crossed[j] = curves_.cross(m.boxes[j]) ? 1 : 0;
+        return m.crossed[j] == 0;
+    }
+    void take(const NumberBox& box) {
+        grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) { takenByCell_[c].push_back(taken_.size()); });
+        taken_.push_back(box);
+    }
+    // A number placed whose room the box overlaps; kNone when it overlaps none.
+    size_t takenUnder(const NumberBox& box) const {
+        size_t found = kNone;
+        grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
+            if (found != kNone) return;
+            for (size_t t : takenByCell_[c])
+                if (taken_[t].overlaps(box)) {
+                    found = t;
+                    return;
+                }
+        });
+        return found;
+    }
+
+    const View& v_;
+    const std::vector<NumberedPoint>& numbers_;
+    const PaperCurves& curves_;
+    PaperCells grid_;
+    std::vector<NumberBox> own_;
+    std::vector<bool> crossed_;
+    std::vector<std::vector<size_t>> overlapping_;
+    std::vector<std::optional<Moved>> moved_;
+    // The rooms taken by the numbers placed so far, sorted into cells; the cells are kept from one
+    // try to the next and only emptied.
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    std::vector<NumberBox> taken_;
+    std::vector<std::vector<size_t>> takenByCell_;
+    std::vector<size_t> inTheWay_;
+};
+
+}  // namespace
+
+std::vector<std::vector<Point2D>> textRoom(const View& v, Point2D at, const std::wstring& text) {
+    const Point2D far{at.x + v.paper(kNumberDigit * static_cast<double>(text.size())), at.y + v.paper(kNumberHeight)};
+    const Point2D a = at, b{far.x, at.y}, c = far, d{at.x, far.y};
+    return {{a, b, c, d, a}, {a, c}, {b, d}};
+}
+
+std::vector<std::vector<Point2D>> centredTextRoom(const View& v, Point2D middle, const std::wstring& text) {
+    return textRoom(v, {middle.x - v.paper(kNumberDigit * static_cast<double>(text.size()) / 2.0), middle.y}, text);
+}
+
+std::vector<Point2D> sampledCurve(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D from) {
+    std::vector<Point2D> points{from};
+    const double length = curve->GetLength();
+    if (!(length > 0)) return points;
+    const double step = std::max(v.paper(1.0), length / 4000.0);
+    // The walk stops at the curve's end: one way runs on, the other stops where it starts.
+    for (int forward : {1, 0}) {
+        Point2D p = from;
+        std::vector<Point2D> walked;
+        for (double gone = 0.0; gone < length; gone += step) {
+            Point2D q = p;
+            curve->MovePointAlong(q.x, q.y, forward, 1, step);
+            if (std::hypot(q.x - p.x, q.y - p.y) < step * 1e-6) break;
+            walked.push_back(q);
+            p = q;
+        }
+        if (forward == 1)
+            points.insert(points.end(), walked.begin(), walked.end());
+        else
+            points.insert(points.begin(), walked.rbegin(), walked.rend());
+    }
+    return points;
+}
+
+std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
+                                                      const std::vector<std::vector<Point2D>>& curves) {
+    std::vector<std::pair<Point2D, Point2D>> pieces;
+    for (const auto& curve : curves)
+        for (size_t i = 1; i < curve.size(); ++i)
+            pieces.push_back({{curve[i - 1].x * v.m, curve[i - 1].y * v.m}, {curve[i].x * v.m, curve[i].y * v.m}});
+    const PaperCurves onPaper(std::move(pieces));
+    // A number with no clear place near its point at all (in a tight corner of the pattern) stays
+    // at its own place and is not counted against the others.
+    const size_t n = numbers.size();
+    NumberRooms rooms(v, numbers, onPaper);
+    std::vector<char> keep(n, 0);
+    std::vector<size_t> roomy;
+    std::vector<std::optional<Point2D>> places(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (rooms.placeable(i))
+            keep[i] = 1, roomy.push_back(i);
+        else
+            places[i] = numbers[i].at;
+    }
+    size_t dropped = 0;
+    auto result = rooms.place(keep, roomy, dropped);
+    if (dropped > 0) {
+        // Crowded: of the numbers not clear at their places, the first, the last and every k-th,
+        // k the smallest that leaves every one of them a clear place.
+        const std::vector<char> clear = rooms.clearAtOwnPlaces(keep, roomy);
+        // Each number's position among its curve's, and how many its curve has.
+        const size_t m = roomy.size();
+        std::vector<size_t> nth(m), of(m);
+        std::map<int, size_t> counts;
+        for (size_t r = 0; r < m; ++r) nth[r] = counts[numbers[roomy[r]].curve]++;
+        for (size_t r = 0; r < m; ++r) of[r] = counts[numbers[roomy[r]].curve];
+        size_t fewest = dropped;
+        std::vector<size_t> kept;
+        for (size_t k = 2; k <= m && fewest > 0; ++k) {
+            kept.clear();
+            for (size_t r = 0; r < m; ++r) {
+                const bool written = clear[r] || nth[r] == 0 || nth[r] + 1 == of[r] || nth[r] % k == 0;
+                keep[roomy[r]] = written ? 1 : 0;
+                if (written) kept.push_back(roomy[r]);
+            }
+            auto thinned = rooms.place(keep, kept, dropped, fewest);
+            if (dropped < fewest) fewest = dropped, result = std::move(thinned);
+        }
+    }
+    for (const auto& [i, at] : result) places[i] = at;
+    return places;
+}
+
+}  // namespace drawing

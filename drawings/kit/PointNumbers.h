@@ -1,0 +1,42 @@
+// Where the numbers of a coordinate table's points stand on the pattern. Each number has its place beside its
+// point, as the drawing's kind sets it; where the points crowd (many of them, or a small scale) numbers at
+// those places run into each other or into the curve and a marker-out can no longer tell 11 from 1 and 1. A
+// number clear at its place stays there. One that is not is moved off the curve along its normal, outward, as
+// far as two rows of numbers, which staggers neighbours into two rows. Where points stand closer than a
+// number's width even so, only the first, the last and every k-th number of the crowded ones are written, k
+// the smallest that leaves them all clear; the table still lists every point with its coordinates.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drawings/kit/DrawingSkeleton.h"
+
+namespace drawing {
+
+// A numbered point: the point on its curve, where its number's text starts (the baseline's left end, in the
+// view), and the number.
+struct NumberedPoint {
+    Point2D point;
+    Point2D at;
+    std::wstring text;
+    int curve = 0;  // the numbers of one curve are thinned together, every k-th of them kept
+};
+
+// The curve the points lie on as a chain of points close enough (1 mm on paper) to stand for it, walked both
+// ways from `from` on it.
+std::vector<Point2D> sampledCurve(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D from);
+
+// The room a text of 3.5 mm characters takes, starting at `at` (view) with its baseline, as
+// chains of points the numbers keep clear of: its outline and both diagonals.
+std::vector<std::vector<Point2D>> textRoom(const View& v, Point2D at, const std::wstring& text);
+// The same for a text standing centred on `middle`.
+std::vector<std::vector<Point2D>> centredTextRoom(const View& v, Point2D middle, const std::wstring& text);
+
+// Where each number is written, in the numbers' order; none for a number left out. `curves` are the curves
+// the numbers keep clear of (sampledCurve's chains).
+std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
+                                                      const std::vector<std::vector<Point2D>>& curves);
+
+}  // namespace drawing

@@ -1,0 +1,463 @@
+// The placement of a drawing's tables on its sheet; see SheetPlacement.h.
+#include "drawings/kit/SheetPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "core/Scale.h"
+
+namespace drawing {
+
+namespace {
+
+// Below this, two boxes that only meet along an edge are not counted as overlapping.
+constexpr double kTouch = 1e-9;
+
+}  // namespace
+
+bool PaperBox::overlaps(const PaperBox& o) const {
+    return x0 < o.x1 - kTouch && o.x0 < x1 - kTouch && y0 < o.y1 - kTouch && o.y0 < y1 - kTouch;
+}
+
+bool PaperBox::inside(const PaperBox& o) const {
+    return x0 >= o.x0 - kTouch && x1 <= o.x1 + kTouch && y0 >= o.y0 - kTouch && y1 <= o.y1 + kTouch;
+}
+
+PaperBox onPaper(Point2D origin, double m, const PaperBox& b) {
+    return {origin.x + b.x0 * m, origin.y + b.y0 * m, origin.x + b.x1 * m, origin.y + b.y1 * m};
+}
+
+PaperBox boxOf(const geometry::Outline& outline) {
+    const geometry::Bounds b = geometry::boundsOf(outline);
+    return {b.xmin, b.ymin, b.xmax, b.ymax};
+}
+
+std::vector<PaperBox> viewBoxes(const ViewsLayout& layout, const ViewsBlock& block, const PaperBox& development) {
+    const double m = layout.m;
+    return {onPaper(layout.main, m, {0.0, 0.0, block.mainWidth, block.mainHeight}),
+            onPaper(layout.top, m, {0.0, 0.0, block.mainWidth, block.topHeight}),
+            onPaper(layout.development, m, development)};
+}
+
+PaperBox withDimensions(const PaperBox& v, const DimensionReach& reach) {
+    constexpr double firstRow = 15.0;
+    auto past = [](double out) { return std::max(0.0, out - firstRow); };
+    return {v.x0 - past(reach.left), v.y0 - past(reach.below), v.x1 + past(reach.right), v.y1 + past(reach.above)};
+}
+
+PaperBox sheetField(double Ws, double Hs) { return {20.0, 5.0, Ws - 5.0, Hs - 5.0}; }
+
+std::vector<PaperBox> sheetFixedBoxes(double Ws, double Hs) {
+    return {{Ws - 190.0, 5.0, Ws - 5.0, 90.0},   // title block, the requirements above it
+            {Ws - 60.0, Hs - 20.0, Ws - 5.0, Hs - 5.0}};  // roughness sign
+}
+
+namespace {
+
+// Beyond the slack of the overlap test and the rounding of sheet millimetres.
+constexpr double kSpare = 1e-6;
+// Between two tables one over another.
+constexpr double kApart = kTableClearance - kSpare;
+
+// Tables wider than half the frame cannot stand side by side, nor beside anything lying across the
+// middle of the frame that each of them covers wherever it stands: one over another, they need
+// bands of the sheet's height to themselves. Whether the bands the things taken leave free can
+// hold them is a quick answer ahead of the search: it never turns down a sheet on which the search
+// finds places (a micrometre to spare), and it tells nothing of narrower tables.
+struct WideTables {
+    long count = 0;
+    double lowest = 0.0, highest = 0.0, needed = 0.0;
+    double from = 0.0, to = 0.0;  // what every one of them covers wherever it stands in the field
+
+    // Whether a taken box lies across that.
+    bool across(const PaperBox& t) const { return t.x0 < to - kSpare && from + kSpare < t.x1; }
+
+    // `spans`: the lower and upper edges of the taken boxes across, in any order (sorted here);
+    // [bottom, top] the field's.
+    bool mayHold(double bottom, double top, std::vector<std::pair<double, double>>& spans) const {
+        if (count == 0) return true;
+        std::sort(spans.begin(), spans.end());
+        double free = 0.0, longest = 0.0, at = bottom;
+        long fits = 0;
+        auto band = [&](double end) {
+            const double length = std::min(end, top) - at;
+            if (length + kSpare < lowest) return;
+            free += length + kApart;
+            longest = std::max(longest, length);
+            fits += static_cast<long>(std::floor((length + kApart + kSpare) / (lowest + kApart)));
+        };
+        for (const auto& [y0, y1] : spans) {
+            band(y0);
+            at = std::max(at, y1);
+        }
+        band(top);
+        const double spare = kSpare * static_cast<double>(count + static_cast<long>(spans.size()) + 1);
+        return highest <= longest + kSpare && needed <= free + spare && fits >= count;
+    }
+};
+
+// The taken boxes a table of width w at x would meet across, ordered by their lower edges, with
+// the highest upper edge of each one and all below it: a table's top at y meets one of them
+// exactly when some box starting below y - kTouch ends above y - h + kTouch, so the test of a
+// place in this column is one search, and it answers as PaperBox::overlaps would, to the bit.
+class Column {
+public:
+    void gather(double x0, double x1, const std::vector<PaperBox>& taken) {
+        spans_.clear();
+        for (const PaperBox& t : taken)
+            if (t.x0 < x1 - kTouch && x0 < t.x1 - kTouch) spans_.push_back({t.y0, t.y1 - kTouch});
+        std::sort(spans_.begin(), spans_.end());
+        for (size_t i = 1; i < spans_.size(); ++i) spans_[i].second = std::max(spans_[i].second, spans_[i - 1].second);
+    }
+    // Whether a box overlaps one of them: its top less kTouch and its bottom as PaperBox works them out.
+    bool meets(double topLessTouch, double bottom) const {
+        const auto after = std::lower_bound(spans_.begin(), spans_.end(), topLessTouch,
+                                            [](const std::pair<double, double>& s, double v) { return s.first < v; });
+        return after != spans_.begin() && std::prev(after)->second > bottom;
+    }
+
+private:
+    std::vector<std::pair<double, double>> spans_;  // lower edge, highest upper edge so far less kTouch
+};
+
+// Steps 1 and 2 of the rule, one search after another on the same sheet: what one search needs is
+// kept between them.
+class Placer {
+public:
+    Placer(double Ws, double Hs) : field_(sheetField(Ws, Hs).grown(-kTableClearance)) {
+        for (const PaperBox& b : sheetFixedBoxes(Ws, Hs)) fixed_.push_back(b.grown(kTableClearance));
+    }
+
+    // The tables to place from now on; their sizes stay, the places wanted move with the views.
+    void size(const std::vector<WantedBox>& boxes) {
+        // For each table, the wide ones from it to the last.
+        wide_.assign(boxes.size() + 1, WideTables{});
+        double narrowest = std::numeric_limits<double>::infinity();
+        for (size_t n = boxes.size(); n-- > 0;) {
+            WideTables w = wide_[n + 1];
+            const WantedBox& b = boxes[n];
+            if (2.0 * b.width > field_.width() + kSpare) {
+                w.lowest = w.count == 0 ? b.height : std::min(w.lowest, b.height);
+                w.highest = w.count == 0 ? b.height : std::max(w.highest, b.height);
+                w.needed += b.height + kApart;
+                ++w.count;
+                narrowest = std::min(narrowest, b.width);
+                w.from = field_.x1 - narrowest;
+                w.to = field_.x0 + narrowest;
+            }
+            wide_[n] = w;
+        }
+    }
+
+    // The views at a scale, before their moves are tried: the spans across the wide tables that
+    // stay put (the fixed boxes') and those that move with the views, none clipped to the field.
+    void stand(const std::vector<PaperBox>& views) {
+        const WideTables& wide = wide_.front();
+        fixedSpans_.clear();
+        viewSpans_.clear();
+        for (const PaperBox& t : fixed_)
+            if (wide.across(t)) fixedSpans_.push_back({t.y0, t.y1});
+        for (const PaperBox& v : views)
+            if (const PaperBox t = v.grown(kViewClearance); wide.across(t)) viewSpans_.push_back({t.y0, t.y1});
+    }
+
+    // For each move (`moves` from the lowest up), whether `mayHold` might let the wide tables
+    // stand beside the views so moved: false only where it cannot. A range of moves is ruled out
+    // at once when even the room every move of it leaves free cannot hold the tables, and halved
+    // while it might.
+    std::vector<bool> worthTrying(const std::vector<double>& moves) {
+        const long count = wide_.front().count;
+        std::vector<bool> worth(moves.size(), count == 0);
+        auto rule = [&](auto& self, size_t from, size_t to) -> void {
+            if (mostHeld(moves[from], moves[to - 1]) < count) return;
+            if (to - from <= kFewMoves) {
+                std::fill(worth.begin() + static_cast<std::ptrdiff_t>(from), worth.begin() + static_cast<std::ptrdiff_t>(to), true);
+                return;
+            }
+            const size_t half = from + (to - from) / 2;
+            self(self, from, half);
+            self(self, half, to);
+        };
+        if (count > 0 && !moves.empty()) rule(rule, 0, moves.size());
+        return worth;
+    }
+
+    // Whether the wide tables may all stand beside the views moved up by dy (before any is placed).
+    bool mayHold(const std::vector<PaperBox>& views, double dy) {
+        const WideTables& wide = wide_.front();
+        if (wide.count == 0) return true;
+        spans_.clear();
+        for (const PaperBox& t : fixed_)
+            if (wide.across(t)) spans_.push_back({t.y0, t.y1});
+        for (const PaperBox& v : views) {
+            PaperBox moved = v;
+            moved.y0 += dy;
+            moved.y1 += dy;
+            if (const PaperBox t = moved.grown(kViewClearance); wide.across(t)) spans_.push_back({t.y0, t.y1});
+        }
+        return wide.mayHold(field_.y0, field_.y1, spans_);
+    }
+
+    // The places of `boxes` (as last sized) beside `views`; with `dy`, the views moved up by it
+    // and each table wanted that much higher.
+    bool place(const std::vector<PaperBox>& views, const std::vector<WantedBox>& boxes, std::optional<double> dy) {
+        taken_ = fixed_;
+        for (const PaperBox& view : views) {
+            PaperBox v = view;
+            if (dy) {
+                v.y0 += *dy;
+                v.y1 += *dy;
+            }
+            taken_.push_back(v.grown(kViewClearance));
+        }
+        placed_.clear();
+        for (size_t n = 0; n < boxes.size(); ++n) {
+            // The wide tables still to come cannot stand in the bands left: no place for all of them.
+            const WideTables& wide = wide_[n];
+            if (wide.count > 0) {
+                spans_.clear();
+                for (const PaperBox& t : taken_)
+                    if (wide.across(t)) spans_.push_back({t.y0, t.y1});
+                if (!wide.mayHold(field_.y0, field_.y1, spans_)) return false;
+            }
+            WantedBox want = boxes[n];
+            if (dy) want.topLeft.y += *dy;
+            if (want.afterPrevious && !placed_.empty())
+                want.topLeft = {placed_.back().x + want.afterPrevious->x, placed_.back().y + want.afterPrevious->y};
+            const std::optional<Point2D> at = nearest(want);
+            if (!at) return false;
+            placed_.push_back(*at);
+            taken_.push_back(boxAt(want, at->x, at->y).grown(kTableClearance));
+        }
+        return true;
+    }
+
+    const std::vector<Point2D>& placed() const { return placed_; }
+
+private:
+    // Moves tried one by one once a range of them might hold the wide tables.
+    static constexpr size_t kFewMoves = 4;
+
+    // How many of the wide tables the bands beside the views could hold at most, at any move
+    // between `lo` and `hi` (lo <= hi): never fewer than `WideTables::mayHold` counts at one of
+    // them. At every such move each view's span covers its core, the part it keeps whatever the
+    // move; so each band counted at a move lies in one gap left between the fixed spans and the
+    // cores. The bands in a gap are parted by spans at least as long as the tables' clearance, so
+    // together, each with its clearance, they take no more than the gap and one clearance: as many
+    // tables as that length holds. kSpare off each core and onto each gap covers the rounding of
+    // the moved edges.
+    long mostHeld(double lo, double hi) {
+        const WideTables& wide = wide_.front();
+        double shortest = std::numeric_limits<double>::infinity();
+        cover_ = fixedSpans_;
+        for (const auto& [y0, y1] : fixedSpans_) shortest = std::min(shortest, y1 - y0);
+        for (const auto& [y0, y1] : viewSpans_) {
+            shortest = std::min(shortest, y1 - y0);
+            if (y0 + hi + kSpare < y1 + lo - kSpare) cover_.push_back({y0 + hi + kSpare, y1 + lo - kSpare});
+        }
+        // Spans shorter than that may part bands more closely than the count above allows for.
+        if (shortest < kApart + 2.0 * kSpare) return wide.count;
+        std::sort(cover_.begin(), cover_.end());
+        long most = 0;
+        double at = field_.y0;
+        auto gap = [&](double end) {
+            const double length = std::min(end, field_.y1) - at;
+            if (length > 0.0)
+                most += static_cast<long>(std::floor((length + kApart + 2.0 * kSpare) / (wide.lowest + kApart)));
+        };
+        for (const auto& [y0, y1] : cover_) {
+            gap(y0);
+            at = std::max(at, y1);
+        }
+        gap(field_.y1);
+        return most;
+    }
+
+    static PaperBox boxAt(const WantedBox& want, double x, double y) {
+        return {x, y - want.height, x + want.width, y};
+    }
+
+    // The nearest clear place for a table, the first in the lists' order on a tie.
+    std::optional<Point2D> nearest(const WantedBox& want) {
+        const double w = want.width;
+        // The nearest clear place has each coordinate either the wanted one or one that brings an
+        // edge of the table against an edge of the field or of something taken.
+        xs_.assign({want.topLeft.x, field_.x0, field_.x1 - w});
+        ys_.assign({want.topLeft.y, field_.y1, field_.y0 + want.height});
+        for (const PaperBox& t : taken_) {
+            xs_.insert(xs_.end(), {t.x1, t.x0 - w});
+            ys_.insert(ys_.end(), {t.y0, t.y1 + want.height});
+        }
+        auto columnInField = [&](double x) {
+            const PaperBox b = boxAt(want, x, 0.0);
+            return b.x0 >= field_.x0 - kTouch && b.x1 <= field_.x1 + kTouch;
+        };
+        auto clearAt = [&](double y) {
+            const PaperBox b = boxAt(want, 0.0, y);
+            return b.y0 >= field_.y0 - kTouch && b.y1 <= field_.y1 + kTouch && !column_.meets(b.y1 - kTouch, b.y0);
+        };
+        // Where it is wanted, when clear: nothing is nearer, and it is first in the lists.
+        if (columnInField(xs_[0])) {
+            column_.gather(xs_[0], boxAt(want, xs_[0], 0.0).x1, taken_);
+            if (clearAt(ys_[0])) return Point2D{xs_[0], ys_[0]};
+        }
+        // Else columns and levels nearest first: none farther along either than the nearest clear
+        // place found so far can be nearer (a little spared for the distance's rounding).
+        auto byDistance = [](std::vector<size_t>& order, const std::vector<double>& at, double from) {
+            order.resize(at.size());
+            for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+            std::sort(order.begin(), order.end(),
+                      [&](size_t a, size_t b) { return std::abs(at[a] - from) < std::abs(at[b] - from); });
+        };
+        byDistance(xOrder_, xs_, want.topLeft.x);
+        byDistance(yOrder_, ys_, want.topLeft.y);
+        std::optional<Point2D> best;
+        double bestDistance = std::numeric_limits<double>::infinity();
+        size_t bestIndex = 0;
+        auto beyond = [&](double off) { return std::abs(off) > bestDistance * (1.0 + 1e-12); };
+        for (size_t i : xOrder_) {
+            const double x = xs_[i];
+            if (beyond(x - want.topLeft.x)) break;
+            if (!columnInField(x)) continue;
+            column_.gather(x, boxAt(want, x, 0.0).x1, taken_);
+            for (size_t j : yOrder_) {
+                const double y = ys_[j];
+                if (beyond(y - want.topLeft.y)) break;
+                if (!clearAt(y)) continue;
+                const double d = std::hypot(x - want.topLeft.x, y - want.topLeft.y);
+                const size_t index = i * ys_.size() + j;
+                if (d < bestDistance || (d == bestDistance && index < bestIndex)) {
+                    best = Point2D{x, y};
+                    bestDistance = d;
+                    bestIndex = index;
+                }
+            }
+        }
+        return best;
+    }
+
+    PaperBox field_;
+    std::vector<PaperBox> fixed_, taken_;
+    std::vector<WideTables> wide_;
+    std::vector<Point2D> placed_;
+    std::vector<double> xs_, ys_;
+    std::vector<size_t> xOrder_, yOrder_;
+    std::vector<std::pair<double, double>> spans_, fixedSpans_, viewSpans_, cover_;
+    Column column_;
+};
+
+}  // namespace
+
+std::optional<std::vector<Point2D>> placeBoxes(double Ws, double Hs, const std::vector<PaperBox>& views,
+                                               const std::vector<WantedBox>& boxes) {
+    Placer placer(Ws, Hs);
+    placer.size(boxes);
+    if (!placer.place(views, boxes, std::nullopt)) return std::nullopt;
+    return placer.placed();
+}
+
+double nextSmallerScale(double m) {
+    // The standard scales are those the views' scale is chosen from; they never change.
+    static const std::vector<double> standard = [] {
+        std::vector<double> all;
+        for (const stESKD_Scale& s : Scale(1.0, 1.0, 1.0, 1.0).Scales) all.push_back(s.DblScale);
+        return all;
+    }();
+    double smaller = m;
+    for (double s : standard)
+        if (s < m * (1.0 - 1e-9)) smaller = s;
+    return smaller;
+}
+
+namespace {
+
+// How far the views may move up or down together: each keeping its room for dimensions inside
+// the frame and clear of the title block, the notes and the roughness sign it lies under or over.
+// Paper mm, [down, up] with down <= 0 <= up; nothing where they stand too close already.
+std::pair<double, double> verticalRoom(double Ws, double Hs, const std::vector<PaperBox>& views) {
+    const PaperBox field = sheetField(Ws, Hs);
+    double down = 0.0, up = 0.0;
+    bool first = true;
+    for (const PaperBox& view : views) {
+        const PaperBox v = view.grown(kViewClearance);
+        double lo = field.y0 - v.y0, hi = field.y1 - v.y1;
+        for (const PaperBox& f : sheetFixedBoxes(Ws, Hs)) {
+            if (v.x1 <= f.x0 || f.x1 <= v.x0) continue;
+            if (v.y0 + v.y1 > f.y0 + f.y1)
+                lo = std::max(lo, f.y1 - v.y0);
+            else
+                hi = std::min(hi, f.y0 - v.y1);
+        }
+        down = first ? lo : std::max(down, lo);
+        up = first ? hi : std::min(up, hi);
+        first = false;
+    }
+    return {std::min(down, 0.0), std::max(up, 0.0)};
+}
+
+}  // namespace
+
+ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
+                    const std::function<std::vector<WantedBox>(double m)>& boxes, bool mayMove, double smallest) {
+    // Tables that find no place gain nothing from smaller views: they stay at their own scale,
+    // readable, and each table keeps the place its drawing wants.
+    const double own = m;
+    auto unplaced = [&] {
+        ScalePlan plan{own, {}, 0.0, false};
+        for (const WantedBox& w : boxes(own)) plan.boxes.push_back(w.topLeft);
+        return plan;
+    };
+    // No place even on a sheet without views (wider or taller than the frame holds): no smaller
+    // scale would give one.
+    if (!placeBoxes(Ws, Hs, {}, boxes(m))) return unplaced();
+    for (;;) {
+        const std::vector<PaperBox> drawn = views(m);
+        const std::vector<WantedBox> wanted = boxes(m);
+        // The views where the builder puts them, then moved down or up by whole millimetres as far
+        // as they may go, the smaller move first (down first on a tie). From the lowest up: `downs`
+        // moves down, then none, then the moves up.
+        const auto [down, up] = mayMove ? verticalRoom(Ws, Hs, drawn) : std::pair{0.0, 0.0};
+        std::vector<double> moves, ups;
+        for (double step = 1.0; step < std::max(-down, up) + 1.0; step += 1.0) {
+            if (step - 1.0 < -down) moves.push_back(-std::min(step, -down));
+            if (step - 1.0 < up) ups.push_back(std::min(step, up));
+        }
+        const size_t downs = moves.size();
+        std::reverse(moves.begin(), moves.end());
+        moves.push_back(0.0);
+        moves.insert(moves.end(), ups.begin(), ups.end());
+        Placer placer(Ws, Hs);
+        placer.size(wanted);
+        placer.stand(drawn);
+        // Moves after which the wide tables cannot all stand in the bands left are not searched;
+        // whole ranges of such moves are told at once.
+        const std::vector<bool> worth = placer.worthTrying(moves);
+        auto tried = [&](size_t k) {
+            return worth[k] && placer.mayHold(drawn, moves[k]) && placer.place(drawn, wanted, moves[k]);
+        };
+        if (tried(downs)) return {m, placer.placed(), 0.0, true};
+        for (size_t step = 1; step <= std::max(downs, moves.size() - 1 - downs); ++step) {
+            if (step <= downs && tried(downs - step)) return {m, placer.placed(), moves[downs - step], true};
+            if (downs + step < moves.size() && tried(downs + step)) return {m, placer.placed(), moves[downs + step], true};
+        }
+        const double smaller = nextSmallerScale(m);
+        if (smaller == m || smaller < smallest) return unplaced();
+        m = smaller;
+    }
+}
+
+SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
+                    const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
+                    const std::function<std::vector<WantedBox>(const ViewsLayout&)>& boxes) {
+    auto at = [&](double m) { return layoutViewsAt(Ws, Hs, block, m); };
+    const ScalePlan plan = planScale(
+        Ws, Hs, layoutViews(Ws, Hs, block).m, [&](double m) { return views(at(m)); },
+        [&](double m) { return boxes(at(m)); });
+    ViewsLayout layout = at(plan.m);
+    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->y += plan.dy;
+    return {layout, plan.boxes};
+}
+
+}  // namespace drawing

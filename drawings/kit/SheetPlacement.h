@@ -1,0 +1,136 @@
+// Where a drawing's tables go on the sheet. A coordinate table whose values run off the sheet, or
+// lie under the title block, the technical requirements or another table, is lost in print, and
+// the shop cuts from those values. Plain values in sheet millimetres, y up from the sheet's bottom
+// edge, as views are placed; no host calls.
+//
+// The rule, in the order a builder asks:
+// 1. A table stands where its drawing wants it (under the development) when that place lies inside
+//    the frame and clear of the title block, the place of the technical requirements above it, the
+//    roughness sign, every view (with room for its dimensions) and the tables placed before it.
+//    A block continuing a table broken to fit the frame (CoordinateTable.h) wants its place under
+//    the place its block before got.
+// 2. Otherwise it goes to the nearest such place on the sheet: the least move.
+// 3. When the sheet has no such place for every table and some table is broken into blocks
+//    (CoordinateTable.h), the views move up or down together, as little as serves, each keeping
+//    its room for dimensions inside the frame and off the title block, the notes and the
+//    roughness sign, and the tables wanted with them are placed again from 1: a band of the
+//    sheet freed above or below the views takes a block as wide as the frame at the views' own
+//    scale. Tables that fit whole are placed as they always were.
+// 4. Failing that, the views are drawn at the next smaller standard scale and the tables placed
+//    again from 1, down to the smallest scale. Tables that
+//    find no place at any scale, or not even on a sheet without views (wider or taller than the
+//    frame), leave the views at their own scale, readable, and keep the places their drawing
+//    wants: shrinking the views gave them nothing.
+// Every drawing with a table lays out its sheet through `planSheet`, or through `planScale` when
+// its views stand otherwise than `layoutViews` puts them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "drawings/kit/DrawingSkeleton.h"
+#include "geometry/Outline.h"
+
+namespace drawing {
+
+struct PaperBox {
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+
+    double width() const { return x1 - x0; }
+    double height() const { return y1 - y0; }
+    // Sharing more than an edge.
+    bool overlaps(const PaperBox& other) const;
+    bool inside(const PaperBox& other) const;
+    PaperBox grown(double by) const { return {x0 - by, y0 - by, x1 + by, y1 + by}; }
+};
+
+// The box of a view's own millimetres [x0, x1] x [y0, y1] on paper, the view at `origin` and scale m.
+PaperBox onPaper(Point2D origin, double m, const PaperBox& inView);
+
+// The outline's box (geometry::boundsOf) in the outline's own millimetres.
+PaperBox boxOf(const geometry::Outline& outline);
+
+// The boxes of the usual views on paper: the main view's column (block.mainWidth x mainHeight at
+// layout.main), the top view under it (mainWidth x topHeight at layout.top) and the development
+// (its own box at layout.development).
+std::vector<PaperBox> viewBoxes(const ViewsLayout& layout, const ViewsBlock& block, const PaperBox& development);
+
+// The sheet's fixed places: inside the frame (20 mm binding margin on the left, 5 mm elsewhere);
+// the title block (185 x 55 in the bottom right corner) together with the place of the technical
+// requirements above it, up to 90 mm from the bottom edge; the roughness sign in the top right.
+PaperBox sheetField(double Ws, double Hs);
+std::vector<PaperBox> sheetFixedBoxes(double Ws, double Hs);
+
+// What a table keeps between itself and a view's drawn shapes: the dimensions stand up to 15 mm
+// out with their figures.
+inline constexpr double kViewClearance = 20.0;
+
+// A view's box reaching out to its farthest dimension lines, given in paper mm out from each of
+// its sides; a side whose dimensions stand in the first row (15 mm) keeps the box as it is, the
+// clearance covering them.
+struct DimensionReach {
+    double left = 15.0, below = 15.0, right = 15.0, above = 15.0;
+};
+PaperBox withDimensions(const PaperBox& view, const DimensionReach& reach);
+// Between a table and the frame, the title block, the notes and another table.
+inline constexpr double kTableClearance = 2.0;
+
+// A table to place: its size on paper and where its drawing wants its top-left corner.
+struct WantedBox {
+    WantedBox() = default;
+    WantedBox(double w, double h, Point2D at, std::optional<Point2D> after = std::nullopt)
+        : width(w), height(h), topLeft(at), afterPrevious(after) {}
+
+    double width = 0.0;
+    double height = 0.0;
+    Point2D topLeft;
+    // Wanted at this offset from the corner of the box placed just before it, wherever that one
+    // went (a table's continuation under its block before); `topLeft` when it is the first.
+    std::optional<Point2D> afterPrevious;
+};
+
+// Steps 1 and 2 of the rule, for the boxes in order: the top-left corner each one gets, or none
+// when one of them finds no place on this sheet. `views` are the drawn views' boxes on paper.
+std::optional<std::vector<Point2D>> placeBoxes(double Ws, double Hs, const std::vector<PaperBox>& views,
+                                               const std::vector<WantedBox>& boxes);
+
+// The largest standard scale below m; m itself when there is none.
+double nextSmallerScale(double m);
+
+// The rule at scales: the views' own scale m first, then each smaller standard scale while a table
+// finds no place, at each scale the views where the builder puts them first, then (`mayMove`)
+// moved. For a scale the builder says where its views stand and which tables it wants where; the
+// scale chosen comes back with how far every view moves up (dy, paper mm; down when negative) and
+// each table's top-left corner on paper (where the views went). A builder draws its views `dy`
+// higher than its layout at m puts them.
+struct ScalePlan {
+    double m = 1.0;
+    std::vector<Point2D> boxes;
+    double dy = 0.0;
+    bool placed = true;  // false: no place at any scale, each table where its drawing wants it
+};
+// No scale below `smallest` is tried: a plan that would need one comes back unplaced.
+ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
+                    const std::function<std::vector<WantedBox>(double m)>& boxes, bool mayMove = false,
+                    double smallest = 0.0);
+
+// The views' scale and how far they move up on the sheet (paper mm, down when negative).
+struct ViewsScale {
+    double m = 1.0;
+    double dy = 0.0;
+};
+
+struct SheetPlan {
+    ViewsLayout layout;  // moved as the plan moved the views
+    std::vector<Point2D> boxes;  // the top-left corner of each table on paper
+};
+
+// The whole rule for views laid out as `layoutViews` does: the tables placed, and smaller scales
+// tried while a table finds no place. The builder says, for a layout, where its views stand and
+// which tables it wants where.
+SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
+                    const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
+                    const std::function<std::vector<WantedBox>(const ViewsLayout&)>& boxes);
+
+}  // namespace drawing

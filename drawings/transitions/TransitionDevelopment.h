@@ -1,0 +1,94 @@
+// What the two round-to-rectangle transition drawings draw alike: their dimensions, and on their
+// developments the outline in the group "grSquare", the eight bend lines, the label that names
+// them, and the developed round end numbered at equal arcs with its coordinate table.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "drawings/kit/CoordinateTable.h"
+#include "drawings/kit/DrawingSkeleton.h"
+#include "drawings/kit/SheetPlacement.h"
+#include "geometry/Outline.h"
+#include "geometry/Transition.h"
+
+namespace drawing {
+
+// The options every dimension on a transition's sheet is placed with.
+inline const DimOptions kTransitionDimOptions{{'A', 2}, {'D', 0}};
+
+// A dimension from a to b across the sheet, its line at height y, or upright, its line at x.
+// Every dimension of a development is for reference: the shop marks the pattern from the points.
+void across(const View& v, Point2D a, Point2D b, double y);
+void upright(const View& v, Point2D a, Point2D b, double x);
+// The plan's: the measured value.
+void planAcross(const View& v, Point2D a, Point2D b, double y);
+void planUpright(const View& v, Point2D a, Point2D b, double x);
+
+// The development shifted so that its left-most point stands on x = 0, with its bend lines; the
+// extents are taken from every point of the outline, as a strongly offset round end can dip below
+// the base or reach past the seam's ends.
+struct ShiftedDevelopment {
+    geometry::Outline outline;
+    std::vector<geometry::BendLine> bends;
+    double dx = 0;
+    double width = 0, top = 0, bottom = 0;
+    Point2D at(Point2D p) const { return {p.x + dx, p.y}; }
+};
+ShiftedDevelopment shiftedToOrigin(const geometry::TransitionDevelopment& d);
+
+
+// The bend lines, outside the group so that they take no part in the area.
+void drawBendLines(const View& v, const std::vector<geometry::BendLine>& lines);
+
+// Direction in degrees from a to b, and a point moved by a distance in the view's mm along a
+// direction, both as the host's plane geometry gives them.
+double directionOf(const View& v, Point2D a, Point2D b);
+Point2D movedBy(const View& v, Point2D p, double angle, double distance);
+// p moved `paperMm` on the sheet towards q.
+Point2D movedTowards(const View& v, Point2D p, Point2D q, double paperMm);
+
+// A leader with the text "Линия сгиба" and one branch to each point given.
+void drawBendLineLabel(const View& v, Point2D shelf, int direction, const std::vector<Point2D>& branchEnds);
+
+// The only crossing of two curves, if they cross exactly once.
+std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b);
+
+// The developed round end, divided into `count` equal arcs from its start: a joined curve of its
+// quarter curves (in the order they join from the start), a point and a number at every
+// division, and a table of the divisions' coordinates from the start, x to the right and y
+// downwards, with the two axis arrows at the start. Fewer than two arcs give no division to
+// write, so nothing is drawn.
+struct RoundEndTable {
+    std::vector<SmartPtr<vtapi::IDrawingShape>> parts;
+    Point2D start;
+    int count = 0;
+    TableBlocks tableAt;  // the table's blocks, in the view's mm
+    double numberDistance = 4.0;  // paper mm from a point to its number
+    // The direction from a division point towards its number.
+    std::function<double(Point2D)> numberDirection;
+};
+void tabulateRoundEnd(const View& v, const RoundEndTable& table);
+
+// A transition drawing's sheet at a scale: its views' boxes on paper (each with its dimension
+// rows) and where the development's origin stands.
+struct TransitionSheet {
+    std::vector<PaperBox> views;
+    Point2D development;
+};
+// The views' scale and the round end's table (`count` columns: the header and count - 1 points)
+// by the sheet's placement rule, from the views' own scale m down: at a scale the sheet is
+// `sheetAt(m)` and the table wanted with its top-left corner at `wantedAt(m)`, in the
+// development's mm. The table's blocks come back with their corners in the development's mm too,
+// and how far every view moves up from where `sheetAt` puts it (paper mm).
+struct PlacedTable {
+    double m = 1.0;
+    TableBlocks table;
+    double dy = 0.0;
+};
+PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
+                               const std::function<TransitionSheet(double m)>& sheetAt,
+                               const std::function<Point2D(double m)>& wantedAt);
+
+}  // namespace drawing
