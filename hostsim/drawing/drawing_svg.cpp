@@ -21,6 +21,7 @@
 
 #include "decimal_digits.h"
 #include "drawing_document.h"
+#include "figure_room.h"
 #include "geometry/occt.h"
 #include "text.h"
 
@@ -89,23 +90,9 @@ struct Placement {
     Point2D operator()(double x, double y) const { return {ox + scale * x, sheetHeight - (oy + scale * y)}; }
 };
 
-// An axis-aligned box on the picture; empty until a point is added.
-struct Box {
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    bool empty() const { return x0 > x1; }
-    void add(Point2D p) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    void addBox(const Box& b) {
-        if (b.empty()) return;
-        add(Point2D{b.x0, b.y0});
-        add(Point2D{b.x1, b.y1});
-    }
-    bool overlaps(const Box& b) const {
-        return !empty() && !b.empty() && x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1;
-    }
-};
+using figure_room::Box;
+using figure_room::crossesBox;
+using figure_room::lettersMeet;
 
 // Advances of the sans-serif face the pictures are shown in (thousandths of the font size), so
 // that a text can be fitted to its cell: ' ' to '~', then the Cyrillic capitals and small letters.
@@ -145,35 +132,18 @@ double lineWidth(const std::wstring& text, double height) {
     return em * height / 0.7;
 }
 
-// Whether the piece from a to b passes through the box.
-bool crossesBox(Point2D a, Point2D b, const Box& box) {
-    double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x - box.x0, box.x1 - a.x, a.y - box.y0, box.y1 - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
 bool finite(const Box& b) { return std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1); }
 
 // What is drawn where, for a figure to find a clear place: the straight pieces of every line and
 // the box of every text, each with the object that drew it. A developed edge of a thousand points
 // is twelve thousand pieces and a drawing may carry a thousand sizes looking for room, crowded
 // along the edges and the tables, so once everything is in, the pieces and texts are laid in the
-// order of a curve filling the drawing (near on the drawing, near in the order), eight by eight
+// order of a curve filling the drawing (near on the drawing, near in the order), four by four
 // under a box each, and those boxes four by four under boxes again up to one: a figure's box is
 // tested against what lies under the boxes it meets, however crowded the drawing, and counts
-// exactly what a test against everything would.
+// exactly what a test against everything would. Four under a box, not eight: the long upright
+// lines of a row of sizes make tall boxes that a figure's box meets many of, and the fewer things
+// each holds the fewer are tested for nothing (222 at 1000 points, 3 % less than eight).
 class Obstacles {
 public:
     struct Piece {
@@ -273,6 +243,33 @@ public:
         return count(box, owner, true, last, textSlack) == 0;
     }
 
+    // Whether what stood in the way of a search's last place is in the way of this one: the test a
+    // search makes first at each place.
+    bool stillInTheWay(const InTheWay& last, const Box& box, int owner, double slack) const {
+        switch (last.kind) {
+        case InTheWay::kDrawn:
+            return last.index < pieces.size() + texts.size() && touches(last.index, box, owner, slack) > 0;
+        case InTheWay::kLatePiece:
+            return last.piece.owner != owner && crossesBox(last.piece.a, last.piece.b, box);
+        case InTheWay::kLateText:
+            return last.letters.owner != owner && lettersMeet(last.letters.box, box, slack);
+        default:
+            return false;
+        }
+    }
+    // What stood in the way (`last` names something), as a line's piece or a text's letters.
+    figure_room::Thing thingOf(const InTheWay& last) const {
+        figure_room::Thing thing;
+        if (last.kind == InTheWay::kLatePiece || (last.kind == InTheWay::kDrawn && last.index < pieces.size())) {
+            const Piece& p = last.kind == InTheWay::kLatePiece ? last.piece : pieces[last.index];
+            thing.a = p.a, thing.b = p.b;
+        } else {
+            thing.isPiece = false;
+            thing.letters = last.kind == InTheWay::kLateText ? last.letters.box : texts[last.index - pieces.size()].box;
+        }
+        return thing;
+    }
+
     // An object the second pass drew otherwise than the first (a figure moved off its first
     // place): where it stood at first no longer counts, what it drew now does. A thousand sizes
     // moved clear of a crowded edge draw thousands of pieces again: those drawn since the last
@@ -301,20 +298,6 @@ public:
     }
 
 private:
-    // Whether what was in the way of a search's last place is in the way of this one; a thing drawn
-    // at first is tested as every test does (its object may have moved since).
-    bool stillInTheWay(const InTheWay& last, const Box& box, int owner, double slack) const {
-        switch (last.kind) {
-        case InTheWay::kDrawn:
-            return last.index < pieces.size() + texts.size() && touches(last.index, box, owner, slack) > 0;
-        case InTheWay::kLatePiece:
-            return last.piece.owner != owner && crossesBox(last.piece.a, last.piece.b, box);
-        case InTheWay::kLateText:
-            return last.letters.owner != owner && lettersMeet(last.letters.box, box, slack);
-        default:
-            return false;
-        }
-    }
     // How many lines and texts of other objects the box would touch; with `first`, 1 at the
     // first found, which `found` then names.
     int count(const Box& box, int owner, bool first, InTheWay* found, double slack) const {
@@ -374,7 +357,7 @@ private:
         return n;
     }
 
-    static constexpr size_t kLeaf = 8, kBranches = 4;
+    static constexpr size_t kLeaf = 4, kBranches = 4;
     static constexpr size_t kLeafNode = static_cast<size_t>(-1);
     struct Node {
         Box box;
@@ -391,11 +374,6 @@ private:
     }
     static bool near(const Box& a, const Box& b, double margin) {
         return a.x0 <= b.x1 + margin && b.x0 <= a.x1 + margin && a.y0 <= b.y1 + margin && b.y0 <= a.y1 + margin;
-    }
-    // Whether two texts' boxes reach into each other by more than `slack` both ways.
-    static bool lettersMeet(const Box& a, const Box& b, double slack) {
-        return !a.empty() && !b.empty() && std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > slack &&
-               std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > slack;
     }
     int touches(size_t i, const Box& box, int owner, double slack) const {
         const int other = i < pieces.size() ? pieces[i].owner : texts[i - pieces.size()].owner;
@@ -836,19 +814,40 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
         return box;
     };
     auto clashAt = [&](const Box& box) { return clashes(svg.obstacles, box, svg.owner); };
-    // Each way a search goes keeps what stood in the way of its last place.
-    Obstacles::InTheWay inWayB, inWayA, inWayOn, inWayBack;
-    auto clearAt = [&](const Box& box, Obstacles::InTheWay* last) { return clearOf(svg.obstacles, box, svg.owner, last); };
-    auto clearAtBy = [&](const Box& box, Obstacles::InTheWay* last, double slack) {
-        return !svg.obstacles || svg.obstacles->clear(box, svg.owner, last, slack);
-    };
     constexpr double kStep = 0.5, kFarthest = 60.0;
+    // Each way a figure slides, half a millimetre a place, keeps what stood in the way of its last
+    // place, tried first at the next, and the first place not known to be in its way still: a
+    // place in the way tells how many after it surely stay in the way of the same thing (a line
+    // along the slide, a row of figures), and the slide passes over them untested. Each place it
+    // does test is tested as before, and those it passes over would each have been turned down by
+    // the same thing, the memory of the search unchanged: it stops where the step by step search
+    // stops, to the bit.
+    struct Slide {
+        Obstacles::InTheWay last;
+        int next = 0;
+    };
+    auto clearOnSlide = [&](Slide& slide, int place, int lastPlace, Point2D along, double slack, const auto& placeAt) {
+        if (place < slide.next) return false;
+        const Box box = placeAt(place);
+        if (!svg.obstacles || svg.obstacles->clear(box, svg.owner, &slide.last, slack)) return true;
+        slide.next = place + 1 +
+                     figure_room::placesStillMet(svg.obstacles->thingOf(slide.last), box, place, lastPlace, kStep, along,
+                                                 slack, placeAt);
+        return false;
+    };
+    const Point2D backward{-u.x, -u.y};
+    Slide slideB, slideA, slideOn, slideBack;
     // The nearest clear place beyond an end, as (end, extra); none when every place within reach
     // is crossed (by a text: where the boxes reach into each other by more than `slack`).
     auto clearBeyondBy = [&](double slack) -> std::optional<std::pair<bool, double>> {
-        for (double extra = 0.0; extra <= kFarthest; extra += kStep) {
-            const bool clearB = clearAtBy(beyondBox(true, extra), &inWayB, slack),
-                       clearA = clearAtBy(beyondBox(false, extra), &inWayA, slack);
+        const int farthest = static_cast<int>(kFarthest / kStep);
+        auto pastB = [&](int place) { return beyondBox(true, place * kStep); };
+        auto pastA = [&](int place) { return beyondBox(false, place * kStep); };
+        slideB.next = slideA.next = 0;
+        for (int place = 0; place <= farthest; place = std::min(slideB.next, slideA.next)) {
+            const bool clearB = clearOnSlide(slideB, place, farthest, u, slack, pastB),
+                       clearA = clearOnSlide(slideA, place, farthest, backward, slack, pastA);
+            const double extra = place * kStep;
             if (clearB && clearA)
                 return std::pair{std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y), extra};
             if (clearB || clearA) return std::pair{clearB, extra};
@@ -866,6 +865,12 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
         return beside && (!strict || beside->second < strict->second) ? beside : strict;
     };
 
+    // Between the arrows: the middle, then each way from it as far as keeps the figure clear of them.
+    const double half = length / 2.0 - (w / 2.0 + kArrowLength + 0.5);
+    const int farthest = half >= kStep ? static_cast<int>(std::min(std::floor(half / kStep), 1e9)) : 0;
+    auto onwards = [&](int place) { return lettersAt(length / 2.0 + place * kStep); };
+    auto backwards = [&](int place) { return lettersAt(length / 2.0 - place * kStep); };
+
     bool beyond = w + 2.0 > length;
     bool beyondB = true;
     double extra = 0.0, middle = length / 2.0;
@@ -881,16 +886,18 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
             if (const auto clear = clearBeyond()) beyondB = clear->first, extra = clear->second;
         // The first pass, seeing nothing, put the figure away from the shapes.
         moved = beyondB != awayB || extra > 0.0;
-    } else if (svg.obstacles && !clearAt(lettersAt(middle), &inWayOn)) {
-        // Between the arrows, the figure kept clear of them.
-        const double half = length / 2.0 - (w / 2.0 + kArrowLength + 0.5);
+    } else if (svg.obstacles && !clearOnSlide(slideOn, 0, farthest, u, 0.0, onwards)) {
         bool found = false;
-        for (double off = kStep; off <= half && !found; off += kStep)
-            for (double s : {length / 2.0 + off, length / 2.0 - off})
-                if (clearAt(lettersAt(s), s > length / 2.0 ? &inWayOn : &inWayBack)) {
-                    middle = s, found = moved = true;
-                    break;
-                }
+        for (int place = 1; place <= farthest; place = std::min(slideOn.next, slideBack.next)) {
+            if (clearOnSlide(slideOn, place, farthest, u, 0.0, onwards)) {
+                middle = length / 2.0 + place * kStep, found = moved = true;
+                break;
+            }
+            if (clearOnSlide(slideBack, place, farthest, backward, 0.0, backwards)) {
+                middle = length / 2.0 - place * kStep, found = moved = true;
+                break;
+            }
+        }
         if (!found)
             if (const auto clear = clearBeyond()) beyond = true, beyondB = clear->first, extra = clear->second, moved = true;
     }

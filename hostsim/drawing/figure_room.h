@@ -1,0 +1,140 @@
+// Where a dimension's figure finds room: the boxes the picture tests, whether a line or another
+// figure's letters meet a box, and how far a figure slid along its dimension line half a
+// millimetre at a time still meets the thing that stopped it, so that the places it would meet
+// it again are passed over without a test each.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "vtapi_types.h"
+
+namespace hostsim::figure_room {
+
+using vtapi::Point2D;
+
+// An axis-aligned box on the picture; empty until a point is added.
+struct Box {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    bool empty() const { return x0 > x1; }
+    void add(Point2D p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    void addBox(const Box& b) {
+        if (b.empty()) return;
+        add(Point2D{b.x0, b.y0});
+        add(Point2D{b.x1, b.y1});
+    }
+    bool overlaps(const Box& b) const {
+        return !empty() && !b.empty() && x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1;
+    }
+};
+
+// Whether the piece from a to b passes through the box (its edges count).
+inline bool crossesBox(Point2D a, Point2D b, const Box& box) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - box.x0, box.x1 - a.x, a.y - box.y0, box.y1 - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Whether two texts' boxes reach into each other by more than `slack` both ways.
+inline bool lettersMeet(const Box& a, const Box& b, double slack) {
+    return !a.empty() && !b.empty() && std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > slack &&
+           std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > slack;
+}
+
+// What stopped a figure: a straight piece of line, or another text's letters (met where the boxes
+// reach into each other by more than a slack).
+struct Thing {
+    bool isPiece = true;
+    Point2D a{}, b{};
+    Box letters{};
+};
+
+inline bool meets(const Thing& thing, const Box& box, double slack) {
+    return thing.isPiece ? crossesBox(thing.a, thing.b, box) : lettersMeet(thing.letters, box, slack);
+}
+
+// How far the box, slid along the unit vector `d`, still meets the thing, in exact arithmetic: the
+// box and a piece meet while no axis parts them, the box's two and the piece's normal, and two
+// boxes while they reach into each other along both axes; slid, each axis parts them past a
+// distance of its own and the nearest is the answer. Nothing when the box does not meet it now.
+//
+// The answer is to the rounding of the numbers. Where the figure slides along one axis of the
+// picture (every level and upright size) or the thing is letters, the picture's own test of each
+// place meets the thing over one run of places and misses it on either side, to the last bit (the
+// box's edges move one way, each comparison the test makes turns once), so a slide checks the last
+// place it passes over with that test and knows the places between. A piece met by a sloping
+// slide has no such guarantee where it grazes a corner or runs along an edge: there the answer is
+// kept a micrometre inside, where no rounding of the test can turn it (a millionth of the 0.5 mm
+// step, far above the 1e-13 mm the numbers of a sheet round to), and is none where the piece is
+// not that deep inside now.
+inline double reachAlong(const Thing& thing, const Box& box, Point2D d, double slack) {
+    constexpr double kSure = 1e-6;  // mm
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    const bool alongAnAxis = d.x == 0.0 || d.y == 0.0;
+    if (!thing.isPiece) {
+        // Letters: [x0, x1] keeps reaching into the other's by more than the slack while x0 stays
+        // short of its far edge less the slack (sliding one way) or x1 beyond its near one.
+        const Box& o = thing.letters;
+        auto reach = [&](double lo, double hi, double otherLo, double otherHi, double c) {
+            if (c > 0) return (otherHi - slack - lo) / c;
+            if (c < 0) return (otherLo + slack - hi) / c;
+            return kFar;
+        };
+        return std::max(0.0, std::min(reach(box.x0, box.x1, o.x0, o.x1, d.x), reach(box.y0, box.y1, o.y0, o.y1, d.y)));
+    }
+    const Point2D a = thing.a, b = thing.b;
+    const double sure = alongAnAxis ? 0.0 : kSure;
+    double reach = kFar;
+    // One axis k: the box's span along it [lo, hi] and the piece's [from, to]; slid by s the box's
+    // span moves by s (d.k), and they meet while lo <= to and hi >= from.
+    auto axis = [&](double kx, double ky) {
+        const double lo = std::min(box.x0 * kx, box.x1 * kx) + std::min(box.y0 * ky, box.y1 * ky);
+        const double hi = std::max(box.x0 * kx, box.x1 * kx) + std::max(box.y0 * ky, box.y1 * ky);
+        const double from = std::min(a.x * kx + a.y * ky, b.x * kx + b.y * ky);
+        const double to = std::max(a.x * kx + a.y * ky, b.x * kx + b.y * ky);
+        // The box drawn in by `sure` on every side narrows its span by this much at each end.
+        const double in = sure * (std::abs(kx) + std::abs(ky));
+        if (std::min(to - lo, hi - from) < in) return reach = 0.0, void();
+        const double c = d.x * kx + d.y * ky;
+        if (c > 0) reach = std::min(reach, (to - lo - in) / c);
+        else if (c < 0) reach = std::min(reach, (from - hi + in) / c);
+    };
+    axis(1.0, 0.0);
+    axis(0.0, 1.0);
+    axis(a.y - b.y, b.x - a.x);
+    return std::max(reach, 0.0);
+}
+
+// How many places after place k (at `placeAt(k)`, met by the thing) a figure sliding along `d`
+// by `step` each place may pass over untested, at most up to place `lastPlace`: those it surely
+// still meets the thing at. The last of them is tested as the picture tests it; where that test
+// does not meet the thing, none is passed over.
+template <class PlaceAt>
+int placesStillMet(const Thing& thing, const Box& box, int k, int lastPlace, double step, Point2D d, double slack,
+                   PlaceAt placeAt) {
+    // Places strictly inside the reach, a billionth of a millimetre to spare for its rounding.
+    const double reach = reachAlong(thing, box, d, slack) - 1e-9;
+    if (!(reach > step)) return 0;
+    const double inside = std::ceil(reach / step) - 1;
+    const int passed = static_cast<int>(std::min<double>(inside, lastPlace - k));
+    if (passed < 1 || !meets(thing, placeAt(k + passed), slack)) return 0;
+    return passed;
+}
+
+}  // namespace hostsim::figure_room
