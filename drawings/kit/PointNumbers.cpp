@@ -2,6 +2,7 @@
 #include "drawings/kit/PointNumbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -345,10 +346,25 @@ private:
 
 }  // namespace
 
-std::vector<std::vector<Point2D>> textRoom(const View& v, Point2D at, const std::wstring& text) {
+namespace {
+
+// The corners of a text's room: from its start along the baseline, then over it.
+std::array<Point2D, 4> textCorners(const View& v, Point2D at, const std::wstring& text) {
     const Point2D far{at.x + v.paper(kNumberDigit * static_cast<double>(text.size())), at.y + v.paper(kNumberHeight)};
-    const Point2D a = at, b{far.x, at.y}, c = far, d{at.x, far.y};
+    return {at, Point2D{far.x, at.y}, far, Point2D{at.x, far.y}};
+}
+
+}  // namespace
+
+std::vector<std::vector<Point2D>> textRoom(const View& v, Point2D at, const std::wstring& text) {
+    const auto [a, b, c, d] = textCorners(v, at, text);
     return {{a, b, c, d, a}, {a, c}, {b, d}};
+}
+
+void addTextPieces(const View& v, Point2D at, const std::wstring& text,
+                   std::vector<std::pair<Point2D, Point2D>>& pieces) {
+    const auto [a, b, c, d] = textCorners(v, at, text);
+    pieces.insert(pieces.end(), {{a, b}, {b, c}, {c, d}, {d, a}, {a, c}, {b, d}});
 }
 
 std::vector<std::vector<Point2D>> centredTextRoom(const View& v, Point2D middle, const std::wstring& text) {

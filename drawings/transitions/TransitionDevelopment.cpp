@@ -97,11 +97,11 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
         numbers.push_back({at, movedBy(v, at, t.numberDirection(at), v.paper(t.numberDistance)), fmt::format(L"{}", i)});
     }
     // The y letter keeps off the numbers' own places (ConeCoordinateTables.h).
-    std::vector<std::vector<Point2D>> numbersRoom;
-    for (const NumberedPoint& n : numbers)
-        for (auto& chain : textRoom(v, n.at, n.text)) numbersRoom.push_back(chain);
-    const auto keepOff = chainPieces(numbersRoom);
-    std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, nullptr, keepOff);
+    std::vector<std::pair<Point2D, Point2D>> keepOff;
+    keepOff.reserve(6 * numbers.size());
+    for (const NumberedPoint& n : numbers) addTextPieces(v, n.at, n.text, keepOff);
+    const TableOriginLetters letters = tableOriginLetters(v, t.start, L"x", L"y", false, nullptr, {&keepOff});
+    std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, letters);
     room.push_back(sampledCurve(v, curve, t.start));
     const auto places = clearNumberPlaces(v, numbers, room);
     for (int i = 1; i < t.count; ++i) {
@@ -114,7 +114,7 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
     }
     table.apply();
 
-    placeTableOrigin(v, t.start, L"x", L"y", false, nullptr, keepOff);
+    placeTableOrigin(v, t.start, L"x", L"y", false, letters);
 }
 
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
