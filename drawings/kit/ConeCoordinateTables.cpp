@@ -13,7 +13,25 @@
 
 namespace drawing {
 
-std::wstring tableValue(double value) { return num(round2(value)); }
+std::wstring tableValue(double value) {
+    // A table of a thousand points writes two thousand figures. A figure to the hundredth is
+    // whole hundredths k: the double nearest k / 100, whose shortest form (what num writes) is k /
+    // 100 itself with its trailing zeros dropped, as no figure of fewer digits lies within the
+    // double's rounding of it while the figure is far below a billion. Written here directly.
+    const double r = round2(value);
+    if (!(std::abs(r) < 1e9)) return num(r);
+    const long long k = std::llround(100.0 * r);
+    if (static_cast<double>(k) / 100.0 != r) return num(r);
+    const unsigned long long hundredths = static_cast<unsigned long long>(k < 0 ? -k : k);
+    std::wstring text = k < 0 ? L"-" : L"";
+    text += std::to_wstring(hundredths / 100);
+    if (const unsigned long long fraction = hundredths % 100; fraction != 0) {
+        text += L'.';
+        text += static_cast<wchar_t>(L'0' + fraction / 10);
+        if (fraction % 10 != 0) text += static_cast<wchar_t>(L'0' + fraction % 10);
+    }
+    return text;
+}
 
 std::vector<std::pair<Point2D, Point2D>> chainPieces(const std::vector<std::vector<Point2D>>& chains) {
     std::vector<std::pair<Point2D, Point2D>> pieces;

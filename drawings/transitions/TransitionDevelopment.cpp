@@ -109,8 +109,8 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
         placePoint(v, at);
         if (const auto& place = places[static_cast<size_t>(i - 1)]) placeLabel(v, *place, numbers[static_cast<size_t>(i - 1)].text);
         table.set(0, i, fmt::format(L"{}", i));
-        table.set(1, i, num(round2(at.x - t.start.x)));
-        table.set(2, i, num(round2(t.start.y - at.y)));
+        table.set(1, i, tableValue(at.x - t.start.x));
+        table.set(2, i, tableValue(t.start.y - at.y));
     }
     table.apply();
 
