@@ -2,6 +2,7 @@
 #include "drawings/kit/ConeCoordinateTables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -22,15 +23,22 @@ std::wstring tableValue(double value) {
     if (!(std::abs(r) < 1e9)) return num(r);
     const long long k = std::llround(100.0 * r);
     if (static_cast<double>(k) / 100.0 != r) return num(r);
-    const unsigned long long hundredths = static_cast<unsigned long long>(k < 0 ? -k : k);
-    std::wstring text = k < 0 ? L"-" : L"";
-    text += std::to_wstring(hundredths / 100);
+    unsigned long long hundredths = static_cast<unsigned long long>(k < 0 ? -k : k);
+    // Written from the last digit back.
+    std::array<wchar_t, 24> digits;
+    size_t first = digits.size();
     if (const unsigned long long fraction = hundredths % 100; fraction != 0) {
-        text += L'.';
-        text += static_cast<wchar_t>(L'0' + fraction / 10);
-        if (fraction % 10 != 0) text += static_cast<wchar_t>(L'0' + fraction % 10);
+        if (fraction % 10 != 0) digits[--first] = static_cast<wchar_t>(L'0' + fraction % 10);
+        digits[--first] = static_cast<wchar_t>(L'0' + fraction / 10);
+        digits[--first] = L'.';
     }
-    return text;
+    hundredths /= 100;
+    do {
+        digits[--first] = static_cast<wchar_t>(L'0' + hundredths % 10);
+        hundredths /= 10;
+    } while (hundredths != 0);
+    if (k < 0) digits[--first] = L'-';
+    return std::wstring(digits.data() + first, digits.size() - first);
 }
 
 std::vector<std::pair<Point2D, Point2D>> chainPieces(const std::vector<std::vector<Point2D>>& chains) {
