@@ -203,6 +203,7 @@ public:
         if (n > 0) grid_ = PaperCells(x0 - reach, y0 - reach, x1 + reach, y1 + reach, true);
         for (const NumberBox& box : own_) ownCells_.push_back(grid_.range(box.x0, box.y0, box.x1, box.y1));
         writtenByCell_.resize(grid_.size());
+        cellWriting_.assign(grid_.size(), 0);
         takenByCell_.resize(grid_.size());
     }
 
@@ -300,12 +301,17 @@ private:
     // The numbers written (`kept`), their own rooms sorted into cells; whether each is clear at
     // its own place is asked anew.
     void write(const std::vector<size_t>& kept) {
-        for (size_t i : written_)
-            grid_.cells(ownCells_[i], [&](size_t c) { writtenByCell_[c].clear(); });
-        written_ = kept;
-        for (size_t i : written_)
-            grid_.cells(ownCells_[i], [&](size_t c) { writtenByCell_[c].push_back(i); });
         ++writing_;
+        for (size_t i : kept)
+            grid_.cells(ownCells_[i], [&](size_t c) {
+                if (cellWriting_[c] != writing_) writtenByCell_[c].clear(), cellWriting_[c] = writing_;
+                writtenByCell_[c].push_back(i);
+            });
+    }
+    // The numbers written whose own rooms the cell holds.
+    const std::vector<size_t>& writtenIn(size_t c) const {
+        static const std::vector<size_t> none;
+        return cellWriting_[c] == writing_ ? writtenByCell_[c] : none;
     }
     // Whether a number written stands clear at its own place: of its curve, and of every other
     // number written at its own place. A number the curves run through at its own place is never
@@ -316,7 +322,7 @@ private:
         if (!overlapped)
             grid_.cells(ownCells_[i], [&](size_t c) {
                 if (overlapped) return;
-                for (size_t j : writtenByCell_[c])
+                for (size_t j : writtenIn(c))
                     if (j != i && own_[i].overlaps(own_[j])) {
                         overlapped = true;
                         return;
@@ -331,7 +337,7 @@ private:
         bool found = false;
         grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
             if (found) return;
-            for (size_t j : writtenByCell_[c])
+            for (size_t j : writtenIn(c))
                 if (own_[j].overlaps(box) && clearAtOwnPlace(j)) {
                     found = true;
                     return;
@@ -365,9 +371,10 @@ private:
     std::vector<PaperCells::Range> ownCells_;  // the cells each own room covers
     std::vector<bool> crossed_;
     // The numbers written in the way of thinning tried, their own rooms sorted into cells anew for
-    // each way: in a crowd each room overlaps a hundred others, and the first found settles it.
-    std::vector<size_t> written_;
+    // each way (a cell last written in an earlier way holds none): in a crowd each room overlaps a
+    // hundred others, and the first found settles it.
     std::vector<std::vector<size_t>> writtenByCell_;
+    std::vector<size_t> cellWriting_;
     std::vector<std::optional<Moved>> moved_;
     // Whether each number is clear at its own place among those written, asked once a writing
     // (`clearAsked_` holds the writing it was asked in).
