@@ -474,11 +474,23 @@ std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::
         std::map<int, size_t> counts;
         for (size_t r = 0; r < m; ++r) nth[r] = counts[numbers[roomy[r]].curve]++;
         for (size_t r = 0; r < m; ++r) of[r] = counts[numbers[roomy[r]].curve];
-        std::vector<size_t> kept;
+        // The numbers every way keeps, and each curve's in order: a way keeping every k-th picks
+        // only those it keeps (a hundred ways are tried on two thousand numbers).
+        std::vector<size_t> always;
+        std::map<int, std::vector<size_t>> ofCurve;
+        for (size_t r = 0; r < m; ++r) {
+            if (clear[r] || nth[r] == 0 || nth[r] + 1 == of[r]) always.push_back(r);
+            ofCurve[numbers[roomy[r]].curve].push_back(r);
+        }
+        std::vector<size_t> kept, picked;
         auto keepEvery = [&](size_t k) {
+            picked = always;
+            for (const auto& [curve, positions] : ofCurve)
+                for (size_t q = 0; q < positions.size(); q += k) picked.push_back(positions[q]);
+            std::sort(picked.begin(), picked.end());
+            picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
             kept.clear();
-            for (size_t r = 0; r < m; ++r)
-                if (clear[r] || nth[r] == 0 || nth[r] + 1 == of[r] || nth[r] % k == 0) kept.push_back(roomy[r]);
+            for (size_t r : picked) kept.push_back(roomy[r]);
         };
         bool noneLeftOut = false;
         for (size_t k = 2; k <= m && !noneLeftOut; ++k) {
