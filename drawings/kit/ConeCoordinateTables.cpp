@@ -79,8 +79,15 @@ struct LetterRoom {
         lo[0] = at.x - off, lo[1] = at.y - 1.2 - off;
         hi[0] = at.x + 3.0 * static_cast<double>(letter.size()) + off, hi[1] = at.y + 4.0 + off;
     }
-    // Whether the line from a to b (paper mm from the origin) runs through the room.
+    // Whether the line from a to b (paper mm from the origin) runs through the room. A line whose
+    // ends both lie clearly (a micrometre, far above the rounding) beyond one side of the room
+    // cannot: told at once, as it is of the thousands of lines of the numbers' rooms away from the
+    // origin.
     bool crossedBy(Point2D from, Point2D to) const {
+        constexpr double clearly = 1e-3;
+        if ((from.x < lo[0] - clearly && to.x < lo[0] - clearly) || (from.x > hi[0] + clearly && to.x > hi[0] + clearly) ||
+            (from.y < lo[1] - clearly && to.y < lo[1] - clearly) || (from.y > hi[1] + clearly && to.y > hi[1] + clearly))
+            return false;
         const double a[2] = {from.x, from.y}, d[2] = {to.x - from.x, to.y - from.y};
         double t0 = 0.0, t1 = 1.0;
         for (int k = 0; k < 2; ++k) {
