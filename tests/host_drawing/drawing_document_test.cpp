@@ -290,6 +290,8 @@ TEST(DrawingDocument, CellTextInOneCallWritesWhatTheCellsTextBodyWrites) {
         byBody.query<vtapi::ITableGrid>()->GetCell(c.row, c.column)->GetContent().query<vtapi::ITextBody>()->SetString(c.text);
         byCall.query<vtapi::ITableGrid>()->SetCellText(c.row, c.column, c.text);
     }
+    byBody->ApplyChanges();
+    byCall->ApplyChanges();
     const auto& items = drawingOf(doc)->views[0]->items;
     ASSERT_EQ(items.size(), 2u);
     const auto& body = items[0]->item.cells;
