@@ -34,7 +34,8 @@ TEST(ValueStore, ListsEachNameOnceInNameOrderWhereverItCameFrom) {
     for (const auto& [name, v] : store) listed.emplace_back(std::string(name), v);
     const std::vector<std::pair<std::string, double>> expected(want.begin(), want.end());
     EXPECT_EQ(listed, expected);
-    EXPECT_EQ(static_cast<std::map<std::string, double>>(store), want);
+    const std::map<std::string, double> copied = store;
+    EXPECT_EQ(copied, want);
     for (const auto& [name, v] : want) {
         ASSERT_NE(store.find(name), store.end()) << name;
         EXPECT_EQ(store.find(name)->second, v) << name;
