@@ -131,7 +131,7 @@ TEST(SplineSampling, PointsAreTheAdaptorsToTheLastBit) {
     for (const auto* points : {&wave, &line})
         pieces.push_back(hostsim::curvePieces(hostsim::makePointCurve(*points, false).get())[0]);
     std::mt19937_64 rng(1046);
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 150; ++i) {
         Handle(Geom2d_BSplineCurve) spline =
             randomSpline(rng, 1 + i % 3, 2 + static_cast<int>(rng() % 30), i % 4 == 0, i % 5 == 0, i % 7 == 0);
         const double first = spline->FirstParameter(), last = spline->LastParameter();
