@@ -98,15 +98,15 @@ std::vector<gp_Pnt2d> crossingOfLines(const Handle(Geom2d_Line)& l1, const Handl
 // Where a line crosses or touches a cubic span, as parameters on the span's piece: its turning
 // points split the span where the line can cross at most once, and each crossing is closed in on
 // the spline's own points.
-std::vector<double> lineOnArc(const gp_Lin2d& lin, const CurveSpan& span, const Handle(Geom2d_Curve)& piece,
-                              double tol) {
+CubicArc::Hits lineOnArc(const gp_Lin2d& lin, const CurveSpan& span, const Handle(Geom2d_Curve)& piece,
+                         double tol) {
     const gp_Pnt2d o = lin.Location();
     const gp_Dir2d d = lin.Direction();
     auto across = [&](double t) {
         const gp_Pnt2d q = pointOn(piece, span.parameterOf(t));
         return d.X() * (q.Y() - o.Y()) - d.Y() * (q.X() - o.X());
     };
-    std::vector<double> found = span.arc->lineHits(lin, tol, across);
+    CubicArc::Hits found = span.arc->lineHits(lin, tol, across);
     for (double& t : found) t = span.parameterOf(t);
     return found;
 }
@@ -217,7 +217,8 @@ void SimCurve::crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>&
     const SimCurve* them = &other;
     try {
         const double tol = toleranceFor(std::max(magnitude(), them->magnitude()));
-        std::vector<Hit> hits;
+        // A station line meets an edge once or twice (at a station, once from either span).
+        SmallList<Hit, 8> hits;
         auto keep = [&hits](const Stretch& mine, const std::vector<gp_Pnt2d>& found) {
             for (const gp_Pnt2d& p : found) {
                 if (!std::isfinite(p.X()) || !std::isfinite(p.Y())) continue;
@@ -234,7 +235,9 @@ void SimCurve::crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>&
             const SimCurve& bounded = unbounded() ? *them : *this;
             const auto line = Handle(Geom2d_Line)::DownCast(unbounded() ? pieces().front() : them->pieces().front());
             const gp_Lin2d lin = line->Lin2d();
-            for (const size_t k : bounded.spans().meeting(lin, tol)) {
+            CurveSpans::Met met;
+            bounded.spans().meeting(lin, tol, met);
+            for (const size_t k : met) {
                 const CurveSpan& at = bounded.spans().spans()[k];
                 if (at.arc) {
                     const Handle(Geom2d_Curve)& piece = bounded.pieces()[at.piece];
@@ -279,11 +282,17 @@ void SimCurve::crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>&
                 keep(mine, meet(mine, spanStretch(*them, j), tol));
             }
         }
-        // A single hit, the usual answer, needs no order (nor the buffer the sort takes).
-        if (hits.size() > 1)
-            std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-                return a.piece != b.piece ? a.piece < b.piece : a.parameter < b.parameter;
-            });
+        // In order along the receiver, hits in the same place in the order found. A handful of hits
+        // is put in order in place, without the buffer a stable sort takes: the same order.
+        auto before = [](const Hit& a, const Hit& b) {
+            return a.piece != b.piece ? a.piece < b.piece : a.parameter < b.parameter;
+        };
+        if (hits.size() > 16) {
+            std::stable_sort(hits.begin(), hits.end(), before);
+        } else {
+            for (Hit* h = hits.begin() + 1; h < hits.end(); ++h)
+                for (Hit* g = h; g > hits.begin() && before(*g, *(g - 1)); --g) std::swap(*g, *(g - 1));
+        }
         // Solver noise on a crossing is far above the 1e-9 mm hit tolerance yet far below any
         // feature of a fitting: points this close are one crossing.
         const double same = tol * 1e3;

@@ -35,22 +35,6 @@ bool SpanBox::meets(const SpanBox& other, double tol) const {
     return x0 <= other.x1 + tol && other.x0 <= x1 + tol && y0 <= other.y1 + tol && other.y0 <= y1 + tol;
 }
 
-bool SpanBox::meets(const gp_Lin2d& line, double tol) const {
-    if (x0 > x1 || y0 > y1) return false;
-    const gp_Pnt2d o = line.Location();
-    const gp_Dir2d d = line.Direction();
-    // Signed distances of the corners from the line: the box is clear of it when all lie beyond
-    // the tolerance on one side.
-    bool left = true, right = true;
-    for (double x : {x0, x1})
-        for (double y : {y0, y1}) {
-            const double side = d.X() * (y - o.Y()) - d.Y() * (x - o.X());
-            left = left && side > tol;
-            right = right && side < -tol;
-        }
-    return !left && !right;
-}
-
 namespace {
 
 // The highest degree whose Bezier arcs are cut here (a point curve's is 3).
@@ -422,21 +406,24 @@ SpanStation CurveSpans::at(double length) const {
     return {k, GCPnts_AbscissaPoint(adaptor(k), local, s.first, guess, kLengthPrecision).Parameter(), 0.0};
 }
 
-std::vector<size_t> CurveSpans::meeting(const gp_Lin2d& line, double tol) const {
-    std::vector<size_t> found;
-    if (!nodes_.empty()) lineIn(0, line, tol, found);
-    return found;
-}
-
-void CurveSpans::lineIn(int index, const gp_Lin2d& line, double tol, std::vector<size_t>& found) const {
-    const Node& node = nodes_[static_cast<size_t>(index)];
-    if (!node.box.meets(line, tol)) return;
-    if (node.left < 0) {
-        found.push_back(node.lo);
-        return;
+void CurveSpans::meeting(const gp_Lin2d& line, double tol, Met& found) const {
+    found.clear();
+    if (nodes_.empty()) return;
+    // Down the tree without recursion, the left before the right, so that the spans come in order.
+    // The tree halves its runs, so its depth stays far below the stack's room (2^64 spans).
+    std::array<int, 64> stack;
+    size_t top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = nodes_[static_cast<size_t>(stack[--top])];
+        if (!node.box.meets(line, tol)) continue;
+        if (node.left < 0) {
+            found.push_back(node.lo);
+            continue;
+        }
+        stack[top++] = node.right;
+        stack[top++] = node.left;
     }
-    lineIn(node.left, line, tol, found);
-    lineIn(node.right, line, tol, found);
 }
 
 std::vector<std::pair<size_t, size_t>> CurveSpans::meeting(const CurveSpans& other, double tol) const {

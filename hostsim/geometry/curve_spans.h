@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cubic_arc.h"
+#include "small_list.h"
 #include "occt.h"
 
 namespace hostsim {
@@ -28,7 +29,22 @@ struct SpanBox {
     // Distance from the point to the box (0 inside).
     double distanceTo(const gp_Pnt2d& p) const;
     bool meets(const SpanBox& other, double tol) const;
-    bool meets(const gp_Lin2d& line, double tol) const;
+    // Inline: a station line is tested against a score of boxes on its way down the tree.
+    bool meets(const gp_Lin2d& line, double tol) const {
+        if (x0 > x1 || y0 > y1) return false;
+        const gp_Pnt2d& o = line.Location();
+        const gp_Dir2d& d = line.Direction();
+        // Signed distances of the corners from the line: the box is clear of it when all lie beyond
+        // the tolerance on one side.
+        bool left = true, right = true;
+        for (double x : {x0, x1})
+            for (double y : {y0, y1}) {
+                const double side = d.X() * (y - o.Y()) - d.Y() * (x - o.X());
+                left = left && side > tol;
+                right = right && side < -tol;
+            }
+        return !left && !right;
+    }
 };
 
 // One stretch of a piece: between two consecutive knots of a spline, or a whole segment or conic.
@@ -91,8 +107,10 @@ public:
     // of two spans, the end of the earlier one.
     SpanStation at(double length) const;
 
-    // Spans whose boxes come within tol of the line, in order along the curve.
-    std::vector<size_t> meeting(const gp_Lin2d& line, double tol) const;
+    // Spans whose boxes come within tol of the line, in order along the curve (a station line
+    // across a development edge meets one or two).
+    using Met = SmallList<size_t, 8>;
+    void meeting(const gp_Lin2d& line, double tol, Met& found) const;
     // Pairs (mine, theirs) of spans whose boxes come within tol of each other.
     std::vector<std::pair<size_t, size_t>> meeting(const CurveSpans& other, double tol) const;
 
@@ -109,7 +127,6 @@ private:
     };
     int build(size_t lo, size_t hi);
     void nearestIn(int node, double boxDistance, const gp_Pnt2d& p, SpanStation& best) const;
-    void lineIn(int node, const gp_Lin2d& line, double tol, std::vector<size_t>& found) const;
     void pairsIn(int mine, const CurveSpans& other, int theirs, double tol,
                  std::vector<std::pair<size_t, size_t>>& found) const;
 
