@@ -199,7 +199,7 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
     if (!unbounded() && them->unbounded()) {
         // A line across this curve: its crossings are kept on the curve, for the next drawing that
         // dimensions the same edge along the same lines.
-        const gp_Lin2d line = Handle(Geom2d_Line)::DownCast(them->pieces().front())->Lin2d();
+        const gp_Lin2d line = lineOf(them->pieces().front())->Lin2d();
         const KeptLineCrossings::Key key{
             std::bit_cast<uint64_t>(line.Location().X()), std::bit_cast<uint64_t>(line.Location().Y()),
             std::bit_cast<uint64_t>(line.Direction().X()), std::bit_cast<uint64_t>(line.Direction().Y())};
@@ -233,7 +233,7 @@ void SimCurve::crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>&
                     hits.push_back({0, ElCLib::Parameter(mine->Lin2d(), p), p});
         } else if (unbounded() || them->unbounded()) {
             const SimCurve& bounded = unbounded() ? *them : *this;
-            const auto line = Handle(Geom2d_Line)::DownCast(unbounded() ? pieces().front() : them->pieces().front());
+            const Handle(Geom2d_Line) line = lineOf(unbounded() ? pieces().front() : them->pieces().front());
             const gp_Lin2d lin = line->Lin2d();
             CurveSpans::Met met;
             bounded.spans().meeting(lin, tol, met);

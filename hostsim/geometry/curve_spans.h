@@ -36,14 +36,13 @@ struct SpanBox {
         const gp_Dir2d& d = line.Direction();
         // Signed distances of the corners from the line: the box is clear of it when all lie beyond
         // the tolerance on one side.
-        bool left = true, right = true;
-        for (double x : {x0, x1})
-            for (double y : {y0, y1}) {
-                const double side = d.X() * (y - o.Y()) - d.Y() * (x - o.X());
-                left = left && side > tol;
-                right = right && side < -tol;
-            }
-        return !left && !right;
+        // The distance grows (or stays) with x where the line runs down and with y where it runs
+        // right, rounding included: the nearest corner on either side is worked out alone, and
+        // gives what the four corners give.
+        auto side = [&](double x, double y) { return d.X() * (y - o.Y()) - d.Y() * (x - o.X()); };
+        const bool xUp = d.Y() < 0, yUp = d.X() > 0;  // the distance grows with x, with y
+        const double low = side(xUp ? x0 : x1, yUp ? y0 : y1), high = side(xUp ? x1 : x0, yUp ? y1 : y0);
+        return !(low > tol) && !(high < -tol);
     }
 };
 

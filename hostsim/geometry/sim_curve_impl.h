@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <numbers>
+#include <typeinfo>
 #include <vector>
 
 #include "curve_spans.h"
@@ -97,6 +98,14 @@ private:
 
 // The stand-in curve behind an interface; null for null or foreign curves.
 SimCurve* simCurveOf(vtapi::ICurve2D* curve);
+
+// The piece as an unbounded line, null when it is none. Its exact type is asked first: a station
+// line asked across an edge is cast some four times, and each cast costs more than the question.
+inline Geom2d_Line* lineOf(const Handle(Geom2d_Curve)& piece) {
+    if (piece.IsNull()) return nullptr;
+    if (typeid(*piece) == typeid(Geom2d_Line)) return static_cast<Geom2d_Line*>(piece.get());
+    return dynamic_cast<Geom2d_Line*>(piece.get());
+}
 
 // Geometric tolerance for hits and joints: 1e-9 mm scaled by the size of the coordinates.
 double toleranceFor(double magnitude);
