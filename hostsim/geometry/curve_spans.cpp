@@ -411,12 +411,15 @@ void CurveSpans::meeting(const gp_Lin2d& line, double tol, Met& found) const {
     if (nodes_.empty()) return;
     // Down the tree without recursion, the left before the right, so that the spans come in order.
     // The tree halves its runs, so its depth stays far below the stack's room (2^64 spans).
+    // The line read once, not through the list the spans are written to.
+    const double ox = line.Location().X(), oy = line.Location().Y();
+    const double dx = line.Direction().X(), dy = line.Direction().Y();
     std::array<int, 64> stack;
     size_t top = 0;
     stack[top++] = 0;
     while (top > 0) {
         const Node& node = nodes_[static_cast<size_t>(stack[--top])];
-        if (!node.box.meets(line, tol)) continue;
+        if (!node.box.meets(ox, oy, dx, dy, tol)) continue;
         if (node.left < 0) {
             found.push_back(node.lo);
             continue;

@@ -29,18 +29,19 @@ struct SpanBox {
     // Distance from the point to the box (0 inside).
     double distanceTo(const gp_Pnt2d& p) const;
     bool meets(const SpanBox& other, double tol) const;
-    // Inline: a station line is tested against a score of boxes on its way down the tree.
     bool meets(const gp_Lin2d& line, double tol) const {
+        return meets(line.Location().X(), line.Location().Y(), line.Direction().X(), line.Direction().Y(), tol);
+    }
+    // The same for the line through (ox, oy) along (dx, dy); inline: a station line is tested
+    // against a score of boxes on its way down the tree.
+    bool meets(double ox, double oy, double dx, double dy, double tol) const {
         if (x0 > x1 || y0 > y1) return false;
-        const gp_Pnt2d& o = line.Location();
-        const gp_Dir2d& d = line.Direction();
-        // Signed distances of the corners from the line: the box is clear of it when all lie beyond
-        // the tolerance on one side.
-        // The distance grows (or stays) with x where the line runs down and with y where it runs
-        // right, rounding included: the nearest corner on either side is worked out alone, and
-        // gives what the four corners give.
-        auto side = [&](double x, double y) { return d.X() * (y - o.Y()) - d.Y() * (x - o.X()); };
-        const bool xUp = d.Y() < 0, yUp = d.X() > 0;  // the distance grows with x, with y
+        // The signed distance of a corner from the line. It grows (or stays) with x where the line
+        // runs down and with y where it runs right, rounding included: the box is clear of the
+        // line when all four corners lie beyond the tolerance on one side, which the two corners
+        // nearest and farthest on that side tell alone.
+        auto side = [&](double x, double y) { return dx * (y - oy) - dy * (x - ox); };
+        const bool xUp = dy < 0, yUp = dx > 0;
         const double low = side(xUp ? x0 : x1, yUp ? y0 : y1), high = side(xUp ? x1 : x0, yUp ? y1 : y0);
         return !(low > tol) && !(high < -tol);
     }
