@@ -153,6 +153,40 @@ std::vector<gp_Pnt2d> segmentOnArc(const CurveSpan& segment, const Handle(Geom2d
     return found;
 }
 
+// A station line meets an edge once or twice (at a station, once from either span).
+using Hits = SmallList<Hit, 8>;
+
+void keepHits(Hits& hits, const Stretch& mine, const std::vector<gp_Pnt2d>& found) {
+    for (const gp_Pnt2d& p : found) {
+        if (!std::isfinite(p.X()) || !std::isfinite(p.Y())) continue;
+        hits.push_back({mine.piece, parameterOn(mine, p), p});
+    }
+}
+
+// The hits in order along the receiver, hits in the same place in the order found, each place once.
+void inOrderOnce(Hits& hits, double tol, std::vector<vtapi::Point2D>& points) {
+    // A handful of hits is put in order in place, without the buffer a stable sort takes: the
+    // same order.
+    auto before = [](const Hit& a, const Hit& b) {
+        return a.piece != b.piece ? a.piece < b.piece : a.parameter < b.parameter;
+    };
+    if (hits.size() > 16) {
+        std::stable_sort(hits.begin(), hits.end(), before);
+    } else {
+        for (Hit* h = hits.begin() + 1; h < hits.end(); ++h)
+            for (Hit* g = h; g > hits.begin() && before(*g, *(g - 1)); --g) std::swap(*g, *(g - 1));
+    }
+    // Solver noise on a crossing is far above the 1e-9 mm hit tolerance yet far below any
+    // feature of a fitting: points this close are one crossing.
+    const double same = tol * 1e3;
+    for (const Hit& hit : hits) {
+        const bool seen = std::any_of(points.begin(), points.end(), [&](const vtapi::Point2D& q) {
+            return hit.point.Distance(gp_Pnt2d(q.x, q.y)) <= same;
+        });
+        if (!seen) points.push_back({hit.point.X(), hit.point.Y()});
+    }
+}
+
 }  // namespace
 
 size_t KeptLineCrossings::slotOf(const Key& key) const {
@@ -196,66 +230,103 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
     points.clear();
     const SimCurve* them = simCurveOf(other.get());
     if (!them || pieces().empty() || them->pieces().empty()) return;
-    if (!unbounded() && them->unbounded()) {
-        // A line across this curve: its crossings are kept on the curve, for the next drawing that
-        // dimensions the same edge along the same lines.
-        const gp_Lin2d line = lineOf(them->pieces().front())->Lin2d();
-        const KeptLineCrossings::Key key{
-            std::bit_cast<uint64_t>(line.Location().X()), std::bit_cast<uint64_t>(line.Location().Y()),
-            std::bit_cast<uint64_t>(line.Direction().X()), std::bit_cast<uint64_t>(line.Direction().Y())};
-        if (!shape_->lineCrossings.find(key, points)) {
-            crossingsWith(*them, points);
-            shape_->lineCrossings.keep(key, points);
-        }
-    } else {
+    if (!unbounded() && them->unbounded())
+        keptLineCrossings(lineOf(them->pieces().front())->Lin2d(), them->magnitude(), points);
+    else
         crossingsWith(*them, points);
-    }
     if (foundPointsReversed()) std::reverse(points.begin(), points.end());
+}
+
+void SimCurve::IntersectLines(std::vector<vtapi::Point2D>& points, std::vector<int>& counts,
+                              const std::vector<vtapi::Point2D>& through, double angle) {
+    points.clear();
+    counts.clear();
+    std::vector<vtapi::Point2D> one;
+    const double t = angle * kDegree;
+    for (const vtapi::Point2D& p : through) {
+        if (unbounded() || pieces().empty() || !isFinite(p.x) || !isFinite(p.y) || !isFinite(angle)) {
+            Intersect(one, makeLineCurve(p, angle));
+        } else {
+            // The line MakeLine makes, and its size as its piece gives it (its location's).
+            const gp_Lin2d line(gp_Pnt2d(p.x, p.y), gp_Dir2d(std::cos(t), std::sin(t)));
+            keptLineCrossings(line, std::max({0.0, std::abs(p.x), std::abs(p.y)}), one);
+            if (foundPointsReversed()) std::reverse(one.begin(), one.end());
+        }
+        counts.push_back(static_cast<int>(one.size()));
+        points.insert(points.end(), one.begin(), one.end());
+    }
+}
+
+void SimCurve::keptLineCrossings(const gp_Lin2d& line, double lineMagnitude, std::vector<vtapi::Point2D>& points) {
+    // A line across this curve: its crossings are kept on the curve, for the next drawing that
+    // dimensions the same edge along the same lines.
+    const KeptLineCrossings::Key key{
+        std::bit_cast<uint64_t>(line.Location().X()), std::bit_cast<uint64_t>(line.Location().Y()),
+        std::bit_cast<uint64_t>(line.Direction().X()), std::bit_cast<uint64_t>(line.Direction().Y())};
+    if (!shape_->lineCrossings.find(key, points)) {
+        crossingsWithLine(line, lineMagnitude, points);
+        shape_->lineCrossings.keep(key, points);
+    }
+}
+
+void SimCurve::crossingsWithLine(const gp_Lin2d& lin, double lineMagnitude, std::vector<vtapi::Point2D>& points) const {
+    points.clear();
+    try {
+        const double tol = toleranceFor(std::max(magnitude(), lineMagnitude));
+        Hits hits;
+        CurveSpans::Met met;
+        spans().meeting(lin, tol, met);
+        Handle(Geom2d_Line) line;  // made only for a span no cubic (a segment or a conic)
+        for (const size_t k : met) {
+            const CurveSpan& at = spans().spans()[k];
+            if (at.arc) {
+                const Handle(Geom2d_Curve)& piece = pieces()[at.piece];
+                for (const double u : lineOnArc(lin, at, piece, tol)) hits.push_back({at.piece, u, pointOn(piece, u)});
+                continue;
+            }
+            if (line.IsNull()) line = new Geom2d_Line(lin);
+            const Stretch span = spanStretch(*this, k);
+            keepHits(hits, span, meet(span, lineAgainst(line, at.box), tol));
+        }
+        inOrderOnce(hits, tol, points);
+    } catch (const Standard_Failure&) {
+        points.clear();
+    }
 }
 
 void SimCurve::crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>& points) const {
     const SimCurve* them = &other;
     try {
         const double tol = toleranceFor(std::max(magnitude(), them->magnitude()));
-        // A station line meets an edge once or twice (at a station, once from either span).
-        SmallList<Hit, 8> hits;
-        auto keep = [&hits](const Stretch& mine, const std::vector<gp_Pnt2d>& found) {
-            for (const gp_Pnt2d& p : found) {
-                if (!std::isfinite(p.X()) || !std::isfinite(p.Y())) continue;
-                hits.push_back({mine.piece, parameterOn(mine, p), p});
-            }
-        };
+        Hits hits;
+        auto keep = [&hits](const Stretch& mine, const std::vector<gp_Pnt2d>& found) { keepHits(hits, mine, found); };
         if (unbounded() && them->unbounded()) {
             const auto mine = Handle(Geom2d_Line)::DownCast(pieces().front());
             const auto theirs = Handle(Geom2d_Line)::DownCast(them->pieces().front());
             for (const gp_Pnt2d& p : crossingOfLines(mine, theirs))
                 if (std::isfinite(p.X()) && std::isfinite(p.Y()))
                     hits.push_back({0, ElCLib::Parameter(mine->Lin2d(), p), p});
-        } else if (unbounded() || them->unbounded()) {
-            const SimCurve& bounded = unbounded() ? *them : *this;
-            const Handle(Geom2d_Line) line = lineOf(unbounded() ? pieces().front() : them->pieces().front());
+        } else if (them->unbounded()) {
+            crossingsWithLine(lineOf(them->pieces().front())->Lin2d(), them->magnitude(), points);
+            return;
+        } else if (unbounded()) {
+            // This line across the other curve: the other's crossings, with their places on the line.
+            const Handle(Geom2d_Line) line = lineOf(pieces().front());
             const gp_Lin2d lin = line->Lin2d();
             CurveSpans::Met met;
-            bounded.spans().meeting(lin, tol, met);
+            them->spans().meeting(lin, tol, met);
             for (const size_t k : met) {
-                const CurveSpan& at = bounded.spans().spans()[k];
+                const CurveSpan& at = them->spans().spans()[k];
                 if (at.arc) {
-                    const Handle(Geom2d_Curve)& piece = bounded.pieces()[at.piece];
+                    const Handle(Geom2d_Curve)& piece = them->pieces()[at.piece];
                     for (const double u : lineOnArc(lin, at, piece, tol)) {
                         const gp_Pnt2d p = pointOn(piece, u);
-                        if (unbounded())
-                            hits.push_back({0, ElCLib::Parameter(lin, p), p});
-                        else
-                            hits.push_back({at.piece, u, p});
+                        hits.push_back({0, ElCLib::Parameter(lin, p), p});
                     }
                     continue;
                 }
-                const Stretch span = spanStretch(bounded, k);
-                const Stretch cut = lineAgainst(line, bounded.spans().spans()[k].box);
-                if (unbounded())
-                    keep(cut, meet(cut, span, tol));
-                else
-                    keep(span, meet(span, cut, tol));
+                const Stretch cut = lineAgainst(line, at.box);
+                keep(cut, meet(cut, spanStretch(*them, k), tol));
             }
         } else {
             for (const auto& [k, j] : spans().meeting(them->spans(), tol)) {
@@ -282,26 +353,7 @@ void SimCurve::crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>&
                 keep(mine, meet(mine, spanStretch(*them, j), tol));
             }
         }
-        // In order along the receiver, hits in the same place in the order found. A handful of hits
-        // is put in order in place, without the buffer a stable sort takes: the same order.
-        auto before = [](const Hit& a, const Hit& b) {
-            return a.piece != b.piece ? a.piece < b.piece : a.parameter < b.parameter;
-        };
-        if (hits.size() > 16) {
-            std::stable_sort(hits.begin(), hits.end(), before);
-        } else {
-            for (Hit* h = hits.begin() + 1; h < hits.end(); ++h)
-                for (Hit* g = h; g > hits.begin() && before(*g, *(g - 1)); --g) std::swap(*g, *(g - 1));
-        }
-        // Solver noise on a crossing is far above the 1e-9 mm hit tolerance yet far below any
-        // feature of a fitting: points this close are one crossing.
-        const double same = tol * 1e3;
-        for (const Hit& hit : hits) {
-            const bool seen = std::any_of(points.begin(), points.end(), [&](const vtapi::Point2D& q) {
-                return hit.point.Distance(gp_Pnt2d(q.x, q.y)) <= same;
-            });
-            if (!seen) points.push_back({hit.point.X(), hit.point.Y()});
-        }
+        inOrderOnce(hits, tol, points);
     } catch (const Standard_Failure&) {
         points.clear();
     }
