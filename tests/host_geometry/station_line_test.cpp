@@ -4,11 +4,14 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "hostsim/geometry/cubic_arc.h"
 #include "hostsim/geometry/curve_spans.h"
 #include "hostsim/geometry/occt.h"
+#include "hostsim/geometry/sim_curves.h"
 #include "support/geometry_fixture.h"
 
 namespace geometry_test {
@@ -147,6 +150,88 @@ TEST(StationLine, CrossingsComeInOrderAlongTheCurveHoweverMany) {
                 EXPECT_EQ(crossings(curve, g->MakeLine(at, 0, 90)).size(), 1u) << at;
             }
     }
+}
+
+// Lines asked at once give, line by line, what Intersect gives with each line MakeLine makes, to
+// the last bit: station lines on the data points (the joint of two spans), a hair beside them,
+// between them, on the ends and past them; lines at other angles, touching a circle, along a
+// segment, across an unbounded line, through a point that is no number; the answers last first
+// as well. The curve asked at once is dropped before the same curve is made again and asked line
+// by line, so that no answer is one kept from the other.
+TEST(StationLine, LinesAskedAtOnceCrossAsEachAlone) {
+    auto g = geometry();
+    std::vector<Point2D> edgePoints;
+    for (int i = 0; i < 1000; ++i) {
+        const double x = 1570.0 * i / 999;
+        edgePoints.push_back({x, 240 * std::cos(2 * M_PI * x / 1570.0 + 0.3)});
+    }
+    std::vector<double> xy;
+    for (const Point2D& p : edgePoints) {
+        xy.push_back(p.x);
+        xy.push_back(p.y);
+    }
+    std::vector<Point2D> stations;
+    for (int i = 0; i <= 999; i += 7) {
+        const double x = edgePoints[static_cast<size_t>(i)].x;
+        for (const double at : {x, std::nextafter(x, -1e9), std::nextafter(x, 1e9), x + 0.37, x - 1e-7})
+            stations.push_back({at, 0.0});
+    }
+    for (const double at : {0.0, 1570.0, -1.0, 1600.0, 785.0}) stations.push_back({at, -500.0});
+    stations.push_back({NAN, 0.0});
+    stations.push_back({100.0, INFINITY});
+    std::vector<Point2D> across;  // lines through points off the axis, for the other angles
+    for (int i = 0; i < 40; ++i) across.push_back({39.0 * i, -250.0 + 12.5 * i});
+    across.push_back({500.0, 240.0});
+    across.push_back({0.0, 100.0});
+
+    // Each maker gives a fresh curve of one kind.
+    using Maker = std::function<SmartPtr<ICurve2D>()>;
+    const std::vector<std::pair<const char*, Maker>> curves{
+        {"edge", [&] { return g->MakeCurveThroughPoints(0, 0, xy); }},
+        {"circle", [&] { return g->MakeCircle(700.0, 0.0, 200.0); }},
+        {"arc", [&] { return g->MakeArc(700.0, 0.0, 200.0, 30.0, 250.0, 0); }},
+        {"segment", [&] { return g->MakeSegment(-10.0, -100.0, 1400.0, 230.0); }},
+        {"line", [&] { return g->MakeLine(3.0, 4.0, 60.0); }},
+        {"joined", [&] {
+             return hostsim::makeJoinedCurve({g->MakeSegment(-100.0, edgePoints.front().y, 0.0, edgePoints.front().y),
+                                              g->MakeCurveThroughPoints(0, 0, xy)});
+         }}};
+    const std::vector<std::pair<std::vector<Point2D>, std::vector<double>>> families{
+        {stations, {90.0}}, {across, {0.0, 30.0, 135.0, 90.0, 270.0}}};
+    // Lines touching the circle and the arc, straight up and flat.
+    const std::vector<Point2D> touching{{500.0, 0.0}, {900.0, 0.0}, {700.0, 200.0}, {700.0, -200.0}};
+    size_t met = 0;
+    for (const bool reversed : {false, true}) {
+        hostsim::setFoundPointsReversed(reversed);
+        for (const auto& [name, make] : curves) {
+            for (const auto& [through, angles] : families) {
+                std::vector<std::pair<std::vector<Point2D>, double>> asks;
+                for (const double angle : angles) asks.push_back({through, angle});
+                for (const double angle : {90.0, 0.0}) asks.push_back({touching, angle});
+                for (const auto& [points, angle] : asks) {
+                    SCOPED_TRACE(::testing::Message() << name << " angle " << angle << " reversed " << reversed);
+                    std::vector<Point2D> atOnce{{-1, -1}};
+                    std::vector<int> counts{7};
+                    make()->IntersectLines(atOnce, counts, points, angle);
+                    ASSERT_EQ(counts.size(), points.size());
+                    const auto curve = make();
+                    size_t next = 0;
+                    for (size_t i = 0; i < points.size(); ++i) {
+                        const auto alone = crossings(curve, g->MakeLine(points[i].x, points[i].y, angle));
+                        ASSERT_EQ(static_cast<size_t>(counts[i]), alone.size()) << i;
+                        ASSERT_LE(next + alone.size(), atOnce.size());
+                        EXPECT_EQ(std::memcmp(alone.data(), atOnce.data() + next, alone.size() * sizeof(Point2D)), 0)
+                            << i;
+                        next += alone.size();
+                        met += alone.size();
+                    }
+                    EXPECT_EQ(next, atOnce.size());
+                }
+            }
+        }
+    }
+    hostsim::setFoundPointsReversed(false);
+    EXPECT_GT(met, 2000u);
 }
 
 }  // namespace
