@@ -2,6 +2,9 @@
 #include "curve_spans.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <typeinfo>
 
 #include <Geom2dConvert_BSplineCurveToBezierCurve.hxx>
@@ -427,6 +430,87 @@ void CurveSpans::meeting(const gp_Lin2d& line, double tol, Met& found) const {
         stack[top++] = node.right;
         stack[top++] = node.left;
     }
+}
+
+namespace {
+
+// The first of 0 .. n - 1 at which `turned` holds, n when none does: it holds from some index on.
+// Searched outward from `hint` in steps that double, then by halves.
+template <class P>
+size_t firstTurning(size_t n, size_t hint, P turned) {
+    size_t lo = 0, hi = n;  // the answer lies in [lo, hi]
+    if (hint < n) {
+        if (turned(hint)) {
+            hi = hint;
+            for (size_t step = 1; hi > 0; step *= 2) {
+                const size_t m = hi > step ? hi - step : 0;
+                if (!turned(m)) {
+                    lo = m + 1;
+                    break;
+                }
+                hi = m;
+            }
+        } else {
+            lo = hint + 1;
+            for (size_t step = 1;; step *= 2) {
+                const size_t m = hint + step;
+                if (m >= n) break;
+                if (turned(m)) {
+                    hi = m;
+                    break;
+                }
+                lo = m + 1;
+            }
+        }
+    }
+    while (lo < hi) {
+        const size_t m = lo + (hi - lo) / 2;
+        if (turned(m))
+            hi = m;
+        else
+            lo = m + 1;
+    }
+    return lo;
+}
+
+}  // namespace
+
+bool CurveSpans::meetingEach(const std::vector<gp_Lin2d>& lines, double tol, std::vector<Met>& found) const {
+    found.clear();
+    // Each span costs two searches over the lines, each line a walk down the tree.
+    if (lines.empty() || nodes_.empty() || lines.size() * 8 < spans_.size()) return false;
+    const double ox0 = lines.front().Location().X(), oy = lines.front().Location().Y();
+    const double dx = lines.front().Direction().X(), dy = lines.front().Direction().Y();
+    if (!(dy > 0) || !std::isfinite(ox0) || !std::isfinite(oy)) return false;
+    auto same = [](double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const gp_Lin2d& line = lines[i];
+        if (!same(line.Direction().X(), dx) || !same(line.Direction().Y(), dy) || !same(line.Location().Y(), oy))
+            return false;
+        if (i > 0 && !(line.Location().X() >= lines[i - 1].Location().X() && std::isfinite(line.Location().X())))
+            return false;
+    }
+    // The box test of `meeting` for line i, at its two deciding corners (the line points up: the
+    // distance falls with x). Both corners' distances rise with the line's x, rounding included: a
+    // box is met by the lines from the first whose farther corner is not beyond the tolerance on
+    // the left to the last whose nearer corner is not beyond it on the right. A node's box holds
+    // its spans' boxes, so the tree finds exactly the spans whose own boxes meet.
+    auto side = [&](size_t i, double x, double y) { return dx * (y - oy) - dy * (x - lines[i].Location().X()); };
+    const bool yUp = dx > 0;
+    found.resize(lines.size());
+    // Along an edge the lines a span meets are those its neighbour met or next to them: each
+    // search starts where the last one ended (the first line past the turn is the same however
+    // it is searched for).
+    size_t first = 0, last = 0;
+    for (size_t k = 0; k < spans_.size(); ++k) {
+        const SpanBox& b = spans_[k].box;
+        if (b.x0 > b.x1 || b.y0 > b.y1) continue;
+        const double xLow = b.x1, yLow = yUp ? b.y0 : b.y1, xHigh = b.x0, yHigh = yUp ? b.y1 : b.y0;
+        last = firstTurning(lines.size(), last, [&](size_t i) { return side(i, xLow, yLow) > tol; });
+        first = firstTurning(last, first, [&](size_t i) { return !(side(i, xHigh, yHigh) < -tol); });
+        for (size_t i = first; i < last; ++i) found[i].push_back(k);
+    }
+    return true;
 }
 
 std::vector<std::pair<size_t, size_t>> CurveSpans::meeting(const CurveSpans& other, double tol) const {
