@@ -1,6 +1,7 @@
 // The short cuts a station line takes across a long edge: the box test from two corners, the
 // cubic's point worked two coordinates at once, and the crossings put in order in place. Each must
 // give what the plain way gives, to the last bit.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -152,6 +153,59 @@ TEST(StationLine, CrossingsComeInOrderAlongTheCurveHoweverMany) {
     }
 }
 
+// The spans each of many station lines meets, found for all at once, are those each finds down the
+// tree alone: lines on the spans' joints, a last bit beside them, between them, before and past
+// the edge, twice on one place, leaning a hair either way, at several tolerances. Lines not run up
+// the x axis in order are left to the tree.
+TEST(StationLine, SpansMetByManyLinesAreThoseEachMeetsAlone) {
+    std::vector<Point2D> points;
+    for (int i = 0; i < 400; ++i) {
+        const double x = 1570.0 * i / 399;
+        points.push_back({x, 240 * std::cos(2 * M_PI * x / 1570.0 + 0.3) + (i % 3 == 0 ? 40.0 : 0.0)});
+    }
+    const hostsim::CurveSpans spans(hostsim::curvePieces(hostsim::makePointCurve(points, false).get()));
+    ASSERT_EQ(spans.spans().size(), 399u);
+    std::vector<double> xs{-3.0, -1e-9};
+    for (const Point2D& p : points)
+        for (const double at : {std::nextafter(p.x, -1e9), p.x, p.x, std::nextafter(p.x, 1e9), p.x + 1.1})
+            xs.push_back(at);
+    xs.push_back(1600.0);
+    std::sort(xs.begin(), xs.end());
+    size_t met = 0;
+    for (const double angle : {90.0, 89.9999999, 90.0000001, 60.0, 120.0})
+        for (const double tol : {0.0, 1.57e-6, 0.01, 3.0}) {
+            std::vector<gp_Lin2d> lines;
+            for (const double x : xs) lines.push_back(lineAt(x, 0.0, angle));
+            std::vector<hostsim::CurveSpans::Met> each;
+            ASSERT_TRUE(spans.meetingEach(lines, tol, each));
+            ASSERT_EQ(each.size(), lines.size());
+            for (size_t i = 0; i < lines.size(); ++i) {
+                hostsim::CurveSpans::Met alone;
+                spans.meeting(lines[i], tol, alone);
+                SCOPED_TRACE(::testing::Message() << "x " << xs[i] << " angle " << angle << " tol " << tol);
+                ASSERT_EQ(each[i].size(), alone.size());
+                for (size_t k = 0; k < alone.size(); ++k) EXPECT_EQ(each[i][k], alone[k]);
+                met += alone.size();
+            }
+        }
+    EXPECT_GT(met, 10000u);
+    // Lines out of order, pointing down, through different heights, or too few: not for the pass.
+    std::vector<hostsim::CurveSpans::Met> each;
+    std::vector<gp_Lin2d> lines;
+    for (int i = 0; i < 100; ++i) lines.push_back(lineAt(15.0 * i, 0.0, 90.0));
+    std::vector<gp_Lin2d> unordered = lines;
+    std::swap(unordered[3], unordered[4]);
+    EXPECT_FALSE(spans.meetingEach(unordered, 1e-9, each));
+    std::vector<gp_Lin2d> down;
+    for (int i = 0; i < 100; ++i) down.push_back(lineAt(15.0 * i, 0.0, 270.0));
+    EXPECT_FALSE(spans.meetingEach(down, 1e-9, each));
+    std::vector<gp_Lin2d> heights = lines;
+    heights[50] = lineAt(15.0 * 50, 1.0, 90.0);
+    EXPECT_FALSE(spans.meetingEach(heights, 1e-9, each));
+    EXPECT_FALSE(spans.meetingEach({lines.begin(), lines.begin() + 10}, 1e-9, each));
+    EXPECT_TRUE(spans.meetingEach(lines, 1e-9, each));
+}
+
 // Lines asked at once give, line by line, what Intersect gives with each line MakeLine makes, to
 // the last bit: station lines on the data points (the joint of two spans), a hair beside them,
 // between them, on the ends and past them; lines at other angles, touching a circle, along a
@@ -179,6 +233,16 @@ TEST(StationLine, LinesAskedAtOnceCrossAsEachAlone) {
     for (const double at : {0.0, 1570.0, -1.0, 1600.0, 785.0}) stations.push_back({at, -500.0});
     stations.push_back({NAN, 0.0});
     stations.push_back({100.0, INFINITY});
+    // Station lines up the x axis in order, as a chain asks them: the spans they meet found for all
+    // at once (within the edge's size, one tolerance), and past its end (two tolerances).
+    std::vector<Point2D> chain;
+    for (int i = 0; i < 999; i += 3) {
+        const double x = edgePoints[static_cast<size_t>(i)].x;
+        for (const double at : {std::nextafter(x, -1e9), x, x, std::nextafter(x, 1e9), x + 0.37})
+            if (at >= 0) chain.push_back({at, 0.0});
+    }
+    std::vector<Point2D> chainPast = chain;
+    for (const double at : {1570.0, 1575.0, 1600.0}) chainPast.push_back({at, 0.0});
     std::vector<Point2D> across;  // lines through points off the axis, for the other angles
     for (int i = 0; i < 40; ++i) across.push_back({39.0 * i, -250.0 + 12.5 * i});
     across.push_back({500.0, 240.0});
@@ -197,7 +261,8 @@ TEST(StationLine, LinesAskedAtOnceCrossAsEachAlone) {
                                               g->MakeCurveThroughPoints(0, 0, xy)});
          }}};
     const std::vector<std::pair<std::vector<Point2D>, std::vector<double>>> families{
-        {stations, {90.0}}, {across, {0.0, 30.0, 135.0, 90.0, 270.0}}};
+        {stations, {90.0}}, {chain, {90.0, 90.0000001}}, {chainPast, {90.0}},
+        {across, {0.0, 30.0, 135.0, 90.0, 270.0}}};
     // Lines touching the circle and the arc, straight up and flat.
     const std::vector<Point2D> touching{{500.0, 0.0}, {900.0, 0.0}, {700.0, 200.0}, {700.0, -200.0}};
     size_t met = 0;
