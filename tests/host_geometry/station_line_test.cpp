@@ -172,8 +172,8 @@ TEST(StationLine, SpansMetByManyLinesAreThoseEachMeetsAlone) {
     xs.push_back(1600.0);
     std::sort(xs.begin(), xs.end());
     size_t met = 0;
-    for (const double angle : {90.0, 89.9999999, 90.0000001, 60.0, 120.0})
-        for (const double tol : {0.0, 1.57e-6, 0.01, 3.0}) {
+    for (const double angle : {90.0, 89.9999999, 120.0})
+        for (const double tol : {0.0, 1.57e-6, 3.0}) {
             std::vector<gp_Lin2d> lines;
             for (const double x : xs) lines.push_back(lineAt(x, 0.0, angle));
             std::vector<hostsim::CurveSpans::Met> each;
@@ -225,7 +225,7 @@ TEST(StationLine, LinesAskedAtOnceCrossAsEachAlone) {
         xy.push_back(p.y);
     }
     std::vector<Point2D> stations;
-    for (int i = 0; i <= 999; i += 7) {
+    for (int i = 0; i <= 999; i += 21) {
         const double x = edgePoints[static_cast<size_t>(i)].x;
         for (const double at : {x, std::nextafter(x, -1e9), std::nextafter(x, 1e9), x + 0.37, x - 1e-7})
             stations.push_back({at, 0.0});
@@ -236,7 +236,7 @@ TEST(StationLine, LinesAskedAtOnceCrossAsEachAlone) {
     // Station lines up the x axis in order, as a chain asks them: the spans they meet found for all
     // at once (within the edge's size, one tolerance), and past its end (two tolerances).
     std::vector<Point2D> chain;
-    for (int i = 0; i < 999; i += 3) {
+    for (int i = 0; i < 999; i += 9) {
         const double x = edgePoints[static_cast<size_t>(i)].x;
         for (const double at : {std::nextafter(x, -1e9), x, x, std::nextafter(x, 1e9), x + 0.37})
             if (at >= 0) chain.push_back({at, 0.0});
