@@ -115,13 +115,7 @@ CubicArc::CubicArc(const std::array<gp_Pnt2d, 4>& poles) : poles_(poles) {
         stepX_[i] = Two{steps_[i].X(), steps_[i].X()};
         stepY_[i] = Two{steps_[i].Y(), steps_[i].Y()};
     }
-}
-
-gp_Pnt2d CubicArc::value(double t) const {
-    const double s = 1 - t;
-    const double b0 = s * s * s, b1 = 3 * s * s * t, b2 = 3 * s * t * t, b3 = t * t * t;
-    return gp_Pnt2d(b0 * poles_[0].X() + b1 * poles_[1].X() + b2 * poles_[2].X() + b3 * poles_[3].X(),
-                    b0 * poles_[0].Y() + b1 * poles_[1].Y() + b2 * poles_[2].Y() + b3 * poles_[3].Y());
+    for (size_t i = 0; i < 4; ++i) poleXY_[i] = Two{poles_[i].X(), poles_[i].Y()};
 }
 
 namespace {

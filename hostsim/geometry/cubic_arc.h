@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "occt.h"
+#include "small_list.h"
 
 namespace hostsim {
 
@@ -18,7 +19,15 @@ public:
     explicit CubicArc(const std::array<gp_Pnt2d, 4>& poles);
 
     const std::array<gp_Pnt2d, 4>& poles() const { return poles_; }
-    gp_Pnt2d value(double t) const;
+    // Inline, both coordinates side by side: a crossing's search evaluates it some twenty times.
+    // Each coordinate is the same sum in the same order as one at a time, to the last bit.
+    gp_Pnt2d value(double t) const {
+        const double s = 1 - t;
+        const double b0 = s * s * s, b1 = 3 * s * s * t, b2 = 3 * s * t * t, b3 = t * t * t;
+        const Two p = Two{b0, b0} * poleXY_[0] + Two{b1, b1} * poleXY_[1] + Two{b2, b2} * poleXY_[2] +
+                      Two{b3, b3} * poleXY_[3];
+        return gp_Pnt2d(p[0], p[1]);
+    }
     // Inline: the lengths evaluate it ten times per Gauss stretch.
     gp_Vec2d derivative(double t) const {
         const double s = 1 - t;
@@ -60,8 +69,10 @@ public:
     // The parameters in [0, 1] where the signed distance from the line changes sign or stays
     // within tol of zero at a turning point or an end; `signedDistance` is the distance of a
     // parameter's point on the exact curve, used to polish each crossing to full precision.
+    // A span meets a station line at one point or two, rarely more.
+    using Hits = SmallList<double, 4>;
     template <class F>
-    std::vector<double> lineHits(const gp_Lin2d& line, double tol, F signedDistance) const;
+    Hits lineHits(const gp_Lin2d& line, double tol, F signedDistance) const;
     // The crossing of the line in [a, b], where the exact signed distances (exactAt(a), exactAt(b))
     // differ in sign: found on the cubic, then one Newton step on the exact curve takes it the last
     // bits. The exact distances at the ends are asked for only where the cubic cannot tell.
@@ -75,6 +86,7 @@ private:
     std::array<gp_Pnt2d, 4> poles_;
     std::array<gp_XY, 3> steps_;  // poles_[i + 1] - poles_[i], each worked out once
     std::array<Two, 3> stepX_, stepY_;  // their coordinates, each twice over for the speeds
+    std::array<Two, 4> poleXY_;         // the poles as (x, y) pairs, for the points
 };
 
 // Real roots in [0, 1] of the polynomial with these Bernstein coefficients, each isolated by
@@ -128,12 +140,12 @@ double CubicArc::crossingBetween(double a, double b, const gp_Lin2d& line, F sig
 }
 
 template <class F>
-std::vector<double> CubicArc::lineHits(const gp_Lin2d& line, double tol, F signedDistance) const {
+CubicArc::Hits CubicArc::lineHits(const gp_Lin2d& line, double tol, F signedDistance) const {
     const gp_Pnt2d o = line.Location();
     const gp_Dir2d d = line.Direction();
     std::array<double, 4> f{};
     for (size_t i = 0; i < 4; ++i) f[i] = d.X() * (poles_[i].Y() - o.Y()) - d.Y() * (poles_[i].X() - o.X());
-    std::vector<double> hits;
+    Hits hits;
     if ((f[0] > tol && f[1] > tol && f[2] > tol && f[3] > tol) ||
         (f[0] < -tol && f[1] < -tol && f[2] < -tol && f[3] < -tol))
         return hits;
@@ -147,8 +159,7 @@ std::vector<double> CubicArc::lineHits(const gp_Lin2d& line, double tol, F signe
         bool exact = false;    // `at` read off the exact curve
         bool crossed = false;  // the curve crosses the line between this cut and the next
     };
-    std::vector<Cut> cuts;
-    cuts.reserve(4);
+    SmallList<Cut, 4> cuts;
     auto addCut = [&](double t) {
         const gp_Pnt2d q = value(t);
         const double onArc = d.X() * (q.Y() - o.Y()) - d.Y() * (q.X() - o.X());
@@ -166,7 +177,6 @@ std::vector<double> CubicArc::lineHits(const gp_Lin2d& line, double tol, F signe
         }
         return cuts[j].at;
     };
-    hits.reserve(2);
     for (size_t j = 0; j + 1 < cuts.size(); ++j)
         if ((cuts[j].at < 0 && cuts[j + 1].at > 0) || (cuts[j].at > 0 && cuts[j + 1].at < 0)) {
             cuts[j].crossed = true;

@@ -98,15 +98,15 @@ std::vector<gp_Pnt2d> crossingOfLines(const Handle(Geom2d_Line)& l1, const Handl
 // Where a line crosses or touches a cubic span, as parameters on the span's piece: its turning
 // points split the span where the line can cross at most once, and each crossing is closed in on
 // the spline's own points.
-std::vector<double> lineOnArc(const gp_Lin2d& lin, const CurveSpan& span, const Handle(Geom2d_Curve)& piece,
-                              double tol) {
+CubicArc::Hits lineOnArc(const gp_Lin2d& lin, const CurveSpan& span, const Handle(Geom2d_Curve)& piece,
+                         double tol) {
     const gp_Pnt2d o = lin.Location();
     const gp_Dir2d d = lin.Direction();
     auto across = [&](double t) {
         const gp_Pnt2d q = pointOn(piece, span.parameterOf(t));
         return d.X() * (q.Y() - o.Y()) - d.Y() * (q.X() - o.X());
     };
-    std::vector<double> found = span.arc->lineHits(lin, tol, across);
+    CubicArc::Hits found = span.arc->lineHits(lin, tol, across);
     for (double& t : found) t = span.parameterOf(t);
     return found;
 }
@@ -153,6 +153,46 @@ std::vector<gp_Pnt2d> segmentOnArc(const CurveSpan& segment, const Handle(Geom2d
     return found;
 }
 
+// A line's key among the lines kept on a curve: its location and direction to the last bit.
+KeptLineCrossings::Key lineKey(const gp_Lin2d& line) {
+    return {std::bit_cast<uint64_t>(line.Location().X()), std::bit_cast<uint64_t>(line.Location().Y()),
+            std::bit_cast<uint64_t>(line.Direction().X()), std::bit_cast<uint64_t>(line.Direction().Y())};
+}
+
+// A station line meets an edge once or twice (at a station, once from either span).
+using Hits = SmallList<Hit, 8>;
+
+void keepHits(Hits& hits, const Stretch& mine, const std::vector<gp_Pnt2d>& found) {
+    for (const gp_Pnt2d& p : found) {
+        if (!std::isfinite(p.X()) || !std::isfinite(p.Y())) continue;
+        hits.push_back({mine.piece, parameterOn(mine, p), p});
+    }
+}
+
+// The hits in order along the receiver, hits in the same place in the order found, each place once.
+void inOrderOnce(Hits& hits, double tol, std::vector<vtapi::Point2D>& points) {
+    // A handful of hits is put in order in place, without the buffer a stable sort takes: the
+    // same order.
+    auto before = [](const Hit& a, const Hit& b) {
+        return a.piece != b.piece ? a.piece < b.piece : a.parameter < b.parameter;
+    };
+    if (hits.size() > 16) {
+        std::stable_sort(hits.begin(), hits.end(), before);
+    } else {
+        for (Hit* h = hits.begin() + 1; h < hits.end(); ++h)
+            for (Hit* g = h; g > hits.begin() && before(*g, *(g - 1)); --g) std::swap(*g, *(g - 1));
+    }
+    // Solver noise on a crossing is far above the 1e-9 mm hit tolerance yet far below any
+    // feature of a fitting: points this close are one crossing.
+    const double same = tol * 1e3;
+    for (const Hit& hit : hits) {
+        const bool seen = std::any_of(points.begin(), points.end(), [&](const vtapi::Point2D& q) {
+            return hit.point.Distance(gp_Pnt2d(q.x, q.y)) <= same;
+        });
+        if (!seen) points.push_back({hit.point.X(), hit.point.Y()});
+    }
+}
+
 }  // namespace
 
 size_t KeptLineCrossings::slotOf(const Key& key) const {
@@ -196,63 +236,153 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
     points.clear();
     const SimCurve* them = simCurveOf(other.get());
     if (!them || pieces().empty() || them->pieces().empty()) return;
-    if (!unbounded() && them->unbounded()) {
-        // A line across this curve: its crossings are kept on the curve, for the next drawing that
-        // dimensions the same edge along the same lines.
-        const gp_Lin2d line = Handle(Geom2d_Line)::DownCast(them->pieces().front())->Lin2d();
-        const KeptLineCrossings::Key key{
-            std::bit_cast<uint64_t>(line.Location().X()), std::bit_cast<uint64_t>(line.Location().Y()),
-            std::bit_cast<uint64_t>(line.Direction().X()), std::bit_cast<uint64_t>(line.Direction().Y())};
-        if (!shape_->lineCrossings.find(key, points)) {
-            crossingsWith(*them, points);
-            shape_->lineCrossings.keep(key, points);
-        }
-    } else {
+    if (!unbounded() && them->unbounded())
+        keptLineCrossings(lineOf(them->pieces().front())->Lin2d(), them->magnitude(), points);
+    else
         crossingsWith(*them, points);
-    }
     if (foundPointsReversed()) std::reverse(points.begin(), points.end());
+}
+
+void SimCurve::IntersectLines(std::vector<vtapi::Point2D>& points, std::vector<int>& counts,
+                              const std::vector<vtapi::Point2D>& through, double angle) {
+    points.clear();
+    counts.clear();
+    if (unbounded() || pieces().empty() || !isFinite(angle)) {
+        std::vector<vtapi::Point2D> one;
+        for (const vtapi::Point2D& p : through) {
+            Intersect(one, makeLineCurve(p, angle));
+            counts.push_back(static_cast<int>(one.size()));
+            points.insert(points.end(), one.begin(), one.end());
+        }
+        return;
+    }
+    // Each line as MakeLine makes it, with its size as its piece gives it (its location's); a point
+    // that is no number makes no line, and meets nothing.
+    const double t = angle * kDegree;
+    const gp_Dir2d direction(std::cos(t), std::sin(t));
+    struct Ask {
+        gp_Lin2d line;
+        double magnitude = 0;
+        size_t first = 0, count = 0;  // its crossings in `store`
+    };
+    std::vector<Ask> asks;
+    asks.reserve(through.size());
+    std::vector<vtapi::Point2D> store, one;
+    std::vector<gp_Lin2d> toSolve;
+    std::vector<size_t> solving;  // the asks they answer
+    bool oneTolerance = true;
+    const double tol = toleranceFor(magnitude());
+    auto stored = [&](Ask& ask) {
+        ask.first = store.size();
+        ask.count = one.size();
+        store.insert(store.end(), one.begin(), one.end());
+    };
+    for (const vtapi::Point2D& p : through) {
+        Ask& ask = asks.emplace_back();
+        ask.first = store.size();
+        if (!isFinite(p.x) || !isFinite(p.y)) continue;
+        ask.line = gp_Lin2d(gp_Pnt2d(p.x, p.y), direction);
+        ask.magnitude = std::max({0.0, std::abs(p.x), std::abs(p.y)});
+        // Found among the lines kept on the curve, or to be worked out.
+        if (shape_->lineCrossings.find(lineKey(ask.line), one)) {
+            stored(ask);
+            continue;
+        }
+        toSolve.push_back(ask.line);
+        solving.push_back(asks.size() - 1);
+        oneTolerance = oneTolerance && toleranceFor(std::max(magnitude(), ask.magnitude)) == tol;
+    }
+    // The spans each line meets, found for all the lines at once where they run up the x axis in
+    // order with one tolerance (a chain's station lines), else line by line.
+    std::vector<CurveSpans::Met> met;
+    if (!oneTolerance || !spans().meetingEach(toSolve, tol, met)) met.clear();
+    for (size_t j = 0; j < solving.size(); ++j) {
+        Ask& ask = asks[solving[j]];
+        crossingsWithLine(ask.line, ask.magnitude, one, met.empty() ? nullptr : &met[j]);
+        shape_->lineCrossings.keep(lineKey(ask.line), one);
+        stored(ask);
+    }
+    for (const Ask& ask : asks) {
+        const auto begin = store.begin() + static_cast<std::ptrdiff_t>(ask.first);
+        const auto end = begin + static_cast<std::ptrdiff_t>(ask.count);
+        if (foundPointsReversed()) std::reverse(begin, end);
+        counts.push_back(static_cast<int>(ask.count));
+        points.insert(points.end(), begin, end);
+    }
+}
+
+void SimCurve::keptLineCrossings(const gp_Lin2d& line, double lineMagnitude, std::vector<vtapi::Point2D>& points) {
+    // A line across this curve: its crossings are kept on the curve, for the next drawing that
+    // dimensions the same edge along the same lines.
+    const KeptLineCrossings::Key key = lineKey(line);
+    if (!shape_->lineCrossings.find(key, points)) {
+        crossingsWithLine(line, lineMagnitude, points);
+        shape_->lineCrossings.keep(key, points);
+    }
+}
+
+void SimCurve::crossingsWithLine(const gp_Lin2d& lin, double lineMagnitude, std::vector<vtapi::Point2D>& points,
+                                 const CurveSpans::Met* met) const {
+    points.clear();
+    try {
+        const double tol = toleranceFor(std::max(magnitude(), lineMagnitude));
+        Hits hits;
+        CurveSpans::Met own;
+        if (!met) {
+            spans().meeting(lin, tol, own);
+            met = &own;
+        }
+        Handle(Geom2d_Line) line;  // made only for a span no cubic (a segment or a conic)
+        for (const size_t k : *met) {
+            const CurveSpan& at = spans().spans()[k];
+            if (at.arc) {
+                const Handle(Geom2d_Curve)& piece = pieces()[at.piece];
+                for (const double u : lineOnArc(lin, at, piece, tol)) hits.push_back({at.piece, u, pointOn(piece, u)});
+                continue;
+            }
+            if (line.IsNull()) line = new Geom2d_Line(lin);
+            const Stretch span = spanStretch(*this, k);
+            keepHits(hits, span, meet(span, lineAgainst(line, at.box), tol));
+        }
+        inOrderOnce(hits, tol, points);
+    } catch (const Standard_Failure&) {
+        points.clear();
+    }
 }
 
 void SimCurve::crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>& points) const {
     const SimCurve* them = &other;
     try {
         const double tol = toleranceFor(std::max(magnitude(), them->magnitude()));
-        std::vector<Hit> hits;
-        auto keep = [&hits](const Stretch& mine, const std::vector<gp_Pnt2d>& found) {
-            for (const gp_Pnt2d& p : found) {
-                if (!std::isfinite(p.X()) || !std::isfinite(p.Y())) continue;
-                hits.push_back({mine.piece, parameterOn(mine, p), p});
-            }
-        };
+        Hits hits;
+        auto keep = [&hits](const Stretch& mine, const std::vector<gp_Pnt2d>& found) { keepHits(hits, mine, found); };
         if (unbounded() && them->unbounded()) {
             const auto mine = Handle(Geom2d_Line)::DownCast(pieces().front());
             const auto theirs = Handle(Geom2d_Line)::DownCast(them->pieces().front());
             for (const gp_Pnt2d& p : crossingOfLines(mine, theirs))
                 if (std::isfinite(p.X()) && std::isfinite(p.Y()))
                     hits.push_back({0, ElCLib::Parameter(mine->Lin2d(), p), p});
-        } else if (unbounded() || them->unbounded()) {
-            const SimCurve& bounded = unbounded() ? *them : *this;
-            const auto line = Handle(Geom2d_Line)::DownCast(unbounded() ? pieces().front() : them->pieces().front());
+        } else if (them->unbounded()) {
+            crossingsWithLine(lineOf(them->pieces().front())->Lin2d(), them->magnitude(), points);
+            return;
+        } else if (unbounded()) {
+            // This line across the other curve: the other's crossings, with their places on the line.
+            const Handle(Geom2d_Line) line = lineOf(pieces().front());
             const gp_Lin2d lin = line->Lin2d();
-            for (const size_t k : bounded.spans().meeting(lin, tol)) {
-                const CurveSpan& at = bounded.spans().spans()[k];
+            CurveSpans::Met met;
+            them->spans().meeting(lin, tol, met);
+            for (const size_t k : met) {
+                const CurveSpan& at = them->spans().spans()[k];
                 if (at.arc) {
-                    const Handle(Geom2d_Curve)& piece = bounded.pieces()[at.piece];
+                    const Handle(Geom2d_Curve)& piece = them->pieces()[at.piece];
                     for (const double u : lineOnArc(lin, at, piece, tol)) {
                         const gp_Pnt2d p = pointOn(piece, u);
-                        if (unbounded())
-                            hits.push_back({0, ElCLib::Parameter(lin, p), p});
-                        else
-                            hits.push_back({at.piece, u, p});
+                        hits.push_back({0, ElCLib::Parameter(lin, p), p});
                     }
                     continue;
                 }
-                const Stretch span = spanStretch(bounded, k);
-                const Stretch cut = lineAgainst(line, bounded.spans().spans()[k].box);
-                if (unbounded())
-                    keep(cut, meet(cut, span, tol));
-                else
-                    keep(span, meet(span, cut, tol));
+                const Stretch cut = lineAgainst(line, at.box);
+                keep(cut, meet(cut, spanStretch(*them, k), tol));
             }
         } else {
             for (const auto& [k, j] : spans().meeting(them->spans(), tol)) {
@@ -279,20 +409,7 @@ void SimCurve::crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>&
                 keep(mine, meet(mine, spanStretch(*them, j), tol));
             }
         }
-        // A single hit, the usual answer, needs no order (nor the buffer the sort takes).
-        if (hits.size() > 1)
-            std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-                return a.piece != b.piece ? a.piece < b.piece : a.parameter < b.parameter;
-            });
-        // Solver noise on a crossing is far above the 1e-9 mm hit tolerance yet far below any
-        // feature of a fitting: points this close are one crossing.
-        const double same = tol * 1e3;
-        for (const Hit& hit : hits) {
-            const bool seen = std::any_of(points.begin(), points.end(), [&](const vtapi::Point2D& q) {
-                return hit.point.Distance(gp_Pnt2d(q.x, q.y)) <= same;
-            });
-            if (!seen) points.push_back({hit.point.X(), hit.point.Y()});
-        }
+        inOrderOnce(hits, tol, points);
     } catch (const Standard_Failure&) {
         points.clear();
     }

@@ -16,7 +16,7 @@ double toleranceFor(double magnitude) {
 double magnitudeOf(const std::vector<Handle(Geom2d_Curve)>& pieces) {
     double magnitude = 0;
     for (const auto& piece : pieces) {
-        if (auto line = Handle(Geom2d_Line)::DownCast(piece)) {
+        if (const Geom2d_Line* line = lineOf(piece)) {
             const gp_Pnt2d p = line->Location();
             magnitude = std::max({magnitude, std::abs(p.X()), std::abs(p.Y())});
             continue;

@@ -2,6 +2,9 @@
 #include "curve_spans.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <typeinfo>
 
@@ -34,22 +37,6 @@ double SpanBox::distanceTo(const gp_Pnt2d& p) const {
 
 bool SpanBox::meets(const SpanBox& other, double tol) const {
     return x0 <= other.x1 + tol && other.x0 <= x1 + tol && y0 <= other.y1 + tol && other.y0 <= y1 + tol;
-}
-
-bool SpanBox::meets(const gp_Lin2d& line, double tol) const {
-    if (x0 > x1 || y0 > y1) return false;
-    const gp_Pnt2d o = line.Location();
-    const gp_Dir2d d = line.Direction();
-    // Signed distances of the corners from the line: the box is clear of it when all lie beyond
-    // the tolerance on one side.
-    bool left = true, right = true;
-    for (double x : {x0, x1})
-        for (double y : {y0, y1}) {
-            const double side = d.X() * (y - o.Y()) - d.Y() * (x - o.X());
-            left = left && side > tol;
-            right = right && side < -tol;
-        }
-    return !left && !right;
 }
 
 namespace {
@@ -491,21 +478,108 @@ SpanStation CurveSpans::at(double length) const {
     return {k, GCPnts_AbscissaPoint(adaptor(k), local, s.first, guess, kLengthPrecision).Parameter(), 0.0};
 }
 
-std::vector<size_t> CurveSpans::meeting(const gp_Lin2d& line, double tol) const {
-    std::vector<size_t> found;
-    if (!nodes_.empty()) lineIn(0, line, tol, found);
-    return found;
+void CurveSpans::meeting(const gp_Lin2d& line, double tol, Met& found) const {
+    found.clear();
+    if (nodes_.empty()) return;
+    // Down the tree without recursion, the left before the right, so that the spans come in order.
+    // The tree halves its runs, so its depth stays far below the stack's room (2^64 spans).
+    // The line read once, not through the list the spans are written to.
+    const double ox = line.Location().X(), oy = line.Location().Y();
+    const double dx = line.Direction().X(), dy = line.Direction().Y();
+    std::array<int, 64> stack;
+    size_t top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = nodes_[static_cast<size_t>(stack[--top])];
+        if (!node.box.meets(ox, oy, dx, dy, tol)) continue;
+        if (node.left < 0) {
+            found.push_back(node.lo);
+            continue;
+        }
+        stack[top++] = node.right;
+        stack[top++] = node.left;
+    }
 }
 
-void CurveSpans::lineIn(int index, const gp_Lin2d& line, double tol, std::vector<size_t>& found) const {
-    const Node& node = nodes_[static_cast<size_t>(index)];
-    if (!node.box.meets(line, tol)) return;
-    if (node.left < 0) {
-        found.push_back(node.lo);
-        return;
+namespace {
+
+// The first of 0 .. n - 1 at which `turned` holds, n when none does: it holds from some index on.
+// Searched outward from `hint` in steps that double, then by halves.
+template <class P>
+size_t firstTurning(size_t n, size_t hint, P turned) {
+    size_t lo = 0, hi = n;  // the answer lies in [lo, hi]
+    if (hint < n) {
+        if (turned(hint)) {
+            hi = hint;
+            for (size_t step = 1; hi > 0; step *= 2) {
+                const size_t m = hi > step ? hi - step : 0;
+                if (!turned(m)) {
+                    lo = m + 1;
+                    break;
+                }
+                hi = m;
+            }
+        } else {
+            lo = hint + 1;
+            for (size_t step = 1;; step *= 2) {
+                const size_t m = hint + step;
+                if (m >= n) break;
+                if (turned(m)) {
+                    hi = m;
+                    break;
+                }
+                lo = m + 1;
+            }
+        }
     }
-    lineIn(node.left, line, tol, found);
-    lineIn(node.right, line, tol, found);
+    while (lo < hi) {
+        const size_t m = lo + (hi - lo) / 2;
+        if (turned(m))
+            hi = m;
+        else
+            lo = m + 1;
+    }
+    return lo;
+}
+
+}  // namespace
+
+bool CurveSpans::meetingEach(const std::vector<gp_Lin2d>& lines, double tol, std::vector<Met>& found) const {
+    found.clear();
+    // Each span costs two searches over the lines, each line a walk down the tree.
+    if (lines.empty() || nodes_.empty() || lines.size() * 8 < spans_.size()) return false;
+    const double ox0 = lines.front().Location().X(), oy = lines.front().Location().Y();
+    const double dx = lines.front().Direction().X(), dy = lines.front().Direction().Y();
+    if (!(dy > 0) || !std::isfinite(ox0) || !std::isfinite(oy)) return false;
+    auto same = [](double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const gp_Lin2d& line = lines[i];
+        if (!same(line.Direction().X(), dx) || !same(line.Direction().Y(), dy) || !same(line.Location().Y(), oy))
+            return false;
+        if (i > 0 && !(line.Location().X() >= lines[i - 1].Location().X() && std::isfinite(line.Location().X())))
+            return false;
+    }
+    // The box test of `meeting` for line i, at its two deciding corners (the line points up: the
+    // distance falls with x). Both corners' distances rise with the line's x, rounding included: a
+    // box is met by the lines from the first whose farther corner is not beyond the tolerance on
+    // the left to the last whose nearer corner is not beyond it on the right. A node's box holds
+    // its spans' boxes, so the tree finds exactly the spans whose own boxes meet.
+    auto side = [&](size_t i, double x, double y) { return dx * (y - oy) - dy * (x - lines[i].Location().X()); };
+    const bool yUp = dx > 0;
+    found.resize(lines.size());
+    // Along an edge the lines a span meets are those its neighbour met or next to them: each
+    // search starts where the last one ended (the first line past the turn is the same however
+    // it is searched for).
+    size_t first = 0, last = 0;
+    for (size_t k = 0; k < spans_.size(); ++k) {
+        const SpanBox& b = spans_[k].box;
+        if (b.x0 > b.x1 || b.y0 > b.y1) continue;
+        const double xLow = b.x1, yLow = yUp ? b.y0 : b.y1, xHigh = b.x0, yHigh = yUp ? b.y1 : b.y0;
+        last = firstTurning(lines.size(), last, [&](size_t i) { return side(i, xLow, yLow) > tol; });
+        first = firstTurning(last, first, [&](size_t i) { return !(side(i, xHigh, yHigh) < -tol); });
+        for (size_t i = first; i < last; ++i) found[i].push_back(k);
+    }
+    return true;
 }
 
 std::vector<std::pair<size_t, size_t>> CurveSpans::meeting(const CurveSpans& other, double tol) const {

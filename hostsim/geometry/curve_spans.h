@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cubic_arc.h"
+#include "small_list.h"
 #include "occt.h"
 
 namespace hostsim {
@@ -28,7 +29,22 @@ struct SpanBox {
     // Distance from the point to the box (0 inside).
     double distanceTo(const gp_Pnt2d& p) const;
     bool meets(const SpanBox& other, double tol) const;
-    bool meets(const gp_Lin2d& line, double tol) const;
+    bool meets(const gp_Lin2d& line, double tol) const {
+        return meets(line.Location().X(), line.Location().Y(), line.Direction().X(), line.Direction().Y(), tol);
+    }
+    // The same for the line through (ox, oy) along (dx, dy); inline: a station line is tested
+    // against a score of boxes on its way down the tree.
+    bool meets(double ox, double oy, double dx, double dy, double tol) const {
+        if (x0 > x1 || y0 > y1) return false;
+        // The signed distance of a corner from the line. It grows (or stays) with x where the line
+        // runs down and with y where it runs right, rounding included: the box is clear of the
+        // line when all four corners lie beyond the tolerance on one side, which the two corners
+        // nearest and farthest on that side tell alone.
+        auto side = [&](double x, double y) { return dx * (y - oy) - dy * (x - ox); };
+        const bool xUp = dy < 0, yUp = dx > 0;
+        const double low = side(xUp ? x0 : x1, yUp ? y0 : y1), high = side(xUp ? x1 : x0, yUp ? y1 : y0);
+        return !(low > tol) && !(high < -tol);
+    }
 };
 
 // One stretch of a piece: between two consecutive knots of a spline, or a whole segment or conic.
@@ -91,8 +107,14 @@ public:
     // of two spans, the end of the earlier one.
     SpanStation at(double length) const;
 
-    // Spans whose boxes come within tol of the line, in order along the curve.
-    std::vector<size_t> meeting(const gp_Lin2d& line, double tol) const;
+    // Spans whose boxes come within tol of the line, in order along the curve (a station line
+    // across a development edge meets one or two).
+    using Met = SmallList<size_t, 8>;
+    void meeting(const gp_Lin2d& line, double tol, Met& found) const;
+    // The same for each of many lines run up the x axis in order (one direction, pointing up; one
+    // y; the x of their points rising), each span's lines found at once; false, and nothing found,
+    // for lines not so laid or too few to be worth it, which are then asked one by one.
+    bool meetingEach(const std::vector<gp_Lin2d>& lines, double tol, std::vector<Met>& found) const;
     // Pairs (mine, theirs) of spans whose boxes come within tol of each other.
     std::vector<std::pair<size_t, size_t>> meeting(const CurveSpans& other, double tol) const;
 
@@ -109,7 +131,6 @@ private:
     };
     int build(size_t lo, size_t hi);
     void nearestIn(int node, double boxDistance, const gp_Pnt2d& p, SpanStation& best) const;
-    void lineIn(int node, const gp_Lin2d& line, double tol, std::vector<size_t>& found) const;
     void pairsIn(int mine, const CurveSpans& other, int theirs, double tol,
                  std::vector<std::pair<size_t, size_t>>& found) const;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <numbers>
+#include <typeinfo>
 #include <vector>
 
 #include "curve_spans.h"
@@ -74,6 +75,8 @@ public:
     bool closed() const;
 
     void Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vtapi::ICurve2D> other) override;
+    void IntersectLines(std::vector<vtapi::Point2D>& points, std::vector<int>& counts,
+                        const std::vector<vtapi::Point2D>& through, double angle) override;
     double GetLength() override;
     void MovePointAlong(double& x, double& y, int forward, int mode, double distance) override;
     void TangentPointsFrom(std::vector<vtapi::Point2D>& points, double x, double y) override;
@@ -89,6 +92,13 @@ public:
 private:
     // Intersect's answer, worked out (the receiver's order, before any test reversal).
     void crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>& points) const;
+    // Intersect's answer for an unbounded line across this bounded curve; `lineMagnitude` is the
+    // line's (magnitudeOf its piece); `met` the spans the line meets, when found already.
+    void crossingsWithLine(const gp_Lin2d& line, double lineMagnitude, std::vector<vtapi::Point2D>& points,
+                           const CurveSpans::Met* met = nullptr) const;
+    // The crossings of an unbounded line across this bounded curve as Intersect answers them: kept
+    // on the curve, worked out the first time.
+    void keptLineCrossings(const gp_Lin2d& line, double lineMagnitude, std::vector<vtapi::Point2D>& points);
 
     CurveKind kind_ = CurveKind::Empty;
     int lastMoveMode_ = 0;
@@ -97,6 +107,14 @@ private:
 
 // The stand-in curve behind an interface; null for null or foreign curves.
 SimCurve* simCurveOf(vtapi::ICurve2D* curve);
+
+// The piece as an unbounded line, null when it is none. Its exact type is asked first: a station
+// line asked across an edge is cast some four times, and each cast costs more than the question.
+inline Geom2d_Line* lineOf(const Handle(Geom2d_Curve)& piece) {
+    if (piece.IsNull()) return nullptr;
+    if (typeid(*piece) == typeid(Geom2d_Line)) return static_cast<Geom2d_Line*>(piece.get());
+    return dynamic_cast<Geom2d_Line*>(piece.get());
+}
 
 // Geometric tolerance for hits and joints: 1e-9 mm scaled by the size of the coordinates.
 double toleranceFor(double magnitude);

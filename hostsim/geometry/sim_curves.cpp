@@ -47,7 +47,14 @@ Handle(Geom2d_Curve) trimmedConic(const Handle(Geom2d_Curve)& basis, double u1, 
 
 bool isFinite(double v) { return std::isfinite(v); }
 
-SimCurve* simCurveOf(vtapi::ICurve2D* curve) { return curve ? implOf<SimCurve>(curve) : nullptr; }
+SimCurve* simCurveOf(vtapi::ICurve2D* curve) {
+    if (!curve) return nullptr;
+    // A curve of ours is a SimCurve and nothing derived from it: its whole object is the SimCurve,
+    // found without the cast's search through the interfaces (a station line is asked for a
+    // thousand times a chain).
+    if (typeid(*curve) == typeid(SimCurve)) return static_cast<SimCurve*>(dynamic_cast<void*>(curve));
+    return implOf<SimCurve>(curve);
+}
 
 SmartPtr<ICurve2D> makeLineCurve(Point2D through, double angleDeg) {
     if (!finite(through) || !isFinite(angleDeg)) return empty();
