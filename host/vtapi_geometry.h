@@ -19,11 +19,6 @@ struct ICurve2D : virtual IAPIObject {
     // Every crossing with the other curve, ordered by the position along this curve; the list is
     // replaced, and left empty when the curves do not meet.
     virtual void Intersect(std::vector<Point2D>& points, SmartPtr<ICurve2D> other) = 0;
-    // The crossings with the unbounded lines through each of the points at the given angle, each
-    // line's as Intersect with that line gives them, one line's after another's: `counts` gets how
-    // many each line has. A dimension chain cuts an edge at a thousand stations in one call.
-    virtual void IntersectLines(std::vector<Point2D>& points, std::vector<int>& counts,
-                                const std::vector<Point2D>& through, double angle) = 0;
     // Arc length in millimetres (infinite lines answer 0).
     virtual double GetLength() = 0;
     // (x, y) lies on the curve; it becomes the point reached after walking `distance` along the

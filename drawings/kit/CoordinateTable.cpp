@@ -234,7 +234,7 @@ TableBlocks wholeTable(int points, Point2D at) { return {{1, std::max(points, 0)
 namespace {
 
 void setGridCell(const SmartPtr<vtapi::ITableGrid>& grid, int row, int column, const std::wstring& text) {
-    grid->SetCellText(row, column, text);
+    grid->GetCell(row, column)->GetContent().query<vtapi::ITextBody>()->SetString(text);
 }
 
 }  // namespace

@@ -58,23 +58,14 @@ std::vector<std::optional<Point2D>> DevelopmentEdge::at(const View& v, const std
             if (compareDoubleValues(xs[i], curves[j].first.x, 1e-12) != -1) k = j;
         onCurve[k].push_back(i);
     }
-    // Each curve's division lines asked at once, straight up through (x, 0); a line finds its
-    // first crossing, or with `onlyCrossing` its only one.
-    std::vector<Point2D> through, points;
-    std::vector<int> counts;
-    for (size_t k = 0; k < curves.size(); ++k) {
-        if (onCurve[k].empty()) continue;
-        through.clear();
-        for (size_t i : onCurve[k]) through.push_back({xs[i], 0.0});
-        curves[k].curve->IntersectLines(points, counts, through, 90.0);
-        size_t next = 0;
-        for (size_t n = 0; n < onCurve[k].size() && n < counts.size(); ++n) {
-            const size_t count = static_cast<size_t>(std::max(counts[n], 0));
-            if (next + count > points.size()) break;
-            if (onlyCrossing ? count == 1 : count > 0) found[onCurve[k][n]] = points[next];
-            next += count;
+    // Each division line straight up through (x, 0) on its curve: the first crossing, or with
+    // `onlyCrossing` the only one.
+    std::vector<Point2D> points;
+    for (size_t k = 0; k < curves.size(); ++k)
+        for (size_t i : onCurve[k]) {
+            curves[k].curve->Intersect(points, v.geometry->MakeLine(xs[i], 0.0, 90.0));
+            if (onlyCrossing ? points.size() == 1 : !points.empty()) found[i] = points.front();
         }
-    }
     return found;
 }
 

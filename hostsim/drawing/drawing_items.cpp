@@ -219,9 +219,6 @@ public:
     vtapi::SmartPtr<vtapi::IGridCell> GetCell(int row, int column) override {
         return makeObject<GridCellObject>(this, &item.cells[{row, column}]);
     }
-    void SetCellText(int row, int column, const std::wstring& text) override {
-        setWholeText(item.cells[{row, column}], text);
-    }
 };
 
 }  // namespace

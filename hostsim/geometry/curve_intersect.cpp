@@ -243,74 +243,6 @@ void SimCurve::Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vt
     if (foundPointsReversed()) std::reverse(points.begin(), points.end());
 }
 
-void SimCurve::IntersectLines(std::vector<vtapi::Point2D>& points, std::vector<int>& counts,
-                              const std::vector<vtapi::Point2D>& through, double angle) {
-    points.clear();
-    counts.clear();
-    if (unbounded() || pieces().empty() || !isFinite(angle)) {
-        std::vector<vtapi::Point2D> one;
-        for (const vtapi::Point2D& p : through) {
-            Intersect(one, makeLineCurve(p, angle));
-            counts.push_back(static_cast<int>(one.size()));
-            points.insert(points.end(), one.begin(), one.end());
-        }
-        return;
-    }
-    // Each line as MakeLine makes it, with its size as its piece gives it (its location's); a point
-    // that is no number makes no line, and meets nothing.
-    const double t = angle * kDegree;
-    const gp_Dir2d direction(std::cos(t), std::sin(t));
-    struct Ask {
-        gp_Lin2d line;
-        double magnitude = 0;
-        size_t first = 0, count = 0;  // its crossings in `store`
-    };
-    std::vector<Ask> asks;
-    asks.reserve(through.size());
-    std::vector<vtapi::Point2D> store, one;
-    std::vector<gp_Lin2d> toSolve;
-    std::vector<size_t> solving;  // the asks they answer
-    bool oneTolerance = true;
-    const double tol = toleranceFor(magnitude());
-    auto stored = [&](Ask& ask) {
-        ask.first = store.size();
-        ask.count = one.size();
-        store.insert(store.end(), one.begin(), one.end());
-    };
-    for (const vtapi::Point2D& p : through) {
-        Ask& ask = asks.emplace_back();
-        ask.first = store.size();
-        if (!isFinite(p.x) || !isFinite(p.y)) continue;
-        ask.line = gp_Lin2d(gp_Pnt2d(p.x, p.y), direction);
-        ask.magnitude = std::max({0.0, std::abs(p.x), std::abs(p.y)});
-        // Found among the lines kept on the curve, or to be worked out.
-        if (shape_->lineCrossings.find(lineKey(ask.line), one)) {
-            stored(ask);
-            continue;
-        }
-        toSolve.push_back(ask.line);
-        solving.push_back(asks.size() - 1);
-        oneTolerance = oneTolerance && toleranceFor(std::max(magnitude(), ask.magnitude)) == tol;
-    }
-    // The spans each line meets, found for all the lines at once where they run up the x axis in
-    // order with one tolerance (a chain's station lines), else line by line.
-    std::vector<CurveSpans::Met> met;
-    if (!oneTolerance || !spans().meetingEach(toSolve, tol, met)) met.clear();
-    for (size_t j = 0; j < solving.size(); ++j) {
-        Ask& ask = asks[solving[j]];
-        crossingsWithLine(ask.line, ask.magnitude, one, met.empty() ? nullptr : &met[j]);
-        shape_->lineCrossings.keep(lineKey(ask.line), one);
-        stored(ask);
-    }
-    for (const Ask& ask : asks) {
-        const auto begin = store.begin() + static_cast<std::ptrdiff_t>(ask.first);
-        const auto end = begin + static_cast<std::ptrdiff_t>(ask.count);
-        if (foundPointsReversed()) std::reverse(begin, end);
-        counts.push_back(static_cast<int>(ask.count));
-        points.insert(points.end(), begin, end);
-    }
-}
-
 void SimCurve::keptLineCrossings(const gp_Lin2d& line, double lineMagnitude, std::vector<vtapi::Point2D>& points) {
     // A line across this curve: its crossings are kept on the curve, for the next drawing that
     // dimensions the same edge along the same lines.
@@ -321,19 +253,15 @@ void SimCurve::keptLineCrossings(const gp_Lin2d& line, double lineMagnitude, std
     }
 }
 
-void SimCurve::crossingsWithLine(const gp_Lin2d& lin, double lineMagnitude, std::vector<vtapi::Point2D>& points,
-                                 const CurveSpans::Met* met) const {
+void SimCurve::crossingsWithLine(const gp_Lin2d& lin, double lineMagnitude, std::vector<vtapi::Point2D>& points) const {
     points.clear();
     try {
         const double tol = toleranceFor(std::max(magnitude(), lineMagnitude));
         Hits hits;
-        CurveSpans::Met own;
-        if (!met) {
-            spans().meeting(lin, tol, own);
-            met = &own;
-        }
+        CurveSpans::Met met;
+        spans().meeting(lin, tol, met);
         Handle(Geom2d_Line) line;  // made only for a span no cubic (a segment or a conic)
-        for (const size_t k : *met) {
+        for (const size_t k : met) {
             const CurveSpan& at = spans().spans()[k];
             if (at.arc) {
                 const Handle(Geom2d_Curve)& piece = pieces()[at.piece];

@@ -111,10 +111,6 @@ public:
     // across a development edge meets one or two).
     using Met = SmallList<size_t, 8>;
     void meeting(const gp_Lin2d& line, double tol, Met& found) const;
-    // The same for each of many lines run up the x axis in order (one direction, pointing up; one
-    // y; the x of their points rising), each span's lines found at once; false, and nothing found,
-    // for lines not so laid or too few to be worth it, which are then asked one by one.
-    bool meetingEach(const std::vector<gp_Lin2d>& lines, double tol, std::vector<Met>& found) const;
     // Pairs (mine, theirs) of spans whose boxes come within tol of each other.
     std::vector<std::pair<size_t, size_t>> meeting(const CurveSpans& other, double tol) const;
 

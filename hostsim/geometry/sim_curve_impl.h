@@ -75,8 +75,6 @@ public:
     bool closed() const;
 
     void Intersect(std::vector<vtapi::Point2D>& points, vtapi::SmartPtr<vtapi::ICurve2D> other) override;
-    void IntersectLines(std::vector<vtapi::Point2D>& points, std::vector<int>& counts,
-                        const std::vector<vtapi::Point2D>& through, double angle) override;
     double GetLength() override;
     void MovePointAlong(double& x, double& y, int forward, int mode, double distance) override;
     void TangentPointsFrom(std::vector<vtapi::Point2D>& points, double x, double y) override;
@@ -93,9 +91,8 @@ private:
     // Intersect's answer, worked out (the receiver's order, before any test reversal).
     void crossingsWith(const SimCurve& other, std::vector<vtapi::Point2D>& points) const;
     // Intersect's answer for an unbounded line across this bounded curve; `lineMagnitude` is the
-    // line's (magnitudeOf its piece); `met` the spans the line meets, when found already.
-    void crossingsWithLine(const gp_Lin2d& line, double lineMagnitude, std::vector<vtapi::Point2D>& points,
-                           const CurveSpans::Met* met = nullptr) const;
+    // line's (magnitudeOf its piece).
+    void crossingsWithLine(const gp_Lin2d& line, double lineMagnitude, std::vector<vtapi::Point2D>& points) const;
     // The crossings of an unbounded line across this bounded curve as Intersect answers them: kept
     // on the curve, worked out the first time.
     void keptLineCrossings(const gp_Lin2d& line, double lineMagnitude, std::vector<vtapi::Point2D>& points);
