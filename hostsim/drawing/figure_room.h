@@ -41,6 +41,15 @@ inline bool crossesBox(Point2D a, Point2D b, const Box& box) {
     // figure's box meets along a developed edge are so, and need none of its divisions.
     auto holds = [&](Point2D p) { return box.x0 <= p.x && p.x <= box.x1 && box.y0 <= p.y && p.y <= box.y1; };
     if (holds(a) || holds(b)) return true;
+    // So does an upright or level piece whose span across meets the box's (an extension line):
+    // the clipping along it compares the same differences, each rounded the same way, over the
+    // same length.
+    if (a.x == b.x && box.x0 <= a.x && a.x <= box.x1 && box.y0 <= box.y1 && std::min(a.y, b.y) <= box.y1 &&
+        std::max(a.y, b.y) >= box.y0)
+        return true;
+    if (a.y == b.y && box.y0 <= a.y && a.y <= box.y1 && box.x0 <= box.x1 && std::min(a.x, b.x) <= box.x1 &&
+        std::max(a.x, b.x) >= box.x0)
+        return true;
     double t0 = 0, t1 = 1;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double p[] = {-dx, dx, -dy, dy};

@@ -188,16 +188,26 @@ public:
         } else {
             movedOwners_.insert(owner);
         }
+        // What one object drew again, under one box: a figure's box far from it passes over all of
+        // it at once. Something with no finite place makes the box the whole plane (the exact
+        // tests decide).
+        Late::Drawing drawing{Box{}, late_.pieces.size(), lines.size(), late_.texts.size(), letters.size()};
+        bool nowhere = false;
         for (const Piece& p : lines) {
             Box box;
             box.add(p.a), box.add(p.b);
-            // A piece with no finite place is never passed over by its box (the exact test decides).
-            if (!finite(box)) box = Box{-kInfinity, -kInfinity, kInfinity, kInfinity};
-            late_.pieces.push_back(p);
-            late_.pieceBoxes.push_back(box);
-            late_.all.addBox(box);
+            nowhere = nowhere || !finite(box) || !std::isfinite(p.a.x + p.a.y + p.b.x + p.b.y);
+            drawing.box.addBox(box);
         }
+        for (const Letters& t : letters) {
+            nowhere = nowhere || (!finite(t.box) && !t.box.empty());
+            drawing.box.addBox(t.box);
+        }
+        if (nowhere) drawing.box = Box{-kInfinity, -kInfinity, kInfinity, kInfinity};
+        late_.pieces.insert(late_.pieces.end(), lines.begin(), lines.end());
         late_.texts.insert(late_.texts.end(), letters.begin(), letters.end());
+        late_.drawings.push_back(drawing);
+        late_.all.addBox(drawing.box);
         if (late_.pieces.size() + late_.texts.size() < kLateUnsorted) return;
         auto joined = std::make_unique<Obstacles>();
         joined->pieces = std::move(late_.pieces);
@@ -224,20 +234,27 @@ private:
     int count(const Box& box, int owner, bool first, InTheWay* found, double slack) const {
         int n = 0;
         const double lateMargin = marginOf(late_.all, box);
-        for (size_t i = 0; i < late_.pieces.size(); ++i) {
-            const Piece& p = late_.pieces[i];
-            if (p.owner == owner || apart(late_.pieceBoxes[i], box, lateMargin) || !crossesBox(p.a, p.b, box)) continue;
-            if (first) {
-                if (found) found->kind = InTheWay::kLatePiece, found->piece = p;
-                return 1;
+        for (const Late::Drawing& drawing : late_.drawings) {
+            if (apart(drawing.box, box, lateMargin)) continue;
+            for (size_t i = drawing.firstPiece; i < drawing.firstPiece + drawing.pieces; ++i) {
+                const Piece& p = late_.pieces[i];
+                if (p.owner == owner || !crossesBox(p.a, p.b, box)) continue;
+                if (first) {
+                    if (found) found->kind = InTheWay::kLatePiece, found->piece = p;
+                    return 1;
+                }
+                ++n;
             }
-            ++n;
+            for (size_t i = drawing.firstText; i < drawing.firstText + drawing.texts; ++i) {
+                const Letters& t = late_.texts[i];
+                if (t.owner == owner || !lettersMeet(t.box, box, slack)) continue;
+                if (first) {
+                    if (found) found->kind = InTheWay::kLateText, found->letters = t;
+                    return 1;
+                }
+                ++n;
+            }
         }
-        for (const Letters& t : late_.texts)
-            if ((n += t.owner != owner && lettersMeet(t.box, box, slack)) > 0 && first) {
-                if (found) found->kind = InTheWay::kLateText, found->letters = t;
-                return n;
-            }
         for (const auto& tree : lateTrees_) {
             if (!tree) continue;
             InTheWay inTree;
@@ -270,42 +287,45 @@ private:
             if ((n += touches(static_cast<size_t>(i), box, owner, slack)) > 0 && first) return drawn(static_cast<size_t>(i));
         if (nodes_.empty()) return n;
         // Every node's box lies in the root's: the margin of the root and the box is at least each
-        // node's, set once for the walk.
+        // node's, set once for the walk, and the box drawn out by it once.
         const double margin = marginOf(nodes_.back().box, box);
-        // Whether a box's things are to be looked at one by one: it meets the figure's box and
-        // holds things that may count. One of another object's lines lying inside the figure's
-        // box counts whole (answered at once, with its first thing, when any will do).
-        size_t stack[128];
-        size_t depth = 0;
-        auto enter = [&](size_t k) {
-            const Node& node = nodes_[k];
-            if (!near(node.box, box, margin)) return false;
-            if (node.oneOwner) {
-                if (node.owner == owner || isMoved(node.owner)) return false;
-                if (node.allLines && inside(node.box, box)) {
-                    n += static_cast<int>(node.size);
-                    return first;
-                }
-            }
-            stack[depth++] = k;
-            return false;
+        const Box reach{box.x0 - margin, box.y0 - margin, box.x1 + margin, box.y1 + margin};
+        // Runs of boxes to look at, each the children of a box met; the root alone at first. A box
+        // is opened where it meets the figure's and holds things that may count; one of another
+        // object's lines lying inside the figure's box counts whole (answered at once, with its
+        // first thing, when any will do).
+        struct Run {
+            size_t from, count;
         };
-        if (enter(nodes_.size() - 1)) return drawn(static_cast<size_t>(entries_[nodes_.back().first].thing));
+        Run stack[128];
+        size_t depth = 0;
+        stack[depth++] = {nodes_.size() - 1, 1};
         while (depth > 0) {
-            const Node& node = nodes_[stack[--depth]];
-            if (node.children == kLeafNode) {
+            const Run run = stack[--depth];
+            for (size_t k = run.from; k < run.from + run.count; ++k) {
+                const Node& node = nodes_[k];
+                if (!meetsClosed(node.box, reach)) continue;
+                if (node.oneOwner) {
+                    if (node.owner == owner || isMoved(node.owner)) continue;
+                    if (node.allLines && inside(node.box, box)) {
+                        if (first) return drawn(static_cast<size_t>(entries_[node.first].thing));
+                        n += static_cast<int>(node.size);
+                        continue;
+                    }
+                }
+                if (node.children != kLeafNode) {
+                    stack[depth++] = {node.children, node.count};
+                    continue;
+                }
                 for (size_t e = node.first; e < node.first + node.size; ++e) {
                     const Entry& entry = entries_[e];
-                    if (entry.owner == owner || !near(entry.box, box, margin)) continue;
+                    if (entry.owner == owner || !meetsClosed(entry.box, reach)) continue;
                     const size_t i = static_cast<size_t>(entry.thing);
                     if (!meets(i, box, slack) || isMoved(entry.owner)) continue;
                     if (first) return drawn(i);
                     ++n;
                 }
-                continue;
             }
-            for (size_t k = node.children; k < node.children + node.count; ++k)
-                if (enter(k)) return drawn(static_cast<size_t>(entries_[nodes_[k].first].thing));
         }
         return n;
     }
@@ -333,9 +353,8 @@ private:
         return isPiece(i) ? crossesBox(pieces[i].a, pieces[i].b, box) : lettersMeet(texts[i - pieces.size()].box, box, slack);
     }
     bool isMoved(int owner) const {
-        if (owner >= 0 && owner < kFlaggedOwners)
-            return static_cast<size_t>(owner) < movedFlags_.size() && movedFlags_[static_cast<size_t>(owner)];
-        return movedOwners_.contains(owner);
+        if (static_cast<size_t>(owner) < movedFlags_.size()) return movedFlags_[static_cast<size_t>(owner)];
+        return (owner < 0 || owner >= kFlaggedOwners) && !movedOwners_.empty() && movedOwners_.contains(owner);
     }
     bool touches(size_t i, const Box& box, int owner, double slack) const {
         const int other = ownerOf(i);
@@ -349,9 +368,7 @@ private:
         return 1e-9 * (1.0 + std::max({std::abs(a.x0), std::abs(a.x1), std::abs(a.y0), std::abs(a.y1),
                                        std::abs(b.x0), std::abs(b.x1), std::abs(b.y0), std::abs(b.y1)}));
     }
-    static bool near(const Box& a, const Box& b, double margin) {
-        return a.x0 <= b.x1 + margin && b.x0 <= a.x1 + margin && a.y0 <= b.y1 + margin && b.y0 <= a.y1 + margin;
-    }
+    static bool meetsClosed(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
     // Whether a box lies more than the margin off the other; never where a number is not one.
     static bool apart(const Box& a, const Box& b, double margin) {
         return a.x0 > b.x1 + margin || b.x0 > a.x1 + margin || a.y0 > b.y1 + margin || b.y0 > a.y1 + margin;
@@ -360,9 +377,13 @@ private:
 
     struct Late {
         std::vector<Piece> pieces;
-        std::vector<Box> pieceBoxes;
         std::vector<Letters> texts;
-        Box all;  // of the pieces
+        struct Drawing {
+            Box box;
+            size_t firstPiece, pieces, firstText, texts;
+        };
+        std::vector<Drawing> drawings;  // what each object drew, in turn
+        Box all;                        // of them all
     };
     static constexpr size_t kLateUnsorted = 64;
     Late late_;  // drawn since the last sorting
