@@ -90,7 +90,11 @@ public:
         }
         entries_.clear();
         entries_.reserve(placed.size());
-        for (int i : placed) entries_.push_back({boxes[static_cast<size_t>(i)], i, ownerOf(static_cast<size_t>(i))});
+        for (int i : placed) {
+            const int owner = ownerOf(static_cast<size_t>(i));
+            entries_.push_back({boxes[static_cast<size_t>(i)], i, owner, isMoved(owner)});
+        }
+        ownerStart_.clear();
         // The leaves, then each level above, to the root last; the things under a box are a run
         // of the entries.
         nodes_.clear();
@@ -104,6 +108,7 @@ public:
                 leaf.box.addBox(entry.box);
                 leaf.oneOwner = leaf.oneOwner && entry.owner == leaf.owner;
                 leaf.allLines = leaf.allLines && isPiece(static_cast<size_t>(entry.thing));
+                leaf.live += !entry.struckOut;
             }
             nodes_.push_back(leaf);
         }
@@ -115,9 +120,11 @@ public:
                 up.first = nodes_[c].first;
                 up.owner = nodes_[c].owner;
                 for (size_t k = c; k < c + up.count; ++k) {
-                    const Node& child = nodes_[k];
+                    Node& child = nodes_[k];
+                    child.parent = nodes_.size();
                     up.box.addBox(child.box);
                     up.size += child.size;
+                    up.live += child.live;
                     up.oneOwner = up.oneOwner && child.oneOwner && child.owner == up.owner;
                     up.allLines = up.allLines && child.allLines;
                 }
@@ -187,6 +194,22 @@ public:
             movedFlags_[static_cast<size_t>(owner)] = 1;
         } else {
             movedOwners_.insert(owner);
+        }
+        // Its entries in the tree are struck out, and the boxes above them know how many live
+        // things they still hold: a box of nothing but moved objects' things is passed over. Each
+        // object's entries are listed at the first move (the trees of what moved never move).
+        if (ownerStart_.empty() && !entries_.empty()) listByOwner();
+        auto strike = [&](size_t e) {
+            Entry& entry = entries_[e];
+            if (entry.struckOut || entry.owner != owner) return;
+            entry.struckOut = true;
+            for (size_t k = e / kLeaf; k != kNoParent; k = nodes_[k].parent) --nodes_[k].live;
+        };
+        if (owner >= 0 && static_cast<size_t>(owner) + 1 < ownerStart_.size()) {
+            for (size_t j = ownerStart_[static_cast<size_t>(owner)]; j < ownerStart_[static_cast<size_t>(owner) + 1]; ++j)
+                strike(byOwner_[j]);
+        } else if (!ownerStart_.empty() && (owner < 0 || owner >= kFlaggedOwners)) {
+            for (size_t e = 0; e < entries_.size(); ++e) strike(e);
         }
         // What one object drew again, under one box: a figure's box far from it passes over all of
         // it at once. Something with no finite place makes the box the whole plane (the exact
@@ -304,9 +327,9 @@ private:
             const Run run = stack[--depth];
             for (size_t k = run.from; k < run.from + run.count; ++k) {
                 const Node& node = nodes_[k];
-                if (!meetsClosed(node.box, reach)) continue;
+                if (node.live == 0 || !meetsClosed(node.box, reach)) continue;
                 if (node.oneOwner) {
-                    if (node.owner == owner || isMoved(node.owner)) continue;
+                    if (node.owner == owner) continue;
                     if (node.allLines && inside(node.box, box)) {
                         if (first) return drawn(static_cast<size_t>(entries_[node.first].thing));
                         n += static_cast<int>(node.size);
@@ -319,9 +342,9 @@ private:
                 }
                 for (size_t e = node.first; e < node.first + node.size; ++e) {
                     const Entry& entry = entries_[e];
-                    if (entry.owner == owner || !meetsClosed(entry.box, reach)) continue;
+                    if (entry.owner == owner || entry.struckOut || !meetsClosed(entry.box, reach)) continue;
                     const size_t i = static_cast<size_t>(entry.thing);
-                    if (!meets(i, box, slack) || isMoved(entry.owner)) continue;
+                    if (!meets(i, box, slack)) continue;
                     if (first) return drawn(i);
                     ++n;
                 }
@@ -331,12 +354,14 @@ private:
     }
 
     static constexpr size_t kLeaf = 4, kBranches = 4;
-    static constexpr size_t kLeafNode = static_cast<size_t>(-1);
+    static constexpr size_t kLeafNode = static_cast<size_t>(-1), kNoParent = static_cast<size_t>(-1);
     struct Node {
         Box box;
         size_t children = kLeafNode;  // the first child, the others after it; none in a leaf
         size_t count = 0;             // the number of children
         size_t first = 0, size = 0;   // the entries of the things under it
+        size_t live = 0;              // of them, those of objects not moved
+        size_t parent = kNoParent;
         int owner = 0;                // the object that drew them, where one did (`oneOwner`)
         bool oneOwner = true, allLines = true;
     };
@@ -345,8 +370,25 @@ private:
         Box box;
         int thing;
         int owner;
+        bool struckOut;  // its object moved
     };
 
+    // The entries of each object, object by object (counted out, not sorted): object k's are
+    // byOwner_[ownerStart_[k]] up to byOwner_[ownerStart_[k + 1]]. An object of an id out of the
+    // flags' range is looked for among them all.
+    void listByOwner() {
+        size_t top = 0;
+        for (const Entry& entry : entries_)
+            if (entry.owner >= 0 && entry.owner < kFlaggedOwners) top = std::max(top, static_cast<size_t>(entry.owner));
+        ownerStart_.assign(top + 2, 0);
+        for (const Entry& entry : entries_)
+            if (entry.owner >= 0 && entry.owner < kFlaggedOwners) ++ownerStart_[static_cast<size_t>(entry.owner) + 1];
+        for (size_t k = 1; k < ownerStart_.size(); ++k) ownerStart_[k] += ownerStart_[k - 1];
+        byOwner_.assign(ownerStart_.back(), 0);
+        std::vector<size_t> next(ownerStart_.begin(), ownerStart_.end() - 1);
+        for (size_t e = 0; e < entries_.size(); ++e)
+            if (entries_[e].owner >= 0 && entries_[e].owner < kFlaggedOwners) byOwner_[next[static_cast<size_t>(entries_[e].owner)]++] = e;
+    }
     bool isPiece(size_t i) const { return i < pieces.size(); }
     int ownerOf(size_t i) const { return isPiece(i) ? pieces[i].owner : texts[i - pieces.size()].owner; }
     bool meets(size_t i, const Box& box, double slack) const {
@@ -395,6 +437,7 @@ private:
 
     bool indexed_ = false;
     std::vector<Entry> entries_;
+    std::vector<size_t> ownerStart_, byOwner_;
     std::vector<int> everywhere_;
     std::vector<Node> nodes_;
 };
