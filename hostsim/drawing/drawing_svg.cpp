@@ -615,14 +615,19 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     double extra = 0.0, middle = length / 2.0;
     bool moved = false;
     if (beyond) {
-        // The side where the figure touches fewest other lines and figures; on a tie, away from
-        // the view's shapes.
-        const int clashB = clashAt(beyondBox(true, 0.0));
-        const int clashA = clashAt(beyondBox(false, 0.0));
+        // The nearest clear place beyond either end; where there is none, the side where the
+        // figure touches fewest other lines and figures, on a tie away from the view's shapes. (The
+        // search's first places are the two sides themselves: a side touching nothing is taken
+        // there, the other side too only where it touches nothing either, and then the one away
+        // from the shapes, as the counts would choose; only where every place is crossed are the
+        // touches counted.)
         const bool awayB = std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y);
-        beyondB = clashB != clashA ? clashB < clashA : awayB;
-        if (std::min(clashA, clashB) > 0)
-            if (const auto clear = clearBeyond()) beyondB = clear->first, extra = clear->second;
+        if (const auto clear = clearBeyond()) {
+            beyondB = clear->first, extra = clear->second;
+        } else {
+            const int clashB = clashAt(beyondBox(true, 0.0)), clashA = clashAt(beyondBox(false, 0.0));
+            beyondB = clashB != clashA ? clashB < clashA : awayB;
+        }
         // The first pass, seeing nothing, put the figure away from the shapes.
         moved = beyondB != awayB || extra > 0.0;
     } else if (svg.obstacles && !clearOnSlide(slideOn, 0, farthest, u, 0.0, onwards)) {
