@@ -92,8 +92,6 @@ struct Placement {
 };
 
 using figure_room::Box;
-using figure_room::crossesBox;
-using figure_room::lettersMeet;
 
 // Advances of the sans-serif face the pictures are shown in (thousandths of the font size), so
 // that a text can be fitted to its cell: ' ' to '~', then the Cyrillic capitals and small letters.

@@ -29,12 +29,12 @@ inline bool finite(const Box& b) {
 // a box, not eight: the long upright lines of a row of sizes make tall boxes that a figure's box
 // meets many of, and the fewer things each holds the fewer are tested for nothing.
 //
-// Each box also knows whether one object drew everything under it, and whether all of it is
-// line: a box of one object's lines lying inside the figure's box counts all of them at once (a
-// piece with an end inside a box passes through it), and one of the figure's own object or of an
-// object moved since is passed over whole. A figure pushed beyond the end of a short size along a
-// developed edge meets some fifty pieces of the edge, most of them in boxes of their own inside its
-// box.
+// Each box also knows how many of the things under it belong to objects not moved since (a box of
+// nothing else is passed over), whether one object drew everything under it, and whether all of it
+// is line: a box of one object's lines lying inside the figure's box counts all of them at once (a
+// piece with an end inside a box passes through it), and one of the figure's own object is passed
+// over whole. A figure with no room beyond either end of a short size in a crowded chain is
+// counted against some fifty lines and figures: the fewer boxes opened the better.
 class Obstacles {
 public:
     struct Piece {
