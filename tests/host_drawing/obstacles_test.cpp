@@ -168,7 +168,9 @@ TEST(Obstacles, CountsAndClearAnswerWhatTestingEveryThingAnswers) {
                 const bool clear = scene.obstacles.clear(box, who, &last, slack);
                 ASSERT_EQ(clear, expected == 0) << when << ", query " << q;
                 // What it names as in the way is in the way.
-                if (!clear) ASSERT_TRUE(scene.obstacles.stillInTheWay(last, box, who, slack)) << when << ", query " << q;
+                if (!clear) {
+                    ASSERT_TRUE(scene.obstacles.stillInTheWay(last, box, who, slack)) << when << ", query " << q;
+                }
             }
         };
         compare("before anything moved");
