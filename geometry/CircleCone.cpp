@@ -23,11 +23,14 @@ constexpr int kDeepest = 40;
 
 // The surface's turning about the apex per radian of the circle: the unit generatrix w swings by
 // |v x v'| / |v|^2 as its foot runs round at speed r, v from the apex to the foot.
+// Sixteen of them for every stretch of a thousand-point pattern: the squares are written out here
+// (the same products) rather than called.
 double turningRate(const CircleCone& c, double psi) {
     const double cosPsi = std::cos(psi), sinPsi = std::sin(psi);
     const double vx = c.centreX + c.radius * cosPsi - c.apexX, vy = c.centreY + c.radius * sinPsi - c.apexY;
     const double along = vx * cosPsi + vy * sinPsi;
-    return c.radius * std::sqrt(sqr(c.height) + sqr(along)) / (sqr(vx) + sqr(vy) + sqr(c.height));
+    const double h2 = c.height * c.height;
+    return c.radius * std::sqrt(h2 + along * along) / (vx * vx + vy * vy + h2);
 }
 
 double gauss(const CircleCone& c, double a, double b) {

@@ -485,6 +485,9 @@ struct ITableShape : virtual IAPIObject {
 struct ITableGrid : virtual IAPIObject {
     VTAPI_INTERFACE_ID("a5d1f006-0000-4000-8000-000000000061");
     virtual SmartPtr<IGridCell> GetCell(int row, int column) = 0;
+    // The cell's whole text in one call: what SetString on the ITextBody of GetCell(row,
+    // column)->GetContent() writes. A coordinate table writes some three thousand cells.
+    virtual void SetCellText(int row, int column, const std::wstring& text) = 0;
 };
 
 struct IGridCell : virtual IAPIObject {

@@ -2,6 +2,7 @@
 #include "drawings/kit/ConeCoordinateTables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -13,7 +14,32 @@
 
 namespace drawing {
 
-std::wstring tableValue(double value) { return num(round2(value)); }
+std::wstring tableValue(double value) {
+    // A table of a thousand points writes two thousand figures. A figure to the hundredth is
+    // whole hundredths k: the double nearest k / 100, whose shortest form (what num writes) is k /
+    // 100 itself with its trailing zeros dropped, as no figure of fewer digits lies within the
+    // double's rounding of it while the figure is far below a billion. Written here directly.
+    const double r = round2(value);
+    if (!(std::abs(r) < 1e9)) return num(r);
+    const long long k = std::llround(100.0 * r);
+    if (static_cast<double>(k) / 100.0 != r) return num(r);
+    unsigned long long hundredths = static_cast<unsigned long long>(k < 0 ? -k : k);
+    // Written from the last digit back.
+    std::array<wchar_t, 24> digits;
+    size_t first = digits.size();
+    if (const unsigned long long fraction = hundredths % 100; fraction != 0) {
+        if (fraction % 10 != 0) digits[--first] = static_cast<wchar_t>(L'0' + fraction % 10);
+        digits[--first] = static_cast<wchar_t>(L'0' + fraction / 10);
+        digits[--first] = L'.';
+    }
+    hundredths /= 100;
+    do {
+        digits[--first] = static_cast<wchar_t>(L'0' + hundredths % 10);
+        hundredths /= 10;
+    } while (hundredths != 0);
+    if (k < 0) digits[--first] = L'-';
+    return std::wstring(digits.data() + first, digits.size() - first);
+}
 
 std::vector<std::pair<Point2D, Point2D>> chainPieces(const std::vector<std::vector<Point2D>>& chains) {
     std::vector<std::pair<Point2D, Point2D>> pieces;
@@ -26,9 +52,9 @@ namespace {
 
 using Lines = std::vector<std::pair<Point2D, Point2D>>;
 
-// The lines an origin's letters keep off, in paper mm from the origin: the x arrow, the first
-// 40 mm of the edge leaving the origin, and the lines given (view mm).
-Lines linesByOrigin(const View& v, Point2D o, vtapi::ICurve2D* edge, const Lines& keepOff) {
+// The x arrow and the first 40 mm of the edge leaving the origin, in paper mm from the origin:
+// the lines both letters keep off. The edge is walked once for both.
+Lines linesByOrigin(const View& v, Point2D o, vtapi::ICurve2D* edge) {
     Lines lines{{{0, 0}, {12, 0}}};
     if (edge) {
         Point2D p = o, last{0, 0};
@@ -40,20 +66,29 @@ Lines linesByOrigin(const View& v, Point2D o, vtapi::ICurve2D* edge, const Lines
             last = here;
         }
     }
-    for (const auto& [a, b] : keepOff)
-        lines.push_back({{(a.x - o.x) * v.m, (a.y - o.y) * v.m}, {(b.x - o.x) * v.m, (b.y - o.y) * v.m}});
     return lines;
 }
 
-// Whether a letter standing at `at` (paper mm from the origin, its baseline's start) keeps off
-// the lines. A letter of 3.5 mm is taken as about 3 mm a character, 4 mm over its baseline and
-// 1.2 mm under it, kept 0.3 mm off the lines.
-bool letterClear(const Lines& lines, Point2D at, const std::wstring& letter) {
-    constexpr double off = 0.3;
-    const double lo[2] = {at.x - off, at.y - 1.2 - off};
-    const double hi[2] = {at.x + 3.0 * static_cast<double>(letter.size()) + off, at.y + 4.0 + off};
-    return std::none_of(lines.begin(), lines.end(), [&](const auto& l) {
-        const double a[2] = {l.first.x, l.first.y}, d[2] = {l.second.x - l.first.x, l.second.y - l.first.y};
+// A letter's room, kept 0.3 mm off the lines: a letter of 3.5 mm standing at `at` (paper mm from
+// the origin, its baseline's start) is taken as about 3 mm a character, 4 mm over its baseline and
+// 1.2 mm under it.
+struct LetterRoom {
+    double lo[2], hi[2];
+    LetterRoom(Point2D at, const std::wstring& letter) {
+        constexpr double off = 0.3;
+        lo[0] = at.x - off, lo[1] = at.y - 1.2 - off;
+        hi[0] = at.x + 3.0 * static_cast<double>(letter.size()) + off, hi[1] = at.y + 4.0 + off;
+    }
+    // Whether the line from a to b (paper mm from the origin) runs through the room. A line whose
+    // ends both lie clearly (a micrometre, far above the rounding) beyond one side of the room
+    // cannot: told at once, as it is of the thousands of lines of the numbers' rooms away from the
+    // origin.
+    bool crossedBy(Point2D from, Point2D to) const {
+        constexpr double clearly = 1e-3;
+        if ((from.x < lo[0] - clearly && to.x < lo[0] - clearly) || (from.x > hi[0] + clearly && to.x > hi[0] + clearly) ||
+            (from.y < lo[1] - clearly && to.y < lo[1] - clearly) || (from.y > hi[1] + clearly && to.y > hi[1] + clearly))
+            return false;
+        const double a[2] = {from.x, from.y}, d[2] = {to.x - from.x, to.y - from.y};
         double t0 = 0.0, t1 = 1.0;
         for (int k = 0; k < 2; ++k) {
             if (std::abs(d[k]) < 1e-12) {
@@ -66,47 +101,58 @@ bool letterClear(const Lines& lines, Point2D at, const std::wstring& letter) {
             if (t0 > t1) return false;
         }
         return true;
-    });
-}
+    }
+};
 
-// Where the x letter of a table's origin stands, in the view: beyond its arrow on the arrow's
-// line; where the edge leaving the origin runs there (its first 40 mm), over the line or under
-// it, or failing both, under the arrow by the origin, or over it.
-Point2D xLetterAt(const View& v, Point2D o, const std::wstring& letter, vtapi::ICurve2D* edge) {
-    const Point2D first{o.x + v.paper(15), o.y - v.paper(1.25)};
-    if (!edge) return first;
-    const Lines lines = linesByOrigin(v, o, edge, {});
-    for (const Point2D at : {Point2D{15, -1.25}, Point2D{15, 1.0}, Point2D{15, -5.5}, Point2D{2, -5.5}, Point2D{2, 2.0}})
-        if (letterClear(lines, at, letter))
-            return at.x == 15 && at.y == -1.25 ? first : Point2D{o.x + v.paper(at.x), o.y + v.paper(at.y)};
-    return first;
-}
-
-// Where the y letter stands, in the view: past its arrow's tip (3 mm past an arrow pointing up,
-// 5 mm past one pointing down: it stands on its baseline), a millimetre off the arrow's line: a
-// length measured from the origin's corner runs its extension line on along that line. Where the
-// edge leaving the origin, a line drawn by the pattern (the extension line of a height measured to
-// the edge's lowest point) or a point's number at its own place (`keepOff`) is there, beside the
-// arrow's tip, on the side away from the edge, ending 1 mm short of the arrow.
-Point2D yLetterAt(const View& v, Point2D o, const std::wstring& letter, bool yUp, vtapi::ICurve2D* edge,
-                  const Lines& keepOff) {
-    const double up = yUp ? 1.0 : -1.0;
-    const Point2D past{1.0, up * (yUp ? 15 : 17)};
-    const Point2D first{o.x + v.paper(past.x), o.y + v.paper(past.y)};
-    if (!edge && keepOff.empty()) return first;
-    const Lines lines = linesByOrigin(v, o, edge, keepOff);
-    const Point2D beside{-(1.0 + 3.0 * static_cast<double>(letter.size())), yUp ? 8.0 : -12.0};
-    if (!letterClear(lines, past, letter) && letterClear(lines, beside, letter))
-        return {o.x + v.paper(beside.x), o.y + v.paper(beside.y)};
-    return first;
+// Whether a letter standing at `at` (paper mm from the origin) keeps off the lines by the origin
+// and the lines `keepOff` (view mm), each taken to paper mm from the origin `o` as it is tested.
+bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const std::vector<const Lines*>& keepOff, Point2D at,
+                 const std::wstring& letter) {
+    const LetterRoom room(at, letter);
+    for (const auto& [a, b] : byOrigin)
+        if (room.crossedBy(a, b)) return false;
+    for (const Lines* lines : keepOff)
+        for (const auto& [a, b] : *lines)
+            if (room.crossedBy({(a.x - o.x) * v.m, (a.y - o.y) * v.m}, {(b.x - o.x) * v.m, (b.y - o.y) * v.m}))
+                return false;
+    return true;
 }
 
 }  // namespace
 
+TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
+                                      bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff) {
+    // The x letter: beyond its arrow on the arrow's line; where the edge leaving the origin runs
+    // there (its first 40 mm), over the line or under it, or failing both, under the arrow by the
+    // origin, or over it.
+    // The y letter: past its arrow's tip (3 mm past an arrow pointing up, 5 mm past one pointing
+    // down: it stands on its baseline), a millimetre off the arrow's line: a length measured from
+    // the origin's corner runs its extension line on along that line. Where the edge leaving the
+    // origin, a line drawn by the pattern (the extension line of a height measured to the edge's
+    // lowest point) or a point's number at its own place (`keepOff`) is there, beside the arrow's
+    // tip, on the side away from the edge, ending 1 mm short of the arrow.
+    const double up = yUp ? 1.0 : -1.0;
+    const Point2D past{1.0, up * (yUp ? 15 : 17)};
+    TableOriginLetters letters{{o.x + v.paper(15), o.y - v.paper(1.25)}, {o.x + v.paper(past.x), o.y + v.paper(past.y)}};
+    const bool anyKeepOff = std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); });
+    if (!edge && !anyKeepOff) return letters;
+    const Lines byOrigin = linesByOrigin(v, o, edge);
+    if (edge)
+        for (const Point2D at : {Point2D{15, -1.25}, Point2D{15, 1.0}, Point2D{15, -5.5}, Point2D{2, -5.5}, Point2D{2, 2.0}})
+            if (letterClear(v, o, byOrigin, {}, at, xAxis)) {
+                if (!(at.x == 15 && at.y == -1.25)) letters.x = {o.x + v.paper(at.x), o.y + v.paper(at.y)};
+                break;
+            }
+    const Point2D beside{-(1.0 + 3.0 * static_cast<double>(yAxis.size())), yUp ? 8.0 : -12.0};
+    if (!letterClear(v, o, byOrigin, keepOff, past, yAxis) && letterClear(v, o, byOrigin, keepOff, beside, yAxis))
+        letters.y = {o.x + v.paper(beside.x), o.y + v.paper(beside.y)};
+    return letters;
+}
+
 void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp,
-                      vtapi::ICurve2D* edge, const Lines& keepOff) {
+                      const TableOriginLetters& letters) {
     // The x arrow marks the origin's point with it; the y arrow is its leader and letter only.
-    placeArrow(v, o, {o.x + v.paper(12), o.y}, xLetterAt(v, o, xAxis, edge), xAxis);
+    placeArrow(v, o, {o.x + v.paper(12), o.y}, letters.x, xAxis);
     auto leader = v.annotations->GetLeaders()->AddNew(20);
     leader->SetVariant(2);
     leader.query<vtapi::ILeaderText>()->SetShelfDirection(0);
@@ -116,17 +162,28 @@ void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const
     const double up = yUp ? 1.0 : -1.0;
     branches->AddBranch(-1, o.x, o.y + up * v.paper(12));
     leader->ApplyChanges();
-    placeLabel(v, yLetterAt(v, o, yAxis, yUp, edge, keepOff), yAxis);
+    placeLabel(v, letters.y, yAxis);
+}
+
+std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D o, const std::wstring& xAxis,
+                                                  const std::wstring& yAxis, bool yUp,
+                                                  const TableOriginLetters& letters) {
+    const double up = yUp ? 1.0 : -1.0;
+    std::vector<std::vector<Point2D>> room{{o, {o.x + v.paper(12), o.y}}, {o, {o.x, o.y + up * v.paper(12)}}};
+    for (auto& chain : textRoom(v, letters.x, xAxis)) room.push_back(chain);
+    for (auto& chain : textRoom(v, letters.y, yAxis)) room.push_back(chain);
+    return room;
+}
+
+void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp,
+                      vtapi::ICurve2D* edge, const Lines& keepOff) {
+    placeTableOrigin(v, o, xAxis, yAxis, yUp, tableOriginLetters(v, o, xAxis, yAxis, yUp, edge, {&keepOff}));
 }
 
 std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D o, const std::wstring& xAxis,
                                                   const std::wstring& yAxis, bool yUp, vtapi::ICurve2D* edge,
                                                   const Lines& keepOff) {
-    const double up = yUp ? 1.0 : -1.0;
-    std::vector<std::vector<Point2D>> room{{o, {o.x + v.paper(12), o.y}}, {o, {o.x, o.y + up * v.paper(12)}}};
-    for (auto& chain : textRoom(v, xLetterAt(v, o, xAxis, edge), xAxis)) room.push_back(chain);
-    for (auto& chain : textRoom(v, yLetterAt(v, o, yAxis, yUp, edge, keepOff), yAxis)) room.push_back(chain);
-    return room;
+    return tableOriginRoom(v, o, xAxis, yAxis, yUp, tableOriginLetters(v, o, xAxis, yAxis, yUp, edge, {&keepOff}));
 }
 
 Point2D wantedTableCorner(double m, int countDims, double developmentWidth, double down) {
@@ -189,19 +246,22 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     for (const TableCurve& c : curves) edges.push_back(c.curve ? sampledCurve(dev, c.curve, c.origin) : c.edgePoints);
     // The y letters keep off the numbers' own places as well as the pattern's lines: a number
     // pushed off by a letter may land on the far side of the axis, where it reads with the letter.
-    std::vector<std::vector<Point2D>> numbersRoom;
-    for (const NumberedPoint& n : numbers)
-        for (auto& chain : textRoom(dev, n.at, n.text)) numbersRoom.push_back(chain);
-    std::vector<Lines> keepOff;
+    Lines numbersRoom;
+    numbersRoom.reserve(6 * numbers.size());
+    for (const NumberedPoint& n : numbers) addTextPieces(dev, n.at, n.text, numbersRoom);
+    std::vector<Lines> ownKeepOff;
     for (size_t j = 0; j < curves.size(); ++j) {
-        keepOff.push_back(curves[j].lettersKeepOff);
-        for (const auto& piece : chainPieces(numbersRoom)) keepOff.back().push_back(piece);
+        ownKeepOff.push_back(curves[j].lettersKeepOff);
         if (!curves[j].curve)  // an edge of several pieces: its points, as the numbers keep off it
-            for (const auto& piece : chainPieces({edges[j]})) keepOff.back().push_back(piece);
+            for (const auto& piece : chainPieces({edges[j]})) ownKeepOff.back().push_back(piece);
     }
+    // Each origin's letters found once, for the room the numbers keep clear of and for drawing them.
+    std::vector<TableOriginLetters> letters;
     for (size_t j = 0; j < curves.size(); ++j) {
         const TableCurve& c = curves[j];
-        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), keepOff[j]))
+        letters.push_back(tableOriginLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(),
+                                             {&ownKeepOff[j], &numbersRoom}));
+        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, letters.back()))
             edges.push_back(chain);
     }
     const auto places = clearNumberPlaces(dev, numbers, edges);
@@ -217,7 +277,7 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     for (auto& table : tables) table.apply();
     for (size_t j = 0; j < curves.size(); ++j) {
         const TableCurve& c = curves[j];
-        placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), keepOff[j]);
+        placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp, letters[j]);
     }
 }
 

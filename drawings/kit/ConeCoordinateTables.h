@@ -58,6 +58,23 @@ std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, i
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
                           const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions);
 
+// Where the two letters of a table's origin stand (view mm): the x letter kept off the edge leaving
+// the origin (`edge`, drawn from it), the y letter off that edge and the lines `keepOff` (view mm:
+// the pattern's extension lines, the room of the points' numbers at their own places). Worked once
+// for the room the numbers keep clear of and for drawing the letters.
+struct TableOriginLetters {
+    Point2D x, y;
+};
+TableOriginLetters tableOriginLetters(const View& v, Point2D origin, const std::wstring& xAxis,
+                                      const std::wstring& yAxis, bool yUp, vtapi::ICurve2D* edge,
+                                      const std::vector<const std::vector<std::pair<Point2D, Point2D>>*>& keepOff);
+// The origin drawn and its room, the letters where they were found.
+void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp,
+                      const TableOriginLetters& letters);
+std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D origin, const std::wstring& xAxis,
+                                                  const std::wstring& yAxis, bool yUp,
+                                                  const TableOriginLetters& letters);
+
 // The origin of a table's coordinates: a point, the x arrow to the right and the y arrow down (up
 // with yUp), each with its letter; the x letter kept off the edge leaving the origin (`edge`,
 // drawn from it), the y letter off that edge and the lines `keepOff` (view mm: the pattern's

@@ -234,7 +234,7 @@ TableBlocks wholeTable(int points, Point2D at) { return {{1, std::max(points, 0)
 namespace {
 
 void setGridCell(const SmartPtr<vtapi::ITableGrid>& grid, int row, int column, const std::wstring& text) {
-    grid->GetCell(row, column)->GetContent().query<vtapi::ITextBody>()->SetString(text);
+    grid->SetCellText(row, column, text);
 }
 
 }  // namespace
@@ -245,6 +245,9 @@ void setCell(SmartPtr<vtapi::ITableShape> table, int row, int column, const std:
 
 CoordinateTable::CoordinateTable(const View& v, TableBlocks blocks, const std::array<std::wstring, 3>& captions)
     : blocks_(std::move(blocks)) {
+    for (size_t i = 0; i < blocks_.size(); ++i)
+        if (blocks_[i].count < 0 || (i > 0 && blocks_[i].first < blocks_[i - 1].first + blocks_[i - 1].count))
+            consecutive_ = false;
     for (const TableBlock& b : blocks_) {
         auto table = v.annotations->GetTables()->AddNew(3, b.count + 1, 1, kTableRow, kTableColumn);
         table->SetX(b.at.x);
@@ -257,13 +260,19 @@ CoordinateTable::CoordinateTable(const View& v, TableBlocks blocks, const std::a
 }
 
 void CoordinateTable::set(int row, int column, const std::wstring& text) {
-    for (size_t i = 0; i < blocks_.size(); ++i) {
-        const TableBlock& b = blocks_[i];
-        if (column >= b.first && column < b.first + b.count) {
-            setGridCell(grids_[i], row, column - b.first + 1, text);
-            return;
-        }
+    // Blocks follow one another along the table (a thousand points on a small sheet make fifty):
+    // the block holding the column is the first not ending before it.
+    size_t i = 0;
+    if (consecutive_) {
+        i = static_cast<size_t>(std::partition_point(blocks_.begin(), blocks_.end(),
+                                                     [column](const TableBlock& b) { return b.first + b.count <= column; }) -
+                                blocks_.begin());
+    } else {
+        while (i < blocks_.size() && !(column >= blocks_[i].first && column < blocks_[i].first + blocks_[i].count)) ++i;
     }
+    if (i == blocks_.size()) return;
+    const TableBlock& b = blocks_[i];
+    if (column >= b.first && column < b.first + b.count) setGridCell(grids_[i], row, column - b.first + 1, text);
 }
 
 void CoordinateTable::apply() {

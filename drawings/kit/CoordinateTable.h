@@ -94,6 +94,8 @@ private:
     std::vector<SmartPtr<vtapi::ITableShape>> shapes_;
     // Each block's grid, asked for once and not for every cell.
     std::vector<SmartPtr<vtapi::ITableGrid>> grids_;
+    // Each block starts past the columns of the one before: a column's block is found by halving.
+    bool consecutive_ = true;
 };
 
 }  // namespace drawing

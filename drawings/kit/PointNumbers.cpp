@@ -2,6 +2,7 @@
 #include "drawings/kit/PointNumbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -187,7 +188,7 @@ class NumberRooms {
 public:
     NumberRooms(const View& v, const std::vector<NumberedPoint>& numbers, const PaperCurves& curves)
         : v_(v), numbers_(numbers), curves_(curves), own_(numbers.size()), crossed_(numbers.size()),
-          moved_(numbers.size()) {
+          moved_(numbers.size()), clearAsked_(numbers.size(), 0), clearOwn_(numbers.size(), 0) {
         const size_t n = numbers.size();
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
         for (size_t i = 0; i < n; ++i) {
@@ -202,6 +203,7 @@ public:
         if (n > 0) grid_ = PaperCells(x0 - reach, y0 - reach, x1 + reach, y1 + reach, true);
         for (const NumberBox& box : own_) ownCells_.push_back(grid_.range(box.x0, box.y0, box.x1, box.y1));
         writtenByCell_.resize(grid_.size());
+        cellWriting_.assign(grid_.size(), 0);
         takenByCell_.resize(grid_.size());
     }
 
@@ -218,27 +220,9 @@ public:
     // written are sorted into cells for each way of thinning anew: in a crowd each room overlaps a
     // hundred others, and the first found settles it.
     std::vector<char> clearAtOwnPlaces(const std::vector<size_t>& kept) {
-        for (size_t i : written_)
-            grid_.cells(ownCells_[i], [&](size_t c) { writtenByCell_[c].clear(); });
-        written_ = kept;
-        for (size_t i : written_)
-            grid_.cells(ownCells_[i], [&](size_t c) { writtenByCell_[c].push_back(i); });
+        write(kept);
         std::vector<char> clear(kept.size(), 0);
-        for (size_t k = 0; k < kept.size(); ++k) {
-            // A number the curves run through at its own place is never clear there, whatever it overlaps.
-            const size_t i = kept[k];
-            if (crossed_[i]) continue;
-            bool overlapped = false;
-            grid_.cells(ownCells_[i], [&](size_t c) {
-                if (overlapped) return;
-                for (size_t j : writtenByCell_[c])
-                    if (j != i && own_[i].overlaps(own_[j])) {
-                        overlapped = true;
-                        return;
-                    }
-            });
-            clear[k] = overlapped ? 0 : 1;
-        }
+        for (size_t k = 0; k < kept.size(); ++k) clear[k] = clearAtOwnPlace(kept[k]) ? 1 : 0;
         return clear;
     }
 
@@ -248,22 +232,24 @@ public:
     // `dropped` counts those that found none and are left out; the count stops at `enough` (a way
     // of thinning that leaves out as many as a way tried before is not taken), the places then
     // unfinished.
+    // A moved place is in the way of a number clear at its own place only if their rooms overlap:
+    // so whether a number is clear at its own place is asked only of the numbers whose rooms a
+    // moved place overlaps, and of all of them once the last number is placed. A way that leaves a
+    // number out early (most ways tried in a crowd) settles it without looking at the rest.
     std::vector<std::pair<size_t, Point2D>> place(const std::vector<size_t>& kept, size_t& dropped,
                                                   size_t enough = static_cast<size_t>(-1)) {
-        const std::vector<char> clear = clearAtOwnPlaces(kept);
-        std::vector<std::pair<size_t, Point2D>> places;
+        write(kept);
+        std::vector<std::pair<size_t, Point2D>> shifted;  // the numbers moved, in order
         for (const NumberBox& box : taken_)
             grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) { takenByCell_[c].clear(); });
         taken_.clear();
         // The number placed that stood in the way of each of the last number's moved places: along
         // a crowded curve it mostly stands in the way of the next number's too.
         std::fill(inTheWay_.begin(), inTheWay_.end(), kNone);
-        for (size_t k = 0; k < kept.size(); ++k)
-            if (clear[k]) places.push_back({kept[k], numbers_[kept[k]].at}), take(own_[kept[k]]);
         dropped = 0;
         for (size_t k = 0; k < kept.size() && dropped < enough; ++k) {
-            if (clear[k]) continue;
             const size_t i = kept[k];
+            if (clearAtOwnPlace(i)) continue;
             const Moved& mine = moved(i);
             if (inTheWay_.size() < mine.places.size()) inTheWay_.resize(mine.places.size(), kNone);
             bool placed = false;
@@ -274,13 +260,19 @@ public:
                     inTheWay_[j] = t;
                     continue;
                 }
+                if (clearOwnUnder(box)) continue;
                 if (!clearOfCurves(i, j)) continue;
-                places.push_back({i, mine.places[j]});
+                shifted.push_back({i, mine.places[j]});
                 take(box);
                 placed = true;
             }
             if (!placed) ++dropped;
         }
+        std::vector<std::pair<size_t, Point2D>> places;
+        if (dropped > 0 && dropped >= enough) return places;  // unfinished: not taken
+        for (const size_t i : kept)
+            if (clearAtOwnPlace(i)) places.push_back({i, numbers_[i].at});
+        places.insert(places.end(), shifted.begin(), shifted.end());
         return places;
     }
 
@@ -305,6 +297,53 @@ private:
         Moved& m = *moved_[i];
         if (m.crossed[j] < 0) m.crossed[j] = curves_.cross(m.boxes[j]) ? 1 : 0;
         return m.crossed[j] == 0;
+    }
+    // The numbers written (`kept`), their own rooms sorted into cells; whether each is clear at
+    // its own place is asked anew.
+    void write(const std::vector<size_t>& kept) {
+        ++writing_;
+        for (size_t i : kept)
+            grid_.cells(ownCells_[i], [&](size_t c) {
+                if (cellWriting_[c] != writing_) writtenByCell_[c].clear(), cellWriting_[c] = writing_;
+                writtenByCell_[c].push_back(i);
+            });
+    }
+    // The numbers written whose own rooms the cell holds.
+    const std::vector<size_t>& writtenIn(size_t c) const {
+        static const std::vector<size_t> none;
+        return cellWriting_[c] == writing_ ? writtenByCell_[c] : none;
+    }
+    // Whether a number written stands clear at its own place: of its curve, and of every other
+    // number written at its own place. A number the curves run through at its own place is never
+    // clear there, whatever it overlaps.
+    bool clearAtOwnPlace(size_t i) {
+        if (clearAsked_[i] == writing_) return clearOwn_[i] != 0;
+        bool overlapped = crossed_[i];
+        if (!overlapped)
+            grid_.cells(ownCells_[i], [&](size_t c) {
+                if (overlapped) return;
+                for (size_t j : writtenIn(c))
+                    if (j != i && own_[i].overlaps(own_[j])) {
+                        overlapped = true;
+                        return;
+                    }
+            });
+        clearAsked_[i] = writing_;
+        clearOwn_[i] = overlapped ? 0 : 1;
+        return !overlapped;
+    }
+    // Whether a number written and clear at its own place stands there in the box's way.
+    bool clearOwnUnder(const NumberBox& box) {
+        bool found = false;
+        grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
+            if (found) return;
+            for (size_t j : writtenIn(c))
+                if (own_[j].overlaps(box) && clearAtOwnPlace(j)) {
+                    found = true;
+                    return;
+                }
+        });
+        return found;
     }
     void take(const NumberBox& box) {
         grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) { takenByCell_[c].push_back(taken_.size()); });
@@ -331,10 +370,17 @@ private:
     std::vector<NumberBox> own_;
     std::vector<PaperCells::Range> ownCells_;  // the cells each own room covers
     std::vector<bool> crossed_;
-    // The numbers written in the last way of thinning, their own rooms sorted into cells.
-    std::vector<size_t> written_;
+    // The numbers written in the way of thinning tried, their own rooms sorted into cells anew for
+    // each way (a cell last written in an earlier way holds none): in a crowd each room overlaps a
+    // hundred others, and the first found settles it.
     std::vector<std::vector<size_t>> writtenByCell_;
+    std::vector<size_t> cellWriting_;
     std::vector<std::optional<Moved>> moved_;
+    // Whether each number is clear at its own place among those written, asked once a writing
+    // (`clearAsked_` holds the writing it was asked in).
+    size_t writing_ = 0;
+    std::vector<size_t> clearAsked_;
+    std::vector<char> clearOwn_;
     // The rooms taken by the numbers placed so far, sorted into cells; the cells are kept from one
     // try to the next and only emptied.
     static constexpr size_t kNone = static_cast<size_t>(-1);
@@ -345,10 +391,25 @@ private:
 
 }  // namespace
 
-std::vector<std::vector<Point2D>> textRoom(const View& v, Point2D at, const std::wstring& text) {
+namespace {
+
+// The corners of a text's room: from its start along the baseline, then over it.
+std::array<Point2D, 4> textCorners(const View& v, Point2D at, const std::wstring& text) {
     const Point2D far{at.x + v.paper(kNumberDigit * static_cast<double>(text.size())), at.y + v.paper(kNumberHeight)};
-    const Point2D a = at, b{far.x, at.y}, c = far, d{at.x, far.y};
+    return {at, Point2D{far.x, at.y}, far, Point2D{at.x, far.y}};
+}
+
+}  // namespace
+
+std::vector<std::vector<Point2D>> textRoom(const View& v, Point2D at, const std::wstring& text) {
+    const auto [a, b, c, d] = textCorners(v, at, text);
     return {{a, b, c, d, a}, {a, c}, {b, d}};
+}
+
+void addTextPieces(const View& v, Point2D at, const std::wstring& text,
+                   std::vector<std::pair<Point2D, Point2D>>& pieces) {
+    const auto [a, b, c, d] = textCorners(v, at, text);
+    pieces.insert(pieces.end(), {{a, b}, {b, c}, {c, d}, {d, a}, {a, c}, {b, d}});
 }
 
 std::vector<std::vector<Point2D>> centredTextRoom(const View& v, Point2D middle, const std::wstring& text) {
@@ -413,11 +474,23 @@ std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::
         std::map<int, size_t> counts;
         for (size_t r = 0; r < m; ++r) nth[r] = counts[numbers[roomy[r]].curve]++;
         for (size_t r = 0; r < m; ++r) of[r] = counts[numbers[roomy[r]].curve];
-        std::vector<size_t> kept;
+        // The numbers every way keeps, and each curve's in order: a way keeping every k-th picks
+        // only those it keeps (a hundred ways are tried on two thousand numbers).
+        std::vector<size_t> always;
+        std::map<int, std::vector<size_t>> ofCurve;
+        for (size_t r = 0; r < m; ++r) {
+            if (clear[r] || nth[r] == 0 || nth[r] + 1 == of[r]) always.push_back(r);
+            ofCurve[numbers[roomy[r]].curve].push_back(r);
+        }
+        std::vector<size_t> kept, picked;
         auto keepEvery = [&](size_t k) {
+            picked = always;
+            for (const auto& [curve, positions] : ofCurve)
+                for (size_t q = 0; q < positions.size(); q += k) picked.push_back(positions[q]);
+            std::sort(picked.begin(), picked.end());
+            picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
             kept.clear();
-            for (size_t r = 0; r < m; ++r)
-                if (clear[r] || nth[r] == 0 || nth[r] + 1 == of[r] || nth[r] % k == 0) kept.push_back(roomy[r]);
+            for (size_t r : picked) kept.push_back(roomy[r]);
         };
         bool noneLeftOut = false;
         for (size_t k = 2; k <= m && !noneLeftOut; ++k) {

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawings/kit/DrawingSkeleton.h"
@@ -31,6 +32,10 @@ std::vector<Point2D> sampledCurve(const View& v, SmartPtr<vtapi::ICurve2D> curve
 // The room a text of 3.5 mm characters takes, starting at `at` (view) with its baseline, as
 // chains of points the numbers keep clear of: its outline and both diagonals.
 std::vector<std::vector<Point2D>> textRoom(const View& v, Point2D at, const std::wstring& text);
+// The straight pieces of textRoom's chains, added to `pieces` in the same order as chainPieces
+// would take them: a table of a thousand points keeps its axis letters off six thousand.
+void addTextPieces(const View& v, Point2D at, const std::wstring& text,
+                   std::vector<std::pair<Point2D, Point2D>>& pieces);
 // The same for a text standing centred on `middle`.
 std::vector<std::vector<Point2D>> centredTextRoom(const View& v, Point2D middle, const std::wstring& text);
 

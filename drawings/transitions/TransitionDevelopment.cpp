@@ -97,11 +97,11 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
         numbers.push_back({at, movedBy(v, at, t.numberDirection(at), v.paper(t.numberDistance)), fmt::format(L"{}", i)});
     }
     // The y letter keeps off the numbers' own places (ConeCoordinateTables.h).
-    std::vector<std::vector<Point2D>> numbersRoom;
-    for (const NumberedPoint& n : numbers)
-        for (auto& chain : textRoom(v, n.at, n.text)) numbersRoom.push_back(chain);
-    const auto keepOff = chainPieces(numbersRoom);
-    std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, nullptr, keepOff);
+    std::vector<std::pair<Point2D, Point2D>> keepOff;
+    keepOff.reserve(6 * numbers.size());
+    for (const NumberedPoint& n : numbers) addTextPieces(v, n.at, n.text, keepOff);
+    const TableOriginLetters letters = tableOriginLetters(v, t.start, L"x", L"y", false, nullptr, {&keepOff});
+    std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, letters);
     room.push_back(sampledCurve(v, curve, t.start));
     const auto places = clearNumberPlaces(v, numbers, room);
     for (int i = 1; i < t.count; ++i) {
@@ -109,12 +109,12 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
         placePoint(v, at);
         if (const auto& place = places[static_cast<size_t>(i - 1)]) placeLabel(v, *place, numbers[static_cast<size_t>(i - 1)].text);
         table.set(0, i, fmt::format(L"{}", i));
-        table.set(1, i, num(round2(at.x - t.start.x)));
-        table.set(2, i, num(round2(t.start.y - at.y)));
+        table.set(1, i, tableValue(at.x - t.start.x));
+        table.set(2, i, tableValue(t.start.y - at.y));
     }
     table.apply();
 
-    placeTableOrigin(v, t.start, L"x", L"y", false, nullptr, keepOff);
+    placeTableOrigin(v, t.start, L"x", L"y", false, letters);
 }
 
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,

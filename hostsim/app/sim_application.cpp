@@ -22,10 +22,14 @@ SimApplication::~SimApplication() {
     documents_.clear();
     history_.clear();
     themeHandlers_.clear();
-    if (!ownHostFolder_.empty()) {
-        std::error_code ec;
-        fs::remove_all(ownHostFolder_, ec);
-    }
+    removeHostFolder();
+}
+
+void SimApplication::removeHostFolder() {
+    if (ownHostFolder_.empty()) return;
+    std::error_code ec;
+    fs::remove_all(ownHostFolder_, ec);
+    ownHostFolder_.clear();
 }
 
 vtapi::SmartPtr<vtapi::IVortanDocument> SimApplication::GetActiveDocument() { return active_; }

@@ -94,6 +94,9 @@ public:
     // Creates the host folder (a fresh temporary one when none is set) and, when the converter is
     // on, the converter library marker "ImpExp/libdwgdxfExp.zlb" in it.
     void layOutHostFolder();
+    // Removes the temporary host folder now rather than with the application (a run that ends
+    // without freeing what it built still leaves no folder behind).
+    void removeHostFolder();
 
     // Theme: sets the host's theme and tells every registered handler.
     void switchTheme(int theme);

@@ -2,6 +2,7 @@
 #include "drawing_items.h"
 
 #include <array>
+#include <set>
 #include <utility>
 
 #include "text.h"
@@ -218,6 +219,9 @@ public:
     vtapi::SmartPtr<vtapi::IGridCell> GetCell(int row, int column) override {
         return makeObject<GridCellObject>(this, &item.cells[{row, column}]);
     }
+    void SetCellText(int row, int column, const std::wstring& text) override {
+        setWholeText(item.cells[{row, column}], text);
+    }
 };
 
 }  // namespace
@@ -238,6 +242,13 @@ bool isDrawnShape(ItemKind kind) {
     for (const KindName& k : kKinds)
         if (k.kind == kind) return k.shape;
     return false;
+}
+
+std::string_view ValueStore::lastingName(std::string_view key) {
+    static std::set<std::string, std::less<>> names;
+    auto it = names.find(key);
+    if (it == names.end()) it = names.emplace(key).first;
+    return *it;
 }
 
 void writeItem(JsonWriter& out, const DrawingItem& item) {

@@ -37,26 +37,26 @@ struct LeaderBranch {
 
 // A record's numbers by name, in name order as the file lists them. An object has a handful; they
 // are kept side by side in one small array, not in a node of a tree each (a drawing of a thousand
-// table rows and points has tens of thousands of them).
+// table rows and points has tens of thousands of them). The array holds views of the names, each
+// name's text kept once for the process: the setters' names are the program's own literals, any
+// other name (read from a file) is kept in a set of names that lives as long as the process. A
+// dimension's dozen values, set in an order of the library's own, so move two words each time one
+// is put in its place, not a string.
 class ValueStore {
 public:
-    using Entry = std::pair<std::string, double>;
+    using Entry = std::pair<std::string_view, double>;
     using const_iterator = std::vector<Entry>::const_iterator;
 
     // The value of that name, made 0 when there is none yet.
-    double& operator[](std::string_view key) {
-        auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                                   [](const Entry& e, std::string_view k) { return std::string_view(e.first) < k; });
-        if (it == entries_.end() || it->first != key) {
-            const auto at = it - entries_.begin();
-            if (entries_.empty()) entries_.reserve(8);
-            it = entries_.insert(entries_.begin() + at, Entry(std::string(key), 0.0));
-        }
-        return it->second;
+    double& operator[](std::string_view key) { return at(key, false); }
+    // The same for a name written in the program (a string literal, which lasts as the process).
+    template <size_t N>
+    double& operator[](const char (&literal)[N]) {
+        return at(std::string_view(literal, N - 1), true);
     }
     const_iterator find(std::string_view key) const {
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->first == key) return it;
+            if (it->first.size() == key.size() && compareNames(it->first, key) == 0) return it;
         return entries_.end();
     }
     size_t count(std::string_view key) const { return find(key) != end() ? 1 : 0; }
@@ -65,9 +65,35 @@ public:
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     // The values as a map of their own, for a reader that edits a copy.
-    operator std::map<std::string, double>() const { return {entries_.begin(), entries_.end()}; }
+    operator std::map<std::string, double>() const {
+        std::map<std::string, double> values;
+        for (const auto& [key, v] : entries_) values.emplace(key, v);
+        return values;
+    }
 
 private:
+    double& at(std::string_view key, bool lasting) {
+        auto it = entries_.begin();
+        for (; it != entries_.end(); ++it) {
+            const int order = compareNames(it->first, key);
+            if (order == 0) return it->second;
+            if (order > 0) break;
+        }
+        const auto place = it - entries_.begin();
+        if (entries_.empty()) entries_.reserve(8);
+        return entries_.insert(entries_.begin() + place, Entry(lasting ? key : lastingName(key), 0.0))->second;
+    }
+    // The name's text kept for the rest of the process.
+    static std::string_view lastingName(std::string_view key);
+    // Byte by byte as the names' own comparison orders them: a setter's name is a few letters, and
+    // the library call to compare cost more than the comparison.
+    static int compareNames(std::string_view a, std::string_view b) {
+        const size_t n = std::min(a.size(), b.size());
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+        return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+    }
+
     std::vector<Entry> entries_;
 };
 
@@ -130,7 +156,11 @@ private:
     vtapi::SmartPtr<vtapi::ICurve2D> pointCurve_;
 
 protected:
-    void set(const char* key, double v) { item.values[key] = v; }
+    // `key` a setter's name written in the program.
+    template <size_t N>
+    void set(const char (&key)[N], double v) {
+        item.values[key] = v;
+    }
     void apply() {
         if (owner_) owner_->applied(*this);
     }

@@ -24,6 +24,7 @@
 #include "figure_room.h"
 #include "obstacles.h"
 #include "geometry/occt.h"
+#include "geometry/spline_sampling.h"
 #include "text.h"
 
 namespace hostsim {
@@ -386,39 +387,6 @@ double heightToFit(const std::vector<std::wstring>& lines, double width, double 
 // the thinnest line the sheet draws, too little for any eye or printer to tell.
 constexpr double kSamplingTolerance = 0.01;
 
-// Points of a cubic spline piece from u0 to u1 (model coordinates), close enough that every chord
-// stays within `tolerance` of the curve. On one span of the spline the second derivative is linear
-// in the parameter (the third is constant), so its largest length is at one of the span's ends,
-// found from the middle of the span; a chord over a step h strays from the arc at most h² / 8 times
-// it: each span gets the fewest equal steps that keep to the tolerance, one where it is straight
-// enough. A development edge of a thousand points is drawn through its points and little more,
-// not twelve times over. Each span is measured and sampled in turn, so the adaptor makes its
-// polynomial of the span once, not once to measure and again to sample.
-void sampleSpline(const Geom2d_BSplineCurve& spline, const Geom2dAdaptor_Curve& along, double u0, double u1,
-                  double tolerance, std::vector<Point2D>& points) {
-    std::vector<double> breaks{u0};
-    for (int k = 1; k <= spline.NbKnots(); ++k)
-        if (spline.Knot(k) > u0 && spline.Knot(k) < u1) breaks.push_back(spline.Knot(k));
-    breaks.push_back(u1);
-    auto add = [&](double u) {
-        const gp_Pnt2d p = along.Value(u);
-        points.push_back({p.X(), p.Y()});
-    };
-    add(u0);
-    for (size_t i = 0; i + 1 < breaks.size(); ++i) {
-        const double a = breaks[i], b = breaks[i + 1];
-        gp_Pnt2d p;
-        gp_Vec2d d1, d2, d3;
-        along.D3((a + b) / 2, p, d1, d2, d3);
-        const double half = (b - a) / 2;
-        const double bend = std::max((d2 - d3 * half).Magnitude(), (d2 + d3 * half).Magnitude());
-        const double n = std::ceil((b - a) * std::sqrt(bend / (8.0 * tolerance)));
-        const int count = std::isfinite(n) ? static_cast<int>(std::clamp(n, 1.0, 10000.0)) : 1;
-        for (int k = 1; k < count; ++k) add(a + (b - a) * k / count);
-        add(b);
-    }
-}
-
 // Points along an exact curve, in model coordinates, within `tolerance` (model millimetres) of it
 // where it is a point curve; arcs, circles and ellipses in 96 equal steps; unbounded lines give
 // nothing.
@@ -435,7 +403,7 @@ std::vector<Point2D> sampleCurve(vtapi::ICurve2D* curve, double tolerance) {
         const Geom2dAdaptor_Curve along(piece);
         const auto spline = Handle(Geom2d_BSplineCurve)::DownCast(basis);
         if (!spline.IsNull() && spline->Degree() <= 3 && !spline->IsPeriodic() && tolerance > 0 && u1 > u0) {
-            sampleSpline(*spline, along, u0, u1, tolerance, points);
+            sampleSplinePiece(*spline, along, u0, u1, tolerance, points);
             continue;
         }
         const bool straight = !Handle(Geom2d_Line)::DownCast(basis).IsNull();

@@ -2,6 +2,7 @@
 #include "curve_spans.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
 #include <Geom2dConvert_BSplineCurveToBezierCurve.hxx>
@@ -90,9 +91,75 @@ void splineSpans(size_t index, const Handle(Geom2d_BSplineCurve)& spline, std::v
     }
 }
 
+// The Bezier poles of the latest long splines cut, by the spline's degree, knots, multiplicities
+// and poles to the last bit: an outline's area and the walk along an edge joined of the same
+// curves cut the same splines (a transition's round end: a thousand-point spline each, the cut a
+// tenth of the walk). Equal splines give equal poles, so a spline found here is not cut again.
+class RecentBezierPoles {
+public:
+    static constexpr int kLeastKnots = 64;  // a shorter spline is cut at once
+
+    const std::vector<gp_Pnt2d>* find(const Geom2d_BSplineCurve& spline) const {
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+            if (it->same(spline)) return &it->poles;
+        return nullptr;
+    }
+    void keep(const Geom2d_BSplineCurve& spline, const std::vector<gp_Pnt2d>& poles) {
+        if (entries_.size() >= kEntries) entries_.erase(entries_.begin());
+        Entry e;
+        e.degree = spline.Degree();
+        const TColStd_Array1OfReal& knots = spline.Knots();
+        const TColStd_Array1OfInteger& mults = spline.Multiplicities();
+        const TColgp_Array1OfPnt2d& given = spline.Poles();
+        e.knots.assign(&knots.First(), &knots.First() + knots.Length());
+        e.mults.assign(&mults.First(), &mults.First() + mults.Length());
+        e.given.assign(&given.First(), &given.First() + given.Length());
+        e.poles = poles;
+        entries_.push_back(std::move(e));
+    }
+
+private:
+    static constexpr size_t kEntries = 8;
+    struct Entry {
+        int degree = 0;
+        std::vector<double> knots;
+        std::vector<int> mults;
+        std::vector<gp_Pnt2d> given, poles;
+        // The same bits: the arrays are compared as the memory they are.
+        bool same(const Geom2d_BSplineCurve& spline) const {
+            const TColStd_Array1OfReal& k = spline.Knots();
+            const TColStd_Array1OfInteger& m = spline.Multiplicities();
+            const TColgp_Array1OfPnt2d& p = spline.Poles();
+            return spline.Degree() == degree && static_cast<size_t>(k.Length()) == knots.size() &&
+                   static_cast<size_t>(p.Length()) == given.size() &&
+                   std::memcmp(&k.First(), knots.data(), knots.size() * sizeof(double)) == 0 &&
+                   std::memcmp(&m.First(), mults.data(), mults.size() * sizeof(int)) == 0 &&
+                   std::memcmp(&p.First(), given.data(), given.size() * sizeof(gp_Pnt2d)) == 0;
+        }
+    };
+    std::vector<Entry> entries_;  // the latest last
+};
+
+RecentBezierPoles& recentBezierPoles() {
+    static RecentBezierPoles recent;
+    return recent;
+}
+
+std::vector<gp_Pnt2d> cutBezierPoles(const Handle(Geom2d_BSplineCurve)& spline);
+
 }  // namespace
 
 std::vector<gp_Pnt2d> clampedBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) {
+    if (spline.IsNull() || spline->NbKnots() < RecentBezierPoles::kLeastKnots) return cutBezierPoles(spline);
+    if (const std::vector<gp_Pnt2d>* poles = recentBezierPoles().find(*spline)) return *poles;
+    std::vector<gp_Pnt2d> poles = cutBezierPoles(spline);
+    if (!poles.empty()) recentBezierPoles().keep(*spline, poles);
+    return poles;
+}
+
+namespace {
+
+std::vector<gp_Pnt2d> cutBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) {
     const int degree = spline->Degree();
     const int n = spline->NbKnots();
     if (spline->IsPeriodic() || spline->IsRational() || n < 2 || degree > kMaxInsertDegree) return {};
@@ -142,6 +209,8 @@ std::vector<gp_Pnt2d> clampedBezierPoles(const Handle(Geom2d_BSplineCurve)& spli
     while (nextPole <= given.Upper()) poles.push_back(given(nextPole++));
     return poles;
 }
+
+}  // namespace
 
 // Degrees the spline's own point is worked here for (a point curve's is 3).
 constexpr int kMaxOwnDegree = 7;

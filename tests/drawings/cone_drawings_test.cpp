@@ -6,6 +6,10 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
@@ -450,6 +454,29 @@ TEST(ConeDrawings, CoordinateTables) {
     EXPECT_EQ(drawing::tableValue(-0.125), L"-0.13");
     EXPECT_EQ(drawing::tableValue(15.0), L"15");
     EXPECT_EQ(drawing::tableValue(-0.003), L"0");
+}
+
+// A figure to the hundredth is written as the shortest form of the rounded double would be: every
+// hundredth up to 3,000 either side, hundredths at random up to a billion and past it, halves of a
+// hundredth, and what is not a plain figure.
+TEST(ConeDrawings, TableValueIsTheRoundedFiguresShortestForm) {
+    std::vector<double> values;
+    for (long long k = -300000; k <= 300000; ++k) values.push_back(static_cast<double>(k) / 100.0);
+    std::mt19937_64 random(46);
+    for (int i = 0; i < 100000; ++i) {
+        const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-3.0, 10.5)(random));
+        const double x = std::uniform_real_distribution<double>(-magnitude, magnitude)(random);
+        values.insert(values.end(), {x, std::round(x * 100.0) / 100.0 + 0.005, std::nextafter(x, 0.0)});
+    }
+    for (double v : {0.0, -0.0, 0.004999, 0.005, -0.005, 999999999.994, 999999999.995, 1e9, -1e9, 1e15, 1e16, 1e300,
+                     std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()})
+        values.push_back(v);
+    int wrong = 0;
+    for (double v : values)
+        if (drawing::tableValue(v) != drawing::num(drawing::round2(v)) && ++wrong < 10)
+            ADD_FAILURE() << fmt::format("{:.17g}", v);
+    EXPECT_EQ(wrong, 0);
 }
 
 // Records no panel hands over are refused once, and nothing is drawn.

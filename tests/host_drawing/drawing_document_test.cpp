@@ -266,4 +266,47 @@ TEST(DrawingDocument, FragmentHasOneActiveViewAndTablesKeepColumnZero) {
     EXPECT_EQ(drawingOf(doc)->views[0]->items[0]->item.cells.size(), 3u);
 }
 
+TEST(DrawingDocument, CellTextInOneCallWritesWhatTheCellsTextBodyWrites) {
+    hostsim::SimApplication app;
+    auto doc = app.addDocument(vtapi::vtDocumentTypeFragment);
+    auto tables = doc.query<vtapi::IDraftDocument>()->GetViewDirectory()->GetViews()->GetActiveView()
+                      .query<vtapi::IViewAnnotations>()->GetTables();
+    auto byBody = tables->AddNew(3, 2, 1, 10.0, 17.0), byCall = tables->AddNew(3, 2, 1, 10.0, 17.0);
+    // A cell of several rows and pieces rewritten, one written twice, one empty, one outside the
+    // grid (made on demand), a long text.
+    for (auto& table : {byBody, byCall}) {
+        auto row = table.query<vtapi::ITableGrid>()->GetCell(1, 1)->GetContent().query<vtapi::ITextBody>()->AddLine();
+        row->SetOptionA(2);
+        row->SetString(L"a");
+        row->AddItem()->SetString(L"b");
+        table.query<vtapi::ITableGrid>()->GetCell(1, 1)->GetContent().query<vtapi::ITextBody>()->AddLine();
+    }
+    const struct {
+        int row, column;
+        std::wstring text;
+    } cells[] = {{0, 0, L"№"}, {1, 1, L"12.5"}, {2, 1, L"-3"}, {2, 1, L"7.25"}, {0, 2, L""}, {5, 9, L"9"},
+                 {1, 0, std::wstring(300, L'x')}};
+    for (const auto& c : cells) {
+        byBody.query<vtapi::ITableGrid>()->GetCell(c.row, c.column)->GetContent().query<vtapi::ITextBody>()->SetString(c.text);
+        byCall.query<vtapi::ITableGrid>()->SetCellText(c.row, c.column, c.text);
+    }
+    byBody->ApplyChanges();
+    byCall->ApplyChanges();
+    const auto& items = drawingOf(doc)->views[0]->items;
+    ASSERT_EQ(items.size(), 2u);
+    const auto& body = items[0]->item.cells;
+    const auto& call = items[1]->item.cells;
+    ASSERT_EQ(body.size(), call.size());
+    for (auto b = body.begin(), c = call.begin(); b != body.end(); ++b, ++c) {
+        EXPECT_EQ(b->first, c->first);
+        ASSERT_EQ(b->second.rows.size(), c->second.rows.size());
+        for (size_t r = 0; r < b->second.rows.size(); ++r) {
+            EXPECT_EQ(b->second.rows[r].optionA, c->second.rows[r].optionA);
+            EXPECT_EQ(b->second.rows[r].optionB, c->second.rows[r].optionB);
+            EXPECT_EQ(b->second.rows[r].text, c->second.rows[r].text);
+            EXPECT_EQ(b->second.rows[r].pieces.size(), c->second.rows[r].pieces.size());
+        }
+    }
+}
+
 }  // namespace

@@ -343,6 +343,48 @@ TEST(DensePointCurve, SpansAreTheBezierConversionsArcsToTheLastBit) {
     }
 }
 
+// The latest long splines' Bezier poles are kept by their bits: a spline cut again, an equal copy
+// of it and one with a single pole a last bit off each get their own conversion's poles, to the
+// last bit.
+TEST(DensePointCurve, BezierPolesKeptForEqualSplinesOnly) {
+    const auto original = Handle(Geom2d_BSplineCurve)::DownCast(
+        hostsim::curvePieces(hostsim::makePointCurve(wave(1000, 3), false).get())[0]);
+    ASSERT_FALSE(original.IsNull());
+    const auto copy = Handle(Geom2d_BSplineCurve)::DownCast(original->Copy());
+    auto nudged = Handle(Geom2d_BSplineCurve)::DownCast(original->Copy());
+    const gp_Pnt2d p = nudged->Pole(500);
+    nudged->SetPole(500, gp_Pnt2d(std::nextafter(p.X(), INFINITY), p.Y()));
+    auto converted = [](const Handle(Geom2d_BSplineCurve)& spline) {
+        Geom2dConvert_BSplineCurveToBezierCurve arcs(spline);
+        std::vector<std::pair<uint64_t, uint64_t>> poles;
+        for (int a = 1; a <= arcs.NbArcs(); ++a)
+            for (int k = a == 1 ? 1 : 2; k <= 4; ++k) {
+                const gp_Pnt2d q = arcs.Arc(a)->Pole(k);
+                poles.emplace_back(std::bit_cast<uint64_t>(q.X()), std::bit_cast<uint64_t>(q.Y()));
+            }
+        return poles;
+    };
+    auto cut = [](const Handle(Geom2d_BSplineCurve)& spline) {
+        std::vector<std::pair<uint64_t, uint64_t>> poles;
+        for (const gp_Pnt2d& q : hostsim::clampedBezierPoles(spline))
+            poles.emplace_back(std::bit_cast<uint64_t>(q.X()), std::bit_cast<uint64_t>(q.Y()));
+        return poles;
+    };
+    const auto own = converted(original), nudgedOwn = converted(nudged);
+    ASSERT_NE(own, nudgedOwn);
+    const struct {
+        const char* name;
+        Handle(Geom2d_BSplineCurve) spline;
+        const std::vector<std::pair<uint64_t, uint64_t>>& expected;
+    } cases[] = {{"first cut", original, own}, {"cut again", original, own}, {"an equal copy", copy, own},
+                 {"a pole a last bit off", nudged, nudgedOwn}, {"the first again", original, own},
+                 {"the nudged again", nudged, nudgedOwn}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(cut(c.spline) == c.expected);
+    }
+}
+
 // A cut through a station meets the two spans that join there at their ends, and a walk may start
 // from one. A point that is a span's end to the last bit is at distance 0 from that span, at that
 // end (the first end before the last), and its nearest point on the curve is on the first span

@@ -78,6 +78,22 @@ int openStartDocument(hostsim::SimApplication& app, RunOptions& o) {
     return 0;
 }
 
+// The run's documents are not freed object by object once everything is written and reported:
+// the process ends here and the system takes its memory back whole (274 at the highest accuracy
+// freed twenty thousand drawn objects, table cells and texts in 19 M instructions, a thirtieth of
+// the run). Only the host folder is removed, as the application would have. Under the address
+// checker everything is still freed, so that a leak of the stand-in or the library shows.
+template <class App>
+void endWithoutFreeing(App& app) {
+#if defined(__SANITIZE_ADDRESS__)
+    (void)app;
+#else
+    app->removeHostFolder();
+    static App* kept = new App(app);  // reachable to the end: nothing lost, only not freed
+    (void)kept;
+#endif
+}
+
 int run(RunOptions& o) {
     if (o.material && !hostsim::findMaterial(hostsim::fromUtf8(*o.material)))
         return badArgument("unknown material " + *o.material);
@@ -117,6 +133,7 @@ int run(RunOptions& o) {
     if (!o.report.empty() && !tesmar_run::writeReport(*app, o.command, o.report))
         std::cerr << "tesmar-run: cannot write the report " << o.report << '\n';
     hostsim::unloadLibrary(*app);
+    endWithoutFreeing(app);
     return status;
 }
 
