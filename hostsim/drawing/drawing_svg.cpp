@@ -22,6 +22,7 @@
 #include "decimal_digits.h"
 #include "drawing_document.h"
 #include "figure_room.h"
+#include "obstacles.h"
 #include "geometry/occt.h"
 #include "geometry/spline_sampling.h"
 #include "text.h"
@@ -92,8 +93,6 @@ struct Placement {
 };
 
 using figure_room::Box;
-using figure_room::crossesBox;
-using figure_room::lettersMeet;
 
 // Advances of the sans-serif face the pictures are shown in (thousandths of the font size), so
 // that a text can be fitted to its cell: ' ' to '~', then the Cyrillic capitals and small letters.
@@ -133,269 +132,7 @@ double lineWidth(const std::wstring& text, double height) {
     return em * height / 0.7;
 }
 
-bool finite(const Box& b) { return std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1); }
-
-// What is drawn where, for a figure to find a clear place: the straight pieces of every line and
-// the box of every text, each with the object that drew it. A developed edge of a thousand points
-// is twelve thousand pieces and a drawing may carry a thousand sizes looking for room, crowded
-// along the edges and the tables, so once everything is in, the pieces and texts are laid in the
-// order of a curve filling the drawing (near on the drawing, near in the order), four by four
-// under a box each, and those boxes four by four under boxes again up to one: a figure's box is
-// tested against what lies under the boxes it meets, however crowded the drawing, and counts
-// exactly what a test against everything would. Four under a box, not eight: the long upright
-// lines of a row of sizes make tall boxes that a figure's box meets many of, and the fewer things
-// each holds the fewer are tested for nothing (222 at 1000 points, 3 % less than eight).
-class Obstacles {
-public:
-    struct Piece {
-        Point2D a, b;
-        int owner;
-    };
-    struct Letters {
-        Box box;
-        int owner;
-    };
-    std::vector<Piece> pieces;
-    std::vector<Letters> texts;
-
-    // Sorts what has been drawn into the tree; what is drawn after is not seen.
-    void index() {
-        const size_t n = pieces.size() + texts.size();
-        boxes_.resize(n);
-        everywhere_.clear();
-        std::vector<int> placed;
-        Box all;
-        for (size_t i = 0; i < n; ++i) {
-            Box& b = boxes_[i];
-            b = Box{};
-            if (i < pieces.size()) b.add(pieces[i].a), b.add(pieces[i].b);
-            else b = texts[i - pieces.size()].box;
-            // A thing with no finite place is tested always; an empty box touches nothing.
-            if (!finite(b)) everywhere_.push_back(static_cast<int>(i));
-            else if (!b.empty()) placed.push_back(static_cast<int>(i)), all.add(centre(b));
-        }
-        // Each thing's place along the curve: its centre's cell of a 65536 x 65536 grid over the
-        // drawing, the bits of the column and the row interleaved; sorted by four counting passes.
-        std::vector<std::uint32_t> key(n, 0);
-        const double width = all.x1 - all.x0, height = all.y1 - all.y0;
-        auto cell = [](double t) {
-            return static_cast<std::uint32_t>(std::clamp(t, 0.0, 1.0) * 65535.0);
-        };
-        auto spread = [](std::uint32_t v) {
-            v = (v | (v << 8)) & 0x00FF00FFu;
-            v = (v | (v << 4)) & 0x0F0F0F0Fu;
-            v = (v | (v << 2)) & 0x33333333u;
-            return (v | (v << 1)) & 0x55555555u;
-        };
-        for (int i : placed) {
-            const Point2D c = centre(boxes_[static_cast<size_t>(i)]);
-            const std::uint32_t column = cell(width > 0 ? (c.x - all.x0) / width : 0.0);
-            const std::uint32_t row = cell(height > 0 ? (c.y - all.y0) / height : 0.0);
-            key[static_cast<size_t>(i)] = spread(column) | (spread(row) << 1);
-        }
-        order_.resize(placed.size());
-        for (int shift : {0, 8, 16, 24}) {
-            std::array<size_t, 257> count{};
-            for (int i : placed) ++count[((key[static_cast<size_t>(i)] >> shift) & 0xFFu) + 1];
-            for (size_t c = 1; c < count.size(); ++c) count[c] += count[c - 1];
-            for (int i : placed) order_[count[(key[static_cast<size_t>(i)] >> shift) & 0xFFu]++] = i;
-            placed.swap(order_);
-        }
-        order_.swap(placed);
-        // The leaves, then each level above, to the root last.
-        nodes_.clear();
-        for (size_t first = 0; first < order_.size(); first += kLeaf) {
-            Node leaf;
-            leaf.first = first;
-            leaf.count = std::min(kLeaf, order_.size() - first);
-            for (size_t e = first; e < first + leaf.count; ++e) leaf.box.addBox(boxes_[static_cast<size_t>(order_[e])]);
-            nodes_.push_back(leaf);
-        }
-        for (size_t from = 0, to = nodes_.size(); to - from > 1; from = to, to = nodes_.size())
-            for (size_t c = from; c < to; c += kBranches) {
-                Node up;
-                up.children = c;
-                up.count = std::min(kBranches, to - c);
-                for (size_t k = c; k < c + up.count; ++k) up.box.addBox(nodes_[k].box);
-                nodes_.push_back(up);
-            }
-        indexed_ = true;
-    }
-
-    // The thing in the way found by a search's last test, tried first by its next: a figure slid
-    // along its line half a millimetre at a time meets the same line again and again.
-    struct InTheWay {
-        enum { kNothing, kDrawn, kLatePiece, kLateText } kind = kNothing;
-        size_t index = 0;  // of a thing drawn at first
-        Piece piece{};
-        Letters letters{};
-    };
-
-    // How many lines and texts of other objects the box would touch.
-    // A text counts where the boxes reach into each other by more than `textSlack`.
-    int clashes(const Box& box, int owner, double textSlack = 0.0) const {
-        return count(box, owner, false, nullptr, textSlack);
-    }
-    // Whether the box touches no line or text of another object: a figure looking for a clear
-    // place along its line is told no at the first thing in the way, the one in the way of its
-    // last place (`last`, kept by the search) tried before all.
-    bool clear(const Box& box, int owner, InTheWay* last = nullptr, double textSlack = 0.0) const {
-        if (last && stillInTheWay(*last, box, owner, textSlack)) return false;
-        return count(box, owner, true, last, textSlack) == 0;
-    }
-
-    // Whether what stood in the way of a search's last place is in the way of this one: the test a
-    // search makes first at each place.
-    bool stillInTheWay(const InTheWay& last, const Box& box, int owner, double slack) const {
-        switch (last.kind) {
-        case InTheWay::kDrawn:
-            return last.index < pieces.size() + texts.size() && touches(last.index, box, owner, slack) > 0;
-        case InTheWay::kLatePiece:
-            return last.piece.owner != owner && crossesBox(last.piece.a, last.piece.b, box);
-        case InTheWay::kLateText:
-            return last.letters.owner != owner && lettersMeet(last.letters.box, box, slack);
-        default:
-            return false;
-        }
-    }
-    // What stood in the way (`last` names something), as a line's piece or a text's letters.
-    figure_room::Thing thingOf(const InTheWay& last) const {
-        figure_room::Thing thing;
-        if (last.kind == InTheWay::kLatePiece || (last.kind == InTheWay::kDrawn && last.index < pieces.size())) {
-            const Piece& p = last.kind == InTheWay::kLatePiece ? last.piece : pieces[last.index];
-            thing.a = p.a, thing.b = p.b;
-        } else {
-            thing.isPiece = false;
-            thing.letters = last.kind == InTheWay::kLateText ? last.letters.box : texts[last.index - pieces.size()].box;
-        }
-        return thing;
-    }
-
-    // An object the second pass drew otherwise than the first (a figure moved off its first
-    // place): where it stood at first no longer counts, what it drew now does. A thousand sizes
-    // moved clear of a crowded edge draw thousands of pieces again: those drawn since the last
-    // sorting are tested one by one while they are few, then sorted into trees of their own, a
-    // tree joining the next larger one each time they come to the same size (at most twenty
-    // trees for a million pieces).
-    void moved(int owner, const std::vector<Piece>& lines, const std::vector<Letters>& letters) {
-        movedOwners_.insert(owner);
-        late_.pieces.insert(late_.pieces.end(), lines.begin(), lines.end());
-        late_.texts.insert(late_.texts.end(), letters.begin(), letters.end());
-        if (late_.pieces.size() + late_.texts.size() < kLateUnsorted) return;
-        auto joined = std::make_unique<Obstacles>();
-        joined->pieces = std::move(late_.pieces);
-        joined->texts = std::move(late_.texts);
-        late_ = {};
-        size_t level = 0;
-        for (; level < lateTrees_.size() && lateTrees_[level]; ++level) {
-            Obstacles& tree = *lateTrees_[level];
-            joined->pieces.insert(joined->pieces.end(), tree.pieces.begin(), tree.pieces.end());
-            joined->texts.insert(joined->texts.end(), tree.texts.begin(), tree.texts.end());
-            lateTrees_[level].reset();
-        }
-        if (level == lateTrees_.size()) lateTrees_.emplace_back();
-        joined->index();
-        lateTrees_[level] = std::move(joined);
-    }
-
-private:
-    // How many lines and texts of other objects the box would touch; with `first`, 1 at the
-    // first found, which `found` then names.
-    int count(const Box& box, int owner, bool first, InTheWay* found, double slack) const {
-        auto drawn = [&](size_t i) {
-            if (found) found->kind = InTheWay::kDrawn, found->index = i;
-            return 1;
-        };
-        if (!indexed_ || !finite(box)) {
-            int n = 0;
-            for (size_t i = 0; i < pieces.size() + texts.size(); ++i)
-                if ((n += touches(i, box, owner, slack)) > 0 && first) return drawn(i);
-            return n;
-        }
-        int n = 0;
-        for (int i : everywhere_)
-            if ((n += touches(static_cast<size_t>(i), box, owner, slack)) > 0 && first) return drawn(static_cast<size_t>(i));
-        size_t stack[128];
-        size_t depth = 0;
-        if (!nodes_.empty()) stack[depth++] = nodes_.size() - 1;
-        // Every node's box lies in the root's: the margin of the root and the box is at least each
-        // node's, set once for the walk.
-        const double margin = nodes_.empty() ? 0.0 : marginOf(nodes_.back().box, box);
-        while (depth > 0) {
-            const Node& node = nodes_[stack[--depth]];
-            if (!near(node.box, box, margin)) continue;
-            if (node.children == kLeafNode) {
-                for (size_t e = node.first; e < node.first + node.count; ++e)
-                    if ((n += touches(static_cast<size_t>(order_[e]), box, owner, slack)) > 0 && first)
-                        return drawn(static_cast<size_t>(order_[e]));
-                continue;
-            }
-            for (size_t k = 0; k < node.count; ++k) stack[depth++] = node.children + k;
-        }
-        for (const auto& tree : lateTrees_) {
-            if (!tree) continue;
-            InTheWay inTree;
-            if ((n += tree->count(box, owner, first, found ? &inTree : nullptr, slack)) > 0 && first) {
-                if (found) {
-                    if (inTree.index < tree->pieces.size())
-                        found->kind = InTheWay::kLatePiece, found->piece = tree->pieces[inTree.index];
-                    else
-                        found->kind = InTheWay::kLateText, found->letters = tree->texts[inTree.index - tree->pieces.size()];
-                }
-                return n;
-            }
-        }
-        for (const Piece& p : late_.pieces)
-            if ((n += p.owner != owner && crossesBox(p.a, p.b, box)) > 0 && first) {
-                if (found) found->kind = InTheWay::kLatePiece, found->piece = p;
-                return n;
-            }
-        for (const Letters& t : late_.texts)
-            if ((n += t.owner != owner && lettersMeet(t.box, box, slack)) > 0 && first) {
-                if (found) found->kind = InTheWay::kLateText, found->letters = t;
-                return n;
-            }
-        return n;
-    }
-
-    static constexpr size_t kLeaf = 4, kBranches = 4;
-    static constexpr size_t kLeafNode = static_cast<size_t>(-1);
-    struct Node {
-        Box box;
-        size_t children = kLeafNode;  // the first child, the others after it; none in a leaf
-        size_t first = 0, count = 0;  // a leaf's things in order_; else the number of children
-    };
-
-    static Point2D centre(const Box& b) { return {b.x0 / 2 + b.x1 / 2, b.y0 / 2 + b.y1 / 2}; }
-    // Whether what a box holds may touch the other: they meet, closed, with a margin far above the
-    // rounding of a piece's crossing (which is tested exactly after).
-    static double marginOf(const Box& a, const Box& b) {
-        return 1e-9 * (1.0 + std::max({std::abs(a.x0), std::abs(a.x1), std::abs(a.y0), std::abs(a.y1),
-                                       std::abs(b.x0), std::abs(b.x1), std::abs(b.y0), std::abs(b.y1)}));
-    }
-    static bool near(const Box& a, const Box& b, double margin) {
-        return a.x0 <= b.x1 + margin && b.x0 <= a.x1 + margin && a.y0 <= b.y1 + margin && b.y0 <= a.y1 + margin;
-    }
-    int touches(size_t i, const Box& box, int owner, double slack) const {
-        const int other = i < pieces.size() ? pieces[i].owner : texts[i - pieces.size()].owner;
-        if (other == owner) return 0;
-        const bool hit = i < pieces.size() ? crossesBox(pieces[i].a, pieces[i].b, box) : lettersMeet(texts[i - pieces.size()].box, box, slack);
-        return hit && !movedOwners_.contains(other);
-    }
-    struct Late {
-        std::vector<Piece> pieces;
-        std::vector<Letters> texts;
-    };
-    static constexpr size_t kLateUnsorted = 64;
-    Late late_;  // drawn since the last sorting
-    std::vector<std::unique_ptr<Obstacles>> lateTrees_;  // tree k holds about kLateUnsorted << k
-    std::unordered_set<int> movedOwners_;
-
-    bool indexed_ = false;
-    std::vector<Box> boxes_;
-    std::vector<int> order_, everywhere_;
-    std::vector<Node> nodes_;
-};
+using figure_room::Obstacles;
 
 // How many lines and texts of other objects a box would touch.
 int clashes(const Obstacles* obstacles, const Box& box, int owner, double textSlack = 0.0) {
@@ -844,14 +581,19 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     double extra = 0.0, middle = length / 2.0;
     bool moved = false;
     if (beyond) {
-        // The side where the figure touches fewest other lines and figures; on a tie, away from
-        // the view's shapes.
-        const int clashB = clashAt(beyondBox(true, 0.0));
-        const int clashA = clashAt(beyondBox(false, 0.0));
+        // The nearest clear place beyond either end; where there is none, the side where the
+        // figure touches fewest other lines and figures, on a tie away from the view's shapes. (The
+        // search's first places are the two sides themselves: a side touching nothing is taken
+        // there, the other side too only where it touches nothing either, and then the one away
+        // from the shapes, as the counts would choose; only where every place is crossed are the
+        // touches counted.)
         const bool awayB = std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y);
-        beyondB = clashB != clashA ? clashB < clashA : awayB;
-        if (std::min(clashA, clashB) > 0)
-            if (const auto clear = clearBeyond()) beyondB = clear->first, extra = clear->second;
+        if (const auto clear = clearBeyond()) {
+            beyondB = clear->first, extra = clear->second;
+        } else {
+            const int clashB = clashAt(beyondBox(true, 0.0)), clashA = clashAt(beyondBox(false, 0.0));
+            beyondB = clashB != clashA ? clashB < clashA : awayB;
+        }
         // The first pass, seeing nothing, put the figure away from the shapes.
         moved = beyondB != awayB || extra > 0.0;
     } else if (svg.obstacles && !clearOnSlide(slideOn, 0, farthest, u, 0.0, onwards)) {
