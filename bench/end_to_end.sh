@@ -134,7 +134,7 @@ sweep() {
           line = "| " variant " |"; above = 0; exits = ""
           for (i = 1; i <= NR; i++) {
             line = line sprintf(" %.1f |", total[i] / 1e6)
-            if (i > 1 && i < NR && total[i] > total[NR]) above++
+            if (i > 1 && i < NR && total[i] > 1.001 * total[NR]) above++
             if (status[i] != 0) exits = exits " " status[i] "@" i
           }
           printf "%s %d | %.2f | %.1f %% | %s |\n", line, above, worst, most, exits == "" ? "all 0" : exits

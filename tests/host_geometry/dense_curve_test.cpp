@@ -7,8 +7,12 @@
 #include <cmath>
 #include <vector>
 
+// Open CASCADE's headers use the deprecated std::iterator: silenced here, as hostsim/geometry/occt.h does.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <Geom2dConvert_BSplineCurveToBezierCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
+#pragma GCC diagnostic pop
 
 #include "hostsim/geometry/curve_spans.h"
 #include "hostsim/geometry/occt.h"
