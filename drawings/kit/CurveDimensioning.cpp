@@ -42,31 +42,16 @@ std::vector<double> tableAbscissas(double developedLength, int c) {
     return xs;
 }
 
-std::optional<Point2D> DevelopmentEdge::at(const View& v, double x) const { return at(v, std::vector<double>{x}).front(); }
-
-std::vector<std::optional<Point2D>> DevelopmentEdge::at(const View& v, const std::vector<double>& xs) const {
-    std::vector<std::optional<Point2D>> found(xs.size());
-    if (!curved()) {
-        for (size_t i = 0; i < xs.size(); ++i) found[i] = Point2D{xs[i], first.y};
-        return found;
-    }
-    // Each x on its curve: the last one starting at or before it.
-    std::vector<std::vector<size_t>> onCurve(curves.size());
-    for (size_t i = 0; i < xs.size(); ++i) {
-        size_t k = 0;
-        for (size_t j = 1; j < curves.size(); ++j)
-            if (compareDoubleValues(xs[i], curves[j].first.x, 1e-12) != -1) k = j;
-        onCurve[k].push_back(i);
-    }
-    // Each division line straight up through (x, 0) on its curve: the first crossing, or with
-    // `onlyCrossing` the only one.
+std::optional<Point2D> DevelopmentEdge::at(const View& v, double x) const {
+    if (!curved()) return Point2D{x, first.y};
+    size_t k = 0;
+    for (size_t j = 1; j < curves.size(); ++j)
+        if (compareDoubleValues(x, curves[j].first.x, 1e-12) != -1) k = j;
+    if (!onlyCrossing) return crossingWithLine(v, curves[k].curve, {x, 0.0}, 90.0);
     std::vector<Point2D> points;
-    for (size_t k = 0; k < curves.size(); ++k)
-        for (size_t i : onCurve[k]) {
-            curves[k].curve->Intersect(points, v.geometry->MakeLine(xs[i], 0.0, 90.0));
-            if (onlyCrossing ? points.size() == 1 : !points.empty()) found[i] = points.front();
-        }
-    return found;
+    curves[k].curve->Intersect(points, v.geometry->MakeLine(x, 0.0, 90.0));
+    if (points.size() != 1) return std::nullopt;
+    return points.front();
 }
 
 DevelopmentEdge straightEdge(Point2D first, Point2D last) {
@@ -214,11 +199,9 @@ std::vector<double> divisionsOf(const DivisionRun& run, const Style& st) {
 // Heights of the cut edge over the bottom edge at a run's divisions.
 void placeHeights(const View& v, const DivisionRun& run, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
                   const Style& st) {
-    const std::vector<double> xs = divisionsOf(run, st);
-    const auto ups = upper.at(v, xs), lows = lower.at(v, xs);
-    for (size_t i = 0; i < xs.size(); ++i) {
-        const auto& up = ups[i];
-        const auto& low = lows[i];
+    for (double x : divisionsOf(run, st)) {
+        const auto up = upper.at(v, x);
+        const auto low = lower.at(v, x);
         if (!up || !low) continue;
         const Point2D pos{low->x, (up->y - low->y) / 2.0};
         if (run.reversed)
@@ -393,17 +376,15 @@ void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const
     placeEdgeHeight(v, upper, lower, st);
     if (upper.curved()) drawSegment(v, upper.first, upper.last, Thin);
     if (lower.curved()) drawSegment(v, lower.first, lower.last, Thin);
-    const std::vector<double> xs = chainAbscissas(lower.last.x, c);
-    const auto ups = upper.curved() ? upper.at(v, xs) : std::vector<std::optional<Point2D>>(xs.size());
-    const auto lows = lower.curved() ? lower.at(v, xs) : std::vector<std::optional<Point2D>>(xs.size());
-    for (size_t i = 0; i < xs.size(); ++i) {
-        const double x = xs[i];
-        if (const auto& up = ups[i])
-            placeVertical(v, {x, upper.first.y}, *up, {x, (up->y - upper.first.y) / 2.0}, st.auxiliaryPoint,
-                          st.cutMark);
-        if (const auto& low = lows[i])
-            placeVertical(v, {x, lower.first.y}, *low, {x, (lower.first.y - low->y) / 2.0}, st.auxiliaryPoint,
-                          st.cutMark);
+    for (double x : chainAbscissas(lower.last.x, c)) {
+        if (upper.curved())
+            if (const auto up = upper.at(v, x))
+                placeVertical(v, {x, upper.first.y}, *up, {x, (up->y - upper.first.y) / 2.0}, st.auxiliaryPoint,
+                              st.cutMark);
+        if (lower.curved())
+            if (const auto low = lower.at(v, x))
+                placeVertical(v, {x, lower.first.y}, *low, {x, (lower.first.y - low->y) / 2.0}, st.auxiliaryPoint,
+                              st.cutMark);
     }
     auto stepFrom = [&](Point2D a, Point2D b) {
         placeStep(v, a, b, {(std::max(a.x, b.x) - std::min(a.x, b.x)) / 2.0, -v.paper(15)}, step, st.auxiliaryStep,
@@ -529,12 +510,10 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
     };
     std::vector<TablePoint> points;
     std::vector<NumberedPoint> numbers;
-    std::vector<std::vector<std::optional<Point2D>>> onEdge;
-    for (const CurveTable& t : tables) onEdge.push_back(t.edge->at(v, xs));
     for (size_t i = 0; i < xs.size(); ++i)
         for (size_t j = 0; j < tables.size(); ++j) {
             const CurveTable& t = tables[j];
-            const auto& p = onEdge[j][i];
+            const auto p = t.edge->at(v, xs[i]);
             if (!p) continue;
             points.push_back({i, j, *p});
             numbers.push_back({*p, {p->x, p->y + v.paper(t.labelOffset)},

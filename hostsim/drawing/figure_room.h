@@ -32,24 +32,9 @@ struct Box {
     }
 };
 
-// Whether the piece from a to b passes through the box (its edges count).
-inline bool crossesBox(Point2D a, Point2D b, const Box& box) {
-    // A piece with an end in the box passes through it, and the clipping below says so to the last
-    // bit: from an end inside, every bound it meets on the way in lies at or before that end and
-    // every bound on the way out at or after it, each quotient rounded no further than its end
-    // (a difference and a quotient round the same way as the exact ones compare). Most pieces a
-    // figure's box meets along a developed edge are so, and need none of its divisions.
-    auto holds = [&](Point2D p) { return box.x0 <= p.x && p.x <= box.x1 && box.y0 <= p.y && p.y <= box.y1; };
-    if (holds(a) || holds(b)) return true;
-    // So does an upright or level piece whose span across meets the box's (an extension line):
-    // the clipping along it compares the same differences, each rounded the same way, over the
-    // same length.
-    if (a.x == b.x && box.x0 <= a.x && a.x <= box.x1 && box.y0 <= box.y1 && std::min(a.y, b.y) <= box.y1 &&
-        std::max(a.y, b.y) >= box.y0)
-        return true;
-    if (a.y == b.y && box.y0 <= a.y && a.y <= box.y1 && box.x0 <= box.x1 && std::min(a.x, b.x) <= box.x1 &&
-        std::max(a.x, b.x) >= box.x0)
-        return true;
+// Whether the piece from a to b passes through the box (its edges count), clipped against each
+// side in turn.
+inline bool clippedThrough(Point2D a, Point2D b, const Box& box) {
     double t0 = 0, t1 = 1;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double p[] = {-dx, dx, -dy, dy};
@@ -65,6 +50,27 @@ inline bool crossesBox(Point2D a, Point2D b, const Box& box) {
         if (t0 > t1) return false;
     }
     return true;
+}
+
+// Whether the piece from a to b passes through the box (its edges count).
+inline bool crossesBox(Point2D a, Point2D b, const Box& box) {
+    // A piece with an end in the box passes through it, and the clipping says so to the last
+    // bit: from an end inside, every bound it meets on the way in lies at or before that end and
+    // every bound on the way out at or after it, each quotient rounded no further than its end
+    // (a difference and a quotient round the same way as the exact ones compare). Most pieces a
+    // figure's box meets along a developed edge are so, and need none of its divisions.
+    auto holds = [&](Point2D p) { return box.x0 <= p.x && p.x <= box.x1 && box.y0 <= p.y && p.y <= box.y1; };
+    if (holds(a) || holds(b)) return true;
+    // So does an upright or level piece whose span across meets the box's (an extension line):
+    // the clipping along it compares the same differences, each rounded the same way, over the
+    // same length.
+    if (a.x == b.x && box.x0 <= a.x && a.x <= box.x1 && box.y0 <= box.y1 && std::min(a.y, b.y) <= box.y1 &&
+        std::max(a.y, b.y) >= box.y0)
+        return true;
+    if (a.y == b.y && box.y0 <= a.y && a.y <= box.y1 && box.x0 <= box.x1 && std::min(a.x, b.x) <= box.x1 &&
+        std::max(a.x, b.x) >= box.x0)
+        return true;
+    return clippedThrough(a, b, box);
 }
 
 // Whether two texts' boxes reach into each other by more than `slack` both ways.

@@ -17,28 +17,9 @@
 namespace obstacles_test {
 
 using hostsim::figure_room::Box;
+using hostsim::figure_room::clippedThrough;
 using hostsim::figure_room::Obstacles;
 using vtapi::Point2D;
-
-// Whether the piece from a to b passes through the box, clipped against each side in turn with no
-// shortcut: what the picture tested before it took any.
-bool clippedThrough(Point2D a, Point2D b, const Box& box) {
-    double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x - box.x0, box.x1 - a.x, a.y - box.y0, box.y1 - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
 
 TEST(Obstacles, APieceMeetsABoxAsClippingSaysWhereAnEndOrAnUprightOrLevelSpanDecides) {
     const Box box{10.0, 20.0, 14.0, 23.5};
