@@ -56,6 +56,14 @@ void outputsIn3D(const CommandRow& row, Document& active, const TesmarBuilder& r
     }
 }
 
+// The row of the type the panel showed at OK; the started row when the table holds none by the
+// record's command (a panel that names no command).
+const CommandRow& shownRow(CommandTable table, const CommandRow& started, const TesmarBuilder& record) {
+    if (record.GetCommand() == started.id) return started;
+    const CommandRow* shown = findCommand(table, record.GetCommand());
+    return shown ? *shown : started;
+}
+
 }  // namespace
 
 const CommandOutputs& libraryOutputs() {
@@ -69,8 +77,11 @@ void runCommandRow(const CommandRow& row, Document& active, bool isEditMode, con
     // Without a panel yet the command ends as cancelled: the record keeps PPR_CANCEL.
     if (row.panel) row.panel(*record, row.id, isEditMode);
     if (record->GetPropertyPanelResult() != PPR_OK || !active) return;
+    // A panel's type strip switches among its kind's commands: what is built is the type shown at
+    // OK, which the record names, not the one the command was started as.
+    const CommandRow& shown = shownRow(table, row, *record);
     const int type = active->GetType();
-    if (type != vtapi::vtDocumentTypeDrawing && type != modelDocumentOf(row)) return;
+    if (type != vtapi::vtDocumentTypeDrawing && type != modelDocumentOf(shown)) return;
     // A stored section handed over as it stands can carry a density no output can write, or sizes
     // no box would take (a section damaged by hand).
     if (!headIsBuildable(*record) || (record->GetIsEditMode() && !valuesWithinBoxes(*record))) {
@@ -80,11 +91,11 @@ void runCommandRow(const CommandRow& row, Document& active, bool isEditMode, con
     // The fitting is evaluated once, for the outputs ticked, before the first document: values
     // that cannot be built (a component of a fitting of several parts, or the parts of a model
     // asked for) are refused here, whole, in their own words.
-    const CommandEvaluation evaluation = evaluateCommand(table, row, *record, outputsAskedBy(*record));
+    const CommandEvaluation evaluation = evaluateCommand(table, shown, *record, outputsAskedBy(*record));
     if (evaluation.refusal) {
         tellNotBuildable(*evaluation.refusal);
         return;
     }
-    if (type == vtapi::vtDocumentTypeDrawing) outputsInDrawing(row, active, *record, evaluation.command, outputs);
-    else outputsIn3D(row, active, *record, evaluation.command, outputs);
+    if (type == vtapi::vtDocumentTypeDrawing) outputsInDrawing(shown, active, *record, evaluation.command, outputs);
+    else outputsIn3D(shown, active, *record, evaluation.command, outputs);
 }

@@ -167,8 +167,9 @@ RidgeCutDevelopment developRidgeCutPipe(const stParams_CylindricalPipes_Type4& p
 Evaluation RidgeCutPipe::evaluate(const TesmarBuilder& record) {
     const auto pipe = completeRidgeCutPipe(record.Params_CylindricalPipes_Type4);
     if (!pipe) return Evaluation::refused();
-    // A chain or a table divides the cut edge; without curve dimensions no count is asked for.
-    const bool divided = pipe->idxDimMethod == 0 || pipe->idxDimMethod == 1;
+    // A chain or a table divides the cut edge on the drawing; without curve dimensions, or without
+    // a drawing (a tee's pipes outlined alone carry no dimensioning), no count is asked for.
+    const bool divided = record.IsCreateDrawing && (pipe->idxDimMethod == 0 || pipe->idxDimMethod == 1);
     if (divided && !(pipe->CountDims >= 3 && pipe->CountDims <= 1000)) return Evaluation::refused();
     const double k = record.GetK();
     RidgeCutPipe value{*pipe, neutralCircle(pipe->D, pipe->s, k), developRidgeCutPipe(*pipe, k),

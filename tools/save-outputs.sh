@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Saves every output of the kept cases (tests/run/golden/all_outputs.cases) from one build into a
 # folder, a sub-folder per case, and lists each file's size and SHA-256 in FOLDER/manifest.txt:
-#   tools/save-outputs.sh BUILD_DIR FOLDER [RUNS_AT_ONCE]
+#   tools/save-outputs.sh BUILD_DIR FOLDER [RUNS_AT_ONCE [FIRST-LAST]]
+# FIRST-LAST saves only the cases of the commands from FIRST to LAST (a family's, say).
 # Two builds compare by hand: save each into its own folder, then diff the two manifests to see
 # which files changed and `diff -r` the folders to see how. tests/run/all_outputs_golden_test.cpp
 # runs this on its own build and compares the manifest with tests/run/golden/all_outputs.manifest.
@@ -12,7 +13,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -lt 2 ]; then
-  echo "usage: $0 BUILD_DIR FOLDER [RUNS_AT_ONCE]" >&2
+  echo "usage: $0 BUILD_DIR FOLDER [RUNS_AT_ONCE [FIRST-LAST]]" >&2
   exit 2
 fi
 build=$(cd "$1" && pwd)
@@ -20,17 +21,22 @@ run="$build/tesmar-run"
 mkdir -p "$2"
 folder=$(cd "$2" && pwd)
 atOnce=${3:-4}
+range=${4:-0-999}
+first=${range%-*} last=${range#*-}
 cases="$root/tests/run/golden/all_outputs.cases"
 logs="$folder/.logs"
 rm -rf "$logs"
 mkdir -p "$logs"
 
-# One case: NAME COMMAND ENTRY... (each entry KEY=VALUE, as tesmar-run's --set takes it).
+# One case: NAME COMMAND ENTRY... (each entry KEY=VALUE, as tesmar-run's --set takes it, or a
+# tesmar-run option and its value, such as "--press 322", taken in its place among the entries).
 runCase() {
   local name=$1 command=$2
   shift 2
   local dir="$folder/$name" args=()
-  for entry in "$@"; do args+=(--set "$entry"); done
+  for entry in "$@"; do
+    if [[ $entry == --* ]]; then args+=("${entry%% *}" "${entry#* }"); else args+=(--set "$entry"); fi
+  done
   rm -rf "$dir"
   local status=0
   "$run" --doc drawing --out "$dir" --set "Модель=1" --set "Чертеж=1" --set "Контур DXF=1" "${args[@]}" \
@@ -46,6 +52,7 @@ names=()
 while IFS=$'\t' read -r -a fields; do
   [ ${#fields[@]} -eq 0 ] && continue
   [[ ${fields[0]} == \#* ]] && continue
+  ((fields[1] >= first && fields[1] <= last)) || continue
   names+=("${fields[0]}")
   runCase "${fields[@]}" &
   while [ "$(jobs -rp | wc -l)" -ge "$atOnce" ]; do wait -n || true; done

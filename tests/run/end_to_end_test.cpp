@@ -92,6 +92,7 @@ struct Session {
     int status = -1;
     bool timedOut = false;
     double seconds = 0.0;  // from its start to its end
+    bool picked = false;   // a random session that chose a type, an orientation or a component
 };
 
 // Runs the table a few at a time: every argument is spelled before the fork, so the child only
@@ -488,17 +489,63 @@ struct Control {
     std::string id;
     std::string kind;
     std::string value;  // as shown when the panel opened
+    std::string caption;
 };
 
 std::vector<Control> shownControls(const std::string& listing) {
-    static const std::regex line(R"re(^  (\d+) \| ([a-z ]+) \| ".*" \| "(.*)" \| (shown|hidden)(, disabled)?$)re");
+    static const std::regex line(R"re(^  (\d+) \| ([a-z ]+) \| "(.*)" \| "(.*)" \| (shown|hidden)(, disabled)?$)re");
     std::vector<Control> controls;
     std::istringstream lines(listing);
     for (std::string text; std::getline(lines, text);) {
         std::smatch m;
-        if (std::regex_match(text, m, line) && m[4] == "shown" && !m[5].matched) controls.push_back({m[1], m[2], m[3]});
+        if (std::regex_match(text, m, line) && m[5] == "shown" && !m[6].matched)
+            controls.push_back({m[1], m[2], m[4], m[3]});
     }
     return controls;
+}
+
+// The buttons of an icon group a panel shows at opening: the sheet's orientation (landscape
+// pressed, portrait the next button), or the type strip of a kind whose panel switches among its
+// commands.
+std::vector<std::string> iconButtons(int command, const Control& group) {
+    if (group.kind != "icon group") return {};
+    if (group.caption == "Ориентация") return {group.value, std::to_string(std::stoi(group.value) + 1)};
+    std::vector<int> ids;
+    if (command >= 201 && command <= 205) ids = {321, 322, 323, 324, 325};
+    else if (command >= 211 && command <= 216) ids = {302, 303, 304, 305, 306, 364};
+    else if (command == 221 || command == 223) ids = {330, 331};
+    else if (command >= 231 && command <= 233) ids = {302, 303, 304};
+    std::vector<std::string> buttons;
+    for (int id : ids) buttons.push_back(std::to_string(id));
+    return buttons;
+}
+
+// The entries of a multi-part kind's component list ("Текущая деталь"): the whole fitting first.
+const std::map<int, std::vector<std::string>> kComponentItems = {
+    {222, {"Утка", "Патрубок левый", "Патрубок переходный", "Патрубок правый"}},
+    {251, {"Тройник", "Патрубок центральный", "Патрубок левый", "Патрубок правый"}},
+    {252, {"Тройник", "Патрубок 1", "Патрубок 2", "Патрубок 3"}},
+    {253, {"Тройник", "Патрубок", "Труба"}},
+    {254, {"Тройник", "Патрубок левый", "Патрубок правый"}},
+    {255, {"Тройник", "Ствол", "Ответвление"}},
+    {271, {"Отвод", "Полусектор поз.1", "Полусектор поз.2", "Сектор поз.3"}},
+    {272, {"Отвод", "Полусектор поз.1", "Полусектор поз.2", "Сектор поз.3"}},
+    {273, {"Отвод", "Полусектор поз.1", "Полусектор поз.2", "Сектор поз.3"}},
+    {274, {"Отвод", "Полусектор цилиндрический поз.1", "Полусектор цилиндрический поз.2", "Сектор конический поз.3"}},
+};
+
+// Whether the control chooses what the panel shows: a type on the strip, the sheet's orientation,
+// a component of the fitting.
+bool choosesWhatIsShown(int command, const Control& c) {
+    return !iconButtons(command, c).empty() || (c.caption == "Текущая деталь" && kComponentItems.count(command));
+}
+
+// A user's pick on such a control.
+std::vector<std::string> randomPick(int command, const Control& c, std::mt19937& random) {
+    const auto buttons = iconButtons(command, c);
+    if (!buttons.empty()) return {"--press", buttons[random() % buttons.size()]};
+    const auto& items = kComponentItems.at(command);
+    return {"--set", c.id + "=" + items[random() % items.size()]};
 }
 
 // The first value of a DXF's number group codes (coordinates, sizes, angles) that is not a finite
@@ -542,6 +589,23 @@ std::string randomEntry(std::mt19937& random) {
         "..", "0.5", "3.14159", "99999999999", std::string(300, 'x')};
     return entries[random() % entries.size()];
 }
+
+// Values a panel takes that the fitting still cannot be built with: a fresh session that ends
+// refused (exit 6) must be one of these, known by the command and the refusal it prints. Each row
+// names what makes the values unbuildable and why the panel's rules cannot see it; each is a place
+// where the panel could say it instead.
+struct UnbuildableOnThePanel {
+    int command;
+    const char* refusal;  // a line of the message told
+    const char* what;
+    const char* whyThePanelCannotSee;
+};
+const UnbuildableOnThePanel kUnbuildableOnThePanel[] = {
+    {274, "Размеры отвода не определены при этих значениях.",
+     "the model ticked with a sheet so thick that the smaller end's inner radius leaves no room for the "
+     "seam's gap (s = 149 with d = 300)",
+     "the panel asks only s < d / 2; the seam's room is the 3D frame's own limit, known once the model is asked for"},
+};
 
 }  // namespace
 
@@ -667,10 +731,24 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         s.doc = kDocs[random() % 10 < 9 ? (command == 222 || command > 250 ? 2 * (random() % 2) : random() % 2) : random() % 5];
         s.dir = dir.path / ("session-" + std::to_string(n));
         s.args = {"--doc", s.doc, "--out", (s.dir / "out").string(), "--report", (s.dir / "report.json").string()};
+        // Now and then the session first switches the type, the sheet's orientation or the component
+        // shown, then makes its entries on what the panel shows then.
+        std::vector<const Control*> picks;
+        for (const Control& c : shown)
+            if (choosesWhatIsShown(command, c)) picks.push_back(&c);
+        if (!picks.empty() && random() % 3 == 0) {
+            const auto pick = randomPick(command, *picks[random() % picks.size()], random);
+            s.args.insert(s.args.end(), pick.begin(), pick.end());
+            s.picked = true;
+        }
         const std::size_t actions = random() % 5;
         for (std::size_t a = 0; a < actions && !shown.empty(); ++a) {
             const Control& c = shown[random() % shown.size()];
-            if (c.kind == "button" || c.kind == "button row" || c.kind == "link" || c.kind == "type button") {
+            if (choosesWhatIsShown(command, c)) {
+                const auto pick = randomPick(command, c, random);
+                s.args.insert(s.args.end(), pick.begin(), pick.end());
+                s.picked = true;
+            } else if (c.kind == "button" || c.kind == "button row" || c.kind == "link" || c.kind == "type button") {
                 s.args.insert(s.args.end(), {"--press", c.id});
             } else if (c.kind == "check box") {
                 s.args.insert(s.args.end(), {"--set", c.id + "=" + std::to_string(random() % 2)});
@@ -717,7 +795,8 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     for (const Session& s : ran) ++byStatus[s.status];
     std::cout << "seed " << seed << ": " << ran.size() << " of " << sessions.size() << " sessions run; by exit status:";
     for (const auto& [status, n] : byStatus) std::cout << " " << status << "×" << n;
-    std::cout << "\n";
+    std::cout << "; " << std::count_if(ran.begin(), ran.end(), [](const Session& s) { return s.picked; })
+              << " switched the type, the orientation or the component shown\n";
 
     std::vector<fs::path> dxfs;
     hostsim::SimApplication app;
@@ -729,6 +808,16 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         const std::string err = slurp(s.dir / "stderr.txt");
         ASSERT_FALSE(s.timedOut);
         EXPECT_TRUE(s.status == 0 || (s.status >= 2 && s.status <= 6)) << s.status << "\n" << err;
+        // A fresh session's values either build or the panel refuses them (exit 3); the library's
+        // refusal after OK only where the panel cannot know.
+        if (s.status == 6 && s.doc != "edit") {
+            const std::string told = slurp(s.dir / "stdout.txt") + err;
+            const bool explained = std::any_of(std::begin(kUnbuildableOnThePanel), std::end(kUnbuildableOnThePanel),
+                                               [&](const UnbuildableOnThePanel& u) {
+                                                   return u.command == s.command && told.find(u.refusal) != std::string::npos;
+                                               });
+            EXPECT_TRUE(explained) << "refused after OK with values the panel took, for no known reason:\n" << told;
+        }
         EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
         EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
         // Nothing lands beside the session's folder: every file written is under its output folder.

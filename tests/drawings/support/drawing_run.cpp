@@ -61,6 +61,7 @@ double developmentArea(hostsim::SimApplication& app, const vtapi::SmartPtr<hosts
 
 TesmarBuilder baseRecord() {
     TesmarBuilder r(false);
+    r.IsCreateDrawing = true;  // the drawing is what is asked for: its own checks apply
     r.K = 0.5;
     r.Ro = 7.85;
     r.Obozn = L"TSM.01";  // the stand-in's save dialog takes ASCII names only for now

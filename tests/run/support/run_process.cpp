@@ -36,6 +36,9 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     ProcessResult result;
     pid_t pid = fork();
     if (pid == 0) {
+        // A group of its own, so that a run killed for its time takes what it started with it (a
+        // script's runs would go on loading the machine after the test has ended).
+        setpgid(0, 0);
         dup2(outFd, 1);
         dup2(errFd, 2);
         std::vector<char*> argv;
@@ -45,6 +48,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    setpgid(pid, pid);
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     int wstatus = 0;
@@ -52,7 +56,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         while (waitpid(pid, &wstatus, WNOHANG) == 0) {
             if (std::chrono::duration<double>(Clock::now() - start).count() > timeoutSeconds) {
                 result.timedOut = true;
-                kill(pid, SIGKILL);
+                kill(-pid, SIGKILL);
                 waitpid(pid, &wstatus, 0);
                 break;
             }
