@@ -986,7 +986,7 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
                 content["components"][1]["file"] = fs::path(content["components"][1]["file"].get<std::string>()).filename().string();
             }
             if (d.damage == Damage::ComponentNamesAnEditablePart) {
-                if (!content.contains("components")) continue;
+                if (!content.contains("components") || content["components"].empty()) continue;
                 fs::copy_file(editablePart, e.dir / "editable.zpd");
                 content["components"][0]["file"] = (e.dir / "editable.zpd").string();
             }
