@@ -52,8 +52,8 @@ public:
         const std::vector<SessionAction>& actions = app_.session().actions;
         for (size_t i = 0; i < actions.size(); ++i) {
             const SessionAction& action = actions[i];
-            // What a user writes after the panel closes is never played: the script is wrong, and
-            // the close it asked for early (OK above all) is not taken, so nothing is written.
+            // What is written after the press that closes the panel could never be played: the
+            // script is wrong, and that press is not made (an OK would write the outputs).
             const bool more = i + 1 < actions.size();
             if (more && closesPanel(action)) {
                 leftUnplayed(actions[i + 1], action);
