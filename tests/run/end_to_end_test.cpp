@@ -920,7 +920,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
     }
     ASSERT_FALSE(fresh.empty());
     // A cylindrical pipe saved on its own, for an assembly's component to name.
-    const bool assemblies = std::any_of(fresh.begin(), fresh.end(), [](const Session& s) { return s.doc == "assembly"; });
+    const bool assemblies =
+        std::any_of(fresh.begin(), fresh.end(), [](const Session& s) { return s.doc == "assembly"; });
     if (assemblies) {
         Session s;
         s.command = 201;
