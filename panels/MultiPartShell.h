@@ -36,14 +36,14 @@ struct MultiPartKind {
     int typePicture = 0;
     ErrorLinkIds errorLink;
     const wchar_t* drawingPage = L"Параметры размеров";  // the parts' drawing settings
-    // Whether an edit that finds no parts or no stored values is refused. Where a part's file
-    // decides what is rebuilt over it (the offset's pipes), opening with new values would rebuild
-    // something else under the assembly's name; elsewhere the panel opens on the starting values
-    // of whatever it could not read.
+    // Whether an edit that finds none of the assembly's parts is refused. Where a part's file
+    // decides what is rebuilt over it (the offset's pipes), an assembly holding no part has
+    // nothing to edit; elsewhere the panel opens with the parts asked for anew. Stored values that
+    // are missing start, for every kind, at a new fitting's.
     bool editNeedsParts = true;
 };
 
-// What an edit of an assembly says when the assembly lacks what its panel reads back.
+// What an edit of an assembly says when the assembly holds none of the parts its panel reads back.
 inline constexpr const wchar_t* kEditNotPossible =
     L"В редактируемой сборке не найдены её детали или параметры. Редактирование невозможно.";
 
@@ -76,7 +76,7 @@ public:
             if (editing) {
                 stored.emplace(document);
                 const bool held = parts_.readParts(document, true, record);
-                if (kind_.editNeedsParts && (!stored->isOpen() || !held)) {
+                if (kind_.editNeedsParts && !held) {
                     showMessage(tr(kEditNotPossible), tr(L"Сообщение"), 0);
                     return;
                 }

@@ -449,8 +449,10 @@ vtapi::SmartPtr<SimPart> SimPart::insertComponent(const std::filesystem::path& f
 
 namespace {
 
-// A part document the stand-in saved: a ".zpd" file of type 4 that reads back whole as a part.
-bool isSavedPartFile(SimApplication& app, const std::filesystem::path& file) {
+// A file an assembly's component may be saved over: a part document the stand-in saved (a ".zpd"
+// file of type 4 that reads back whole as a part) that carries no macro element. A part with a
+// macro element of its own is a fitting a user reopens to edit, never a component of another's.
+bool isComponentPartFile(SimApplication& app, const std::filesystem::path& file) {
     std::error_code ec;
     if (file.extension() != ".zpd" || !std::filesystem::is_regular_file(file, ec)) return false;
     try {
@@ -459,7 +461,9 @@ bool isSavedPartFile(SimApplication& app, const std::filesystem::path& file) {
         const auto type = json->find("type");
         if (type == json->end() || !type->is_number_integer() || type->get<std::int64_t>() != vtapi::vtDocumentTypePart)
             return false;
-        makeObject<SimPart>(app, "component:0")->contentFromJson(*json);
+        auto part = makeObject<SimPart>(app, "component:0");
+        part->contentFromJson(*json);
+        if (!part->macroElements().empty()) return false;
     } catch (const std::exception&) {
         return false;
     }
@@ -475,7 +479,7 @@ void SimPart::settleComponentFiles(const std::filesystem::path& folder) {
         std::error_code ec;
         if (file.is_relative()) file = std::filesystem::absolute(folder / file, ec);
         const bool there = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
-        component->file_ = there && !isSavedPartFile(app_, file) ? std::wstring() : fromUtf8(file.string());
+        component->file_ = there && !isComponentPartFile(app_, file) ? std::wstring() : fromUtf8(file.string());
     }
 }
 

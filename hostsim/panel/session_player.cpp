@@ -8,6 +8,7 @@
 #include <cwctype>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "app/sim_application.h"
 #include "sim_process.h"
@@ -48,15 +49,26 @@ public:
             cancel();
             return;
         }
-        for (const SessionAction& action : app_.session().actions) {
-            if (process_.ended()) return;
+        const std::vector<SessionAction>& actions = app_.session().actions;
+        for (size_t i = 0; i < actions.size(); ++i) {
+            const SessionAction& action = actions[i];
+            // What is written after the press that closes the panel could never be played: the
+            // script is wrong, and that press is not made (an OK would write the outputs).
+            const bool more = i + 1 < actions.size();
+            if (more && closesPanel(action)) {
+                leftUnplayed(actions[i + 1], action);
+                return;
+            }
             if (auto refusal = perform(action)) {
                 outcome_.result = Result::BadArgument;
                 outcome_.badArgument = fmt::format(L"{}: {}", describe(action), *refusal);
                 cancel();
                 return;
             }
-            if (process_.ended()) return;
+            if (process_.ended()) {
+                if (more) leftUnplayed(actions[i + 1], action);
+                return;
+            }
             askOk();
         }
         if (!process_.ended()) close();
@@ -130,6 +142,26 @@ private:
             return std::nullopt;
         }
         return std::wstring(L"the panel has no such button");
+    }
+
+    // A press that closes the panel: OK while it is offered, or Cancel, where no control on the
+    // panel carries a button of that id.
+    bool closesPanel(const SessionAction& a) const {
+        if (a.kind != SessionAction::Kind::Press) return false;
+        const auto id = parseInt(a.key);
+        if (!id || (*id != vtapi::vtPanelButtonCancel && !(*id == vtapi::vtPanelButtonOk && okEnabled_))) return false;
+        for (const auto& placed : panel_.allControls())
+            if (carriesButton(*placed.control, *id)) return false;
+        return true;
+    }
+
+    // The first action after the one that closed the panel, told as a bad argument; the panel is
+    // cancelled if still open.
+    void leftUnplayed(const SessionAction& first, const SessionAction& closing) {
+        outcome_.result = Result::BadArgument;
+        outcome_.badArgument =
+            fmt::format(L"{}: left unplayed, the panel closes at {} before it", describe(first), describe(closing));
+        if (!process_.ended()) cancel();
     }
 
     // A button of the control, or a button row named by its own id (its first button).

@@ -130,37 +130,44 @@ TEST(ModelAssembly, InsertsSavedPartsAndMatesThemByPointNames) {
 
 // An assembly reopened finds its components' files as a host does: a relative name beside the
 // assembly, whatever folder the host was started in; a missing file keeps its place for the edit
-// to write; a file that is no saved part (a text, a drawing) is no component's, so nothing writes
-// over it.
+// to write; a file that is no saved part (a text, a drawing), or a part with a macro element of
+// its own (a fitting its user edits), is no component's, so nothing writes over it.
 TEST(ModelAssembly, ComponentFilesAreFoundBesideTheAssembly) {
     model_test::TempFolder folder;
     hostsim::SimApplication app;
     auto leftFile = model_test::saveComponent(app, folder.path, {L"Патрубок левый", L"У.01", {kLeftPoint}, L"", 1.0});
     auto document = app.addDocument(vtapi::vtDocumentTypeAssembly);
     auto top = modelOf(document)->GetTopPart();
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(top->GetComponents()->InsertPartFile(leftFile.wstring(), true, true));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(top->GetComponents()->InsertPartFile(leftFile.wstring(), true, true));
     const auto file = folder.path / "tee.zad";
     ASSERT_TRUE(document->SaveAs(file.wstring()));
 
     std::ofstream(folder.path / "note.zpd") << "a shop note\n";
     auto drawing = app.addDocument(vtapi::vtDocumentTypeDrawing);
     ASSERT_TRUE(drawing->SaveAs((folder.path / "sheet.zpd").wstring()));
+    auto fitting = app.addDocument(vtapi::vtDocumentTypePart);
+    auto macro = modelOf(fitting)->GetTopPart().query<vtapi::IPartModelFeatures>()->GetMacroElements()->AddNew();
+    macro.query<vtapi::IMacroElementBinding>()->SetCommandId(201);
+    macro->ApplyChanges();
+    ASSERT_TRUE(fitting->SaveAs((folder.path / "pipe.zpd").wstring()));
     nlohmann::json saved = nlohmann::json::parse(std::ifstream(file));
     saved["components"][0]["file"] = leftFile.filename().string();
     saved["components"][1]["file"] = (folder.path / "note.zpd").string();
     saved["components"][2]["file"] = "sheet.zpd";
     saved["components"][3]["file"] = (folder.path / "gone.zpd").string();
+    saved["components"][4]["file"] = "pipe.zpd";
     std::ofstream(file) << saved.dump();
 
     hostsim::SimApplication editor;
     auto reopened = editor.openDocument(file);
     ASSERT_TRUE(reopened);
     const auto& components = dynamic_cast<hostsim::SimModelDocument&>(*reopened).topPart().components();
-    ASSERT_EQ(components.size(), 4u);
+    ASSERT_EQ(components.size(), 5u);
     EXPECT_EQ(components[0]->GetFileName(), leftFile.wstring());
     EXPECT_EQ(components[1]->GetFileName(), L"");
     EXPECT_EQ(components[2]->GetFileName(), L"");
     EXPECT_EQ(components[3]->GetFileName(), (folder.path / "gone.zpd").wstring());
+    EXPECT_EQ(components[4]->GetFileName(), L"");
 }
 
 // A turn moves the origin set before it about the turn's line; an origin set afterwards stands as set.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_panel.h"
+#include "text.h"
 
 namespace {
 
@@ -114,11 +115,41 @@ TEST_F(SessionTest, OkStaysUnpressableWhileInvalidAndTheErrorLinkIsReadInstead) 
 }
 
 TEST_F(SessionTest, BecomingValidAgainOffersOk) {
-    play({set(L"301", L"20"), set(L"Диаметр D, мм", L"60"), press(L"1"), set(L"302", L"50")});
-    // OK closes the panel; what the session had left is not played.
+    play({set(L"301", L"20"), set(L"Диаметр D, мм", L"60"), press(L"1")});
     EXPECT_EQ(app->outcome().result, Result::Ok);
-    EXPECT_EQ(panel.count->GetIntValue(), 12);
+    EXPECT_EQ(panel.diameter->GetValue(), 60);
     EXPECT_TRUE(app->messages().empty());
+}
+
+// OK and Cancel close the panel, so nothing written after them can be played: the first action
+// left is named, and the panel is cancelled without the early press (an OK would save).
+TEST_F(SessionTest, AnActionAfterThePressThatClosesThePanelIsABadArgument) {
+    struct Case {
+        std::vector<SessionAction> actions;
+        const wchar_t* named;
+        Log log;
+    };
+    const Case cases[] = {
+        {{press(L"1"), set(L"302", L"50"), press(L"2")}, L"--set 302=50: left unplayed, the panel closes at --press 1",
+         {"update 1", "click 2", "placement 2d", "end 2d"}},
+        {{set(L"301", L"60"), press(L"2"), theme(L"dark")}, L"--switch-theme dark: left unplayed",
+         {"update 1", "change 301", "update 1", "click 2", "placement 2d", "end 2d"}},
+        // A greyed OK takes no press and closes nothing: the entry after it is played.
+        {{set(L"301", L"20"), press(L"1"), set(L"301", L"60"), press(L"1"), press(L"8")}, L"--press 8: left unplayed",
+         {"update 1", "change 301", "update 1", "update 1", "change 301", "update 1", "click 2", "placement 2d",
+          "end 2d"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        auto app = hostsim::makeObject<hostsim::SimApplication>();
+        paneltest::TestPanel panel(*app);
+        app->session().actions = c.actions;
+        panel.run(true);
+        EXPECT_EQ(app->outcome().result, Result::BadArgument);
+        EXPECT_EQ(app->outcome().badArgument.find(c.named), 0u) << hostsim::toUtf8(app->outcome().badArgument);
+        EXPECT_EQ(panel.log, c.log);
+        EXPECT_EQ(panel.count->GetIntValue(), 12);
+    }
 }
 
 TEST_F(SessionTest, TheErrorLinkCanBePressedByItsRowOrItsButtonOnceShown) {
@@ -130,7 +161,7 @@ TEST_F(SessionTest, TheErrorLinkCanBePressedByItsRowOrItsButtonOnceShown) {
 }
 
 TEST_F(SessionTest, HelpLeavesThePanelOpenAndCancelClosesIt) {
-    play({press(L"8"), press(L"2"), set(L"301", L"60")});
+    play({press(L"8"), press(L"2")});
     EXPECT_EQ(panel.log, (Log{"update 1", "click 8", "update 1", "click 2", "placement 2d", "end 2d"}));
     EXPECT_EQ(app->outcome().result, Result::Cancelled);
 }

@@ -1,6 +1,6 @@
 // The offset pipe reopened on an assembly: the stored values and the pipes' own texts show, the
-// pipes are found by their part-type variable (the last of two alike wins), and an assembly that
-// lacks what the panel reads back is not opened at all.
+// pipes are found by their part-type variable (the last of two alike wins), values that are lost
+// start as on a new offset, and an assembly that holds none of its pipes is not opened at all.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -156,14 +156,34 @@ TEST(OffsetEdit, ADamagedSectionKeepsTheStartingValueOfEachBadKey) {
     EXPECT_FALSE(s.control(333)->enabled());
 }
 
-TEST(OffsetEdit, AnAssemblyLackingItsPipesOrValuesIsNotOpened) {
+// An assembly whose stored values are lost still holds its pipes: the panel opens on a new
+// offset's values, says nothing, and each pipe keeps its own file, designation and name.
+TEST(OffsetEdit, AnAssemblyWithoutItsSectionOpensOnANewOffsetsValuesWithItsPipes) {
+    PanelSession s(vtapi::vtDocumentTypeAssembly);
+    OffsetAssembly assembly(s);
+    assembly.save(kThreePipes, std::nullopt);
+    s.press(2);
+    TesmarBuilder& r = s.run<TransitionalPipes_Type2>(222, true);
+    ASSERT_NE(s.panel(), nullptr);
+    EXPECT_TRUE(s.app().messages().empty());
+    const std::pair<int, double> values[] = {{303, 200}, {304, 300}, {305, 300}, {306, 1000}, {307, 250}, {313, 12}};
+    for (const auto& [id, value] : values) EXPECT_DOUBLE_EQ(numberOf(s, id), value) << id;
+    EXPECT_EQ(textOf(s, 337), L"УТ.70");
+    EXPECT_EQ(textOf(s, 343), L"Патрубок П-П");
+    const auto& p = r.Params_TransitionalPipes_Type2;
+    EXPECT_EQ(p.LeftPipe.FileName, assembly.file(1));
+    EXPECT_EQ(p.TransitionPipe.FileName, assembly.file(2));
+    EXPECT_EQ(p.RightPipe.FileName, assembly.file(3));
+}
+
+// With none of its pipes there is nothing the offset's edit could rebuild over: refused, told once.
+TEST(OffsetEdit, AnAssemblyHoldingNoPipesIsNotOpened) {
     struct Case {
         const char* name;
         std::vector<SavedPipe> pipes;
         bool params;
         bool editing;  // a macro element is being edited
     } cases[] = {
-        {"no section", kThreePipes, false, true},
         {"no parts", {}, true, true},
         {"no element edited", kThreePipes, true, false},
     };

@@ -263,6 +263,14 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
          {"--doc", "assembly", "274", "--set", "334=149.99", "--set", "335=Пользовательский", "--set", "336=0.001",
           "--set", "337=0", "--set", "338=0"},
          6, {}, "refused", none},
+        // What is written after the panel closes is never played: the first of it is named, and
+        // the close asked for early is not taken, so nothing is written.
+        {"a control no panel has, after OK", {"255", "--press", "1", "--set", "9999=1"}, 2,
+         {"--set 9999=1", "left unplayed", "--press 1"}, "cancelled", none},
+        {"an output ticked again after OK", {"255", "--set", "335=0", "--press", "1", "--set", "335=1"}, 2,
+         {"--set 335=1", "left unplayed"}, "cancelled", none},
+        {"an entry after Cancel", {"201", "--press", "2", "--set", "343=Труба"}, 2, {"--set 343=Труба", "--press 2"},
+         "cancelled", none},
         {"control characters in the name and designation",
          {"--set", "343=Тр\nуба\u202e\t1\x7f", "--set", "342=ТМ\r01\u2066", "201"}, 0, {}, "ok", none},
     };

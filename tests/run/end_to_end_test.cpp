@@ -888,6 +888,8 @@ enum class Damage {
     NotJson,         // some other file under the model's name
     Folder,          // a folder under the model's name
     NoSection,       // the "PARAMS" section gone
+    NoStorage,       // the element's whole storage gone, "PARAMS" with it
+    NoParts,         // the assembly's element holding none of its parts
     // Half the keys of "PARAMS" gone, a quarter in the wrong kind (numbers and flags as texts,
     // counts as numbers no int holds), the rest as they were.
     KeysDroppedOrInTheWrongKind,
@@ -897,6 +899,9 @@ enum class Damage {
     // An assembly's first component naming an unrelated text file, the second its own file by a
     // name relative to the assembly's folder.
     ComponentNamesAnotherFile,
+    // An assembly's first component naming a cylindrical pipe saved on its own: a fitting its user
+    // reopens to edit, with a macro element of its own.
+    ComponentNamesAnEditablePart,
     AnotherCommand,  // the document as saved, the edit started with a command other than its element's
     CommandLeftOut,  // the document as saved, the edit started with no command: the element's runs
 };
@@ -905,21 +910,27 @@ struct DamageCase {
     const char* what;
     Damage damage;
     bool everyKind;  // over every fitting kind, or one part and one assembly (the damage is the host's)
+    int onlyOn = 0;  // the one kind it is tried on, where it concerns that kind alone
 };
 
 // What an edit of the damaged copy must end in: refused as no saved document (2), or the stored
 // values that survive with the panel's defaults for the rest (0), or refused by the panel or the
-// library (3, 6).
+// library (3, 6); a file a component names that is no component's keeps its bytes.
 constexpr DamageCase kDamages[] = {
     {"cut in the middle", Damage::Truncated, false},
     {"not JSON", Damage::NotJson, false},
     {"a folder", Damage::Folder, false},
     {"no PARAMS section", Damage::NoSection, false},
+    // The offset's pipes decide what its edit rebuilds: once it refused to open without its
+    // values; now it opens on a new offset's, and refuses (exit 6) only an assembly holding no pipe.
+    {"no storage", Damage::NoStorage, false, 222},
+    {"no parts in the element", Damage::NoParts, false, 222},
     {"PARAMS keys dropped or in the wrong kind", Damage::KeysDroppedOrInTheWrongKind, true},
     {"sizes no box takes", Damage::SizesNoBoxTakes, true},
     {"counts no box takes", Damage::CountsNoBoxTakes, true},
     {"sizes of zero", Damage::SizesOfZero, true},
     {"a component naming another file", Damage::ComponentNamesAnotherFile, true},
+    {"a component naming an editable part", Damage::ComponentNamesAnEditablePart, true},
     {"another command", Damage::AnotherCommand, false},
     {"the command left out", Damage::CommandLeftOut, false},
 };
@@ -928,6 +939,8 @@ json damaged(json model, Damage damage) {
     json& params = model["storage"]["PARAMS"];
     switch (damage) {
     case Damage::NoSection: model["storage"].erase("PARAMS"); break;
+    case Damage::NoStorage: model.erase("storage"); break;
+    case Damage::NoParts: model["macroElements"][0]["objects"] = json::array(); break;
     case Damage::KeysDroppedOrInTheWrongKind: {
         json kept = json::array();
         for (std::size_t i = 0; i < params.size(); ++i) {
@@ -995,7 +1008,27 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
         fresh.push_back(s);
     }
     ASSERT_FALSE(fresh.empty());
+    // A cylindrical pipe saved on its own, for an assembly's component to name.
+    const bool assemblies =
+        std::any_of(fresh.begin(), fresh.end(), [](const Session& s) { return s.doc == "assembly"; });
+    if (assemblies) {
+        Session s;
+        s.command = 201;
+        s.doc = "part";
+        s.dir = dir.path / "editable-201";
+        s.args = {"--doc", "part", "--out", (s.dir / "out").string(), "201"};
+        fresh.push_back(s);
+    }
     runAll(fresh, 3, 240);
+    fs::path editablePart;
+    if (assemblies) {
+        const Session s = fresh.back();
+        fresh.pop_back();
+        ASSERT_EQ(s.status, 0) << slurp(s.dir / "stderr.txt");
+        for (const auto& entry : fs::directory_iterator(s.dir / "out"))
+            if (entry.path().extension() == ".zpd") editablePart = entry.path();
+        ASSERT_FALSE(editablePart.empty());
+    }
 
     struct Edit {
         const DamageCase* damage;
@@ -1019,7 +1052,7 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
         // A damage the host refuses alike for every kind is tried on one part and one assembly.
         const bool sample = f.command == 201 || f.command == 251;
         for (const DamageCase& d : kDamages) {
-            if (!d.everyKind && !sample) continue;
+            if (d.onlyOn ? d.onlyOn != f.command : !d.everyKind && !sample) continue;
             Session e;
             e.command = f.command;
             e.doc = d.what;
@@ -1042,6 +1075,11 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
                 content["components"][0]["file"] = (e.dir / "note.txt").string();
                 content["components"][1]["file"] = fs::path(content["components"][1]["file"].get<std::string>()).filename().string();
             }
+            if (d.damage == Damage::ComponentNamesAnEditablePart) {
+                if (!content.contains("components") || content["components"].empty()) continue;
+                fs::copy_file(editablePart, e.dir / "editable.zpd");
+                content["components"][0]["file"] = (e.dir / "editable.zpd").string();
+            }
             const std::string text = content.dump(2);
             if (d.damage == Damage::Folder) fs::create_directories(copy / "inside");
             else std::ofstream(copy) << (d.damage == Damage::Truncated ? text.substr(0, text.size() / 2)
@@ -1056,6 +1094,7 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
         }
     }
     runAll(edits, 3, 120);
+    std::vector<Session> reopened;  // an editable part a component named, edited on its own
 
     for (std::size_t i = 0; i < edits.size(); ++i) {
         const Session& e = edits[i];
@@ -1079,20 +1118,43 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             }
             break;
         case Damage::NoSection:
+        case Damage::NoStorage:
         case Damage::KeysDroppedOrInTheWrongKind: {
-            // An assembly whose parts' files decide what is rebuilt (the offset's pipes) is not
-            // opened without its section: the user is told so, and nothing changes.
-            if (t.damage->damage == Damage::NoSection && e.status == 4) {
-                EXPECT_NE(out.find("Редактирование невозможно."), std::string::npos) << out;
-                EXPECT_FALSE(written);
-                EXPECT_EQ(slurp(t.model), t.before);
-                break;
-            }
             EXPECT_EQ(e.status, 0) << out << err;
             const json rebuilt = json::parse(slurp(t.model), nullptr, false);
             ASSERT_FALSE(rebuilt.is_discarded());
             ASSERT_TRUE(rebuilt.contains("storage") && rebuilt.at("storage").contains("PARAMS")) << "no section rebuilt";
             EXPECT_EQ(rebuilt.at("storage").at("PARAMS"), t.params) << "the panel did not show the defaults";
+            break;
+        }
+        case Damage::NoParts: {
+            // Refused before the panel opens: told once, as a refusal, and nothing changes.
+            EXPECT_EQ(e.status, 6) << out << err;
+            EXPECT_NE(out.find("Редактирование невозможно."), std::string::npos) << out;
+            EXPECT_TRUE(err.empty()) << err;
+            EXPECT_FALSE(written);
+            EXPECT_EQ(slurp(t.model), t.before);
+            const json report = json::parse(slurp(e.dir / "report.json"), nullptr, false);
+            ASSERT_FALSE(report.is_discarded());
+            EXPECT_EQ(report.at("result"), "refused");
+            break;
+        }
+        case Damage::ComponentNamesAnEditablePart: {
+            // The part is its user's own fitting, no component's: it keeps its bytes, and the
+            // component is asked for anew.
+            EXPECT_EQ(e.status, 0) << out << err;
+            const fs::path part = e.dir / "editable.zpd";
+            EXPECT_EQ(slurp(part), slurp(editablePart)) << "an editable part was written over";
+            const json rebuilt = json::parse(slurp(t.model), nullptr, false);
+            ASSERT_FALSE(rebuilt.is_discarded());
+            for (const json& c : rebuilt.at("components")) EXPECT_NE(fs::path(c.at("file").get<std::string>()), part);
+            if (reopened.empty()) {
+                Session r;
+                r.command = 201;
+                r.dir = e.dir / "reopened";
+                r.args = {"--open", part.string(), "--edit", "--out", (r.dir / "out").string(), "201"};
+                reopened.push_back(r);
+            }
             break;
         }
         case Damage::AnotherCommand:
@@ -1145,6 +1207,12 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             break;
         }
         }
+    }
+    // The part a component named still opens for editing, as its own command's.
+    runAll(reopened, 3, 120);
+    for (const Session& r : reopened) {
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.status, 0) << slurp(r.dir / "stdout.txt") << slurp(r.dir / "stderr.txt");
     }
 }
 

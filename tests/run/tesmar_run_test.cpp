@@ -129,6 +129,9 @@ TEST_F(TesmarRun, APanelCommandEndsByTheUsersEntries) {
         {{"--cancel-save", "1"}, 4, "cancelled", false, false},
         {{"--cancel-save", "2"}, 4, "cancelled", true, false},
         {{"--set", "10=abc"}, 2, "cancelled", false, false},
+        // OK pressed as the last action closes the panel; with an action after it, nothing is taken.
+        {{"--set", "10=450", "--press", "1"}, 0, "ok", true, true},
+        {{"--press", "1", "--set", "10=450"}, 2, "cancelled", false, false},
     };
     for (const Case& c : cases) {
         auto args = c.args;

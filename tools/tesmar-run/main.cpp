@@ -1,7 +1,8 @@
 // tesmar-run: the command-line host. Loads the library into the stand-in application, opens the start
 // document, plays the scripted user on one command and reports what was saved.
 // Exit status: 0 confirmed and every output saved; 2 bad argument; 3 OK stayed disabled; 4 cancelled;
-// 5 an output chosen was not saved; 6 the library refused the values and wrote nothing.
+// 5 an output chosen was not saved; 6 the library refused (the values, or to open its panel) and
+// wrote nothing.
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>

@@ -17,12 +17,17 @@ namespace {
 
 using Result = hostsim::SessionOutcome::Result;
 
+// The library wrote nothing and told the user why: it refused the values once confirmed (a part
+// reopened with values no panel can give), or refused to open its panel at all (an assembly edited
+// that holds none of its parts). A run whose outputs were all unticked tells nothing.
+bool refused(hostsim::SimApplication& app) { return app.filesWritten().empty() && !app.messages().empty(); }
+// No panel opened, and the library told why without trying to save anything.
+bool refusedToOpen(hostsim::SimApplication& app) {
+    return refused(app) && !app.saveDialogCancelled() && app.unsavedOutputs().empty();
+}
+
 // The report's result word: an output chosen but not written is told before a cancelled save dialog,
 // which also means the outputs were not all saved.
-// Confirmed, yet the library wrote nothing and told the user why: it refused the values (a part
-// reopened with values no panel can give). A run whose outputs were all unticked tells nothing.
-bool refused(hostsim::SimApplication& app) { return app.filesWritten().empty() && !app.messages().empty(); }
-
 const char* resultWord(hostsim::SimApplication& app) {
     switch (app.outcome().result) {
     case Result::Ok:
@@ -30,6 +35,7 @@ const char* resultWord(hostsim::SimApplication& app) {
         if (app.saveDialogCancelled()) return "cancelled";
         return refused(app) ? "refused" : "ok";
     case Result::Invalid: return "invalid";
+    case Result::NotRun: return refusedToOpen(app) ? "refused" : "cancelled";
     default: return "cancelled";
     }
 }
@@ -46,6 +52,7 @@ int exitStatus(hostsim::SimApplication& app) {
         return refused(app) ? 6 : 0;
     case Result::Invalid: return 3;
     case Result::BadArgument: return 2;
+    case Result::NotRun: return refusedToOpen(app) ? 6 : 4;
     default: return 4;
     }
 }
@@ -57,7 +64,8 @@ void printRun(hostsim::SimApplication& app, std::ostream& out, std::ostream& err
     if (!outcome.controlsListing.empty()) out << hostsim::toUtf8(outcome.controlsListing);
     if (outcome.result == Result::BadArgument) err << "tesmar-run: " << hostsim::toUtf8(outcome.badArgument) << '\n';
     if (outcome.result == Result::Invalid) out << hostsim::toUtf8(outcome.errorText) << '\n';
-    if (outcome.result == Result::NotRun && !app.session().listControls) err << "tesmar-run: no panel opened\n";
+    if (outcome.result == Result::NotRun && !app.session().listControls && !refusedToOpen(app))
+        err << "tesmar-run: no panel opened\n";
     for (const auto& file : app.filesWritten()) out << file.string() << '\n';
     if (outcome.result == Result::Ok)
         for (const auto& file : app.unsavedOutputs()) err << "tesmar-run: not saved: " << file.string() << '\n';

@@ -12,7 +12,8 @@ namespace tesmar_run {
 
 // 0 confirmed and every output saved, 2 a refused entry, 3 OK stayed disabled, 4 cancelled (the panel,
 // a save dialog, or a panel that never opened), 5 confirmed but an output chosen was not written,
-// 6 confirmed but the library refused the values: it told the user why and wrote nothing.
+// 6 the library refused the values, once confirmed or before its panel opened: it told the user why
+// and wrote nothing.
 int exitStatus(hostsim::SimApplication& app);
 // Message boxes, the error list or refused entry, the controls listing, the files written (stdout),
 // and each output not saved (stderr).
