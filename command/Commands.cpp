@@ -81,7 +81,8 @@ std::optional<std::wstring> checksNumbered(const TesmarBuilder& record, const Fi
     return Check(record, fitting.as<Value>(), part.number);
 }
 template <auto First, auto Second>
-std::optional<std::wstring> checksFirstOrSecond(const TesmarBuilder& record, const Fitting& fitting, const FlatPart& part) {
+std::optional<std::wstring> checksFirstOrSecond(const TesmarBuilder& record, const Fitting& fitting,
+                                                const FlatPart& part) {
     return part.number == 1 ? checks<First>(record, fitting) : checks<Second>(record, fitting);
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables.
-bool layInclinedEnd(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::InclinedEndPipe& pipe, bool draw) {
+bool layInclinedEnd(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::InclinedEndPipe& pipe,
+                    bool draw) {
     bool held = true;
     const stParams_CylindricalPipes_Type2& p = pipe.pipe;
     const double D = p.D, s = p.s, B = p.B, H = p.H, h = p.h;
@@ -87,8 +88,11 @@ bool layInclinedEnd(const DrawingContext& ctx, const TesmarBuilder& record, cons
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_CylindricalPipes_Type2_Check(const TesmarBuilder& record, const geometry::InclinedEndPipe& pipe) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return layInclinedEnd(sheetContext(Ws, Hs), record, pipe, false); });
+std::optional<std::wstring> Drawing_CylindricalPipes_Type2_Check(const TesmarBuilder& record,
+                                                                 const geometry::InclinedEndPipe& pipe) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        return layInclinedEnd(sheetContext(Ws, Hs), record, pipe, false);
+    });
 }
 
 void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,

@@ -184,7 +184,8 @@ namespace {
 
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables.
-bool layBothEndsCut(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::BothEndsCutPipe& value, bool draw) {
+bool layBothEndsCut(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::BothEndsCutPipe& value,
+                    bool draw) {
     bool held = true;
     const stParams_CylindricalPipes_Type3& b = value.pipe;
     const geometry::NeutralCircle& circle = value.circle;
@@ -255,8 +256,11 @@ bool layBothEndsCut(const DrawingContext& ctx, const TesmarBuilder& record, cons
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_CylindricalPipes_Type3_Check(const TesmarBuilder& record, const geometry::BothEndsCutPipe& value) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return layBothEndsCut(sheetContext(Ws, Hs), record, value, false); });
+std::optional<std::wstring> Drawing_CylindricalPipes_Type3_Check(const TesmarBuilder& record,
+                                                                 const geometry::BothEndsCutPipe& value) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        return layBothEndsCut(sheetContext(Ws, Hs), record, value, false);
+    });
 }
 
 void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,

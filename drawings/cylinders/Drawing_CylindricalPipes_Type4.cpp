@@ -99,7 +99,8 @@ namespace {
 
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables.
-bool layRidgeCut(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::RidgeCutPipe& value, bool draw) {
+bool layRidgeCut(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::RidgeCutPipe& value,
+                 bool draw) {
     bool held = true;
     const stParams_CylindricalPipes_Type4& b = value.pipe;
     const geometry::NeutralCircle& circle = value.circle;
@@ -136,8 +137,11 @@ bool layRidgeCut(const DrawingContext& ctx, const TesmarBuilder& record, const g
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_CylindricalPipes_Type4_Check(const TesmarBuilder& record, const geometry::RidgeCutPipe& value) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return layRidgeCut(sheetContext(Ws, Hs), record, value, false); });
+std::optional<std::wstring> Drawing_CylindricalPipes_Type4_Check(const TesmarBuilder& record,
+                                                                 const geometry::RidgeCutPipe& value) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        return layRidgeCut(sheetContext(Ws, Hs), record, value, false);
+    });
 }
 
 void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,

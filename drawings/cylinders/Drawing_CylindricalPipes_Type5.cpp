@@ -189,8 +189,11 @@ bool layInclinedAxis(const DrawingContext& ctx, const TesmarBuilder& record, con
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_CylindricalPipes_Type5_Check(const TesmarBuilder& record, const InclinedAxisPipe& value) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return layInclinedAxis(sheetContext(Ws, Hs), record, value, false); });
+std::optional<std::wstring> Drawing_CylindricalPipes_Type5_Check(const TesmarBuilder& record,
+                                                                 const InclinedAxisPipe& value) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        return layInclinedAxis(sheetContext(Ws, Hs), record, value, false);
+    });
 }
 
 void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,

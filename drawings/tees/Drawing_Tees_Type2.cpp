@@ -39,7 +39,8 @@ namespace {
 
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables.
-bool layCornerPipe(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::CornerTee& corner, int number, bool draw) {
+bool layCornerPipe(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::CornerTee& corner,
+                   int number, bool draw) {
     bool held = true;
     const stParams_Tee_Type2& tee = record.Params_Tee_Type2;
     const geometry::Development& development = corner.pipe(number);

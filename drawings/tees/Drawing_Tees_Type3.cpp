@@ -43,7 +43,8 @@ namespace {
 
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables.
-bool layBranchPipe(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::BranchTee& branchTee, bool draw) {
+bool layBranchPipe(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::BranchTee& branchTee,
+                   bool draw) {
     bool held = true;
     const stParams_Tee_Type3& tee = record.Params_Tee_Type3;
     const stParams_Tee_Pipe_Type3& pipe = tee.BranchPipe;
@@ -160,8 +161,11 @@ bool layBranchPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_Tee_Type3_BranchPipe_Check(const TesmarBuilder& record, const geometry::BranchTee& branchTee) {
-    return sheetRefusal(record.Params_Tee_Type3.BranchPipe.Sheet, [&](double Ws, double Hs) { return layBranchPipe(sheetContext(Ws, Hs), record, branchTee, false); });
+std::optional<std::wstring> Drawing_Tee_Type3_BranchPipe_Check(const TesmarBuilder& record,
+                                                               const geometry::BranchTee& branchTee) {
+    return sheetRefusal(record.Params_Tee_Type3.BranchPipe.Sheet, [&](double Ws, double Hs) {
+        return layBranchPipe(sheetContext(Ws, Hs), record, branchTee, false);
+    });
 }
 
 void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
@@ -456,7 +460,8 @@ bool mainPipeTable(const stParams_Tee_Pipe_Type3& pipe) {
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_Tee_Type3_Pipe_Check(const TesmarBuilder& record, const geometry::BranchTee& branchTee) {
+std::optional<std::wstring> Drawing_Tee_Type3_Pipe_Check(const TesmarBuilder& record,
+                                                         const geometry::BranchTee& branchTee) {
     const stParams_Tee_Type3& tee = record.Params_Tee_Type3;
     const stParams_Tee_Pipe_Type3& pipe = tee.Pipe;
     return sheetRefusal(pipe.Sheet, [&](double Ws, double Hs) {

@@ -130,6 +130,7 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
     drawConeJointSheet(document, record, trunkPart, tee.tee.s, tee.trunk, f, variant, views);
 }
 
-std::optional<std::wstring> Drawing_Tee_Type5_Trunk_Check(const TesmarBuilder& record, const geometry::ConeBranchTee& tee) {
+std::optional<std::wstring> Drawing_Tee_Type5_Trunk_Check(const TesmarBuilder& record,
+                                                          const geometry::ConeBranchTee& tee) {
     return coneJointSheetRefusal(record.Params_Tee_Type5.Trunk, coneFrame(tee.trunk), trunkSheet(tee));
 }

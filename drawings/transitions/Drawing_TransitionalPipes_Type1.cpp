@@ -168,7 +168,8 @@ namespace {
 
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables.
-bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::RoundInsideTransition& transition, bool draw) {
+bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
+                    const geometry::RoundInsideTransition& transition, bool draw) {
     bool held = true;
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
     const RoundInsideDevelopment d = placedRoundInside(transition.development);
@@ -268,8 +269,11 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record, cons
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_TransitionalPipes_Type1_Check(const TesmarBuilder& record, const geometry::RoundInsideTransition& transition) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return layRoundInside(sheetContext(Ws, Hs), record, transition, false); });
+std::optional<std::wstring> Drawing_TransitionalPipes_Type1_Check(const TesmarBuilder& record,
+                                                                  const geometry::RoundInsideTransition& transition) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        return layRoundInside(sheetContext(Ws, Hs), record, transition, false);
+    });
 }
 
 void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,

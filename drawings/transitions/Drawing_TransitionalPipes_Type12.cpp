@@ -172,7 +172,8 @@ namespace {
 
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables.
-bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::RoundWiderTransition& transition, bool draw) {
+bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
+                   const geometry::RoundWiderTransition& transition, bool draw) {
     bool held = true;
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
     const RoundWiderDevelopment d = placedRoundWider(transition.development);
@@ -268,8 +269,11 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record, const
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_TransitionalPipes_Type12_Check(const TesmarBuilder& record, const geometry::RoundWiderTransition& transition) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return layRoundWider(sheetContext(Ws, Hs), record, transition, false); });
+std::optional<std::wstring> Drawing_TransitionalPipes_Type12_Check(const TesmarBuilder& record,
+                                                                   const geometry::RoundWiderTransition& transition) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        return layRoundWider(sheetContext(Ws, Hs), record, transition, false);
+    });
 }
 
 void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
