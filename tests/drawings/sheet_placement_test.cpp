@@ -95,8 +95,8 @@ TEST(SheetPlacement, ASheetThatCannotHoldTheDrawingIsRefusedNamingTheSmallestFor
     // A multiple or user sheet named as the panel shows it.
     sheet.SetIsVerticalOrientation(false);
     sheet.SetFormat(vtapi::vtFormatA4);
-    sheet.SetMultiplicity(3);
-    EXPECT_EQ(sheetRefusal(sheet, wide), L"Чертеж не помещается на листе A4x3. Выберите формат не меньше A2.");
+    sheet.SetMultiplicity(2);
+    EXPECT_EQ(sheetRefusal(sheet, wide), L"Чертеж не помещается на листе A4x2. Выберите формат не меньше A2.");
     sheet.SetFormat(vtapi::vtFormatUser);
     sheet.SetWidth(500);
     sheet.SetHeight(300);

@@ -143,7 +143,7 @@ TEST(TableLayout, ASheetThatCannotHoldTheTablesIsRefusedNamingTheSmallestFormatT
          {"--set", "372=90", "--set", "373=48", "--set", "343=48", "--set", "375=A3", "216"},
          "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
          {"--set", "372=90", "--set", "373=48", "--set", "343=48", "--set", "375=A2", "216"}},
-        // Two tables of 45 points are the most A3 holds beside this cone's views.
+        // Two tables at 45 dimensions are the most A3 holds beside this cone's views.
         {"the inclined cone at the limit of A3",
          {"--set", "343=46", "--set", "375=A3", "216"},
          "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
