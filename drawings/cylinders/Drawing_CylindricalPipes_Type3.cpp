@@ -178,10 +178,6 @@ void drawLeftView(const View& v, const SlopedEndsPipe& p) {
     placeAngularDimension(v, angle);
 }
 
-}  // namespace
-
-namespace {
-
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables.
 bool layBothEndsCut(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::BothEndsCutPipe& value,

@@ -93,10 +93,6 @@ void drawTopView(const View& v, const RidgeTopPipe& p) {
     placePlanSeamAngle(v, D, B, inner, outer, PlanSeamDimension{10.0, false});
 }
 
-}  // namespace
-
-namespace {
-
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables.
 bool layRidgeCut(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::RidgeCutPipe& value,

@@ -119,10 +119,6 @@ void drawTopView(const View& v, const InclinedAxisPipe& value) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables.
 bool layInclinedAxis(const DrawingContext& ctx, const TesmarBuilder& record, const InclinedAxisPipe& value, bool draw) {

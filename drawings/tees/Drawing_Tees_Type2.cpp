@@ -33,9 +33,10 @@ void placeCutAngle(const View& v, Point2D vertex, double R) {
     placeAngularDimension(v, angle);
 }
 
-}  // namespace
-
-namespace {
+// The pipe of the tee a number names.
+const stParams_SubPart& cornerPipe(const stParams_Tee_Type2& tee, int number) {
+    return number == 1 ? tee.Pipe_1 : number == 2 ? tee.Pipe_2 : tee.Pipe_3;
+}
 
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables.
@@ -44,7 +45,7 @@ bool layCornerPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
     bool held = true;
     const stParams_Tee_Type2& tee = record.Params_Tee_Type2;
     const geometry::Development& development = corner.pipe(number);
-    const stParams_SubPart& pipe = number == 1 ? tee.Pipe_1 : number == 2 ? tee.Pipe_2 : tee.Pipe_3;
+    const stParams_SubPart& pipe = cornerPipe(tee, number);
     const double L = number == 1 ? tee.L1 : number == 2 ? tee.L2 : tee.L3;
     const double D = tee.D, s = tee.s, B = pipe.B;
     const geometry::CornerTeePipeViews& views = corner.viewsOf(number);
@@ -181,11 +182,6 @@ bool layCornerPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
 }
 
 }  // namespace
-
-// The pipe of the tee a number names.
-const stParams_SubPart& cornerPipe(const stParams_Tee_Type2& tee, int number) {
-    return number == 1 ? tee.Pipe_1 : number == 2 ? tee.Pipe_2 : tee.Pipe_3;
-}
 
 std::optional<std::wstring> Drawing_Tee_Type2_Pipe_Check(const TesmarBuilder& record, const geometry::CornerTee& corner,
                                                          int number) {

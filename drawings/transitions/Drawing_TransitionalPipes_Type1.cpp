@@ -162,10 +162,6 @@ std::function<double(Point2D)> numberDirection(const View& v, const RoundInsideD
     return [&v, Ta, Tb, apex](Point2D p) { return directionOf(v, p, compareExact(p.x, apex) < 0 ? Ta : Tb); };
 }
 
-}  // namespace
-
-namespace {
-
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables.
 bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,

@@ -166,10 +166,6 @@ std::function<double(Point2D)> numberDirection(const View& v, const RoundWiderDe
     return [&v, low, up, apex](Point2D p) { return directionOf(v, compareExact(p.x, apex) < 0 ? low : up, p); };
 }
 
-}  // namespace
-
-namespace {
-
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables.
 bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
