@@ -33,7 +33,10 @@ std::optional<std::wstring> evaluateComponents(CommandTable table, const Command
     for (const FlatPart& part : parts) {
         BuildFn build = builderOf(table, row, part, kind);
         if (!build) continue;
+        const bool drawing = kind == FlatOutputKind::Drawing;
         if (!part.write) {
+            if (drawing && part.drawnAs == 0 && row.drawingPartCheck)
+                if (auto refusal = row.drawingPartCheck(running, kindFitting, part)) return refusal;
             out.push_back({std::move(build), std::make_shared<const TesmarBuilder>(running), kindFitting, part.sheet});
             continue;
         }
@@ -44,6 +47,8 @@ std::optional<std::wstring> evaluateComponents(CommandTable table, const Command
             Evaluation e = single->evaluate(running);
             if (e.isRefused()) return e.refusal;
             fitting = std::move(e.fitting);
+            if (drawing && single->drawingCheck)
+                if (auto refusal = single->drawingCheck(running, fitting)) return refusal;
         }
         out.push_back({std::move(build), std::make_shared<const TesmarBuilder>(running), std::move(fitting), part.sheet});
     }
@@ -63,6 +68,8 @@ CommandEvaluation evaluateCommand(CommandTable table, const CommandRow& row, con
     }
     if (asked.model && row.modelCheck)
         if (auto refusal = row.modelCheck(record, result.command.fitting)) return {{}, std::move(refusal)};
+    if (asked.drawing && row.drawingCheck)
+        if (auto refusal = row.drawingCheck(record, result.command.fitting)) return {{}, std::move(refusal)};
     if (!row.parts || !(asked.drawing || asked.outline)) return result;
     const auto parts = row.parts->flatParts(record);
     if (!parts) return {{}, std::wstring()};

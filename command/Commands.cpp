@@ -71,6 +71,21 @@ std::optional<std::wstring> checks(const TesmarBuilder& record, const Fitting& f
     return Check(record, fitting.as<Value>());
 }
 
+// A component drawing's check, by the component's number or one each for the first and the second
+// component, as the builders are bound below.
+template <class Value>
+Value valueCheckedByNumber(std::optional<std::wstring> (*)(const TesmarBuilder&, const Value&, int));
+template <auto Check>
+std::optional<std::wstring> checksNumbered(const TesmarBuilder& record, const Fitting& fitting, const FlatPart& part) {
+    using Value = decltype(valueCheckedByNumber(Check));
+    return Check(record, fitting.as<Value>(), part.number);
+}
+template <auto First, auto Second>
+std::optional<std::wstring> checksFirstOrSecond(const TesmarBuilder& record, const Fitting& fitting,
+                                                const FlatPart& part) {
+    return part.number == 1 ? checks<First>(record, fitting) : checks<Second>(record, fitting);
+}
+
 // The shapes of the kinds' own component builders, for their rows: by the component's number
 // (tee 2 and tee 4 pipes, elbow 4 sectors), or one builder each for the first and the second
 // component (tee 3, tee 5).
@@ -124,7 +139,8 @@ CommandTable commandTable() {
          .evaluate = geometry::StraightPipe::evaluate, .drawing = renders<Drawing_CylindricalPipes_Type1>,
          .model = renders<Model_CylindricalPipes_Type1>, .outline = renders<Fragment_CylindricalPipes_Type1>},
         {.id = 202, .resource = L"CM_2_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::InclinedEndPipe::evaluate, .drawing = renders<Drawing_CylindricalPipes_Type2>,
+         .evaluate = geometry::InclinedEndPipe::evaluate, .drawingCheck = checks<Drawing_CylindricalPipes_Type2_Check>,
+         .drawing = renders<Drawing_CylindricalPipes_Type2>,
          .model = renders<Model_CylindricalPipes_Type2>, .outline = renders<Fragment_CylindricalPipes_Type2>},
         {.id = 203, .resource = L"CM_3_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
          .evaluate = geometry::BothEndsCutPipe::evaluate,
@@ -132,13 +148,16 @@ CommandTable commandTable() {
              [](const TesmarBuilder& record, const Fitting& fitting) {
                  return Model_CylindricalPipes_Type3_Check(record, fitting.as<geometry::BothEndsCutPipe>());
              },
+         .drawingCheck = checks<Drawing_CylindricalPipes_Type3_Check>,
          .drawing = renders<Drawing_CylindricalPipes_Type3>, .model = renders<Model_CylindricalPipes_Type3>,
          .outline = renders<Fragment_CylindricalPipes_Type3>},
         {.id = 204, .resource = L"CM_4_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::RidgeCutPipe::evaluate, .drawing = renders<Drawing_CylindricalPipes_Type4>,
+         .evaluate = geometry::RidgeCutPipe::evaluate, .drawingCheck = checks<Drawing_CylindricalPipes_Type4_Check>,
+         .drawing = renders<Drawing_CylindricalPipes_Type4>,
          .model = renders<Model_CylindricalPipes_Type4>, .outline = renders<Fragment_CylindricalPipes_Type4>},
         {.id = 205, .resource = L"CM_5_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::InclinedAxisPipe::evaluate, .drawing = renders<Drawing_CylindricalPipes_Type5>,
+         .evaluate = geometry::InclinedAxisPipe::evaluate, .drawingCheck = checks<Drawing_CylindricalPipes_Type5_Check>,
+         .drawing = renders<Drawing_CylindricalPipes_Type5>,
          .model = renders<Model_CylindricalPipes_Type5>, .outline = renders<Fragment_CylindricalPipes_Type5>},
 
         {.id = 211, .resource = L"CM_6_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
@@ -148,23 +167,29 @@ CommandTable commandTable() {
          .evaluate = geometry::FrustumPipe::evaluate, .drawing = renders<Drawing_ConicalPipes_Type2>,
          .model = renders<Model_ConicalPipes_Type2>, .outline = renders<Fragment_ConicalPipes_Type2>},
         {.id = 213, .resource = L"CM_8_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::PlaneCutConePipe::evaluate, .drawing = renders<Drawing_ConicalPipes_Type3>,
+         .evaluate = geometry::PlaneCutConePipe::evaluate, .drawingCheck = checks<Drawing_ConicalPipes_Type3_Check>,
+         .drawing = renders<Drawing_ConicalPipes_Type3>,
          .model = renders<Model_ConicalPipes_Type3>, .outline = renders<Fragment_ConicalPipes_Type3>},
         {.id = 214, .resource = L"CM_9_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::RidgeCutConePipe::evaluate, .drawing = renders<Drawing_ConicalPipes_Type4>,
+         .evaluate = geometry::RidgeCutConePipe::evaluate, .drawingCheck = checks<Drawing_ConicalPipes_Type4_Check>,
+         .drawing = renders<Drawing_ConicalPipes_Type4>,
          .model = renders<Model_ConicalPipes_Type4>, .outline = renders<Fragment_ConicalPipes_Type4>},
         {.id = 215, .resource = L"CM_10_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::ObliqueConePipe::evaluate, .drawing = renders<Drawing_ConicalPipes_Type5>,
+         .evaluate = geometry::ObliqueConePipe::evaluate, .drawingCheck = checks<Drawing_ConicalPipes_Type5_Check>,
+         .drawing = renders<Drawing_ConicalPipes_Type5>,
          .model = renders<Model_ConicalPipes_Type5>, .outline = renders<Fragment_ConicalPipes_Type5>},
         {.id = 216, .resource = L"CM_11_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::InclinedConePipe::evaluate, .drawing = renders<Drawing_ConicalPipes_Type6>,
+         .evaluate = geometry::InclinedConePipe::evaluate, .drawingCheck = checks<Drawing_ConicalPipes_Type6_Check>,
+         .drawing = renders<Drawing_ConicalPipes_Type6>,
          .model = renders<Model_ConicalPipes_Type6>, .outline = renders<Fragment_ConicalPipes_Type6>},
 
         {.id = 221, .resource = L"CM_12_MENU", .panel = openTransitionalPipes1Panel, .runsIn = kDrawingOrPart,
          .evaluate = geometry::RoundInsideTransition::evaluate, .modelCheck = transitionModelCheck,
+         .drawingCheck = checks<Drawing_TransitionalPipes_Type1_Check>,
          .drawing = renders<Drawing_TransitionalPipes_Type1>, .model = renders<Model_TransitionalPipes_Type1>, .outline = renders<Fragment_TransitionalPipes_Type1>},
         {.id = 223, .resource = L"CM_13_MENU", .panel = openTransitionalPipes1Panel, .runsIn = kDrawingOrPart,
          .evaluate = geometry::RoundWiderTransition::evaluate, .modelCheck = transitionModelCheck,
+         .drawingCheck = checks<Drawing_TransitionalPipes_Type12_Check>,
          .drawing = renders<Drawing_TransitionalPipes_Type12>, .model = renders<Model_TransitionalPipes_Type12>, .outline = renders<Fragment_TransitionalPipes_Type12>},
         // Its pipes are drawn and outlined as the round pipes of 202 and 203 (the plan says which).
         {.id = 222, .resource = L"CM_14_MENU", .panel = openTransitionalPipes2Panel,
@@ -193,23 +218,27 @@ CommandTable commandTable() {
         {.id = 252, .resource = L"CM_19_MENU", .panel = openTee2Panel, .runsIn = kDrawingOrAssembly,
          .evaluate = geometry::CornerTee::evaluate, .modelCheck = checks<Model_Tees_Type2_Check>, .parts = &kTee2Parts,
          .drawingPart = rendersNumbered<Drawing_Tee_Type2_Pipe>, .outlinePart = rendersNumbered<Fragment_Tee_Type2_Pipe>,
+         .drawingPartCheck = checksNumbered<Drawing_Tee_Type2_Pipe_Check>,
          .components = {renders<Model_Tees_Type2_Pipe_1>, renders<Model_Tees_Type2_Pipe_2>, renders<Model_Tees_Type2_Pipe_3>},
          .assembly = rendersFromPaths<Model_Tees_Type2>},
         {.id = 253, .resource = L"CM_20_MENU", .panel = openTee3Panel, .runsIn = kDrawingOrAssembly,
          .evaluate = geometry::BranchTee::evaluate, .modelCheck = checks<Model_Tees_Type3_Check>, .parts = &kTee3Parts,
          .drawingPart = rendersFirstOrSecond<Drawing_Tee_Type3_BranchPipe, Drawing_Tee_Type3_Pipe>,
          .outlinePart = rendersFirstOrSecond<Fragment_Tee_Type3_BranchPipe, Fragment_Tee_Type3_Pipe>,
+         .drawingPartCheck = checksFirstOrSecond<Drawing_Tee_Type3_BranchPipe_Check, Drawing_Tee_Type3_Pipe_Check>,
          .components = {renders<Model_Tees_Type3_BranchPipe>, renders<Model_Tees_Type3_Pipe>},
          .assembly = rendersFromPaths<Model_Tees_Type3>},
         {.id = 254, .resource = L"CM_21_MENU", .panel = openTee4Panel, .runsIn = kDrawingOrAssembly,
          .evaluate = geometry::TwinConeTee::evaluate, .modelCheck = checks<Model_Tees_Type4_Check>, .parts = &kTee4Parts,
          .drawingPart = rendersNumbered<Drawing_Tee_Type4_Pipe>, .outlinePart = rendersNumbered<Fragment_Tee_Type4_Pipe>,
+         .drawingPartCheck = checksNumbered<Drawing_Tee_Type4_Pipe_Check>,
          .components = {renders<Model_Tees_Type4_Left_Pipe>, renders<Model_Tees_Type4_Right_Pipe>},
          .assembly = rendersFromPaths<Model_Tees_Type4>},
         {.id = 255, .resource = L"CM_22_MENU", .panel = openTee5Panel, .runsIn = kDrawingOrAssembly,
          .evaluate = geometry::ConeBranchTee::evaluate, .modelCheck = checks<Model_Tees_Type5_Check>, .parts = &kTee5Parts,
          .drawingPart = rendersFirstOrSecond<Drawing_Tee_Type5_Trunk, Drawing_Tee_Type5_Branch>,
          .outlinePart = rendersFirstOrSecond<Fragment_Tee_Type5_Trunk, Fragment_Tee_Type5_Branch>,
+         .drawingPartCheck = checksFirstOrSecond<Drawing_Tee_Type5_Trunk_Check, Drawing_Tee_Type5_Branch_Check>,
          .components = {renders<Model_Tees_Type5_Trunk>, renders<Model_Tees_Type5_Branch>},
          .assembly = rendersFromPaths<Model_Tees_Type5>},
 
@@ -230,6 +259,7 @@ CommandTable commandTable() {
         {.id = 274, .resource = L"CM_26_MENU", .panel = openElbow4Panel, .runsIn = kDrawingOrAssembly,
          .evaluate = geometry::ReducingElbowFitting::evaluate, .modelCheck = Model_Taps_Type4_Check, .parts = &kElbow4Parts,
          .drawingPart = rendersNumbered<Drawing_Taps_Type4_Sector>, .outlinePart = rendersNumbered<Fragment_Taps_Type4_Sector>,
+         .drawingPartCheck = checksNumbered<Drawing_Taps_Type4_Sector_Check>,
          .components = {renders<Model_Taps_Type4_HalfSector_1>, renders<Model_Taps_Type4_HalfSector_2>},
          .sector = renders<Model_Taps_Type4_Sector>, .assembly = rendersFromPaths<Model_Taps_Type4>},
     };

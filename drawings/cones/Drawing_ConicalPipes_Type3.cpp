@@ -84,25 +84,39 @@ void drawTopView(const View& v, const geometry::PlaneCutConePipe& pipe, double B
 
 }  // namespace
 
-void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                const geometry::PlaneCutConePipe& pipe) {
+namespace {
+
+// The views and the table on a sheet Ws x Hs.
+ConeSheet planeCutSheet(double Ws, double Hs, const geometry::PlaneCutConePipe& pipe) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const stParams_ConicalPipes_Type3& p = pipe.cone.block;
-    const SlopedCutSideView& side = pipe.side;
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const double D = p.D, H2 = p.H2, W = pattern.width, Hd = pattern.height;
-
+    const double D = p.D, W = pattern.width, Hd = pattern.height;
     // The side view reaches up to the apex its angle is taken at.
-    const double mainTop = std::max({p.H1, p.H2, D / 2 / side.t}) + side.u;
-    const ConeColumn column{.width = D, .height = H2, .depth = D, .patternWidth = W, .patternHeight = Hd};
+    const double mainTop = std::max({p.H1, p.H2, D / 2 / pipe.side.t}) + pipe.side.u;
+    const ConeColumn column{.width = D, .height = p.H2, .depth = D, .patternWidth = W, .patternHeight = Hd};
     auto viewsAt = [&](double m) {
-        ConeViews v = coneColumnAt(ctx.Ws, ctx.Hs, column, m);
+        ConeViews v = coneColumnAt(Ws, Hs, column, m);
         v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}),
                    onPaper(v.development, m, patternBox(m, W, Hd))};
         return v;
     };
-    const ConeSheet sheet = planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt,
-                                          p.idxDimMethod == 0, p.CountDims, W, {25.0});
+    return planConeSheet(Ws, Hs, coneColumnScale(Ws, Hs, column), viewsAt, p.idxDimMethod == 0, p.CountDims, W,
+                         {25.0});
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_ConicalPipes_Type3_Check(const TesmarBuilder& record,
+                                                             const geometry::PlaneCutConePipe& pipe) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return planeCutSheet(Ws, Hs, pipe).placed; });
+}
+
+void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                const geometry::PlaneCutConePipe& pipe) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const stParams_ConicalPipes_Type3& p = pipe.cone.block;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const ConeSheet sheet = planeCutSheet(ctx.Ws, ctx.Hs, pipe);
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), pipe, p);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), pipe, p.B);
@@ -120,7 +134,7 @@ void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     placeSectorLeader(dev, apex, base.radius, 270 + pattern.sectorAngle / 2, p.s, record.Material, 1);
     TableCurve table{cutCurve, cut.points.front(), L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
     if (!sheet.tables.empty()) table.at = sheet.tables[0];
-    drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, W, apex, {table});
+    drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, pattern.width, apex, {table});
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, record, drawn.group, p.s, false);

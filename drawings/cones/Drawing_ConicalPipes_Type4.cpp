@@ -187,28 +187,41 @@ void drawDevelopment(const DrawingContext& ctx, const View& dev, const geometry:
 
 }  // namespace
 
-void Drawing_ConicalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                const geometry::RidgeCutConePipe& pipe) {
+namespace {
+
+// The views and the table on a sheet Ws x Hs.
+ConeSheet ridgeCutSheet(double Ws, double Hs, const geometry::RidgeCutConePipe& pipe) {
     const stParams_ConicalPipes_Type4& p = pipe.cone;
     const double Wd = pipe.width, Hd = pipe.height;
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
     const double D = p.D, H = p.H;
-
-    const RidgeCutSideView& side = pipe.side;
     // The side view reaches up to the apex its angle is taken at.
-    const double mainTop = std::max(H, D / 2 / side.t) + side.e;
+    const double mainTop = std::max(H, D / 2 / pipe.side.t) + pipe.side.e;
     auto viewsAt = [&](double m) {
-        const double x0 = 50 + (ctx.Ws - 175 - (D + Wd) * m) / 2;
+        const double x0 = 50 + (Ws - 175 - (D + Wd) * m) / 2;
         const double column = D + H > Hd ? (D + H) * m + 140 : Hd * m + 100;
-        const double top = ctx.Hs - 50 - (ctx.Hs - 50 - column) / 2;
+        const double top = Hs - 50 - (Hs - 50 - column) / 2;
         ConeViews v{{x0, top - H * m}, {x0, top - H * m - 40 - D * m}, {x0 + D * m + 75, top - Hd * m}, {}};
         v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}),
                    onPaper(v.development, m, patternBox(m, Wd, Hd))};
         return v;
     };
-    const ConeSheet sheet =
-        planConeSheet(ctx.Ws, ctx.Hs, Scale(ctx.Hs - 150 - 40, ctx.Ws - 100 - 75, D + Wd, std::max(D + H, Hd)).getDblScale(),
-                      viewsAt, p.idxDimMethod == 0, p.CountDims, Wd, {25.0});
+    return planConeSheet(Ws, Hs, Scale(Hs - 150 - 40, Ws - 100 - 75, D + Wd, std::max(D + H, Hd)).getDblScale(),
+                         viewsAt, p.idxDimMethod == 0, p.CountDims, Wd, {25.0});
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_ConicalPipes_Type4_Check(const TesmarBuilder& record,
+                                                             const geometry::RidgeCutConePipe& pipe) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return ridgeCutSheet(Ws, Hs, pipe).placed; });
+}
+
+void Drawing_ConicalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                const geometry::RidgeCutConePipe& pipe) {
+    const stParams_ConicalPipes_Type4& p = pipe.cone;
+    const double Wd = pipe.width;
+    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    const ConeSheet sheet = ridgeCutSheet(ctx.Ws, ctx.Hs, pipe);
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), pipe, p.idxSposobBuild, p.B);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), pipe, p.idxSposobBuild, p.B);

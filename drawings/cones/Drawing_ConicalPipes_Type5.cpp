@@ -140,24 +140,40 @@ void drawTopView(const View& v, const Oblique& o) {
 
 }  // namespace
 
+namespace {
+
+// The views and the two tables on a sheet Ws x Hs.
+ConeSheet obliqueSheet(double Ws, double Hs, const geometry::ObliqueConePipe& pipe) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const stParams_ConicalPipes_Type5& p = pipe.cone;
+    const Oblique o = sizes(pipe);
+    const double D = p.D, H = p.H, W = pattern.width, Hd = pattern.height;
+    const ConeColumn column{.left = 65, .width = o.Wmain, .height = H, .depth = D, .gapBelow = 55, .gapRight = 60,
+                            .patternWidth = W, .patternHeight = Hd};
+    auto viewsAt = [&](double m) {
+        ConeViews v = coneColumnAt(Ws, Hs, column, m);
+        v.drawn = {onPaper(v.main, m, {0, 0, o.Wmain, H}), onPaper(v.top, m, {0, 0, o.Wmain, D}),
+                   onPaper(v.development, m, patternBox(m, W, Hd))};
+        return v;
+    };
+    return planConeSheet(Ws, Hs, coneColumnScale(Ws, Hs, column), viewsAt, p.idxDimMethod == 0, p.CountDims, W,
+                         {25.0, 65.0});
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_ConicalPipes_Type5_Check(const TesmarBuilder& record,
+                                                             const geometry::ObliqueConePipe& pipe) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return obliqueSheet(Ws, Hs, pipe).placed; });
+}
+
 void Drawing_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                                 const geometry::ObliqueConePipe& pipe) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const stParams_ConicalPipes_Type5& p = pipe.cone;
     const Oblique o = sizes(pipe);
     const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const double D = p.D, H = p.H, W = pattern.width, Hd = pattern.height;
-
-    const ConeColumn column{.left = 65, .width = o.Wmain, .height = H, .depth = D, .gapBelow = 55, .gapRight = 60,
-                            .patternWidth = W, .patternHeight = Hd};
-    auto viewsAt = [&](double m) {
-        ConeViews v = coneColumnAt(ctx.Ws, ctx.Hs, column, m);
-        v.drawn = {onPaper(v.main, m, {0, 0, o.Wmain, H}), onPaper(v.top, m, {0, 0, o.Wmain, D}),
-                   onPaper(v.development, m, patternBox(m, W, Hd))};
-        return v;
-    };
-    const ConeSheet sheet = planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt,
-                                          p.idxDimMethod == 0, p.CountDims, W, {25.0, 65.0});
+    const ConeSheet sheet = obliqueSheet(ctx.Ws, ctx.Hs, pipe);
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), o, p.idxSposobBuild);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), o);

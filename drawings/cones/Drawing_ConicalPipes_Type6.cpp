@@ -155,23 +155,39 @@ void drawTopView(const View& v, const DrawingContext& ctx, const LeaningConeSide
 
 }  // namespace
 
+namespace {
+
+// The views and the two tables on a sheet Ws x Hs.
+ConeSheet inclinedSheet(double Ws, double Hs, const geometry::InclinedConePipe& pipe) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const geometry::InclinedCone& cone = pipe.cone;
+    const stParams_ConicalPipes_Type6& p = cone.block;
+    const double D = p.D, HT = cone.topHeight, WM = cone.viewWidth, W = pattern.width, Hd = pattern.height;
+    const ConeColumn column{.left = 65, .width = WM, .height = HT, .depth = D, .patternWidth = W, .patternHeight = Hd};
+    auto viewsAt = [&](double m) {
+        ConeViews v = coneColumnAt(Ws, Hs, column, m);
+        v.drawn = {onPaper(v.main, m, {0, 0, WM, HT}), onPaper(v.top, m, {0, 0, WM, D}),
+                   onPaper(v.development, m, patternBox(m, W, Hd))};
+        return v;
+    };
+    return planConeSheet(Ws, Hs, coneColumnScale(Ws, Hs, column), viewsAt, p.idxDimMethod == 0, p.CountDims, W,
+                         {25.0, 65.0});
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_ConicalPipes_Type6_Check(const TesmarBuilder& record,
+                                                             const geometry::InclinedConePipe& pipe) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return inclinedSheet(Ws, Hs, pipe).placed; });
+}
+
 void Drawing_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                                 const geometry::InclinedConePipe& pipe) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const geometry::InclinedCone& cone = pipe.cone;
     const stParams_ConicalPipes_Type6& p = cone.block;
     const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const double D = p.D, HT = cone.topHeight, WM = cone.viewWidth, W = pattern.width, Hd = pattern.height;
-
-    const ConeColumn column{.left = 65, .width = WM, .height = HT, .depth = D, .patternWidth = W, .patternHeight = Hd};
-    auto viewsAt = [&](double m) {
-        ConeViews v = coneColumnAt(ctx.Ws, ctx.Hs, column, m);
-        v.drawn = {onPaper(v.main, m, {0, 0, WM, HT}), onPaper(v.top, m, {0, 0, WM, D}),
-                   onPaper(v.development, m, patternBox(m, W, Hd))};
-        return v;
-    };
-    const ConeSheet sheet = planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt,
-                                          p.idxDimMethod == 0, p.CountDims, W, {25.0, 65.0});
+    const ConeSheet sheet = inclinedSheet(ctx.Ws, ctx.Hs, pipe);
     const double m = sheet.m;
     const auto& side = pipe.side;
     const View main = makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main);

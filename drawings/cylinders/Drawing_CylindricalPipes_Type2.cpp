@@ -10,10 +10,14 @@
 
 using namespace drawing;
 
-void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::InclinedEndPipe& pipe) {
+namespace {
+
+// The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
+// whether the sheet holds its tables.
+bool layInclinedEnd(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::InclinedEndPipe& pipe,
+                    bool draw) {
+    bool held = true;
     const stParams_CylindricalPipes_Type2& p = pipe.pipe;
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
     const double D = p.D, s = p.s, B = p.B, H = p.H, h = p.h;
     const geometry::NeutralCircle& circle = pipe.circle;
 
@@ -32,7 +36,8 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const PaperBox developed = boxOf(development.outline);
     const ViewsLayout layout = layoutWithTables(
         ctx, block, mode, [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, p.CountDims,
-        style, {&table});
+        style, {&table}, &held);
+    if (!draw) return held;
     const double m = layout.m;
 
     // Front view: the cut runs from the short side (left, h) up to the long side (right, H).
@@ -78,4 +83,19 @@ void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, record, group, s, false);
+    return held;
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_CylindricalPipes_Type2_Check(const TesmarBuilder& record,
+                                                                 const geometry::InclinedEndPipe& pipe) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        return layInclinedEnd(sheetContext(Ws, Hs), record, pipe, false);
+    });
+}
+
+void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const geometry::InclinedEndPipe& pipe) {
+    layInclinedEnd(openDrawing(document, record.Sheet), record, pipe, true);
 }

@@ -178,12 +178,12 @@ void drawLeftView(const View& v, const SlopedEndsPipe& p) {
     placeAngularDimension(v, angle);
 }
 
-}  // namespace
-
-void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::BothEndsCutPipe& value) {
+// The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
+// whether the sheet holds its tables.
+bool layBothEndsCut(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::BothEndsCutPipe& value,
+                    bool draw) {
+    bool held = true;
     const stParams_CylindricalPipes_Type3& b = value.pipe;
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
     const geometry::NeutralCircle& circle = value.circle;
     const SlopedEndsPipe pipe{b.D,
                               b.H,
@@ -222,7 +222,8 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const PaperBox developed = boxOf(development.outline);
     const ViewsLayout layout = layoutWithTables(
         ctx, block, mode, [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims,
-        style, {&upperTable, &lowerTable});
+        style, {&upperTable, &lowerTable}, &held);
+    if (!draw) return held;
     const double m = layout.m;
 
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe);
@@ -246,4 +247,19 @@ void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, record, group, b.s, mode == CurveDimensionMode::Table);
+    return held;
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_CylindricalPipes_Type3_Check(const TesmarBuilder& record,
+                                                                 const geometry::BothEndsCutPipe& value) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        return layBothEndsCut(sheetContext(Ws, Hs), record, value, false);
+    });
+}
+
+void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const geometry::BothEndsCutPipe& value) {
+    layBothEndsCut(openDrawing(document, record.Sheet), record, value, true);
 }

@@ -93,12 +93,12 @@ void drawTopView(const View& v, const RidgeTopPipe& p) {
     placePlanSeamAngle(v, D, B, inner, outer, PlanSeamDimension{10.0, false});
 }
 
-}  // namespace
-
-void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::RidgeCutPipe& value) {
+// The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
+// whether the sheet holds its tables.
+bool layRidgeCut(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::RidgeCutPipe& value,
+                 bool draw) {
+    bool held = true;
     const stParams_CylindricalPipes_Type4& b = value.pipe;
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
     const geometry::NeutralCircle& circle = value.circle;
     const RidgeTopPipe pipe{b.idxSposobBuild, b.D, b.H, b.s, circle.rIn, b.B, b, value.seamX, value.planSeamInner,
                             value.planSeamOuter};
@@ -117,7 +117,8 @@ void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const PaperBox developed = boxOf(development.development.outline);
     const ViewsLayout layout = layoutWithTables(
         ctx, block, modeAt(DimModeList::NoAuxLine, b.idxDimMethod),
-        [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims, counts, {&table});
+        [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims, counts, {&table}, &held);
+    if (!draw) return held;
     const double m = layout.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe);
@@ -127,4 +128,19 @@ void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, record, group, b.s, false);
+    return held;
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_CylindricalPipes_Type4_Check(const TesmarBuilder& record,
+                                                                 const geometry::RidgeCutPipe& value) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        return layRidgeCut(sheetContext(Ws, Hs), record, value, false);
+    });
+}
+
+void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const geometry::RidgeCutPipe& value) {
+    layRidgeCut(openDrawing(document, record.Sheet), record, value, true);
 }

@@ -119,13 +119,12 @@ void drawTopView(const View& v, const InclinedAxisPipe& value) {
     }
 }
 
-}  // namespace
-
-void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const InclinedAxisPipe& value) {
+// The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
+// whether the sheet holds its tables.
+bool layInclinedAxis(const DrawingContext& ctx, const TesmarBuilder& record, const InclinedAxisPipe& value, bool draw) {
+    bool held = true;
     const InclinedPipe& pipe = value.pipe;
     const stParams_CylindricalPipes_Type5& b = pipe.block;
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
     const geometry::NeutralCircle& circle = value.circle;
 
     const geometry::Development& development = value.development;
@@ -156,7 +155,8 @@ void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const PaperBox developed = boxOf(development.outline);
     const ViewsLayout layout = layoutWithTables(
         ctx, block, mode, [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims,
-        style, placed);
+        style, placed, &held);
+    if (!draw) return held;
     const double m = layout.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), value);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), value);
@@ -180,4 +180,19 @@ void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, record, group, b.s, false);
+    return held;
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_CylindricalPipes_Type5_Check(const TesmarBuilder& record,
+                                                                 const InclinedAxisPipe& value) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        return layInclinedAxis(sheetContext(Ws, Hs), record, value, false);
+    });
+}
+
+void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                    const InclinedAxisPipe& value) {
+    layInclinedAxis(openDrawing(document, record.Sheet), record, value, true);
 }

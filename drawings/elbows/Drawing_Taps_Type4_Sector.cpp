@@ -74,6 +74,43 @@ void drawTopView(const View& v, const SectorSideView& f) {
 
 }  // namespace
 
+namespace {
+
+// The views and the two tables of a sector's pattern on a sheet Ws x Hs: the main view over the
+// top view on the left, the development to their right, their tops on one line and the whole row
+// centred across the sheet.
+ConeSheet sectorSheet(double Ws, double Hs, const stParams_Tap_Sectors_Type4& sectors,
+                      const geometry::ConeDevelopment& pattern, const SectorSideView& f) {
+    const double Wd = pattern.width, Hd = pattern.height;
+    const double x0 = f.x0, X1 = f.X1, Lc = f.Lc;
+    const PaperBox drawnBox = boxOf(pattern.development.outline);
+    const ConeColumn column{.width = x0, .height = Lc, .depth = X1, .gapBelow = 50, .patternWidth = Wd, .patternHeight = Hd};
+    auto viewsAt = [&](double m) {
+        ConeViews v = coneColumnAt(Ws, Hs, column, m);
+        // A seam off the longest generatrix turns the pattern out of its centred room a little.
+        PaperBox room = patternBox(m, Wd, Hd);
+        room = {std::min(room.x0, drawnBox.x0 - 10 / m), std::min(room.y0, drawnBox.y0),
+                std::max(room.x1, drawnBox.x1 + 10 / m), std::max(room.y1, drawnBox.y1 + 10 / m)};
+        v.drawn = {onPaper(v.main, m, {0, 0, x0, Lc}), onPaper(v.top, m, {0, 0, x0, X1}),
+                   onPaper(v.development, m, room)};
+        return v;
+    };
+    return planConeSheet(Ws, Hs, coneColumnScale(Ws, Hs, column), viewsAt, sectors.idxDimMethod == 0,
+                         sectors.CountDims, Wd, {25.0, 65.0});
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_Taps_Type4_Sector_Check(const TesmarBuilder&,
+                                                            const geometry::ReducingElbowFitting& elbow, int number) {
+    const geometry::ConeDevelopment* pattern = elbow.pattern(number);
+    const SectorSideView* side = elbow.viewsOf(number);
+    if (!pattern || !side) return std::nullopt;
+    const stParams_Tap_Sectors_Type4& sectors = elbow.block.Sector;
+    return sheetRefusal(sectors.Sheet,
+                        [&](double Ws, double Hs) { return sectorSheet(Ws, Hs, sectors, *pattern, *side).placed; });
+}
+
 void Drawing_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                                const geometry::ReducingElbowFitting& elbow, int number) {
     const stParams_Taps_Type4& k = elbow.block;
@@ -86,25 +123,7 @@ void Drawing_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document
     if (!side) return;
     const SectorSideView& f = *side;
     const DrawingContext ctx = openDrawing(document, sectors.Sheet);
-    const double Wd = pattern->width, Hd = pattern->height;
-    const double x0 = f.x0, X1 = f.X1, Lc = f.Lc;
-    const PaperBox drawnBox = boxOf(pattern->development.outline);
-
-    // The main view over the top view on the left, the development to their right, their tops on
-    // one line and the whole row centred across the sheet.
-    const ConeColumn column{.width = x0, .height = Lc, .depth = X1, .gapBelow = 50, .patternWidth = Wd, .patternHeight = Hd};
-    auto viewsAt = [&](double m) {
-        ConeViews v = coneColumnAt(ctx.Ws, ctx.Hs, column, m);
-        // A seam off the longest generatrix turns the pattern out of its centred room a little.
-        PaperBox room = patternBox(m, Wd, Hd);
-        room = {std::min(room.x0, drawnBox.x0 - 10 / m), std::min(room.y0, drawnBox.y0),
-                std::max(room.x1, drawnBox.x1 + 10 / m), std::max(room.y1, drawnBox.y1 + 10 / m)};
-        v.drawn = {onPaper(v.main, m, {0, 0, x0, Lc}), onPaper(v.top, m, {0, 0, x0, X1}),
-                   onPaper(v.development, m, room)};
-        return v;
-    };
-    const ConeSheet sheet = planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt,
-                                          sectors.idxDimMethod == 0, sectors.CountDims, Wd, {25.0, 65.0});
+    const ConeSheet sheet = sectorSheet(ctx.Ws, ctx.Hs, sectors, *pattern, f);
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), f);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), f);

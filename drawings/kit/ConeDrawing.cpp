@@ -191,6 +191,7 @@ ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<Cone
             return wanted;
         });
     sheet.m = plan.m;
+    sheet.placed = plan.placed;
     sheet.views = viewsAt(plan.m);
     for (Point2D* p : {&sheet.views.main, &sheet.views.top, &sheet.views.development}) p->y += plan.dy;
     for (PaperBox& b : sheet.views.drawn) {

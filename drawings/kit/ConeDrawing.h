@@ -86,6 +86,7 @@ struct ConeSheet {
     double m = 1.0;
     ConeViews views;
     std::vector<TableBlocks> tables;  // in the development view's mm
+    bool placed = true;               // false: the sheet cannot hold the tables
 };
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
                         bool withTables, int countDims, double developmentWidth, const std::vector<double>& downs);

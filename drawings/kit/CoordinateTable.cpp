@@ -220,6 +220,7 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     for (const Way& w : ways)
         if (!best || rank(w) > rank(*best)) best = &w;
     TablesPlan plan = best->plan;
+    plan.placed = best->placed;
     if (best->placed) alignUnderFirst(Ws, Hs, views(plan.m), plan);
     return plan;
 }

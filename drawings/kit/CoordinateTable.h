@@ -66,6 +66,7 @@ struct TablesPlan {
     double m = 1.0;
     std::vector<TableBlocks> tables;
     double dy = 0.0;
+    bool placed = true;  // false: the sheet cannot hold the tables (SheetPlacement.h)
 };
 TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                       const std::function<std::vector<WantedTable>(double m)>& tables);

@@ -334,17 +334,18 @@ ViewsScale scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMo
         return wantedTables(developmentAt(at), at, developedLength, c, style, downs);
     });
     for (size_t j = 0; j < tables.size() && j < plan.tables.size(); ++j) tables[j]->placed = plan.tables[j];
-    return {plan.m, plan.dy};
+    return {plan.m, plan.dy, plan.placed};
 }
 
 ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block, CurveDimensionMode mode,
                              const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
                              double developedLength, int c, const CurveDimensionStyle& style,
-                             std::vector<CurveTable*> tables) {
+                             std::vector<CurveTable*> tables, bool* placed) {
     auto at = [&](double m) { return layoutViewsAt(ctx.Ws, ctx.Hs, block, m); };
     const ViewsScale scale = scaleWithTables(
         ctx, layoutViews(ctx.Ws, ctx.Hs, block).m, mode, [&](double m) { return views(at(m)); },
         [&](double m) { return at(m).development; }, developedLength, c, style, std::move(tables));
+    if (placed) *placed = scale.placed;
     ViewsLayout layout = at(scale.m);
     for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->y += scale.dy;
     return layout;

@@ -143,11 +143,12 @@ std::vector<WantedTable> wantedTables(Point2D developmentOrigin, double m, doubl
 // The views laid out by the sheet's placement rule (SheetPlacement.h) with the development's
 // tables, in table mode (the views moved as the rule moved them); in any other mode as
 // `layoutViews` alone. The views' boxes are those `views` gives for a layout; each table's blocks
-// are written into its `placed`.
+// are written into its `placed`; `placed` (when given) tells whether the sheet held them. Only the
+// context's sheet sides are read: a drawing's check lays its sheet out with no document.
 ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block, CurveDimensionMode mode,
                              const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
                              double developedLength, int c, const CurveDimensionStyle& style,
-                             std::vector<CurveTable*> tables);
+                             std::vector<CurveTable*> tables, bool* placed = nullptr);
 // The same rule for views that stand otherwise than `layoutViews` puts them: from the views' own
 // scale m down, at a scale the views' boxes are `views(m)` and the development's origin
 // `developmentAt(m)`. The scale chosen and how far the views move up come back; in any mode but

@@ -40,6 +40,13 @@ DrawingContext openDrawing(SmartPtr<vtapi::IVortanDocument> document, const Form
     return ctx;
 }
 
+DrawingContext sheetContext(double Ws, double Hs) {
+    DrawingContext ctx;
+    ctx.Ws = Ws;
+    ctx.Hs = Hs;
+    return ctx;
+}
+
 // Margins: 50 mm left, right and top, 100 mm at the bottom for the title block and the notes.
 ViewsLayout layoutViews(double Ws, double Hs, const ViewsBlock& b) {
     const Scale scale(Hs - 150.0 - b.gapDown, Ws - 100.0 - b.gapsAcross, b.mainWidth + b.developmentWidth,

@@ -40,6 +40,9 @@ struct DrawingContext {
     double Hs = 0.0;
 };
 DrawingContext openDrawing(SmartPtr<vtapi::IVortanDocument> document, const FormatSheet& sheet);
+// A sheet Ws x Hs with no document: what a drawing's check lays its views and tables out on
+// before any document is made.
+DrawingContext sheetContext(double Ws, double Hs);
 
 // The views side by side: main view with the top view under it, then further columns to the
 // right (a left view, the development), centred inside the sheet margins.

@@ -6,7 +6,12 @@
 #include <limits>
 #include <utility>
 
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
 #include "core/Scale.h"
+#include "core/TextHelpers.h"
+#include "drawings/kit/DrawingDocumentServices.h"
 
 namespace drawing {
 
@@ -457,7 +462,23 @@ SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
         [&](double m) { return boxes(at(m)); });
     ViewsLayout layout = at(plan.m);
     for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->y += plan.dy;
-    return {layout, plan.boxes};
+    return {layout, plan.boxes, plan.placed};
+}
+
+std::optional<std::wstring> sheetRefusal(const FormatSheet& sheet, const HoldsOnSheet& holds) {
+    const SheetSize chosen = sheetSizeOf(sheet);
+    if (holds(chosen.width, chosen.height)) return std::nullopt;
+    // From the smallest format up, as the user would try them on the panel, the orientation kept.
+    const bool vertical = sheet.GetIsVerticalOrientation();
+    for (int f = vtapi::vtFormatA5; f >= vtapi::vtFormatA0; --f) {
+        const auto format = static_cast<vtapi::vtDocumentFormatEnum>(f);
+        const double Ws = getFormatWidth(format, vertical, 1), Hs = getFormatHeight(format, vertical, 1);
+        if ((Ws != chosen.width || Hs != chosen.height) && holds(Ws, Hs))
+            return fmt::format(L"Чертеж не помещается на листе {}. Выберите формат не меньше {}.", sheet.StrFormat(),
+                               getStrFormat(format));
+    }
+    return fmt::format(L"Чертеж не помещается на листе {} и ни на одном формате до A0. Уменьшите количество размеров.",
+                       sheet.StrFormat());
 }
 
 }  // namespace drawing

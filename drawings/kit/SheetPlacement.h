@@ -17,16 +17,21 @@
 //    sheet freed above or below the views takes a block as wide as the frame at the views' own
 //    scale. Tables that fit whole are placed as they always were.
 // 4. Failing that, the views are drawn at the next smaller standard scale and the tables placed
-//    again from 1, down to the smallest scale. Tables that
-//    find no place at any scale, or not even on a sheet without views (wider or taller than the
-//    frame), leave the views at their own scale, readable, and keep the places their drawing
-//    wants: shrinking the views gave them nothing.
+//    again from 1, down to the smallest scale.
+// 5. A sheet on which the tables find no place at any scale, or not even without views (wider or
+//    taller than the frame), cannot hold the drawing: the command refuses it before any document
+//    is made (`sheetRefusal`), naming the smallest format that holds it, for a table printed over
+//    the title block or past the paper's edge is a table the shop cannot read. A plan asked for
+//    such a sheet anyway leaves the views at their own scale and the tables where their drawing
+//    wants them, and says it is unplaced.
 // Every drawing with a table lays out its sheet through `planSheet`, or through `planScale` when
-// its views stand otherwise than `layoutViews` puts them.
+// its views stand otherwise than `layoutViews` puts them, and its drawing's check asks the same
+// plan through `sheetRefusal`.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "drawings/kit/DrawingSkeleton.h"
@@ -119,11 +124,13 @@ ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vec
 struct ViewsScale {
     double m = 1.0;
     double dy = 0.0;
+    bool placed = true;  // false: the sheet cannot hold the tables (rule step 5)
 };
 
 struct SheetPlan {
     ViewsLayout layout;  // moved as the plan moved the views
     std::vector<Point2D> boxes;  // the top-left corner of each table on paper
+    bool placed = true;
 };
 
 // The whole rule for views laid out as `layoutViews` does: the tables placed, and smaller scales
@@ -132,5 +139,12 @@ struct SheetPlan {
 SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
                     const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
                     const std::function<std::vector<WantedBox>(const ViewsLayout&)>& boxes);
+
+// Whether a drawing laid out on a sheet Ws x Hs mm finds every table its place (rule steps 1-4).
+using HoldsOnSheet = std::function<bool(double Ws, double Hs)>;
+
+// None when the chosen sheet holds the drawing. Else the refusal, naming the smallest standard
+// format, A5 up to A0 in the sheet's orientation, that holds it, or telling that none does.
+std::optional<std::wstring> sheetRefusal(const FormatSheet& sheet, const HoldsOnSheet& holds);
 
 }  // namespace drawing

@@ -195,6 +195,15 @@ void placeJointPatternSizes(const View& dev, const ConeFrame& f, const DrawnCone
     if (t != 0) placePatternSize(dev, 2, E, A1, heightBesideE ? E.x - p15 : -p15);
 }
 
+std::optional<std::wstring> coneJointSheetRefusal(const stParams_SubPart& part, const ConeFrame& f,
+                                                  const ConeJointViews& views) {
+    return sheetRefusal(part.Sheet, [&](double Ws, double Hs) {
+        return planConeJointSheet(sheetContext(Ws, Hs), f, views.diameter, views.length, views.viewGap, views.mainBelow,
+                                  part.idxDimMethod, part.CountDims)
+            .placed;
+    });
+}
+
 void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                         const stParams_SubPart& part, double s, const geometry::DevelopedTeeCone& cone,
                         const ConeFrame& f, geometry::TeeSeamVariant variant, const ConeJointViews& views) {

@@ -119,9 +119,9 @@ ConeSheet planConeJointSheet(const DrawingContext& ctx, const ConeFrame& f, doub
 struct ConeJointViews {
     double diameter = 0.0, length = 0.0;  // the side view's large end and height, for the layout
     double viewGap = 0.0, mainBelow = 0.0;  // paper mm, as `planConeJointSheet` takes them
-    std::function<void(const View& main)> drawMain;
-    std::function<void(const View& top)> drawTop;
-    std::function<void(const View& dev, const DrawnConeEdge& e, std::optional<Point2D> axisFoot)> dimensionPattern;
+    std::function<void(const View& main)> drawMain{};
+    std::function<void(const View& top)> drawTop{};
+    std::function<void(const View& dev, const DrawnConeEdge& e, std::optional<Point2D> axisFoot)> dimensionPattern{};
     ShelfSide shelf = ShelfSide::Above;   // the thickness leader's shelf
     bool tableYUp = false;                 // the coordinate table's y counted up from E
 };
@@ -133,5 +133,10 @@ struct ConeJointViews {
 void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                         const stParams_SubPart& part, double s, const geometry::DevelopedTeeCone& cone,
                         const ConeFrame& f, geometry::TeeSeamVariant variant, const ConeJointViews& views);
+
+// What the part's sheet cannot hold of that drawing, laid out by its views' sizes alone (the
+// drawing's check): none when it holds it, else the refusal naming the smallest format that does.
+std::optional<std::wstring> coneJointSheetRefusal(const stParams_SubPart& part, const ConeFrame& f,
+                                                  const ConeJointViews& views);
 
 }  // namespace drawing

@@ -2,6 +2,7 @@
 // evaluated value and reads the record only for the component's texts, sheet and dimensioning.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,3 +27,17 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
                              const geometry::ConeBranchTee& tee);
 void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                               const geometry::ConeBranchTee& tee);
+
+// What the sheet chosen for a component cannot hold: none when it holds the component's drawing,
+// else the refusal naming the smallest format that does (asked before any document, only when a
+// drawing is).
+std::optional<std::wstring> Drawing_Tee_Type2_Pipe_Check(const TesmarBuilder& record, const geometry::CornerTee& tee,
+                                                         int number);
+std::optional<std::wstring> Drawing_Tee_Type3_BranchPipe_Check(const TesmarBuilder& record,
+                                                               const geometry::BranchTee& tee);
+std::optional<std::wstring> Drawing_Tee_Type3_Pipe_Check(const TesmarBuilder& record, const geometry::BranchTee& tee);
+std::optional<std::wstring> Drawing_Tee_Type4_Pipe_Check(const TesmarBuilder& record, const geometry::TwinConeTee& tee,
+                                                         int number);
+std::optional<std::wstring> Drawing_Tee_Type5_Trunk_Check(const TesmarBuilder& record, const geometry::ConeBranchTee& tee);
+std::optional<std::wstring> Drawing_Tee_Type5_Branch_Check(const TesmarBuilder& record,
+                                                           const geometry::ConeBranchTee& tee);

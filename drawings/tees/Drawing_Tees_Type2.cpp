@@ -33,22 +33,25 @@ void placeCutAngle(const View& v, Point2D vertex, double R) {
     placeAngularDimension(v, angle);
 }
 
-}  // namespace
+// The pipe of the tee a number names.
+const stParams_SubPart& cornerPipe(const stParams_Tee_Type2& tee, int number) {
+    return number == 1 ? tee.Pipe_1 : number == 2 ? tee.Pipe_2 : tee.Pipe_3;
+}
 
-void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                            const geometry::CornerTee& corner, int number) {
-    // Each call draws the pipe it is handed; no other number names a pipe.
-    if (number < 1 || number > 3) return;
+// The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
+// whether the sheet holds its tables.
+bool layCornerPipe(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::CornerTee& corner,
+                   int number, bool draw) {
+    bool held = true;
     const stParams_Tee_Type2& tee = record.Params_Tee_Type2;
     const geometry::Development& development = corner.pipe(number);
-    const stParams_SubPart& pipe = number == 1 ? tee.Pipe_1 : number == 2 ? tee.Pipe_2 : tee.Pipe_3;
+    const stParams_SubPart& pipe = cornerPipe(tee, number);
     const double L = number == 1 ? tee.L1 : number == 2 ? tee.L2 : tee.L3;
     const double D = tee.D, s = tee.s, B = pipe.B;
     const geometry::CornerTeePipeViews& views = corner.viewsOf(number);
     const double R = D / 2, r = (D - 2 * s) / 2, Lr = views.developedLength;
     const double h45 = views.h45;
 
-    const DrawingContext ctx = openDrawing(document, pipe.Sheet);
     CurveDimensionStyle style;
     style.edgeHeightUpperFirst = true;
     style.edgeHeight = {{'A', 2}, {'D', 0}};
@@ -71,7 +74,8 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
             return std::vector<PaperBox>{onPaper(l.main, l.m, {0, 0, D, Hmain}), onPaper(leftAt, l.m, {0, 0, D, Hmain}),
                                          onPaper(l.top, l.m, {0, 0, D, D}), onPaper(l.development, l.m, developed)};
         },
-        Lr, pipe.CountDims, style, {&table});
+        Lr, pipe.CountDims, style, {&table}, &held);
+    if (!draw) return held;
     const double m = layout.m;
     const double X0 = layout.main.x, Ymain = layout.main.y;
 
@@ -174,4 +178,22 @@ void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
     PartTexts texts = partTexts(record, pipe);
     texts.fileName = fmt::format(L"{}_{}", pipe.Name, number);
     finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, drawn.group, s, record.GetRo()); }, false);
+    return held;
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_Tee_Type2_Pipe_Check(const TesmarBuilder& record, const geometry::CornerTee& corner,
+                                                         int number) {
+    if (number < 1 || number > 3) return std::nullopt;
+    return sheetRefusal(cornerPipe(record.Params_Tee_Type2, number).Sheet, [&](double Ws, double Hs) {
+        return layCornerPipe(sheetContext(Ws, Hs), record, corner, number, false);
+    });
+}
+
+void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                            const geometry::CornerTee& corner, int number) {
+    // Each call draws the pipe it is handed; no other number names a pipe.
+    if (number < 1 || number > 3) return;
+    layCornerPipe(openDrawing(document, cornerPipe(record.Params_Tee_Type2, number).Sheet), record, corner, number, true);
 }

@@ -39,8 +39,13 @@ std::vector<Point2D> lineCrossings(const View& v, SmartPtr<vtapi::ICurve2D> curv
 
 // ---- The branch pipe
 
-void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                  const geometry::BranchTee& branchTee) {
+namespace {
+
+// The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
+// whether the sheet holds its tables.
+bool layBranchPipe(const DrawingContext& ctx, const TesmarBuilder& record, const geometry::BranchTee& branchTee,
+                   bool draw) {
+    bool held = true;
     const stParams_Tee_Type3& tee = record.Params_Tee_Type3;
     const stParams_Tee_Pipe_Type3& pipe = tee.BranchPipe;
     // The cut edge is laid off from the left, as every development is dimensioned.
@@ -55,7 +60,6 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     const std::vector<Point2D>& half1 = branchTee.branchCut1;
     const std::vector<Point2D>& half2 = branchTee.branchCut2;
 
-    const DrawingContext ctx = openDrawing(document, pipe.Sheet);
     CurveDimensionStyle style;
     style.edgeHeightUpperFirst = true;
     style.curvePoint = {{'A', 2}, {'D', 0}};
@@ -105,6 +109,8 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
             return Point2D{l.X0 + d * at + 50, l.Y0 - 10};
         },
         Lr, pipe.CountDims, style, {&table});
+    held = sheet.placed;
+    if (!draw) return held;
     const double m = sheet.m;
     const double X0 = layoutAt(m).X0, Y0 = layoutAt(m).Y0 + sheet.dy;
 
@@ -150,6 +156,21 @@ void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     texts.referenceLine = useAsterisk(pipe.Material) || mode == CurveDimensionMode::Table ||
                           mode == CurveDimensionMode::Not_dim;
     finishPartDrawing(ctx, texts, [&] { return developmentMass(ctx, drawn.group, s, pipe.Ro); }, false);
+    return held;
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_Tee_Type3_BranchPipe_Check(const TesmarBuilder& record,
+                                                               const geometry::BranchTee& branchTee) {
+    return sheetRefusal(record.Params_Tee_Type3.BranchPipe.Sheet, [&](double Ws, double Hs) {
+        return layBranchPipe(sheetContext(Ws, Hs), record, branchTee, false);
+    });
+}
+
+void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                  const geometry::BranchTee& branchTee) {
+    layBranchPipe(openDrawing(document, record.Params_Tee_Type3.BranchPipe.Sheet), record, branchTee, true);
 }
 
 // ---- The main pipe
@@ -431,6 +452,24 @@ double drawMainPipeDevelopment(const DrawingContext& ctx, const View& dev, const
 
 }  // namespace
 
+namespace {
+
+bool mainPipeTable(const stParams_Tee_Pipe_Type3& pipe) {
+    return modeAt(DimModeList::TableOnly, pipe.idxDimMethod) == CurveDimensionMode::Table && pipe.CountDims >= 1;
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_Tee_Type3_Pipe_Check(const TesmarBuilder& record,
+                                                         const geometry::BranchTee& branchTee) {
+    const stParams_Tee_Type3& tee = record.Params_Tee_Type3;
+    const stParams_Tee_Pipe_Type3& pipe = tee.Pipe;
+    return sheetRefusal(pipe.Sheet, [&](double Ws, double Hs) {
+        return layOutMainPipeSheet(sheetContext(Ws, Hs), tee.D, tee.L1, branchTee.Lr, mainPipeTable(pipe), pipe.CountDims)
+            .tables.placed;
+    });
+}
+
 void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                             const geometry::BranchTee& branchTee) {
     const stParams_Tee_Type3& tee = record.Params_Tee_Type3;
@@ -446,7 +485,7 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
 
     const DrawingContext ctx = openDrawing(document, pipe.Sheet);
     const CurveDimensionMode mode = modeAt(DimModeList::TableOnly, pipe.idxDimMethod);
-    const bool withTable = mode == CurveDimensionMode::Table && pipe.CountDims >= 1;
+    const bool withTable = mainPipeTable(pipe);
     const MainPipeSheet sheet = layOutMainPipeSheet(ctx, D, L1, branchTee.Lr, withTable, pipe.CountDims);
     const double m = sheet.m, Dm = D * m;
 

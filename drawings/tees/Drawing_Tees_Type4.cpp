@@ -155,6 +155,15 @@ void dimensionDevelopment(const View& dev, const ConeFrame& f, const DrawnConeEd
 
 }  // namespace
 
+namespace {
+
+// The sizes a pipe's sheet is laid out by: its side view, 40 mm over the plan.
+ConeJointViews twinConeSheet(const stParams_Tee_Type4& block, const geometry::TwinConeTee& tee) {
+    return {.diameter = block.D, .length = tee.cones.L1, .viewGap = 40, .mainBelow = 5};
+}
+
+}  // namespace
+
 void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                             const geometry::TwinConeTee& tee, int number) {
     // Each call draws the pipe it is handed; no other number names a pipe.
@@ -173,16 +182,22 @@ void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
                                                (variant == TeeSeamVariant::SeamOutsideBetaRange && compareExact(B, 270) > 0));
     // With the seam on a junction the edge rises from E; otherwise its y is counted down from E.
     const bool twoPieces = variant == TeeSeamVariant::SeamAtBeta || variant == TeeSeamVariant::SeamAt360MinusBeta;
-    drawConeJointSheet(document, record, pipe, block.s, cone, f, variant,
-                       {.diameter = block.D,
-                        .length = tee.cones.L1,
-                        .viewGap = 40,
-                        .mainBelow = 5,
-                        .drawMain = [&](const View& v) { drawMainView(v, side, B); },
-                        .drawTop = [&](const View& v) { drawTopView(v, side, B); },
-                        .dimensionPattern = [&](const View& dev, const DrawnConeEdge& e, std::optional<Point2D> M) {
-                            dimensionDevelopment(dev, f, e, variant, B, M);
-                        },
-                        .shelf = leansOver ? ShelfSide::Below : ShelfSide::Above,
-                        .tableYUp = twoPieces});
+    ConeJointViews views = twinConeSheet(block, tee);
+    views.drawMain = [&](const View& v) { drawMainView(v, side, B); };
+    views.drawTop = [&](const View& v) { drawTopView(v, side, B); };
+    views.dimensionPattern = [&](const View& dev, const DrawnConeEdge& e, std::optional<Point2D> M) {
+        dimensionDevelopment(dev, f, e, variant, B, M);
+    };
+    views.shelf = leansOver ? ShelfSide::Below : ShelfSide::Above;
+    views.tableYUp = twoPieces;
+    drawConeJointSheet(document, record, pipe, block.s, cone, f, variant, views);
+}
+
+std::optional<std::wstring> Drawing_Tee_Type4_Pipe_Check(const TesmarBuilder& record, const geometry::TwinConeTee& tee,
+                                                         int number) {
+    if (number != 1 && number != 2) return std::nullopt;
+    const stParams_Tee_Type4& block = record.Params_Tee_Type4;
+    const size_t at = number == 1 ? 0 : 1;
+    return coneJointSheetRefusal(number == 1 ? block.Left_Pipe : block.Right_Pipe, coneFrame(tee.pipes.at(at)),
+                                 twinConeSheet(block, tee));
 }

@@ -100,6 +100,15 @@ void drawTrunkTopView(const View& v, const geometry::ConeBranchTee& tee, double 
 
 }  // namespace
 
+namespace {
+
+// The sizes the trunk's sheet is laid out by: its side view, 55 mm over the plan.
+ConeJointViews trunkSheet(const geometry::ConeBranchTee& tee) {
+    return {.diameter = tee.tee.D, .length = tee.tee.Ltr, .viewGap = 55, .mainBelow = 25};
+}
+
+}  // namespace
+
 void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                              const geometry::ConeBranchTee& tee) {
     const stParams_SubPart& trunkPart = record.Params_Tee_Type5.Trunk;
@@ -109,19 +118,19 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
     const ConeFrame f = coneFrame(tee.trunk);
     // With the seam at 360° − β the rim's arc comes first and, past a half turn, leans over the tip.
     const bool leansOver = f.halfTurn >= 0 && variant == TeeSeamVariant::SeamAt360MinusBeta;
-    drawConeJointSheet(document, record, trunkPart, tee.tee.s, tee.trunk, f, variant,
-                       {.diameter = tee.tee.D,
-                        .length = tee.tee.Ltr,
-                        .viewGap = 55,
-                        .mainBelow = 25,
-                        .drawMain = [&](const View& v) { drawMainView(v, side, tee.trunkSeam, B); },
-                        .drawTop = [&](const View& v) { drawTrunkTopView(v, tee, B); },
-                        .dimensionPattern = [&](const View& dev, const DrawnConeEdge& e,
-                                                std::optional<Point2D>) {
-                            // Only with the seam inside β's range does the end edge's height stand beside it.
-                            placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(variant, B),
-                                                   variant == TeeSeamVariant::SeamInsideBetaRange);
-                        },
-                        .shelf = leansOver ? ShelfSide::Below : ShelfSide::Above,
-                        .tableYUp = false});
+    ConeJointViews views = trunkSheet(tee);
+    views.drawMain = [&](const View& v) { drawMainView(v, side, tee.trunkSeam, B); };
+    views.drawTop = [&](const View& v) { drawTrunkTopView(v, tee, B); };
+    views.dimensionPattern = [&](const View& dev, const DrawnConeEdge& e, std::optional<Point2D>) {
+        // Only with the seam inside β's range does the end edge's height stand beside it.
+        placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(variant, B), variant == TeeSeamVariant::SeamInsideBetaRange);
+    };
+    views.shelf = leansOver ? ShelfSide::Below : ShelfSide::Above;
+    views.tableYUp = false;
+    drawConeJointSheet(document, record, trunkPart, tee.tee.s, tee.trunk, f, variant, views);
+}
+
+std::optional<std::wstring> Drawing_Tee_Type5_Trunk_Check(const TesmarBuilder& record,
+                                                          const geometry::ConeBranchTee& tee) {
+    return coneJointSheetRefusal(record.Params_Tee_Type5.Trunk, coneFrame(tee.trunk), trunkSheet(tee));
 }

@@ -113,6 +113,15 @@ void drawBranchTopView(const View& v, const geometry::ConeBranchTee& tee, double
 
 }  // namespace
 
+namespace {
+
+// The sizes the branch's sheet is laid out by: its side view, 55 mm over the plan.
+ConeJointViews branchSheet(const geometry::ConeBranchTee& tee) {
+    return {.diameter = tee.branchSide.Dj, .length = tee.branchSide.La, .viewGap = 55, .mainBelow = 25};
+}
+
+}  // namespace
+
 void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                               const geometry::ConeBranchTee& tee) {
     const stParams_SubPart& part = record.Params_Tee_Type5.Branch;
@@ -123,20 +132,21 @@ void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
     // With the seam at 360° − β the joint's piece comes first and, from a half turn on, the first
     // lip leans over the leader's tip.
     const bool leansOver = f.halfTurn >= 0 && variant == TeeSeamVariant::SeamAt360MinusBeta;
-    drawConeJointSheet(document, record, part, tee.tee.s, tee.branch, f, variant,
-                       {.diameter = side.Dj,
-                        .length = side.La,
-                        .viewGap = 55,
-                        .mainBelow = 25,
-                        .drawMain = [&](const View& v) { drawMainView(v, side, tee.branchSeam, B); },
-                        .drawTop = [&](const View& v) { drawBranchTopView(v, tee, B); },
-                        .dimensionPattern = [&](const View& dev, const DrawnConeEdge& e,
-                                                std::optional<Point2D>) {
-                            // The seam off a meeting line moves the last corner about: its height stands beside it.
-                            const bool threePieces = variant == TeeSeamVariant::SeamOutsideBetaRange ||
-                                                     variant == TeeSeamVariant::SeamInsideBetaRange;
-                            placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(variant, B), threePieces);
-                        },
-                        .shelf = leansOver ? ShelfSide::Below : ShelfSide::Above,
-                        .tableYUp = false});
+    ConeJointViews views = branchSheet(tee);
+    views.drawMain = [&](const View& v) { drawMainView(v, side, tee.branchSeam, B); };
+    views.drawTop = [&](const View& v) { drawBranchTopView(v, tee, B); };
+    views.dimensionPattern = [&](const View& dev, const DrawnConeEdge& e, std::optional<Point2D>) {
+        // The seam off a meeting line moves the last corner about: its height stands beside it.
+        const bool threePieces =
+            variant == TeeSeamVariant::SeamOutsideBetaRange || variant == TeeSeamVariant::SeamInsideBetaRange;
+        placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(variant, B), threePieces);
+    };
+    views.shelf = leansOver ? ShelfSide::Below : ShelfSide::Above;
+    views.tableYUp = false;
+    drawConeJointSheet(document, record, part, tee.tee.s, tee.branch, f, variant, views);
+}
+
+std::optional<std::wstring> Drawing_Tee_Type5_Branch_Check(const TesmarBuilder& record,
+                                                           const geometry::ConeBranchTee& tee) {
+    return coneJointSheetRefusal(record.Params_Tee_Type5.Branch, coneFrame(tee.branch), branchSheet(tee));
 }

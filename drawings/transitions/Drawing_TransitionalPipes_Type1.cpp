@@ -162,12 +162,12 @@ std::function<double(Point2D)> numberDirection(const View& v, const RoundInsideD
     return [&v, Ta, Tb, apex](Point2D p) { return directionOf(v, p, compareExact(p.x, apex) < 0 ? Ta : Tb); };
 }
 
-}  // namespace
-
-void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                     const geometry::RoundInsideTransition& transition) {
+// The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
+// whether the sheet holds its tables.
+bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
+                    const geometry::RoundInsideTransition& transition, bool draw) {
+    bool held = true;
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
     const RoundInsideDevelopment d = placedRoundInside(transition.development);
 
     // The views stand as a column, the front view over the plan, the development to their right.
@@ -208,10 +208,12 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
             return Point2D{x, d.bottom - (offsetTable ? 40 : 55) / m};
         };
         const PlacedTable placedTable = placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, p.CountDims, sheetAt, wantedAt);
+        held = placedTable.placed;
         layout = layoutAt(placedTable.m);
         layout.Ytop += placedTable.dy;
         tableAt = placedTable.table;
     }
+    if (!draw) return held;
     const double m = layout.m, xV = layout.xV, Ytop = layout.Ytop;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {xV, Ytop - p.H * m});
@@ -258,4 +260,19 @@ void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& do
     }
     finishDevelopmentView(dev);
     finishDrawing(ctx, record, drawn.group, p.s, false);
+    return held;
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_TransitionalPipes_Type1_Check(const TesmarBuilder& record,
+                                                                  const geometry::RoundInsideTransition& transition) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        return layRoundInside(sheetContext(Ws, Hs), record, transition, false);
+    });
+}
+
+void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                     const geometry::RoundInsideTransition& transition) {
+    layRoundInside(openDrawing(document, record.Sheet), record, transition, true);
 }

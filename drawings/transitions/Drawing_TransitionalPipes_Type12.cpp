@@ -166,12 +166,12 @@ std::function<double(Point2D)> numberDirection(const View& v, const RoundWiderDe
     return [&v, low, up, apex](Point2D p) { return directionOf(v, compareExact(p.x, apex) < 0 ? low : up, p); };
 }
 
-}  // namespace
-
-void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                      const geometry::RoundWiderTransition& transition) {
+// The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
+// whether the sheet holds its tables.
+bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
+                   const geometry::RoundWiderTransition& transition, bool draw) {
+    bool held = true;
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
     const RoundWiderDevelopment d = placedRoundWider(transition.development);
 
     // The front view over the plan, the development to their right; the views' width and the
@@ -223,11 +223,13 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
             return Point2D{devWidth * m > 17 * N ? 0.0 : -35 / m, d.bottom - 30 / m};
         };
         const PlacedTable placedTable = placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, p.CountDims, sheetAt, wantedAt);
+        held = placedTable.placed;
         layout = layoutAt(placedTable.m);
         layout.mainY += placedTable.dy;
         layout.devY += placedTable.dy;
         tableAt = placedTable.table;
     }
+    if (!draw) return held;
     const double m = layout.m;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {layout.mainX, layout.mainY});
@@ -258,4 +260,19 @@ void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& d
     }
     finishDevelopmentView(dev);
     finishDrawing(ctx, record, drawn.group, p.s, false);
+    return held;
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_TransitionalPipes_Type12_Check(const TesmarBuilder& record,
+                                                                   const geometry::RoundWiderTransition& transition) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        return layRoundWider(sheetContext(Ws, Hs), record, transition, false);
+    });
+}
+
+void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
+                                      const geometry::RoundWiderTransition& transition) {
+    layRoundWider(openDrawing(document, record.Sheet), record, transition, true);
 }

@@ -131,7 +131,7 @@ PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
                         [&](Point2D corner) {
                             return Point2D{(corner.x - origin.x) / plan.m, (corner.y - origin.y) / plan.m};
                         }),
-            plan.dy};
+            plan.dy, plan.placed};
 }
 
 }  // namespace drawing

@@ -86,6 +86,7 @@ struct PlacedTable {
     double m = 1.0;
     TableBlocks table;
     double dy = 0.0;
+    bool placed = true;  // false: the sheet cannot hold the table
 };
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
                                const std::function<TransitionSheet(double m)>& sheetAt,

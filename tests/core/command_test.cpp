@@ -92,6 +92,8 @@ protected:
         // The record these panels confirm holds no fitting: whether one is refused is a row's own case.
         row.evaluate = evaluate;
         row.modelCheck = modelCheck;
+        row.drawingCheck = {};
+        row.drawingPartCheck = {};
         row.panel = [&](TesmarBuilder& r, int, bool) {
             if (fill) fill(r);
             if (!ok) return;

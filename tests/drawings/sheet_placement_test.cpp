@@ -71,6 +71,41 @@ TEST(SheetPlacement, ATableWithNoPlaceOnTheSheetIsNotPlaced) {
     EXPECT_FALSE(placeBoxes(kWs, kHs, {{30, 30, 390, 270}}, {{300, 30, {20, 100}}}));
 }
 
+TEST(SheetPlacement, ASheetThatCannotHoldTheDrawingIsRefusedNamingTheSmallestFormatThatDoes) {
+    // A drawing any sheet at least 594 mm wide holds: A2 lying, A1 upright.
+    std::vector<std::pair<double, double>> asked;
+    const HoldsOnSheet wide = [&](double Ws, double Hs) {
+        asked.push_back({Ws, Hs});
+        return Ws >= 594.0;
+    };
+    FormatSheet sheet;
+    sheet.InitDefaultValues();  // A3 lying
+    EXPECT_EQ(sheetRefusal(sheet, wide), L"Чертеж не помещается на листе A3. Выберите формат не меньше A2.");
+    // Tried from the smallest up, the sheet's own size not again.
+    const std::vector<std::pair<double, double>> tried{{420, 297}, {210, 148}, {297, 210}, {594, 420}};
+    EXPECT_EQ(asked, tried);
+    // The orientation kept.
+    sheet.SetIsVerticalOrientation(true);
+    EXPECT_EQ(sheetRefusal(sheet, wide), L"Чертеж не помещается на листе A3. Выберите формат не меньше A1.");
+    // A sheet that holds it: no refusal, and nothing else asked.
+    sheet.SetFormat(vtapi::vtFormatA1);
+    asked.clear();
+    EXPECT_EQ(sheetRefusal(sheet, wide), std::nullopt);
+    EXPECT_EQ(asked.size(), 1u);
+    // A multiple or user sheet named as the panel shows it.
+    sheet.SetIsVerticalOrientation(false);
+    sheet.SetFormat(vtapi::vtFormatA4);
+    sheet.SetMultiplicity(2);
+    EXPECT_EQ(sheetRefusal(sheet, wide), L"Чертеж не помещается на листе A4x2. Выберите формат не меньше A2.");
+    sheet.SetFormat(vtapi::vtFormatUser);
+    sheet.SetWidth(500);
+    sheet.SetHeight(300);
+    EXPECT_EQ(sheetRefusal(sheet, wide), L"Чертеж не помещается на листе 500x300. Выберите формат не меньше A2.");
+    // None holds it.
+    EXPECT_EQ(sheetRefusal(sheet, [](double, double) { return false; }),
+              L"Чертеж не помещается на листе 500x300 и ни на одном формате до A0. Уменьшите количество размеров.");
+}
+
 TEST(SheetPlacement, ViewsMoveDownOrUpToFreeABandForABrokenTableBeforeTheyGoSmaller) {
     // The pipe below (D 400, H 500, development 1253.5 mm) with a block of twenty columns wanted
     // under its development: no place with the views where they are laid out; moved down

@@ -2,12 +2,14 @@
 // broken only where the frame cannot hold it whole, into as few blocks as the frame allows, of
 // widths that differ by one column at most (no block of a column or two left over); the blocks
 // of a table, and the tables of two curves (y1 before y2), read from the top of the sheet down in
-// point order; every block inside the frame.
+// point order; every block inside the frame. A sheet that cannot hold the tables at any standard
+// scale refuses the drawing before any document, naming the smallest format that does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -114,6 +116,79 @@ TEST(TableLayout, TablesBreakOnlyAsTheFrameNeedsIntoEvenBlocksThatReadDownInPoin
                 EXPECT_FALSE(b.x0 < o.x1 - 1e-9 && o.x0 < b.x1 - 1e-9 && b.y0 < o.y1 - 1e-9 && o.y0 < b.y1 - 1e-9) << k;
             }
         }
+    }
+}
+
+// The sides of a saved drawing's sheet, as the host gives them for a standard format.
+std::pair<double, double> sheetOf(const nlohmann::json& drawing) {
+    static const double iso[][2] = {{841, 1189}, {594, 841}, {420, 594}, {297, 420}, {210, 297}, {148, 210}};
+    const auto& sheet = drawing.at("sheet");
+    const double* sides = iso[sheet.at("format").get<int>()];
+    const double across = sides[0] * sheet.at("multiplicity").get<double>(), along = sides[1];
+    const double small = std::min(across, along), large = std::max(across, along);
+    return sheet.at("vertical").get<bool>() ? std::pair{small, large} : std::pair{large, small};
+}
+
+TEST(TableLayout, ASheetThatCannotHoldTheTablesIsRefusedNamingTheSmallestFormatThatHoldsThem) {
+    const std::vector<std::string> drawingOnly{"--set", "Модель=0", "--set", "Контур DXF=0"};
+    const std::string elbowSector = "Текущая деталь=Сектор поз.3", teePipe = "Текущая деталь=Патрубок 1";
+    const std::string table = "Способ построения размеров=Таблица";
+    const struct {
+        const char* what;
+        std::vector<std::string> refused;  // run on a sheet too small
+        const char* message;
+        std::vector<std::string> held;  // run on the format named, or just under the limit
+    } cases[] = {
+        {"the inclined cone, seam 90, 48 points and dimensions",
+         {"--set", "372=90", "--set", "373=48", "--set", "343=48", "--set", "375=A3", "216"},
+         "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
+         {"--set", "372=90", "--set", "373=48", "--set", "343=48", "--set", "375=A2", "216"}},
+        // Two tables at 45 dimensions are the most A3 holds beside this cone's views.
+        {"the inclined cone at the limit of A3",
+         {"--set", "343=46", "--set", "375=A3", "216"},
+         "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
+         {"--set", "343=45", "--set", "375=A3", "216"}},
+        // Drawn as a single part: refused before the half-sectors' drawings are made.
+        {"an elbow's sector with 48 dimensions",
+         {"--set", elbowSector, "--set", table, "--set", "Количество размеров=48", "271"},
+         "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
+         {"--set", elbowSector, "--set", table, "--set", "Количество размеров=48", "--set", "489=A2", "271"}},
+        // Drawn by the tee's own builder.
+        {"a tee's pipe on A4",
+         {"--set", teePipe, "--set", table, "--set", "Количество размеров=24", "--set", "354=A4", "252"},
+         "Чертеж не помещается на листе A4. Выберите формат не меньше A3.",
+         {"--set", teePipe, "--set", table, "--set", "Количество размеров=24", "--set", "354=A3", "252"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            testhost::TempFolder dir("tesmar-sheet-refused");
+            std::vector<std::string> args = drawingOnly;
+            args.insert(args.end(), c.refused.begin(), c.refused.end());
+            const ProcessResult r = runLibrary(dir.path, args);
+            EXPECT_EQ(r.status, 6) << r.out << r.err;
+            EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+            EXPECT_TRUE(fs::is_empty(dir.path));
+        }
+        testhost::TempFolder dir("tesmar-sheet-held");
+        std::vector<std::string> args = drawingOnly;
+        args.insert(args.end(), c.held.begin(), c.held.end());
+        const ProcessResult r = runLibrary(dir.path, args);
+        ASSERT_EQ(r.status, 0) << r.out << r.err;
+        int drawings = 0;
+        for (const auto& file : fs::directory_iterator(dir.path)) {
+            if (file.path().extension() != ".zdr") continue;
+            ++drawings;
+            const nlohmann::json drawing = nlohmann::json::parse(readFile(file.path()));
+            const auto [W, H] = sheetOf(drawing);
+            for (const Block& b : blocksOf(drawing)) {
+                SCOPED_TRACE(file.path().filename().string() + " block from point " + std::to_string(b.first));
+                // Inside the frame; clear of the title block and the notes over it.
+                EXPECT_TRUE(b.x0 >= 20 - 1e-9 && b.x1 <= W - 5 + 1e-9 && b.y0 >= 5 - 1e-9 && b.y1 <= H - 5 + 1e-9);
+                EXPECT_FALSE(b.x1 > W - 190 + 1e-9 && b.y0 < 90 - 1e-9);
+            }
+        }
+        EXPECT_GT(drawings, 0);
     }
 }
 
