@@ -25,12 +25,13 @@ constexpr double kNumberSideGap = kNumberDigit / 2.0;
 struct NumberBox {
     double x0, y0, x1, y1;   // the letters' room with the clearance round it
     double clearance = 0.0;  // how far the room reaches past the letters
-    // Whether two numbers stand too close to read apart: side by side (their letters level with each
-    // other's within the clearances) nearer than half a digit.
+    // Whether two numbers stand too close to read apart: their rooms overlapping, or side by side (their
+    // letters level with each other's) nearer than half a digit.
     bool crowds(const NumberBox& o) const {
         const double gapAcross = std::max((o.x0 + o.clearance) - (x1 - clearance), (x0 + clearance) - (o.x1 - o.clearance));
         const double gapUp = std::max((o.y0 + o.clearance) - (y1 - clearance), (y0 + clearance) - (o.y1 - o.clearance));
-        return gapAcross < kNumberSideGap && gapUp < clearance + o.clearance;
+        const double rooms = clearance + o.clearance;
+        return (gapAcross < rooms && gapUp < rooms) || (gapAcross < kNumberSideGap && gapUp < 0.0);
     }
     // The paper a number looks for its neighbours over: two numbers that crowd each other share a
     // cell of it.
