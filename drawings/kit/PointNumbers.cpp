@@ -258,7 +258,6 @@ public:
         return false;
     }
 
-
     // Whether each number written (`kept`) stands clear at its own place: of its curve, and of every
     // other number written at its own place; in the order of `kept`. The own rooms of the numbers
     // written are sorted into cells for each way of thinning anew: in a crowd each room overlaps a
@@ -496,10 +495,13 @@ std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::
         for (size_t i = 1; i < curve.size(); ++i)
             pieces.push_back({{curve[i - 1].x * v.m, curve[i - 1].y * v.m}, {curve[i].x * v.m, curve[i].y * v.m}});
     // A number moves off its curve square to it; the sizes' lines it keeps off as well.
-    const PaperCurves turning(pieces);
-    if (v.sizeLines)
+    std::optional<PaperCurves> curvesOnly;
+    if (v.sizeLines && !v.sizeLines->empty()) {
+        curvesOnly.emplace(pieces);
         for (const auto& [a, b] : *v.sizeLines) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
+    }
     const PaperCurves onPaper(std::move(pieces));
+    const PaperCurves& turning = curvesOnly ? *curvesOnly : onPaper;
     // A number with no clear place near its point on either side of its curve (in a tight corner of
     // a pattern small on paper) is left out: written where it is, lines cross it, and such numbers
     // heap on one another.

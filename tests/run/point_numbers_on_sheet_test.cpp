@@ -51,7 +51,7 @@ const NumbersGroup kGroups[] = {
     // The sizes' extension and dimension lines through numbers, at the defaults and with the seam at 90.
     {"LinesThrough",
      {{"215", {}, 215, 20}, {"216", {}, 216, 20}, {"223", {}, 223, 10}, {"274", {}, 274},
-      {"215-seam-90-24", {"362=90", "363=24"}, 215, 20}}},
+      {"215-seam-90-24", {"362=90", "343=24"}, 215, 15}}},
 };
 
 std::string groupName(const ::testing::TestParamInfo<NumbersGroup>& info) { return info.param.name; }
