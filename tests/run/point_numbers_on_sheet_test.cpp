@@ -104,11 +104,13 @@ std::string at(const legible::Text& t) {
     return "\"" + t.utf8() + "\" at (" + std::to_string(b.x0) + ", " + std::to_string(b.y1) + ")";
 }
 
-// Every number clear of every other text; two numbers level with each other at least half a digit apart.
+// Every number clear of every other text the library places (a dimension's figure is placed by the host,
+// once the numbers stand, and is checked with the figures); two numbers level with each other at least half
+// a digit apart.
 void expectNumbersApart(const legible::SavedDrawing& d, const std::vector<const legible::Text*>& numbers) {
     for (const legible::Text* n : numbers) {
         for (const legible::Text& other : d.texts)
-            if (&other != n && legible::overlap(*n, other, 0.0))
+            if (&other != n && other.kind.find("Dimension") == std::string::npos && legible::overlap(*n, other, 0.0))
                 ADD_FAILURE() << at(*n) << " overprints " << at(other) << " (" << other.kind << ")";
         for (const legible::Text* m : numbers) {
             if (m <= n) continue;
