@@ -532,6 +532,13 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
         for (auto& chain : textRoom(v, a.letterAt, a.letter)) curves.push_back(chain);
     }
     curves.push_back({{lower.first.x, -v.paper(lengthDown)}, {lower.last.x, -v.paper(lengthDown)}});
+    // The length's and the edge height's extension lines, drawn after the numbers, cross none of them.
+    for (const Point2D& end : {lower.first, lower.last})
+        curves.push_back({end, {end.x, -v.paper(lengthDown + 2.0)}});
+    if (st.edgeHeightAt != Style::EdgeHeightAt::Nowhere) {
+        for (const Point2D& end : {upper.first, lower.first}) curves.push_back({end, {-v.paper(17.0), end.y}});
+        curves.push_back({{-v.paper(15.0), upper.first.y}, {-v.paper(15.0), lower.first.y}});
+    }
     for (auto& chain : centredTextRoom(v, {(lower.first.x + lower.last.x) / 2.0, -v.paper(lengthDown - 1.0)},
                                        num(round2(lower.last.x - lower.first.x)) + L"*"))
         curves.push_back(chain);

@@ -102,6 +102,7 @@ View makeView(const DrawingContext& ctx, DrawingViewKind kind, double m, Point2D
     v.geometry = ctx.geometry;
     v.m = m;
     v.origin = origin;
+    v.sizeLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>();
     return v;
 }
 
@@ -203,6 +204,35 @@ SmartPtr<vtapi::IDrawingShape> drawJoinedCurve(const View& v, const std::vector<
     return joined;
 }
 
+namespace {
+
+// The lines a linear size draws: from each measured point square to the dimension line and 2 mm
+// on past it, and the dimension line between them.
+void noteSizeLines(const View& v, const LinearDimension& d) {
+    Point2D along{1.0, 0.0};  // the dimension line's direction
+    if (d.orientation == 2) {
+        along = {0.0, 1.0};
+    } else if (d.orientation == 0) {
+        const double dx = d.second.x - d.first.x, dy = d.second.y - d.first.y, length = std::hypot(dx, dy);
+        if (length < 1e-12) return;
+        along = {dx / length, dy / length};
+    }
+    auto foot = [&](Point2D p) {
+        const double t = (p.x - d.position.x) * along.x + (p.y - d.position.y) * along.y;
+        return Point2D{d.position.x + t * along.x, d.position.y + t * along.y};
+    };
+    const Point2D a = foot(d.first), b = foot(d.second);
+    for (const auto& [from, to] : {std::pair{d.first, a}, std::pair{d.second, b}}) {
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        if (length < 1e-12) continue;
+        const double past = v.paper(2.0) / length;
+        v.sizeLines->push_back({from, {to.x + (to.x - from.x) * past, to.y + (to.y - from.y) * past}});
+    }
+    v.sizeLines->push_back({a, b});
+}
+
+}  // namespace
+
 void placeLinearDimension(const View& v, const LinearDimension& d) {
     auto dim = v.annotations->GetLineDimensions()->AddNew();
     dim->SetOrientation(d.orientation);
@@ -222,6 +252,7 @@ void placeLinearDimension(const View& v, const LinearDimension& d) {
     if (d.applyBeforeOptions) dim->ApplyChanges();
     setOptions(dim.query<vtapi::IDimensionParams>(), d.options);
     dim->ApplyChanges();
+    if (v.sizeLines) noteSizeLines(v, d);
 }
 
 AngularDimension cornerAngle(Point2D vertex, double from, double to, double radius, DimOptions options) {
@@ -292,6 +323,10 @@ void placeRadiusDimension(const View& v, const RadiusDimension& d) {
     if (!d.suffix.empty()) dim.query<vtapi::IDimensionText>()->GetSuffix()->SetString(d.suffix);
     setOptions(dim.query<vtapi::IDimensionParams>(), d.options);
     dim->ApplyChanges();
+    if (v.sizeLines) {
+        const double a = d.angle * std::acos(-1.0) / 180.0;
+        v.sizeLines->push_back({d.centre, {d.centre.x + d.radius * std::cos(a), d.centre.y + d.radius * std::sin(a)}});
+    }
 }
 
 std::vector<Point2D> crossings(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {

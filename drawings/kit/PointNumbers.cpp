@@ -19,10 +19,29 @@ constexpr double kNumberClearance = 0.5;
 // numbers, so that neighbours stagger.
 constexpr double kNumberMoveStep = 1.0;
 constexpr double kNumberMoveMost = 2.0 * (kNumberHeight + 2.0 * kNumberClearance);
+// Two numbers side by side stand at least half a digit apart: closer, "7" and "2" read as 72.
+constexpr double kNumberSideGap = kNumberDigit / 2.0;
 
 struct NumberBox {
-    double x0, y0, x1, y1;
-    bool overlaps(const NumberBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    double x0, y0, x1, y1;   // the letters' room with the clearance round it
+    double clearance = 0.0;  // how far the room reaches past the letters
+    // Whether two numbers stand too close to read apart: their rooms overlapping, or side by side (their
+    // letters level with each other's) nearer than half a digit.
+    bool crowds(const NumberBox& o) const {
+        const double gapAcross = std::max((o.x0 + o.clearance) - (x1 - clearance), (x0 + clearance) - (o.x1 - o.clearance));
+        const double gapUp = std::max((o.y0 + o.clearance) - (y1 - clearance), (y0 + clearance) - (o.y1 - o.clearance));
+        const double rooms = clearance + o.clearance;
+        return (gapAcross < rooms && gapUp < rooms) || (gapAcross < kNumberSideGap && gapUp < 0.0);
+    }
+    // The paper a number looks for its neighbours over: two numbers that crowd each other share a
+    // cell of it.
+    struct Reach {
+        double x0, y0, x1, y1;
+    };
+    Reach reach() const {
+        const double across = kNumberSideGap / 2.0 - clearance;
+        return {x0 - across, y0, x1 + across, y1};
+    }
 };
 
 // The room a number's letters take on paper with `clearance` round it, the text starting at `at`
@@ -30,7 +49,7 @@ struct NumberBox {
 NumberBox numberBox(const View& v, Point2D at, const std::wstring& text, double clearance = kNumberClearance) {
     const double x = at.x * v.m, y = at.y * v.m;
     const double w = kNumberDigit * static_cast<double>(text.size());
-    return {x - clearance, y - clearance, x + w + clearance, y + kNumberHeight + clearance};
+    return {x - clearance, y - clearance, x + w + clearance, y + kNumberHeight + clearance, clearance};
 }
 
 // Whether the piece from a to b (paper) passes through the box.
@@ -179,6 +198,18 @@ std::vector<Point2D> movedPlaces(const View& v, const NumberedPoint& p, const Pa
     return places;
 }
 
+// The same number's place on the far side of its point: where the curve leaves no room on the
+// side its kind puts numbers (a small end's numbers turned in towards the apex, in a pattern
+// too small on paper to hold them there), the number stands as far out on the other.
+NumberedPoint acrossItsPoint(const View& v, const NumberedPoint& p) {
+    const double halfWidth = v.paper(kNumberDigit * static_cast<double>(p.text.size()) / 2.0);
+    const double halfHeight = v.paper(kNumberHeight / 2.0);
+    const Point2D middle{p.at.x + halfWidth, p.at.y + halfHeight};
+    NumberedPoint across = p;
+    across.at = {2.0 * p.point.x - middle.x - halfWidth, 2.0 * p.point.y - middle.y - halfHeight};
+    return across;
+}
+
 // The numbers' rooms and where they go. What of a number's placing does not hang on which of the
 // others are written is worked out once, however many ways of thinning a crowd are tried: its room
 // at its own place and whether the curves run through it, its moved places and whether each is
@@ -186,8 +217,10 @@ std::vector<Point2D> movedPlaces(const View& v, const NumberedPoint& p, const Pa
 // few).
 class NumberRooms {
 public:
-    NumberRooms(const View& v, const std::vector<NumberedPoint>& numbers, const PaperCurves& curves)
-        : v_(v), numbers_(numbers), curves_(curves), own_(numbers.size()), crossed_(numbers.size()),
+    // `curves` are what the numbers keep clear of; `turning` the lines whose normals move them.
+    NumberRooms(const View& v, const std::vector<NumberedPoint>& numbers, const PaperCurves& curves,
+                const PaperCurves& turning)
+        : v_(v), numbers_(numbers), curves_(curves), turning_(turning), own_(numbers.size()), crossed_(numbers.size()),
           moved_(numbers.size()), clearAsked_(numbers.size(), 0), clearOwn_(numbers.size(), 0) {
         const size_t n = numbers.size();
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
@@ -201,16 +234,26 @@ public:
         // at the edge take the rest.
         const double reach = kNumberMoveMost + kNumberClearance + kNumberDigit * 4.0;
         if (n > 0) grid_ = PaperCells(x0 - reach, y0 - reach, x1 + reach, y1 + reach, true);
-        for (const NumberBox& box : own_) ownCells_.push_back(grid_.range(box.x0, box.y0, box.x1, box.y1));
+        for (const NumberBox& box : own_) ownCells_.push_back(cellsOf(box));
         writtenByCell_.resize(grid_.size());
         cellWriting_.assign(grid_.size(), 0);
         takenByCell_.resize(grid_.size());
     }
 
-    // Whether a number has any place clear of the curves, the other numbers aside.
+    // Whether a number has any place clear of the curves, the other numbers aside. One with none on
+    // its own side of the curve may stand on the other.
     bool placeable(size_t i) {
         if (!crossed_[i]) return true;
         for (size_t j = 0; j < moved(i).places.size(); ++j)
+            if (clearOfCurves(i, j)) return true;
+        Moved& m = *moved_[i];
+        const size_t ownSide = m.places.size();
+        for (const Point2D& at : movedPlaces(v_, acrossItsPoint(v_, numbers_[i]), turning_)) {
+            m.places.push_back(at);
+            m.boxes.push_back(numberBox(v_, at, numbers_[i].text));
+            m.crossed.push_back(-1);
+        }
+        for (size_t j = ownSide; j < m.places.size(); ++j)
             if (clearOfCurves(i, j)) return true;
         return false;
     }
@@ -240,8 +283,7 @@ public:
                                                   size_t enough = static_cast<size_t>(-1)) {
         write(kept);
         std::vector<std::pair<size_t, Point2D>> shifted;  // the numbers moved, in order
-        for (const NumberBox& box : taken_)
-            grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) { takenByCell_[c].clear(); });
+        for (const NumberBox& box : taken_) grid_.cells(cellsOf(box), [&](size_t c) { takenByCell_[c].clear(); });
         taken_.clear();
         // The number placed that stood in the way of each of the last number's moved places: along
         // a crowded curve it mostly stands in the way of the next number's too.
@@ -255,7 +297,7 @@ public:
             bool placed = false;
             for (size_t j = 0; j < mine.places.size() && !placed; ++j) {
                 const NumberBox& box = mine.boxes[j];
-                if (inTheWay_[j] != kNone && taken_[inTheWay_[j]].overlaps(box)) continue;
+                if (inTheWay_[j] != kNone && taken_[inTheWay_[j]].crowds(box)) continue;
                 if (const size_t t = takenUnder(box); t != kNone) {
                     inTheWay_[j] = t;
                     continue;
@@ -287,7 +329,7 @@ private:
     const Moved& moved(size_t i) {
         if (!moved_[i]) {
             Moved& m = moved_[i].emplace();
-            m.places = movedPlaces(v_, numbers_[i], curves_);
+            m.places = movedPlaces(v_, numbers_[i], turning_);
             for (const Point2D& at : m.places) m.boxes.push_back(numberBox(v_, at, numbers_[i].text));
             m.crossed.assign(m.places.size(), -1);
         }
@@ -323,7 +365,7 @@ private:
             grid_.cells(ownCells_[i], [&](size_t c) {
                 if (overlapped) return;
                 for (size_t j : writtenIn(c))
-                    if (j != i && own_[i].overlaps(own_[j])) {
+                    if (j != i && own_[i].crowds(own_[j])) {
                         overlapped = true;
                         return;
                     }
@@ -335,10 +377,10 @@ private:
     // Whether a number written and clear at its own place stands there in the box's way.
     bool clearOwnUnder(const NumberBox& box) {
         bool found = false;
-        grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
+        grid_.cells(cellsOf(box), [&](size_t c) {
             if (found) return;
             for (size_t j : writtenIn(c))
-                if (own_[j].overlaps(box) && clearAtOwnPlace(j)) {
+                if (own_[j].crowds(box) && clearAtOwnPlace(j)) {
                     found = true;
                     return;
                 }
@@ -346,16 +388,16 @@ private:
         return found;
     }
     void take(const NumberBox& box) {
-        grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) { takenByCell_[c].push_back(taken_.size()); });
+        grid_.cells(cellsOf(box), [&](size_t c) { takenByCell_[c].push_back(taken_.size()); });
         taken_.push_back(box);
     }
     // A number placed whose room the box overlaps; kNone when it overlaps none.
     size_t takenUnder(const NumberBox& box) const {
         size_t found = kNone;
-        grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
+        grid_.cells(cellsOf(box), [&](size_t c) {
             if (found != kNone) return;
             for (size_t t : takenByCell_[c])
-                if (taken_[t].overlaps(box)) {
+                if (taken_[t].crowds(box)) {
                     found = t;
                     return;
                 }
@@ -363,9 +405,15 @@ private:
         return found;
     }
 
+    PaperCells::Range cellsOf(const NumberBox& box) const {
+        const NumberBox::Reach r = box.reach();
+        return grid_.range(r.x0, r.y0, r.x1, r.y1);
+    }
+
     const View& v_;
     const std::vector<NumberedPoint>& numbers_;
     const PaperCurves& curves_;
+    const PaperCurves& turning_;
     PaperCells grid_;
     std::vector<NumberBox> own_;
     std::vector<PaperCells::Range> ownCells_;  // the cells each own room covers
@@ -446,19 +494,23 @@ std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::
     for (const auto& curve : curves)
         for (size_t i = 1; i < curve.size(); ++i)
             pieces.push_back({{curve[i - 1].x * v.m, curve[i - 1].y * v.m}, {curve[i].x * v.m, curve[i].y * v.m}});
+    // A number moves off its curve square to it; the sizes' lines it keeps off as well.
+    std::optional<PaperCurves> curvesOnly;
+    if (v.sizeLines && !v.sizeLines->empty()) {
+        curvesOnly.emplace(pieces);
+        for (const auto& [a, b] : *v.sizeLines) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
+    }
     const PaperCurves onPaper(std::move(pieces));
-    // A number with no clear place near its point at all (in a tight corner of the pattern) stays
-    // at its own place and is not counted against the others.
+    const PaperCurves& turning = curvesOnly ? *curvesOnly : onPaper;
+    // A number with no clear place near its point on either side of its curve (in a tight corner of
+    // a pattern small on paper) is left out: written where it is, lines cross it, and such numbers
+    // heap on one another.
     const size_t n = numbers.size();
-    NumberRooms rooms(v, numbers, onPaper);
+    NumberRooms rooms(v, numbers, onPaper, turning);
     std::vector<size_t> roomy;
     std::vector<std::optional<Point2D>> places(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (rooms.placeable(i))
-            roomy.push_back(i);
-        else
-            places[i] = numbers[i].at;
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (rooms.placeable(i)) roomy.push_back(i);
     // A way of placing that leaves out none is the best there is, and the first such way is the one
     // taken: so each way is first walked only until it leaves a number out. Only where every way
     // leaves some out are they walked again to the end, to keep the first that leaves out fewest.

@@ -1,10 +1,14 @@
 // Where the numbers of a coordinate table's points stand on the pattern. Each number has its place beside its
 // point, as the drawing's kind sets it; where the points crowd (many of them, or a small scale) numbers at
 // those places run into each other or into the curve and a marker-out can no longer tell 11 from 1 and 1. A
-// number clear at its place stays there. One that is not is moved off the curve along its normal, outward, as
-// far as two rows of numbers, which staggers neighbours into two rows. Where points stand closer than a
-// number's width even so, only the first, the last and every k-th number of the crowded ones are written, k
-// the smallest that leaves them all clear; the table still lists every point with its coordinates.
+// number clear at its place stays there: clear of the curves, of the lines of the sizes placed in its view
+// before it, and of the other numbers, two side by side at least half a digit apart (closer, 7 and 2 read
+// as 72). One that is not is moved off the curve along its normal, outward, as far as two rows of numbers,
+// which staggers neighbours into two rows; one with no room at all on its own side of the curve (a pattern
+// small on paper) is tried as far out on the other, and left out where it finds none there either. Where
+// points stand closer than a number's width even so, only the first, the last and every k-th number of the
+// crowded ones are written, k the smallest that leaves them all clear; the table still lists every point
+// with its coordinates.
 #pragma once
 
 #include <optional>
@@ -40,7 +44,7 @@ void addTextPieces(const View& v, Point2D at, const std::wstring& text,
 std::vector<std::vector<Point2D>> centredTextRoom(const View& v, Point2D middle, const std::wstring& text);
 
 // Where each number is written, in the numbers' order; none for a number left out. `curves` are the curves
-// the numbers keep clear of (sampledCurve's chains).
+// the numbers keep clear of (sampledCurve's chains), besides the view's size lines.
 std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
                                                       const std::vector<std::vector<Point2D>>& curves);
 

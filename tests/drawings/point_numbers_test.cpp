@@ -1,10 +1,12 @@
 // The numbers of a table's points on the pattern: a number clear at its own place stays there to
 // the last digit; crowded ones move off the curve or stagger, and where even that leaves no room
 // only the first, the last and every k-th of them are written. In every case the numbers written
-// stand clear of each other and of the curve, measured as 3.5 mm characters about 3.2 mm wide.
+// stand clear of each other (two side by side at least half a digit apart) and of the curve and
+// the view's size lines, measured as 3.5 mm characters about 3.2 mm wide.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +33,10 @@ struct Room {
 Room roomOf(const drawing::View& v, const Placed& p) {
     return {p.at.x * v.m, p.at.y * v.m, p.at.x * v.m + 3.2 * static_cast<double>(p.text.size()), p.at.y * v.m + 3.5};
 }
-bool overlapping(const Room& a, const Room& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+// Two rooms overlapping, or level with each other closer than half a digit: "7" and "2" read as 72.
+bool overlapping(const Room& a, const Room& b) {
+    return a.x0 < b.x1 + 1.6 && b.x0 < a.x1 + 1.6 && a.y0 < b.y1 && b.y0 < a.y1;
+}
 
 // Whether a piece of the curve (view) runs through a number's room.
 bool crossesRoom(const drawing::View& v, Point2D a, Point2D b, const Room& r) {
@@ -143,6 +148,66 @@ TEST(PointNumbers, WhereEveryWayOfThinningLeavesSomeOutTheNumbersWrittenStillSta
     expectClear(v, placed, line);
     EXPECT_GE(placed.size(), 2u);
     EXPECT_LT(placed.size(), numbers.size());
+}
+
+TEST(PointNumbers, ConsecutiveNumbersCloserThanHalfADigitAreMovedApart) {
+    drawing::View v;
+    v.m = 1.0;
+    // One-digit numbers 3.5 mm apart: 0.3 mm between "1" and "2" at their own places.
+    const auto numbers = alongTheLine(v, 9, 3.5);
+    const std::vector<Point2D> line{{-10, 0}, {50, 0}};
+    const auto places = drawing::clearNumberPlaces(v, numbers, {line});
+    const auto placed = written(numbers, places);
+    expectClear(v, placed, line);
+    EXPECT_TRUE(places.front());
+    EXPECT_TRUE(places.back());
+}
+
+TEST(PointNumbers, NumbersKeepOffTheSizesLinesOfTheirView) {
+    drawing::View v;
+    v.m = 1.0;
+    v.sizeLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>();
+    // An extension line square to the edge through the room of the third number, and a dimension
+    // line along the row of numbers over the seventh and eighth.
+    v.sizeLines->push_back({{41, -5}, {41, 30}});
+    v.sizeLines->push_back({{115, 5}, {145, 5}});
+    const auto numbers = alongTheLine(v, 10, 20.0);
+    const std::vector<Point2D> line{{-10, 0}, {250, 0}};
+    const auto places = drawing::clearNumberPlaces(v, numbers, {line});
+    const auto placed = written(numbers, places);
+    EXPECT_EQ(placed.size(), numbers.size());
+    expectClear(v, placed, line);
+    for (const auto& [a, b] : *v.sizeLines)
+        for (const Placed& p : placed) EXPECT_FALSE(crossesRoom(v, a, b, roomOf(v, p))) << p.at.x;
+    // The numbers clear of the lines stay exactly where they were set.
+    for (size_t i : {0u, 1u, 3u, 4u, 5u, 8u, 9u}) {
+        EXPECT_EQ(places[i]->x, numbers[i].at.x) << i + 1;
+        EXPECT_EQ(places[i]->y, numbers[i].at.y) << i + 1;
+    }
+}
+
+TEST(PointNumbers, ANumberWithNoRoomOnItsSideStandsOnTheOtherOrIsLeftOut) {
+    drawing::View v;
+    v.m = 1.0;
+    // Over the edge y = 0 lines every 3 mm (a pattern's other edges and sizes, small on paper): no
+    // 3.5 mm number fits between two of them, however far it moves, so the number stands under the
+    // edge.
+    const std::vector<Point2D> edge{{-50, 0}, {50, 0}};
+    auto ladder = [](double side) {
+        std::vector<std::vector<Point2D>> rungs;
+        for (int k = 1; k <= 6; ++k) rungs.push_back({{-50, side * 3 * k}, {50, side * 3 * k}});
+        return rungs;
+    };
+    std::vector<std::vector<Point2D>> curves = ladder(1.0);
+    curves.insert(curves.begin(), edge);
+    const std::vector<NumberedPoint> numbers{{{0, 0}, {0, 1}, L"5"}};
+    const auto below = drawing::clearNumberPlaces(v, numbers, curves);
+    ASSERT_TRUE(below[0]);
+    EXPECT_LT(below[0]->y + 3.5, 0.0);
+    for (const auto& curve : curves) expectClear(v, written(numbers, below), curve);
+    // Shut in on both sides, it is left out rather than written across the lines.
+    for (auto& rung : ladder(-1.0)) curves.push_back(rung);
+    EXPECT_FALSE(drawing::clearNumberPlaces(v, numbers, curves)[0]);
 }
 
 TEST(PointNumbers, ANumberOnItsCurveIsMovedOffIt) {

@@ -1,0 +1,201 @@
+// The numbers of a coordinate table's points as the shop reads them off the printed sheet, in the cases
+// that crowd them most: a pattern small on paper at A3 with 48 points, a seam turned, the transition's
+// round end and the elbow's sectors at 24 and 48 points, and the defaults whose sizes' lines ran through
+// them. Every number written stands clear of every other text, two side by side at least half a digit
+// apart (a digit measured as the picture's face prints it), no line crosses it, and the table still
+// lists every point whatever the pattern had room for. Each session is played once; every check reads
+// its saved drawings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/sim_application.h"
+#include "common/temp_folder.h"
+#include "support/saved_drawing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct NumbersCase {
+    std::string name;
+    std::vector<std::string> sets;
+    int command;
+    // The least count of numbers a drawing of the session writes (a pattern too small for them all
+    // writes some, never none).
+    size_t leastWritten = 1;
+};
+
+struct NumbersGroup {
+    const char* name;
+    std::vector<NumbersCase> cases;
+};
+void PrintTo(const NumbersGroup& group, std::ostream* os) { *os << group.name; }
+
+const NumbersGroup kGroups[] = {
+    // Patterns a few centimetres across at A3: their numbers heaped on one spot and over the radius.
+    {"SmallPatterns",
+     {{"214-seam-90-48-A3", {"354=90", "355=48", "343=48", "375=A3"}, 214, 3},
+      {"213-seam-270-48-A3", {"340=270", "341=48", "343=48", "375=A3"}, 213, 3}}},
+    // Consecutive numbers at their own places 0.1-0.7 mm apart, reading as one long number.
+    {"RunTogether",
+     {{"215-seam-270-48", {"362=270", "363=48", "343=48"}, 215, 40},
+      {"223-24-48-A2", {"307=24", "328=48", "333=A2"}, 223, 40},
+      {"274-five-sectors-24",
+       {"Количество секторов, поз.3=5", "Текущая деталь=Сектор конический поз.3", "Количество размеров=24"},
+       274}}},
+    // The sizes' extension and dimension lines through numbers, at the defaults and with the seam at 90.
+    {"LinesThrough",
+     {{"215", {}, 215, 20}, {"216", {}, 216, 20}, {"223", {}, 223, 10}, {"274", {}, 274},
+      {"215-seam-90-24", {"362=90", "343=24"}, 215, 15}}},
+};
+
+std::string groupName(const ::testing::TestParamInfo<NumbersGroup>& info) { return info.param.name; }
+
+bool allDigits(const std::wstring& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+// A point's number: a label whose one text is a whole number.
+bool pointNumber(const legible::Text& t) { return t.kind == "label" && allDigits(t.text); }
+
+// The level box of a text standing level (numbers always do).
+struct Box {
+    double x0, y0, x1, y1;
+};
+Box boxOf(const legible::Text& t) {
+    Box b{1e300, 1e300, -1e300, -1e300};
+    for (const legible::Point& p : t.body)
+        b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    return b;
+}
+
+// A digit's width as the face prints it: the number's measured length over its digits.
+double digitWidth(const legible::Text& t) { return (boxOf(t).x1 - boxOf(t).x0) / static_cast<double>(t.text.size()); }
+
+// Whether a straight piece runs through the box (past its edge by more than 0.01 mm).
+bool crosses(legible::Point a, legible::Point b, Box box) {
+    box = {box.x0 + 0.01, box.y0 + 0.01, box.x1 - 0.01, box.y1 - 0.01};
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - box.x0, box.x1 - a.x, a.y - box.y0, box.y1 - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+std::string at(const legible::Text& t) {
+    const Box b = boxOf(t);
+    return "\"" + t.utf8() + "\" at (" + std::to_string(b.x0) + ", " + std::to_string(b.y1) + ")";
+}
+
+// Every number clear of every other text the library places (a dimension's figure is placed by the host,
+// once the numbers stand, and is checked with the figures); two numbers level with each other at least half
+// a digit apart.
+void expectNumbersApart(const legible::SavedDrawing& d, const std::vector<const legible::Text*>& numbers) {
+    for (const legible::Text* n : numbers) {
+        for (const legible::Text& other : d.texts)
+            if (&other != n && other.kind.find("Dimension") == std::string::npos && legible::overlap(*n, other, 0.0))
+                ADD_FAILURE() << at(*n) << " overprints " << at(other) << " (" << other.kind << ")";
+        for (const legible::Text* m : numbers) {
+            if (m <= n) continue;
+            const Box a = boxOf(*n), b = boxOf(*m);
+            const bool level = a.y0 < b.y1 && b.y0 < a.y1;
+            const double gap = std::max(b.x0 - a.x1, a.x0 - b.x1);
+            if (level) {
+                EXPECT_GE(gap, digitWidth(*n) / 2.0 - 1e-6) << at(*n) << " and " << at(*m) << " read as one number";
+            }
+        }
+    }
+}
+
+// No line of the drawing runs through a number: a pattern's edge, a size's extension or dimension line, an
+// arrow, a table's rule.
+void expectNoLineThroughNumbers(const legible::SavedDrawing& d, const std::vector<const legible::Text*>& numbers) {
+    for (const legible::Text* n : numbers) {
+        const Box box = boxOf(*n);
+        for (const auto* pieces : {&d.lines, &d.arrows})
+            for (const legible::Piece& piece : *pieces)
+                if (piece.id != n->id && crosses(piece.a, piece.b, box))
+                    ADD_FAILURE() << at(*n) << " is crossed by a line of " << piece.kind << " #" << piece.id << " from ("
+                                  << piece.a.x << ", " << piece.a.y << ") to (" << piece.b.x << ", " << piece.b.y << ")";
+    }
+}
+
+// Each view's tables list every point 1 to the last, whatever numbers the pattern writes; every number
+// written is one of them.
+void expectTablesWhole(const legible::SavedDrawing& d, const std::vector<const legible::Text*>& numbers,
+                       size_t leastWritten) {
+    std::set<int> listed;
+    for (const auto& view : d.content.at("views"))
+        for (const auto& object : view.at("objects")) {
+            if (object.at("kind") != "table") continue;
+            for (const auto& cell : object.value("cells", nlohmann::json::array()))
+                if (cell.value("row", -1) == 0 && cell.value("column", 0) > 0) listed.insert(std::stoi(cell.value("text", "0")));
+        }
+    if (listed.empty()) return;  // no table on this drawing
+    EXPECT_EQ(*listed.begin(), 1);
+    EXPECT_EQ(static_cast<size_t>(*listed.rbegin()), listed.size()) << "the table skips a point";
+    std::set<int> written;
+    for (const legible::Text* n : numbers) {
+        EXPECT_TRUE(written.insert(std::stoi(n->utf8())).second) << at(*n) << " is written twice";
+        EXPECT_TRUE(listed.count(std::stoi(n->utf8()))) << at(*n) << " has no column in the table";
+    }
+    EXPECT_GE(written.size(), std::min(leastWritten, listed.size())) << "numbers written of " << listed.size();
+}
+
+class CrowdedPointNumbers : public ::testing::TestWithParam<NumbersGroup> {};
+
+TEST_P(CrowdedPointNumbers, EachReadsAsItself) {
+    testhost::TempFolder dir("tesmar-point-numbers");
+    std::vector<legible::Session> sessions;
+    for (const NumbersCase& c : GetParam().cases) {
+        legible::Session s;
+        s.name = c.name;
+        s.args = {"--set", "Модель=0", "--set", "Контур DXF=0"};
+        for (const std::string& set : c.sets) s.args.insert(s.args.end(), {"--set", set});
+        s.args.push_back(std::to_string(c.command));
+        sessions.push_back(s);
+    }
+    legible::runSessions(sessions, dir.path, 2, 300);
+
+    hostsim::SimApplication app;
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        const legible::Session& s = sessions[i];
+        SCOPED_TRACE(s.name);
+        ASSERT_FALSE(s.timedOut);
+        ASSERT_EQ(s.status, 0) << s.err;
+        ASSERT_FALSE(s.drawings.empty()) << "no drawing saved";
+        for (const fs::path& path : s.drawings) {
+            SCOPED_TRACE(path.filename().string());
+            std::string error;
+            const legible::SavedDrawing d = legible::readSavedDrawing(app, path, &error);
+            ASSERT_FALSE(d.path.empty()) << path << ": " << error;
+            std::vector<const legible::Text*> numbers;
+            for (const legible::Text& t : d.texts)
+                if (pointNumber(t)) numbers.push_back(&t);
+            expectNumbersApart(d, numbers);
+            expectNoLineThroughNumbers(d, numbers);
+            expectTablesWhole(d, numbers, GetParam().cases[i].leastWritten);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CrowdedPointNumbers, ::testing::ValuesIn(kGroups), groupName);
+
+}  // namespace
