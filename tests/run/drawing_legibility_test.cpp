@@ -1,9 +1,12 @@
-// Every command's drawings, at the panel's defaults and in the cases that crowd a sheet most (many table
-// points, a seam turned, a development low on paper), read as the shop reads the printed sheet: no text
-// printed over another, a reference mark only with the note that explains it, the coordinate table's
-// origin where its figures are measured from, every view's caption clear of the tables, and a table
-// broken into blocks printed at one character height. Each family's sessions are played once; every check reads the
-// same saved drawings.
+// Every command's drawings, at the panel's defaults, in the cases that crowd a sheet most, and over a stress
+// table of the counts and sheets a user picks (every part of every command with a pattern at 48 points and
+// dimensions, seam 90, in a table, on A3, and at 24 with the seam at 270 on the panel's own sheet), read as
+// the shop reads the printed sheet: every text inside the frame and off the title block, none printed over
+// another, two numbers side by side at least half a digit apart, no number or letter crossed by a line but
+// its own, each axis letter by its own arrow, each figure on or beside its own dimension line, a reference
+// mark only with the note that explains it, the coordinate table's origin where its figures are measured
+// from, every view's caption clear of the tables, and a table broken into blocks printed at one character
+// height. Each family's sessions are played once, two at a time; every check reads the same saved drawings.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +19,7 @@
 #include <fmt/format.h>
 
 #include "app/sim_application.h"
+#include "drawing/drawing_document.h"
 #include "common/temp_folder.h"
 #include "support/saved_drawing.h"
 #include "text.h"
@@ -294,6 +298,70 @@ void expectBranchSizesToWorkTo(const legible::SavedDrawing& d) {
     EXPECT_EQ(d.content.at("techRequirements").at("text").dump().find("*Размеры для справок."), std::string::npos);
 }
 
+// ---- The checks themselves, on sheets made by hand: each fault beside its sound counterpart
+
+legible::Text levelText(int id, const std::string& kind, const std::wstring& text, double x, double y) {
+    legible::Text t;
+    t.id = id, t.kind = kind, t.text = text, t.height = 3.5;
+    const double w = hostsim::pictureTextWidth(text, t.height);
+    t.body = {legible::Point{x, y}, legible::Point{x + w, y}, legible::Point{x + w, y - t.height}, legible::Point{x, y - t.height}};
+    return t;
+}
+
+size_t countOf(const std::vector<legible::Fault>& faults) { return faults.size(); }
+
+TEST(LegibilityChecks, TellEachFaultFromASoundSheet) {
+    legible::SavedDrawing d;
+    d.frameMin = {20, 5}, d.frameMax = {415, 292};
+    const double digit = hostsim::pictureTextWidth(L"0", 3.5);
+
+    // A table's number past the frame's right edge; one inside it.
+    d.texts = {levelText(1, "table", L"123", 412, 100), levelText(1, "table", L"123", 100, 100)};
+    EXPECT_EQ(countOf(legible::textsOutsideFrame(d)), 1u);
+
+    // A drawing's text in the title block; the block's own cell there.
+    d.texts = {levelText(5, "label", L"12", 300, 260), levelText(0, "sheet", L"Сталь", 300, 280)};
+    EXPECT_EQ(countOf(legible::textsOverTitleBlock(d)), 1u);
+
+    // Two point numbers side by side: 0.3 mm apart read "7273"; a digit apart they read as two.
+    const double w72 = hostsim::pictureTextWidth(L"72", 3.5);
+    d.texts = {levelText(1, "label", L"72", 100, 50), levelText(2, "label", L"73", 100 + w72 + 0.3, 50.2)};
+    EXPECT_EQ(countOf(legible::numbersRunTogether(d)), 1u);
+    d.texts[1] = levelText(2, "label", L"73", 100 + w72 + digit, 50.2);
+    EXPECT_EQ(countOf(legible::numbersRunTogether(d)), 0u);
+
+    // A point's number with a size's extension line through it; its own point's marker, and a line
+    // along its edge, do not count.
+    d.texts = {levelText(10, "label", L"16", 100, 80)};
+    d.companions[10] = {9};
+    d.lines = {{9, "point", {101, 78}, {102, 78}}, {11, "lineDimension", {100, 70}, {100, 90}}};
+    EXPECT_EQ(countOf(legible::crossedTexts(d)), 0u);
+    d.lines.push_back({11, "lineDimension", {102, 70}, {102, 90}});
+    EXPECT_EQ(countOf(legible::crossedTexts(d)), 1u);
+
+    // Two y arrows down from (50, 150) and (60, 150): each letter beside its own, then swapped.
+    nlohmann::json objects = nlohmann::json::array();
+    for (int id : {20, 22}) objects.push_back({{"kind", "leader"}, {"id", id}});
+    d.objects = {{20, &objects[0]}, {22, &objects[1]}};
+    d.companions = {{21, {20}}, {23, {22}}};
+    d.lines = {{20, "leader", {50, 150}, {50, 162}}, {22, "leader", {60, 150}, {60, 162}}};
+    d.arrows = {{20, "leader", {50, 162}, {50, 159.5}}, {22, "leader", {60, 162}, {60, 159.5}}};
+    d.texts = {levelText(21, "label", L"y1", 51, 160), levelText(23, "label", L"y2", 61, 160)};
+    EXPECT_EQ(countOf(legible::axisLettersByWrongArrows(d)), 0u);
+    d.texts = {levelText(21, "label", L"y1", 61, 160), levelText(23, "label", L"y2", 51, 160)};
+    EXPECT_EQ(countOf(legible::axisLettersByWrongArrows(d)), 2u);
+
+    // A length's figure over its line between the arrows, then strung 20 mm past them.
+    d.companions.clear();
+    d.lines = {{30, "lineDimension", {100, 200}, {140, 200}}};
+    d.arrows = {{30, "lineDimension", {100, 200}, {102.5, 200}}, {30, "lineDimension", {140, 200}, {137.5, 200}}};
+    const double w40 = hostsim::pictureTextWidth(L"40*", 3.5);
+    d.texts = {levelText(30, "lineDimension", L"40*", 120 - w40 / 2, 199)};
+    EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 0u);
+    d.texts = {levelText(30, "lineDimension", L"40*", 160, 199)};
+    EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 1u);
+}
+
 // ---- Faults known today
 
 // The faults the library still makes in these sessions, each named as the shop sees it: a session's faults
@@ -316,7 +384,7 @@ const std::vector<KnownFault> kKnownFaults = {
     {"213", "crossed-text",
      "texts crossed: \"8\" by the radius's line"},
     {"213-24-seam-270", "crossed-text",
-     "texts crossed: \"16\" by the radius's line, \"17\" by the radius's line"},
+     "texts crossed: \"15\" by the radius's line, \"16\" by the radius's line, \"17\" by the radius's line"},
     {"213-24-seam-270", "numbers-run-together",
      "numbers closer than half a digit: 15|17"},
     {"213-48-seam-90-table-A3", "crossed-text",
@@ -327,12 +395,14 @@ const std::vector<KnownFault> kKnownFaults = {
      "numbers closer than half a digit: 21|31"},
     {"213-seam-270-48-A3", "text-over-text",
      "texts printed over each other: R521.42* over 31, R521.42* over 41"},
+    {"214", "crossed-text",
+     "texts crossed: \"9\" by the radius's line"},
     {"214-24-seam-270", "crossed-text",
      "texts crossed: \"1\" by an axis arrow, \"18\" by the radius's line"},
     {"214-24-seam-270", "numbers-run-together",
      "numbers closer than half a digit: 9|10"},
     {"214-48-seam-90-table-A3", "crossed-text",
-     "texts crossed: \"R521.42*\" by the outline, \"1\" by an axis arrow, \"8\" by the radius's line, \"11\" by the radius's line"},
+     "texts crossed: \"R521.42*\" by the outline, \"1\" by an axis arrow, \"8\" by the radius's line, \"9\" by the radius's line, \"11\" by the radius's line"},
     {"214-48-seam-90-table-A3", "numbers-run-together",
      "numbers closer than half a digit: 3|4, 4|5, 7|8, 8|9"},
     {"214-seam-270-24", "crossed-text",
@@ -344,7 +414,7 @@ const std::vector<KnownFault> kKnownFaults = {
     {"214-seam-90-48-A3", "text-over-text",
      "texts printed over each other: R521.42* over 33, R521.42* over 39, R521.42* over 40, R521.42* over 41 ..."},
     {"215", "crossed-text",
-     "texts crossed: \"16\" by a size's line"},
+     "texts crossed: \"12\" by the outline, \"16\" by a size's line"},
     {"215-24-seam-270", "crossed-text",
      "texts crossed: \"43\" by a size's line, \"44\" by a size's line"},
     {"215-24-seam-270", "numbers-run-together",
@@ -428,7 +498,7 @@ const std::vector<KnownFault> kKnownFaults = {
     {"254-48-seam-90-table-A3", "crossed-text",
      "texts crossed: \"R507.21*\" by a size's line, \"R507.21*\" by a size's line"},
     {"255-24-seam-270", "crossed-text",
-     "texts crossed: \"23\" by a size's line, \"R739.13*\" by a size's line, \"23\" by a size's line, \"x\" by the outline"},
+     "texts crossed: \"23\" by a size's line, \"R739.13*\" by a size's line, \"12\" by the outline, \"23\" by a size's line, \"x\" by the outline"},
     {"255-48-seam-90-table-A3", "crossed-text",
      "texts crossed: \"R1502.19*\" by a size's line, \"R739.13*\" by the outline"},
     {"271-48-seam-90-table-A3", "crossed-text",
@@ -440,9 +510,9 @@ const std::vector<KnownFault> kKnownFaults = {
     {"271-sector-table-24", "numbers-run-together",
      "numbers closer than half a digit: 1|2, 2|3, 3|4, 4|5, 5|6, 6|7 ..."},
     {"274", "crossed-text",
-     "texts crossed: \"14\" by a size's line, \"15\" by a size's line, \"6\" by a size's line, \"15\" by a size's line"},
+     "texts crossed: \"14\" by a size's line, \"15\" by a size's line, \"5\" by a size's line, \"6\" by a size's line, \"7\" by a size's line ..."},
     {"274-24-seam-270", "crossed-text",
-     "texts crossed: \"24\" by a size's line, \"46\" by a size's line, \"24\" by a size's line, \"46\" by a size's line, \"23\" by a size's line ..."},
+     "texts crossed: \"24\" by a size's line, \"25\" by a size's line, \"46\" by a size's line, \"24\" by a size's line, \"29\" by a size's line ..."},
     {"274-24-seam-270", "numbers-run-together",
      "numbers closer than half a digit: 25|26, 26|27, 27|28, 28|29, 29|30, 30|31 ..."},
     {"274-48-seam-90-table-A3", "crossed-text",
@@ -450,7 +520,7 @@ const std::vector<KnownFault> kKnownFaults = {
     {"274-48-seam-90-table-A3", "numbers-run-together",
      "numbers closer than half a digit: 10|11, 14|15, 17|18, 18|19, 19|20, 20|21 ..."},
     {"274-five-sectors-24", "crossed-text",
-     "texts crossed: \"30\" by a size's line, \"35\" by a size's line, \"46\" by a size's line, \"25\" by a size's line, \"46\" by a size's line ..."},
+     "texts crossed: \"30\" by a size's line, \"31\" by a size's line, \"30\" by a size's line, \"35\" by a size's line, \"46\" by a size's line ..."},
     {"274-five-sectors-24", "numbers-run-together",
      "numbers closer than half a digit: 1|2, 5|6, 6|7, 7|8, 8|9, 1|2 ..."},
 };

@@ -16,6 +16,10 @@ namespace legible {
 namespace {
 
 constexpr double kInside = 0.1;  // mm inside a text's body a line must reach to cross its letters
+// The face's figures stand 0.729 of the font size tall, the font size being the character height / 0.7: a
+// little over the character height. A thin line's ink reaches 0.125 mm either side of its middle, and a
+// line whose ink comes within 0.05 mm of a figure's prints on it.
+constexpr double kFigureHeight = 0.729 / 0.7, kThinHalfWidth = 0.125, kTouching = 0.05;
 // The title block: 185 x 55 mm in the frame's lower right corner.
 constexpr double kTitleWidth = 185.0, kTitleHeight = 55.0;
 
@@ -43,11 +47,11 @@ TextAxes axesOf(const Text& t) {
     return a;
 }
 
-// Whether the piece from p to q (sheet mm) passes through the body shrunk by `inset` on every side.
-bool piecePassesThrough(const TextAxes& a, Point p, Point q, double inset) {
+// Whether the piece from p to q (sheet mm) passes through the room from `lo` to `hi` in the text's axes.
+bool pieceMeets(const TextAxes& a, Point p, Point q, Point low, Point high) {
     const Point lp = a.local(p), lq = a.local(q);
     const double d[2] = {lq.x - lp.x, lq.y - lp.y}, o[2] = {lp.x, lp.y};
-    const double lo[2] = {inset, inset}, hi[2] = {a.width - inset, a.height - inset};
+    const double lo[2] = {low.x, low.y}, hi[2] = {high.x, high.y};
     if (lo[0] >= hi[0] || lo[1] >= hi[1]) return false;
     double t0 = 0.0, t1 = 1.0;
     for (int k = 0; k < 2; ++k) {
@@ -61,6 +65,10 @@ bool piecePassesThrough(const TextAxes& a, Point p, Point q, double inset) {
         if (t0 > t1) return false;
     }
     return true;
+}
+// Whether the piece passes through the body shrunk by `inset` on every side.
+bool piecePassesThrough(const TextAxes& a, Point p, Point q, double inset) {
+    return pieceMeets(a, p, q, {inset, inset}, {a.width - inset, a.height - inset});
 }
 
 double pointToPiece(Point p, Point a, Point b) {
@@ -210,11 +218,19 @@ std::vector<Fault> crossedTexts(const SavedDrawing& d) {
         if (!a.valid) continue;
         std::set<int> own{t.id};
         if (const auto it = d.companions.find(t.id); it != d.companions.end()) own.insert(it->second.begin(), it->second.end());
+        const bool number = isNumber(t.text);
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
         for (const Point& p : t.body) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        // The figures' ink reaches past the body by a little: widen the box the pieces are sorted by.
+        x0 -= 1, y0 -= 1, x1 += 1, y1 += 1;
         for (const Bounded& b : pieces) {
             if (b.x1 < x0 || b.x0 > x1 || b.y1 < y0 || b.y0 > y1 || own.count(b.piece->id)) continue;
-            if (!piecePassesThrough(a, b.piece->a, b.piece->b, kInside)) continue;
+            // A number's figures fill its body up to their own height, standing on the baseline: a line
+            // over their tops or under their feet touches them. Other letters are judged by their body.
+            const bool met = number ? pieceMeets(a, b.piece->a, b.piece->b, {kInside, -(kThinHalfWidth + kTouching)},
+                                                 {a.width - kInside, a.height * kFigureHeight + kThinHalfWidth + kTouching})
+                                    : piecePassesThrough(a, b.piece->a, b.piece->b, kInside);
+            if (!met) continue;
             faults.push_back({"crossed-text", named(t) + " crossed by " + pieceNamed(*b.piece)});
             break;
         }
