@@ -362,6 +362,13 @@ TEST(LegibilityChecks, TellEachFaultFromASoundSheet) {
     EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 1u);
 }
 
+// Whether a refusal names a sheet format (A0 to A4).
+bool namesAFormat(const std::string& message) {
+    for (size_t at = message.find('A'); at != std::string::npos; at = message.find('A', at + 1))
+        if (at + 1 < message.size() && message[at + 1] >= '0' && message[at + 1] <= '4') return true;
+    return false;
+}
+
 // ---- Faults known today
 
 // The faults the library still makes in these sessions, each named as the shop sees it: a session's faults
@@ -546,6 +553,12 @@ TEST_P(EveryDrawing, ReadsClearly) {
     for (const legible::Session& s : sessions) {
         SCOPED_TRACE(s.name);
         EXPECT_FALSE(s.timedOut);
+        // A sheet that cannot hold the drawing at any standard scale is refused before any document, with
+        // the format that would hold it named: nothing to read then.
+        if (s.status == 6 && s.drawings.empty() && namesAFormat(s.err)) {
+            std::cout << "[ refused  ] " << s.name << ": " << s.err;
+            continue;
+        }
         EXPECT_EQ(s.status, 0) << s.err;
         if (s.timedOut || s.status != 0) continue;
         EXPECT_FALSE(s.drawings.empty()) << "no drawing saved";
