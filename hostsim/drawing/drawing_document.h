@@ -228,5 +228,8 @@ struct PictureExtents {
     std::vector<PicturePiece> arrows;
 };
 PictureExtents pictureExtents(const SimDrawingDocument& doc);
+// How long a line of text prints at a character height (mm), measured with the advances of the
+// sans-serif face the picture is shown in, as the picture measures its own texts.
+double pictureTextWidth(const std::wstring& text, double height);
 
 }  // namespace hostsim

@@ -1377,4 +1377,6 @@ void writeDrawingSvg(const SimDrawingDocument& doc, std::ostream& out) { render(
 
 PictureExtents pictureExtents(const SimDrawingDocument& doc) { return render(doc, nullptr, true).extents; }
 
+double pictureTextWidth(const std::wstring& text, double height) { return lineWidth(text, height); }
+
 }  // namespace hostsim

@@ -1,12 +1,16 @@
-// Every command's drawings, at the panel's defaults and in the cases that crowd a sheet most (many table
-// points, a seam turned, a development low on paper), read as the shop reads the printed sheet: no text
-// printed over another, a reference mark only with the note that explains it, the coordinate table's
-// origin where its figures are measured from, every view's caption clear of the tables, and a table
-// broken into blocks printed at one character height. Each family's sessions are played once; every check reads the
-// same saved drawings.
+// Every command's drawings, at the panel's defaults, in the cases that crowd a sheet most, and over a stress
+// table of the counts and sheets a user picks (every part of every command with a pattern at 48 points and
+// dimensions, seam 90, in a table, on A3, and at 24 with the seam at 270 on the panel's own sheet), read as
+// the shop reads the printed sheet: every text inside the frame and off the title block, none printed over
+// another, two numbers side by side at least half a digit apart, no number or letter crossed by a line but
+// its own, each axis letter by its own arrow, each figure on or beside its own dimension line, a reference
+// mark only with the note that explains it, the coordinate table's origin where its figures are measured
+// from, every view's caption clear of the tables, and a table broken into blocks printed at one character
+// height. Each family's sessions are played once, two at a time; every check reads the same saved drawings.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +19,7 @@
 #include <fmt/format.h>
 
 #include "app/sim_application.h"
+#include "drawing/drawing_document.h"
 #include "common/temp_folder.h"
 #include "support/saved_drawing.h"
 #include "text.h"
@@ -47,58 +52,135 @@ std::vector<SheetCase> operator+(std::vector<SheetCase> a, const std::vector<She
     return a;
 }
 
+// ---- The stress table: the counts and sheets a user picks
+
+// What a part's panel offers to change on its sheet: the sheet's format (its control id, the caption
+// standing on two controls), the seam's angle, the number of dimensions along the curves and the table
+// in their place.
+struct Offers {
+    int format;
+    bool seam = false, dimensions = false, table = false;
+};
+constexpr Offers kFull(int format) { return {format, true, true, true}; }
+
+// A part of the fitting: the item picked in the component list (none for a single part).
+struct Part {
+    const char* item;
+    Offers offers;
+};
+
+// A part's entries: crowded, 48 points and as many dimensions, the seam at 90, in a table where one is
+// offered, on A3; or 24 points and dimensions, the seam at 270, on the panel's own sheet and dimensioning.
+std::vector<std::string> partEntries(const Part& part, bool crowded) {
+    std::vector<std::string> sets;
+    if (part.item) sets.push_back(std::string("Текущая деталь=") + part.item);
+    const std::string points = crowded ? "48" : "24";
+    sets.push_back("Точность построения=" + points);
+    if (part.offers.dimensions) sets.push_back("Количество размеров=" + points);
+    if (part.offers.seam) sets.push_back(crowded ? "Угол стыка B, град.=90" : "Угол стыка B, град.=270");
+    if (crowded && part.offers.table) sets.push_back("Способ построения размеров=Таблица");
+    if (crowded) sets.push_back(std::to_string(part.offers.format) + "=A3");
+    return sets;
+}
+
+// Two sessions of a command, every part of it crowded in one and at 24 points in the other.
+std::vector<SheetCase> stressed(int command, std::initializer_list<Part> parts) {
+    std::vector<SheetCase> cases;
+    for (bool crowded : {true, false}) {
+        SheetCase c{std::to_string(command) + (crowded ? "-48-seam-90-table-A3" : "-24-seam-270"), {}, command};
+        for (const Part& part : parts) {
+            const std::vector<std::string> sets = partEntries(part, crowded);
+            c.sets.insert(c.sets.end(), sets.begin(), sets.end());
+        }
+        cases.push_back(c);
+    }
+    return cases;
+}
+std::vector<SheetCase> stressed(int command, Offers offers) { return stressed(command, {Part{nullptr, offers}}); }
+
 const SheetFamily kSheetFamilies[] = {
     {"Cylindrical", atDefaults({201, 202, 203, 204, 205}) +
                         std::vector<SheetCase>{{"202-table-24", {"350=90", "351=Таблица", "359=24"}, 202},
                                                {"205-seam-270", {"Угол стыка B, град.=270"}, 205}}},
+    {"CylindricalCrowded",
+     stressed(202, kFull(391)) + stressed(203, kFull(391)) + stressed(204, kFull(391)) + stressed(205, kFull(391)) +
+         std::vector<SheetCase>{
+             // A short pattern in a table, seam below 180: its two y arrows' offsets cross.
+             {"203-seam-90-24-table", {"367=90", "368=24", "351=Таблица", "359=24"}, 203}}},
     {"Conical",
      atDefaults({211, 212, 213, 214, 215, 216}) +
-         std::vector<SheetCase>{{"214-seam-270-24", {"Угол стыка B, град.=270", "Количество размеров=24"}, 214}}},
+         std::vector<SheetCase>{{"214-seam-270-24", {"Угол стыка B, град.=270", "Количество размеров=24"}, 214},
+                                {"215-seam-90-24", {"Угол стыка B, град.=90", "Количество размеров=24"}, 215}}},
+    {"ConicalCrowded",
+     stressed(213, kFull(375)) + stressed(214, kFull(375)) + stressed(215, kFull(375)) + stressed(216, kFull(375)) +
+         std::vector<SheetCase>{
+             // The tables of 94 points on A3; numbers of a small pattern heaped; numbers run together.
+             {"216-seam-90-48-A3", {"372=90", "373=48", "343=48", "375=A3"}, 216},
+             {"214-seam-90-48-A3", {"354=90", "355=48", "343=48", "375=A3"}, 214},
+             {"213-seam-270-48-A3", {"340=270", "341=48", "343=48", "375=A3"}, 213},
+             {"215-seam-270-48", {"362=270", "363=48", "343=48"}, 215}}},
     {"TransitionalAndShaped", atDefaults({221, 222, 223, 231, 232, 233}) +
                                   std::vector<SheetCase>{{"221-24-A2", {"307=12", "328=24", "333=A2"}, 221}}},
+    {"TransitionalAndShapedCrowded",
+     stressed(221, Offers{333, false, true, false}) + stressed(223, Offers{333, false, true, false}) +
+         stressed(231, Offers{350}) + stressed(232, Offers{350}) + stressed(233, Offers{350}) +
+         stressed(222, {{"Патрубок левый", kFull(361)}, {"Патрубок переходный", kFull(370)}, {"Патрубок правый", kFull(379)}}) +
+         std::vector<SheetCase>{
+             {"223-24-dimensions-48-A2", {"307=24", "328=48", "333=A2"}, 223},
+             {"221-offset-24-dimensions-48", {"305=60", "306=40", "307=24", "328=48"}, 221}}},
     {"Tees",
      atDefaults({251, 252, 253, 254, 255}) +
          std::vector<SheetCase>{{"253-branch-table-24", {"301=Патрубок", "313=90", "349=Таблица", "351=24"}, 253}}},
+    {"TeesCrowded",
+     stressed(251, {{"Патрубок центральный", kFull(361)}, {"Патрубок левый", kFull(370)}, {"Патрубок правый", kFull(379)}}) +
+         stressed(252, {{"Патрубок 1", kFull(354)}, {"Патрубок 2", kFull(363)}, {"Патрубок 3", kFull(372)}}) +
+         stressed(253, {{"Патрубок", kFull(357)}, {"Труба", kFull(366)}}) +
+         stressed(254, {{"Патрубок левый", kFull(353)}, {"Патрубок правый", kFull(362)}}) +
+         stressed(255, {{"Ствол", kFull(356)}, {"Ответвление", kFull(365)}}) +
+         std::vector<SheetCase>{
+             {"252-pipe-1-48", {"Текущая деталь=Патрубок 1", "Точность построения=48", "Количество размеров=48"}, 252}}},
     {"Elbows",
      atDefaults({271, 272, 273, 274}) +
-         std::vector<SheetCase>{{"271-sector-table-24", {"305=Сектор поз.3", "326=90", "362=Таблица", "364=24"}, 271}}},
+         std::vector<SheetCase>{{"271-sector-table-24", {"305=Сектор поз.3", "326=90", "362=Таблица", "364=24"}, 271},
+                                {"274-five-sectors-24",
+                                 {"Количество секторов, поз.3=5", "Текущая деталь=Сектор конический поз.3",
+                                  "Количество размеров=24"},
+                                 274}}},
+    {"ElbowsCrowded",
+     stressed(271, {{"Полусектор поз.1", kFull(471)}, {"Полусектор поз.2", kFull(480)}, {"Сектор поз.3", kFull(489)}}) +
+         stressed(272, {{"Полусектор поз.1", Offers{471}}, {"Полусектор поз.2", Offers{480}}, {"Сектор поз.3", Offers{489}}}) +
+         stressed(273, {{"Полусектор поз.1", Offers{471}}, {"Полусектор поз.2", Offers{480}}, {"Сектор поз.3", Offers{489}}}) +
+         stressed(274, {{"Полусектор цилиндрический поз.1", kFull(362)},
+                        {"Полусектор цилиндрический поз.2", kFull(371)},
+                        {"Сектор конический поз.3", kFull(380)}})},
 };
 
 std::string sheetFamilyName(const ::testing::TestParamInfo<SheetFamily>& info) { return info.param.name; }
 
-// ---- Checks over one drawing
-
-// No two texts printed over each other: a figure, a point's number, an axis letter, a leader's text, a
-// table's cell, the sheet's notes.
-void expectTextsClear(const std::string& session, const legible::SavedDrawing& d) {
-    for (size_t i = 0; i < d.texts.size(); ++i)
-        for (size_t j = i + 1; j < d.texts.size(); ++j) {
-            const legible::Text &a = d.texts[i], &b = d.texts[j];
-            if (!legible::overlap(a, b)) continue;
-            ADD_FAILURE() << session << ": " << d.path.filename().string() << ": \"" << a.utf8() << "\" (" << a.kind << " #" << a.id
-                          << ") overprints \"" << b.utf8() << "\" (" << b.kind << " #" << b.id << ")";
-        }
-}
+// ---- Checks over one drawing, besides those every drawing's reader makes (support/saved_drawing.h)
 
 // A view's caption stands clear of every table: a table's rules touching it read as underlining it,
 // and its name as a row of the table. Touching counts: the boxes keep half a millimetre apart.
-void expectCaptionsOffTables(const legible::SavedDrawing& d) {
+std::vector<legible::Fault> captionsOnTables(const legible::SavedDrawing& d) {
     constexpr double gap = 0.5;
+    std::vector<legible::Fault> faults;
     for (const legible::Placed& caption : d.placed) {
         if (caption.kind != "caption") continue;
         for (const legible::Placed& table : d.placed) {
             if (table.kind != "table") continue;
             const bool apart = caption.max.x + gap <= table.min.x || table.max.x + gap <= caption.min.x ||
                                caption.max.y + gap <= table.min.y || table.max.y + gap <= caption.min.y;
-            EXPECT_TRUE(apart) << d.path.filename().string() << ": the caption \"" << hostsim::toUtf8(caption.view)
-                               << "\" touches table #" << table.id;
+            if (!apart)
+                faults.push_back({"caption-on-table", "the caption \"" + hostsim::toUtf8(caption.view) + "\" touches table #" +
+                                                          std::to_string(table.id)});
         }
     }
+    return faults;
 }
 
 // The blocks of one table (a view's tables with the same header column) print their figures at one
 // character height: a block a size larger reads as another table.
-void expectOneHeightPerTable(const legible::SavedDrawing& d) {
+std::vector<legible::Fault> tablesOfSeveralHeights(const legible::SavedDrawing& d) {
     std::map<std::pair<std::wstring, std::string>, std::set<double>> heights;  // (view, header) -> heights
     std::map<int, std::pair<std::wstring, std::string>> tableOf;
     for (const legible::Placed& table : d.placed) {
@@ -112,9 +194,12 @@ void expectOneHeightPerTable(const legible::SavedDrawing& d) {
     }
     for (const legible::Text& t : d.texts)
         if (const auto it = tableOf.find(t.id); it != tableOf.end()) heights[it->second].insert(std::round(t.height * 1000));
+    std::vector<legible::Fault> faults;
     for (const auto& [table, sizes] : heights)
-        EXPECT_EQ(sizes.size(), 1u) << d.path.filename().string() << ": a table whose header reads " << table.second
-                                    << " is printed at " << sizes.size() << " heights";
+        if (sizes.size() != 1)
+            faults.push_back({"table-heights", "a table whose header reads " + table.second + " is printed at " +
+                                                   std::to_string(sizes.size()) + " heights"});
+    return faults;
 }
 
 bool dimensionOrLeader(const std::string& kind) {
@@ -123,15 +208,25 @@ bool dimensionOrLeader(const std::string& kind) {
 
 // A size marked "*" is one for reference only, and the note "*Размеры для справок." says so: the note stands
 // on the sheet exactly when some size or the thickness carries the mark.
-void expectReferenceNoteWithMarks(const legible::SavedDrawing& d) {
+std::vector<legible::Fault> referenceNoteAmiss(const legible::SavedDrawing& d) {
     bool marked = false;
     for (const legible::Text& t : d.texts)
         if (dimensionOrLeader(t.kind) && t.text.find(L'*') != std::wstring::npos) marked = true;
     const std::string notes = d.content.at("techRequirements").at("text").dump();
     const bool note = notes.find("*Размеры для справок.") != std::string::npos;
-    EXPECT_EQ(marked, note) << d.path.filename().string()
-                            << (marked ? ": a size marked \"*\" without the note"
-                                       : ": the note without a size marked \"*\"");
+    if (marked == note) return {};
+    return {{"reference-note", marked ? "a size marked \"*\" without the note" : "the note without a size marked \"*\""}};
+}
+
+// Everything a reader of the sheet checks, over one drawing.
+std::vector<legible::Fault> everyFault(const legible::SavedDrawing& d) {
+    std::vector<legible::Fault> all;
+    for (std::vector<legible::Fault> found :
+         {legible::textsOutsideFrame(d), legible::textsOverTitleBlock(d), legible::textsOverEachOther(d),
+          legible::numbersRunTogether(d), legible::crossedTexts(d), legible::axisLettersByWrongArrows(d),
+          legible::figuresOffTheirLines(d), captionsOnTables(d), tablesOfSeveralHeights(d), referenceNoteAmiss(d)})
+        all.insert(all.end(), found.begin(), found.end());
+    return all;
 }
 
 // ---- The tee's branch pipe (the drawing "Патрубок" of 253)
@@ -203,6 +298,240 @@ void expectBranchSizesToWorkTo(const legible::SavedDrawing& d) {
     EXPECT_EQ(d.content.at("techRequirements").at("text").dump().find("*Размеры для справок."), std::string::npos);
 }
 
+// ---- The checks themselves, on sheets made by hand: each fault beside its sound counterpart
+
+legible::Text levelText(int id, const std::string& kind, const std::wstring& text, double x, double y) {
+    legible::Text t;
+    t.id = id, t.kind = kind, t.text = text, t.height = 3.5;
+    const double w = hostsim::pictureTextWidth(text, t.height);
+    t.body = {legible::Point{x, y}, legible::Point{x + w, y}, legible::Point{x + w, y - t.height}, legible::Point{x, y - t.height}};
+    return t;
+}
+
+size_t countOf(const std::vector<legible::Fault>& faults) { return faults.size(); }
+
+TEST(LegibilityChecks, TellEachFaultFromASoundSheet) {
+    legible::SavedDrawing d;
+    d.frameMin = {20, 5}, d.frameMax = {415, 292};
+    const double digit = hostsim::pictureTextWidth(L"0", 3.5);
+
+    // A table's number past the frame's right edge; one inside it.
+    d.texts = {levelText(1, "table", L"123", 412, 100), levelText(1, "table", L"123", 100, 100)};
+    EXPECT_EQ(countOf(legible::textsOutsideFrame(d)), 1u);
+
+    // A drawing's text in the title block; the block's own cell there.
+    d.texts = {levelText(5, "label", L"12", 300, 260), levelText(0, "sheet", L"Сталь", 300, 280)};
+    EXPECT_EQ(countOf(legible::textsOverTitleBlock(d)), 1u);
+
+    // Two point numbers side by side: 0.3 mm apart read "7273"; a digit apart they read as two.
+    const double w72 = hostsim::pictureTextWidth(L"72", 3.5);
+    d.texts = {levelText(1, "label", L"72", 100, 50), levelText(2, "label", L"73", 100 + w72 + 0.3, 50.2)};
+    EXPECT_EQ(countOf(legible::numbersRunTogether(d)), 1u);
+    d.texts[1] = levelText(2, "label", L"73", 100 + w72 + digit, 50.2);
+    EXPECT_EQ(countOf(legible::numbersRunTogether(d)), 0u);
+
+    // A point's number with a size's extension line through it; its own point's marker, and a line
+    // along its edge, do not count.
+    d.texts = {levelText(10, "label", L"16", 100, 80)};
+    d.companions[10] = {9};
+    d.lines = {{9, "point", {101, 78}, {102, 78}}, {11, "lineDimension", {100, 70}, {100, 90}}};
+    EXPECT_EQ(countOf(legible::crossedTexts(d)), 0u);
+    d.lines.push_back({11, "lineDimension", {102, 70}, {102, 90}});
+    EXPECT_EQ(countOf(legible::crossedTexts(d)), 1u);
+
+    // Two y arrows down from (50, 150) and (60, 150): each letter beside its own, then swapped.
+    nlohmann::json objects = nlohmann::json::array();
+    for (int id : {20, 22}) objects.push_back({{"kind", "leader"}, {"id", id}});
+    d.objects = {{20, &objects[0]}, {22, &objects[1]}};
+    d.companions = {{21, {20}}, {23, {22}}};
+    d.lines = {{20, "leader", {50, 150}, {50, 162}}, {22, "leader", {60, 150}, {60, 162}}};
+    d.arrows = {{20, "leader", {50, 162}, {50, 159.5}}, {22, "leader", {60, 162}, {60, 159.5}}};
+    d.texts = {levelText(21, "label", L"y1", 51, 160), levelText(23, "label", L"y2", 61, 160)};
+    EXPECT_EQ(countOf(legible::axisLettersByWrongArrows(d)), 0u);
+    d.texts = {levelText(21, "label", L"y1", 61, 160), levelText(23, "label", L"y2", 51, 160)};
+    EXPECT_EQ(countOf(legible::axisLettersByWrongArrows(d)), 2u);
+
+    // A length's figure over its line between the arrows, then strung 20 mm past them.
+    d.companions.clear();
+    d.lines = {{30, "lineDimension", {100, 200}, {140, 200}}};
+    d.arrows = {{30, "lineDimension", {100, 200}, {102.5, 200}}, {30, "lineDimension", {140, 200}, {137.5, 200}}};
+    const double w40 = hostsim::pictureTextWidth(L"40*", 3.5);
+    d.texts = {levelText(30, "lineDimension", L"40*", 120 - w40 / 2, 199)};
+    EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 0u);
+    d.texts = {levelText(30, "lineDimension", L"40*", 160, 199)};
+    EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 1u);
+}
+
+// Whether a refusal names a sheet format (A0 to A4).
+bool namesAFormat(const std::string& message) {
+    for (size_t at = message.find('A'); at != std::string::npos; at = message.find('A', at + 1))
+        if (at + 1 < message.size() && message[at + 1] >= '0' && message[at + 1] <= '4') return true;
+    return false;
+}
+
+// ---- Faults known today
+
+// The faults the library still makes in these sessions, each named as the shop sees it: a session's faults
+// of that check are listed and let pass. A row goes as soon as its fault is mended; the test says so when a
+// row finds nothing left to excuse.
+struct KnownFault {
+    const char* session;
+    const char* check;
+    const char* fault;
+};
+const std::vector<KnownFault> kKnownFaults = {
+    {"203-seam-90-24-table", "axis-letter-by-wrong-arrow",
+     "\"y2\" beside the arrow of \"y1\""},
+    {"203-seam-90-24-table", "crossed-text",
+     "texts crossed: \"45\" by a size's line, \"23\" by the thickness mark, \"46\" by a size's line"},
+    {"203-seam-90-24-table", "numbers-run-together",
+     "numbers closer than half a digit: 24|27, 27|30, 30|33, 13|16, 36|39, 16|19 ..."},
+    {"204-24-seam-270", "figure-off-its-line",
+     "figures far past their arrows: \"470.19*\", \"442.41*\""},
+    {"213", "crossed-text",
+     "texts crossed: \"8\" by the radius's line"},
+    {"213-24-seam-270", "crossed-text",
+     "texts crossed: \"15\" by the radius's line, \"16\" by the radius's line, \"17\" by the radius's line"},
+    {"213-24-seam-270", "numbers-run-together",
+     "numbers closer than half a digit: 15|17"},
+    {"213-48-seam-90-table-A3", "crossed-text",
+     "texts crossed: \"9\" by the radius's line"},
+    {"213-seam-270-48-A3", "crossed-text",
+     "texts crossed: \"R521.42*\" by the outline, \"11\" by the radius's line, \"21\" by the radius's line, \"31\" by the radius's line, \"47\" by a size's line"},
+    {"213-seam-270-48-A3", "numbers-run-together",
+     "numbers closer than half a digit: 21|31"},
+    {"213-seam-270-48-A3", "text-over-text",
+     "texts printed over each other: R521.42* over 31, R521.42* over 41"},
+    {"214", "crossed-text",
+     "texts crossed: \"9\" by the radius's line"},
+    {"214-24-seam-270", "crossed-text",
+     "texts crossed: \"1\" by an axis arrow, \"18\" by the radius's line"},
+    {"214-24-seam-270", "numbers-run-together",
+     "numbers closer than half a digit: 9|10"},
+    {"214-48-seam-90-table-A3", "crossed-text",
+     "texts crossed: \"R521.42*\" by the outline, \"1\" by an axis arrow, \"8\" by the radius's line, \"9\" by the radius's line, \"11\" by the radius's line"},
+    {"214-48-seam-90-table-A3", "numbers-run-together",
+     "numbers closer than half a digit: 3|4, 4|5, 7|8, 8|9"},
+    {"214-seam-270-24", "crossed-text",
+     "texts crossed: \"1\" by an axis arrow, \"18\" by the radius's line"},
+    {"214-seam-270-24", "numbers-run-together",
+     "numbers closer than half a digit: 9|10"},
+    {"214-seam-90-48-A3", "crossed-text",
+     "texts crossed: \"R521.42*\" by the outline, \"3\" by an axis arrow, \"4\" by an axis arrow, \"5\" by an axis arrow, \"6\" by an axis arrow ..."},
+    {"214-seam-90-48-A3", "text-over-text",
+     "texts printed over each other: R521.42* over 33, R521.42* over 39, R521.42* over 40, R521.42* over 41 ..."},
+    {"215", "crossed-text",
+     "texts crossed: \"12\" by the outline, \"16\" by a size's line"},
+    {"215-24-seam-270", "crossed-text",
+     "texts crossed: \"43\" by a size's line, \"44\" by a size's line"},
+    {"215-24-seam-270", "numbers-run-together",
+     "numbers closer than half a digit: 10|13"},
+    {"215-48-seam-90-table-A3", "crossed-text",
+     "texts crossed: \"13\" by a size's line, \"22\" by a size's line, \"y2\" by the outline"},
+    {"215-48-seam-90-table-A3", "numbers-run-together",
+     "numbers closer than half a digit: 3|4, 4|5, 5|6, 9|10"},
+    {"215-seam-270-48", "crossed-text",
+     "texts crossed: \"91\" by a size's line, \"92\" by a size's line"},
+    {"215-seam-270-48", "numbers-run-together",
+     "numbers closer than half a digit: 15|17, 19|21, 73|74, 74|75, 75|76, 76|77 ..."},
+    {"215-seam-90-24", "crossed-text",
+     "texts crossed: \"26\" by a size's line, \"27\" by a size's line, \"y2\" by the outline"},
+    {"215-seam-90-24", "numbers-run-together",
+     "numbers closer than half a digit: 7|9, 9|11"},
+    {"216", "crossed-text",
+     "texts crossed: \"16\" by a size's line"},
+    {"216-24-seam-270", "crossed-text",
+     "texts crossed: \"27\" by a size's line, \"45\" by a size's line, \"y2\" by the outline"},
+    {"216-24-seam-270", "numbers-run-together",
+     "numbers closer than half a digit: 1|4, 13|16"},
+    {"216-48-seam-90-table-A3", "crossed-text",
+     "texts crossed: \"1\" by an axis arrow, \"21\" by a size's line"},
+    {"216-seam-90-48-A3", "crossed-text",
+     "texts crossed: \"Масса\" by table, \"Масштаб\" by table, \"конический\" by table, \"Сталь 45 ГОСТ 1050-2013\" by table, \"Общие допуски по ГОСТ 30893.1 - c.\" by table ..."},
+    {"216-seam-90-48-A3", "numbers-run-together",
+     "numbers closer than half a digit: 37|42, 93|94"},
+    {"216-seam-90-48-A3", "outside-frame",
+     "texts past the frame: the coordinate tables run past it and off the paper"},
+    {"216-seam-90-48-A3", "over-title-block",
+     "texts over the title block and its notes: table blocks printed over them"},
+    {"216-seam-90-48-A3", "text-over-text",
+     "texts printed over each other: конический over 54, конический over 55, конический over 56, Сталь 45 ГОСТ 1050-2013 over 165.44 ..."},
+    {"221-24-A2", "numbers-run-together",
+     "numbers closer than half a digit: 11|13, 13|15"},
+    {"221-24-seam-270", "crossed-text",
+     "texts crossed: \"y\" by the outline"},
+    {"221-48-seam-90-table-A3", "crossed-text",
+     "texts crossed: \"x\" by the outline, \"y\" by the outline"},
+    {"221-48-seam-90-table-A3", "figure-off-its-line",
+     "figures far past their arrows: \"499*\""},
+    {"221-48-seam-90-table-A3", "numbers-run-together",
+     "numbers closer than half a digit: 1|47"},
+    {"221-offset-24-dimensions-48", "figure-off-its-line",
+     "figures far past their arrows: \"127.48*\", \"400.41*\", \"499*\", \"354.12*\", \"297.79*\" ..."},
+    {"221-offset-24-dimensions-48", "numbers-run-together",
+     "numbers closer than half a digit: 400.41*|499*, 499*|354.12*"},
+    {"222-24-seam-270", "figure-off-its-line",
+     "figures far past their arrows: \"471.7*\""},
+    {"222-48-seam-90-table-A3", "axis-letter-by-wrong-arrow",
+     "\"y2\" beside the arrow of \"x\""},
+    {"222-48-seam-90-table-A3", "crossed-text",
+     "texts crossed: \"22\" by a size's line"},
+    {"223", "crossed-text",
+     "texts crossed: \"11\" by a size's line"},
+    {"223-24-dimensions-48-A2", "crossed-text",
+     "texts crossed: \"46\" by a size's line"},
+    {"223-24-dimensions-48-A2", "numbers-run-together",
+     "numbers closer than half a digit: 17|18, 18|19, 19|20, 20|21, 21|22, 22|23 ..."},
+    {"223-24-seam-270", "crossed-text",
+     "texts crossed: \"22\" by a size's line"},
+    {"223-24-seam-270", "numbers-run-together",
+     "numbers closer than half a digit: 10|11, 11|12, 12|13, 13|14, 14|15, 18|19"},
+    {"223-48-seam-90-table-A3", "crossed-text",
+     "texts crossed: \"7\" by a size's line, \"43\" by a size's line, \"x\" by the outline"},
+    {"223-48-seam-90-table-A3", "figure-off-its-line",
+     "figures far past their arrows: \"199*\""},
+    {"251-24-seam-270", "figure-off-its-line",
+     "figures far past their arrows: \"470.19*\", \"442.41*\", \"470.19*\", \"442.41*\", \"470.19*\" ..."},
+    {"252-pipe-1-48", "figure-off-its-line",
+     "figures far past their arrows: \"599.76*\", \"576.36*\""},
+    {"253-24-seam-270", "numbers-run-together",
+     "numbers closer than half a digit: 6|7, 7|8, 17|19"},
+    {"253-branch-table-24", "crossed-text",
+     "texts crossed: \"23\" by a size's line"},
+    {"254-24-seam-270", "crossed-text",
+     "texts crossed: \"R507.21*\" by a size's line, \"9\" by a size's line, \"10\" by a size's line, \"23\" by a size's line, \"R507.21*\" by a size's line ..."},
+    {"254-24-seam-270", "numbers-run-together",
+     "numbers closer than half a digit: 18|19, 18|19"},
+    {"254-48-seam-90-table-A3", "crossed-text",
+     "texts crossed: \"R507.21*\" by a size's line, \"R507.21*\" by a size's line"},
+    {"255-24-seam-270", "crossed-text",
+     "texts crossed: \"23\" by a size's line, \"R739.13*\" by a size's line, \"12\" by the outline, \"23\" by a size's line, \"x\" by the outline"},
+    {"255-48-seam-90-table-A3", "crossed-text",
+     "texts crossed: \"R1502.19*\" by a size's line, \"R739.13*\" by the outline"},
+    {"271-48-seam-90-table-A3", "crossed-text",
+     "texts crossed: \"y\" by a size's line, \"y\" by a size's line"},
+    {"271-sector-table-24", "axis-letter-by-wrong-arrow",
+     "\"y2\" beside the arrow of \"y1\""},
+    {"271-sector-table-24", "crossed-text",
+     "texts crossed: \"46\" by a size's line"},
+    {"271-sector-table-24", "numbers-run-together",
+     "numbers closer than half a digit: 1|2, 2|3, 3|4, 4|5, 5|6, 6|7 ..."},
+    {"274", "crossed-text",
+     "texts crossed: \"14\" by a size's line, \"15\" by a size's line, \"5\" by a size's line, \"6\" by a size's line, \"7\" by a size's line ..."},
+    {"274-24-seam-270", "crossed-text",
+     "texts crossed: \"24\" by a size's line, \"25\" by a size's line, \"46\" by a size's line, \"24\" by a size's line, \"29\" by a size's line ..."},
+    {"274-24-seam-270", "numbers-run-together",
+     "numbers closer than half a digit: 25|26, 26|27, 27|28, 28|29, 29|30, 30|31 ..."},
+    {"274-48-seam-90-table-A3", "crossed-text",
+     "texts crossed: \"12\" by a size's line, \"13\" by a size's line, \"12\" by a size's line, \"14\" by a size's line, \"22\" by a size's line ..."},
+    {"274-48-seam-90-table-A3", "numbers-run-together",
+     "numbers closer than half a digit: 10|11, 14|15, 17|18, 18|19, 19|20, 20|21 ..."},
+    {"274-five-sectors-24", "crossed-text",
+     "texts crossed: \"30\" by a size's line, \"31\" by a size's line, \"30\" by a size's line, \"35\" by a size's line, \"46\" by a size's line ..."},
+    {"274-five-sectors-24", "numbers-run-together",
+     "numbers closer than half a digit: 1|2, 5|6, 6|7, 7|8, 8|9, 1|2 ..."},
+};
+
 // ---- The runs
 
 class EveryDrawing : public ::testing::TestWithParam<SheetFamily> {};
@@ -224,21 +553,41 @@ TEST_P(EveryDrawing, ReadsClearly) {
     for (const legible::Session& s : sessions) {
         SCOPED_TRACE(s.name);
         EXPECT_FALSE(s.timedOut);
+        // A sheet that cannot hold the drawing at any standard scale is refused before any document, with
+        // the format that would hold it named: nothing to read then.
+        if (s.status == 6 && s.drawings.empty() && namesAFormat(s.err)) {
+            std::cout << "[ refused  ] " << s.name << ": " << s.err;
+            continue;
+        }
         EXPECT_EQ(s.status, 0) << s.err;
         if (s.timedOut || s.status != 0) continue;
         EXPECT_FALSE(s.drawings.empty()) << "no drawing saved";
+        // Every fault of the session by check, each with the drawing it is on.
+        std::map<std::string, std::vector<std::string>> found;
         for (const fs::path& path : s.drawings) {
             std::string error;
             const legible::SavedDrawing d = legible::readSavedDrawing(app, path, &error);
             ASSERT_FALSE(d.path.empty()) << path << ": " << error;
-            expectTextsClear(s.name, d);
-            expectReferenceNoteWithMarks(d);
-            expectCaptionsOffTables(d);
-            expectOneHeightPerTable(d);
+            for (const legible::Fault& f : everyFault(d)) found[f.check].push_back(path.filename().string() + ": " + f.what);
             const bool branch = path.filename() == "Патрубок.zdr";
             if (s.name == "253" && branch) expectBranchSizesToWorkTo(d);
             if (s.name == "253-branch-table-24" && branch) expectBranchTableOriginAtTopCorner(d);
         }
+        for (const KnownFault& known : kKnownFaults) {
+            if (s.name != known.session) continue;
+            const auto it = found.find(known.check);
+            if (it == found.end()) {
+                ADD_FAILURE() << s.name << ": no " << known.check << " fault is left (" << known.fault
+                              << "): take its row out of the known faults";
+                continue;
+            }
+            std::cout << "[ known    ] " << s.name << ": " << it->second.size() << " " << known.check << " (" << known.fault
+                      << ")\n";
+            for (const std::string& what : it->second) std::cout << "    " << what << "\n";
+            found.erase(it);
+        }
+        for (const auto& [check, faults] : found)
+            for (const std::string& what : faults) ADD_FAILURE() << s.name << ": " << check << ": " << what;
     }
 }
 

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "drawing/drawing_document.h"
+#include "text.h"
+
 namespace clearance {
 namespace {
 
@@ -84,32 +87,24 @@ std::vector<Element> elements(const std::string& svg) {
     return all;
 }
 
-// Advance of a character of the sans-serif face, in ems: the figures' own characters measured,
-// any other as a wide letter.
-double advance(char32_t c) {
-    if (c >= U'0' && c <= U'9') return 0.636;
-    switch (c) {
-    case U'.': case U',': case U' ': return 0.318;
-    case U'*': case U'°': return 0.5;
-    case U'-': return 0.361;
-    case U'x': return 0.592;
-    case U'=': return 0.838;
-    case U'R': return 0.695;
-    default: return 0.65;
+// How long the letters print at a font size, as the picture measures them: with the advances of the
+// sans-serif face it is shown in (a character height is seven tenths of the font size). The picture
+// escapes the markup's own characters.
+double textWidth(const std::string& escaped, double size) {
+    std::string utf8;
+    for (size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] == '&') {
+            const size_t end = escaped.find(';', i);
+            if (end != std::string::npos) {
+                const std::string entity = escaped.substr(i, end - i + 1);
+                utf8 += entity == "&amp;" ? "&" : entity == "&lt;" ? "<" : entity == "&gt;" ? ">" : "\"";
+                i = end;
+                continue;
+            }
+        }
+        utf8 += escaped[i];
     }
-}
-
-double textWidth(const std::string& utf8, double size) {
-    double ems = 0.0;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        char32_t c = n == 1 ? b : b & (0xFF >> (n + 1));
-        for (size_t k = 1; k < n && i + k < utf8.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        ems += advance(c);
-        i += n;
-    }
-    return ems * size;
+    return hostsim::pictureTextWidth(hostsim::fromUtf8(utf8), size * 0.7);
 }
 
 // The letters' own rectangle in the text's frame (u along the baseline, v down), by default a

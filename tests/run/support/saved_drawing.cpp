@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/sim_application.h"
+#include "drawing/drawing_document.h"
 #include "text.h"
 
 namespace legible {
@@ -83,9 +84,22 @@ SavedDrawing readSavedDrawing(hostsim::SimApplication& app, const fs::path& path
         if (o.id != 0) owners[o.id] = {o.kind, o.view};
         d.placed.push_back({o.id, o.kind, o.view, {o.box.x0, o.box.y0}, {o.box.x1, o.box.y1}});
     }
+    d.frameMin = {picture.frame.x0, picture.frame.y0};
+    d.frameMax = {picture.frame.x1, picture.frame.y1};
     if (d.content.is_object() && d.content.contains("views"))
-        for (const auto& view : d.content.at("views"))
-            for (const auto& object : view.at("objects")) d.objects[object.at("id").get<int>()] = &object;
+        for (const auto& view : d.content.at("views")) {
+            const auto& objects = view.at("objects");
+            for (size_t i = 0; i < objects.size(); ++i) {
+                const int id = objects[i].at("id").get<int>();
+                d.objects[id] = &objects[i];
+                // A label's own arrow is the leader written just before it, and the point before either.
+                if (objects[i].at("kind") != "label") continue;
+                size_t k = i;
+                std::vector<int>& own = d.companions[id];
+                if (k > 0 && objects[k - 1].at("kind") == "leader") own.push_back(objects[--k].at("id").get<int>());
+                if (k > 0 && objects[k - 1].at("kind") == "point") own.push_back(objects[k - 1].at("id").get<int>());
+            }
+        }
     for (const hostsim::PictureText& t : picture.texts) {
         Text text;
         text.id = t.id;

@@ -61,6 +61,11 @@ struct SavedDrawing {
     std::vector<Piece> lines;
     std::vector<Piece> arrows;
     std::vector<Placed> placed;
+    // The sheet's frame; the title block stands in its lower right corner.
+    Point frameMin, frameMax;
+    // The objects written just before an object in its view that belong to it: a point's number's
+    // point, an axis letter's arrow and the arrow's point.
+    std::map<int, std::vector<int>> companions;
     // The saved object by its id (null when it has none).
     const nlohmann::json* object(int id) const;
     std::map<int, const nlohmann::json*> objects;
@@ -73,6 +78,34 @@ SavedDrawing readSavedDrawing(hostsim::SimApplication& app, const std::filesyste
 // Whether two texts' bodies overlap by more than `slack` mm (a separating axis test on the turned
 // rectangles).
 bool overlap(const Text& a, const Text& b, double slack = 0.05);
+
+// ---- What a reader of the printed sheet checks, each over one drawing. A text is judged by its body: its
+// letters' room as the picture measures it with the advances of the face the sheet is shown in.
+
+// One fault, said so that it can be found on the sheet: which check, and the texts and lines with their
+// sheet millimetres.
+struct Fault {
+    std::string check;
+    std::string what;
+};
+
+// "outside-frame": a text past the sheet's frame, on the binding margin or off the paper.
+std::vector<Fault> textsOutsideFrame(const SavedDrawing& d);
+// "over-title-block": a text of the drawing over the title block, or one of the sheet's own half in it.
+std::vector<Fault> textsOverTitleBlock(const SavedDrawing& d);
+// "text-over-text": two texts printed over each other (a figure, a point's number, an axis letter, a
+// leader's text, a table's cell, the notes).
+std::vector<Fault> textsOverEachOther(const SavedDrawing& d);
+// "numbers-run-together": two numbers on one line closer than half a digit's width, read as one ("7273").
+std::vector<Fault> numbersRunTogether(const SavedDrawing& d);
+// "crossed-text": a text with a line or an arrowhead through its letters that is not its own object's (a
+// point's number's own point, an axis letter's own arrow).
+std::vector<Fault> crossedTexts(const SavedDrawing& d);
+// "axis-letter-by-wrong-arrow": an axis letter of a coordinate table nearer another axis arrow than its own.
+std::vector<Fault> axisLettersByWrongArrows(const SavedDrawing& d);
+// "figure-off-its-line": a length's figure neither on nor beside its dimension line: more than `beside` mm
+// off the line, or more than `past` mm beyond the nearer arrow along it.
+std::vector<Fault> figuresOffTheirLines(const SavedDrawing& d, double beside = 2.5, double past = 8.0);
 
 // One tesmar-run session with its own output folder.
 struct Session {

@@ -1,0 +1,310 @@
+// The checks a reader of the printed sheet makes, over a saved drawing's picture. A text's body is the room
+// its letters take (the baseline along the measured advances, up to the character height); a line that
+// only touches it, or an arrow's point on its edge, does not count: a tenth of a millimetre inside.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "drawing/drawing_document.h"
+#include "saved_drawing.h"
+
+namespace legible {
+
+namespace {
+
+constexpr double kInside = 0.1;  // mm inside a text's body a line must reach to cross its letters
+// The face's figures stand 0.729 of the font size tall, the font size being the character height / 0.7: a
+// little over the character height. A thin line's ink reaches 0.125 mm either side of its middle, and a
+// line whose ink comes within 0.05 mm of a figure's prints on it.
+constexpr double kFigureHeight = 0.729 / 0.7, kThinHalfWidth = 0.125, kTouching = 0.05;
+// The title block: 185 x 55 mm in the frame's lower right corner.
+constexpr double kTitleWidth = 185.0, kTitleHeight = 55.0;
+
+Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+double length(Point a) { return std::hypot(a.x, a.y); }
+
+// A text's own axes: from the start of its baseline, `u` along it, `v` up the letters.
+struct TextAxes {
+    Point origin, u, v;
+    double width = 0.0, height = 0.0;
+    bool valid = false;
+    Point local(Point p) const { return {dot(minus(p, origin), u), dot(minus(p, origin), v)}; }
+};
+TextAxes axesOf(const Text& t) {
+    TextAxes a;
+    a.origin = t.body[0];
+    const Point along = minus(t.body[1], t.body[0]), up = minus(t.body[3], t.body[0]);
+    a.width = length(along), a.height = length(up);
+    if (a.width < 1e-9 || a.height < 1e-9) return a;
+    a.u = {along.x / a.width, along.y / a.width};
+    a.v = {up.x / a.height, up.y / a.height};
+    a.valid = true;
+    return a;
+}
+
+// Whether the piece from p to q (sheet mm) passes through the room from `lo` to `hi` in the text's axes.
+bool pieceMeets(const TextAxes& a, Point p, Point q, Point low, Point high) {
+    const Point lp = a.local(p), lq = a.local(q);
+    const double d[2] = {lq.x - lp.x, lq.y - lp.y}, o[2] = {lp.x, lp.y};
+    const double lo[2] = {low.x, low.y}, hi[2] = {high.x, high.y};
+    if (lo[0] >= hi[0] || lo[1] >= hi[1]) return false;
+    double t0 = 0.0, t1 = 1.0;
+    for (int k = 0; k < 2; ++k) {
+        if (std::abs(d[k]) < 1e-12) {
+            if (o[k] < lo[k] || o[k] > hi[k]) return false;
+            continue;
+        }
+        double ta = (lo[k] - o[k]) / d[k], tb = (hi[k] - o[k]) / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+// Whether the piece passes through the body shrunk by `inset` on every side.
+bool piecePassesThrough(const TextAxes& a, Point p, Point q, double inset) {
+    return pieceMeets(a, p, q, {inset, inset}, {a.width - inset, a.height - inset});
+}
+
+double pointToPiece(Point p, Point a, Point b) {
+    const Point ab = minus(b, a);
+    const double len2 = dot(ab, ab);
+    const double t = len2 > 0 ? std::clamp(dot(minus(p, a), ab) / len2, 0.0, 1.0) : 0.0;
+    return length(minus(p, {a.x + t * ab.x, a.y + t * ab.y}));
+}
+
+// How far a piece keeps from a text's body: 0 when it enters it.
+double bodyToPiece(const Text& t, const TextAxes& a, Point p, Point q) {
+    if (a.valid && piecePassesThrough(a, p, q, 0.0)) return 0.0;
+    double best = std::min(pointToPiece(p, t.body[0], t.body[1]), pointToPiece(q, t.body[0], t.body[1]));
+    for (int i = 0; i < 4; ++i) {
+        const Point c = t.body[i], n = t.body[(i + 1) % 4];
+        best = std::min({best, pointToPiece(c, p, q), pointToPiece(p, c, n), pointToPiece(q, c, n)});
+    }
+    return best;
+}
+
+Point centreOf(const Text& t) {
+    return {(t.body[0].x + t.body[2].x) / 2, (t.body[0].y + t.body[2].y) / 2};
+}
+
+std::string named(const Text& t) {
+    const Point c = centreOf(t);
+    return fmt::format("\"{}\" ({} #{}) at ({:.1f}, {:.1f})", t.utf8(), t.kind, t.id, c.x, c.y);
+}
+std::string pieceNamed(const Piece& p) {
+    return fmt::format("{} #{} ({:.1f}, {:.1f})-({:.1f}, {:.1f})", p.kind, p.id, p.a.x, p.a.y, p.b.x, p.b.y);
+}
+
+// A number as a reader takes it: digits with their point, a reference mark, a degree or a radius's R.
+bool isNumber(const std::wstring& text) {
+    bool digit = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c >= L'0' && c <= L'9') digit = true;
+        else if (!(c == L'.' || c == L',' || c == L'*' || c == L'\u00b0' || c == L'-' ||
+                   (i == 0 && (c == L'R' || c == L'\u2300' || c == L'\u00d8'))))
+            return false;
+    }
+    return digit;
+}
+
+// An axis letter of a coordinate table: "x", "y", "y1", "x2" ...
+bool isAxisLetter(const Text& t) {
+    if (t.kind != "label" || t.text.empty() || (t.text[0] != L'x' && t.text[0] != L'y')) return false;
+    return std::all_of(t.text.begin() + 1, t.text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+// A rectangle's body, to test a text against it as against another text.
+Text boxAsText(Point min, Point max) {
+    Text box;
+    box.body = {Point{min.x, max.y}, Point{max.x, max.y}, Point{max.x, min.y}, Point{min.x, min.y}};
+    return box;
+}
+
+}  // namespace
+
+std::vector<Fault> textsOutsideFrame(const SavedDrawing& d) {
+    std::vector<Fault> faults;
+    constexpr double slack = 0.05;
+    for (const Text& t : d.texts) {
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const Point& p : t.body) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        if (x0 < d.frameMin.x - slack || y0 < d.frameMin.y - slack || x1 > d.frameMax.x + slack || y1 > d.frameMax.y + slack)
+            faults.push_back({"outside-frame", named(t) + fmt::format(" reaches ({:.1f}, {:.1f})-({:.1f}, {:.1f}), the frame "
+                                                                      "({:.1f}, {:.1f})-({:.1f}, {:.1f})",
+                                                                      x0, y0, x1, y1, d.frameMin.x, d.frameMin.y,
+                                                                      d.frameMax.x, d.frameMax.y)});
+    }
+    return faults;
+}
+
+std::vector<Fault> textsOverTitleBlock(const SavedDrawing& d) {
+    std::vector<Fault> faults;
+    const Point min{d.frameMax.x - kTitleWidth, d.frameMax.y - kTitleHeight};
+    const Text block = boxAsText(min, d.frameMax);
+    for (const Text& t : d.texts) {
+        if (!overlap(t, block)) continue;
+        // The block's own cells are the sheet's texts standing wholly in it.
+        const bool inside = std::all_of(t.body.begin(), t.body.end(), [&](const Point& p) {
+            return p.x >= min.x - 0.05 && p.y >= min.y - 0.05 && p.x <= d.frameMax.x + 0.05 && p.y <= d.frameMax.y + 0.05;
+        });
+        if (t.id == 0 && inside) continue;
+        faults.push_back({"over-title-block", named(t) + fmt::format(" over the title block ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
+                                                                     min.x, min.y, d.frameMax.x, d.frameMax.y)});
+    }
+    return faults;
+}
+
+std::vector<Fault> textsOverEachOther(const SavedDrawing& d) {
+    std::vector<Fault> faults;
+    for (size_t i = 0; i < d.texts.size(); ++i)
+        for (size_t j = i + 1; j < d.texts.size(); ++j)
+            if (overlap(d.texts[i], d.texts[j]))
+                faults.push_back({"text-over-text", named(d.texts[i]) + " over " + named(d.texts[j])});
+    return faults;
+}
+
+std::vector<Fault> numbersRunTogether(const SavedDrawing& d) {
+    std::vector<Fault> faults;
+    std::vector<size_t> numbers;
+    for (size_t i = 0; i < d.texts.size(); ++i)
+        if (d.texts[i].id != 0 && d.texts[i].kind != "table" && isNumber(d.texts[i].text)) numbers.push_back(i);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const Text& a = d.texts[numbers[i]];
+        const TextAxes aa = axesOf(a);
+        if (!aa.valid) continue;
+        for (size_t j = i + 1; j < numbers.size(); ++j) {
+            const Text& b = d.texts[numbers[j]];
+            if (b.id == a.id) continue;
+            const TextAxes ab = axesOf(b);
+            // Side by side: written the same way, and level with each other for half their height at least.
+            if (!ab.valid || std::abs(cross(aa.u, ab.u)) > 0.02 || dot(aa.u, ab.u) < 0) continue;
+            double s0 = 1e300, s1 = -1e300, t0 = 1e300, t1 = -1e300;
+            for (const Point& p : b.body) {
+                const Point l = aa.local(p);
+                s0 = std::min(s0, l.x), s1 = std::max(s1, l.x), t0 = std::min(t0, l.y), t1 = std::max(t1, l.y);
+            }
+            const double level = std::min(aa.height, t1) - std::max(0.0, t0);
+            if (level < 0.5 * std::min(aa.height, ab.height)) continue;
+            const double gap = std::max(s0 - aa.width, -s1);
+            // Half the width of a digit of the smaller of the two, as the face prints it.
+            const double halfDigit = 0.5 * hostsim::pictureTextWidth(L"0", std::min(aa.height, ab.height));
+            if (gap + 0.005 < halfDigit && !overlap(a, b))
+                faults.push_back({"numbers-run-together", fmt::format("{} and {} {:.2f} mm apart, under half a digit ({:.2f})",
+                                                                      named(a), named(b), std::max(gap, 0.0), halfDigit)});
+        }
+    }
+    return faults;
+}
+
+std::vector<Fault> crossedTexts(const SavedDrawing& d) {
+    std::vector<Fault> faults;
+    struct Bounded {
+        const Piece* piece;
+        double x0, y0, x1, y1;
+    };
+    std::vector<Bounded> pieces;
+    for (const auto* list : {&d.lines, &d.arrows})
+        for (const Piece& p : *list)
+            pieces.push_back({&p, std::min(p.a.x, p.b.x), std::min(p.a.y, p.b.y), std::max(p.a.x, p.b.x), std::max(p.a.y, p.b.y)});
+    for (const Text& t : d.texts) {
+        const TextAxes a = axesOf(t);
+        if (!a.valid) continue;
+        std::set<int> own{t.id};
+        if (const auto it = d.companions.find(t.id); it != d.companions.end()) own.insert(it->second.begin(), it->second.end());
+        const bool number = isNumber(t.text);
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const Point& p : t.body) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        // The figures' ink reaches past the body by a little: widen the box the pieces are sorted by.
+        x0 -= 1, y0 -= 1, x1 += 1, y1 += 1;
+        for (const Bounded& b : pieces) {
+            if (b.x1 < x0 || b.x0 > x1 || b.y1 < y0 || b.y0 > y1 || own.count(b.piece->id)) continue;
+            // A number's figures fill its body up to their own height, standing on the baseline: a line
+            // over their tops or under their feet touches them. Other letters are judged by their body.
+            const bool met = number ? pieceMeets(a, b.piece->a, b.piece->b, {kInside, -(kThinHalfWidth + kTouching)},
+                                                 {a.width - kInside, a.height * kFigureHeight + kThinHalfWidth + kTouching})
+                                    : piecePassesThrough(a, b.piece->a, b.piece->b, kInside);
+            if (!met) continue;
+            faults.push_back({"crossed-text", named(t) + " crossed by " + pieceNamed(*b.piece)});
+            break;
+        }
+    }
+    return faults;
+}
+
+std::vector<Fault> axisLettersByWrongArrows(const SavedDrawing& d) {
+    std::vector<Fault> faults;
+    // Each axis letter with its own arrow: the leader written just before it.
+    std::vector<std::pair<const Text*, int>> letters;
+    for (const Text& t : d.texts) {
+        if (!isAxisLetter(t)) continue;
+        const auto it = d.companions.find(t.id);
+        if (it == d.companions.end() || it->second.empty()) continue;
+        const nlohmann::json* arrow = d.object(it->second.front());
+        if (arrow && arrow->at("kind") == "leader") letters.push_back({&t, it->second.front()});
+    }
+    auto distance = [&](const Text& t, int arrow) {
+        const TextAxes a = axesOf(t);
+        double best = 1e300;
+        for (const auto* list : {&d.lines, &d.arrows})
+            for (const Piece& p : *list)
+                if (p.id == arrow) best = std::min(best, bodyToPiece(t, a, p.a, p.b));
+        return best;
+    };
+    for (const auto& [letter, own] : letters) {
+        const double mine = distance(*letter, own);
+        for (const auto& [other, arrow] : letters) {
+            if (arrow == own || other->view != letter->view) continue;
+            const double theirs = distance(*letter, arrow);
+            if (theirs + 0.05 < mine)
+                faults.push_back({"axis-letter-by-wrong-arrow",
+                                  fmt::format("{} stands {:.1f} mm from the arrow of {}, {:.1f} mm from its own", named(*letter),
+                                              theirs, named(*other), mine)});
+        }
+    }
+    return faults;
+}
+
+std::vector<Fault> figuresOffTheirLines(const SavedDrawing& d, double beside, double past) {
+    std::vector<Fault> faults;
+    std::map<int, std::vector<const Piece*>> arrowsOf;
+    for (const Piece& p : d.arrows) arrowsOf[p.id].push_back(&p);
+    for (const Text& t : d.texts) {
+        if (t.kind.find("Dimension") == std::string::npos) continue;
+        const auto it = arrowsOf.find(t.id);
+        if (it == arrowsOf.end() || it->second.size() != 2) continue;
+        // A straight dimension line: both arrowheads along the line between their points.
+        const Point tip0 = it->second[0]->a, tip1 = it->second[1]->a;
+        const Point span = minus(tip1, tip0);
+        const double spanLength = length(span);
+        if (spanLength < 0.5) continue;
+        const Point u{span.x / spanLength, span.y / spanLength};
+        const bool straight = std::all_of(it->second.begin(), it->second.end(), [&](const Piece* p) {
+            const Point shank = minus(p->b, p->a);
+            return length(shank) > 1e-9 && std::abs(cross(shank, u)) / length(shank) < 0.05;
+        });
+        if (!straight) continue;
+        double s0 = 1e300, s1 = -1e300, q0 = 1e300, q1 = -1e300;
+        for (const Point& p : t.body) {
+            const Point r = minus(p, tip0);
+            s0 = std::min(s0, dot(r, u)), s1 = std::max(s1, dot(r, u));
+            q0 = std::min(q0, cross(u, r)), q1 = std::max(q1, cross(u, r));
+        }
+        const double off = q0 <= 0 && q1 >= 0 ? 0.0 : std::min(std::abs(q0), std::abs(q1));
+        const double beyond = s1 < 0 ? -s1 : s0 > spanLength ? s0 - spanLength : 0.0;
+        if (off > beside || beyond > past)
+            faults.push_back({"figure-off-its-line",
+                              fmt::format("{} stands {:.1f} mm off its dimension line and {:.1f} mm past its arrows "
+                                          "({:.1f}, {:.1f})-({:.1f}, {:.1f})",
+                                          named(t), off, beyond, tip0.x, tip0.y, tip1.x, tip1.y)});
+    }
+    return faults;
+}
+
+}  // namespace legible
