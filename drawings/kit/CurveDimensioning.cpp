@@ -420,10 +420,10 @@ constexpr double kLetterAscent = 4.0, kLetterDescent = 1.2, kLetterWidth = 3.0;
 
 // Whether each y letter reads as its own arrow's: clear of the other letters, of the seam edge's
 // ends carried out to its height dimension (and of that dimension's line), and nearer its own
-// arrow than any other by a clear 2 mm. Paper mm, x from the seam edge.
+// arrow than any other by a clear 2.5 mm. Paper mm, x from the seam edge.
 bool lettersReadAsTheirOwn(const View& v, const std::vector<AxisArrow>& arrows, double upperEnd, double lowerEnd,
                            bool edgeHeightDrawn) {
-    constexpr double gap = 1.0, nearer = 2.0;
+    constexpr double gap = 1.0, nearer = 2.5;
     struct Paper {
         double x, lo, hi;            // the arrow's shank
         double x0, x1, y0, y1;       // its letter

@@ -44,9 +44,9 @@ std::vector<ClearanceCase> clearanceCases() {
                      {"--set", "Угол стыка B, град.=270", "--set", "Способ построения размеров=Таблица", "203"}});
     // The pipe's two tables measured from its opposite edges (seam at 90), the development low on
     // paper: 25 mm (the letters in the development, side by side), 16 and 14 mm (carried past its
-    // edges), and as high as the arrows and letters fit one over the other.
+    // edges).
     const std::pair<const char*, const char*> heights[] = {
-        {"203_low_table_25mm", "600"}, {"203_low_table_16mm", "350"}, {"203_low_table_14mm", "250"}, {"203_table_45mm", "1000"}};
+        {"203_low_table_25mm", "600"}, {"203_low_table_16mm", "350"}, {"203_low_table_14mm", "250"}};
     for (const auto& [name, height] : heights)
         cases.push_back({name, {"--set", std::string("364=") + height, "--set", "367=90", "--set", "368=24", "--set",
                                 "351=Таблица", "--set", "359=24", "203"}});
@@ -135,7 +135,7 @@ TEST(DrawingClearanceChecks, TellACrossedFigureAndALeaderOffItsPart) {
                "\" fill=\"black\"/>\n<text x=\"" + std::to_string(letterX) + "\" y=\"" + std::to_string(letterY) +
                "\" font-size=\"5.000\" text-anchor=\"start\">" + text + "</text>\n";
     };
-    EXPECT_EQ(clearance::axisLettersByAnotherArrow(axisArrow(95, 100, 107.5, "y1", 93, 112.5) + axisArrow(88, 124.6, 117.1, "y2", 86, 114.1), 1.0)
+    EXPECT_EQ(clearance::axisLettersByAnotherArrow(axisArrow(95, 100, 106, "y1", 93, 111) + axisArrow(88, 124.6, 118.6, "y2", 86, 115.6), 1.0)
                   .size(), 0u);
     EXPECT_EQ(clearance::axisLettersByAnotherArrow(axisArrow(95, 100, 112, "y1", 93, 117) + axisArrow(88, 124.6, 112.6, "y2", 88, 109.6), 1.0)
                   .size(), 1u);

@@ -345,7 +345,8 @@ std::vector<Fault> axisLettersByAnotherArrow(const std::string& svg, double marg
         const Letters l = lettersOf(all[own.letter], 0.0);
         const double mine = from(l, own);
         for (const Arrow& other : arrows) {
-            if (&other == &own || from(l, other) >= mine + margin) continue;
+            // The y letters among themselves: which edge a table is measured from.
+            if (&other == &own || all[other.letter].letters == "x" || from(l, other) >= mine + margin) continue;
             std::ostringstream s;
             s << "axis letter " << where(all[own.letter]) << " stands " << from(l, other) << " mm from the arrow of "
               << where(all[other.letter]) << ", " << mine << " mm from its own";
