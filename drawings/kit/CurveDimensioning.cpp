@@ -2,6 +2,7 @@
 #include "drawings/kit/CurveDimensioning.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -414,14 +415,68 @@ struct AxisArrow {
     double letterX = 0.0, letterUp = 0.0;
 };
 
+// A letter reaches 4 mm over its baseline and 1.2 mm under it; a 3.5 mm letter or digit takes
+// 3 mm with its side bearings.
+constexpr double kLetterAscent = 4.0, kLetterDescent = 1.2, kLetterWidth = 3.0;
+
+// Whether each y letter reads as its own arrow's: clear of the other letters, of the seam edge's
+// ends carried out to its height dimension (and of that dimension's line), and nearer its own
+// arrow than any other by a clear 2.5 mm. Paper mm, x from the seam edge.
+bool lettersReadAsTheirOwn(const View& v, const std::vector<AxisArrow>& arrows, double upperEnd, double lowerEnd,
+                           bool edgeHeightDrawn) {
+    constexpr double gap = 1.0, nearer = 2.5;
+    struct Paper {
+        double x, lo, hi;            // the arrow's shank
+        double x0, x1, y0, y1;       // its letter
+    };
+    std::vector<Paper> paper;
+    for (size_t i = 1; i < arrows.size(); ++i) {
+        const AxisArrow& a = arrows[i];
+        const double y = a.anchor.y * v.m, tip = a.tip.y * v.m, base = y + a.letterUp;
+        paper.push_back({a.anchor.x * v.m, std::min(y, tip), std::max(y, tip), a.letterX,
+                         a.letterX + kLetterWidth * static_cast<double>(a.letter.size()), base - kLetterDescent,
+                         base + kLetterAscent});
+    }
+    auto fromShank = [](const Paper& letter, const Paper& arrow) {
+        const double dx = std::max({0.0, letter.x0 - arrow.x, arrow.x - letter.x1});
+        const double dy = std::max({0.0, letter.y0 - arrow.hi, arrow.lo - letter.y1});
+        return std::hypot(dx, dy);
+    };
+    const double top = std::max(upperEnd, lowerEnd) * v.m, bottom = std::min(upperEnd, lowerEnd) * v.m;
+    for (size_t i = 0; i < paper.size(); ++i) {
+        const Paper& p = paper[i];
+        if (edgeHeightDrawn) {
+            // The ends carried out 2 mm past the height's line, 15 mm left of the seam edge.
+            for (double y : {top, bottom})
+                if (p.y0 < y + gap && p.y1 > y - gap && p.x0 < 0.0) return false;
+            if (p.x0 < -15.0 + gap && p.y0 < top && p.y1 > bottom) return false;
+        }
+        const double own = fromShank(p, p);
+        for (size_t j = 0; j < paper.size(); ++j) {
+            if (j == i) continue;
+            const Paper& q = paper[j];
+            if (fromShank(p, q) < own + nearer) return false;
+            const bool apart = p.x1 + gap <= q.x0 || q.x1 + gap <= p.x0 || p.y1 + gap <= q.y0 || q.y1 + gap <= p.y0;
+            if (!apart) return false;
+        }
+    }
+    return true;
+}
+
 // The x arrow first, then each table's y arrow: from the seam edge's end of its curve, 5 mm left
 // of the development, 12 mm the way the values grow, its letter 3 mm past an arrow pointing up or
 // 5 mm past one pointing down (the letter stands on its baseline), a letter of two characters far
 // enough left to end 1 mm short of the seam edge. On a development low on paper the arrows of two
 // curves run into each other's letters: each is then shortened to its share of the room up to the
 // other arrow's end, the letters (with their descenders) 1 mm apart; where that leaves too short an
-// arrow to read, the later arrow stands 7 mm further left at full length.
-std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& tables, const Style& st) {
+// arrow to read, the later arrow stands 7 mm further left. Its letter would then stand by the
+// other arrow's shank wherever that one reaches past its tip (a development between some 13 and
+// 32 mm high on paper), read as that arrow's and the table as measured from the wrong edge: the
+// letters then stand side by side, the later one left of the first, and the arrows take the length
+// nearest 12 mm at which each letter is clearly nearer its own arrow than the other and clear of
+// the edge's ends, short inside the development or long enough to carry the letters past its edges.
+std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& tables, const Style& st,
+                                  double upperEnd, double lowerEnd) {
     std::vector<AxisArrow> arrows;
     if (st.xArrowOverTop) {
         const double y = *st.xArrowOverTop;
@@ -432,9 +487,17 @@ std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& 
             {{0.0, -v.paper(down)}, {v.paper(12), -v.paper(down)}, {v.paper(15), -v.paper(down + 1.25)}, L"x"});
     }
     constexpr double full = 12.0, shortest = 6.0, gap = 1.0, aside = 7.0;
-    // A letter reaches 4 mm over its baseline and 1.2 mm under it.
-    auto beyondTip = [](int sign) { return sign > 0 ? 3.0 + 4.0 : 5.0 + 1.2; };
-    constexpr double letterWidth = 3.0;  // a 3.5 mm letter or digit, with its side bearings
+    auto beyondTip = [](int sign) { return sign > 0 ? 3.0 + kLetterAscent : 5.0 + kLetterDescent; };
+    auto arrowOf = [&](const CurveTable& t, double length, double x, double letterX) {
+        const int d = t.sign > 0 ? 1 : -1;
+        const Point2D anchor{v.paper(x), t.reference};
+        const double letterUp = d > 0 ? length + 3.0 : -(length + 5.0);
+        return AxisArrow{anchor, {anchor.x, t.reference + d * v.paper(length)},
+                         {v.paper(letterX), t.reference + v.paper(letterUp)}, t.arrowLetter, letterX, letterUp};
+    };
+    auto widthOf = [](const CurveTable& t) { return kLetterWidth * static_cast<double>(t.arrowLetter.size()); };
+    std::vector<bool> cramped(tables.size(), false);
+    std::vector<double> xs(tables.size(), -5.0);
     for (size_t i = 0; i < tables.size(); ++i) {
         const CurveTable& t = tables[i];
         const int d = t.sign > 0 ? 1 : -1;
@@ -447,16 +510,38 @@ std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& 
             const bool facing = (tables[j].sign > 0 ? 1 : -1) == -d;
             room = std::min(room, facing ? ahead / 2.0 - gap / 2.0 : ahead - gap);
         }
-        double length = full, x = -5.0;
+        double length = full;
         if (full + beyondTip(d) > room) {
             length = room - beyondTip(d);
-            if (length < shortest) length = full, x -= i > 0 ? aside : 0.0;
+            if (length < shortest) length = full, cramped[i] = true, xs[i] -= i > 0 ? aside : 0.0;
         }
-        const double letterX = std::min(x, -(1.0 + letterWidth * static_cast<double>(t.arrowLetter.size())));
-        const Point2D anchor{v.paper(x), t.reference};
-        const double letterUp = d > 0 ? length + 3.0 : -(length + 5.0);
-        arrows.push_back({anchor, {anchor.x, t.reference + d * v.paper(length)},
-                          {v.paper(letterX), t.reference + v.paper(letterUp)}, t.arrowLetter, letterX, letterUp});
+        const double letterX = std::min(xs[i], -(1.0 + widthOf(t)));
+        arrows.push_back(arrowOf(t, length, xs[i], letterX));
+    }
+    if (std::none_of(cramped.begin(), cramped.end(), [](bool c) { return c; }) ||
+        lettersReadAsTheirOwn(v, arrows, upperEnd, lowerEnd, st.edgeHeightAt != Style::EdgeHeightAt::Nowhere))
+        return arrows;
+    // The letters in the first column end where the later ones begin, 1 mm apart.
+    double firstColumn = 0.0;
+    for (size_t i = 0; i < tables.size(); ++i)
+        if (xs[i] == -5.0) firstColumn = std::min(firstColumn, arrows[i + 1].letterX);
+    double span = 0.0;
+    for (const CurveTable& a : tables)
+        for (const CurveTable& b : tables) span = std::max(span, std::abs(a.reference - b.reference) * v.m);
+    std::vector<double> lengths;
+    for (double length = 3.0; length <= full + span + 10.0; length += 0.5) lengths.push_back(length);
+    std::stable_sort(lengths.begin(), lengths.end(),
+                     [&](double a, double b) { return std::abs(a - full) < std::abs(b - full); });
+    for (double length : lengths) {
+        std::vector<AxisArrow> tried(arrows.begin(), arrows.begin() + 1);
+        for (size_t i = 0; i < tables.size(); ++i) {
+            const CurveTable& t = tables[i];
+            const bool movedAside = xs[i] != -5.0;
+            const double letterX = movedAside ? std::min(xs[i], firstColumn - gap - widthOf(t)) : arrows[i + 1].letterX;
+            tried.push_back(cramped[i] ? arrowOf(t, length, xs[i], letterX) : arrows[i + 1]);
+        }
+        if (lettersReadAsTheirOwn(v, tried, upperEnd, lowerEnd, st.edgeHeightAt != Style::EdgeHeightAt::Nowhere))
+            return tried;
     }
     return arrows;
 }
@@ -464,8 +549,8 @@ std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& 
 // Whether the development's length, written 15 mm under it, stays clear of the letters of the
 // table's axes (x beside its arrow, y under or over the seam edge). On a development narrow on
 // paper its figure runs into them, and it is then written 22 mm under, below the letters.
-bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& lower, const std::vector<CurveTable>& tables,
-                              const Style& st) {
+bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
+                              const std::vector<CurveTable>& tables, const Style& st) {
     const std::wstring figure = num(round2(lower.last.x - lower.first.x)) + L"*";
     const double width = figureLength(figure);
     const double middle = (lower.first.x + lower.last.x) / 2.0 * v.m;
@@ -473,7 +558,7 @@ bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& lower, const
     const double xLetter = -(st.xArrowDown + 1.25);
     std::vector<PaperBox> letters;
     if (!st.xArrowOverTop) letters.push_back({15.0, xLetter, 15.0 + kLabelDigit, xLetter + kLabelHeight});
-    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st);
+    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st, upper.first.y, lower.first.y);
     for (size_t i = 1; i < arrows.size(); ++i) {
         const AxisArrow& a = arrows[i];
         const double x = a.letterX, y = a.anchor.y * v.m + a.letterUp;
@@ -526,8 +611,8 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
         for (const EdgeCurve& c : t.edge->curves) curves.push_back(sampledCurve(v, c.curve, c.first));
     }
     // The numbers keep clear of the table's axes and of the length written under the development.
-    const double lengthDown = lengthClearOfAxisLetters(v, lower, tables, st) ? 15.0 : 22.0;
-    for (const AxisArrow& a : axisArrows(v, tables, st)) {
+    const double lengthDown = lengthClearOfAxisLetters(v, upper, lower, tables, st) ? 15.0 : 22.0;
+    for (const AxisArrow& a : axisArrows(v, tables, st, upper.first.y, lower.first.y)) {
         curves.push_back({a.anchor, a.tip});
         for (auto& chain : textRoom(v, a.letterAt, a.letter)) curves.push_back(chain);
     }
@@ -562,7 +647,7 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
         }
     placeLength(v, lower, st, lengthDown);
 
-    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st);
+    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st, upper.first.y, lower.first.y);
     for (size_t i = 0; i < arrows.size(); ++i) {
         const AxisArrow& a = arrows[i];
         placeArrow(v, a.anchor, a.tip, a.letterAt, a.letter);

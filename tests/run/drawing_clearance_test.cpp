@@ -3,12 +3,14 @@
 // reference sizes), read from the pictures tesmar-run saves: no dimension figure has a contour or
 // another dimension's line through it (a narrow angle's by an extension line neither), every
 // leader naming a part points at it, the tables' axis letters stand clear of each other and of
-// every line, and a figure set past its arrows stands next to them (a row of close heights
-// staggered beside the pattern, not a row higher). One tesmar-run per case.
+// every line and each nearer its own arrow than any other, and a figure set past its arrows
+// stands next to them (a row of close heights staggered beside the pattern, not a row higher).
+// One tesmar-run per case.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/temp_folder.h"
@@ -40,6 +42,14 @@ std::vector<ClearanceCase> clearanceCases() {
     // The same pipe drawn on its own, its seam on the far side: the y arrows point the same way.
     cases.push_back({"203_table_seam_270",
                      {"--set", "Угол стыка B, град.=270", "--set", "Способ построения размеров=Таблица", "203"}});
+    // The pipe's two tables measured from its opposite edges (seam at 90), the development low on
+    // paper: 25 mm (the letters in the development, side by side), 16 and 14 mm (carried past its
+    // edges).
+    const std::pair<const char*, const char*> heights[] = {
+        {"203_low_table_25mm", "600"}, {"203_low_table_16mm", "350"}, {"203_low_table_14mm", "250"}};
+    for (const auto& [name, height] : heights)
+        cases.push_back({name, {"--set", std::string("364=") + height, "--set", "367=90", "--set", "368=24", "--set",
+                                "351=Таблица", "--set", "359=24", "203"}});
     // A cone built by its angle, seam at 90: the edges leave the tables' origins steeply down
     // where the y letters stood.
     cases.push_back({"215_by_angle_seam_90", {"--set", "Способ построения=По углу C", "--set", "Угол стыка B, град.=90", "215"}});
@@ -61,6 +71,8 @@ TEST_P(DrawingClearance, FiguresStandClearAndLeadersPointAtTheirPart) {
         for (const clearance::Fault& f : clearance::crossedFigures(svg)) ADD_FAILURE() << name << ": " << f.what;
         for (const clearance::Fault& f : clearance::arrowsOffTheirPart(svg)) ADD_FAILURE() << name << ": " << f.what;
         for (const clearance::Fault& f : clearance::touchingAxisLetters(svg)) ADD_FAILURE() << name << ": " << f.what;
+        for (const clearance::Fault& f : clearance::axisLettersByAnotherArrow(svg, 1.0))
+            ADD_FAILURE() << name << ": " << f.what;
         // The first row past the arrows starts 2 mm out; a diameter's figure a little further.
         for (const clearance::Fault& f : clearance::figuresFarPastTheirArrows(svg, 8.0))
             ADD_FAILURE() << name << ": " << f.what;
@@ -111,6 +123,22 @@ TEST(DrawingClearanceChecks, TellACrossedFigureAndALeaderOffItsPart) {
     };
     EXPECT_EQ(clearance::touchingAxisLetters(strip + letter("y1", 56) + extensionTo(80)).size(), 1u);
     EXPECT_EQ(clearance::touchingAxisLetters(strip + letter("y1", 56) + extensionTo(50)).size(), 0u);
+
+    // Two facing axis arrows 7 mm apart on a pattern 25 mm high, each letter past its own tip:
+    // short arrows, the letters side by side; full ones, the second's letter by the first's shank.
+    auto axisArrow = [](double x, double from, double to, const char* text, double letterX, double letterY) {
+        const double head = to > from ? -2.5 : 2.5;
+        return "<line x1=\"" + std::to_string(x) + "\" y1=\"" + std::to_string(from) + "\" x2=\"" + std::to_string(x) +
+               "\" y2=\"" + std::to_string(to) + "\" stroke=\"black\" fill=\"none\" stroke-width=\"0.250\"/>\n"
+               "<polygon points=\"" + std::to_string(x) + "," + std::to_string(to) + " " + std::to_string(x - 0.4) + "," +
+               std::to_string(to + head) + " " + std::to_string(x + 0.4) + "," + std::to_string(to + head) +
+               "\" fill=\"black\"/>\n<text x=\"" + std::to_string(letterX) + "\" y=\"" + std::to_string(letterY) +
+               "\" font-size=\"5.000\" text-anchor=\"start\">" + text + "</text>\n";
+    };
+    EXPECT_EQ(clearance::axisLettersByAnotherArrow(axisArrow(95, 100, 106, "y1", 93, 111) + axisArrow(88, 124.6, 118.6, "y2", 86, 115.6), 1.0)
+                  .size(), 0u);
+    EXPECT_EQ(clearance::axisLettersByAnotherArrow(axisArrow(95, 100, 112, "y1", 93, 117) + axisArrow(88, 124.6, 112.6, "y2", 88, 109.6), 1.0)
+                  .size(), 1u);
 
     // A narrow angle's figure beyond its arc with an extension line through it.
     auto angle = [](double figureX) {

@@ -298,6 +298,59 @@ std::vector<Fault> touchingAxisLetters(const std::string& svg) {
     return faults;
 }
 
+std::vector<Fault> axisLettersByAnotherArrow(const std::string& svg, double margin) {
+    const std::vector<Element> all = elements(svg);
+    // An axis letter follows its arrow's head; its arrow is the leader and the head written with it.
+    struct Arrow {
+        std::vector<std::pair<Point, Point>> pieces;
+        size_t letter;
+    };
+    std::vector<Arrow> arrows;
+    eachTextWithItsRun(all, [&](size_t i, size_t from) {
+        if (all[i].anchor != "start" || all[i - 1].kind != Element::Polygon) return;
+        Arrow a{{}, i};
+        for (size_t k = from; k < i; ++k) {
+            const std::vector<Point>& p = all[k].points;
+            if (all[k].kind == Element::Line) a.pieces.push_back({p[0], p[1]});
+            if (all[k].kind == Element::Polygon)
+                for (size_t n = 0; n < p.size(); ++n) a.pieces.push_back({p[n], p[(n + 1) % p.size()]});
+        }
+        arrows.push_back(std::move(a));
+    });
+    // From the letters' level rectangle (their glyphs' body) to a piece: nothing where it passes
+    // through, else the nearest of an end to the rectangle and a corner to the piece.
+    auto distance = [](const Letters& l, Point a, Point b) {
+        if (crosses(l, a, b)) return 0.0;
+        const double x0 = l.at.x + l.u0, x1 = l.at.x + l.u1, y0 = l.at.y + l.v0, y1 = l.at.y + l.v1;
+        auto toBox = [&](Point p) { return std::hypot(std::max({0.0, x0 - p.x, p.x - x1}), std::max({0.0, y0 - p.y, p.y - y1})); };
+        auto toPiece = [&](Point p) {
+            const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+            const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+            return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+        };
+        return std::min({toBox(a), toBox(b), toPiece({x0, y0}), toPiece({x1, y0}), toPiece({x0, y1}), toPiece({x1, y1})});
+    };
+    auto from = [&](const Letters& l, const Arrow& arrow) {
+        double nearest = 1e300;
+        for (const auto& [a, b] : arrow.pieces) nearest = std::min(nearest, distance(l, a, b));
+        return nearest;
+    };
+    std::vector<Fault> faults;
+    for (const Arrow& own : arrows) {
+        const Letters l = lettersOf(all[own.letter], 0.0);
+        const double mine = from(l, own);
+        for (const Arrow& other : arrows) {
+            // The y letters among themselves: which edge a table is measured from.
+            if (&other == &own || all[other.letter].letters == "x" || from(l, other) >= mine + margin) continue;
+            std::ostringstream s;
+            s << "axis letter " << where(all[own.letter]) << " stands " << from(l, other) << " mm from the arrow of "
+              << where(all[other.letter]) << ", " << mine << " mm from its own";
+            faults.push_back({s.str()});
+        }
+    }
+    return faults;
+}
+
 std::vector<Fault> figuresFarPastTheirArrows(const std::string& svg, double reach) {
     const std::vector<Element> all = elements(svg);
     std::vector<Fault> faults;

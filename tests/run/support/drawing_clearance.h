@@ -28,6 +28,10 @@ std::vector<Fault> arrowsOffTheirPart(const std::string& svg);
 // on the outline or on another solid line (a size's extension or dimension line).
 std::vector<Fault> touchingAxisLetters(const std::string& svg);
 
+// The letters of the coordinate tables' y arrows that stand nearer another y arrow than their own
+// (within `margin` mm of it): a table read as measured from the wrong edge.
+std::vector<Fault> axisLettersByAnotherArrow(const std::string& svg, double margin);
+
 // Figures of lengths set past their arrows with their near end more than `reach` mm past the
 // nearer arrow: a row of close sizes staggered a row higher than it needs, away from the pattern.
 std::vector<Fault> figuresFarPastTheirArrows(const std::string& svg, double reach);
