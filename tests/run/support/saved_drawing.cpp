@@ -176,6 +176,7 @@ void runSessions(std::vector<Session>& sessions, const fs::path& root, int atOnc
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     for (Session& s : sessions) {
+        s.out = wholeFile(s.dir / "stdout.txt");
         s.err = wholeFile(s.dir / "stderr.txt");
         const auto report = nlohmann::json::parse(wholeFile(s.dir / "report.json"), nullptr, false);
         if (report.is_discarded() || !report.contains("documents")) continue;

@@ -114,6 +114,7 @@ struct Session {
     std::filesystem::path dir;      // filled by runSessions: <root>/<name>
     int status = -1;
     bool timedOut = false;
+    std::string out;  // what it printed: the messages told
     std::string err;
     std::vector<std::filesystem::path> drawings;  // the .zdr files it saved, as its report lists them
 };
