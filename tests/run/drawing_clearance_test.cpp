@@ -53,10 +53,6 @@ std::vector<ClearanceCase> clearanceCases() {
     // A cone built by its angle, seam at 90: the edges leave the tables' origins steeply down
     // where the y letters stood.
     cases.push_back({"215_by_angle_seam_90", {"--set", "Способ построения=По углу C", "--set", "Угол стыка B, град.=90", "215"}});
-    // The third part of a three-way branch at 48 points and as many sizes: the upper row's heights
-    // end on the development's thick edge, their figures' last digits on its ink.
-    cases.push_back({"252_part_1_48",
-                     {"--set", "Текущая деталь=Патрубок 1", "--set", "309=48", "--set", "347=48", "252"}});
     return cases;
 }
 
@@ -87,6 +83,20 @@ TEST_P(DrawingClearance, FiguresStandClearAndLeadersPointAtTheirPart) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawingClearance, ::testing::ValuesIn(clearanceCases()),
                          [](const ::testing::TestParamInfo<ClearanceCase>& info) { return std::string(info.param.name); });
+
+// A branch's first pipe at 48 points and as many sizes: the upper row's heights end on the
+// development's thick edge, and a figure set just past its arrow had its last digit on the edge's
+// ink though clear of its middle line.
+TEST(DrawingClearanceCrowdedEdge, FiguresByTheThickEdgeKeepOffItsInk) {
+    testhost::TempFolder dir("clearance_ink");
+    const ProcessResult run = runLibrary(
+        dir.path, {"--set", "Текущая деталь=Патрубок 1", "--set", "309=48", "--set", "347=48", "252"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::string svg = readFile(dir.path / "Патрубок_1.zdr.svg");
+    ASSERT_NE(svg.find(">621.45*<"), std::string::npos);
+    for (const clearance::Fault& f : clearance::figuresOnTheOutlineInk(svg)) ADD_FAILURE() << f.what;
+    for (const clearance::Fault& f : clearance::crossedFigures(svg)) ADD_FAILURE() << f.what;
+}
 
 // A small transition on A3: the base's widths are 5-20 mm on paper, each figure wider than its
 // size. The three by the middle of the row stand by their own sizes (on the line, or on a shelf
