@@ -54,6 +54,7 @@ Stroke strokeOf(int style) {
 }
 constexpr Stroke kAxisStroke{0.25, "12 2 2 2"};
 constexpr Stroke kThin{0.25, ""};
+constexpr double kContourInk = 0.25;  // mm, half the contour's width
 
 std::string number(double v) { return fmt::format("{:.3f}", v); }
 
@@ -207,8 +208,9 @@ public:
 
     void line(Point2D a, Point2D b, Stroke s) {
         mark(a), mark(b);
-        if (collect) collect->pieces.push_back({a, b, owner});
-        if (obstacles) drawnPieces.push_back({a, b, owner});
+        const bool thick = s.width > kThin.width;
+        if (collect) collect->pieces.push_back({a, b, owner, thick});
+        if (obstacles) drawnPieces.push_back({a, b, owner, thick});
         if (listing) listing->lines.push_back({owner, a.x, a.y, b.x, b.y});
         if (!emit) return;
         put("<line x1=\""), num(a.x), put("\" y1=\""), num(a.y), put("\" x2=\""), num(b.x), put("\" y2=\""), num(b.y);
@@ -217,10 +219,11 @@ public:
     void polyline(const std::vector<Point2D>& points, Stroke s) {
         if (points.size() < 2) return;
         for (const Point2D& p : points) mark(p);
+        const bool thick = s.width > kThin.width;
         if (collect)
-            for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner});
+            for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner, thick});
         if (obstacles)
-            for (size_t i = 1; i < points.size(); ++i) drawnPieces.push_back({points[i - 1], points[i], owner});
+            for (size_t i = 1; i < points.size(); ++i) drawnPieces.push_back({points[i - 1], points[i], owner, thick});
         if (listing)
             for (size_t i = 1; i < points.size(); ++i)
                 listing->lines.push_back({owner, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y});
@@ -480,7 +483,8 @@ void extensionLine(Svg& svg, Point2D from, Point2D to) {
 // figure of the next size in a chain; where the arrows have no room either they point in from
 // outside. A figure that some other line or figure crosses where it stands is moved along its
 // dimension line, as a drafter moves it, to the nearest place where nothing does: first between
-// the arrows, then on past either end; where no place is clear it stays.
+// the arrows, then on past either end, then on a shelf beside its size; where no place is clear
+// it stays.
 void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Point2D away) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     const double deg = readableAngle(a, b);
@@ -518,7 +522,11 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
         box.add(pastEnd(atB, w + 3.0 + extra));
         return box;
     };
-    auto clashAt = [&](const Box& box) { return clashes(svg.obstacles, box, svg.owner); };
+    // A contour's ink reaches a quarter of a millimetre either side of its middle: the figure's
+    // box keeps that room over the capitals and under the baseline, but none at the ends of its
+    // string, where the contour would touch the first or last digit.
+    const Point2D ink{kContourInk * std::abs(std::cos(rad)), kContourInk * std::abs(std::sin(rad))};
+    auto clashAt = [&](const Box& box) { return svg.obstacles ? svg.obstacles->clashes(box, svg.owner, 0.0, ink) : 0; };
     constexpr double kStep = 0.5, kFarthest = 60.0;
     // Each way a figure slides, half a millimetre a place, keeps what stood in the way of its last
     // place, tried first at the next, and the first place not known to be in its way still: a
@@ -534,10 +542,10 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     auto clearOnSlide = [&](Slide& slide, int place, int lastPlace, Point2D along, double slack, const auto& placeAt) {
         if (place < slide.next) return false;
         const Box box = placeAt(place);
-        if (!svg.obstacles || svg.obstacles->clear(box, svg.owner, &slide.last, slack)) return true;
+        if (!svg.obstacles || svg.obstacles->clear(box, svg.owner, &slide.last, slack, ink)) return true;
         slide.next = place + 1 +
-                     figure_room::placesStillMet(svg.obstacles->thingOf(slide.last), box, place, lastPlace, kStep, along,
-                                                 slack, placeAt);
+                     figure_room::placesStillMet(svg.obstacles->thingOf(slide.last, ink), box, place, lastPlace, kStep,
+                                                 along, slack, placeAt);
         return false;
     };
     const Point2D backward{-u.x, -u.y};
@@ -576,10 +584,52 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     auto onwards = [&](int place) { return lettersAt(length / 2.0 + place * kStep); };
     auto backwards = [&](int place) { return lettersAt(length / 2.0 - place * kStep); };
 
+    // A figure with no clear place between its arrows nor just past either end (a short size in a
+    // chain of short sizes, its neighbours' figures and lines on both sides) stands on a shelf at
+    // the end of a leader from the middle of its own dimension line, out from the view's shapes
+    // as far as the first clear place, the shelf running whichever way is clear: read beside its
+    // own size, not strung along the row with its neighbours' figures far past the chain's end.
+    const Point2D centre = at(length / 2.0);
+    Point2D out{-u.y, u.x};
+    if ((centre.x - away.x) * out.x + (centre.y - away.y) * out.y < 0.0) out = {-out.x, -out.y};
+    struct Shelf {
+        Point2D bend, end, letters;
+    };
+    auto shelfAt = [&](double reach, double sense) {
+        const Point2D bend{centre.x + out.x * reach, centre.y + out.y * reach};
+        return Shelf{bend, {bend.x + sense * u.x * (w + 2.0), bend.y + sense * u.y * (w + 2.0)},
+                     {bend.x + sense * u.x * (w / 2 + 1.0), bend.y + sense * u.y * (w / 2 + 1.0)}};
+    };
+    auto shelfBox = [&](const Shelf& shelf) {
+        Box box = Svg::textBox({shelf.letters.x + offX, shelf.letters.y - offY}, letters);
+        box.add(shelf.bend), box.add(shelf.end);
+        return box;
+    };
+    auto clearShelf = [&](bool awayB) -> std::optional<Shelf> {
+        constexpr double kFirstReach = 4.0, kFarthestReach = 30.0;
+        constexpr double kLeaderInk = 0.125;  // mm, half a thin line's width
+        for (double reach = kFirstReach; reach <= kFarthestReach; reach += kStep)
+            for (const double sense : {awayB ? 1.0 : -1.0, awayB ? -1.0 : 1.0})
+                if (const Shelf shelf = shelfAt(reach, sense);
+                    svg.obstacles->clear(shelfBox(shelf), svg.owner, nullptr, 0.0, ink)) {
+                    // Nor may the leader cross another figure's letters on its way out.
+                    Box leader;
+                    leader.add(centre), leader.add(shelf.bend);
+                    leader = figure_room::grown(leader, {kLeaderInk, kLeaderInk});
+                    if (svg.obstacles->clearOfLetters(leader, svg.owner)) return shelf;
+                }
+        return std::nullopt;
+    };
+    // How far past an end a figure still reads as its size's: the first row of close sizes
+    // staggered past their arrows.
+    constexpr double kBesideEnd = 6.0;
+    auto nearEnd = [&](const std::optional<std::pair<bool, double>>& clear) { return clear && clear->second <= kBesideEnd; };
+
     bool beyond = w + 2.0 > length;
     bool beyondB = true;
     double extra = 0.0, middle = length / 2.0;
     bool moved = false;
+    std::optional<Shelf> shelf;
     if (beyond) {
         // The nearest clear place beyond either end; where there is none, the side where the
         // figure touches fewest other lines and figures, on a tie away from the view's shapes. (The
@@ -588,14 +638,18 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
         // from the shapes, as the counts would choose; only where every place is crossed are the
         // touches counted.)
         const bool awayB = std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y);
-        if (const auto clear = clearBeyond()) {
+        const auto clear = clearBeyond();
+        if (svg.obstacles && !nearEnd(clear)) shelf = clearShelf(awayB);
+        if (shelf) {
+            beyond = false;
+        } else if (clear) {
             beyondB = clear->first, extra = clear->second;
         } else {
             const int clashB = clashAt(beyondBox(true, 0.0)), clashA = clashAt(beyondBox(false, 0.0));
             beyondB = clashB != clashA ? clashB < clashA : awayB;
         }
         // The first pass, seeing nothing, put the figure away from the shapes.
-        moved = beyondB != awayB || extra > 0.0;
+        moved = shelf || beyondB != awayB || extra > 0.0;
     } else if (svg.obstacles && !clearOnSlide(slideOn, 0, farthest, u, 0.0, onwards)) {
         bool found = false;
         for (int place = 1; place <= farthest; place = std::min(slideOn.next, slideBack.next)) {
@@ -608,8 +662,13 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
                 break;
             }
         }
-        if (!found)
-            if (const auto clear = clearBeyond()) beyond = true, beyondB = clear->first, extra = clear->second, moved = true;
+        if (!found) {
+            const auto clear = clearBeyond();
+            if (!nearEnd(clear))
+                shelf = clearShelf(std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y));
+            if (shelf) moved = true;
+            else if (clear) beyond = true, beyondB = clear->first, extra = clear->second, moved = true;
+        }
     }
     Point2D mid = moved ? at(middle) : lerp(a, b, 0.5);
     if (beyond) {
@@ -628,6 +687,21 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
         }
         mid = pastEnd(beyondB, w / 2 + 2.0 + extra);
         svg.standsOtherwise = svg.standsOtherwise || moved;
+    } else if (shelf) {
+        const bool outside = length < 2.0 * kArrowLength + 1.0;
+        if (outside) {
+            svg.line({a.x - u.x * (kArrowLength + 2.0), a.y - u.y * (kArrowLength + 2.0)},
+                     {b.x + u.x * (kArrowLength + 2.0), b.y + u.y * (kArrowLength + 2.0)}, kThin);
+            svg.arrow(a, {a.x - u.x, a.y - u.y});
+            svg.arrow(b, {b.x + u.x, b.y + u.y});
+        } else {
+            svg.line(a, b, kThin);
+            svg.arrow(a, b);
+            svg.arrow(b, a);
+        }
+        svg.polyline({centre, shelf->bend, shelf->end}, kThin);
+        mid = shelf->letters;
+        svg.standsOtherwise = true;
     } else {
         svg.line(a, b, kThin);
         svg.arrow(a, b);

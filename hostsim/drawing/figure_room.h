@@ -32,6 +32,9 @@ struct Box {
     }
 };
 
+// The box drawn out by `by.x` at its left and right sides and `by.y` at its top and bottom.
+inline Box grown(const Box& b, Point2D by) { return {b.x0 - by.x, b.y0 - by.y, b.x1 + by.x, b.y1 + by.y}; }
+
 // Whether the piece from a to b passes through the box (its edges count), clipped against each
 // side in turn.
 inline bool clippedThrough(Point2D a, Point2D b, const Box& box) {
@@ -80,15 +83,17 @@ inline bool lettersMeet(const Box& a, const Box& b, double slack) {
 }
 
 // What stopped a figure: a straight piece of line, or another text's letters (met where the boxes
-// reach into each other by more than a slack).
+// reach into each other by more than a slack). A contour's piece meets the figure's box drawn out
+// by `ink`: the thick line's ink beyond its middle at the two ends of the figure's string.
 struct Thing {
     bool isPiece = true;
     Point2D a{}, b{};
     Box letters{};
+    Point2D ink{};
 };
 
 inline bool meets(const Thing& thing, const Box& box, double slack) {
-    return thing.isPiece ? crossesBox(thing.a, thing.b, box) : lettersMeet(thing.letters, box, slack);
+    return thing.isPiece ? crossesBox(thing.a, thing.b, grown(box, thing.ink)) : lettersMeet(thing.letters, box, slack);
 }
 
 // How far the box, slid along the unit vector `d`, still meets the thing, in exact arithmetic: the
@@ -105,7 +110,8 @@ inline bool meets(const Thing& thing, const Box& box, double slack) {
 // kept a micrometre inside, where no rounding of the test can turn it (a millionth of the 0.5 mm
 // step, far above the 1e-13 mm the numbers of a sheet round to), and is none where the piece is
 // not that deep inside now.
-inline double reachAlong(const Thing& thing, const Box& box, Point2D d, double slack) {
+inline double reachAlong(const Thing& thing, const Box& figure, Point2D d, double slack) {
+    const Box box = thing.isPiece ? grown(figure, thing.ink) : figure;
     constexpr double kSure = 1e-6;  // mm
     constexpr double kFar = std::numeric_limits<double>::infinity();
     const bool alongAnAxis = d.x == 0.0 || d.y == 0.0;

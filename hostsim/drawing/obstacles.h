@@ -40,6 +40,7 @@ public:
     struct Piece {
         Point2D a, b;
         int owner;
+        bool thick = false;  // a contour's, half a millimetre wide
     };
     struct Letters {
         Box box;
@@ -143,26 +144,30 @@ public:
     };
 
     // How many lines and texts of other objects the box would touch.
-    // A text counts where the boxes reach into each other by more than `textSlack`.
-    int clashes(const Box& box, int owner, double textSlack = 0.0) const {
-        return count(box, owner, false, nullptr, textSlack);
+    // A text counts where the boxes reach into each other by more than `textSlack`; a contour's
+    // piece where it meets the box drawn out by `ink` (a figure's string keeps no room at its ends
+    // for the thick line's ink beyond its middle; above and below its letters it has room).
+    int clashes(const Box& box, int owner, double textSlack = 0.0, Point2D ink = {}) const {
+        return count(box, owner, false, nullptr, textSlack, ink);
     }
     // Whether the box touches no line or text of another object: a figure looking for a clear
     // place along its line is told no at the first thing in the way, the one in the way of its
     // last place (`last`, kept by the search) tried before all, then what moved last.
-    bool clear(const Box& box, int owner, InTheWay* last = nullptr, double textSlack = 0.0) const {
-        if (last && stillInTheWay(*last, box, owner, textSlack)) return false;
-        return count(box, owner, true, last, textSlack) == 0;
+    bool clear(const Box& box, int owner, InTheWay* last = nullptr, double textSlack = 0.0, Point2D ink = {}) const {
+        if (last && stillInTheWay(*last, box, owner, textSlack, ink)) return false;
+        return count(box, owner, true, last, textSlack, ink) == 0;
     }
+    // Whether the box meets no text of another object (a leader may cross lines, not letters).
+    bool clearOfLetters(const Box& box, int owner) const { return count(box, owner, true, nullptr, 0.0, {}, true) == 0; }
 
     // Whether what stood in the way of a search's last place is in the way of this one: the test a
     // search makes first at each place.
-    bool stillInTheWay(const InTheWay& last, const Box& box, int owner, double slack) const {
+    bool stillInTheWay(const InTheWay& last, const Box& box, int owner, double slack, Point2D ink = {}) const {
         switch (last.kind) {
         case InTheWay::kDrawn:
-            return last.index < pieces.size() + texts.size() && touches(last.index, box, owner, slack);
+            return last.index < pieces.size() + texts.size() && touches(last.index, box, owner, slack, ink);
         case InTheWay::kLatePiece:
-            return last.piece.owner != owner && crossesBox(last.piece.a, last.piece.b, box);
+            return last.piece.owner != owner && crossesBox(last.piece.a, last.piece.b, inked(box, last.piece, ink));
         case InTheWay::kLateText:
             return last.letters.owner != owner && lettersMeet(last.letters.box, box, slack);
         default:
@@ -170,11 +175,12 @@ public:
         }
     }
     // What stood in the way (`last` names something), as a line's piece or a text's letters.
-    Thing thingOf(const InTheWay& last) const {
+    Thing thingOf(const InTheWay& last, Point2D ink = {}) const {
         Thing thing;
         if (last.kind == InTheWay::kLatePiece || (last.kind == InTheWay::kDrawn && last.index < pieces.size())) {
             const Piece& p = last.kind == InTheWay::kLatePiece ? last.piece : pieces[last.index];
             thing.a = p.a, thing.b = p.b;
+            if (p.thick) thing.ink = ink;
         } else {
             thing.isPiece = false;
             thing.letters = last.kind == InTheWay::kLateText ? last.letters.box : texts[last.index - pieces.size()].box;
@@ -254,14 +260,16 @@ private:
     // How many lines and texts of other objects the box would touch; with `first`, 1 at the
     // first found, which `found` then names. A figure looking for room is most often stopped by a
     // neighbour moved just before it: what moved is tried first, the newest first.
-    int count(const Box& box, int owner, bool first, InTheWay* found, double slack) const {
+    int count(const Box& box, int owner, bool first, InTheWay* found, double slack, Point2D ink,
+              bool lettersOnly = false) const {
         int n = 0;
-        const double lateMargin = marginOf(late_.all, box);
+        const Box reach = grown(box, ink);
+        const double lateMargin = marginOf(late_.all, reach);
         for (const Late::Drawing& drawing : late_.drawings) {
-            if (apart(drawing.box, box, lateMargin)) continue;
+            if (apart(drawing.box, reach, lateMargin)) continue;
             for (size_t i = drawing.firstPiece; i < drawing.firstPiece + drawing.pieces; ++i) {
                 const Piece& p = late_.pieces[i];
-                if (p.owner == owner || !crossesBox(p.a, p.b, box)) continue;
+                if (lettersOnly || p.owner == owner || !crossesBox(p.a, p.b, inked(box, p, ink))) continue;
                 if (first) {
                     if (found) found->kind = InTheWay::kLatePiece, found->piece = p;
                     return 1;
@@ -281,7 +289,7 @@ private:
         for (const auto& tree : lateTrees_) {
             if (!tree) continue;
             InTheWay inTree;
-            if ((n += tree->countDrawn(box, owner, first, found ? &inTree : nullptr, slack)) > 0 && first) {
+            if ((n += tree->countDrawn(box, owner, first, found ? &inTree : nullptr, slack, ink, lettersOnly)) > 0 && first) {
                 if (found) {
                     if (inTree.index < tree->pieces.size())
                         found->kind = InTheWay::kLatePiece, found->piece = tree->pieces[inTree.index];
@@ -291,28 +299,30 @@ private:
                 return n;
             }
         }
-        return n + countDrawn(box, owner, first, found, slack);
+        return n + countDrawn(box, owner, first, found, slack, ink, lettersOnly);
     }
 
     // The same for the things sorted into this tree (those drawn before `index()`).
-    int countDrawn(const Box& box, int owner, bool first, InTheWay* found, double slack) const {
+    int countDrawn(const Box& box, int owner, bool first, InTheWay* found, double slack, Point2D ink,
+                   bool lettersOnly = false) const {
         auto drawn = [&](size_t i) {
             if (found) found->kind = InTheWay::kDrawn, found->index = i;
             return 1;
         };
         int n = 0;
         if (!indexed_ || !finite(box)) {
-            for (size_t i = 0; i < pieces.size() + texts.size(); ++i)
-                if ((n += touches(i, box, owner, slack)) > 0 && first) return drawn(i);
+            for (size_t i = lettersOnly ? pieces.size() : 0; i < pieces.size() + texts.size(); ++i)
+                if ((n += touches(i, box, owner, slack, ink)) > 0 && first) return drawn(i);
             return n;
         }
         for (int i : everywhere_)
-            if ((n += touches(static_cast<size_t>(i), box, owner, slack)) > 0 && first) return drawn(static_cast<size_t>(i));
+            if (!(lettersOnly && isPiece(static_cast<size_t>(i))) && (n += touches(static_cast<size_t>(i), box, owner, slack, ink)) > 0 && first) return drawn(static_cast<size_t>(i));
         if (nodes_.empty()) return n;
         // Every node's box lies in the root's: the margin of the root and the box is at least each
         // node's, set once for the walk, and the box drawn out by it once.
-        const double margin = marginOf(nodes_.back().box, box);
-        const Box reach{box.x0 - margin, box.y0 - margin, box.x1 + margin, box.y1 + margin};
+        const Box inkReach = grown(box, ink);
+        const double margin = marginOf(nodes_.back().box, inkReach);
+        const Box reach{inkReach.x0 - margin, inkReach.y0 - margin, inkReach.x1 + margin, inkReach.y1 + margin};
         // Runs of boxes to look at, each the children of a box met; the root alone at first. A box
         // is opened where it meets the figure's and holds things that may count; one of another
         // object's lines lying inside the figure's box counts whole (answered at once, with its
@@ -330,6 +340,7 @@ private:
                 if (node.live == 0 || !meetsClosed(node.box, reach)) continue;
                 if (node.oneOwner) {
                     if (node.owner == owner) continue;
+                    if (node.allLines && lettersOnly) continue;
                     if (node.allLines && inside(node.box, box)) {
                         if (first) return drawn(static_cast<size_t>(entries_[node.first].thing));
                         n += static_cast<int>(node.size);
@@ -344,7 +355,7 @@ private:
                     const Entry& entry = entries_[e];
                     if (entry.owner == owner || entry.struckOut || !meetsClosed(entry.box, reach)) continue;
                     const size_t i = static_cast<size_t>(entry.thing);
-                    if (!meets(i, box, slack)) continue;
+                    if ((lettersOnly && isPiece(i)) || !meets(i, box, slack, ink)) continue;
                     if (first) return drawn(i);
                     ++n;
                 }
@@ -391,16 +402,19 @@ private:
     }
     bool isPiece(size_t i) const { return i < pieces.size(); }
     int ownerOf(size_t i) const { return isPiece(i) ? pieces[i].owner : texts[i - pieces.size()].owner; }
-    bool meets(size_t i, const Box& box, double slack) const {
-        return isPiece(i) ? crossesBox(pieces[i].a, pieces[i].b, box) : lettersMeet(texts[i - pieces.size()].box, box, slack);
+    bool meets(size_t i, const Box& box, double slack, Point2D ink) const {
+        return isPiece(i) ? crossesBox(pieces[i].a, pieces[i].b, inked(box, pieces[i], ink))
+                          : lettersMeet(texts[i - pieces.size()].box, box, slack);
     }
+    // The box a piece is tested against: a contour's drawn out by the ink at the figure's ends.
+    static Box inked(const Box& box, const Piece& piece, Point2D ink) { return piece.thick ? grown(box, ink) : box; }
     bool isMoved(int owner) const {
         if (static_cast<size_t>(owner) < movedFlags_.size()) return movedFlags_[static_cast<size_t>(owner)];
         return (owner < 0 || owner >= kFlaggedOwners) && !movedOwners_.empty() && movedOwners_.contains(owner);
     }
-    bool touches(size_t i, const Box& box, int owner, double slack) const {
+    bool touches(size_t i, const Box& box, int owner, double slack, Point2D ink = {}) const {
         const int other = ownerOf(i);
-        return other != owner && meets(i, box, slack) && !isMoved(other);
+        return other != owner && meets(i, box, slack, ink) && !isMoved(other);
     }
 
     static Point2D centre(const Box& b) { return {b.x0 / 2 + b.x1 / 2, b.y0 / 2 + b.y1 / 2}; }

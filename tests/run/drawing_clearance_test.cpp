@@ -69,6 +69,7 @@ TEST_P(DrawingClearance, FiguresStandClearAndLeadersPointAtTheirPart) {
         ++drawings;
         const std::string svg = readFile(entry.path());
         for (const clearance::Fault& f : clearance::crossedFigures(svg)) ADD_FAILURE() << name << ": " << f.what;
+        for (const clearance::Fault& f : clearance::figuresOnTheOutlineInk(svg)) ADD_FAILURE() << name << ": " << f.what;
         for (const clearance::Fault& f : clearance::arrowsOffTheirPart(svg)) ADD_FAILURE() << name << ": " << f.what;
         for (const clearance::Fault& f : clearance::touchingAxisLetters(svg)) ADD_FAILURE() << name << ": " << f.what;
         for (const clearance::Fault& f : clearance::axisLettersByAnotherArrow(svg, 1.0))
@@ -82,6 +83,38 @@ TEST_P(DrawingClearance, FiguresStandClearAndLeadersPointAtTheirPart) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawingClearance, ::testing::ValuesIn(clearanceCases()),
                          [](const ::testing::TestParamInfo<ClearanceCase>& info) { return std::string(info.param.name); });
+
+// A branch's first pipe at 48 points and as many sizes: the upper row's heights end on the
+// development's thick edge, and a figure set just past its arrow had its last digit on the edge's
+// ink though clear of its middle line.
+TEST(DrawingClearanceCrowdedEdge, FiguresByTheThickEdgeKeepOffItsInk) {
+    testhost::TempFolder dir("clearance_ink");
+    const ProcessResult run = runLibrary(
+        dir.path, {"--set", "Текущая деталь=Патрубок 1", "--set", "309=48", "--set", "347=48", "252"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::string svg = readFile(dir.path / "Патрубок_1.zdr.svg");
+    ASSERT_NE(svg.find(">621.45*<"), std::string::npos);
+    for (const clearance::Fault& f : clearance::figuresOnTheOutlineInk(svg)) ADD_FAILURE() << f.what;
+    for (const clearance::Fault& f : clearance::crossedFigures(svg)) ADD_FAILURE() << f.what;
+}
+
+// A small transition on A3: the base's widths are 5-20 mm on paper, each figure wider than its
+// size. The three by the middle of the row stand by their own sizes (on the line, or on a shelf
+// led out from its middle), not strung together on one line far past the row's end.
+TEST(DrawingClearanceShortSizes, FiguresOfAShortChainStandByTheirOwnSizes) {
+    testhost::TempFolder dir("clearance_short");
+    const ProcessResult run =
+        runLibrary(dir.path, {"--set", "305=60", "--set", "306=40", "--set", "307=24", "--set", "328=48", "221"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::string svg = readFile(dir.path / "Патрубок переходный.zdr.svg");
+    for (const char* figure : {"400.41*", "499*", "354.12*"})
+        ASSERT_NE(svg.find(std::string(">") + figure + "<"), std::string::npos) << figure;
+    for (const clearance::Fault& f : clearance::figuresFarPastTheirArrows(svg, 8.0))
+        for (const char* figure : {"\"400.41*\"", "\"499*\"", "\"354.12*\""})
+            EXPECT_EQ(f.what.find(figure), std::string::npos) << f.what;
+    for (const clearance::Fault& f : clearance::crossedFigures(svg)) ADD_FAILURE() << f.what;
+    for (const clearance::Fault& f : clearance::figuresOnTheOutlineInk(svg)) ADD_FAILURE() << f.what;
+}
 
 // The checks themselves, on pictures written as the host writes them: a figure with a contour
 // through it and one clear of it; a thickness leader ending on its strip and one ending below it;
@@ -97,6 +130,15 @@ TEST(DrawingClearanceChecks, TellACrossedFigureAndALeaderOffItsPart) {
     };
     EXPECT_EQ(clearance::crossedFigures(strip + figure(70)).size(), 0u);
     EXPECT_EQ(clearance::crossedFigures(strip + figure(61.5)).size(), 1u);  // the strip's lower edge through it
+    // An upright edge of the outline just past the figure's last character (which ends at 156.02):
+    // its middle line clear of the letters, its ink on the "*" 0.15 mm out, clear of it 0.6 mm out.
+    auto edge = [](double x) {
+        return "<polyline points=\"" + std::to_string(x) + ",60 " + std::to_string(x) +
+               ",80 \" stroke=\"black\" fill=\"none\" stroke-width=\"0.500\"/>\n";
+    };
+    EXPECT_EQ(clearance::crossedFigures(edge(156.17) + figure(70)).size(), 0u);
+    EXPECT_EQ(clearance::figuresOnTheOutlineInk(edge(156.17) + figure(70)).size(), 1u);
+    EXPECT_EQ(clearance::figuresOnTheOutlineInk(edge(156.6) + figure(70)).size(), 0u);
 
     auto leader = [](double tipY) {
         return "<line x1=\"215\" y1=\"40\" x2=\"195\" y2=\"" + std::to_string(tipY) +

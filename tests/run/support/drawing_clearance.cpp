@@ -208,6 +208,30 @@ std::vector<Fault> crossedFigures(const std::string& svg) {
     return faults;
 }
 
+std::vector<Fault> figuresOnTheOutlineInk(const std::string& svg) {
+    const std::vector<Element> all = elements(svg);
+    const std::vector<Piece> contour = piecesOf(all, true);
+    std::vector<Fault> faults;
+    eachTextWithItsRun(all, [&](size_t i, size_t from) {
+        const Element& t = all[i];
+        bool arrowed = false;
+        for (size_t k = from; k < i; ++k) arrowed = arrowed || all[k].kind == Element::Polygon;
+        if (t.anchor != "middle" || !arrowed) return;
+        // The glyphs' body drawn out by half the contour's width: the middle line within it puts
+        // ink on a letter.
+        const Letters inked = lettersOf(t, -0.25);
+        for (const Piece& p : contour)
+            if (crosses(inked, p.a, p.b)) {
+                std::ostringstream s;
+                s << "figure " << where(t) << " on the outline's ink (" << p.a.x << ", " << p.a.y << ")-(" << p.b.x
+                  << ", " << p.b.y << ")";
+                faults.push_back({s.str()});
+                break;
+            }
+    });
+    return faults;
+}
+
 std::vector<Fault> arrowsOffTheirPart(const std::string& svg) {
     const std::vector<Element> all = elements(svg);
     const std::vector<Piece> contour = piecesOf(all, true);

@@ -20,6 +20,10 @@ struct Fault {
 // dimension's: a contour, an axis, or another dimension's extension or dimension line.
 std::vector<Fault> crossedFigures(const std::string& svg);
 
+// Dimension figures whose letters reach into the outline's ink: the contour is half a millimetre
+// wide, so a figure clear of its middle line may still have its first or last digit on it.
+std::vector<Fault> figuresOnTheOutlineInk(const std::string& svg);
+
 // Leaders with a shelf text whose arrows end off the outline of the part: not on its contour and
 // not within it.
 std::vector<Fault> arrowsOffTheirPart(const std::string& svg);
