@@ -404,16 +404,6 @@ const std::vector<KnownFault> kKnownFaults = {
      "texts crossed: \"27\" by a size's line, \"45\" by a size's line, \"y2\" by the outline"},
     {"216-48-seam-90-table-A3", "crossed-text",
      "texts crossed: \"1\" by an axis arrow, \"21\" by a size's line"},
-    {"216-seam-90-48-A3", "crossed-text",
-     "texts crossed: \"Масса\" by table, \"Масштаб\" by table, \"конический\" by table, \"Сталь 45 ГОСТ 1050-2013\" by table, \"Общие допуски по ГОСТ 30893.1 - c.\" by table ..."},
-    {"216-seam-90-48-A3", "numbers-run-together",
-     "numbers closer than half a digit: 37|42, 93|94"},
-    {"216-seam-90-48-A3", "outside-frame",
-     "texts past the frame: the coordinate tables run past it and off the paper"},
-    {"216-seam-90-48-A3", "over-title-block",
-     "texts over the title block and its notes: table blocks printed over them"},
-    {"216-seam-90-48-A3", "text-over-text",
-     "texts printed over each other: конический over 54, конический over 55, конический over 56, Сталь 45 ГОСТ 1050-2013 over 165.44 ..."},
     {"221-24-seam-270", "crossed-text",
      "texts crossed: \"y\" by the outline"},
     {"221-48-seam-90-table-A3", "crossed-text",
@@ -458,12 +448,7 @@ TEST_P(EveryDrawing, ReadsClearly) {
     testhost::TempFolder dir("tesmar-legibility");
     std::vector<legible::Session> sessions;
     for (const SheetCase& c : GetParam().cases) {
-        legible::Session s;
-        s.name = c.name;
-        s.args = {"--set", "Модель=0", "--set", "Контур DXF=0"};
-        for (const std::string& set : c.sets) s.args.insert(s.args.end(), {"--set", set});
-        s.args.push_back(std::to_string(c.command));
-        sessions.push_back(s);
+        sessions.push_back(legible::drawingSession(c.name, c.sets, c.command));
     }
     legible::runSessions(sessions, dir.path, 2, 240);
 

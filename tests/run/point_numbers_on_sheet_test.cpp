@@ -165,12 +165,7 @@ TEST_P(CrowdedPointNumbers, EachReadsAsItself) {
     testhost::TempFolder dir("tesmar-point-numbers");
     std::vector<legible::Session> sessions;
     for (const NumbersCase& c : GetParam().cases) {
-        legible::Session s;
-        s.name = c.name;
-        s.args = {"--set", "Модель=0", "--set", "Контур DXF=0"};
-        for (const std::string& set : c.sets) s.args.insert(s.args.end(), {"--set", set});
-        s.args.push_back(std::to_string(c.command));
-        sessions.push_back(s);
+        sessions.push_back(legible::drawingSession(c.name, c.sets, c.command));
     }
     legible::runSessions(sessions, dir.path, 2, 300);
 

@@ -178,6 +178,13 @@ void eachTextWithItsRun(const std::vector<Element>& all, Fn fn) {
     }
 }
 
+// A dimension's figure: a text centred on its line, written after the arrows of its run.
+bool isDimensionFigure(const std::vector<Element>& all, size_t i, size_t from) {
+    bool arrowed = false;
+    for (size_t k = from; k < i; ++k) arrowed = arrowed || all[k].kind == Element::Polygon;
+    return all[i].anchor == "middle" && arrowed;
+}
+
 }  // namespace
 
 std::vector<Fault> crossedFigures(const std::string& svg) {
@@ -186,9 +193,7 @@ std::vector<Fault> crossedFigures(const std::string& svg) {
     std::vector<Fault> faults;
     eachTextWithItsRun(all, [&](size_t i, size_t from) {
         const Element& t = all[i];
-        bool arrowed = false;
-        for (size_t k = from; k < i; ++k) arrowed = arrowed || all[k].kind == Element::Polygon;
-        if (t.anchor != "middle" || !arrowed) return;
+        if (!isDimensionFigure(all, i, from)) return;
         // Its own dimension: the thin solid lines written with it.
         auto own = [&](size_t k) {
             const Element& e = all[k];
@@ -214,9 +219,7 @@ std::vector<Fault> figuresOnTheOutlineInk(const std::string& svg) {
     std::vector<Fault> faults;
     eachTextWithItsRun(all, [&](size_t i, size_t from) {
         const Element& t = all[i];
-        bool arrowed = false;
-        for (size_t k = from; k < i; ++k) arrowed = arrowed || all[k].kind == Element::Polygon;
-        if (t.anchor != "middle" || !arrowed) return;
+        if (!isDimensionFigure(all, i, from)) return;
         // The glyphs' body drawn out by half the contour's width: the middle line within it puts
         // ink on a letter.
         const Letters inked = lettersOf(t, -0.25);

@@ -129,6 +129,15 @@ bool overlap(const Text& a, const Text& b, double slack) {
     return true;
 }
 
+Session drawingSession(const std::string& name, const std::vector<std::string>& sets, int command) {
+    Session s;
+    s.name = name;
+    s.args = {"--set", "Модель=0", "--set", "Контур DXF=0"};
+    for (const std::string& set : sets) s.args.insert(s.args.end(), {"--set", set});
+    s.args.push_back(std::to_string(command));
+    return s;
+}
+
 void runSessions(std::vector<Session>& sessions, const fs::path& root, int atOnce, double timeoutSeconds) {
     using Clock = std::chrono::steady_clock;
     const std::string run = std::string(TESMAR_BUILD_DIR) + "/tesmar-run";

@@ -119,6 +119,10 @@ struct Session {
     std::vector<std::filesystem::path> drawings;  // the .zdr files it saved, as its report lists them
 };
 
+// A session that saves the command's drawing alone, with the panel's entries `sets` (KEY=VALUE, as
+// --set takes them) made in order.
+Session drawingSession(const std::string& name, const std::vector<std::string>& sets, int command);
+
 // Plays the sessions `atOnce` at a time in folders under `root`, each with --out and --report of its own; a
 // session still going after `timeoutSeconds` is killed and marked.
 void runSessions(std::vector<Session>& sessions, const std::filesystem::path& root, int atOnce, double timeoutSeconds);
