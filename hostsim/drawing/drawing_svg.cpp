@@ -571,14 +571,18 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     // ends taken by neighbours' figures), the figure stands instead beside a neighbour's figure next
     // to the pattern if only the room their boxes keep over the capitals and under the baseline
     // meets there (a tenth of a millimetre): the letters themselves stay well apart.
+    constexpr double kBesideSlack = 0.1;
     auto clearBeyond = [&]() -> std::optional<std::pair<bool, double>> {
         const auto strict = clearBeyondBy(0.0);
         if (strict && strict->second == 0.0) return strict;
-        const auto beside = clearBeyondBy(0.1);
+        const auto beside = clearBeyondBy(kBesideSlack);
         return beside && (!strict || beside->second < strict->second) ? beside : strict;
     };
 
     // Between the arrows: the middle, then each way from it as far as keeps the figure clear of them.
+    // A row of close sizes (heights along a developed edge a digit's height and a little apart) reads
+    // best with each figure between its own arrows, beside its neighbours' figures: there too only
+    // the room the boxes keep under the baseline may meet (a tenth), the digits well apart.
     const double half = length / 2.0 - (w / 2.0 + kArrowLength + 0.5);
     const int farthest = half >= kStep ? static_cast<int>(std::min(std::floor(half / kStep), 1e9)) : 0;
     auto onwards = [&](int place) { return lettersAt(length / 2.0 + place * kStep); };
@@ -650,14 +654,14 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
         }
         // The first pass, seeing nothing, put the figure away from the shapes.
         moved = shelf || beyondB != awayB || extra > 0.0;
-    } else if (svg.obstacles && !clearOnSlide(slideOn, 0, farthest, u, 0.0, onwards)) {
+    } else if (svg.obstacles && !clearOnSlide(slideOn, 0, farthest, u, kBesideSlack, onwards)) {
         bool found = false;
         for (int place = 1; place <= farthest; place = std::min(slideOn.next, slideBack.next)) {
-            if (clearOnSlide(slideOn, place, farthest, u, 0.0, onwards)) {
+            if (clearOnSlide(slideOn, place, farthest, u, kBesideSlack, onwards)) {
                 middle = length / 2.0 + place * kStep, found = moved = true;
                 break;
             }
-            if (clearOnSlide(slideBack, place, farthest, backward, 0.0, backwards)) {
+            if (clearOnSlide(slideBack, place, farthest, backward, kBesideSlack, backwards)) {
                 middle = length / 2.0 - place * kStep, found = moved = true;
                 break;
             }

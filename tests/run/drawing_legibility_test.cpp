@@ -382,8 +382,6 @@ struct KnownFault {
 const std::vector<KnownFault> kKnownFaults = {
     {"203-seam-90-24-table", "crossed-text",
      "texts crossed: \"45\" by a size's line, \"23\" by the thickness mark, \"46\" by a size's line"},
-    {"204-24-seam-270", "figure-off-its-line",
-     "figures far past their arrows: \"470.19*\", \"442.41*\""},
     {"213-seam-270-48-A3", "crossed-text",
      "texts crossed: \"R521.42*\" by the outline, \"11\" by the radius's line, \"21\" by the radius's line, \"31\" by the radius's line, \"47\" by a size's line"},
     {"213-seam-270-48-A3", "text-over-text",
@@ -418,8 +416,6 @@ const std::vector<KnownFault> kKnownFaults = {
      "texts crossed: \"7\" by a size's line, \"43\" by a size's line, \"x\" by the outline"},
     {"223-48-seam-90-table-A3", "figure-off-its-line",
      "figures far past their arrows: \"199*\""},
-    {"251-24-seam-270", "figure-off-its-line",
-     "figures far past their arrows: \"470.19*\", \"442.41*\", \"470.19*\", \"442.41*\", \"470.19*\" ..."},
     {"252-pipe-1-48", "figure-off-its-line",
      "figures far past their arrows: \"599.76*\", \"576.36*\""},
     {"254-24-seam-270", "crossed-text",
