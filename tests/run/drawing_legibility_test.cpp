@@ -360,6 +360,19 @@ TEST(LegibilityChecks, TellEachFaultFromASoundSheet) {
     EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 0u);
     d.texts = {levelText(30, "lineDimension", L"40*", 160, 199)};
     EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 1u);
+
+    // The figure of a short size on a shelf 10 mm under it, led from the middle of its own line; then
+    // the same shelf with its leader stopping short of the line, and the figure off the shelf's end.
+    d.lines = {{30, "lineDimension", {100, 200}, {104, 200}}, {30, "lineDimension", {102, 200}, {102, 210}},
+               {30, "lineDimension", {102, 210}, {102 + w40 + 2, 210}}};
+    d.arrows = {{30, "lineDimension", {100, 200}, {97.5, 200}}, {30, "lineDimension", {104, 200}, {106.5, 200}}};
+    d.texts = {levelText(30, "lineDimension", L"40*", 103, 209)};
+    EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 0u);
+    d.lines[1].a = {102, 203};
+    EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 1u);
+    d.lines[1].a = {102, 200};
+    d.texts = {levelText(30, "lineDimension", L"40*", 103 + w40, 209)};
+    EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 1u);
 }
 
 // Whether a refusal names a sheet format (A0 to A4).
