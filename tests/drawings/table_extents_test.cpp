@@ -122,7 +122,7 @@ void elbowSector(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilde
     testhost::evaluated<Drawing_Taps_Type4_Sector>(document, record, N);
 }
 
-struct Case {
+struct ExtentCase {
     std::string what;
     Builder builder;
     TesmarBuilder record;
@@ -131,7 +131,7 @@ struct Case {
 
 // The case drawn and saved, and its sheet read back from the file: its tables, as many as the
 // case has, on the free field and clear of everything the views draw.
-Sheet drawnSheet(Case& c) {
+Sheet drawnSheet(ExtentCase& c) {
     Host host;
     const auto doc = host.draw(c.builder, c.record);
     const nlohmann::json saved = savedDrawing(host);
@@ -171,7 +171,7 @@ Builder builderOf(int type) {
 }
 
 TEST(TableExtents, TablesAndRequirementsStayOnTheSheetClearOfTheTitleBlockAndEachOther) {
-    std::vector<Case> cases;
+    std::vector<ExtentCase> cases;
     // Twenty columns on a 400 mm pipe used to run 85 mm past the sheet's right edge.
     TesmarBuilder twenty = baseRecord();
     twenty.Params_CylindricalPipes_Type2 = {0, 30, 400, 500, 0, 180, 12, 1, 2, 20};
@@ -188,7 +188,7 @@ TEST(TableExtents, TablesAndRequirementsStayOnTheSheetClearOfTheTitleBlockAndEac
                 cases.push_back({std::to_string(200 + type) + " D " + std::to_string(int(D)) + " H " + std::to_string(int(H)),
                                  builderOf(type), tableRecord(type, D, H, D > 1000 ? 20 : 12), type == 3 ? 2u : 1u});
 
-    for (Case& c : cases) {
+    for (ExtentCase& c : cases) {
         SCOPED_TRACE(c.what);
         drawnSheet(c);
     }
@@ -198,7 +198,7 @@ TEST(TableExtents, TablesAndRequirementsStayOnTheSheetClearOfTheTitleBlockAndEac
 // title block, the requirements and each other, clear of what the views draw, for small and large
 // fittings and for tables wider than the development; and no cell reads "-0".
 TEST(TableExtents, TransitionAndTeeTablesStayOnTheFreeFieldClearOfTheViews) {
-    std::vector<Case> cases;
+    std::vector<ExtentCase> cases;
     // A, B, D, H, X, Y, accuracy, s, curves in a table, count, bend-line label; 221 with the round
     // end inside the rectangle, 223 with it wider.
     const struct {
@@ -285,7 +285,7 @@ TEST(TableExtents, TransitionAndTeeTablesStayOnTheFreeFieldClearOfTheViews) {
     cases.push_back({"255 branch, seam outside", Drawing_Tee_Type5_Branch, tee5(0, 12), 1});
     cases.push_back({"255 branch, seam inside, sixteen columns", Drawing_Tee_Type5_Branch, tee5(250, 16), 1});
 
-    for (Case& c : cases) {
+    for (ExtentCase& c : cases) {
         SCOPED_TRACE(c.what);
         const Sheet sheet = drawnSheet(c);
         for (const std::string& text : sheet.cells) EXPECT_FALSE(negativeZero(text)) << text;

@@ -108,7 +108,7 @@ struct ExpectedPoint {
 TEST(ElbowPieces, HandComputedLengthsPlanesAndPoints) {
     struct Case {
         const char* what;
-        ComponentFn builder;
+        assembly_run::ComponentFn builder;
         TesmarBuilder record;
         double length;
         std::vector<Plane> planes;
@@ -167,7 +167,7 @@ TEST(ElbowPieces, HandComputedLengthsPlanesAndPoints) {
 // mitre, its first axis along the mitre's normal.
 TEST(ElbowPieces, EveryMitreHoldsTheBendAxisAndEveryPointSitsOnItsCut) {
     struct Case {
-        ComponentFn builder;
+        assembly_run::ComponentFn builder;
         TesmarBuilder record;
         double R, L1, L2;
     };
@@ -261,7 +261,7 @@ TEST(ElbowPieces, SectionsAreOpenWhereEachKindOpensThem) {
 
 TEST(ReducingElbowPieces, HalfSectorsAreCutOnTheirWallHinges) {
     struct Case {
-        ComponentFn builder;
+        assembly_run::ComponentFn builder;
         double length;
         std::vector<Plane> planes;
         double x, z, angle1, angle0;

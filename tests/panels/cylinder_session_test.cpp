@@ -19,22 +19,22 @@ using paneltest::numberOf;
 using paneltest::PanelSession;
 
 // Ids of the first page's value boxes, by type.
-const std::set<int> kPageOneIds = {326, 327, 345, 346, 347, 348, 349, 350, 358, 361, 362, 363, 364, 366, 367, 368,
+const std::set<int> kCylinderPageOneIds = {326, 327, 345, 346, 347, 348, 349, 350, 358, 361, 362, 363, 364, 366, 367, 368,
                                    372, 373, 374, 375, 376, 377, 378, 379, 380, 381, 382, 383, 384, 385, 386, 387,
                                    388, 389};
 
-std::set<int> shownOnPageOne(const PanelSession& s) { return paneltest::shownAmong(s, kPageOneIds); }
+std::set<int> shownOnCylinderPageOne(const PanelSession& s) { return paneltest::shownAmong(s, kCylinderPageOneIds); }
 
 // ---- What a new panel shows.
 
-struct OpeningCase {
+struct CylinderOpeningCase {
     int command;
     std::set<int> shown;
     std::vector<std::pair<int, double>> values;
     size_t dimItems;
 };
 
-const OpeningCase kOpenings[] = {
+const CylinderOpeningCase kCylinderOpenings[] = {
     {201, {326, 327}, {{326, 1200}, {327, 800}}, 0},
     {202, {345, 346, 347, 348, 350, 358}, {{346, 30}, {347, 400}, {348, 500}, {349, 300}, {350, 180}, {358, 12}}, 4},
     {203, {361, 362, 363, 364, 366, 367, 368}, {{361, 15}, {362, 15}, {363, 400}, {364, 600}, {366, 0}, {368, 12}}, 4},
@@ -42,14 +42,14 @@ const OpeningCase kOpenings[] = {
     {205, {381, 382, 383, 384, 385, 387, 388, 389}, {{386, 160}, {387, 75}, {388, 0}, {389, 12}}, 4},
 };
 
-class CylinderOpening : public ::testing::TestWithParam<OpeningCase> {};
+class CylinderOpening : public ::testing::TestWithParam<CylinderOpeningCase> {};
 
 TEST_P(CylinderOpening, ShowsTheTypeOfItsCommandWithStartingValues) {
-    const OpeningCase& c = GetParam();
+    const CylinderOpeningCase& c = GetParam();
     PanelSession s;
     s.set(L"Толщина листа s, мм", L"1");  // any action, so the panel is looked at after opening
     s.runCylinder(c.command);
-    EXPECT_EQ(shownOnPageOne(s), c.shown);
+    EXPECT_EQ(shownOnCylinderPageOne(s), c.shown);
     for (const auto& [id, value] : c.values) EXPECT_DOUBLE_EQ(numberOf(s, id), value) << id;
 
     auto* types = s.controlAs<hostsim::SimRadioGroup>(320);
@@ -65,7 +65,7 @@ TEST_P(CylinderOpening, ShowsTheTypeOfItsCommandWithStartingValues) {
     EXPECT_FALSE(s.control(356)->visible()) << "valid defaults hide the error link";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTypes, CylinderOpening, ::testing::ValuesIn(kOpenings),
+INSTANTIATE_TEST_SUITE_P(AllTypes, CylinderOpening, ::testing::ValuesIn(kCylinderOpenings),
                          [](const auto& info) { return "Command" + std::to_string(info.param.command); });
 
 TEST(CylinderOpening, CommonPagesStartAsANewPart) {
@@ -92,7 +92,7 @@ TEST(CylinderOpening, CommonPagesStartAsANewPart) {
 
 // ---- Visibility follows the type and the construction method.
 
-struct MethodCase {
+struct CylinderMethodCase {
     int command;        // the command run
     int typeButton;     // pressed first, 0 for none
     const wchar_t* methodList;
@@ -100,7 +100,7 @@ struct MethodCase {
     std::set<int> shown;
 };
 
-const MethodCase kMethods[] = {
+const CylinderMethodCase kCylinderMethods[] = {
     {202, 0, L"345", L"По высоте H и углу A", {345, 346, 347, 348, 350, 358}},
     {202, 0, L"345", L"По высоте h и углу A", {345, 346, 347, 349, 350, 358}},
     {202, 0, L"345", L"По высотам Н и h", {345, 347, 348, 349, 350, 358}},
@@ -113,25 +113,25 @@ const MethodCase kMethods[] = {
     {202, 325, L"381", L"По углу A", {381, 382, 383, 384, 385, 387, 388, 389}},
 };
 
-class CylinderMethods : public ::testing::TestWithParam<MethodCase> {};
+class CylinderMethods : public ::testing::TestWithParam<CylinderMethodCase> {};
 
 TEST_P(CylinderMethods, ShowExactlyTheValuesTheMethodTakes) {
-    const MethodCase& c = GetParam();
+    const CylinderMethodCase& c = GetParam();
     PanelSession s;
     if (c.typeButton) s.press(c.typeButton);
     s.set(c.methodList, c.method);
     s.runCylinder(c.command);
-    EXPECT_EQ(shownOnPageOne(s), c.shown);
+    EXPECT_EQ(shownOnCylinderPageOne(s), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types245, CylinderMethods, ::testing::ValuesIn(kMethods));
+INSTANTIATE_TEST_SUITE_P(Types245, CylinderMethods, ::testing::ValuesIn(kCylinderMethods));
 
 TEST(CylinderTypeSwitch, BackToTheStraightPipeHidesTheDimensioning) {
     PanelSession s;
     s.set(L"351", L"Таблица").press(321);
     TesmarBuilder& r = s.runCylinder(204);
     EXPECT_EQ(r.GetCommand(), 201);
-    EXPECT_EQ(shownOnPageOne(s), (std::set<int>{326, 327}));
+    EXPECT_EQ(shownOnCylinderPageOne(s), (std::set<int>{326, 327}));
     EXPECT_FALSE(s.panel()->pages()[6]->visible());
     EXPECT_FALSE(s.control(351)->visible());
     EXPECT_FALSE(s.control(359)->visible());
@@ -334,7 +334,7 @@ TEST(CylinderHandOver, Types1And3AndTheHead) {
 
 using paneltest::EndingCase;
 
-const EndingCase kEndings[] = {
+const EndingCase kCylinderEndings[] = {
     {"OkInADrawing", vtapi::vtDocumentTypeDrawing, {}, false},
     {"OkInAPart", vtapi::vtDocumentTypePart, {}, false},
     {"CancelInADrawing", vtapi::vtDocumentTypeDrawing, {2}, false},
@@ -353,7 +353,7 @@ TEST_P(CylinderEnding, LeavesNoHandlerRegistered) {
     paneltest::expectNothingRegistered(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, CylinderEnding, ::testing::ValuesIn(kEndings),
+INSTANTIATE_TEST_SUITE_P(Endings, CylinderEnding, ::testing::ValuesIn(kCylinderEndings),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CylinderEnding, InAFragmentNothingRunsAndNothingStays) {

@@ -21,7 +21,7 @@ using paneltest::kUnset;
 using paneltest::numberOf;
 using paneltest::PanelSession;
 
-std::set<int> shownParams(const PanelSession& s) { return paneltest::shownAmong(s, 302, 325); }
+std::set<int> shownTee5Params(const PanelSession& s) { return paneltest::shownAmong(s, 302, 325); }
 
 TesmarBuilder& runTee5(PanelSession& s, bool edit = false) { return s.run<Tee_5>(255, edit); }
 
@@ -91,7 +91,7 @@ TEST(Tee5Opening, ANewTeeByTheAngle) {
     PanelSession s;
     s.press(2);
     runTee5(s);
-    EXPECT_EQ(shownParams(s), (std::set<int>{302, 303, 306, 307, 308, 309, 310}));
+    EXPECT_EQ(shownTee5Params(s), (std::set<int>{302, 303, 306, 307, 308, 309, 310}));
     const std::pair<int, double> values[] = {{303, 45},  {304, 320}, {305, 320}, {306, 400}, {307, 300},
                                              {308, 250}, {309, 500}, {310, 450}, {316, 180}, {317, 24},
                                              {324, 0},   {325, 24},  {331, 7.81}, {332, 1},  {350, 12}};
@@ -139,7 +139,7 @@ TEST(Tee5Views, EachPartShowsWhatTheJointMakesOfIt) {
         for (const auto& [key, value] : c.entries) s.set(key, value);
         s.press(2);
         runTee5(s);
-        EXPECT_EQ(shownParams(s), c.shown);
+        EXPECT_EQ(shownTee5Params(s), c.shown);
         for (const auto& [id, value] : c.values) EXPECT_DOUBLE_EQ(numberOf(s, id), value) << id;
     }
 

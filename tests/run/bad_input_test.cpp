@@ -61,21 +61,6 @@ void expectNoStrayNull(const nlohmann::json& j, std::vector<std::string>& path, 
     }
 }
 
-// "inf" or "nan" standing as a word of its own (a number written that was not finite).
-bool holdsNonFiniteWord(const std::string& text) {
-    std::string lower(text.size(), ' ');
-    std::transform(text.begin(), text.end(), lower.begin(), [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
-    for (const char* word : {"inf", "nan"}) {
-        for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
-            const bool before = at > 0 && isLetter(lower[at - 1]);
-            const bool after = at + 3 < lower.size() && isLetter(lower[at + 3]);
-            if (!before && !after) return true;
-        }
-    }
-    return false;
-}
-
 // A saved document, picture or outline: not empty, no "inf" or "nan" written as a number, and (for
 // the JSON documents) no null where a number belongs.
 void expectSoundSavedFile(const fs::path& file) {

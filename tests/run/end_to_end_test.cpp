@@ -565,18 +565,6 @@ std::string nonFiniteDxfNumber(const std::string& dxf) {
     return {};
 }
 
-// "inf" or "nan", in any case, standing as a word of its own (a number written that was not finite).
-bool holdsNonFiniteWord(const std::string& text) {
-    std::string lower(text.size(), ' ');
-    std::transform(text.begin(), text.end(), lower.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-    for (const char* word : {"inf", "nan"})
-        for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1))
-            if ((at == 0 || !isLetter(lower[at - 1])) && (at + 3 >= lower.size() || !isLetter(lower[at + 3]))) return true;
-    return false;
-}
-
 // What an unrelated file a saved assembly's component names holds, before an edit and after it.
 constexpr const char* kUnrelatedText = "a shop note, no part\n";
 

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -120,4 +122,15 @@ std::string lineOf(const std::string& listing, int id) {
     for (std::string line; std::getline(lines, line);)
         if (line.rfind(start, 0) == 0) return line;
     return {};
+}
+
+bool holdsNonFiniteWord(const std::string& text) {
+    std::string lower(text.size(), ' ');
+    std::transform(text.begin(), text.end(), lower.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+    for (const char* word : {"inf", "nan"})
+        for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1))
+            if ((at == 0 || !isLetter(lower[at - 1])) && (at + 3 >= lower.size() || !isLetter(lower[at + 3]))) return true;
+    return false;
 }

@@ -40,6 +40,10 @@ void expectKeptPicture(const std::filesystem::path& picture, const std::string& 
 void expectKeptPictures(const std::vector<std::string>& args,
                         const std::vector<std::pair<std::string, std::string>>& pictures);
 
+// Whether "inf" or "nan", in any case, stands in `text` as a word of its own (a number written that
+// was not finite); a letter or an underscore beside it makes it part of another word.
+bool holdsNonFiniteWord(const std::string& text);
+
 // The line of a control in the printed list: "  326 | real edit | "Диаметр D, мм" | "219" | shown";
 // empty when the list has none.
 std::string lineOf(const std::string& listing, int id);
