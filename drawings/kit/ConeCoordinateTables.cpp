@@ -122,9 +122,9 @@ bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const std::vec
 
 TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
                                       bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff) {
-    // The x letter: beyond its arrow on the arrow's line; where the edge leaving the origin runs
-    // there (its first 40 mm), over the line or under it, or failing both, under the arrow by the
-    // origin, or over it.
+    // The x letter: beyond its arrow on the arrow's line; where the edge leaving the origin (its
+    // first 40 mm) or a size's line placed before (a radius drawn from an apex by the origin) runs
+    // there, over the line or under it, or failing both, under the arrow by the origin, or over it.
     // The y letter: past its arrow's tip (3 mm past an arrow pointing up, 5 mm past one pointing
     // down: it stands on its baseline), a millimetre off the arrow's line: a length measured from
     // the origin's corner runs its extension line on along that line. Where the edge leaving the
@@ -135,11 +135,13 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
     const Point2D past{1.0, up * (yUp ? 15 : 17)};
     TableOriginLetters letters{{o.x + v.paper(15), o.y - v.paper(1.25)}, {o.x + v.paper(past.x), o.y + v.paper(past.y)}};
     const bool anyKeepOff = std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); });
-    if (!edge && !anyKeepOff) return letters;
+    std::vector<const Lines*> sizes;
+    if (v.sizeLines && !v.sizeLines->empty()) sizes.push_back(v.sizeLines.get());
+    if (!edge && !anyKeepOff && sizes.empty()) return letters;
     const Lines byOrigin = linesByOrigin(v, o, edge);
-    if (edge)
+    if (edge || !sizes.empty())
         for (const Point2D at : {Point2D{15, -1.25}, Point2D{15, 1.0}, Point2D{15, -5.5}, Point2D{2, -5.5}, Point2D{2, 2.0}})
-            if (letterClear(v, o, byOrigin, {}, at, xAxis)) {
+            if (letterClear(v, o, byOrigin, sizes, at, xAxis)) {
                 if (!(at.x == 15 && at.y == -1.25)) letters.x = {o.x + v.paper(at.x), o.y + v.paper(at.y)};
                 break;
             }
