@@ -899,6 +899,16 @@ bool onFreeSheet(const Svg& svg, const Box& box) {
            std::none_of(svg.sheetTexts->begin(), svg.sheetTexts->end(), [&](const Box& b) { return b.overlaps(box); });
 }
 
+// Whether a figure turned by `degrees` (its box `box`) stands clear on the free paper: of every
+// other object's lines and letters, a contour's ink reaching a quarter of a millimetre past the
+// ends of its string.
+bool figureClear(const Svg& svg, const Box& box, double degrees) {
+    if (!onFreeSheet(svg, box)) return false;
+    if (!svg.obstacles) return true;
+    const double rad = degrees * kPi / 180.0;
+    return svg.obstacles->clear(box, svg.owner, nullptr, 0.0, {kContourInk * std::abs(std::cos(rad)), kContourInk * std::abs(std::sin(rad))});
+}
+
 // Whether a thin line from a to b passes clear of every other object's letters, and with `lines`
 // of their lines too: tested along it a quarter of a millimetre at a time, its ink's width across.
 bool pieceClear(const Svg& svg, Point2D a, Point2D b, bool lines = true) {
@@ -934,8 +944,8 @@ std::optional<RadiusShelf> radiusShelf(const Svg& svg, Point2D arcPoint, Point2D
                 const Box box =
                     Svg::textBox({bend.x + side * 1.0, bend.y - 1.0}, text, kTextHeight, side > 0 ? "start" : "end", 0.0);
                 const Point2D end{bend.x + side * (w + 2.0), bend.y};
-                if (onFreeSheet(svg, box) && !figure_room::crossesBox(from, bend, box) &&
-                    clearOf(svg.obstacles, box, svg.owner) && clearOf(svg.obstacles, bendRoom, svg.owner) &&
+                if (!figure_room::crossesBox(from, bend, box) && figureClear(svg, box, 0.0) &&
+                    clearOf(svg.obstacles, bendRoom, svg.owner) &&
                     pieceClear(svg, bend, end) &&
                     pieceClear(svg, from, bend, legCrossesNothing))
                     return RadiusShelf{bend, side};
@@ -1070,7 +1080,7 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         auto clearAt = [&](double s) {
             const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
             const Box box = Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees);
-            return onFreeSheet(svg, box) && clearOf(svg.obstacles, box, svg.owner);
+            return figureClear(svg, box, p.degrees);
         };
         double start = kArrowLength + 1.0;  // from the arc to the figure's end nearer it
         bool outside = false;
