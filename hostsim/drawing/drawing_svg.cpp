@@ -200,8 +200,8 @@ public:
     const std::map<int, double>* tableHeights = nullptr;
     // The sheet's frame, where there is one (a fragment has none): what must stay on the sheet.
     const Box* frame = nullptr;
-    // The title block and each row of the notes, where a figure moved clear must not go (the
-    // second pass; they are drawn before the views).
+    // The title block, the roughness sign and each row of the notes, where a figure moved clear
+    // must not go (the second pass; they are drawn before the views).
     const std::vector<Box>* sheetTexts = nullptr;
     // While set, every text, line and arrowhead drawn is listed here for `owner` as it is drawn.
     PictureExtents* listing = nullptr;
@@ -890,7 +890,7 @@ double roomInside(const Box& box, Point2D from, Point2D u) {
 bool inside(const Box& box, Point2D p) { return p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1; }
 
 // Whether a figure's box stands on the sheet's free paper: inside the frame and off the title
-// block and the notes (a fragment, pictured around its content, has none of them).
+// block, the roughness sign and the notes (a fragment, pictured around its content, has none).
 bool onFreeSheet(const Svg& svg, const Box& box) {
     if (!svg.frame) return true;
     const Box& f = *svg.frame;
@@ -906,7 +906,8 @@ bool figureClear(const Svg& svg, const Box& box, double degrees) {
     if (!onFreeSheet(svg, box)) return false;
     if (!svg.obstacles) return true;
     const double rad = degrees * kPi / 180.0;
-    return svg.obstacles->clear(box, svg.owner, nullptr, 0.0, {kContourInk * std::abs(std::cos(rad)), kContourInk * std::abs(std::sin(rad))});
+    const Point2D ink{kContourInk * std::abs(std::cos(rad)), kContourInk * std::abs(std::sin(rad))};
+    return svg.obstacles->clear(box, svg.owner, nullptr, 0.0, ink);
 }
 
 // Whether a thin line from a to b passes clear of every other object's letters, and with `lines`
@@ -945,8 +946,7 @@ std::optional<RadiusShelf> radiusShelf(const Svg& svg, Point2D arcPoint, Point2D
                     Svg::textBox({bend.x + side * 1.0, bend.y - 1.0}, text, kTextHeight, side > 0 ? "start" : "end", 0.0);
                 const Point2D end{bend.x + side * (w + 2.0), bend.y};
                 if (!figure_room::crossesBox(from, bend, box) && figureClear(svg, box, 0.0) &&
-                    clearOf(svg.obstacles, bendRoom, svg.owner) &&
-                    pieceClear(svg, bend, end) &&
+                    clearOf(svg.obstacles, bendRoom, svg.owner) && pieceClear(svg, bend, end) &&
                     pieceClear(svg, from, bend, legCrossesNothing))
                     return RadiusShelf{bend, side};
             }
@@ -1076,7 +1076,7 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         // the line crosses on its way from the centre. Where the pattern's edge, a size's line or
         // a point's number is there, it goes along its line towards the centre to the nearest
         // clear place; with none there, out past the arc on the line drawn on to carry it, the
-        // arrow still on the arc.
+        // arrow still on the arc; else on a shelf led from the line past the arc.
         auto clearAt = [&](double s) {
             const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
             const Box box = Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees);
