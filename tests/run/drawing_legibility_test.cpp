@@ -360,6 +360,19 @@ TEST(LegibilityChecks, TellEachFaultFromASoundSheet) {
     EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 0u);
     d.texts = {levelText(30, "lineDimension", L"40*", 160, 199)};
     EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 1u);
+
+    // The figure of a short size on a shelf 10 mm under it, led from the middle of its own line; then
+    // the same shelf with its leader stopping short of the line, and the figure off the shelf's end.
+    d.lines = {{30, "lineDimension", {100, 200}, {104, 200}}, {30, "lineDimension", {102, 200}, {102, 210}},
+               {30, "lineDimension", {102, 210}, {102 + w40 + 2, 210}}};
+    d.arrows = {{30, "lineDimension", {100, 200}, {97.5, 200}}, {30, "lineDimension", {104, 200}, {106.5, 200}}};
+    d.texts = {levelText(30, "lineDimension", L"40*", 103, 209)};
+    EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 0u);
+    d.lines[1].a = {102, 203};
+    EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 1u);
+    d.lines[1].a = {102, 200};
+    d.texts = {levelText(30, "lineDimension", L"40*", 103 + w40, 209)};
+    EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 1u);
 }
 
 // Whether a refusal names a sheet format (A0 to A4).
@@ -382,8 +395,6 @@ struct KnownFault {
 const std::vector<KnownFault> kKnownFaults = {
     {"203-seam-90-24-table", "crossed-text",
      "texts crossed: \"45\" by a size's line, \"23\" by the thickness mark, \"46\" by a size's line"},
-    {"204-24-seam-270", "figure-off-its-line",
-     "figures far past their arrows: \"470.19*\", \"442.41*\""},
     {"215", "crossed-text",
      "texts crossed: \"12\" by the outline, \"16\" by a size's line"},
     {"215-48-seam-90-table-A3", "crossed-text",
@@ -398,20 +409,10 @@ const std::vector<KnownFault> kKnownFaults = {
      "texts crossed: \"y\" by the outline"},
     {"221-48-seam-90-table-A3", "crossed-text",
      "texts crossed: \"x\" by the outline, \"y\" by the outline"},
-    {"221-offset-24-dimensions-48", "figure-off-its-line",
-     "figures far past their arrows: \"127.48*\", \"400.41*\", \"499*\", \"354.12*\", \"297.79*\" ..."},
-    {"222-24-seam-270", "figure-off-its-line",
-     "figures far past their arrows: \"471.7*\""},
     {"222-48-seam-90-table-A3", "axis-letter-by-wrong-arrow",
      "\"y2\" beside the arrow of \"x\""},
     {"223-48-seam-90-table-A3", "crossed-text",
      "texts crossed: \"7\" by a size's line, \"43\" by a size's line, \"x\" by the outline"},
-    {"223-48-seam-90-table-A3", "figure-off-its-line",
-     "figures far past their arrows: \"199*\""},
-    {"251-24-seam-270", "figure-off-its-line",
-     "figures far past their arrows: \"470.19*\", \"442.41*\", \"470.19*\", \"442.41*\", \"470.19*\" ..."},
-    {"252-pipe-1-48", "figure-off-its-line",
-     "figures far past their arrows: \"599.76*\", \"576.36*\""},
     {"255-24-seam-270", "crossed-text",
      "texts crossed: \"12\" by the outline, \"x\" by the outline"},
     {"271-48-seam-90-table-A3", "crossed-text",
