@@ -69,13 +69,12 @@ Lines linesByOrigin(const View& v, Point2D o, vtapi::ICurve2D* edge) {
     return lines;
 }
 
-// A letter's room, kept 0.3 mm off the lines: a letter of 3.5 mm standing at `at` (paper mm from
+// A letter's room, kept `off` mm off the lines: a letter of 3.5 mm standing at `at` (paper mm from
 // the origin, its baseline's start) is taken as about 3 mm a character, 4 mm over its baseline and
 // 1.2 mm under it.
 struct LetterRoom {
     double lo[2], hi[2];
-    LetterRoom(Point2D at, const std::wstring& letter) {
-        constexpr double off = 0.3;
+    LetterRoom(Point2D at, const std::wstring& letter, double off) {
         lo[0] = at.x - off, lo[1] = at.y - 1.2 - off;
         hi[0] = at.x + 3.0 * static_cast<double>(letter.size()) + off, hi[1] = at.y + 4.0 + off;
     }
@@ -104,11 +103,12 @@ struct LetterRoom {
     }
 };
 
-// Whether a letter standing at `at` (paper mm from the origin) keeps off the lines by the origin
-// and the lines `keepOff` (view mm), each taken to paper mm from the origin `o` as it is tested.
+// Whether a letter standing at `at` (paper mm from the origin) keeps `off` mm (0.3 unless said)
+// off the lines by the origin and the lines `keepOff` (view mm), each taken to paper mm from the
+// origin `o` as it is tested.
 bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const std::vector<const Lines*>& keepOff, Point2D at,
-                 const std::wstring& letter) {
-    const LetterRoom room(at, letter);
+                 const std::wstring& letter, double off = 0.3) {
+    const LetterRoom room(at, letter, off);
     for (const auto& [a, b] : byOrigin)
         if (room.crossedBy(a, b)) return false;
     for (const Lines* lines : keepOff)
@@ -123,8 +123,9 @@ bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const std::vec
 TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
                                       bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff) {
     // The x letter: beyond its arrow on the arrow's line; where the edge leaving the origin runs
-    // there (its first 40 mm), over the line or under it, or failing both, under the arrow by the
-    // origin, or over it.
+    // there (its first 40 mm), or a size's line placed before runs through the letter itself (a
+    // radius drawn from an apex by the origin), over the line or under it, or failing both, under
+    // the arrow by the origin, or over it.
     // The y letter: past its arrow's tip (3 mm past an arrow pointing up, 5 mm past one pointing
     // down: it stands on its baseline), a millimetre off the arrow's line: a length measured from
     // the origin's corner runs its extension line on along that line. Where the edge leaving the
@@ -135,11 +136,13 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
     const Point2D past{1.0, up * (yUp ? 15 : 17)};
     TableOriginLetters letters{{o.x + v.paper(15), o.y - v.paper(1.25)}, {o.x + v.paper(past.x), o.y + v.paper(past.y)}};
     const bool anyKeepOff = std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); });
-    if (!edge && !anyKeepOff) return letters;
+    std::vector<const Lines*> sizes;
+    if (v.sizeLines && !v.sizeLines->empty()) sizes.push_back(v.sizeLines.get());
+    if (!edge && !anyKeepOff && sizes.empty()) return letters;
     const Lines byOrigin = linesByOrigin(v, o, edge);
-    if (edge)
+    if (edge || !sizes.empty())
         for (const Point2D at : {Point2D{15, -1.25}, Point2D{15, 1.0}, Point2D{15, -5.5}, Point2D{2, -5.5}, Point2D{2, 2.0}})
-            if (letterClear(v, o, byOrigin, {}, at, xAxis)) {
+            if (letterClear(v, o, byOrigin, {}, at, xAxis) && letterClear(v, o, {}, sizes, at, xAxis, 0.0)) {
                 if (!(at.x == 15 && at.y == -1.25)) letters.x = {o.x + v.paper(at.x), o.y + v.paper(at.y)};
                 break;
             }

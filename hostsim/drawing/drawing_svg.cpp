@@ -200,6 +200,9 @@ public:
     const std::map<int, double>* tableHeights = nullptr;
     // The sheet's frame, where there is one (a fragment has none): what must stay on the sheet.
     const Box* frame = nullptr;
+    // The title block, the roughness sign and each row of the notes, where a figure moved clear
+    // must not go (the second pass; they are drawn before the views).
+    const std::vector<Box>* sheetTexts = nullptr;
     // While set, every text, line and arrowhead drawn is listed here for `owner` as it is drawn.
     PictureExtents* listing = nullptr;
     // Line widths are sheet millimetres; a fragment pictured full size thickens them so that a
@@ -916,6 +919,76 @@ double roomInside(const Box& box, Point2D from, Point2D u) {
 
 bool inside(const Box& box, Point2D p) { return p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1; }
 
+// Whether a figure's box stands on the sheet's free paper: inside the frame and off the title
+// block, the roughness sign and the notes (a fragment, pictured around its content, has none).
+bool onFreeSheet(const Svg& svg, const Box& box) {
+    if (!svg.frame) return true;
+    const Box& f = *svg.frame;
+    if (box.x0 < f.x0 || box.y0 < f.y0 || box.x1 > f.x1 || box.y1 > f.y1) return false;
+    return !svg.sheetTexts ||
+           std::none_of(svg.sheetTexts->begin(), svg.sheetTexts->end(), [&](const Box& b) { return b.overlaps(box); });
+}
+
+// Whether a figure turned by `degrees` (its box `box`) stands clear on the free paper: of every
+// other object's lines and letters, a contour's ink reaching a quarter of a millimetre past the
+// ends of its string.
+bool figureClear(const Svg& svg, const Box& box, double degrees) {
+    if (!onFreeSheet(svg, box)) return false;
+    if (!svg.obstacles) return true;
+    const double rad = degrees * kPi / 180.0;
+    const Point2D ink{kContourInk * std::abs(std::cos(rad)), kContourInk * std::abs(std::sin(rad))};
+    return svg.obstacles->clear(box, svg.owner, nullptr, 0.0, ink);
+}
+
+// Whether a thin line from a to b passes clear of every other object's letters, and with `lines`
+// of their lines too: tested along it a quarter of a millimetre at a time, its ink's width across.
+bool pieceClear(const Svg& svg, Point2D a, Point2D b, bool lines = true) {
+    if (!svg.obstacles) return true;
+    const double length = std::hypot(b.x - a.x, b.y - a.y), ink = kThin.width / 2;
+    const int steps = static_cast<int>(std::ceil(length / 0.25));
+    for (int i = 0; i <= steps; ++i) {
+        const Point2D p = lerp(a, b, steps > 0 ? static_cast<double>(i) / steps : 0.0);
+        const Box box{p.x - ink, p.y - ink, p.x + ink, p.y + ink};
+        if (lines ? !clearOf(svg.obstacles, box, svg.owner) : !svg.obstacles->clearOfLetters(box, svg.owner)) return false;
+    }
+    return true;
+}
+
+// A radius's figure on a shelf led from its own line: the line drawn on past the arc from the
+// arrow's point to a bend, then level to one side, the figure over it, clear of its own leg. The
+// nearest bend a millimetre off every other line that leaves the figure and the shelf clear and
+// the leg crossing nothing, on the side away from the view's shapes first; failing any, the leg
+// may cross lines, never letters.
+struct RadiusShelf {
+    Point2D bend;
+    double side;
+};
+std::optional<RadiusShelf> radiusShelf(const Svg& svg, Point2D arcPoint, Point2D out, const std::wstring& text,
+                                       double w, Point2D shapesCentre) {
+    const Point2D from{arcPoint.x + 0.5 * out.x, arcPoint.y + 0.5 * out.y};
+    for (bool legCrossesNothing : {true, false})
+        for (double leg = 2.0; leg <= 30.0; leg += 0.5) {
+            const Point2D bend{arcPoint.x + leg * out.x, arcPoint.y + leg * out.y};
+            const Box bendRoom{bend.x - 1.0, bend.y - 1.0, bend.x + 1.0, bend.y + 1.0};  // off every other line
+            const double away = bend.x >= shapesCentre.x ? 1.0 : -1.0;
+            for (double side : {away, -away}) {
+                const Box box =
+                    Svg::textBox({bend.x + side * 1.0, bend.y - 1.0}, text, kTextHeight, side > 0 ? "start" : "end", 0.0);
+                const Point2D end{bend.x + side * (w + 2.0), bend.y};
+                if (!figure_room::crossesBox(from, bend, box) && figureClear(svg, box, 0.0) &&
+                    clearOf(svg.obstacles, bendRoom, svg.owner) && pieceClear(svg, bend, end) &&
+                    pieceClear(svg, from, bend, legCrossesNothing))
+                    return RadiusShelf{bend, side};
+            }
+        }
+    return std::nullopt;
+}
+void drawRadiusShelf(Svg& svg, Point2D arcPoint, const RadiusShelf& shelf, const std::wstring& text, double w) {
+    const Point2D bend = shelf.bend;
+    svg.polyline({arcPoint, bend, {bend.x + shelf.side * (w + 2.0), bend.y}}, kThin);
+    svg.text({bend.x + shelf.side * 1.0, bend.y - 1.0}, text, kTextHeight, shelf.side > 0 ? "start" : "end");
+}
+
 // A figure along the stretch from `from` to `to` of a dimension line, 1 mm off it, readable.
 struct PlacedText {
     Point2D at;
@@ -1008,25 +1081,58 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         constexpr double step = 2.0, last = 6.0;
         const double room = roomInside(*svg.frame, far, u) - 1.0;
         double start = 0.0;
+        bool clear = false;
         for (double s = 0.0; s + w + 1.5 + last <= room; s += 0.5) {
             const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
             if (clearOf(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner)) {
                 start = s;
+                clear = true;
                 break;
             }
         }
-        const double first = std::max(std::min(start + w + 1.5, room - last), 2.0);
+        // Nowhere clear on the leg: on a shelf led from the line past the arc, the leg short.
+        std::optional<RadiusShelf> shelf;
+        if (svg.obstacles && !clear) shelf = radiusShelf(svg, far, {-u.x, -u.y}, text, w, at.centre);
+        if (shelf) svg.standsOtherwise = true;
+        const double first = std::max(std::min(shelf ? kArrowLength + 2.0 : start + w + 1.5, room - last), 2.0);
         const Point2D bend = along(first);
         const Point2D aside{bend.x + step * n.x, bend.y + step * n.y};
         svg.polyline({far, bend, aside, {aside.x + last * u.x, aside.y + last * u.y}}, kThin);
         svg.arrow(far, bend);
-        textAlong(svg, along(start + w), along(start), 0.5, text);
+        if (shelf) drawRadiusShelf(svg, far, *shelf, text, w);
+        else textAlong(svg, along(start + w), along(start), 0.5, text);
     } else if (length >= w + kArrowLength + 2.0) {
         // The figure stands by the arrow, where it names the arc it points at rather than whatever
-        // the line crosses on its way from the centre.
-        svg.line(near, far, kThin);
+        // the line crosses on its way from the centre. Where the pattern's edge, a size's line or
+        // a point's number is there, it goes along its line towards the centre to the nearest
+        // clear place; with none there, out past the arc on the line drawn on to carry it, the
+        // arrow still on the arc; else on a shelf led from the line past the arc.
+        auto clearAt = [&](double s) {
+            const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
+            const Box box = Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees);
+            return figureClear(svg, box, p.degrees);
+        };
+        double start = kArrowLength + 1.0;  // from the arc to the figure's end nearer it
+        bool outside = false;
+        std::optional<RadiusShelf> shelf;
+        if (svg.obstacles && !clearAt(start)) {
+            bool found = false;
+            for (double s = start + 0.5; s + w + 1.0 <= length && !found; s += 0.5)
+                if (clearAt(s)) start = s, found = true;
+            // Out past the arc, no further from it than the figure's own length (further out it
+            // reads as another size's), the line carrying it crossing nothing; else on a shelf.
+            for (double e = 1.0; e <= w && !found; e += 0.5)
+                if (clearAt(-(w + e)) && pieceClear(svg, along(-0.5), along(-(w + e + 1.0)))) {
+                    start = -(w + e);
+                    found = outside = true;
+                }
+            if (!found) shelf = radiusShelf(svg, far, {-u.x, -u.y}, text, w, at.centre);
+            svg.standsOtherwise = found || shelf;
+        }
+        svg.line(near, outside ? along(start - 1.0) : far, kThin);
         svg.arrow(far, near);
-        textAlong(svg, along(w + kArrowLength + 1.0), along(kArrowLength + 1.0), 0.5, text);
+        if (shelf) drawRadiusShelf(svg, far, *shelf, text, w);
+        else textAlong(svg, along(start + w), along(start), 0.5, text);
     } else {
         // Too short to carry the figure: the line runs on past the arc, the figure stands outside
         // and the arrow points in; where another line or figure crosses it there, the figure goes
@@ -1428,6 +1534,8 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
     if (extents) svg.listing = &rendered.extents;
     std::vector<Box> taken;
     if (!fragment) drawSheet(svg, doc, width, height, taken);
+    const std::vector<Box> sheetTexts = taken;
+    svg.sheetTexts = &sheetTexts;
     // A caption stands over its view's drawing; a table placed with the view is kept clear of but
     // does not move the caption away from the shapes it names.
     std::vector<Box> contents(doc.views.size()), tables(doc.views.size()), tableBoxes;

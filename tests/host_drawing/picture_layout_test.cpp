@@ -559,6 +559,29 @@ TEST(PicturedSheet, FiguresOfDimensionsStandClearOfEveryLine) {
              d->ApplyChanges();
          },
          {"R350", "100"}},
+        // A radius's figure kept clear of lines across its line (a pattern's edge, a size's line):
+        // along it towards the centre, else out past the arc on the line drawn on, else on a shelf.
+        {"radius whose figure by the arrow a line crosses",
+         [](auto& shapes, auto& notes) {
+             circle(shapes, 60);
+             segment(shapes, -6, 55, 0.5, 55);
+             radius(notes, 60, 90);
+         },
+         {"R60"}},
+        {"radius crossed all along its line",
+         [](auto& shapes, auto& notes) {
+             circle(shapes, 60);
+             for (double y = 4; y < 60; y += 6) segment(shapes, -6, y, 0.5, y);
+             radius(notes, 60, 90);
+         },
+         {"R60"}},
+        {"radius crossed all along its line and on past the arc",
+         [](auto& shapes, auto& notes) {
+             circle(shapes, 60);
+             for (double y = 4; y < 80; y += 6) segment(shapes, -6, y, 0.5, y);
+             radius(notes, 60, 90);
+         },
+         {"R60"}},
         {"radius too short to carry its figure",
          [](auto& shapes, auto& notes) {
              circle(shapes, 2);
