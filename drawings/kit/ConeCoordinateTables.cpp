@@ -121,7 +121,8 @@ bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const std::vec
 }  // namespace
 
 TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
-                                      bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff) {
+                                      bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff,
+                                      const Lines* numbers) {
     // The x letter: beyond its arrow on the arrow's line; where the edge leaving the origin runs
     // there (its first 40 mm), over the line or under it, or failing both, under the arrow by the
     // origin, or over it.
@@ -129,12 +130,13 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
     // down: it stands on its baseline), a millimetre off the arrow's line: a length measured from
     // the origin's corner runs its extension line on along that line. Where the edge leaving the
     // origin, a line drawn by the pattern (the extension line of a height measured to the edge's
-    // lowest point) or a point's number at its own place (`keepOff`) is there, beside the arrow's
-    // tip, on the side away from the edge, ending 1 mm short of the arrow.
+    // lowest point, `keepOff`) or a point's number at its own place (`numbers`) is there, beside the
+    // arrow's tip, on the side away from the edge, ending 1 mm short of the arrow.
     const double up = yUp ? 1.0 : -1.0;
     const Point2D past{1.0, up * (yUp ? 15 : 17)};
     TableOriginLetters letters{{o.x + v.paper(15), o.y - v.paper(1.25)}, {o.x + v.paper(past.x), o.y + v.paper(past.y)}};
-    const bool anyKeepOff = std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); });
+    const bool anyKeepOff = std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); }) ||
+                            (numbers && !numbers->empty());
     if (!edge && !anyKeepOff) return letters;
     const Lines byOrigin = linesByOrigin(v, o, edge);
     if (edge)
@@ -144,8 +146,20 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
                 break;
             }
     const Point2D beside{-(1.0 + 3.0 * static_cast<double>(yAxis.size())), yUp ? 8.0 : -12.0};
-    if (!letterClear(v, o, byOrigin, keepOff, past, yAxis) && letterClear(v, o, byOrigin, keepOff, beside, yAxis))
-        letters.y = {o.x + v.paper(beside.x), o.y + v.paper(beside.y)};
+    auto standAt = [&](Point2D at) { letters.y = {o.x + v.paper(at.x), o.y + v.paper(at.y)}; };
+    std::vector<const Lines*> lines = keepOff, linesAndNumbers = keepOff;
+    if (numbers) linesAndNumbers.push_back(numbers);
+    if (letterClear(v, o, byOrigin, linesAndNumbers, past, yAxis)) return letters;
+    if (letterClear(v, o, byOrigin, linesAndNumbers, beside, yAxis)) return standAt(beside), letters;
+    if (letterClear(v, o, byOrigin, lines, past, yAxis)) return letters;
+    // Where the edge falls steeply from the origin past the tip and a number stands beside it: past
+    // the tip on the side away from the edge, or beside the tip on the edge's side; failing those,
+    // the first place by the arrow clear of the lines, the numbers moving off it.
+    const Point2D others[] = {{beside.x, past.y}, {past.x, beside.y}};
+    for (const Point2D at : others)
+        if (letterClear(v, o, byOrigin, linesAndNumbers, at, yAxis)) return standAt(at), letters;
+    for (const Point2D at : {beside, others[0], others[1]})
+        if (letterClear(v, o, byOrigin, lines, at, yAxis)) return standAt(at), letters;
     return letters;
 }
 
@@ -259,8 +273,8 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     std::vector<TableOriginLetters> letters;
     for (size_t j = 0; j < curves.size(); ++j) {
         const TableCurve& c = curves[j];
-        letters.push_back(tableOriginLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(),
-                                             {&ownKeepOff[j], &numbersRoom}));
+        letters.push_back(
+            tableOriginLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), {&ownKeepOff[j]}, &numbersRoom));
         for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, letters.back()))
             edges.push_back(chain);
     }

@@ -21,6 +21,10 @@ constexpr double kNumberMoveStep = 1.0;
 constexpr double kNumberMoveMost = 2.0 * (kNumberHeight + 2.0 * kNumberClearance);
 // Two numbers side by side stand at least half a digit apart: closer, "7" and "2" read as 72.
 constexpr double kNumberSideGap = kNumberDigit / 2.0;
+// A number's figures print a little taller than its character height, and a line's ink spreads
+// an eighth of a millimetre either side of it: a line passing just over the figures' tops or
+// under their feet at the number's own place touches them.
+constexpr double kFigureTop = 1.05 * kNumberHeight + 0.2, kFigureFoot = 0.2;
 
 struct NumberBox {
     double x0, y0, x1, y1;   // the letters' room with the clearance round it
@@ -226,7 +230,9 @@ public:
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
         for (size_t i = 0; i < n; ++i) {
             own_[i] = numberBox(v, numbers[i].at, numbers[i].text, 0.0);
-            crossed_[i] = curves.cross(own_[i]);
+            NumberBox ink = own_[i];
+            ink.y0 -= kFigureFoot, ink.y1 = ink.y0 + kFigureFoot + kFigureTop;
+            crossed_[i] = curves.cross(ink);
             x0 = std::min(x0, own_[i].x0), y0 = std::min(y0, own_[i].y0);
             x1 = std::max(x1, own_[i].x1), y1 = std::max(y1, own_[i].y1);
         }
