@@ -266,6 +266,7 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     std::vector<Lines> ownKeepOff;
     for (size_t j = 0; j < curves.size(); ++j) {
         ownKeepOff.push_back(curves[j].lettersKeepOff);
+        ownKeepOff.back().insert(ownKeepOff.back().end(), curves[j].straightEdges.begin(), curves[j].straightEdges.end());
         if (!curves[j].curve)  // an edge of several pieces: its points, as the numbers keep off it
             for (const auto& piece : chainPieces({edges[j]})) ownKeepOff.back().push_back(piece);
     }
@@ -278,7 +279,9 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
         for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, letters.back()))
             edges.push_back(chain);
     }
-    const auto places = clearNumberPlaces(dev, numbers, edges);
+    Lines straightEdges;
+    for (const TableCurve& c : curves) straightEdges.insert(straightEdges.end(), c.straightEdges.begin(), c.straightEdges.end());
+    const auto places = clearNumberPlaces(dev, numbers, edges, straightEdges);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [k, j, p] = points[n];
         const TableCurve& c = curves[j];

@@ -38,6 +38,9 @@ struct TableCurve {
     // Lines drawn by the pattern (the reference sizes' extension lines, view mm) that the axis
     // letters keep clear of.
     std::vector<std::pair<Point2D, Point2D>> lettersKeepOff = {};
+    // The pattern's straight edges by the edge (its seam edges, view mm), which the numbers and the
+    // axis letters keep clear of.
+    std::vector<std::pair<Point2D, Point2D>> straightEdges = {};
 };
 
 // Where a table wants its top-left corner in the development view: `down` paper mm under the

@@ -134,7 +134,10 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
         {smallCurve, small.front(), L"x1, мм", L"y1, мм", L"x1", L"y1", 25.0, false, 1, {}},
         {largeCurve, large.front(), L"x2, мм", L"y2, мм", L"x2", L"y2", 65.0, true, countDims, {}}};
     for (size_t i = 0; i < tables.size() && i < tablesAt.size(); ++i) tables[i].at = tablesAt[i];
-    for (TableCurve& t : tables) t.lettersKeepOff = extensions;
+    for (TableCurve& t : tables) {
+        t.lettersKeepOff = extensions;
+        t.straightEdges = {{small.front(), large.front()}, {small.back(), large.back()}};
+    }
     drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
 }
 

@@ -495,16 +495,19 @@ std::vector<Point2D> sampledCurve(const View& v, SmartPtr<vtapi::ICurve2D> curve
 }
 
 std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
-                                                      const std::vector<std::vector<Point2D>>& curves) {
+                                                      const std::vector<std::vector<Point2D>>& curves,
+                                                      const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
     std::vector<std::pair<Point2D, Point2D>> pieces;
     for (const auto& curve : curves)
         for (size_t i = 1; i < curve.size(); ++i)
             pieces.push_back({{curve[i - 1].x * v.m, curve[i - 1].y * v.m}, {curve[i].x * v.m, curve[i].y * v.m}});
     // A number moves off its curve square to it; the sizes' lines it keeps off as well.
     std::optional<PaperCurves> curvesOnly;
-    if (v.sizeLines && !v.sizeLines->empty()) {
+    if ((v.sizeLines && !v.sizeLines->empty()) || !alsoClear.empty()) {
         curvesOnly.emplace(pieces);
-        for (const auto& [a, b] : *v.sizeLines) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
+        if (v.sizeLines)
+            for (const auto& [a, b] : *v.sizeLines) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
+        for (const auto& [a, b] : alsoClear) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
     }
     const PaperCurves onPaper(std::move(pieces));
     const PaperCurves& turning = curvesOnly ? *curvesOnly : onPaper;
