@@ -422,12 +422,8 @@ const std::vector<KnownFault> kKnownFaults = {
      "texts crossed: \"R1502.19*\" by a size's line, \"R739.13*\" by the outline"},
     {"271-48-seam-90-table-A3", "crossed-text",
      "texts crossed: \"y\" by a size's line, \"y\" by a size's line"},
-    {"274", "crossed-text",
-     "texts crossed: \"14\" by a size's line, \"15\" by a size's line, \"5\" by a size's line, \"6\" by a size's line, \"7\" by a size's line ..."},
     {"274-48-seam-90-table-A3", "crossed-text",
      "texts crossed: \"12\" by a size's line, \"13\" by a size's line, \"12\" by a size's line, \"14\" by a size's line, \"22\" by a size's line ..."},
-    {"274-five-sectors-24", "crossed-text",
-     "texts crossed: \"30\" by a size's line, \"31\" by a size's line, \"30\" by a size's line, \"35\" by a size's line, \"46\" by a size's line ..."},
 };
 
 // ---- The runs
