@@ -124,8 +124,8 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
                                       bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff,
                                       const Lines* numbers) {
     // The x letter: beyond its arrow on the arrow's line; where the edge leaving the origin runs
-    // there (its first 40 mm), over the line or under it, or failing both, under the arrow by the
-    // origin, or over it.
+    // there (its first 40 mm) or a line drawn by the pattern (`keepOff`), over the line or under it,
+    // or failing both, under the arrow by the origin, or over it.
     // The y letter: past its arrow's tip (3 mm past an arrow pointing up, 5 mm past one pointing
     // down: it stands on its baseline), a millimetre off the arrow's line: a length measured from
     // the origin's corner runs its extension line on along that line. Where the edge leaving the
@@ -139,9 +139,13 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
                             (numbers && !numbers->empty());
     if (!edge && !anyKeepOff) return letters;
     const Lines byOrigin = linesByOrigin(v, o, edge);
+    // Where lines cross all those (bend lines fanning out of a small pattern), the letter slides on
+    // along its arrow's line, a millimetre at a time, on it, over it or under it.
+    std::vector<Point2D> xPlaces{{15, -1.25}, {15, 1.0}, {15, -5.5}, {2, -5.5}, {2, 2.0}};
+    for (double on = 16.0; on <= 25.0; on += 1.0) xPlaces.insert(xPlaces.end(), {{on, -1.25}, {on, 1.0}, {on, -5.5}});
     if (edge)
-        for (const Point2D at : {Point2D{15, -1.25}, Point2D{15, 1.0}, Point2D{15, -5.5}, Point2D{2, -5.5}, Point2D{2, 2.0}})
-            if (letterClear(v, o, byOrigin, {}, at, xAxis)) {
+        for (const Point2D at : xPlaces)
+            if (letterClear(v, o, byOrigin, keepOff, at, xAxis)) {
                 if (!(at.x == 15 && at.y == -1.25)) letters.x = {o.x + v.paper(at.x), o.y + v.paper(at.y)};
                 break;
             }
@@ -155,10 +159,15 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
     // Where the edge falls steeply from the origin past the tip and a number stands beside it: past
     // the tip on the side away from the edge, or beside the tip on the edge's side; failing those,
     // the first place by the arrow clear of the lines, the numbers moving off it.
+    // Where lines cross all those too (the outline of a pattern small on paper about the arrow), it
+    // stands further on past the tip, on either side of the arrow's line.
     const Point2D others[] = {{beside.x, past.y}, {past.x, beside.y}};
     for (const Point2D at : others)
         if (letterClear(v, o, byOrigin, linesAndNumbers, at, yAxis)) return standAt(at), letters;
-    for (const Point2D at : {beside, others[0], others[1]})
+    std::vector<Point2D> places{beside, others[0], others[1]};
+    for (double on = 2.5; on <= 10.0; on += 2.5)
+        for (const double x : {past.x, beside.x}) places.push_back({x, past.y + up * on});
+    for (const Point2D at : places)
         if (letterClear(v, o, byOrigin, lines, at, yAxis)) return standAt(at), letters;
     return letters;
 }
