@@ -139,10 +139,12 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
                             (numbers && !numbers->empty());
     if (!edge && !anyKeepOff) return letters;
     const Lines byOrigin = linesByOrigin(v, o, edge);
-    // Where lines cross all those (bend lines fanning out of a small pattern), the letter slides on
-    // along its arrow's line, a millimetre at a time, on it, over it or under it.
+    // Where lines cross all those (bend lines fanning out of a small pattern, an edge leaving the
+    // origin nearly along the arrow), the letter slides on along its arrow's line, a millimetre at a
+    // time, on it, over it or under it, or higher over it, clear of such an edge.
     std::vector<Point2D> xPlaces{{15, -1.25}, {15, 1.0}, {15, -5.5}, {2, -5.5}, {2, 2.0}};
-    for (double on = 16.0; on <= 25.0; on += 1.0) xPlaces.insert(xPlaces.end(), {{on, -1.25}, {on, 1.0}, {on, -5.5}});
+    for (double on = 15.0; on <= 25.0; on += 1.0)
+        xPlaces.insert(xPlaces.end(), {{on, -1.25}, {on, 1.0}, {on, -5.5}, {on, 2.5}, {on, 4.0}});
     if (edge)
         for (const Point2D at : xPlaces)
             if (letterClear(v, o, byOrigin, keepOff, at, xAxis)) {

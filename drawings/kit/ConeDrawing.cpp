@@ -78,6 +78,7 @@ std::vector<std::pair<Point2D, Point2D>> dimensionSectorEdges(const View& dev, d
         placeLinearDimension(dev, referenceDimension(1, a, b, {(a.x + b.x) / 2, y}, options));
         extend(a, {a.x, y});
         extend(b, {b.x, y});
+        extensions.push_back({{a.x, y}, {b.x, y}});
     };
     // Wider than a half disc the large end's chord stands over the pattern, clear of the small end's.
     double chordY = -dev.paper(15);
@@ -92,6 +93,7 @@ std::vector<std::pair<Point2D, Point2D>> dimensionSectorEdges(const View& dev, d
         placeLinearDimension(dev, referenceDimension(2, *e.foot, to, {x, (e.foot->y + to.y) / 2}, options));
         extend(*e.foot, {x, e.foot->y});
         extend(to, {x, to.y});
+        extensions.push_back({{x, e.foot->y}, {x, to.y}});
     };
     if (against > 0) {
         vertical(e.smallFirst, -dev.paper(15));

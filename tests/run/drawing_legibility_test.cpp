@@ -416,8 +416,6 @@ const std::vector<KnownFault> kKnownFaults = {
      "texts crossed: \"R1502.19*\" by a size's line, \"R739.13*\" by the outline"},
     {"271-48-seam-90-table-A3", "crossed-text",
      "texts crossed: \"y\" by a size's line, \"y\" by a size's line"},
-    {"274-48-seam-90-table-A3", "crossed-text",
-     "texts crossed: \"12\" by a size's line, \"13\" by a size's line, \"12\" by a size's line, \"14\" by a size's line, \"22\" by a size's line ..."},
 };
 
 // ---- The runs
