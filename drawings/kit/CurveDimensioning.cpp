@@ -463,6 +463,18 @@ bool lettersReadAsTheirOwn(const View& v, const std::vector<AxisArrow>& arrows, 
     return true;
 }
 
+// Whether the seam edge's ends, carried out 2 mm past the edge height's line 15 mm left of the
+// seam edge, or that line itself, run through an arrow's letter (paper mm, x from the seam edge).
+bool letterOnEdgeEnds(const View& v, const AxisArrow& a, double upperEnd, double lowerEnd) {
+    const double base = a.anchor.y * v.m + a.letterUp;
+    const double x0 = a.letterX, x1 = a.letterX + kLetterWidth * static_cast<double>(a.letter.size());
+    const double y0 = base - kLetterDescent, y1 = base + kLetterAscent;
+    const double top = std::max(upperEnd, lowerEnd) * v.m, bottom = std::min(upperEnd, lowerEnd) * v.m;
+    for (double y : {top, bottom})
+        if (y0 < y && y1 > y && x0 < 0.0 && x1 > -17.0) return true;
+    return x0 < -15.0 && x1 > -15.0 && y0 < top && y1 > bottom;
+}
+
 // The x arrow first, then each table's y arrow: from the seam edge's end of its curve, 5 mm left
 // of the development, 12 mm the way the values grow, its letter 3 mm past an arrow pointing up or
 // 5 mm past one pointing down (the letter stands on its baseline), a letter of two characters far
@@ -518,8 +530,15 @@ std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& 
         const double letterX = std::min(xs[i], -(1.0 + widthOf(t)));
         arrows.push_back(arrowOf(t, length, xs[i], letterX));
     }
+    // A letter of the full length's arrow that the seam edge's ends, carried out to its height
+    // dimension, run through (a pattern short on paper, its arrow reaching past the other edge)
+    // takes its length from the same search.
+    const bool edgeHeightDrawn = st.edgeHeightAt != Style::EdgeHeightAt::Nowhere;
+    if (edgeHeightDrawn)
+        for (size_t i = 0; i < tables.size(); ++i)
+            if (!cramped[i] && letterOnEdgeEnds(v, arrows[i + 1], upperEnd, lowerEnd)) cramped[i] = true;
     if (std::none_of(cramped.begin(), cramped.end(), [](bool c) { return c; }) ||
-        lettersReadAsTheirOwn(v, arrows, upperEnd, lowerEnd, st.edgeHeightAt != Style::EdgeHeightAt::Nowhere))
+        lettersReadAsTheirOwn(v, arrows, upperEnd, lowerEnd, edgeHeightDrawn))
         return arrows;
     // The letters in the first column end where the later ones begin, 1 mm apart.
     double firstColumn = 0.0;

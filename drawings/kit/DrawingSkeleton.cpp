@@ -408,6 +408,15 @@ void placeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, doub
         mark->SetAngle(mk.angle);
         mark->ApplyChanges();
     }
+    // A point's number written after the leader keeps off its slanted line and its two marks, each
+    // an arrow's stroke 8 mm long from its point the way its angle turns.
+    if (v.sizeLines) {
+        v.sizeLines->push_back({place.tip, place.shelf});
+        for (const auto& mk : place.marks) {
+            const double a = mk.angle * std::acos(-1.0) / 180.0;
+            v.sizeLines->push_back({mk.at, {mk.at.x + v.paper(8.0) * std::cos(a), mk.at.y + v.paper(8.0) * std::sin(a)}});
+        }
+    }
 }
 
 void finishDevelopmentView(const View& v) {

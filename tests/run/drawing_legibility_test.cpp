@@ -380,8 +380,6 @@ struct KnownFault {
     const char* fault;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    {"203-seam-90-24-table", "crossed-text",
-     "texts crossed: \"45\" by a size's line, \"23\" by the thickness mark, \"46\" by a size's line"},
     {"204-24-seam-270", "figure-off-its-line",
      "figures far past their arrows: \"470.19*\", \"442.41*\""},
     {"213-seam-270-48-A3", "crossed-text",
@@ -414,8 +412,6 @@ const std::vector<KnownFault> kKnownFaults = {
      "texts crossed: \"23\" by a size's line, \"R739.13*\" by a size's line, \"12\" by the outline, \"23\" by a size's line, \"x\" by the outline"},
     {"255-48-seam-90-table-A3", "crossed-text",
      "texts crossed: \"R1502.19*\" by a size's line, \"R739.13*\" by the outline"},
-    {"271-48-seam-90-table-A3", "crossed-text",
-     "texts crossed: \"y\" by a size's line, \"y\" by a size's line"},
 };
 
 // ---- The runs
