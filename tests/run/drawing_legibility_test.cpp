@@ -396,8 +396,6 @@ const std::vector<KnownFault> kKnownFaults = {
      "figures far past their arrows: \"127.48*\", \"400.41*\", \"499*\", \"354.12*\", \"297.79*\" ..."},
     {"222-24-seam-270", "figure-off-its-line",
      "figures far past their arrows: \"471.7*\""},
-    {"222-48-seam-90-table-A3", "axis-letter-by-wrong-arrow",
-     "\"y2\" beside the arrow of \"x\""},
     {"223-48-seam-90-table-A3", "figure-off-its-line",
      "figures far past their arrows: \"199*\""},
     {"251-24-seam-270", "figure-off-its-line",
