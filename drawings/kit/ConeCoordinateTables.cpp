@@ -160,9 +160,9 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
     if (letterClear(v, o, byOrigin, lines, past, yAxis)) return letters;
     // Where the edge falls steeply from the origin past the tip and a number stands beside it: past
     // the tip on the side away from the edge, or beside the tip on the edge's side; failing those,
-    // the first place by the arrow clear of the lines, the numbers moving off it.
-    // Where lines cross all those too (the outline of a pattern small on paper about the arrow), it
-    // stands further on past the tip, on either side of the arrow's line.
+    // the first place by the arrow clear of the lines, the numbers moving off it, and where lines
+    // cross all those too (the outline of a pattern small on paper about the arrow), further on
+    // past the tip, on either side of the arrow's line.
     const Point2D others[] = {{beside.x, past.y}, {past.x, beside.y}};
     for (const Point2D at : others)
         if (letterClear(v, o, byOrigin, linesAndNumbers, at, yAxis)) return standAt(at), letters;

@@ -233,9 +233,9 @@ void noteSizeLines(const View& v, const LinearDimension& d) {
     // a number kept off it does not stand in the figure's place, nor read on as one more digit of it.
     if (d.orientation != 1 && d.orientation != 2) return;
     const double measured = std::hypot(b.x - a.x, b.y - a.y);
-    const std::wstring figure = d.prefix + (d.diameterSign ? L"0" : L"") +
+    const std::wstring figure = d.prefix + (d.diameterSign ? L"\u2300" : L"") +
                                 (d.valueAsText ? d.valueText : num(round2(measured))) + d.suffix;
-    double width = 0.0;  // paper mm at 3.5 mm characters: a digit 3.2, a point half that
+    double width = 0.0;  // paper mm at 3.5 mm characters: a digit or sign 3.2, a point half that
     for (wchar_t c : figure) width += c == L'.' || c == L',' ? 1.6 : 3.2;
     // The figure stands a millimetre off its line; its letters reach 4 mm over their baseline, and a
     // text over them keeps its descenders, 1.2 mm, off them.
