@@ -69,12 +69,14 @@ for name in "${names[@]}"; do
   fi
 done
 
-# "size sha256 case/file", in byte order of the paths.
+# "size sha256 case/file", in byte order of the paths. The sizes and sums are taken by one stat and
+# one sha256sum over all the files (a few thousand of them: a pair of processes per file would cost
+# more than the runs); -z keeps sha256sum from escaping a name it would otherwise mark.
 (
   cd "$folder"
-  find . -path ./.logs -prune -o -type f ! -path ./manifest.txt -print | sed 's|^\./||' | LC_ALL=C sort |
-    while IFS= read -r file; do
-      printf '%s %s %s\n' "$(stat -c %s -- "$file")" "$(sha256sum <"$file" | cut -d' ' -f1)" "$file"
-    done
+  find . -path ./.logs -prune -o -type f ! -path ./manifest.txt -print | sed 's|^\./||' | LC_ALL=C sort >"$logs/files"
+  tr '\n' '\0' <"$logs/files" | xargs -0 -r stat -c %s -- >"$logs/sizes"
+  tr '\n' '\0' <"$logs/files" | xargs -0 -r sha256sum -z -- | tr '\0' '\n' | cut -d' ' -f1 >"$logs/sums"
+  paste -d' ' "$logs/sizes" "$logs/sums" "$logs/files"
 ) >"$folder/manifest.txt"
 exit "$failed"

@@ -571,14 +571,18 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     // ends taken by neighbours' figures), the figure stands instead beside a neighbour's figure next
     // to the pattern if only the room their boxes keep over the capitals and under the baseline
     // meets there (a tenth of a millimetre): the letters themselves stay well apart.
+    constexpr double kBesideSlack = 0.1;
     auto clearBeyond = [&]() -> std::optional<std::pair<bool, double>> {
         const auto strict = clearBeyondBy(0.0);
         if (strict && strict->second == 0.0) return strict;
-        const auto beside = clearBeyondBy(0.1);
+        const auto beside = clearBeyondBy(kBesideSlack);
         return beside && (!strict || beside->second < strict->second) ? beside : strict;
     };
 
     // Between the arrows: the middle, then each way from it as far as keeps the figure clear of them.
+    // A row of close sizes (heights along a developed edge a digit's height and a little apart) reads
+    // best with each figure between its own arrows, beside its neighbours' figures: there too only
+    // the room the boxes keep under the baseline may meet (a tenth), the digits well apart.
     const double half = length / 2.0 - (w / 2.0 + kArrowLength + 0.5);
     const int farthest = half >= kStep ? static_cast<int>(std::min(std::floor(half / kStep), 1e9)) : 0;
     auto onwards = [&](int place) { return lettersAt(length / 2.0 + place * kStep); };
@@ -589,15 +593,17 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     // the end of a leader from the middle of its own dimension line, out from the view's shapes
     // as far as the first clear place, the shelf running whichever way is clear: read beside its
     // own size, not strung along the row with its neighbours' figures far past the chain's end.
+    // Where the middle leads to no clear shelf (a neighbour's figure across it), the leader starts
+    // nearer an arrow, the nearest to the middle first.
     const Point2D centre = at(length / 2.0);
     Point2D out{-u.y, u.x};
     if ((centre.x - away.x) * out.x + (centre.y - away.y) * out.y < 0.0) out = {-out.x, -out.y};
     struct Shelf {
-        Point2D bend, end, letters;
+        Point2D from, bend, end, letters;
     };
-    auto shelfAt = [&](double reach, double sense) {
-        const Point2D bend{centre.x + out.x * reach, centre.y + out.y * reach};
-        return Shelf{bend, {bend.x + sense * u.x * (w + 2.0), bend.y + sense * u.y * (w + 2.0)},
+    auto shelfAt = [&](Point2D from, double reach, double sense) {
+        const Point2D bend{from.x + out.x * reach, from.y + out.y * reach};
+        return Shelf{from, bend, {bend.x + sense * u.x * (w + 2.0), bend.y + sense * u.y * (w + 2.0)},
                      {bend.x + sense * u.x * (w / 2 + 1.0), bend.y + sense * u.y * (w / 2 + 1.0)}};
     };
     auto shelfBox = [&](const Shelf& shelf) {
@@ -605,18 +611,42 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
         box.add(shelf.bend), box.add(shelf.end);
         return box;
     };
+    constexpr double kLeaderInk = 0.125;  // mm, half a thin line's width
+    // A shelf laid along the pattern's outline vanishes in its ink: it keeps half a millimetre of
+    // paper clear of the thick line.
+    constexpr double kShelfOffContour = kContourInk + kLeaderInk + 0.5;
+    constexpr double kFirstReach = 4.0, kFarthestReach = 30.0;
+    // The shelf at `reach` from `from`, running `sense` along the line, where it is clear; its
+    // leader crosses no other figure's letters, tested from `leaderFrom` on along it.
+    auto clearShelfAt = [&](Point2D from, double reach, double sense, double leaderFrom) -> std::optional<Shelf> {
+        const Shelf shelf = shelfAt(from, reach, sense);
+        if (!svg.obstacles->clear(shelfBox(shelf), svg.owner, nullptr, 0.0, ink)) return std::nullopt;
+        Box along;
+        along.add(shelf.bend), along.add(shelf.end);
+        if (!svg.obstacles->clear(along, svg.owner, nullptr, 0.0, {kShelfOffContour, kShelfOffContour}))
+            return std::nullopt;
+        Box leader;
+        leader.add({from.x + out.x * leaderFrom, from.y + out.y * leaderFrom}), leader.add(shelf.bend);
+        leader = figure_room::grown(leader, {kLeaderInk, kLeaderInk});
+        if (!svg.obstacles->clearOfLetters(leader, svg.owner)) return std::nullopt;
+        return shelf;
+    };
     auto clearShelf = [&](bool awayB) -> std::optional<Shelf> {
-        constexpr double kFirstReach = 4.0, kFarthestReach = 30.0;
-        constexpr double kLeaderInk = 0.125;  // mm, half a thin line's width
+        const double first = awayB ? 1.0 : -1.0;
         for (double reach = kFirstReach; reach <= kFarthestReach; reach += kStep)
-            for (const double sense : {awayB ? 1.0 : -1.0, awayB ? -1.0 : 1.0})
-                if (const Shelf shelf = shelfAt(reach, sense);
-                    svg.obstacles->clear(shelfBox(shelf), svg.owner, nullptr, 0.0, ink)) {
-                    // Nor may the leader cross another figure's letters on its way out.
-                    Box leader;
-                    leader.add(centre), leader.add(shelf.bend);
-                    leader = figure_room::grown(leader, {kLeaderInk, kLeaderInk});
-                    if (svg.obstacles->clearOfLetters(leader, svg.owner)) return shelf;
+            for (const double sense : {first, -first})
+                if (auto shelf = clearShelfAt(centre, reach, sense, 0.0)) return shelf;
+        // None from the middle: the shelf runs away from the view, past the chain's end rather than
+        // under a neighbour's size, where it would read as that size's; its leader starts where its
+        // line is clear, the nearest the middle first, and is tested from the millimetre a figure
+        // standing on the line keeps off it (the room under that figure's baseline reaches past
+        // the line).
+        for (const double sense : {first, -first})
+            for (double off = 0.0; off <= std::max(0.0, length / 2.0 - (kArrowLength + 0.5)); off += kStep)
+                for (const double side : {1.0, -1.0}) {
+                    if (off == 0.0 && side < 0) continue;
+                    for (double reach = kFirstReach; reach <= kFarthestReach; reach += kStep)
+                        if (auto shelf = clearShelfAt(at(length / 2.0 + side * off), reach, sense, 1.0)) return shelf;
                 }
         return std::nullopt;
     };
@@ -650,14 +680,14 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
         }
         // The first pass, seeing nothing, put the figure away from the shapes.
         moved = shelf || beyondB != awayB || extra > 0.0;
-    } else if (svg.obstacles && !clearOnSlide(slideOn, 0, farthest, u, 0.0, onwards)) {
+    } else if (svg.obstacles && !clearOnSlide(slideOn, 0, farthest, u, kBesideSlack, onwards)) {
         bool found = false;
         for (int place = 1; place <= farthest; place = std::min(slideOn.next, slideBack.next)) {
-            if (clearOnSlide(slideOn, place, farthest, u, 0.0, onwards)) {
+            if (clearOnSlide(slideOn, place, farthest, u, kBesideSlack, onwards)) {
                 middle = length / 2.0 + place * kStep, found = moved = true;
                 break;
             }
-            if (clearOnSlide(slideBack, place, farthest, backward, 0.0, backwards)) {
+            if (clearOnSlide(slideBack, place, farthest, backward, kBesideSlack, backwards)) {
                 middle = length / 2.0 - place * kStep, found = moved = true;
                 break;
             }
@@ -699,7 +729,7 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
             svg.arrow(a, b);
             svg.arrow(b, a);
         }
-        svg.polyline({centre, shelf->bend, shelf->end}, kThin);
+        svg.polyline({shelf->from, shelf->bend, shelf->end}, kThin);
         mid = shelf->letters;
         svg.standsOtherwise = true;
     } else {

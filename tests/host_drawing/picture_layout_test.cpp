@@ -601,6 +601,41 @@ TEST(PicturedSheet, FiguresOfDimensionsStandClearOfEveryLine) {
 }
 
 
+// A short size whose figure finds no room past either end (a thin line runs over the whole row) stands
+// on a shelf under it; the first shelf clear of the letters would lie 0.3 mm off an outline there, its
+// line lost in the contour's ink: the shelf keeps half a millimetre of paper from that ink, and its
+// figure is crossed by nothing. One view at full size, its origin at (150, 197) on the picture.
+TEST(PicturedSheet, AFiguresShelfKeepsOffTheOutline) {
+    hostsim::SimApplication app;
+    auto doc = landscapeA3(app);
+    auto view = addView(doc, 1, 150, 100);
+    const auto shapes = view.query<vtapi::IViewGraphics>();
+    rectangle(shapes, 200, 50);
+    auto thin = shapes->GetLineSegments()->AddNew();
+    thin->SetStyle(2);
+    thin->SetX1(20), thin->SetY1(-13), thin->SetX2(190), thin->SetY2(-13);
+    thin->ApplyChanges();
+    constexpr double outlineY = 197 + 19.3;  // on the picture
+    segment(shapes, 60, -19.3, 140, -19.3);
+    horizontalSize(view.query<vtapi::IViewAnnotations>(), 100, 105, -15);
+
+    const std::string svg = hostsim::drawingToSvg(*drawing_test::drawingOf(doc));
+    const Picture picture = parse(svg);
+    const Text* figure = picture.find("5");
+    ASSERT_TRUE(figure) << svg;
+    for (const Stroke& s : picture.strokes)
+        EXPECT_FALSE(strokeCrossesFigure(s, *figure)) << "crossed by " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2;
+    // The leader and its shelf: a thin line of three points, the shelf from the second to the third.
+    const std::regex leader(R"re(<polyline points="[-\d.]+,[-\d.]+ [-\d.]+,([-\d.]+) [-\d.]+,([-\d.]+) " stroke="black" fill="none" stroke-width="0.250")re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, leader)) << "no shelf\n" << svg;
+    ASSERT_EQ(m[1].str(), m[2].str()) << "a level shelf";
+    const double shelfY = std::stod(m[2]);
+    EXPECT_GT(shelfY, 197 + 15.0) << "the shelf under its size";
+    EXPECT_GE(std::abs(shelfY - outlineY), 0.25 + 0.125 + 0.5 - 1e-3) << svg;
+}
+
+
 // A figure reads from the bottom of the sheet or from its right, as a drafter writes it: along a
 // vertical size it runs upwards and stands left of its line, along a sloping one it never reads
 // upside down, whichever way round the size's points were given. One view at full size, the

@@ -360,6 +360,19 @@ TEST(LegibilityChecks, TellEachFaultFromASoundSheet) {
     EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 0u);
     d.texts = {levelText(30, "lineDimension", L"40*", 160, 199)};
     EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 1u);
+
+    // The figure of a short size on a shelf 10 mm under it, led from the middle of its own line; then
+    // the same shelf with its leader stopping short of the line, and the figure off the shelf's end.
+    d.lines = {{30, "lineDimension", {100, 200}, {104, 200}}, {30, "lineDimension", {102, 200}, {102, 210}},
+               {30, "lineDimension", {102, 210}, {102 + w40 + 2, 210}}};
+    d.arrows = {{30, "lineDimension", {100, 200}, {97.5, 200}}, {30, "lineDimension", {104, 200}, {106.5, 200}}};
+    d.texts = {levelText(30, "lineDimension", L"40*", 103, 209)};
+    EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 0u);
+    d.lines[1].a = {102, 203};
+    EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 1u);
+    d.lines[1].a = {102, 200};
+    d.texts = {levelText(30, "lineDimension", L"40*", 103 + w40, 209)};
+    EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 1u);
 }
 
 // Whether a refusal names a sheet format (A0 to A4).
@@ -380,8 +393,6 @@ struct KnownFault {
     const char* fault;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    {"204-24-seam-270", "figure-off-its-line",
-     "figures far past their arrows: \"470.19*\", \"442.41*\""},
     {"213-seam-270-48-A3", "crossed-text",
      "texts crossed: \"R521.42*\" by the outline, \"11\" by the radius's line, \"21\" by the radius's line, \"31\" by the radius's line, \"47\" by a size's line"},
     {"213-seam-270-48-A3", "text-over-text",
@@ -392,16 +403,6 @@ const std::vector<KnownFault> kKnownFaults = {
      "texts crossed: \"R521.42*\" by the outline, \"3\" by an axis arrow, \"4\" by an axis arrow, \"5\" by an axis arrow, \"6\" by an axis arrow ..."},
     {"214-seam-90-48-A3", "text-over-text",
      "texts printed over each other: R521.42* over 33, R521.42* over 39, R521.42* over 40, R521.42* over 41 ..."},
-    {"221-offset-24-dimensions-48", "figure-off-its-line",
-     "figures far past their arrows: \"127.48*\", \"400.41*\", \"499*\", \"354.12*\", \"297.79*\" ..."},
-    {"222-24-seam-270", "figure-off-its-line",
-     "figures far past their arrows: \"471.7*\""},
-    {"223-48-seam-90-table-A3", "figure-off-its-line",
-     "figures far past their arrows: \"199*\""},
-    {"251-24-seam-270", "figure-off-its-line",
-     "figures far past their arrows: \"470.19*\", \"442.41*\", \"470.19*\", \"442.41*\", \"470.19*\" ..."},
-    {"252-pipe-1-48", "figure-off-its-line",
-     "figures far past their arrows: \"599.76*\", \"576.36*\""},
     {"254-24-seam-270", "crossed-text",
      "texts crossed: \"R507.21*\" by a size's line, \"9\" by a size's line, \"10\" by a size's line, \"23\" by a size's line, \"R507.21*\" by a size's line ..."},
     {"254-48-seam-90-table-A3", "crossed-text",

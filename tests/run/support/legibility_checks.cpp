@@ -271,6 +271,57 @@ std::vector<Fault> axisLettersByWrongArrows(const SavedDrawing& d) {
     return faults;
 }
 
+namespace {
+
+// How far a text's body stands off the straight line through `from` along the unit `u`, and how far
+// past the stretch of it from 0 to `span` (0 where it reaches over it).
+struct Standing {
+    double off = 0.0, beyond = 0.0;
+    double from = 0.0, to = 0.0;  // the body's stretch along the line
+};
+Standing standingBy(const Text& t, Point from, Point u, double span) {
+    double s0 = 1e300, s1 = -1e300, q0 = 1e300, q1 = -1e300;
+    for (const Point& p : t.body) {
+        const Point r = minus(p, from);
+        s0 = std::min(s0, dot(r, u)), s1 = std::max(s1, dot(r, u));
+        q0 = std::min(q0, cross(u, r)), q1 = std::max(q1, cross(u, r));
+    }
+    return {q0 <= 0 && q1 >= 0 ? 0.0 : std::min(std::abs(q0), std::abs(q1)),
+            s1 < 0 ? -s1 : s0 > span ? s0 - span : 0.0, s0, s1};
+}
+
+// Whether the figure stands on a shelf of its own object, its leader starting on its dimension line
+// between the arrows (from `tip0` along `u` for `span`): the figure beside the shelf and over it.
+bool onItsShelf(const SavedDrawing& d, const Text& t, Point tip0, Point u, double span, double beside) {
+    constexpr double kJoined = 0.01;
+    std::vector<const Piece*> own;
+    for (const Piece& p : d.lines)
+        if (p.id == t.id) own.push_back(&p);
+    for (const Piece* leader : own)
+        for (const bool fromA : {true, false}) {
+            const Point start = fromA ? leader->a : leader->b, bend = fromA ? leader->b : leader->a;
+            const Point r = minus(start, tip0), out = minus(bend, start);
+            const double along = dot(r, u), outLength = length(out);
+            if (std::abs(cross(u, r)) > kJoined || along < 0 || along > span || outLength < 1.0 ||
+                std::abs(cross(u, out)) / outLength < 0.5)
+                continue;
+            for (const Piece* shelf : own) {
+                if (shelf == leader) continue;
+                const bool atA = length(minus(shelf->a, bend)) < kJoined, atB = length(minus(shelf->b, bend)) < kJoined;
+                if (!atA && !atB) continue;
+                const Point end = atA ? shelf->b : shelf->a;
+                const double shelfLength = length(minus(end, bend));
+                if (shelfLength < 1.0) continue;
+                const Point v{(end.x - bend.x) / shelfLength, (end.y - bend.y) / shelfLength};
+                const Standing st = standingBy(t, bend, v, shelfLength);
+                if (st.off <= beside && st.from >= -0.5 && st.to <= shelfLength + 0.5) return true;
+            }
+        }
+    return false;
+}
+
+}  // namespace
+
 std::vector<Fault> figuresOffTheirLines(const SavedDrawing& d, double beside, double past) {
     std::vector<Fault> faults;
     std::map<int, std::vector<const Piece*>> arrowsOf;
@@ -290,15 +341,8 @@ std::vector<Fault> figuresOffTheirLines(const SavedDrawing& d, double beside, do
             return length(shank) > 1e-9 && std::abs(cross(shank, u)) / length(shank) < 0.05;
         });
         if (!straight) continue;
-        double s0 = 1e300, s1 = -1e300, q0 = 1e300, q1 = -1e300;
-        for (const Point& p : t.body) {
-            const Point r = minus(p, tip0);
-            s0 = std::min(s0, dot(r, u)), s1 = std::max(s1, dot(r, u));
-            q0 = std::min(q0, cross(u, r)), q1 = std::max(q1, cross(u, r));
-        }
-        const double off = q0 <= 0 && q1 >= 0 ? 0.0 : std::min(std::abs(q0), std::abs(q1));
-        const double beyond = s1 < 0 ? -s1 : s0 > spanLength ? s0 - spanLength : 0.0;
-        if (off > beside || beyond > past)
+        const auto [off, beyond, from, to] = standingBy(t, tip0, u, spanLength);
+        if ((off > beside || beyond > past) && !onItsShelf(d, t, tip0, u, spanLength, beside))
             faults.push_back({"figure-off-its-line",
                               fmt::format("{} stands {:.1f} mm off its dimension line and {:.1f} mm past its arrows "
                                           "({:.1f}, {:.1f})-({:.1f}, {:.1f})",

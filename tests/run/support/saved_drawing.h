@@ -104,7 +104,8 @@ std::vector<Fault> crossedTexts(const SavedDrawing& d);
 // "axis-letter-by-wrong-arrow": an axis letter of a coordinate table nearer another axis arrow than its own.
 std::vector<Fault> axisLettersByWrongArrows(const SavedDrawing& d);
 // "figure-off-its-line": a length's figure neither on nor beside its dimension line: more than `beside` mm
-// off the line, or more than `past` mm beyond the nearer arrow along it.
+// off the line, or more than `past` mm beyond the nearer arrow along it; nor on a shelf of its own, the
+// figure beside and over the shelf and the shelf's leader starting on the line between the arrows.
 std::vector<Fault> figuresOffTheirLines(const SavedDrawing& d, double beside = 2.5, double past = 8.0);
 
 // One tesmar-run session with its own output folder.
