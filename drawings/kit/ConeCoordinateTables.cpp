@@ -121,34 +121,63 @@ bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const std::vec
 }  // namespace
 
 TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
-                                      bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff) {
+                                      bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff,
+                                      const Lines* numbers) {
     // The x letter: beyond its arrow on the arrow's line; where the edge leaving the origin runs
-    // there (its first 40 mm), or a size's line placed before runs through the letter itself (a
-    // radius drawn from an apex by the origin), over the line or under it, or failing both, under
-    // the arrow by the origin, or over it.
+    // there (its first 40 mm) or a line drawn by the pattern (`keepOff`), or a size's line placed
+    // before runs through the letter itself (a radius drawn from an apex by the origin), over the
+    // line or under it, or failing both, under the arrow by the origin, or over it.
     // The y letter: past its arrow's tip (3 mm past an arrow pointing up, 5 mm past one pointing
     // down: it stands on its baseline), a millimetre off the arrow's line: a length measured from
     // the origin's corner runs its extension line on along that line. Where the edge leaving the
     // origin, a line drawn by the pattern (the extension line of a height measured to the edge's
-    // lowest point) or a point's number at its own place (`keepOff`) is there, beside the arrow's
-    // tip, on the side away from the edge, ending 1 mm short of the arrow.
+    // lowest point, `keepOff`) or a point's number at its own place (`numbers`) is there, beside the
+    // arrow's tip, on the side away from the edge, ending 1 mm short of the arrow.
     const double up = yUp ? 1.0 : -1.0;
     const Point2D past{1.0, up * (yUp ? 15 : 17)};
     TableOriginLetters letters{{o.x + v.paper(15), o.y - v.paper(1.25)}, {o.x + v.paper(past.x), o.y + v.paper(past.y)}};
-    const bool anyKeepOff = std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); });
+    const bool anyKeepOff = std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); }) ||
+                            (numbers && !numbers->empty());
     std::vector<const Lines*> sizes;
     if (v.sizeLines && !v.sizeLines->empty()) sizes.push_back(v.sizeLines.get());
     if (!edge && !anyKeepOff && sizes.empty()) return letters;
     const Lines byOrigin = linesByOrigin(v, o, edge);
+    // Where lines cross all those (bend lines fanning out of a small pattern, an edge leaving the
+    // origin nearly along the arrow), the letter slides on along its arrow's line, a millimetre at a
+    // time, on it, over it or under it, or higher over it, clear of such an edge. With no edge by
+    // the origin only a size's line through the letter moves it, to the first five places.
+    std::vector<Point2D> xPlaces{{15, -1.25}, {15, 1.0}, {15, -5.5}, {2, -5.5}, {2, 2.0}};
+    const std::size_t byTheArrow = xPlaces.size();
+    for (double on = 15.0; on <= 25.0; on += 1.0)
+        xPlaces.insert(xPlaces.end(), {{on, -1.25}, {on, 1.0}, {on, -5.5}, {on, 2.5}, {on, 4.0}});
     if (edge || !sizes.empty())
-        for (const Point2D at : {Point2D{15, -1.25}, Point2D{15, 1.0}, Point2D{15, -5.5}, Point2D{2, -5.5}, Point2D{2, 2.0}})
-            if (letterClear(v, o, byOrigin, {}, at, xAxis) && letterClear(v, o, {}, sizes, at, xAxis, 0.0)) {
+        for (std::size_t i = 0; i < (edge ? xPlaces.size() : byTheArrow); ++i)
+            if (const Point2D at = xPlaces[i];
+                letterClear(v, o, byOrigin, edge ? keepOff : std::vector<const Lines*>{}, at, xAxis) &&
+                letterClear(v, o, {}, sizes, at, xAxis, 0.0)) {
                 if (!(at.x == 15 && at.y == -1.25)) letters.x = {o.x + v.paper(at.x), o.y + v.paper(at.y)};
                 break;
             }
     const Point2D beside{-(1.0 + 3.0 * static_cast<double>(yAxis.size())), yUp ? 8.0 : -12.0};
-    if (!letterClear(v, o, byOrigin, keepOff, past, yAxis) && letterClear(v, o, byOrigin, keepOff, beside, yAxis))
-        letters.y = {o.x + v.paper(beside.x), o.y + v.paper(beside.y)};
+    auto standAt = [&](Point2D at) { letters.y = {o.x + v.paper(at.x), o.y + v.paper(at.y)}; };
+    std::vector<const Lines*> lines = keepOff, linesAndNumbers = keepOff;
+    if (numbers) linesAndNumbers.push_back(numbers);
+    if (letterClear(v, o, byOrigin, linesAndNumbers, past, yAxis)) return letters;
+    if (letterClear(v, o, byOrigin, linesAndNumbers, beside, yAxis)) return standAt(beside), letters;
+    if (letterClear(v, o, byOrigin, lines, past, yAxis)) return letters;
+    // Where the edge falls steeply from the origin past the tip and a number stands beside it: past
+    // the tip on the side away from the edge, or beside the tip on the edge's side; failing those,
+    // the first place by the arrow clear of the lines, the numbers moving off it, and where lines
+    // cross all those too (the outline of a pattern small on paper about the arrow), further on
+    // past the tip, on either side of the arrow's line.
+    const Point2D others[] = {{beside.x, past.y}, {past.x, beside.y}};
+    for (const Point2D at : others)
+        if (letterClear(v, o, byOrigin, linesAndNumbers, at, yAxis)) return standAt(at), letters;
+    std::vector<Point2D> places{beside, others[0], others[1]};
+    for (double on = 2.5; on <= 10.0; on += 2.5)
+        for (const double x : {past.x, beside.x}) places.push_back({x, past.y + up * on});
+    for (const Point2D at : places)
+        if (letterClear(v, o, byOrigin, lines, at, yAxis)) return standAt(at), letters;
     return letters;
 }
 
@@ -255,6 +284,7 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     std::vector<Lines> ownKeepOff;
     for (size_t j = 0; j < curves.size(); ++j) {
         ownKeepOff.push_back(curves[j].lettersKeepOff);
+        ownKeepOff.back().insert(ownKeepOff.back().end(), curves[j].straightEdges.begin(), curves[j].straightEdges.end());
         if (!curves[j].curve)  // an edge of several pieces: its points, as the numbers keep off it
             for (const auto& piece : chainPieces({edges[j]})) ownKeepOff.back().push_back(piece);
     }
@@ -262,12 +292,14 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     std::vector<TableOriginLetters> letters;
     for (size_t j = 0; j < curves.size(); ++j) {
         const TableCurve& c = curves[j];
-        letters.push_back(tableOriginLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(),
-                                             {&ownKeepOff[j], &numbersRoom}));
+        letters.push_back(
+            tableOriginLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), {&ownKeepOff[j]}, &numbersRoom));
         for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, letters.back()))
             edges.push_back(chain);
     }
-    const auto places = clearNumberPlaces(dev, numbers, edges);
+    Lines straightEdges;
+    for (const TableCurve& c : curves) straightEdges.insert(straightEdges.end(), c.straightEdges.begin(), c.straightEdges.end());
+    const auto places = clearNumberPlaces(dev, numbers, edges, straightEdges);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [k, j, p] = points[n];
         const TableCurve& c = curves[j];

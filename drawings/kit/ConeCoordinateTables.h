@@ -38,6 +38,9 @@ struct TableCurve {
     // Lines drawn by the pattern (the reference sizes' extension lines, view mm) that the axis
     // letters keep clear of.
     std::vector<std::pair<Point2D, Point2D>> lettersKeepOff = {};
+    // The pattern's straight edges by the edge (its seam edges, view mm), which the numbers and the
+    // axis letters keep clear of.
+    std::vector<std::pair<Point2D, Point2D>> straightEdges = {};
 };
 
 // Where a table wants its top-left corner in the development view: `down` paper mm under the
@@ -60,14 +63,16 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
 
 // Where the two letters of a table's origin stand (view mm): the x letter kept off the edge leaving
 // the origin (`edge`, drawn from it), the y letter off that edge and the lines `keepOff` (view mm:
-// the pattern's extension lines, the room of the points' numbers at their own places). Worked once
-// for the room the numbers keep clear of and for drawing the letters.
+// the pattern's lines and extension lines), and off the room of the points' numbers at their own
+// places (`numbers`, view mm) wherever a place by its arrow leaves them room. Worked once for the
+// room the numbers keep clear of and for drawing the letters.
 struct TableOriginLetters {
     Point2D x, y;
 };
 TableOriginLetters tableOriginLetters(const View& v, Point2D origin, const std::wstring& xAxis,
                                       const std::wstring& yAxis, bool yUp, vtapi::ICurve2D* edge,
-                                      const std::vector<const std::vector<std::pair<Point2D, Point2D>>*>& keepOff);
+                                      const std::vector<const std::vector<std::pair<Point2D, Point2D>>*>& keepOff,
+                                      const std::vector<std::pair<Point2D, Point2D>>* numbers = nullptr);
 // The origin drawn and its room, the letters where they were found.
 void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp,
                       const TableOriginLetters& letters);

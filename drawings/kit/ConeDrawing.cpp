@@ -78,6 +78,7 @@ std::vector<std::pair<Point2D, Point2D>> dimensionSectorEdges(const View& dev, d
         placeLinearDimension(dev, referenceDimension(1, a, b, {(a.x + b.x) / 2, y}, options));
         extend(a, {a.x, y});
         extend(b, {b.x, y});
+        extensions.push_back({{a.x, y}, {b.x, y}});
     };
     // Wider than a half disc the large end's chord stands over the pattern, clear of the small end's.
     double chordY = -dev.paper(15);
@@ -92,6 +93,7 @@ std::vector<std::pair<Point2D, Point2D>> dimensionSectorEdges(const View& dev, d
         placeLinearDimension(dev, referenceDimension(2, *e.foot, to, {x, (e.foot->y + to.y) / 2}, options));
         extend(*e.foot, {x, e.foot->y});
         extend(to, {x, to.y});
+        extensions.push_back({{x, e.foot->y}, {x, to.y}});
     };
     if (against > 0) {
         vertical(e.smallFirst, -dev.paper(15));
@@ -134,7 +136,10 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
         {smallCurve, small.front(), L"x1, мм", L"y1, мм", L"x1", L"y1", 25.0, false, 1, {}},
         {largeCurve, large.front(), L"x2, мм", L"y2, мм", L"x2", L"y2", 65.0, true, countDims, {}}};
     for (size_t i = 0; i < tables.size() && i < tablesAt.size(); ++i) tables[i].at = tablesAt[i];
-    for (TableCurve& t : tables) t.lettersKeepOff = extensions;
+    for (TableCurve& t : tables) {
+        t.lettersKeepOff = extensions;
+        t.straightEdges = {{small.front(), large.front()}, {small.back(), large.back()}};
+    }
     drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
 }
 

@@ -47,7 +47,8 @@ struct SectorEdges {
     Point2D smallFirst, smallLast;  // the small end's seam points
     std::optional<Point2D> foot;    // none: no heights
 };
-// Answers the extension lines drawn (view mm), which the tables' axis letters keep clear of.
+// Answers the extension lines and dimension lines drawn (view mm), which the tables' axis letters keep
+// clear of.
 std::vector<std::pair<Point2D, Point2D>> dimensionSectorEdges(const View& dev, double sectorAngle, const SectorEdges& e);
 
 // The pattern between the developed large and small ends, both point curves (215, 216): the

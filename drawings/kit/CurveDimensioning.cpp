@@ -419,6 +419,23 @@ struct AxisArrow {
 // 3 mm with its side bearings.
 constexpr double kLetterAscent = 4.0, kLetterDescent = 1.2, kLetterWidth = 3.0;
 
+// Whether the y letter of arrows[i] stands as near the x arrow (arrows[0]) as its own, or within a
+// millimetre of that: by the x arrow's start it reads as the x arrow's letter, the table as measured
+// from the wrong edge. Paper mm.
+bool byXArrow(const View& v, const std::vector<AxisArrow>& arrows, size_t i) {
+    const AxisArrow &x = arrows.front(), &a = arrows[i];
+    const double base = a.anchor.y * v.m + a.letterUp;
+    const double x0 = a.letterX, x1 = a.letterX + kLetterWidth * static_cast<double>(a.letter.size());
+    const double y0 = base - kLetterDescent, y1 = base + kLetterAscent;
+    auto fromLine = [&](double ax, double ay, double bx, double by) {
+        const double dx = std::max({0.0, x0 - std::max(ax, bx), std::min(ax, bx) - x1});
+        const double dy = std::max({0.0, y0 - std::max(ay, by), std::min(ay, by) - y1});
+        return std::hypot(dx, dy);
+    };
+    const double own = fromLine(a.anchor.x * v.m, a.anchor.y * v.m, a.tip.x * v.m, a.tip.y * v.m);
+    return fromLine(x.anchor.x * v.m, x.anchor.y * v.m, x.tip.x * v.m, x.tip.y * v.m) < own + 1.0;
+}
+
 // Whether each y letter reads as its own arrow's: clear of the other letters, of the seam edge's
 // ends carried out to its height dimension (and of that dimension's line), and nearer its own
 // arrow than any other by a clear 2.5 mm. Paper mm, x from the seam edge.
@@ -451,6 +468,7 @@ bool lettersReadAsTheirOwn(const View& v, const std::vector<AxisArrow>& arrows, 
                 if (p.y0 < y + gap && p.y1 > y - gap && p.x0 < 0.0) return false;
             if (p.x0 < -15.0 + gap && p.y0 < top && p.y1 > bottom) return false;
         }
+        if (byXArrow(v, arrows, i + 1)) return false;
         const double own = fromShank(p, p);
         for (size_t j = 0; j < paper.size(); ++j) {
             if (j == i) continue;
@@ -461,6 +479,18 @@ bool lettersReadAsTheirOwn(const View& v, const std::vector<AxisArrow>& arrows, 
         }
     }
     return true;
+}
+
+// Whether the seam edge's ends, carried out 2 mm past the edge height's line 15 mm left of the
+// seam edge, or that line itself, run through an arrow's letter (paper mm, x from the seam edge).
+bool letterOnEdgeEnds(const View& v, const AxisArrow& a, double upperEnd, double lowerEnd) {
+    const double base = a.anchor.y * v.m + a.letterUp;
+    const double x0 = a.letterX, x1 = a.letterX + kLetterWidth * static_cast<double>(a.letter.size());
+    const double y0 = base - kLetterDescent, y1 = base + kLetterAscent;
+    const double top = std::max(upperEnd, lowerEnd) * v.m, bottom = std::min(upperEnd, lowerEnd) * v.m;
+    for (double y : {top, bottom})
+        if (y0 < y && y1 > y && x0 < 0.0 && x1 > -17.0) return true;
+    return x0 < -15.0 && x1 > -15.0 && y0 < top && y1 > bottom;
 }
 
 // The x arrow first, then each table's y arrow: from the seam edge's end of its curve, 5 mm left
@@ -518,8 +548,16 @@ std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& 
         const double letterX = std::min(xs[i], -(1.0 + widthOf(t)));
         arrows.push_back(arrowOf(t, length, xs[i], letterX));
     }
+    // A letter of the full length's arrow that the seam edge's ends, carried out to its height
+    // dimension, run through, or that stands by the x arrow's start (a pattern short on paper, its
+    // arrow reaching past the other edge), takes its length from the same search.
+    const bool edgeHeightDrawn = st.edgeHeightAt != Style::EdgeHeightAt::Nowhere;
+    for (size_t i = 0; i < tables.size(); ++i)
+        if (!cramped[i] && ((edgeHeightDrawn && letterOnEdgeEnds(v, arrows[i + 1], upperEnd, lowerEnd)) ||
+                            byXArrow(v, arrows, i + 1)))
+            cramped[i] = true;
     if (std::none_of(cramped.begin(), cramped.end(), [](bool c) { return c; }) ||
-        lettersReadAsTheirOwn(v, arrows, upperEnd, lowerEnd, st.edgeHeightAt != Style::EdgeHeightAt::Nowhere))
+        lettersReadAsTheirOwn(v, arrows, upperEnd, lowerEnd, edgeHeightDrawn))
         return arrows;
     // The letters in the first column end where the later ones begin, 1 mm apart.
     double firstColumn = 0.0;

@@ -229,6 +229,25 @@ void noteSizeLines(const View& v, const LinearDimension& d) {
         v.sizeLines->push_back({from, {to.x + (to.x - from.x) * past, to.y + (to.y - from.y) * past}});
     }
     v.sizeLines->push_back({a, b});
+    // The figure over the middle of a level or upright dimension line, where a drafter writes it:
+    // a number kept off it does not stand in the figure's place, nor read on as one more digit of it.
+    if (d.orientation != 1 && d.orientation != 2) return;
+    const double measured = std::hypot(b.x - a.x, b.y - a.y);
+    const std::wstring figure = d.prefix + (d.diameterSign ? L"\u2300" : L"") +
+                                (d.valueAsText ? d.valueText : num(round2(measured))) + d.suffix;
+    double width = 0.0;  // paper mm at 3.5 mm characters: a digit or sign 3.2, a point half that
+    for (wchar_t c : figure) width += c == L'.' || c == L',' ? 1.6 : 3.2;
+    // The figure stands a millimetre off its line; its letters reach 4 mm over their baseline, and a
+    // text over them keeps its descenders, 1.2 mm, off them.
+    const double half = v.paper(width / 2.0), low = v.paper(0.5), high = v.paper(1.0 + 4.0 + 1.2);
+    const Point2D middle{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
+    // Level: the figure over the line; upright: left of it, reading upwards.
+    const Point2D c0 = d.orientation == 1 ? Point2D{middle.x - half, middle.y + low} : Point2D{middle.x - high, middle.y - half};
+    const Point2D c1 = d.orientation == 1 ? Point2D{middle.x + half, middle.y + high} : Point2D{middle.x - low, middle.y + half};
+    const Point2D corners[] = {c0, {c1.x, c0.y}, c1, {c0.x, c1.y}};
+    for (int i = 0; i < 4; ++i) v.sizeLines->push_back({corners[i], corners[(i + 1) % 4]});
+    v.sizeLines->push_back({corners[0], corners[2]});
+    v.sizeLines->push_back({corners[1], corners[3]});
 }
 
 }  // namespace
@@ -388,6 +407,15 @@ void placeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, doub
         mark->SetY(mk.at.y);
         mark->SetAngle(mk.angle);
         mark->ApplyChanges();
+    }
+    // A point's number written after the leader keeps off its slanted line and its two marks, each
+    // an arrow's stroke 8 mm long from its point the way its angle turns.
+    if (v.sizeLines) {
+        v.sizeLines->push_back({place.tip, place.shelf});
+        for (const auto& mk : place.marks) {
+            const double a = mk.angle * std::acos(-1.0) / 180.0;
+            v.sizeLines->push_back({mk.at, {mk.at.x + v.paper(8.0) * std::cos(a), mk.at.y + v.paper(8.0) * std::sin(a)}});
+        }
     }
 }
 

@@ -77,8 +77,9 @@ struct View {
     // A distance of `mm` on paper, in the view's own millimetres.
     double paper(double mm) const { return mm / m; }
     // The straight lines the sizes placed in the view so far draw (view mm): each linear size's
-    // extension lines and dimension line, each radius's line. A point's number written after
-    // them keeps off them, so that no figure of the pattern reads as crossed out or struck through.
+    // extension lines and dimension line, with the room of a level or upright one's figure, each
+    // radius's line, the thickness leader's line and marks. A point's number written after them
+    // keeps off them, so that no figure of the pattern reads as crossed out or struck through.
     std::shared_ptr<std::vector<std::pair<Point2D, Point2D>>> sizeLines;
 };
 View makeView(const DrawingContext& ctx, DrawingViewKind kind, double m, Point2D origin);

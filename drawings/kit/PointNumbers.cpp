@@ -21,6 +21,10 @@ constexpr double kNumberMoveStep = 1.0;
 constexpr double kNumberMoveMost = 2.0 * (kNumberHeight + 2.0 * kNumberClearance);
 // Two numbers side by side stand at least half a digit apart: closer, "7" and "2" read as 72.
 constexpr double kNumberSideGap = kNumberDigit / 2.0;
+// A number's figures print a little taller than its character height, and a line's ink spreads
+// an eighth of a millimetre either side of it: a line passing just over the figures' tops or
+// under their feet at the number's own place touches them.
+constexpr double kFigureTop = 1.05 * kNumberHeight + 0.2, kFigureFoot = 0.2;
 
 struct NumberBox {
     double x0, y0, x1, y1;   // the letters' room with the clearance round it
@@ -226,7 +230,9 @@ public:
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
         for (size_t i = 0; i < n; ++i) {
             own_[i] = numberBox(v, numbers[i].at, numbers[i].text, 0.0);
-            crossed_[i] = curves.cross(own_[i]);
+            NumberBox ink = own_[i];
+            ink.y0 -= kFigureFoot, ink.y1 = ink.y0 + kFigureFoot + kFigureTop;
+            crossed_[i] = curves.cross(ink);
             x0 = std::min(x0, own_[i].x0), y0 = std::min(y0, own_[i].y0);
             x1 = std::max(x1, own_[i].x1), y1 = std::max(y1, own_[i].y1);
         }
@@ -489,16 +495,19 @@ std::vector<Point2D> sampledCurve(const View& v, SmartPtr<vtapi::ICurve2D> curve
 }
 
 std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
-                                                      const std::vector<std::vector<Point2D>>& curves) {
+                                                      const std::vector<std::vector<Point2D>>& curves,
+                                                      const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
     std::vector<std::pair<Point2D, Point2D>> pieces;
     for (const auto& curve : curves)
         for (size_t i = 1; i < curve.size(); ++i)
             pieces.push_back({{curve[i - 1].x * v.m, curve[i - 1].y * v.m}, {curve[i].x * v.m, curve[i].y * v.m}});
     // A number moves off its curve square to it; the sizes' lines it keeps off as well.
     std::optional<PaperCurves> curvesOnly;
-    if (v.sizeLines && !v.sizeLines->empty()) {
+    if ((v.sizeLines && !v.sizeLines->empty()) || !alsoClear.empty()) {
         curvesOnly.emplace(pieces);
-        for (const auto& [a, b] : *v.sizeLines) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
+        if (v.sizeLines)
+            for (const auto& [a, b] : *v.sizeLines) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
+        for (const auto& [a, b] : alsoClear) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
     }
     const PaperCurves onPaper(std::move(pieces));
     const PaperCurves& turning = curvesOnly ? *curvesOnly : onPaper;

@@ -44,8 +44,10 @@ void addTextPieces(const View& v, Point2D at, const std::wstring& text,
 std::vector<std::vector<Point2D>> centredTextRoom(const View& v, Point2D middle, const std::wstring& text);
 
 // Where each number is written, in the numbers' order; none for a number left out. `curves` are the curves
-// the numbers keep clear of (sampledCurve's chains), besides the view's size lines.
+// the numbers keep clear of (sampledCurve's chains), besides the view's size lines and the lines `alsoClear`
+// (view mm): like the size lines, those only stand in a number's way and do not turn it off its curve.
 std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
-                                                      const std::vector<std::vector<Point2D>>& curves);
+                                                      const std::vector<std::vector<Point2D>>& curves,
+                                                      const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
 
 }  // namespace drawing

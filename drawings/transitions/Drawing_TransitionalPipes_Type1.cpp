@@ -256,6 +256,7 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
         table.tableAt = tableAt;
         table.numberDistance = 4.0;
         table.numberDirection = numberDirection(dev, d, variant);
+        table.straightLines = straightLinesOf(d);
         tabulateRoundEnd(dev, table);
     }
     finishDevelopmentView(dev);

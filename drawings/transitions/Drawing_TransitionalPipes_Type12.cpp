@@ -256,6 +256,7 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
         t.tableAt = tableAt;
         t.numberDistance = 7.5;
         t.numberDirection = numberDirection(dev, d, annotation);
+        t.straightLines = straightLinesOf(d);
         tabulateRoundEnd(dev, t);
     }
     finishDevelopmentView(dev);

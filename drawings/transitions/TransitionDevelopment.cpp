@@ -76,6 +76,15 @@ std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi:
     return points.front();
 }
 
+std::vector<std::pair<Point2D, Point2D>> straightLinesOf(const ShiftedDevelopment& d) {
+    std::vector<std::pair<Point2D, Point2D>> lines;
+    for (const geometry::Piece& piece : d.outline)
+        if (piece.kind == geometry::Piece::Kind::Segment && piece.points.size() == 2)
+            lines.push_back({piece.points[0], piece.points[1]});
+    for (const geometry::BendLine& bend : d.bends) lines.push_back({bend.from, bend.to});
+    return lines;
+}
+
 void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
     if (t.count < 2) return;
     auto joined = drawJoinedCurve(v, t.parts);
@@ -100,7 +109,10 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
     std::vector<std::pair<Point2D, Point2D>> keepOff;
     keepOff.reserve(6 * numbers.size());
     for (const NumberedPoint& n : numbers) addTextPieces(v, n.at, n.text, keepOff);
-    const TableOriginLetters letters = tableOriginLetters(v, t.start, L"x", L"y", false, nullptr, {&keepOff});
+    // Both letters keep off the pattern's lines and the sizes' lines drawn before them.
+    std::vector<std::pair<Point2D, Point2D>> lines = t.straightLines;
+    if (v.sizeLines) lines.insert(lines.end(), v.sizeLines->begin(), v.sizeLines->end());
+    const TableOriginLetters letters = tableOriginLetters(v, t.start, L"x", L"y", false, curve.get(), {&lines}, &keepOff);
     std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, letters);
     room.push_back(sampledCurve(v, curve, t.start));
     const auto places = clearNumberPlaces(v, numbers, room);

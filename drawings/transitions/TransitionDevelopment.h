@@ -68,7 +68,11 @@ struct RoundEndTable {
     double numberDistance = 4.0;  // paper mm from a point to its number
     // The direction from a division point towards its number.
     std::function<double(Point2D)> numberDirection;
+    // The pattern's straight lines (view mm), which the axis letters keep off.
+    std::vector<std::pair<Point2D, Point2D>> straightLines = {};
 };
+// The straight lines of a development: its outline's segments and its bend lines.
+std::vector<std::pair<Point2D, Point2D>> straightLinesOf(const ShiftedDevelopment& d);
 void tabulateRoundEnd(const View& v, const RoundEndTable& table);
 
 // A transition drawing's sheet at a scale: its views' boxes on paper (each with its dimension

@@ -393,36 +393,8 @@ struct KnownFault {
     const char* fault;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    {"203-seam-90-24-table", "crossed-text",
-     "texts crossed: \"45\" by a size's line, \"23\" by the thickness mark, \"46\" by a size's line"},
-    {"215", "crossed-text",
-     "texts crossed: \"12\" by the outline, \"16\" by a size's line"},
-    {"215-48-seam-90-table-A3", "crossed-text",
-     "texts crossed: \"13\" by a size's line, \"22\" by a size's line, \"y2\" by the outline"},
-    {"215-seam-90-24", "crossed-text",
-     "texts crossed: \"26\" by a size's line, \"27\" by a size's line, \"y2\" by the outline"},
-    {"216-24-seam-270", "crossed-text",
-     "texts crossed: \"27\" by a size's line, \"45\" by a size's line, \"y2\" by the outline"},
-    {"216-48-seam-90-table-A3", "crossed-text",
-     "texts crossed: \"1\" by an axis arrow, \"21\" by a size's line"},
-    {"221-24-seam-270", "crossed-text",
-     "texts crossed: \"y\" by the outline"},
-    {"221-48-seam-90-table-A3", "crossed-text",
-     "texts crossed: \"x\" by the outline, \"y\" by the outline"},
-    {"222-48-seam-90-table-A3", "axis-letter-by-wrong-arrow",
-     "\"y2\" beside the arrow of \"x\""},
-    {"223-48-seam-90-table-A3", "crossed-text",
-     "texts crossed: \"7\" by a size's line, \"43\" by a size's line, \"x\" by the outline"},
     {"255-24-seam-270", "crossed-text",
-     "texts crossed: \"12\" by the outline, \"x\" by the outline"},
-    {"271-48-seam-90-table-A3", "crossed-text",
-     "texts crossed: \"y\" by a size's line, \"y\" by a size's line"},
-    {"274", "crossed-text",
-     "texts crossed: \"14\" by a size's line, \"15\" by a size's line, \"5\" by a size's line, \"6\" by a size's line, \"7\" by a size's line ..."},
-    {"274-48-seam-90-table-A3", "crossed-text",
-     "texts crossed: \"12\" by a size's line, \"13\" by a size's line, \"12\" by a size's line, \"14\" by a size's line, \"22\" by a size's line ..."},
-    {"274-five-sectors-24", "crossed-text",
-     "texts crossed: \"30\" by a size's line, \"31\" by a size's line, \"30\" by a size's line, \"35\" by a size's line, \"46\" by a size's line ..."},
+     "texts crossed: \"x\" by the outline"},
 };
 
 // ---- The runs
