@@ -145,15 +145,21 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
     // Where lines cross all those (bend lines fanning out of a small pattern, an edge leaving the
     // origin nearly along the arrow), the letter slides on along its arrow's line, a millimetre at a
     // time, on it, over it or under it, or higher over it, clear of such an edge. With no edge by
-    // the origin only a size's line through the letter moves it, to the first five places.
+    // the origin nor lines to keep off, only a size's line through the letter moves it, to the first
+    // five places.
     std::vector<Point2D> xPlaces{{15, -1.25}, {15, 1.0}, {15, -5.5}, {2, -5.5}, {2, 2.0}};
     const std::size_t byTheArrow = xPlaces.size();
     for (double on = 15.0; on <= 25.0; on += 1.0)
         xPlaces.insert(xPlaces.end(), {{on, -1.25}, {on, 1.0}, {on, -5.5}, {on, 2.5}, {on, 4.0}});
-    if (edge || !sizes.empty())
-        for (std::size_t i = 0; i < (edge ? xPlaces.size() : byTheArrow); ++i)
+    // An edge of several pieces (no one curve) comes as its lines among `keepOff`: the x letter keeps
+    // off it as off a curve's first 40 mm.
+    const bool edgeLines =
+        !edge && std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); });
+    const bool byAnEdge = edge || edgeLines;
+    if (byAnEdge || !sizes.empty())
+        for (std::size_t i = 0; i < (byAnEdge ? xPlaces.size() : byTheArrow); ++i)
             if (const Point2D at = xPlaces[i];
-                letterClear(v, o, byOrigin, edge ? keepOff : std::vector<const Lines*>{}, at, xAxis) &&
+                letterClear(v, o, byOrigin, byAnEdge ? keepOff : std::vector<const Lines*>{}, at, xAxis) &&
                 letterClear(v, o, {}, sizes, at, xAxis, 0.0)) {
                 if (!(at.x == 15 && at.y == -1.25)) letters.x = {o.x + v.paper(at.x), o.y + v.paper(at.y)};
                 break;

@@ -392,10 +392,7 @@ struct KnownFault {
     const char* check;
     const char* fault;
 };
-const std::vector<KnownFault> kKnownFaults = {
-    {"255-24-seam-270", "crossed-text",
-     "texts crossed: \"x\" by the outline"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 // ---- The runs
 
