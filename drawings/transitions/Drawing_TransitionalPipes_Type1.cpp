@@ -120,8 +120,9 @@ void drawThickness(const View& v, const RoundInsideDevelopment& d, TransitionDim
 }
 
 // One label for the eight bend lines, its shelf over the apex of the base triangle, each branch
-// 10 mm on the sheet in from the bend line's end on the round end.
-void labelBendLines(const View& v, const RoundInsideDevelopment& d, TransitionDimVariant variant) {
+// 10 mm on the sheet in from the bend line's end on the round end. Its branches' lines.
+std::vector<std::pair<Point2D, Point2D>> labelBendLines(const View& v, const RoundInsideDevelopment& d,
+                                                        TransitionDimVariant variant) {
     const Point2D Eup = compareExact(d.Rup.y, d.Mup.y) > 0 ? d.Rup : d.Mup;
     const Point2D Elo = compareExact(d.Rlo.y, d.Mlo.y) > 0 ? d.Rlo : d.Mlo;
     int direction = 1;
@@ -141,7 +142,7 @@ void labelBendLines(const View& v, const RoundInsideDevelopment& d, TransitionDi
                                                 {d.P0d, d.V3d}, {d.Sd, d.V3d}, {d.Sd, d.V4d}, {d.Rlo, d.V4d}};
     std::vector<Point2D> branches;
     for (const auto& [end, corner] : ends) branches.push_back(movedTowards(v, end, corner, 10));
-    drawBendLineLabel(v, {d.P0d.x, height}, direction, branches);
+    return drawBendLineLabel(v, {d.P0d.x, height}, direction, branches);
 }
 
 // The point a division's number leans towards: where the seam line meets the vertical through
@@ -244,7 +245,8 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
         }
     }
     drawThickness(dev, d, variant, p.s, record.Material);
-    if (p.IsBendLineLabel) labelBendLines(dev, d, variant);
+    std::vector<std::pair<Point2D, Point2D>> leader;
+    if (p.IsBendLineLabel) leader = labelBendLines(dev, d, variant);
 
     if (p.IsDimCurves) {
         // The round end from the upper seam end through Qd, the apex and Sd to the lower one.
@@ -257,6 +259,7 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
         table.numberDistance = 4.0;
         table.numberDirection = numberDirection(dev, d, variant);
         table.straightLines = straightLinesOf(d);
+        table.straightLines.insert(table.straightLines.end(), leader.begin(), leader.end());
         tabulateRoundEnd(dev, table);
     }
     finishDevelopmentView(dev);

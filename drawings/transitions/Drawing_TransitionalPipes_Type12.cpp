@@ -130,7 +130,9 @@ void drawThickness(const View& v, const RoundWiderDevelopment& d, Annotation a, 
     placeThicknessLeader(v, place, s, material);
 }
 
-void labelBendLines(const View& v, const RoundWiderDevelopment& d, Annotation a, bool upHigher) {
+// The bend lines' leaders; their branches' lines.
+std::vector<std::pair<Point2D, Point2D>> labelBendLines(const View& v, const RoundWiderDevelopment& d, Annotation a,
+                                                        bool upHigher) {
     const double m = v.m;
     auto ends = [&](std::initializer_list<std::pair<Point2D, Point2D>> lines) {
         std::vector<Point2D> out;
@@ -138,15 +140,16 @@ void labelBendLines(const View& v, const RoundWiderDevelopment& d, Annotation a,
         return out;
     };
     if (a == Annotation::Plain) {
-        drawBendLineLabel(v, {d.c0.x, (upHigher ? d.mUp.y : d.mLow.y) + 15 / m}, upHigher ? 1 : -1,
+        return drawBendLineLabel(v, {d.c0.x, (upHigher ? d.mUp.y : d.mLow.y) + 15 / m}, upHigher ? 1 : -1,
                           ends({{d.k2, d.cm180}, {d.k2, d.cm90}, {d.k1, d.cm90}, {d.k1, d.c0}, {d.k3, d.c0},
                                 {d.k3, d.cp90}, {d.k4, d.cp90}, {d.k4, d.cp180}}));
-        return;
     }
-    drawBendLineLabel(v, {d.cp180.x + 5 / m, d.c0.y - 5 / m}, 1,
-                      ends({{d.c0, d.k3}, {d.cp90, d.k3}, {d.cp90, d.k4}, {d.cp180, d.k4}}));
-    drawBendLineLabel(v, {d.cm180.x - 5 / m, d.c0.y - 5 / m}, -1,
-                      ends({{d.cm180, d.k2}, {d.cm90, d.k2}, {d.cm90, d.k1}, {d.c0, d.k1}}));
+    auto lines = drawBendLineLabel(v, {d.cp180.x + 5 / m, d.c0.y - 5 / m}, 1,
+                                   ends({{d.c0, d.k3}, {d.cp90, d.k3}, {d.cp90, d.k4}, {d.cp180, d.k4}}));
+    const auto other = drawBendLineLabel(v, {d.cm180.x - 5 / m, d.c0.y - 5 / m}, -1,
+                                         ends({{d.cm180, d.k2}, {d.cm90, d.k2}, {d.cm90, d.k1}, {d.c0, d.k1}}));
+    lines.insert(lines.end(), other.begin(), other.end());
+    return lines;
 }
 
 // Each number stands out from a centre inside the pattern: where a seam line meets the vertical
@@ -245,7 +248,8 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
     const bool upHigher = compareExact(d.mUp.y, d.mLow.y) > 0;
     dimension(dev, d, annotation, upHigher);
     drawThickness(dev, d, annotation, upHigher, p.s, record.Material);
-    if (p.IsBendLineLabel) labelBendLines(dev, d, annotation, upHigher);
+    std::vector<std::pair<Point2D, Point2D>> leaders;
+    if (p.IsBendLineLabel) leaders = labelBendLines(dev, d, annotation, upHigher);
     if (annotation != Annotation::Plain) {
         // The round end from c(-180) through c(-90), c(0) and c(+90) to c(+180).
         const auto& s = drawn.shapes;
@@ -257,6 +261,7 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
         t.numberDistance = 7.5;
         t.numberDirection = numberDirection(dev, d, annotation);
         t.straightLines = straightLinesOf(d);
+        t.straightLines.insert(t.straightLines.end(), leaders.begin(), leaders.end());
         tabulateRoundEnd(dev, t);
     }
     finishDevelopmentView(dev);

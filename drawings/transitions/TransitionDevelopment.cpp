@@ -56,7 +56,8 @@ Point2D movedTowards(const View& v, Point2D p, Point2D q, double paperMm) {
     return movedBy(v, p, directionOf(v, p, q), v.paper(paperMm));
 }
 
-void drawBendLineLabel(const View& v, Point2D shelf, int direction, const std::vector<Point2D>& branchEnds) {
+std::vector<std::pair<Point2D, Point2D>> drawBendLineLabel(const View& v, Point2D shelf, int direction,
+                                                           const std::vector<Point2D>& branchEnds) {
     auto leader = v.annotations->GetLeaders()->AddNew(20);
     leader->SetVariant(2);
     auto text = leader.query<vtapi::ILeaderText>();
@@ -65,8 +66,13 @@ void drawBendLineLabel(const View& v, Point2D shelf, int direction, const std::v
     auto branches = leader.query<vtapi::ILeaderBranches>();
     branches->SetX(shelf.x);
     branches->SetY(shelf.y);
-    for (const Point2D& p : branchEnds) branches->AddBranch(-1, p.x, p.y);
+    std::vector<std::pair<Point2D, Point2D>> lines;
+    for (const Point2D& p : branchEnds) {
+        branches->AddBranch(-1, p.x, p.y);
+        lines.push_back({shelf, p});
+    }
     leader->ApplyChanges();
+    return lines;
 }
 
 std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {

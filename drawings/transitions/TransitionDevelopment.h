@@ -49,8 +49,10 @@ Point2D movedBy(const View& v, Point2D p, double angle, double distance);
 // p moved `paperMm` on the sheet towards q.
 Point2D movedTowards(const View& v, Point2D p, Point2D q, double paperMm);
 
-// A leader with the text "Линия сгиба" and one branch to each point given.
-void drawBendLineLabel(const View& v, Point2D shelf, int direction, const std::vector<Point2D>& branchEnds);
+// A leader with the text "Линия сгиба" and one branch to each point given; its branches' lines
+// (view mm), which the axis letters keep off.
+std::vector<std::pair<Point2D, Point2D>> drawBendLineLabel(const View& v, Point2D shelf, int direction,
+                                                           const std::vector<Point2D>& branchEnds);
 
 // The only crossing of two curves, if they cross exactly once.
 std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b);
@@ -68,7 +70,7 @@ struct RoundEndTable {
     double numberDistance = 4.0;  // paper mm from a point to its number
     // The direction from a division point towards its number.
     std::function<double(Point2D)> numberDirection;
-    // The pattern's straight lines (view mm), which the axis letters keep off.
+    // The pattern's straight lines and the bend lines' leader (view mm), which the axis letters keep off.
     std::vector<std::pair<Point2D, Point2D>> straightLines = {};
 };
 // The straight lines of a development: its outline's segments and its bend lines.
