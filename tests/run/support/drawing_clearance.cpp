@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "drawing/drawing_document.h"
+#include "segment_box.h"
 #include "text.h"
 
 namespace clearance {
@@ -127,21 +128,9 @@ bool crosses(const Letters& l, Point a, Point b) {
         return Point{dx * c + dy * s, -dx * s + dy * c};
     };
     const Point p = local(a), q = local(b);
-    double t0 = 0.0, t1 = 1.0;
     const double d[2] = {q.x - p.x, q.y - p.y}, o[2] = {p.x, p.y};
     const double lo[2] = {l.u0, l.v0}, hi[2] = {l.u1, l.v1};
-    for (int k = 0; k < 2; ++k) {
-        if (std::abs(d[k]) < 1e-12) {
-            if (o[k] < lo[k] || o[k] > hi[k]) return false;
-            continue;
-        }
-        double ta = (lo[k] - o[k]) / d[k], tb = (hi[k] - o[k]) / d[k];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return pieceMeetsBox(o, d, lo, hi);
 }
 
 struct Piece {

@@ -10,6 +10,7 @@
 
 #include "drawing/drawing_document.h"
 #include "saved_drawing.h"
+#include "segment_box.h"
 
 namespace legible {
 
@@ -53,18 +54,7 @@ bool pieceMeets(const TextAxes& a, Point p, Point q, Point low, Point high) {
     const double d[2] = {lq.x - lp.x, lq.y - lp.y}, o[2] = {lp.x, lp.y};
     const double lo[2] = {low.x, low.y}, hi[2] = {high.x, high.y};
     if (lo[0] >= hi[0] || lo[1] >= hi[1]) return false;
-    double t0 = 0.0, t1 = 1.0;
-    for (int k = 0; k < 2; ++k) {
-        if (std::abs(d[k]) < 1e-12) {
-            if (o[k] < lo[k] || o[k] > hi[k]) return false;
-            continue;
-        }
-        double ta = (lo[k] - o[k]) / d[k], tb = (hi[k] - o[k]) / d[k];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return pieceMeetsBox(o, d, lo, hi);
 }
 // Whether the piece passes through the body shrunk by `inset` on every side.
 bool piecePassesThrough(const TextAxes& a, Point p, Point q, double inset) {
