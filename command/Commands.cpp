@@ -200,13 +200,16 @@ CommandTable commandTable() {
          .assembly = rendersFromPaths<Model_TransitionalPipes_Type2>},
 
         {.id = 231, .resource = L"CM_15_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::RectDuct::evaluate, .drawing = renders<Drawing_ShapedPipes_Rect>,
+         .evaluate = geometry::RectDuct::evaluate, .drawingCheck = checks<Drawing_ShapedPipes_Rect_Check>,
+         .drawing = renders<Drawing_ShapedPipes_Rect>,
          .model = renders<Model_ShapedPipes_Rect>, .outline = renders<Fragment_ShapedPipes_Rect>},
         {.id = 232, .resource = L"CM_16_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::PolygonDuct::evaluate, .drawing = renders<Drawing_ShapedPipes_Polygon>,
+         .evaluate = geometry::PolygonDuct::evaluate, .drawingCheck = checks<Drawing_ShapedPipes_Polygon_Check>,
+         .drawing = renders<Drawing_ShapedPipes_Polygon>,
          .model = renders<Model_ShapedPipes_Polygon>, .outline = renders<Fragment_ShapedPipes_Polygon>},
         {.id = 233, .resource = L"CM_17_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::FlatOvalDuct::evaluate, .drawing = renders<Drawing_ShapedPipes_FlatOval>,
+         .evaluate = geometry::FlatOvalDuct::evaluate, .drawingCheck = checks<Drawing_ShapedPipes_FlatOval_Check>,
+         .drawing = renders<Drawing_ShapedPipes_FlatOval>,
          .model = renders<Model_ShapedPipes_FlatOval>, .outline = renders<Fragment_ShapedPipes_FlatOval>},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.

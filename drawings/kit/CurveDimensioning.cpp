@@ -328,7 +328,7 @@ ViewsScale scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMo
                            const std::function<std::vector<PaperBox>(double m)>& views,
                            const std::function<Point2D(double m)>& developmentAt, double developedLength, int c,
                            const CurveDimensionStyle& style, std::vector<CurveTable*> tables) {
-    if (mode != CurveDimensionMode::Table || tables.empty()) return {m, 0.0};
+    if (mode != CurveDimensionMode::Table || tables.empty()) return planViews(ctx.Ws, ctx.Hs, m, views);
     std::vector<double> downs;
     for (const CurveTable* t : tables) downs.push_back(t->down);
     const TablesPlan plan = planTables(ctx.Ws, ctx.Hs, m, views, [&](double at) {

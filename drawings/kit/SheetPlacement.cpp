@@ -52,6 +52,24 @@ PaperBox withDimensions(const PaperBox& v, const DimensionReach& reach) {
     return {v.x0 - past(reach.left), v.y0 - past(reach.below), v.x1 + past(reach.right), v.y1 + past(reach.above)};
 }
 
+PaperBox textRoom(const PaperBox& view) {
+    PaperBox room = view.grown(kViewClearance);
+    room.y1 += kCaptionRoom;
+    return room;
+}
+
+bool textsInside(double Ws, double Hs, const std::vector<PaperBox>& views, double dy) {
+    const PaperBox field = sheetField(Ws, Hs);
+    const PaperBox titleBlock{Ws - 190.0, 5.0, Ws - 5.0, 60.0};
+    const PaperBox roughness = sheetFixedBoxes(Ws, Hs).back();
+    return std::all_of(views.begin(), views.end(), [&](PaperBox v) {
+        v.y0 += dy;
+        v.y1 += dy;
+        const PaperBox room = textRoom(v);
+        return room.inside(field) && !room.overlaps(titleBlock) && !room.overlaps(roughness);
+    });
+}
+
 PaperBox sheetField(double Ws, double Hs) { return {20.0, 5.0, Ws - 5.0, Hs - 5.0}; }
 
 std::vector<PaperBox> sheetFixedBoxes(double Ws, double Hs) {
@@ -376,11 +394,21 @@ double nextSmallerScale(double m) {
     return smaller;
 }
 
-namespace {
+double floorScale(double m) {
+    double floor = m;
+    for (double s = nextSmallerScale(m); s < floor && s >= m / 2.0 * (1.0 - 1e-9); s = nextSmallerScale(s)) floor = s;
+    return floor;
+}
 
-// How far the views may move up or down together: each keeping its room for dimensions inside
-// the frame and clear of the title block, the notes and the roughness sign it lies under or over.
-// Paper mm, [down, up] with down <= 0 <= up; nothing where they stand too close already.
+std::vector<double> movesNearestFirst(double down, double up) {
+    std::vector<double> moves{0.0};
+    for (double step = 1.0; step < std::max(-down, up) + 1.0; step += 1.0) {
+        if (step - 1.0 < -down) moves.push_back(-std::min(step, -down));
+        if (step - 1.0 < up) moves.push_back(std::min(step, up));
+    }
+    return moves;
+}
+
 std::pair<double, double> verticalRoom(double Ws, double Hs, const std::vector<PaperBox>& views) {
     const PaperBox field = sheetField(Ws, Hs);
     double down = 0.0, up = 0.0;
@@ -402,7 +430,6 @@ std::pair<double, double> verticalRoom(double Ws, double Hs, const std::vector<P
     return {std::min(down, 0.0), std::max(up, 0.0)};
 }
 
-}  // namespace
 
 ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                     const std::function<std::vector<WantedBox>(double m)>& boxes, bool mayMove, double smallest) {
@@ -451,6 +478,32 @@ ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vec
         if (smaller == m || smaller < smallest) return unplaced();
         m = smaller;
     }
+}
+
+bool atSmallestScale(double m) { return nextSmallerScale(m) == m; }
+
+ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views) {
+    if (!atSmallestScale(m)) return {m, 0.0, true};
+    const double floor = floorScale(m);
+    for (double at = m;; at = nextSmallerScale(at)) {
+        const std::vector<PaperBox> drawn = views(at);
+        const auto [down, up] = verticalRoom(Ws, Hs, drawn);
+        for (double dy : movesNearestFirst(down, up))
+            if (textsInside(Ws, Hs, drawn, dy)) return {at, dy, true};
+        if (nextSmallerScale(at) == at || nextSmallerScale(at) < floor * (1.0 - 1e-9)) break;
+    }
+    return {m, 0.0, false};
+}
+
+ViewsLayout planLaidOutViews(double Ws, double Hs, const ViewsBlock& block, const PaperBox& development,
+                             bool* placed) {
+    auto at = [&](double m) { return layoutViewsAt(Ws, Hs, block, m); };
+    const ViewsScale plan = planViews(Ws, Hs, layoutViews(Ws, Hs, block).m,
+                                      [&](double m) { return viewBoxes(at(m), block, development); });
+    if (placed) *placed = plan.placed;
+    ViewsLayout layout = at(plan.m);
+    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->y += plan.dy;
+    return layout;
 }
 
 SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,

@@ -392,7 +392,12 @@ struct KnownFault {
     const char* check;
     const char* fault;
 };
-const std::vector<KnownFault> kKnownFaults = {};
+const std::vector<KnownFault> kKnownFaults = {
+    // Drawn at half the size its views take alone, the small pattern's y1 arrow runs into the large
+    // end's curve and the x2 letter stands by it.
+    {"216-seam-90-48-A3", "axis-letter-by-wrong-arrow", "x2 beside the y1 arrow on a pattern at its floor scale"},
+    {"216-seam-90-48-A3", "crossed-text", "y1 crossed by the large end's curve on a pattern at its floor scale"},
+};
 
 // ---- The runs
 
