@@ -482,11 +482,27 @@ ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vec
 
 bool atSmallestScale(double m) { return nextSmallerScale(m) == m; }
 
-ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views) {
-    if (!atSmallestScale(m)) return {m, 0.0, true};
+ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
+                     const SizesRow& sizes) {
     const double floor = floorScale(m);
     for (double at = m;; at = nextSmallerScale(at)) {
-        const std::vector<PaperBox> drawn = views(at);
+        std::vector<PaperBox> drawn = views(at);
+        // A smaller scale only brings the row's sizes closer.
+        const double apart = sizes.step * at;
+        const bool shortSizes = sizes.rows <= 1 && !drawn.empty() && drawn.back().height() < kFigureLength;
+        if (sizes.step > 0.0 && apart < (shortSizes ? kShortFiguresPiled : kFiguresPiled) - 1e-9) break;
+        const bool staggered = sizes.step > 0.0 && apart < kFiguresSideBySide - 1e-9;
+        if (staggered && !drawn.empty()) {
+            // The rows past the arrows, beyond the room the clearance gives the sizes.
+            drawn.back().y1 += std::max(sizes.rows, 1) * kStaggeredRow - kViewClearance;
+            drawn.back().y0 -= kStaggeredBelow - kViewClearance;
+        }
+        // The views where their drawing lays them out leave the sheet's margins round them for
+        // their sizes, but for a staggered row's figures and at the smallest scale.
+        if (at == m && !atSmallestScale(m)) {
+            if (!staggered) return {m, 0.0, true};
+            if (textsInside(Ws, Hs, {drawn.back()})) return {m, 0.0, true};
+        }
         const auto [down, up] = verticalRoom(Ws, Hs, drawn);
         for (double dy : movesNearestFirst(down, up))
             if (textsInside(Ws, Hs, drawn, dy)) return {at, dy, true};

@@ -168,11 +168,34 @@ struct SheetPlan {
 // their texts off the frame and the title block but a look at where they reach.
 bool atSmallestScale(double m);
 
+// A row of close sizes along a development (the heights of its cut edges at the divisions): its
+// sizes' step in the development's own mm (0: none) and the rows its figures stagger into over
+// the pattern. The figures, 3.5 mm high, stand side by side between their arrows where the
+// sizes are a figure's box apart on paper; closer, they stagger past their arrows, in its rows over
+// the pattern (`kStaggeredRow` each) and under it as far as `kStaggeredBelow`; closer than
+// `kFiguresPiled`, they pile up in more rows than a reader follows, past the frame and over each
+// other: the sheet does not hold the chain at that scale. A single row's sizes shorter on paper
+// than a figure (`kFigureLength`: a pattern small on its sheet) all carry their figures past their
+// arrows, alternately over and under the pattern, and stay in those rows down to
+// `kShortFiguresPiled`.
+struct SizesRow {
+    double step = 0.0;
+    int rows = 1;
+};
+inline constexpr double kFiguresSideBySide = 5.3;
+inline constexpr double kFiguresPiled = 2.6;
+inline constexpr double kShortFiguresPiled = 2.0;
+inline constexpr double kFigureLength = 15.0;
+inline constexpr double kStaggeredRow = 22.0;
+inline constexpr double kStaggeredBelow = 30.0;
+
 // A drawing without tables at the views' own scale m: where a view's texts would leave the frame
-// or run onto the title block (a small sheet, or sizes staggered far past their lines), the views
-// move up or down as little as serves, else go one standard scale smaller at a time, down to
-// `floorScale(m)`; unplaced (at m, not moved) where none of these keeps them in.
-ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views);
+// or run onto the title block (a small sheet, or sizes staggered past their lines), the views move
+// up or down as little as serves, else go one standard scale smaller at a time, down to
+// `floorScale(m)`; unplaced (at m, not moved) where none of these keeps them in. The development's
+// box is the last of the views', `sizes` its row of close sizes.
+ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
+                     const SizesRow& sizes = {});
 
 // Views laid out as `layoutViews` lays them out (the development's own box `development` at its
 // origin), their texts kept in as `planViews` keeps them; `placed` (when given) tells whether
