@@ -364,13 +364,16 @@ std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const st
     const PaperBox field = sheetField(Ws, Hs).grown(-kTableClearance);
     const auto [down, up] = verticalRoom(Ws, Hs, views);
     for (double dy : movesNearestFirst(down, up)) {
-        if (!textsInside(Ws, Hs, views, dy)) continue;
+        // Where their drawing lays them out the views leave the sheet's margins round them for their
+        // texts, but at the smallest scale; moved, their texts and captions stay inside the frame.
+        if ((dy != 0.0 || atSmallestScale(m)) && !textsInside(Ws, Hs, views, dy)) continue;
         std::vector<PaperBox> taken;
         for (const PaperBox& b : sheetFixedBoxes(Ws, Hs)) taken.push_back(b.grown(kTableClearance));
+        // Off each view's dimensions and its caption over them, which the tables would underline.
         for (PaperBox v : views) {
             v.y0 += dy;
             v.y1 += dy;
-            taken.push_back(v.grown(kViewClearance));
+            taken.push_back(textRoom(v));
         }
         if (auto tables = pourTables(freeLevels(field, taken), points)) return TablesPlan{m, std::move(*tables), dy, true};
     }
