@@ -339,6 +339,16 @@ ViewsScale scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMo
                 divisions += std::max(run.count, 0);
                 if (run.width <= 0.0) widths = false;
             }
+            // The chain's total, as placeTotal writes it: the longest figure of the row.
+            auto total = [&](double width, int count) {
+                if (count < 1) return;
+                const double step = chainStep(width, count);
+                const std::wstring text = fmt::format(L"{}x{}=", count, step) + num(round2(step * count)) + style.cutMark;
+                sizes.total = std::max(sizes.total, kFigureCharacter * static_cast<double>(text.size()));
+            };
+            if (style.runs.empty() || !widths) total(developedLength, style.runs.empty() ? c : divisions);
+            for (const DivisionRun& run : style.runs)
+                if (run.width > 0.0) total(run.width, run.count);
             if (style.runs.empty()) {
                 sizes.step = c > 1 ? developedLength / c : 0.0;
             } else if (!widths) {

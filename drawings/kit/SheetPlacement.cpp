@@ -487,6 +487,13 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
     const double floor = floorScale(m);
     for (double at = m;; at = nextSmallerScale(at)) {
         std::vector<PaperBox> drawn = views(at);
+        // A total longer than the pattern is wide stands past one end of its line, either.
+        const bool totalPast = sizes.total > 0.0 && !drawn.empty() && drawn.back().width() < sizes.total + 2.0;
+        if (totalPast) {
+            const double past = std::max(sizes.total + 3.0 - kViewClearance, 0.0);
+            drawn.back().x0 -= past;
+            drawn.back().x1 += past;
+        }
         // A smaller scale only brings the row's sizes closer.
         const double apart = sizes.step * at;
         const bool shortSizes = sizes.rows <= 1 && !drawn.empty() && drawn.back().height() < kFigureLength;
@@ -500,7 +507,7 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
         // The views where their drawing lays them out leave the sheet's margins round them for
         // their sizes, but for a staggered row's figures and at the smallest scale.
         if (at == m && !atSmallestScale(m)) {
-            if (!staggered) return {m, 0.0, true};
+            if (!staggered && !totalPast) return {m, 0.0, true};
             if (textsInside(Ws, Hs, {drawn.back()})) return {m, 0.0, true};
         }
         const auto [down, up] = verticalRoom(Ws, Hs, drawn);
@@ -534,7 +541,10 @@ SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
     return {layout, plan.boxes, plan.placed};
 }
 
-std::optional<std::wstring> sheetRefusal(const FormatSheet& sheet, const HoldsOnSheet& holds) {
+bool holdsTitleBlock(double Ws) { return sheetField(Ws, 0.0).width() >= 185.0 - 1e-9; }
+
+std::optional<std::wstring> sheetRefusal(const FormatSheet& sheet, const HoldsOnSheet& holdsDrawing) {
+    const HoldsOnSheet holds = [&](double Ws, double Hs) { return holdsTitleBlock(Ws) && holdsDrawing(Ws, Hs); };
     const SheetSize chosen = sheetSizeOf(sheet);
     if (holds(chosen.width, chosen.height)) return std::nullopt;
     // From the smallest format up, as the user would try them on the panel, the orientation kept.

@@ -181,11 +181,16 @@ bool atSmallestScale(double m);
 struct SizesRow {
     double step = 0.0;
     int rows = 1;
+    // The chain's total under it, "12x104.46=1253.52*", as long on paper as this (mm): where the
+    // pattern is narrower on paper it stands past either end of its line.
+    double total = 0.0;
 };
 inline constexpr double kFiguresSideBySide = 5.3;
 inline constexpr double kFiguresPiled = 2.6;
 inline constexpr double kShortFiguresPiled = 2.0;
 inline constexpr double kFigureLength = 15.0;
+// A figure's character on paper, as the sheet's 3.5 mm face prints a digit.
+inline constexpr double kFigureCharacter = 2.9;
 inline constexpr double kStaggeredRow = 22.0;
 inline constexpr double kStaggeredBelow = 30.0;
 
@@ -213,8 +218,13 @@ SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
 // Whether a drawing laid out on a sheet Ws x Hs mm finds every table its place (rule steps 1-4).
 using HoldsOnSheet = std::function<bool(double Ws, double Hs)>;
 
+// Whether the sheet's frame is as wide as the title block (185 mm): an A5 standing upright is
+// not, and its title block and notes run off the paper whatever the views.
+bool holdsTitleBlock(double Ws);
+
 // None when the chosen sheet holds the drawing. Else the refusal, naming the smallest standard
-// format, A5 up to A0 in the sheet's orientation, that holds it, or telling that none does.
+// format, A5 up to A0 in the sheet's orientation, that holds it, or telling that none does. A sheet
+// narrower than the title block holds no drawing.
 std::optional<std::wstring> sheetRefusal(const FormatSheet& sheet, const HoldsOnSheet& holds);
 
 }  // namespace drawing
