@@ -487,32 +487,38 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
     const double floor = floorScale(m);
     for (double at = m;; at = nextSmallerScale(at)) {
         std::vector<PaperBox> drawn = views(at);
-        // A total longer than the pattern is wide stands past one end of its line, either.
-        const bool totalPast = sizes.total > 0.0 && !drawn.empty() && drawn.back().width() < sizes.total + 2.0;
-        if (totalPast) {
-            const double past = std::max(sizes.total + 3.0 - kViewClearance, 0.0);
-            drawn.back().x0 -= past;
-            drawn.back().x1 += past;
-        }
+        if (drawn.empty()) return {m, 0.0, true};
+        PaperBox& development = drawn.back();
+        // A total longer than the pattern is wide stands past one end of its line: which end, the
+        // figures and lines about it decide, so both ends are kept in room for it.
+        const bool totalPast = sizes.total > 0.0 && development.width() < sizes.total + 2.0;
+        const double past = totalPast ? std::max(sizes.total + 3.0 - kViewClearance, 0.0) : 0.0;
         // A smaller scale only brings the row's sizes closer.
         const double apart = sizes.step * at;
-        const bool shortSizes = sizes.rows <= 1 && !drawn.empty() && drawn.back().height() < kFigureLength;
+        const bool shortSizes = sizes.rows <= 1 && development.height() < kFigureLength;
         if (sizes.step > 0.0 && apart < (shortSizes ? kShortFiguresPiled : kFiguresPiled) - 1e-9) break;
         const bool staggered = sizes.step > 0.0 && apart < kFiguresSideBySide - 1e-9;
-        if (staggered && !drawn.empty()) {
+        if (staggered) {
             // The rows past the arrows, beyond the room the clearance gives the sizes.
-            drawn.back().y1 += std::max(sizes.rows, 1) * kStaggeredRow - kViewClearance;
-            drawn.back().y0 -= kStaggeredBelow - kViewClearance;
+            development.y1 += std::max(sizes.rows, 1) * kStaggeredRow - kViewClearance;
+            development.y0 -= kStaggeredBelow - kViewClearance;
         }
+        const PaperBox pattern = development;
+        auto inside = [&](std::vector<PaperBox> boxes, double dy) {
+            boxes.back().x0 -= past;
+            boxes.back().x1 += past;
+            return textsInside(Ws, Hs, boxes, dy);
+        };
         // The views where their drawing lays them out leave the sheet's margins round them for
-        // their sizes, but for a staggered row's figures and at the smallest scale.
+        // their sizes, but for a staggered row's figures, a total past its line and at the
+        // smallest scale.
         if (at == m && !atSmallestScale(m)) {
             if (!staggered && !totalPast) return {m, 0.0, true};
-            if (textsInside(Ws, Hs, {drawn.back()})) return {m, 0.0, true};
+            if (inside({pattern}, 0.0)) return {m, 0.0, true};
         }
         const auto [down, up] = verticalRoom(Ws, Hs, drawn);
         for (double dy : movesNearestFirst(down, up))
-            if (textsInside(Ws, Hs, drawn, dy)) return {at, dy, true};
+            if (inside(drawn, dy)) return {at, dy, true};
         if (nextSmallerScale(at) == at || nextSmallerScale(at) < floor * (1.0 - 1e-9)) break;
     }
     return {m, 0.0, false};
