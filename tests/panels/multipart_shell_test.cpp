@@ -298,7 +298,6 @@ const MultiPartKind<Tee, TeePipe> kTeeKind = {
                    .documents = {336, 337, 338}, .dimPicture = 353},
     .typePicture = 319,
     .errorLink = {354, 355},
-    .editNeedsParts = false,
 };
 
 class TeeLikePanel : public ShellPanel<TeeLikePanel, MultiPartShell<TeeLikePanel, Tee, TeePipe>> {
