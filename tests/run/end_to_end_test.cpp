@@ -1111,10 +1111,10 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             json content = damaged(model, d.damage);
             // A kind that stores no count has nothing to damage so.
             if (d.damage == Damage::CountsNoBoxTakes && content == model) continue;
-            // What concerns an assembly's parts is tried on assemblies only.
+            // What concerns an assembly's parts is tried on assemblies only (a part holds no components).
             const bool partsMatter = d.damage == Damage::NoParts || d.damage == Damage::AllPartsButTheLast ||
                                      d.damage == Damage::CopiedFolder || d.damage == Damage::ComponentNamesAnEditablePart;
-            if (partsMatter && !content.contains("components")) continue;
+            if (partsMatter && content.value("components", json::array()).empty()) continue;
             // An assembly's components are rewritten over their files: the copy's own.
             if (content.contains("components"))
                 for (json& c : content["components"]) {
