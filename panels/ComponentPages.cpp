@@ -8,6 +8,7 @@ std::optional<FoundParts> findParts(const vtapi::SmartPtr<vtapi::IVortanDocument
     FoundParts found;
     auto& parts = found.parts;
     parts.resize(subPartTypes.size());
+    found.listed.assign(subPartTypes.size(), 0);
     auto model = document.query<vtapi::IModelDocument>();
     if (!model) return std::nullopt;
     auto element = model->GetEditedMacroElement().query<vtapi::IMacroElement>();
@@ -27,7 +28,10 @@ std::optional<FoundParts> findParts(const vtapi::SmartPtr<vtapi::IVortanDocument
         };
         const double value = variable->GetValue();
         for (size_t i = 0; i < subPartTypes.size(); ++i)
-            if (compareDoubleValues(value, subPartTypes[i], 1e-12) == 0) take(parts[i]);
+            if (compareDoubleValues(value, subPartTypes[i], 1e-12) == 0) {
+                take(parts[i]);
+                ++found.listed[i];
+            }
         if (repeatedAbove && compareDoubleValues(value, *repeatedAbove, 1e-12) > 0) take(found.repeated.emplace_back());
     }
     return found;

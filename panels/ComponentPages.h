@@ -8,6 +8,7 @@
 // assembly holds it, in the assembly's order.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,9 @@ struct PartPage {
     // The box whose diameter sizes the part's shell, which its automatic k follows; 0: the
     // fitting's shell diameter.
     int diameter = 0;
+    // Where the part's one file stands once per sector (a segmented elbow's sectors), the key of
+    // the stored count of them: the assembly's element lists the part that many times.
+    const wchar_t* countKey = nullptr;
 };
 
 // A part that repeats, each copy a file of its own: in an edited assembly every part whose
@@ -55,6 +59,7 @@ struct RepeatedPart {
     int newCount = 0;
     const wchar_t* newName = L"";
     std::vector<std::wstring>& (*files)(Record&) = nullptr;  // where their files go in the record
+    const wchar_t* countKey = nullptr;  // the stored count of copies the assembly was built with
 };
 
 template <class Record, class Part>
@@ -71,6 +76,7 @@ struct ComponentKind {
 
 struct FoundParts {
     std::vector<stParamsMacroPart> parts;     // one per part-type value asked for
+    std::vector<int> listed;                  // how many of the element's parts carry each value
     std::vector<stParamsMacroPart> repeated;  // in the assembly's order
 };
 
@@ -95,10 +101,14 @@ public:
 
     const ComponentKind<Record, Part>& kind() const { return kind_; }
 
-    // Edit mode: finds the parts of the edited assembly; false when it holds none (each part then
-    // has no file, designation or name). Both modes: their files go into the record now, so a
-    // rebuild saves each part over its own file (a new fitting has none).
-    bool readParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document, bool editing, Record& record) {
+    // Edit mode: finds the parts of the edited assembly; false unless its element lists every
+    // one, as often as the fitting was built with it (a part missing then has no file,
+    // designation or name). An edit rebuilds the element together with the parts it lists, so one
+    // it lacks would either come back as a second copy beside the one left in the assembly, or
+    // under no name of its own. Both modes: their files go into the record now, so a rebuild saves
+    // each part over its own file (a new fitting has none).
+    bool readParts(const vtapi::SmartPtr<vtapi::IVortanDocument>& document, bool editing, Record& record,
+                   const StoredParams* stored = nullptr) {
         bool held = true;
         if (editing) {
             std::vector<double> types;
@@ -107,7 +117,7 @@ public:
             if (kind_.repeated) above = kind_.repeated->typesAbove;
             repeated_.clear();
             auto found = findParts(document, types, above);
-            held = static_cast<bool>(found);
+            held = found && listsEveryPart(*found, stored);
             if (found) {
                 found_ = std::move(found->parts);
                 repeated_ = std::move(found->repeated);
@@ -267,6 +277,22 @@ public:
     }
 
 private:
+    // How often the assembly was built with a part: once, or the stored count where it stands once
+    // per sector. A count the section lacks asks for one.
+    static int builtCount(const wchar_t* countKey, const StoredParams* stored) {
+        int count = 1;
+        if (countKey && stored) stored->read(countKey, count);
+        return std::max(count, 1);
+    }
+
+    bool listsEveryPart(const FoundParts& found, const StoredParams* stored) const {
+        for (size_t i = 0; i < kind_.parts.size(); ++i)
+            if (kind_.parts[i].subPartType > 0 && found.listed[i] < builtCount(kind_.parts[i].countKey, stored))
+                return false;
+        return !kind_.repeated ||
+               static_cast<int>(found.repeated.size()) >= builtCount(kind_.repeated->countKey, stored);
+    }
+
     static std::vector<int> materialBoxes(const MaterialIds& ids) {
         return {ids.material, ids.picture, ids.density, ids.thickness, ids.kMode, ids.k};
     }

@@ -23,7 +23,7 @@
 enum class ElbowPiece { HalfSector1, HalfSector2, Sectors };
 
 // The three pieces of an elbow whose pieces are each one part file carrying its type variable, in
-// the order of the part list. Their designation and name boxes run on from the first piece's;
+// the order of the part list; the sector's file stands once per sector. Their designation and name boxes run on from the first piece's;
 // `dims` are each piece's dimensioning boxes, none where the pieces' curves are not dimensioned.
 template <class Record, class Part>
 std::array<PartPage<Record, Part>, 3> elbowPieces(
@@ -38,7 +38,7 @@ std::array<PartPage<Record, Part>, 3> elbowPieces(
          .dims = dims[1], .dimMethods = dimMethods},
         {.block = &Record::Sector, .item = L"Сектор поз.3", .newName = L"Сектор", .subPartType = 3,
          .designation = designation + 2, .name = name + 2, .sheet = {488, 489, 490, 491, 492, 493, 494, 495, 496},
-         .dims = dims[2], .dimMethods = dimMethods},
+         .dims = dims[2], .dimMethods = dimMethods, .countKey = L"CountSectors"},
     }};
 }
 

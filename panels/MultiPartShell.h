@@ -36,14 +36,11 @@ struct MultiPartKind {
     int typePicture = 0;
     ErrorLinkIds errorLink;
     const wchar_t* drawingPage = L"Параметры размеров";  // the parts' drawing settings
-    // Whether an edit that finds none of the assembly's parts is refused. Where a part's file
-    // decides what is rebuilt over it (the offset's pipes), an assembly holding no part has
-    // nothing to edit; elsewhere the panel opens with the parts asked for anew. Stored values that
-    // are missing start, for every kind, at a new fitting's.
-    bool editNeedsParts = true;
 };
 
-// What an edit of an assembly says when the assembly holds none of the parts its panel reads back.
+// What an edit of an assembly says when its element lists none of the parts its panel reads back,
+// or not all of them: nothing is opened and nothing written. Stored values that are missing start
+// at a new fitting's instead.
 inline constexpr const wchar_t* kEditNotPossible =
     L"В редактируемой сборке не найдены её детали или параметры. Редактирование невозможно.";
 
@@ -75,8 +72,7 @@ public:
             std::optional<StoredParams> stored;
             if (editing) {
                 stored.emplace(document);
-                const bool held = parts_.readParts(document, true, record);
-                if (kind_.editNeedsParts && !held) {
+                if (!parts_.readParts(document, true, record, &*stored)) {
                     showMessage(tr(kEditNotPossible), tr(L"Сообщение"), 0);
                     return;
                 }

@@ -187,11 +187,11 @@ const ElbowKind<Elbow4Block, stParams_SubPart> kElbow4Kind = {
                                  .typesAbove = 2, .newCount = 3, .newName = L"Сектор",
                                  .files = [](Elbow4Block& r) -> std::vector<std::wstring>& {
                                      return r.Sector.FileNames;
-                                 }}},
+                                 },
+                                 .countKey = L"CountSectors"}},
               .material = MaterialIds{329, 330, 332, 333, 334, 335, 336},
               .typePicture = 328,
-              .errorLink = {359, 360},
-              .editNeedsParts = false},
+              .errorLink = {359, 360}},
     .check = checkElbow4,
     .showPiece = showPiece,
     .typePicture = elbow4TypePicture,

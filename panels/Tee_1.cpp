@@ -40,7 +40,6 @@ const MultiPartKind<Tee1Block, stParams_SubPart> kTee1Kind = {
     .material = MaterialIds{326, 327, 329, 330, 331, 332, 333},
     .typePicture = 325,
     .errorLink = {358, 359},
-    .editNeedsParts = false,
 };
 
 }  // namespace

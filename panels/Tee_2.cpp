@@ -35,7 +35,6 @@ const MultiPartKind<Tee2Block, stParams_SubPart> kTee2Kind = {
     .material = MaterialIds{319, 320, 322, 323, 324, 325, 326},
     .typePicture = 318,
     .errorLink = {351, 352},
-    .editNeedsParts = false,
 };
 
 }  // namespace

@@ -40,7 +40,6 @@ const MultiPartKind<Tee3Block, Pipe> kTee3Kind = {
                    .documents = {336, 337, 338}, .dimPicture = 353},
     .typePicture = 319,
     .errorLink = {354, 355},
-    .editNeedsParts = false,
 };
 
 // x ≤ b and x ≥ b within the panels' relative tolerance.

@@ -37,7 +37,6 @@ const MultiPartKind<Tee4Block, stParams_SubPart> kTee4Kind = {
     .material = MaterialIds{324, 325, 327, 328, 329, 330, 331},
     .typePicture = 323,
     .errorLink = {350, 351},
-    .editNeedsParts = false,
 };
 
 // A value as the panel shows it: to 0.01, halves away from zero.

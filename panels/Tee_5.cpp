@@ -40,7 +40,6 @@ const MultiPartKind<Tee5Block, stParams_SubPart> kTee5Kind = {
     .material = MaterialIds{327, 328, 330, 331, 332, 333, 334},
     .typePicture = 326,
     .errorLink = {353, 354},
-    .editNeedsParts = false,
 };
 
 // A value as the panel shows it: to 0.01, halves away from zero.

@@ -475,11 +475,17 @@ bool isComponentPartFile(SimApplication& app, const std::filesystem::path& file)
 void SimPart::settleComponentFiles(const std::filesystem::path& folder) {
     for (const auto& component : components_) {
         if (component->file_.empty()) continue;
-        std::filesystem::path file(toUtf8(component->file_));
+        const std::filesystem::path stored(toUtf8(component->file_));
         std::error_code ec;
-        if (file.is_relative()) file = std::filesystem::absolute(folder / file, ec);
-        const bool there = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
-        component->file_ = there && !isComponentPartFile(app_, file) ? std::wstring() : fromUtf8(file.string());
+        auto there = [&](const std::filesystem::path& file) {
+            return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+        };
+        // A folder copied whole finds its own parts before the ones it was copied from.
+        std::filesystem::path file;
+        if (stored.has_filename()) file = std::filesystem::absolute(folder / stored.filename(), ec);
+        if (file.empty() || !there(file))
+            file = stored.is_relative() ? std::filesystem::absolute(folder / stored, ec) : stored;
+        component->file_ = there(file) && !isComponentPartFile(app_, file) ? std::wstring() : fromUtf8(file.string());
     }
 }
 

@@ -115,11 +115,12 @@ public:
 
     // A component from a saved part file; empty when the file can't be read.
     vtapi::SmartPtr<SimPart> insertComponent(const std::filesystem::path& file);
-    // An assembly opened from its file in `folder` finds its components' files as a host does: a
-    // relative path is taken against that folder, and a file there that is no saved part document
-    // (a text, a drawing), or a part with a macro element of its own (a fitting a user edits), is
-    // no component's: that component answers no file, as one whose file is gone, so an edit asks
-    // where to save it instead of writing over what is there.
+    // An assembly opened from its file in `folder` finds its components' files as a host does:
+    // first by the file's name in that folder, then by the path stored (a relative one taken
+    // against that folder), so a folder copied whole is edited in itself; a file found that is no
+    // saved part document (a text, a drawing), or a part with a macro element of its own (a
+    // fitting a user edits), is no component's: that component answers no file, as one whose file
+    // is gone, so an edit asks where to save it instead of writing over what is there.
     void settleComponentFiles(const std::filesystem::path& folder);
 
     // {"name", "marking", "properties", "variables", "variableNotes", "storage", "otherStorages",

@@ -170,6 +170,36 @@ TEST(ModelAssembly, ComponentFilesAreFoundBesideTheAssembly) {
     EXPECT_EQ(components[4]->GetFileName(), L"");
 }
 
+// A folder copied whole, its assembly still naming the files it was copied from, finds its own
+// parts first, by their names beside it, as a host does; a part the copy lacks is found where the
+// assembly says, and the first file found decides, a text there included.
+TEST(ModelAssembly, AFolderCopiedWholeFindsItsOwnPartsFirst) {
+    model_test::TempFolder folder;
+    const auto original = folder.path / "job", copy = folder.path / "variant";
+    std::filesystem::create_directories(original);
+    hostsim::SimApplication app;
+    std::vector<std::filesystem::path> parts;
+    for (const wchar_t* name : {L"Патрубок А", L"Патрубок Б", L"Патрубок В"})
+        parts.push_back(model_test::saveComponent(app, original, {name, L"", {kLeftPoint}, L"", 1.0}));
+    auto document = app.addDocument(vtapi::vtDocumentTypeAssembly);
+    auto top = modelOf(document)->GetTopPart();
+    for (const auto& part : parts) ASSERT_TRUE(top->GetComponents()->InsertPartFile(part.wstring(), true, true));
+    ASSERT_TRUE(document->SaveAs((original / "tee.zad").wstring()));
+
+    std::filesystem::copy(original, copy);
+    std::filesystem::remove(copy / parts[1].filename());
+    std::filesystem::remove(copy / parts[2].filename());
+    std::ofstream(copy / parts[2].filename()) << "a shop note\n";
+    hostsim::SimApplication editor;
+    auto reopened = editor.openDocument(copy / "tee.zad");
+    ASSERT_TRUE(reopened);
+    const auto& components = dynamic_cast<hostsim::SimModelDocument&>(*reopened).topPart().components();
+    ASSERT_EQ(components.size(), 3u);
+    EXPECT_EQ(components[0]->GetFileName(), (copy / parts[0].filename()).wstring());
+    EXPECT_EQ(components[1]->GetFileName(), parts[1].wstring()) << "not in the copy: where the assembly says";
+    EXPECT_EQ(components[2]->GetFileName(), L"") << "the copy's own file, no part, is found first";
+}
+
 // A turn moves the origin set before it about the turn's line; an origin set afterwards stands as set.
 TEST(ModelAssembly, PlacementComposesTurnsAndOrigins) {
     struct Step {

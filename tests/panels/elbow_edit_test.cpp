@@ -1,6 +1,7 @@
 // The elbows reopened on an assembly: the stored values and each piece's own texts show, the pieces
 // are found by their part-type variable (the last of two alike wins), the reducing elbow's sectors in
-// the assembly's order, and whatever the assembly lacks starts as on a new elbow.
+// the assembly's order, stored values the assembly lacks start as on a new elbow, and an assembly
+// lacking any of its pieces is not opened.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -51,7 +52,7 @@ MacroParams storedRound() {
     k.R = 700;
     k.L1 = 40;
     k.L2 = 55;
-    k.CountSectors = 3;
+    k.CountSectors = 2;
     k.s = 3;
     k.Half_Sector_1 = piece(0, 36);
     k.Half_Sector_2 = piece(90, 24);
@@ -67,7 +68,7 @@ TEST(ElbowEdit, ShowsTheStoredValuesAndEachPiecesTexts) {
     TesmarBuilder& r = s.run<Tap_1>(271, true);
 
     const std::pair<int, double> values[] = {{306, 60},  {307, 320}, {308, 700}, {309, 40},  {310, 55},
-                                             {311, 3},   {315, 0},   {316, 36},  {320, 90},  {321, 24},
+                                             {311, 2},   {315, 0},   {316, 36},  {320, 90},  {321, 24},
                                              {326, 270}, {327, 48},  {333, 7.85}, {334, 3}, {336, 0.42}};
     for (const auto& [id, value] : values) EXPECT_DOUBLE_EQ(numberOf(s, id), value) << id;
     EXPECT_TRUE(s.control(336)->enabled()) << "a user's k stays editable";
@@ -113,26 +114,22 @@ TEST(ElbowEdit, WhatTheAssemblyLacksStartsAsOnANewElbow) {
         const char* name;
         std::vector<SavedPiece> pieces;
         std::optional<MacroParams> params;
-        bool editing;  // a macro element is being edited
         double D, R, k;
         int sectorPoints;
         const wchar_t* kMode;
         const wchar_t* sectorName;
     } cases[] = {
-        {"keys lost", kRoundPieces, damaged, true, 500, 700, 0.42, 12, L"Расчет по средней линии", L"Сектор Б"},
-        {"no section", kRoundPieces, std::nullopt, true, 500, 1000, 0.5, 12, L"Расчет по средней линии", L"Сектор Б"},
-        {"no parts", {}, storedRound(), true, 320, 700, 0.42, 48, L"Пользовательский", L""},
-        {"a part without its variable", {{std::nullopt, L"?", L"?"}}, storedRound(), true, 320, 700, 0.42, 48,
-         L"Пользовательский", L""},
-        {"no element edited", {}, std::nullopt, false, 500, 1000, 0.5, 12, L"Расчет по средней линии", L""},
+        {"keys lost", kRoundPieces, damaged, 500, 700, 0.42, 12, L"Расчет по средней линии", L"Сектор Б"},
+        {"no section", kRoundPieces, std::nullopt, 500, 1000, 0.5, 12, L"Расчет по средней линии", L"Сектор Б"},
+        // Without the count stored, one sector is as many as the assembly can be asked for.
+        {"no section, one sector", {kRoundPieces.begin(), kRoundPieces.begin() + 3}, std::nullopt, 500, 1000, 0.5,
+         12, L"Расчет по средней линии", L"Сектор А"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PanelSession s(vtapi::vtDocumentTypeAssembly);
-        if (c.editing) {
-            ElbowAssembly assembly(s);
-            assembly.save(c.pieces, c.params);
-        }
+        ElbowAssembly assembly(s);
+        assembly.save(c.pieces, c.params);
         s.press(2);
         TesmarBuilder& r = s.run<Tap_1>(271, true);
         ASSERT_NE(s.panel(), nullptr) << "the panel opens all the same";
@@ -243,19 +240,40 @@ TEST(ElbowEdit, TheReducingElbowsSectorsComeInTheAssemblysOrder) {
     EXPECT_EQ(s.controlAs<hostsim::SimComboList>(380)->GetText(), L"A2") << "sheets start as on a new elbow";
 }
 
-TEST(ElbowEdit, StoredSectorsTheAssemblyLacksAreNamedAsNewRowsAre) {
-    const std::vector<SavedPiece> pieces = {{1, L"Полусектор Г", L"ОТП.1"}, {3, L"Сектор один", L"ОТП.31"},
-                                            {2, L"Полусектор Д", L"ОТП.2"}};
-    PanelSession s(vtapi::vtDocumentTypeAssembly);
-    ElbowAssembly assembly(s);
-    assembly.save(pieces, storedReducing(4));
-    TesmarBuilder& r = s.run<Tap_4>(274, true);
-    ASSERT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().errorText);
-    const auto& k = r.Params_Taps_Type4;
-    EXPECT_EQ(k.Sector.FileNames, std::vector<std::wstring>{assembly.file(2)}) << "one file per sector found";
-    EXPECT_EQ(k.Sector.Names, (std::vector<std::wstring>{L"Сектор один", L"Сектор 2", L"Сектор 3", L"Сектор 4"}));
-    EXPECT_EQ(k.Sector.Markings, (std::vector<std::wstring>{L"ОТП.31", L"", L"", L""}));
-    EXPECT_EQ(k.l2, 12.34) << "an edited elbow keeps the sizes it was built with";
+// An edit rebuilds the element with the pieces it lists: a piece it lacks, or a sector listed
+// fewer times than the elbow was built with, would come back beside the one left in the assembly.
+// Nothing is opened, and the user is told once.
+TEST(ElbowEdit, AnAssemblyLackingAnyOfItsPiecesIsNotOpened) {
+    const std::vector<SavedPiece> reducing = {{1, L"Полусектор Г", L"ОТП.1"}, {3, L"Сектор один", L"ОТП.31"},
+                                              {2, L"Полусектор Д", L"ОТП.2"}};
+    struct Case {
+        const char* name;
+        int command;
+        std::vector<SavedPiece> pieces;
+        std::optional<MacroParams> params;
+        bool editing = true;  // a macro element is being edited
+    } cases[] = {
+        {"no parts", 271, {}, storedRound()},
+        {"a part without its variable", 271, {{std::nullopt, L"?", L"?"}}, storedRound()},
+        {"no element edited", 271, {}, std::nullopt, false},
+        {"a half-sector missing", 271, {kRoundPieces[0], kRoundPieces[2], kRoundPieces[3]}, storedRound()},
+        {"one sector of two", 271, {kRoundPieces[0], kRoundPieces[1], kRoundPieces[2]}, storedRound()},
+        {"one sector of four", 274, reducing, storedReducing(4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelSession s(vtapi::vtDocumentTypeAssembly);
+        if (c.editing) {
+            ElbowAssembly assembly(s);
+            assembly.save(c.pieces, c.params);
+        }
+        s.press(2);
+        TesmarBuilder& r = c.command == 274 ? s.run<Tap_4>(274, true) : s.run<Tap_1>(271, true);
+        EXPECT_EQ(r.GetPropertyPanelResult(), PPR_CANCEL);
+        EXPECT_EQ(s.panel(), nullptr) << "no panel was made";
+        ASSERT_EQ(s.app().messages().size(), 1u);
+        EXPECT_EQ(s.app().messages().front().text, tr(kEditNotPossible));
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "panels/MultiPartShell.h"
 #include "panels/ShellPanel.h"
 #include "panels/support/panel_session.h"
+#include "panels/support/saved_assembly.h"
 
 namespace {
 
@@ -179,17 +180,21 @@ TEST(MultiPartShell, TheRulesKeepOkAndTheLinkInStep) {
     EXPECT_TRUE(s.app().themeHandlers().empty()) << "nothing stays registered";
 }
 
-// An assembly whose macro element groups three saved parts and carries the "PARAMS" the
-// offset's model writes; its second part is missing, as a part deleted from the assembly.
-void storeAssembly(PanelSession& s, const Offset& block, const TesmarBuilder& head) {
+// An assembly whose macro element groups saved parts, out of the kind's order and one of them no
+// part of the kind, and carries the "PARAMS" the offset's model writes; without the transition,
+// its second part is missing, as a part deleted from the assembly.
+void storeAssembly(PanelSession& s, const Offset& block, const TesmarBuilder& head, bool withTransition = true) {
     auto top = s.document().query<vtapi::IModelDocument>()->GetTopPart();
     top->SetName(L"Утка 2");
     top->SetMarking(L"УТ.10");
     vtapi::ModelObjectList parts;
-    const std::tuple<double, const wchar_t*, const wchar_t*> saved[] = {
-        {1, L"Патрубок Л", L"УТ.11"}, {3, L"Патрубок П", L"УТ.13"}, {2.5, L"Не деталь утки", L"УТ.99"}};
+    const std::tuple<double, const wchar_t*, const wchar_t*> saved[] = {{1, L"Патрубок Л", L"УТ.11"},
+                                                                        {3, L"Патрубок П", L"УТ.13"},
+                                                                        {2.5, L"Не деталь утки", L"УТ.99"},
+                                                                        {2, L"Патрубок П-П", L"УТ.12"}};
     int n = 0;
     for (const auto& [type, name, marking] : saved) {
+        if (type == 2 && !withTransition) continue;
         auto document = s.app().addDocument(vtapi::vtDocumentTypePart);
         auto part = document.query<vtapi::IModelDocument>()->GetTopPart();
         part->AddVariable(L"TESMAR_SYSTEM_VARIABLE_TYPE", L"", type);
@@ -250,16 +255,26 @@ TEST(MultiPartShell, EditModeShowsTheStoredValuesAndFindsThePartsByType) {
     EXPECT_EQ(text(341), L"Утка 2");
     EXPECT_EQ(designation(338), L"УТ.11");
     EXPECT_EQ(text(342), L"Патрубок Л");
-    EXPECT_EQ(designation(339), L"") << "the transition's part is gone";
-    EXPECT_EQ(text(343), L"");
+    EXPECT_EQ(designation(339), L"УТ.12");
+    EXPECT_EQ(text(343), L"Патрубок П-П");
     EXPECT_EQ(designation(340), L"УТ.13");
 
     // The parts' files reach the record before the panel runs, so even a cancelled edit has them.
     EXPECT_EQ(r.GetPropertyPanelResult(), PPR_CANCEL);
     const Offset& p = r.Params_TransitionalPipes_Type2;
     EXPECT_EQ(p.LeftPipe.FileName, (s.libraryFolder() / "part1.zpd").wstring());
-    EXPECT_EQ(p.TransitionPipe.FileName, L"");
+    EXPECT_EQ(p.TransitionPipe.FileName, (s.libraryFolder() / "part4.zpd").wstring());
     EXPECT_EQ(p.RightPipe.FileName, (s.libraryFolder() / "part2.zpd").wstring());
+
+    // A part the element no longer lists would be rebuilt beside the one left in the assembly, or
+    // under no name: nothing is opened, and the user is told once.
+    PanelSession lacking(vtapi::vtDocumentTypeAssembly);
+    storeAssembly(lacking, stored, head, false);
+    lacking.press(2);
+    EXPECT_EQ(lacking.run<OffsetLikePanel>(222, true).GetPropertyPanelResult(), PPR_CANCEL);
+    EXPECT_EQ(lacking.panel(), nullptr);
+    ASSERT_EQ(lacking.app().messages().size(), 1u);
+    EXPECT_EQ(lacking.app().messages().front().text, tr(kEditNotPossible));
 }
 
 
@@ -298,7 +313,6 @@ const MultiPartKind<Tee, TeePipe> kTeeKind = {
                    .documents = {336, 337, 338}, .dimPicture = 353},
     .typePicture = 319,
     .errorLink = {354, 355},
-    .editNeedsParts = false,
 };
 
 class TeeLikePanel : public ShellPanel<TeeLikePanel, MultiPartShell<TeeLikePanel, Tee, TeePipe>> {
@@ -360,12 +374,10 @@ TEST(MultiPartShell, EachPartsAutomaticKFollowsItsOwnShell) {
 }
 
 // An edited tee reads each pipe's sheet from its own keys; a stored mode outside the list falls
-// back to the first. Where the kind allows it, an assembly whose parts are gone still opens.
+// back to the first.
 TEST(MultiPartShell, EachPartsSheetIsReadFromItsOwnKeys) {
     PanelSession s(vtapi::vtDocumentTypeAssembly);
-    auto top = s.document().query<vtapi::IModelDocument>()->GetTopPart();
-    auto macro = top.query<vtapi::IPartModelFeatures>()->GetMacroElements()->AddNew();
-    macro->ApplyChanges();
+    paneltest::SavedAssembly assembly(s, L"Тройник", L"", "pipe");
     Tee stored;
     stored.d = 120;
     stored.D = 300;
@@ -381,11 +393,10 @@ TEST(MultiPartShell, EachPartsSheetIsReadFromItsOwnKeys) {
     stored.Pipe.s = 4;
     stored.Pipe.idxK = 7;
     stored.Pipe.k = 0.3;
-    saveMacroParams(top, macro, macroParams(stored, TesmarBuilder(false)));
-    ASSERT_TRUE(hostsim::implOf<hostsim::SimModelDocument>(s.document())->beginEditMode());
+    assembly.save({{1, L"Патрубок", L""}, {2, L"Труба", L""}}, macroParams(stored, TesmarBuilder(false)));
     s.press(2);
     TesmarBuilder& r = s.run<TeeLikePanel>(253, true);
-    ASSERT_NE(s.panel(), nullptr) << "no parts, but the stored values open";
+    ASSERT_NE(s.panel(), nullptr);
     EXPECT_TRUE(s.app().messages().empty());
 
     auto text = [&](int id) { return dynamic_cast<vtapi::ITextEditControl*>(s.control(id))->GetText(); };
@@ -399,8 +410,8 @@ TEST(MultiPartShell, EachPartsSheetIsReadFromItsOwnKeys) {
     EXPECT_EQ(number(331), 4);
     EXPECT_EQ(s.controlAs<hostsim::SimComboList>(333)->currentIndex(), 0) << "no eighth mode";
     EXPECT_FALSE(s.control(335)->enabled());
-    EXPECT_EQ(r.Params_Tee_Type3.BranchPipe.FileName, L"");
-    EXPECT_EQ(text(343), L"") << "no part, so no name of one";
+    EXPECT_EQ(r.Params_Tee_Type3.BranchPipe.FileName, assembly.file(1));
+    EXPECT_EQ(text(343), L"Патрубок");
 }
 
 }  // namespace

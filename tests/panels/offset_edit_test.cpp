@@ -108,12 +108,13 @@ TEST(OffsetEdit, OkKeepsThePipesFilesAndATypedMaterialLeavesTheReference) {
 TEST(OffsetEdit, PipesAreFoundByTheirTypeAndTheLastOfTwoWins) {
     struct Case {
         std::vector<SavedPipe> pipes;
-        // The file number (1-based, in saving order) each pipe's entry names: left, transition, right; 0 none.
+        // The file number (1-based, in saving order) each pipe's entry names: left, transition, right.
         int left, transition, right;
     } cases[] = {
         {{{1, L"Л", L"1"}, {2, L"П", L"2"}, {2.0000000000001, L"П2", L"3"}, {3, L"ПП", L"4"}}, 1, 4, 3},
-        {{{1, L"Л", L"1"}, {1.001, L"?", L"2"}, {std::nullopt, L"без типа", L"3"}, {3, L"ПП", L"4"}}, 1, 4, 0},
-        {{{2, L"П", L"1"}, {3, L"ПП", L"2"}}, 0, 2, 1},
+        {{{1, L"Л", L"1"}, {1.001, L"?", L"2"}, {std::nullopt, L"без типа", L"3"}, {3, L"ПП", L"4"}, {2, L"П", L"5"}},
+         1, 4, 5},
+        {{{2, L"П", L"1"}, {3, L"ПП", L"2"}, {1, L"Л", L"3"}}, 3, 2, 1},
     };
     for (const auto& c : cases) {
         PanelSession s(vtapi::vtDocumentTypeAssembly);
@@ -124,13 +125,9 @@ TEST(OffsetEdit, PipesAreFoundByTheirTypeAndTheLastOfTwoWins) {
         const auto& p = r.Params_TransitionalPipes_Type2;
         const std::pair<const stParams_SubPart*, int> expected[] = {
             {&p.LeftPipe, c.left}, {&p.TransitionPipe, c.transition}, {&p.RightPipe, c.right}};
-        for (const auto& [pipe, n] : expected) EXPECT_EQ(pipe->FileName, n ? assembly.file(n) : L"");
+        for (const auto& [pipe, n] : expected) EXPECT_EQ(pipe->FileName, assembly.file(n));
         const int names[] = {342, 343, 344};
-        for (int i = 0; i < 3; ++i) {
-            const int n = expected[i].second;
-            EXPECT_EQ(textOf(s, names[i]), n ? std::wstring(c.pipes[n - 1].name) : L"")
-                << "a pipe not found starts with no name: " << names[i];
-        }
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(textOf(s, names[i]), c.pipes[expected[i].second - 1].name) << names[i];
     }
 }
 

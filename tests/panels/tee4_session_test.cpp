@@ -7,7 +7,6 @@
 #include <set>
 
 #include "core/NumericHelpers.h"
-#include "model/model_document.h"
 #include "models/MacroParamsSection.h"
 #include "panels/Tee_4.h"
 #include "panels/support/panel_session.h"
@@ -156,12 +155,8 @@ TEST(Tee4Edit, TheStoredMethodDecidesAndABadKeyKeepsItsStart) {
     for (bool intact : {true, false}) {
         SCOPED_TRACE(intact ? "whole" : "damaged");
         PanelSession s(vtapi::vtDocumentTypeAssembly);
-        auto top = s.document().query<vtapi::IModelDocument>()->GetTopPart();
-        top->SetName(L"Тройник 4");
-        auto macro = top.query<vtapi::IPartModelFeatures>()->GetMacroElements()->AddNew();
-        macro->ApplyChanges();
-        saveMacroParams(top, macro, intact ? whole : damaged);
-        ASSERT_TRUE(hostsim::implOf<hostsim::SimModelDocument>(s.document())->beginEditMode());
+        paneltest::SavedAssembly assembly(s, L"Тройник 4", L"", "pipe");
+        assembly.save({{1, L"Левый", L""}, {2, L"Правый", L""}}, intact ? whole : damaged);
         s.press(2);
         runTee4(s, true);
         EXPECT_EQ(textOf(s, 302), intact ? L"По H и L" : L"По углу A");
@@ -173,7 +168,7 @@ TEST(Tee4Edit, TheStoredMethodDecidesAndABadKeyKeepsItsStart) {
         EXPECT_DOUBLE_EQ(numberOf(s, 307), intact ? 320 : 400);
         EXPECT_EQ(s.control(331)->enabled(), intact) << "k is the user's only in mode 2";
         EXPECT_EQ(textOf(s, 338), L"Тройник 4");
-        EXPECT_EQ(textOf(s, 339), L"") << "no parts, no names";
+        EXPECT_EQ(textOf(s, 339), L"Левый");
     }
 }
 

@@ -8,7 +8,6 @@
 #include <set>
 
 #include "core/NumericHelpers.h"
-#include "model/model_document.h"
 #include "models/MacroParamsSection.h"
 #include "panels/Tee_5.h"
 #include "panels/support/panel_session.h"
@@ -220,11 +219,8 @@ TEST(Tee5Edit, TheStoredMethodDecidesAndABadKeyKeepsItsStart) {
     for (bool intact : {true, false}) {
         SCOPED_TRACE(intact ? "whole" : "damaged");
         PanelSession s(vtapi::vtDocumentTypeAssembly);
-        auto top = s.document().query<vtapi::IModelDocument>()->GetTopPart();
-        auto macro = top.query<vtapi::IPartModelFeatures>()->GetMacroElements()->AddNew();
-        macro->ApplyChanges();
-        saveMacroParams(top, macro, intact ? whole : damaged);
-        ASSERT_TRUE(hostsim::implOf<hostsim::SimModelDocument>(s.document())->beginEditMode());
+        paneltest::SavedAssembly assembly(s, L"Тройник 5", L"", "pipe");
+        assembly.save({{1, L"Ствол", L""}, {2, L"Ответвление", L""}}, intact ? whole : damaged);
         s.press(2);
         runTee5(s, true);
         EXPECT_EQ(textOf(s, 302), intact ? L"По H и L" : L"По углу A");

@@ -470,7 +470,7 @@ TEST(TeeEdit, ADamagedSectionKeepsTheStartingValueOfEachBadKey) {
     const MacroParams damaged =
         paneltest::damagedParams(macroParams(t, TesmarBuilder(false)), {L"L2", L"Pipe_s"}, {{L"idxIsp", 4}});
     PanelSession s(vtapi::vtDocumentTypeAssembly);
-    storeTee(s, {{1, L"П", L"ТР.81"}}, damaged);  // the main pipe's part is gone too
+    storeTee(s, {{1, L"П", L"ТР.81"}, {2, L"Т", L""}}, damaged);
     s.press(2);
     TesmarBuilder& r = runTee(s, 253, true);
     EXPECT_TRUE(s.app().messages().empty());
@@ -486,8 +486,8 @@ TEST(TeeEdit, ADamagedSectionKeepsTheStartingValueOfEachBadKey) {
     EXPECT_EQ(textOf(s, 333), L"Пользовательский");
     EXPECT_TRUE(s.control(335)->enabled());
     EXPECT_EQ(textOf(s, 340), L"ТР.81");
-    EXPECT_EQ(textOf(s, 344), L"") << "no part, no name";
-    EXPECT_EQ(r.Params_Tee_Type3.Pipe.FileName, L"");
+    EXPECT_EQ(textOf(s, 344), L"Т");
+    EXPECT_EQ(r.Params_Tee_Type3.Pipe.FileName, (s.libraryFolder() / "pipe2.zpd").wstring());
 
     // Tee 1: a coefficient mode past the list and a lost seam.
     MacroParams tee1;
@@ -506,38 +506,46 @@ TEST(TeeEdit, ADamagedSectionKeepsTheStartingValueOfEachBadKey) {
     EXPECT_FALSE(one.control(333)->enabled());
 }
 
-// Whatever the edited document lacks, the panel opens on the starting values of what it could not
-// read, never on borrowed ones, and says nothing.
-TEST(TeeEdit, AnAssemblyLackingItsPartsOrValuesOpensOnStartingValues) {
-    const struct {
-        const char* name;
-        std::vector<SavedPipe> pipes;
-        bool params;
-        bool editing;
-    } cases[] = {
-        {"no section", {{1, L"Ц", L"ТР.1"}, {2, L"Л", L""}, {3, L"П", L""}}, false, true},
-        {"no parts", {}, true, true},
-        {"no element edited", {}, false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+// Stored values the edited document lacks start as on a new tee, never borrowed, and nothing is
+// said; a document whose element lacks any of the tee's pipes is not opened at all, and the user is
+// told once: an edit rebuilds the element with the pipes it lists, so a pipe it lacks would come
+// back beside the one left in the assembly.
+TEST(TeeEdit, AnAssemblyLackingItsValuesOpensOnStartingValuesAndOneLackingAPipeIsNotOpened) {
+    {
         PanelSession s(vtapi::vtDocumentTypeAssembly);
-        if (c.editing)
-            storeTee(s, c.pipes, c.params ? std::optional(macroParams(storedTee1(), storedHead(0))) : std::nullopt);
+        storeTee(s, {{1, L"Ц", L"ТР.1"}, {2, L"Л", L""}, {3, L"П", L""}}, std::nullopt);
         s.press(2);
         TesmarBuilder& r = runTee(s, 251, true);
         ASSERT_NE(s.panel(), nullptr);
         EXPECT_TRUE(s.app().messages().empty());
-        EXPECT_DOUBLE_EQ(numberOf(s, 303), c.params ? 320 : 400);
-        EXPECT_EQ(textOf(s, 338), c.pipes.empty() ? L"" : L"ТР.1");
-        EXPECT_EQ(r.Params_Tee_Type1.Left_Pipe.FileName, c.pipes.empty() ? L"" : (s.libraryFolder() / "pipe2.zpd").wstring());
+        EXPECT_DOUBLE_EQ(numberOf(s, 303), 400);
+        EXPECT_EQ(textOf(s, 338), L"ТР.1");
+        EXPECT_EQ(r.Params_Tee_Type1.Left_Pipe.FileName, (s.libraryFolder() / "pipe2.zpd").wstring());
         EXPECT_TRUE(s.app().themeHandlers().empty());
     }
-    PanelSession drawing;  // not a 3D document at all: no names to read, so OK stays off
-    drawing.press(2);
-    runTee(drawing, 252, true);
-    EXPECT_TRUE(drawing.app().messages().empty());
-    EXPECT_DOUBLE_EQ(numberOf(drawing, 302), 400);
+    const struct {
+        const char* name;
+        int command;
+        std::vector<SavedPipe> pipes;
+        bool editing;
+    } refused[] = {
+        {"no parts", 251, {}, true},
+        {"the last pipe missing", 251, {{1, L"Ц", L""}, {2, L"Л", L""}}, true},
+        {"the first pipe missing", 252, {{2, L"2", L""}, {3, L"3", L""}}, true},
+        {"no element edited", 251, {}, false},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        PanelSession s(vtapi::vtDocumentTypeAssembly);
+        if (c.editing) storeTee(s, c.pipes, macroParams(storedTee1(), storedHead(0)));
+        s.press(2);
+        TesmarBuilder& r = runTee(s, c.command, true);
+        EXPECT_EQ(r.GetPropertyPanelResult(), PPR_CANCEL);
+        EXPECT_EQ(s.panel(), nullptr) << "no panel was made";
+        ASSERT_EQ(s.app().messages().size(), 1u);
+        EXPECT_EQ(s.app().messages().front().text, tr(kEditNotPossible));
+        EXPECT_TRUE(s.app().themeHandlers().empty());
+    }
 }
 
 // ---- Pictures.

@@ -581,6 +581,38 @@ std::string nonFiniteDxfNumber(const std::string& dxf) {
 // What an unrelated file a saved assembly's component names holds, before an edit and after it.
 constexpr const char* kUnrelatedText = "a shop note, no part\n";
 
+// Whether a file saved has no name before its extensions ("Труба.zdr.svg" is named "Труба"): an
+// empty or blank name makes a hidden file, or one the next such save writes over.
+bool savedWithoutAName(const fs::path& file) {
+    std::string name = file.filename().string();
+    static const std::string kExtensions[] = {".svg", ".zdr", ".zfg", ".zpd", ".zad", ".dxf"};
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (const std::string& extension : kExtensions)
+            if (name.ends_with(extension)) {
+                name.resize(name.size() - extension.size());
+                stripped = true;
+            }
+    }
+    return name.find_first_not_of(" \t") == std::string::npos;
+}
+
+// What a finished run's report says went wrong with what it saved: a file without a name, or a
+// success (exit 0) after a message that the model was not built. Empty when nothing did, or when
+// no report was written (a bad argument, told before anything runs).
+std::string savedWrong(int status, const fs::path& report) {
+    const json r = json::parse(slurp(report), nullptr, false);
+    if (r.is_discarded()) return {};
+    std::string wrong;
+    for (const auto& file : r.value("files", json::array()))
+        if (savedWithoutAName(file.get<std::string>())) wrong += "saved without a name: " + file.get<std::string>() + "\n";
+    if (status == 0)
+        for (const auto& message : r.value("messages", json::array()))
+            if (message.value("text", "").find("не построена") != std::string::npos)
+                wrong += "exit 0 after: " + message.value("text", "") + "\n";
+    return wrong;
+}
+
 // A value a user might type: in range, at and past the bounds, zero, negative, huge, not a number,
 // empty, long and non-ASCII, and file names that try to leave the folder.
 std::string randomEntry(std::mt19937& random) {
@@ -688,7 +720,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
                 fs::copy_file(file, in / file.filename(), fs::copy_options::skip_existing);
                 c["file"] = (in / file.filename()).string();
             }
-        switch (editRandom() % 5) {
+        switch (editRandom() % 6) {
         case 1:  // a count no box takes
             for (json& e : params)
                 if (e.contains("int32") && e["key"].get<std::string>().find("Count") != std::string::npos)
@@ -703,6 +735,13 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
                 std::ofstream(in / "note.txt") << kUnrelatedText;
                 content["components"][0]["file"] = (in / "note.txt").string();
                 content["components"][1]["file"] = fs::path(content["components"][1]["file"].get<std::string>()).filename().string();
+            }
+            break;
+        case 4:  // the element listing none of its parts, or all but the last
+            if (content.contains("components")) {
+                json& objects = content["macroElements"][0]["objects"];
+                if (editRandom() % 2 == 0) objects = json::array();
+                else if (!objects.empty()) objects.erase(objects.size() - 1);
             }
             break;
         default: break;
@@ -831,6 +870,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         }
         EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
         EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+        EXPECT_EQ(savedWrong(s.status, s.dir / "report.json"), "");
         // Nothing lands beside the session's folder: every file written is under its output folder.
         for (const auto& entry : fs::directory_iterator(s.dir)) {
             const std::string name = entry.path().filename().string();
@@ -901,6 +941,7 @@ enum class Damage {
     NoSection,       // the "PARAMS" section gone
     NoStorage,       // the element's whole storage gone, "PARAMS" with it
     NoParts,         // the assembly's element holding none of its parts
+    AllPartsButTheLast,  // the assembly's element holding its parts but the last it lists
     // Half the keys of "PARAMS" gone, a quarter in the wrong kind (numbers and flags as texts,
     // counts as numbers no int holds), the rest as they were.
     KeysDroppedOrInTheWrongKind,
@@ -913,6 +954,9 @@ enum class Damage {
     // An assembly's first component naming a cylindrical pipe saved on its own: a fitting its user
     // reopens to edit, with a macro element of its own.
     ComponentNamesAnEditablePart,
+    // The assembly's folder copied whole: the copy's components still name the files it was
+    // copied from, and its parts stand beside it under the same names.
+    CopiedFolder,
     AnotherCommand,  // the document as saved, the edit started with a command other than its element's
     CommandLeftOut,  // the document as saved, the edit started with no command: the element's runs
 };
@@ -933,15 +977,19 @@ constexpr DamageCase kDamages[] = {
     {"a folder", Damage::Folder, false},
     {"no PARAMS section", Damage::NoSection, false},
     // The offset's pipes decide what its edit rebuilds: once it refused to open without its
-    // values; now it opens on a new offset's, and refuses (exit 6) only an assembly holding no pipe.
+    // values; now it opens on a new offset's.
     {"no storage", Damage::NoStorage, false, 222},
-    {"no parts in the element", Damage::NoParts, false, 222},
+    // An edit rebuilds the element with the parts it lists: one it lacks would come back beside
+    // the one left in the assembly, or under no name. Every multi-part kind refuses (exit 6).
+    {"no parts in the element", Damage::NoParts, true},
+    {"the element's last part left out", Damage::AllPartsButTheLast, true},
     {"PARAMS keys dropped or in the wrong kind", Damage::KeysDroppedOrInTheWrongKind, true},
     {"sizes no box takes", Damage::SizesNoBoxTakes, true},
     {"counts no box takes", Damage::CountsNoBoxTakes, true},
     {"sizes of zero", Damage::SizesOfZero, true},
     {"a component naming another file", Damage::ComponentNamesAnotherFile, true},
     {"a component naming an editable part", Damage::ComponentNamesAnEditablePart, true},
+    {"a copy of the assembly's folder", Damage::CopiedFolder, true},
     {"another command", Damage::AnotherCommand, false},
     {"the command left out", Damage::CommandLeftOut, false},
 };
@@ -952,6 +1000,11 @@ json damaged(json model, Damage damage) {
     case Damage::NoSection: model["storage"].erase("PARAMS"); break;
     case Damage::NoStorage: model.erase("storage"); break;
     case Damage::NoParts: model["macroElements"][0]["objects"] = json::array(); break;
+    case Damage::AllPartsButTheLast: {
+        json& objects = model["macroElements"][0]["objects"];
+        if (!objects.empty()) objects.erase(objects.size() - 1);
+        break;
+    }
     case Damage::KeysDroppedOrInTheWrongKind: {
         json kept = json::array();
         for (std::size_t i = 0; i < params.size(); ++i) {
@@ -1046,6 +1099,14 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
         fs::path model;      // the damaged copy opened
         std::string before;  // its bytes before the run
         json params;         // the fresh model's section
+        std::map<fs::path, std::string> kept;  // files that must keep their bytes, as they were
+    };
+    // Every file directly in a folder, with its bytes.
+    auto filesIn = [](const fs::path& folder) {
+        std::map<fs::path, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file()) files[entry.path()] = slurp(entry.path());
+        return files;
     };
     std::vector<Session> edits;
     std::vector<Edit> told;
@@ -1073,6 +1134,10 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             json content = damaged(model, d.damage);
             // A kind that stores no count has nothing to damage so.
             if (d.damage == Damage::CountsNoBoxTakes && content == model) continue;
+            // What concerns an assembly's parts is tried on assemblies only (a part holds no components).
+            const bool partsMatter = d.damage == Damage::NoParts || d.damage == Damage::AllPartsButTheLast ||
+                                     d.damage == Damage::CopiedFolder || d.damage == Damage::ComponentNamesAnEditablePart;
+            if (partsMatter && content.value("components", json::array()).empty()) continue;
             // An assembly's components are rewritten over their files: the copy's own.
             if (content.contains("components"))
                 for (json& c : content["components"]) {
@@ -1087,7 +1152,6 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
                 content["components"][1]["file"] = fs::path(content["components"][1]["file"].get<std::string>()).filename().string();
             }
             if (d.damage == Damage::ComponentNamesAnEditablePart) {
-                if (!content.contains("components") || content["components"].empty()) continue;
                 fs::copy_file(editablePart, e.dir / "editable.zpd");
                 content["components"][0]["file"] = (e.dir / "editable.zpd").string();
             }
@@ -1096,11 +1160,22 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             else std::ofstream(copy) << (d.damage == Damage::Truncated ? text.substr(0, text.size() / 2)
                                          : d.damage == Damage::NotJson ? std::string("PK\x03\x04 not a model\n")
                                                                         : text);
-            e.args = {"--open", copy.string(), "--edit", "--out", (e.dir / "out").string(),
+            // An edit refused, and one of a copy, leave the assembly's folder as it was.
+            std::map<fs::path, std::string> kept;
+            if (d.damage == Damage::NoParts || d.damage == Damage::AllPartsButTheLast || d.damage == Damage::CopiedFolder)
+                kept = filesIn(e.dir);
+            fs::path opened = copy;
+            if (d.damage == Damage::CopiedFolder) {
+                fs::create_directories(e.dir / "copy");
+                for (const auto& [file, bytes] : kept) fs::copy_file(file, e.dir / "copy" / file.filename());
+                opened = e.dir / "copy" / copy.filename();
+            }
+            e.args = {"--open", opened.string(), "--edit", "--out", (e.dir / "out").string(),
                       "--report", (e.dir / "report.json").string(), std::to_string(f.command)};
             if (d.damage == Damage::AnotherCommand) e.args.back() = f.command == 211 ? "201" : "211";
             if (d.damage == Damage::CommandLeftOut) e.args.pop_back();
-            told.push_back({&d, copy, d.damage == Damage::Folder ? std::string() : slurp(copy), model["storage"]["PARAMS"]});
+            told.push_back({&d, opened, d.damage == Damage::Folder ? std::string() : slurp(opened),
+                            model["storage"]["PARAMS"], std::move(kept)});
             edits.push_back(e);
         }
     }
@@ -1116,6 +1191,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
         for (const char* report : {"Sanitizer", "runtime error", "terminate called"})
             EXPECT_EQ(err.find(report), std::string::npos) << err;
         const bool written = fs::exists(e.dir / "out") && !fs::is_empty(e.dir / "out");
+        EXPECT_EQ(savedWrong(e.status, e.dir / "report.json"), "");
+        for (const auto& [file, bytes] : t.kept) EXPECT_EQ(slurp(file), bytes) << "changed: " << file;
         switch (t.damage->damage) {
         case Damage::Truncated:
         case Damage::NotJson:
@@ -1138,7 +1215,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             EXPECT_EQ(rebuilt.at("storage").at("PARAMS"), t.params) << "the panel did not show the defaults";
             break;
         }
-        case Damage::NoParts: {
+        case Damage::NoParts:
+        case Damage::AllPartsButTheLast: {
             // Refused before the panel opens: told once, as a refusal, and nothing changes.
             EXPECT_EQ(e.status, 6) << out << err;
             EXPECT_NE(out.find("Редактирование невозможно."), std::string::npos) << out;
@@ -1177,6 +1255,17 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             EXPECT_FALSE(written);
             EXPECT_EQ(slurp(t.model), t.before);
             break;
+        case Damage::CopiedFolder: {
+            // The copy is edited in itself: its parts are rewritten beside it, and the folder it
+            // was copied from keeps every byte.
+            EXPECT_EQ(e.status, 0) << out << err;
+            const json rebuilt = json::parse(slurp(t.model), nullptr, false);
+            ASSERT_FALSE(rebuilt.is_discarded());
+            EXPECT_EQ(rebuilt.at("storage").at("PARAMS"), t.params);
+            for (const json& c : rebuilt.at("components"))
+                EXPECT_EQ(fs::path(c.at("file").get<std::string>()).parent_path(), t.model.parent_path()) << c.at("file");
+            break;
+        }
         case Damage::CommandLeftOut: {
             EXPECT_EQ(e.status, 0) << out << err;
             const json rebuilt = json::parse(slurp(t.model), nullptr, false);
