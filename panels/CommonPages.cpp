@@ -285,6 +285,25 @@ void checkFileName(ErrorList& errors, const PanelControls& controls, int designa
     else errors.addSentence(kNoFileName, part);
 }
 
+PartFile partFile(const PanelControls& controls, int designation, int name, const std::wstring& part) {
+    PartFile file{part, {}, {}};
+    std::wstring marking;
+    readDesignation(controls, designation, marking, file.designation);
+    if (auto box = controls.get<vtapi::ITextEditControl>(name)) file.name = box->GetText();
+    return file;
+}
+
+void checkDistinctFiles(ErrorList& errors, const std::vector<PartFile>& files) {
+    for (size_t i = 0; i < files.size(); ++i)
+        for (size_t j = i + 1; j < files.size(); ++j) {
+            const PartFile &a = files[i], &b = files[j];
+            // A file left unnamed has its own line.
+            if (leavesFileUnnamed(a.designation, a.name)) continue;
+            if (a.designation == b.designation && a.name == b.name)
+                errors.addSentence(kOneFileForTwoParts, a.part + L", " + b.part);
+        }
+}
+
 std::wstring errorListText(bool valuesHold, const std::wstring& valuesText, const ErrorList& names) {
     if (names.empty()) return valuesText;
     return valuesHold ? names.text() : valuesText + L'\n' + names.text();

@@ -184,6 +184,19 @@ inline constexpr const wchar_t* kNoFileName = L"Необходимо задат�
 // name would have no name, naming `part` (the entry of the part list) where the panel has several.
 void checkFileName(ErrorList& errors, const PanelControls& controls, int designation, int name,
                    const std::wstring& part = {});
+// A part's files, known by the designation and the name they are saved under, and the entry of
+// the part list that names it in a line.
+struct PartFile {
+    std::wstring part;
+    std::wstring designation;
+    std::wstring name;
+};
+PartFile partFile(const PanelControls& controls, int designation, int name, const std::wstring& part);
+// The line of two parts saved under one name: each would be written over the other, and the
+// assembly would find one of them twice and the other nowhere.
+inline constexpr const wchar_t* kOneFileForTwoParts = L"Детали сохраняются под одним именем";
+// The rule over the parts' files: a line for each pair of parts whose files would be one.
+void checkDistinctFiles(ErrorList& errors, const std::vector<PartFile>& files);
 // The error list the link shows: the lines of the panel's own rules (their text, when they do
 // not all hold), then those of the names.
 std::wstring errorListText(bool valuesHold, const std::wstring& valuesText, const ErrorList& names);

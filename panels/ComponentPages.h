@@ -72,6 +72,8 @@ struct ComponentKind {
     DocumentIds documents;
     int dimPicture = 0;
     std::optional<RepeatedPart<Record>> repeated{};
+    // The parts' files carry their number after the name ("Патрубок_2"): parts named alike keep apart.
+    bool numberedFiles = false;
 };
 
 struct FoundParts {

@@ -116,7 +116,9 @@ struct ElbowKind {
     void (*handOverOwn)(const PanelControls& controls, Record& record) = nullptr;
     // The names the kind's own controls give the files of their parts, checked as the shell
     // checks its boxes.
-    void (*checkOwnNames)(const PanelControls& controls, const Record& entries, ErrorList& errors) = nullptr;
+    // The files it names join `files`, kept apart from the other parts' too.
+    void (*checkOwnNames)(const PanelControls& controls, const Record& entries, ErrorList& errors,
+                          std::vector<PartFile>& files) = nullptr;
 };
 
 template <class Record, class Part>
@@ -167,8 +169,8 @@ public:
     void handOverOwn(TesmarBuilder&, Record& record) {
         if (kind_.handOverOwn) kind_.handOverOwn(Shell.controls(), record);
     }
-    void checkOwnNames(ErrorList& errors) const {
-        if (kind_.checkOwnNames) kind_.checkOwnNames(Shell.controls(), entries(), errors);
+    void checkOwnNames(ErrorList& errors, std::vector<PartFile>& files) const {
+        if (kind_.checkOwnNames) kind_.checkOwnNames(Shell.controls(), entries(), errors, files);
     }
 
 private:

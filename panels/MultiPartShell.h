@@ -273,9 +273,14 @@ private:
         const ComponentKind<Record, Part>& components = kind_.components;
         ErrorList errors;
         checkFileName(errors, controls, components.designation, components.name, tr(components.wholeItem));
+        std::vector<PartFile> files;
         for (const PartPage<Record, Part>& part : components.parts)
-            if (part.name) checkFileName(errors, controls, part.designation, part.name, tr(part.item));
-        if constexpr (requires { panel_.checkOwnNames(errors); }) panel_.checkOwnNames(errors);
+            if (part.name) {
+                checkFileName(errors, controls, part.designation, part.name, tr(part.item));
+                files.push_back(partFile(controls, part.designation, part.name, tr(part.item)));
+            }
+        if constexpr (requires { panel_.checkOwnNames(errors, files); }) panel_.checkOwnNames(errors, files);
+        if (!components.numberedFiles) checkDistinctFiles(errors, files);
         return errors;
     }
 

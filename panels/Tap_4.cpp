@@ -169,12 +169,15 @@ void handOverSectors(const PanelControls& controls, Elbow4Block& record) {
 }
 
 // Each sector's part is saved under its row's designation and name.
-void checkSectorNames(const PanelControls& controls, const Elbow4Block& e, ErrorList& errors) {
+void checkSectorNames(const PanelControls& controls, const Elbow4Block& e, ErrorList& errors,
+                      std::vector<PartFile>& files) {
     stParams_Tap_Sectors_Type4 sectors;
     readSectorTexts(controls.get<vtapi::IGridControl>(fields::kSectorGrid), sectorsToLayOut(e.CountSectors), sectors);
-    for (size_t i = 0; i < sectors.Names.size(); ++i)
-        if (leavesFileUnnamed(sectors.Obozns[i], sectors.Names[i]))
-            errors.addSentence(kNoFileName, fmt::format(L"{}, № {}", tr(kSectorPage.item), i + 1));
+    for (size_t i = 0; i < sectors.Names.size(); ++i) {
+        const std::wstring row = fmt::format(L"{}, № {}", tr(kSectorPage.item), i + 1);
+        if (leavesFileUnnamed(sectors.Obozns[i], sectors.Names[i])) errors.addSentence(kNoFileName, row);
+        files.push_back({row, i < sectors.Obozns.size() ? sectors.Obozns[i] : std::wstring(), sectors.Names[i]});
+    }
 }
 
 const ElbowKind<Elbow4Block, stParams_SubPart> kElbow4Kind = {

@@ -31,7 +31,7 @@ const MultiPartKind<Tee2Block, stParams_SubPart> kTee2Kind = {
     .record = &TesmarBuilder::Params_Tee_Type2,
     .rows = fields::kTee2Fields,
     .components = {.partList = 301, .wholeItem = L"Тройник", .designation = 330, .name = 334, .parts = kTee2Pipes,
-                   .documents = {327, 328, 329}, .dimPicture = 350},
+                   .documents = {327, 328, 329}, .dimPicture = 350, .numberedFiles = true},
     .material = MaterialIds{319, 320, 322, 323, 324, 325, 326},
     .typePicture = 318,
     .errorLink = {351, 352},

@@ -308,6 +308,19 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         {"a sector's empty name in the reducing elbow's grid",
          {"--set", "Текущая деталь=Сектор конический поз.3", "--set", "325=2,2=", "274"}, 3, {}, "invalid", none,
          {kNoName + ": Сектор конический поз.3, № 2."}},
+        // Two parts saved under one name would be written one over the other and the assembly left
+        // with one of them twice: OK stays off. Tee 2's pipes carry their numbers in their files.
+        {"two pipes of a tee named alike",
+         {"--doc", "assembly", "--set", "Текущая деталь=Патрубок левый", "--set", "343=X", "--set",
+          "Текущая деталь=Патрубок правый", "--set", "344=X", "251"},
+         3, {}, "invalid", none, {"Детали сохраняются под одним именем: Патрубок левый, Патрубок правый."}},
+        {"a sector named as a half-sector",
+         {"--set", "Текущая деталь=Сектор конический поз.3", "--set", "325=2,2=Полусектор 1", "274"}, 3, {},
+         "invalid", none, {"Детали сохраняются под одним именем: Полусектор цилиндрический поз.1, Сектор конический поз.3, № 2."}},
+        {"tee 2's pipes named alike", {"--doc", "assembly", "--set", "Текущая деталь=Патрубок 2", "--set",
+                                       "Наименование=Патрубок", "--set", "Текущая деталь=Патрубок 3", "--set",
+                                       "Наименование=Патрубок", "252"},
+         0, {}, "ok", none},
         // The runner as a new user tries it.
         {"a caption shared by a group frame and its list", {"--set", "Формат=A2", "201"}, 0, {}, "ok", none},
         {"a number written in hexadecimal", {"--set", "Диаметр D, мм=0x20", "201"}, 2,
