@@ -188,17 +188,93 @@ private:
     std::vector<std::vector<size_t>> byCell_;
 };
 
+// The numbered points on paper, sorted into cells, each with its curve. A number belongs to the
+// point its letters' middle stands nearest: one nearer the next point of its curve is read as that
+// point's by whoever marks the pattern out (a 12 written past point 12, over point 13). The eye
+// tells the nearer of two dots only where one is plainly the nearer: by a twentieth, and by 0.3 mm
+// at least. Dots a millimetre apart print as a beaded line, and a number over its middle is by
+// none of them (the first takes its number beyond the row's end); a third row of numbers over
+// dots 3 mm apart is as far from the next dot as from its own.
+constexpr double kPlainlyNearer = 0.3, kPlainlyNearerPart = 0.05;
+class PaperPoints {
+public:
+    PaperPoints(const View& v, const std::vector<NumberedPoint>& numbers) : numbers_(numbers) {
+        const size_t n = numbers.size();
+        points_.reserve(n);
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const NumberedPoint& p : numbers) {
+            points_.push_back({p.point.x * v.m, p.point.y * v.m});
+            x0 = std::min(x0, points_.back().x), y0 = std::min(y0, points_.back().y);
+            x1 = std::max(x1, points_.back().x), y1 = std::max(y1, points_.back().y);
+        }
+        if (n == 0) return;
+        grid_ = PaperCells(x0, y0, x1, y1, true);
+        byCell_.resize(grid_.size());
+        for (size_t i = 0; i < n; ++i) grid_.cells(points_[i].x, points_[i].y, points_[i].x, points_[i].y, [&](size_t c) {
+            byCell_[c].push_back(i);
+        });
+    }
+    // Whether a number in the box stands plainly nearer point i than any other point of its curve.
+    // A point of the curve at point i's very place (where two runs meet) is point i to the reader.
+    bool byOwnPoint(size_t i, const NumberBox& box) const {
+        const Point2D middle{(box.x0 + box.x1) / 2.0, (box.y0 + box.y1) / 2.0};
+        const Point2D own = points_[i];
+        const double mine = std::sqrt(squared(middle, own));
+        // Another point within this reach of the middle is as near as point i to the eye.
+        const double r = std::max(mine + kPlainlyNearer, mine * (1.0 + kPlainlyNearerPart));
+        const double reach = r * r;
+        bool rival = false;
+        grid_.cells(middle.x - r, middle.y - r, middle.x + r, middle.y + r, [&](size_t c) {
+            if (rival) return;
+            for (size_t j : byCell_[c])
+                if (j != i && numbers_[j].curve == numbers_[i].curve && squared(middle, points_[j]) < reach &&
+                    squared(points_[j], own) > 0.0) {
+                    rival = true;
+                    return;
+                }
+        });
+        return !rival;
+    }
+
+private:
+    static double squared(Point2D a, Point2D b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+    const std::vector<NumberedPoint>& numbers_;
+    std::vector<Point2D> points_;
+    PaperCells grid_;
+    std::vector<std::vector<size_t>> byCell_;
+};
+
 // The places a number not clear at its own may take, nearest first: moved off the curve along its
 // normal by 0, 1, 2 ... mm, at each distance the text starting at the place, centred on it, or
-// ending at it (where the curve turns towards the text's far end).
+// ending at it (where the curve turns towards the text's far end). Then, where points stand so close
+// that none of those is plainly nearer its own point than the next, the text centred on a line out
+// from the point, from a millimetre clear of it out as far: the line its kind sets the number off
+// along (towards the apex, the hole's middle ...), which stands square to the curve at a corner
+// of it, then the curve's normal.
 std::vector<Point2D> movedPlaces(const View& v, const NumberedPoint& p, const PaperCurves& curves) {
     const Point2D onPaper{p.point.x * v.m, p.point.y * v.m};
-    const Point2D normal = curves.normalAt(onPaper, {(p.at.x - p.point.x) * v.m, (p.at.y - p.point.y) * v.m});
+    const Point2D off{(p.at.x - p.point.x) * v.m, (p.at.y - p.point.y) * v.m};
+    const Point2D normal = curves.normalAt(onPaper, off);
     const double w = kNumberDigit * static_cast<double>(p.text.size());
     std::vector<Point2D> places;
     for (double d = 0.0; d <= kNumberMoveMost + 1e-9; d += kNumberMoveStep)
         for (double shift : {0.0, -w / 2.0, -w})
             places.push_back({p.at.x + v.paper(d * normal.x + shift), p.at.y + v.paper(d * normal.y)});
+    const double offLength = std::hypot(off.x, off.y);
+    std::vector<Point2D> lines{normal};
+    if (offLength > 0) {
+        const Point2D kind{off.x / offLength, off.y / offLength};
+        if (kind.x * normal.x + kind.y * normal.y < 1.0 - 1e-9) lines.insert(lines.begin(), kind);
+    }
+    for (const Point2D& out : lines) {
+        // How far the letters' room reaches from its middle back towards the point.
+        const double reach = w / 2.0 * std::abs(out.x) + kNumberHeight / 2.0 * std::abs(out.y);
+        for (double d = kNumberMoveStep; d <= kNumberMoveMost + kNumberMoveStep + 1e-9; d += kNumberMoveStep) {
+            const double far = reach + d;
+            places.push_back({p.point.x + v.paper(far * out.x - w / 2.0),
+                              p.point.y + v.paper(far * out.y - kNumberHeight / 2.0)});
+        }
+    }
     return places;
 }
 
@@ -214,6 +290,13 @@ NumberedPoint acrossItsPoint(const View& v, const NumberedPoint& p) {
     return across;
 }
 
+// A number written: which, where its text starts (view), and the room it takes there.
+struct Placing {
+    size_t number;
+    Point2D at;
+    NumberBox box;
+};
+
 // The numbers' rooms and where they go. What of a number's placing does not hang on which of the
 // others are written is worked out once, however many ways of thinning a crowd are tried: its room
 // at its own place and whether the curves run through it, its moved places and whether each is
@@ -224,15 +307,17 @@ public:
     // `curves` are what the numbers keep clear of; `turning` the lines whose normals move them.
     NumberRooms(const View& v, const std::vector<NumberedPoint>& numbers, const PaperCurves& curves,
                 const PaperCurves& turning)
-        : v_(v), numbers_(numbers), curves_(curves), turning_(turning), own_(numbers.size()), crossed_(numbers.size()),
-          moved_(numbers.size()), clearAsked_(numbers.size(), 0), clearOwn_(numbers.size(), 0) {
+        : v_(v), numbers_(numbers), curves_(curves), turning_(turning), points_(v, numbers), own_(numbers.size()),
+          ownCrossed_(numbers.size()), unfit_(numbers.size()), moved_(numbers.size()), clearAsked_(numbers.size(), 0),
+          clearOwn_(numbers.size(), 0) {
         const size_t n = numbers.size();
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
         for (size_t i = 0; i < n; ++i) {
             own_[i] = numberBox(v, numbers[i].at, numbers[i].text, 0.0);
             NumberBox ink = own_[i];
             ink.y0 -= kFigureFoot, ink.y1 = ink.y0 + kFigureFoot + kFigureTop;
-            crossed_[i] = curves.cross(ink);
+            ownCrossed_[i] = curves.cross(ink);
+            unfit_[i] = ownCrossed_[i] || !points_.byOwnPoint(i, own_[i]);
             x0 = std::min(x0, own_[i].x0), y0 = std::min(y0, own_[i].y0);
             x1 = std::max(x1, own_[i].x1), y1 = std::max(y1, own_[i].y1);
         }
@@ -246,21 +331,27 @@ public:
         takenByCell_.resize(grid_.size());
     }
 
-    // Whether a number has any place clear of the curves, the other numbers aside. One with none on
-    // its own side of the curve may stand on the other.
+    // Whether a number has any place clear of the curves and by its own point, the other numbers
+    // aside. One with no place clear of the curves on its own side of them may stand on the other;
+    // one with room there, only too far from its point, stays on its side.
     bool placeable(size_t i) {
-        if (!crossed_[i]) return true;
-        for (size_t j = 0; j < moved(i).places.size(); ++j)
-            if (clearOfCurves(i, j)) return true;
+        if (!unfit_[i]) return true;
+        bool roomHere = !ownCrossed_[i];
+        for (size_t j = 0; j < moved(i).places.size(); ++j) {
+            if (fits(i, j)) return true;
+            roomHere = roomHere || clear(i, j);
+        }
+        if (roomHere) return false;
         Moved& m = *moved_[i];
         const size_t ownSide = m.places.size();
         for (const Point2D& at : movedPlaces(v_, acrossItsPoint(v_, numbers_[i]), turning_)) {
             m.places.push_back(at);
             m.boxes.push_back(numberBox(v_, at, numbers_[i].text));
             m.crossed.push_back(-1);
+            m.byOwn.push_back(-1);
         }
         for (size_t j = ownSide; j < m.places.size(); ++j)
-            if (clearOfCurves(i, j)) return true;
+            if (fits(i, j)) return true;
         return false;
     }
 
@@ -285,12 +376,10 @@ public:
     // so whether a number is clear at its own place is asked only of the numbers whose rooms a
     // moved place overlaps, and of all of them once the last number is placed. A way that leaves a
     // number out early (most ways tried in a crowd) settles it without looking at the rest.
-    std::vector<std::pair<size_t, Point2D>> place(const std::vector<size_t>& kept, size_t& dropped,
-                                                  size_t enough = static_cast<size_t>(-1)) {
+    std::vector<Placing> place(const std::vector<size_t>& kept, size_t& dropped, size_t enough = static_cast<size_t>(-1)) {
         write(kept);
-        std::vector<std::pair<size_t, Point2D>> shifted;  // the numbers moved, in order
-        for (const NumberBox& box : taken_) grid_.cells(cellsOf(box), [&](size_t c) { takenByCell_[c].clear(); });
-        taken_.clear();
+        std::vector<Placing> shifted;  // the numbers moved, in order
+        clearTaken();
         // The number placed that stood in the way of each of the last number's moved places: along
         // a crowded curve it mostly stands in the way of the next number's too.
         std::fill(inTheWay_.begin(), inTheWay_.end(), kNone);
@@ -309,28 +398,50 @@ public:
                     continue;
                 }
                 if (clearOwnUnder(box)) continue;
-                if (!clearOfCurves(i, j)) continue;
-                shifted.push_back({i, mine.places[j]});
+                if (!fits(i, j)) continue;
+                shifted.push_back({i, mine.places[j], box});
                 take(box);
                 placed = true;
             }
             if (!placed) ++dropped;
         }
-        std::vector<std::pair<size_t, Point2D>> places;
+        std::vector<Placing> places;
         if (dropped > 0 && dropped >= enough) return places;  // unfinished: not taken
         for (const size_t i : kept)
-            if (clearAtOwnPlace(i)) places.push_back({i, numbers_[i].at});
+            if (clearAtOwnPlace(i)) places.push_back({i, numbers_[i].at, own_[i]});
         places.insert(places.end(), shifted.begin(), shifted.end());
         return places;
     }
 
+    // The numbers a way of thinning left out (`rest`, in order), each written where a place by its
+    // own point is still free of the numbers written (`placed`): at its own place, else at the first
+    // of its moved places. A number is left out only where no place by its point is free.
+    void fill(std::vector<Placing>& placed, const std::vector<size_t>& rest) {
+        clearTaken();
+        for (const Placing& p : placed) take(p.box);
+        for (const size_t i : rest) {
+            if (!unfit_[i] && takenUnder(own_[i]) == kNone) {
+                placed.push_back({i, numbers_[i].at, own_[i]});
+                take(own_[i]);
+                continue;
+            }
+            const Moved& mine = moved(i);
+            for (size_t j = 0; j < mine.places.size(); ++j)
+                if (takenUnder(mine.boxes[j]) == kNone && fits(i, j)) {
+                    placed.push_back({i, mine.places[j], mine.boxes[j]});
+                    take(mine.boxes[j]);
+                    break;
+                }
+        }
+    }
+
 private:
-    // A number's moved places, nearest first, the room each takes and whether the curves run
-    // through each (-1 until asked).
+    // A number's moved places, nearest first, the room each takes, whether the curves run through
+    // each and whether each is by its own point (-1 until asked).
     struct Moved {
         std::vector<Point2D> places;
         std::vector<NumberBox> boxes;
-        std::vector<signed char> crossed;
+        std::vector<signed char> crossed, byOwn;
     };
     const Moved& moved(size_t i) {
         if (!moved_[i]) {
@@ -338,13 +449,22 @@ private:
             m.places = movedPlaces(v_, numbers_[i], turning_);
             for (const Point2D& at : m.places) m.boxes.push_back(numberBox(v_, at, numbers_[i].text));
             m.crossed.assign(m.places.size(), -1);
+            m.byOwn.assign(m.places.size(), -1);
         }
         return *moved_[i];
     }
-    bool clearOfCurves(size_t i, size_t j) {
+    // Whether number i's moved place j is clear of the curves.
+    bool clear(size_t i, size_t j) {
         Moved& m = *moved_[i];
         if (m.crossed[j] < 0) m.crossed[j] = curves_.cross(m.boxes[j]) ? 1 : 0;
         return m.crossed[j] == 0;
+    }
+    // Whether it is clear of the curves and by its own point.
+    bool fits(size_t i, size_t j) {
+        if (!clear(i, j)) return false;
+        Moved& m = *moved_[i];
+        if (m.byOwn[j] < 0) m.byOwn[j] = points_.byOwnPoint(i, m.boxes[j]) ? 1 : 0;
+        return m.byOwn[j] == 1;
     }
     // The numbers written (`kept`), their own rooms sorted into cells; whether each is clear at
     // its own place is asked anew.
@@ -366,7 +486,7 @@ private:
     // clear there, whatever it overlaps.
     bool clearAtOwnPlace(size_t i) {
         if (clearAsked_[i] == writing_) return clearOwn_[i] != 0;
-        bool overlapped = crossed_[i];
+        bool overlapped = unfit_[i];
         if (!overlapped)
             grid_.cells(ownCells_[i], [&](size_t c) {
                 if (overlapped) return;
@@ -392,6 +512,10 @@ private:
                 }
         });
         return found;
+    }
+    void clearTaken() {
+        for (const NumberBox& box : taken_) grid_.cells(cellsOf(box), [&](size_t c) { takenByCell_[c].clear(); });
+        taken_.clear();
     }
     void take(const NumberBox& box) {
         grid_.cells(cellsOf(box), [&](size_t c) { takenByCell_[c].push_back(taken_.size()); });
@@ -420,10 +544,13 @@ private:
     const std::vector<NumberedPoint>& numbers_;
     const PaperCurves& curves_;
     const PaperCurves& turning_;
+    const PaperPoints points_;
     PaperCells grid_;
     std::vector<NumberBox> own_;
     std::vector<PaperCells::Range> ownCells_;  // the cells each own room covers
-    std::vector<bool> crossed_;
+    // Whether the curves run through a number at its own place; whether it cannot stay there
+    // whatever the others do: crossed, or not plainly nearer its own point than any other.
+    std::vector<bool> ownCrossed_, unfit_;
     // The numbers written in the way of thinning tried, their own rooms sorted into cells anew for
     // each way (a cell last written in an earlier way holds none): in a crowd each room overlaps a
     // hundred others, and the first found settles it.
@@ -569,7 +696,15 @@ std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::
             }
         }
     }
-    for (const auto& [i, at] : result) places[i] = at;
+    if (result.size() < n) {
+        std::vector<char> written(n, 0);
+        for (const Placing& p : result) written[p.number] = 1;
+        std::vector<size_t> rest;
+        for (size_t i : roomy)
+            if (!written[i]) rest.push_back(i);
+        if (!rest.empty()) rooms.fill(result, rest);
+    }
+    for (const Placing& p : result) places[p.number] = p.at;
     return places;
 }
 
