@@ -7,6 +7,12 @@
 
 namespace {
 
+// A component's drawing refused: the message says which part's it is.
+std::wstring ofPart(const FlatPart& part, std::wstring refusal) {
+    if (part.title.find_first_not_of(L" \t") == std::wstring::npos) return refusal;
+    return L"Деталь «" + part.title + L"». " + refusal;
+}
+
 enum class FlatOutputKind { Drawing, Outline };
 
 // The builder a component of a multi-part kind is drawn by; empty when it is not built yet.
@@ -36,7 +42,7 @@ std::optional<std::wstring> evaluateComponents(CommandTable table, const Command
         const bool drawing = kind == FlatOutputKind::Drawing;
         if (!part.write) {
             if (drawing && part.drawnAs == 0 && row.drawingPartCheck)
-                if (auto refusal = row.drawingPartCheck(running, kindFitting, part)) return refusal;
+                if (auto refusal = row.drawingPartCheck(running, kindFitting, part)) return ofPart(part, *refusal);
             out.push_back({std::move(build), std::make_shared<const TesmarBuilder>(running), kindFitting, part.sheet});
             continue;
         }
@@ -48,7 +54,7 @@ std::optional<std::wstring> evaluateComponents(CommandTable table, const Command
             if (e.isRefused()) return e.refusal;
             fitting = std::move(e.fitting);
             if (drawing && single->drawingCheck)
-                if (auto refusal = single->drawingCheck(running, fitting)) return refusal;
+                if (auto refusal = single->drawingCheck(running, fitting)) return ofPart(part, *refusal);
         }
         out.push_back({std::move(build), std::make_shared<const TesmarBuilder>(running), std::move(fitting), part.sheet});
     }

@@ -136,7 +136,8 @@ inline constexpr FromPaths<Renders<Assemble>> rendersFromPaths{};
 CommandTable commandTable() {
     static const CommandRow rows[] = {
         {.id = 201, .resource = L"CM_1_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::StraightPipe::evaluate, .drawing = renders<Drawing_CylindricalPipes_Type1>,
+         .evaluate = geometry::StraightPipe::evaluate, .drawingCheck = checks<Drawing_CylindricalPipes_Type1_Check>,
+         .drawing = renders<Drawing_CylindricalPipes_Type1>,
          .model = renders<Model_CylindricalPipes_Type1>, .outline = renders<Fragment_CylindricalPipes_Type1>},
         {.id = 202, .resource = L"CM_2_MENU", .panel = openCylindricalPipesPanel, .runsIn = kDrawingOrPart,
          .evaluate = geometry::InclinedEndPipe::evaluate, .drawingCheck = checks<Drawing_CylindricalPipes_Type2_Check>,
@@ -161,10 +162,12 @@ CommandTable commandTable() {
          .model = renders<Model_CylindricalPipes_Type5>, .outline = renders<Fragment_CylindricalPipes_Type5>},
 
         {.id = 211, .resource = L"CM_6_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::WholeConePipe::evaluate, .drawing = renders<Drawing_ConicalPipes_Type1>,
+         .evaluate = geometry::WholeConePipe::evaluate, .drawingCheck = checks<Drawing_ConicalPipes_Type1_Check>,
+         .drawing = renders<Drawing_ConicalPipes_Type1>,
          .model = renders<Model_ConicalPipes_Type1>, .outline = renders<Fragment_ConicalPipes_Type1>},
         {.id = 212, .resource = L"CM_7_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::FrustumPipe::evaluate, .drawing = renders<Drawing_ConicalPipes_Type2>,
+         .evaluate = geometry::FrustumPipe::evaluate, .drawingCheck = checks<Drawing_ConicalPipes_Type2_Check>,
+         .drawing = renders<Drawing_ConicalPipes_Type2>,
          .model = renders<Model_ConicalPipes_Type2>, .outline = renders<Fragment_ConicalPipes_Type2>},
         {.id = 213, .resource = L"CM_8_MENU", .panel = openConicalPipesPanel, .runsIn = kDrawingOrPart,
          .evaluate = geometry::PlaneCutConePipe::evaluate, .drawingCheck = checks<Drawing_ConicalPipes_Type3_Check>,
@@ -200,13 +203,16 @@ CommandTable commandTable() {
          .assembly = rendersFromPaths<Model_TransitionalPipes_Type2>},
 
         {.id = 231, .resource = L"CM_15_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::RectDuct::evaluate, .drawing = renders<Drawing_ShapedPipes_Rect>,
+         .evaluate = geometry::RectDuct::evaluate, .drawingCheck = checks<Drawing_ShapedPipes_Rect_Check>,
+         .drawing = renders<Drawing_ShapedPipes_Rect>,
          .model = renders<Model_ShapedPipes_Rect>, .outline = renders<Fragment_ShapedPipes_Rect>},
         {.id = 232, .resource = L"CM_16_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::PolygonDuct::evaluate, .drawing = renders<Drawing_ShapedPipes_Polygon>,
+         .evaluate = geometry::PolygonDuct::evaluate, .drawingCheck = checks<Drawing_ShapedPipes_Polygon_Check>,
+         .drawing = renders<Drawing_ShapedPipes_Polygon>,
          .model = renders<Model_ShapedPipes_Polygon>, .outline = renders<Fragment_ShapedPipes_Polygon>},
         {.id = 233, .resource = L"CM_17_MENU", .panel = openShapedPipesPanel, .runsIn = kDrawingOrPart,
-         .evaluate = geometry::FlatOvalDuct::evaluate, .drawing = renders<Drawing_ShapedPipes_FlatOval>,
+         .evaluate = geometry::FlatOvalDuct::evaluate, .drawingCheck = checks<Drawing_ShapedPipes_FlatOval_Check>,
+         .drawing = renders<Drawing_ShapedPipes_FlatOval>,
          .model = renders<Model_ShapedPipes_FlatOval>, .outline = renders<Fragment_ShapedPipes_FlatOval>},
 
         // Tee 1's pipes are drawn as 204's ridge-cut pipes; tees 2-5 have builders of their own.

@@ -57,7 +57,8 @@ FlatPart cutPipe(const stParams_SubPart& part, const PipeSegment& piece, double 
                 curveOptions(block, part, inDrawing);
                 block.s = s;
                 writeHead(r, part, inDrawing);
-            }};
+            },
+            .title = part.Name};
 }
 
 // A round pipe cut at both ends, drawn as command 203 draws it; `rotation` turns the far cut.
@@ -72,7 +73,8 @@ FlatPart bentPipe(const stParams_SubPart& part, const PipeSegment& piece, double
                 curveOptions(block, part, inDrawing);
                 block.s = s;
                 writeHead(r, part, inDrawing);
-            }};
+            },
+            .title = part.Name};
 }
 
 // A round pipe whose end is cut by two planes meeting in a ridge, drawn as command 204 draws it.
@@ -87,7 +89,8 @@ FlatPart ridgePipe(const stParams_SubPart& part, const PipeSegment& piece, doubl
                 curveOptions(block, part, inDrawing);
                 block.s = s;
                 writeHead(r, part, inDrawing);
-            }};
+            },
+            .title = part.Name};
 }
 
 // A piece of the rectangular elbow, drawn as command 231 draws it.
@@ -104,7 +107,8 @@ FlatPart rectPiece(const stParams_SubPartShaped& part, const PipeSegment& piece,
                 bendOptions(block, part, inDrawing);
                 block.s = k.s;
                 writeHead(r, part, inDrawing);
-            }};
+            },
+            .title = part.Name};
 }
 
 // A piece of the polygonal elbow, drawn as command 232 draws it.
@@ -122,12 +126,13 @@ FlatPart polygonPiece(const stParams_SubPartShaped& part, const PipeSegment& pie
                 bendOptions(block, part, inDrawing);
                 block.s = k.s;
                 writeHead(r, part, inDrawing);
-            }};
+            },
+            .title = part.Name};
 }
 
 // A component drawn by the kind's own builder.
-FlatPart own(const FormatSheet& sheet, int number, std::wstring name = {}) {
-    return {.sheet = sheet, .number = number, .name = std::move(name)};
+FlatPart own(const FormatSheet& sheet, int number, const std::wstring& title, std::wstring name = {}) {
+    return {.sheet = sheet, .number = number, .name = std::move(name), .title = title};
 }
 
 std::optional<Parts> offsetPipeParts(const TesmarBuilder& r) {
@@ -148,24 +153,24 @@ std::optional<Parts> tee1Parts(const TesmarBuilder& r) {
 
 std::optional<Parts> tee2Parts(const TesmarBuilder& r) {
     const auto& k = r.Params_Tee_Type2;
-    return Parts{own(k.Pipe_1.Sheet, 1), own(k.Pipe_2.Sheet, 2), own(k.Pipe_3.Sheet, 3)};
+    return Parts{own(k.Pipe_1.Sheet, 1, k.Pipe_1.Name), own(k.Pipe_2.Sheet, 2, k.Pipe_2.Name), own(k.Pipe_3.Sheet, 3, k.Pipe_3.Name)};
 }
 
 std::optional<Parts> tee3Parts(const TesmarBuilder& r) {
     const auto& k = r.Params_Tee_Type3;
-    return Parts{own(k.BranchPipe.Sheet, 1), own(k.Pipe.Sheet, 2)};
+    return Parts{own(k.BranchPipe.Sheet, 1, k.BranchPipe.Name), own(k.Pipe.Sheet, 2, k.Pipe.Name)};
 }
 
 // The tee-4 builder tells its pipes by these names, compared in the user's language.
 std::optional<Parts> tee4Parts(const TesmarBuilder& r) {
     const auto& k = r.Params_Tee_Type4;
-    return Parts{own(k.Left_Pipe.Sheet, 1, translate(L"Патрубок левый")),
-                 own(k.Right_Pipe.Sheet, 2, translate(L"Патрубок правый"))};
+    return Parts{own(k.Left_Pipe.Sheet, 1, k.Left_Pipe.Name, translate(L"Патрубок левый")),
+                 own(k.Right_Pipe.Sheet, 2, k.Right_Pipe.Name, translate(L"Патрубок правый"))};
 }
 
 std::optional<Parts> tee5Parts(const TesmarBuilder& r) {
     const auto& k = r.Params_Tee_Type5;
-    return Parts{own(k.Trunk.Sheet, 1), own(k.Branch.Sheet, 2)};
+    return Parts{own(k.Trunk.Sheet, 1, k.Trunk.Name), own(k.Branch.Sheet, 2, k.Branch.Name)};
 }
 
 std::optional<Parts> elbow1Parts(const TesmarBuilder& r) {
@@ -198,7 +203,10 @@ std::optional<Parts> elbow4Parts(const TesmarBuilder& r) {
     const auto e = geometry::completeElbow4(k);
     if (!e) return std::nullopt;
     Parts parts{cutPipe(k.Half_Sector_1, e->halfSector1, k.D, k.s), cutPipe(k.Half_Sector_2, e->halfSector2, k.d, k.s)};
-    for (int i = 1; i <= k.CountSectors; ++i) parts.push_back(own(k.Sector.Sheet, i));
+    for (int i = 1; i <= k.CountSectors; ++i) {
+        const size_t at = static_cast<size_t>(i - 1);
+        parts.push_back(own(k.Sector.Sheet, i, at < k.Sector.Names.size() ? k.Sector.Names[at] : std::wstring()));
+    }
     return parts;
 }
 

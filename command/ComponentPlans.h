@@ -21,6 +21,8 @@ struct FlatPart {
     // component's number from 1 and, where the builder tells its components by name, the name.
     int number = 0;
     std::wstring name{};
+    // The part's own name, as a refusal of its drawing names it.
+    std::wstring title{};
 };
 
 struct ComponentPlan {

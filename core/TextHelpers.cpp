@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cwctype>
@@ -86,6 +87,16 @@ std::wstring trim(const std::wstring& text) {
     std::size_t last = text.size();
     while (last > first && std::iswspace(static_cast<wint_t>(text[last - 1]))) --last;
     return text.substr(first, last - first);
+}
+
+bool isBlank(const std::wstring& text) {
+    // Unicode's White_Space characters; iswspace knows only the ASCII ones in the C locale.
+    auto white = [](wchar_t c) {
+        return (c >= L'\t' && c <= L'\r') || c == L' ' || c == L'\u0085' || c == L'\u00a0' || c == L'\u1680' ||
+               (c >= L'\u2000' && c <= L'\u200a') || c == L'\u2028' || c == L'\u2029' || c == L'\u202f' ||
+               c == L'\u205f' || c == L'\u3000';
+    };
+    return std::all_of(text.begin(), text.end(), white);
 }
 
 std::wstring getStrFormat(vtapi::vtDocumentFormatEnum format) {

@@ -14,6 +14,9 @@ std::wstring StringToWstring(const std::string& text);
 
 // Without leading and trailing white space (iswspace).
 std::wstring trim(const std::wstring& text);
+// Empty, or white space only in any script (a no-break or ideographic space as much as a tab),
+// whatever the process's locale: a text that shows nothing.
+bool isBlank(const std::wstring& text);
 
 // "A0" ... "A5"; the empty text for any other format.
 std::wstring getStrFormat(vtapi::vtDocumentFormatEnum format);

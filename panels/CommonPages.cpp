@@ -6,6 +6,7 @@
 #include "core/NumericHelpers.h"
 #include "core/ParamFields.h"
 #include "core/TesmarSystemSettings.h"
+#include "core/TextHelpers.h"
 
 void readMaterialStart(const StoredParams& stored, MaterialStart& start, PanelMaterial& material,
                        const std::wstring& keyPrefix) {
@@ -267,6 +268,26 @@ void noteTypedMaterial(const PanelControls& controls, PanelMaterial& material, c
         material.UseBQT = false;
         material.Location.clear();
     }
+}
+
+bool leavesFileUnnamed(const std::wstring& designation, const std::wstring& name) {
+    return isBlank(designation) && isBlank(name);
+}
+
+void checkFileName(ErrorList& errors, const PanelControls& controls, int designation, int name,
+                   const std::wstring& part) {
+    auto box = controls.get<vtapi::ITextEditControl>(name);
+    if (!box && !controls.get<vtapi::IMarkingControl>(designation)) return;
+    std::wstring marking, obozn;
+    readDesignation(controls, designation, marking, obozn);
+    if (!leavesFileUnnamed(obozn, box ? box->GetText() : std::wstring())) return;
+    if (part.empty()) errors.addSentence(kNoFileName);
+    else errors.addSentence(kNoFileName, part);
+}
+
+std::wstring errorListText(bool valuesHold, const std::wstring& valuesText, const ErrorList& names) {
+    if (names.empty()) return valuesText;
+    return valuesHold ? names.text() : valuesText + L'\n' + names.text();
 }
 
 void showErrorList(const PanelControls& controls, const std::wstring& text, const ErrorLinkIds& ids) {

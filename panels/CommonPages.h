@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/TesmarBuilder.h"
+#include "panels/ErrorList.h"
 #include "panels/PanelFrame.h"
 #include "panels/StoredParams.h"
 
@@ -171,6 +172,21 @@ void showSheetGroup(const PanelControls& controls, const SheetIds& ids, bool vis
 // Refills the dimensioning list for another type (empty: no dimensioning) and shows its controls.
 void resetDimensioning(const PanelControls& controls, std::span<const std::wstring> methods,
                        const DimensioningIds& ids = {});
+
+// ---- The names files are saved under.
+
+// A saved file is named after the designation and the name; every naming mode of the host puts a
+// designation given into it, so either one names the file, and with both blank it has no name.
+bool leavesFileUnnamed(const std::wstring& designation, const std::wstring& name);
+// The line of a file that would have no name.
+inline constexpr const wchar_t* kNoFileName = L"Необходимо задать наименование или обозначение";
+// The rule on a designation box and a name box (either id 0: none): a line when the file they
+// name would have no name, naming `part` (the entry of the part list) where the panel has several.
+void checkFileName(ErrorList& errors, const PanelControls& controls, int designation, int name,
+                   const std::wstring& part = {});
+// The error list the link shows: the lines of the panel's own rules (their text, when they do
+// not all hold), then those of the names.
+std::wstring errorListText(bool valuesHold, const std::wstring& valuesText, const ErrorList& names);
 
 // ---- Control commands.
 

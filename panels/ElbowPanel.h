@@ -114,6 +114,9 @@ struct ElbowKind {
                    const fields::FieldRow<Record>& row, const std::vector<stParamsMacroPart>& copies) = nullptr;
     // On OK, after the rest: what the kind's own controls hold.
     void (*handOverOwn)(const PanelControls& controls, Record& record) = nullptr;
+    // The names the kind's own controls give the files of their parts, checked as the shell
+    // checks its boxes.
+    void (*checkOwnNames)(const PanelControls& controls, const Record& entries, ErrorList& errors) = nullptr;
 };
 
 template <class Record, class Part>
@@ -163,6 +166,9 @@ public:
     }
     void handOverOwn(TesmarBuilder&, Record& record) {
         if (kind_.handOverOwn) kind_.handOverOwn(Shell.controls(), record);
+    }
+    void checkOwnNames(ErrorList& errors) const {
+        if (kind_.checkOwnNames) kind_.checkOwnNames(Shell.controls(), entries(), errors);
     }
 
 private:

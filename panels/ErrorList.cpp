@@ -27,6 +27,11 @@ void ErrorList::addSentence(const std::wstring& message) {
     out_ << tr(message) << L'.';
 }
 
+void ErrorList::addSentence(const std::wstring& message, const std::wstring& part) {
+    if (count_++ > 0) out_ << L'\n';
+    out_ << tr(message) << L": " << part << L'.';
+}
+
 std::wstring ErrorList::text() const {
     if (count_ == 0) return tr(L"Ошибок не обнаружено.");
     return out_.str();

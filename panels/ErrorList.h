@@ -20,6 +20,9 @@ public:
     void add(const std::wstring& message, double low, double high);
     // A rule stated as a sentence: its translated message and a full stop.
     void addSentence(const std::wstring& message);
+    // A rule one part of a fitting breaks: its translated message, a colon, the part as the panel
+    // shows it and a full stop.
+    void addSentence(const std::wstring& message, const std::wstring& part);
 
     bool empty() const { return count_ == 0; }
     // The lines, or the translated "no errors" text when every rule held.

@@ -227,12 +227,14 @@ public:
             if (command == ids.button) chooseMaterial(controls, parts_.material(part), ids);
             if (command == kMaterialClearedCommand) clearMaterial(controls, parts_.material(part), ids);
         } else if (id == kind_.errorLink.row) {
-            showErrorList(controls, panel_.GetErrorText(), kind_.errorLink);
+            showErrorList(controls, errorListText(panel_.IsValidParams(), panel_.GetErrorText(), nameRules()),
+                          kind_.errorLink);
         }
     }
 
     bool buttonUpdate(int button, bool& enable, int&) {
-        return shell_.buttonUpdate(button, enable, kind_.errorLink.row, [this] { return panel_.IsValidParams(); });
+        return shell_.buttonUpdate(button, enable, kind_.errorLink.row,
+                                   [this] { return panel_.IsValidParams() && nameRules().empty(); });
     }
 
     bool changeTheme(vtapi::vtThemeEnum theme) {
@@ -268,6 +270,19 @@ public:
     Record read() const { return readBlock(shell_.controls(), type_); }
 
 private:
+    // The assembly is saved under the whole fitting's designation and name, each part's files
+    // under its own; a part the kind keeps in a control of its own is checked by the kind.
+    ErrorList nameRules() const {
+        const PanelControls& controls = shell_.controls();
+        const ComponentKind<Record, Part>& components = kind_.components;
+        ErrorList errors;
+        checkFileName(errors, controls, components.designation, components.name, tr(components.wholeItem));
+        for (const PartPage<Record, Part>& part : components.parts)
+            if (part.name) checkFileName(errors, controls, part.designation, part.name, tr(part.item));
+        if constexpr (requires { panel_.checkOwnNames(errors); }) panel_.checkOwnNames(errors);
+        return errors;
+    }
+
     // The boxes of the view chosen in the part list, with the fitting's construction method.
     void showFieldsOfCurrent() {
         const PanelControls& controls = shell_.controls();

@@ -220,12 +220,14 @@ public:
             if (command == ids.material.button) chooseMaterial(controls, material_, ids.material);
             if (command == kMaterialClearedCommand) clearMaterial(controls, material_, ids.material);
         } else if (id == ids.errorLink.row) {
-            showErrorList(controls, panel_.GetErrorText(), ids.errorLink);
+            showErrorList(controls, errorListText(panel_.IsValidParams(), panel_.GetErrorText(), nameRules()),
+                          ids.errorLink);
         }
     }
 
     bool buttonUpdate(int button, bool& enable, int&) {
-        return shell_.buttonUpdate(button, enable, kind_.ids.errorLink.row, [this] { return panel_.IsValidParams(); });
+        return shell_.buttonUpdate(button, enable, kind_.ids.errorLink.row,
+                                   [this] { return panel_.IsValidParams() && nameRules().empty(); });
     }
 
     bool changeTheme(vtapi::vtThemeEnum theme) {
@@ -303,6 +305,13 @@ private:
     }
 
     bool hasDimMethods() const { return kind_.ids.dims.method != 0; }
+
+    // Every output of the part is saved under its designation and name.
+    ErrorList nameRules() const {
+        ErrorList errors;
+        checkFileName(errors, shell_.controls(), kind_.ids.designation, kind_.ids.name);
+        return errors;
+    }
 
     bool hasDrawingRows() const {
         bool found = false;

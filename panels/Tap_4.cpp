@@ -168,6 +168,15 @@ void handOverSectors(const PanelControls& controls, Elbow4Block& record) {
     sectors.CountDims = controls.intValue(kSectorPage.dims.count);
 }
 
+// Each sector's part is saved under its row's designation and name.
+void checkSectorNames(const PanelControls& controls, const Elbow4Block& e, ErrorList& errors) {
+    stParams_Tap_Sectors_Type4 sectors;
+    readSectorTexts(controls.get<vtapi::IGridControl>(fields::kSectorGrid), sectorsToLayOut(e.CountSectors), sectors);
+    for (size_t i = 0; i < sectors.Names.size(); ++i)
+        if (leavesFileUnnamed(sectors.Obozns[i], sectors.Names[i]))
+            errors.addSentence(kNoFileName, fmt::format(L"{}, № {}", tr(kSectorPage.item), i + 1));
+}
+
 const ElbowKind<Elbow4Block, stParams_SubPart> kElbow4Kind = {
     .shell = {.command = kElbow4Command,
               .record = &TesmarBuilder::Params_Taps_Type4,
@@ -191,6 +200,7 @@ const ElbowKind<Elbow4Block, stParams_SubPart> kElbow4Kind = {
     .opened = opened,
     .addOwn = addSectorGrid,
     .handOverOwn = handOverSectors,
+    .checkOwnNames = checkSectorNames,
 };
 
 }  // namespace

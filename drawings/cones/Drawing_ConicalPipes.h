@@ -26,6 +26,10 @@ void Drawing_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
 
 // What the sheet chosen cannot hold: none when it holds the drawing, else the refusal naming the
 // smallest format that does (asked before any document, only when a drawing is).
+std::optional<std::wstring> Drawing_ConicalPipes_Type1_Check(const TesmarBuilder& record,
+                                                             const geometry::WholeConePipe& pipe);
+std::optional<std::wstring> Drawing_ConicalPipes_Type2_Check(const TesmarBuilder& record,
+                                                             const geometry::FrustumPipe& pipe);
 std::optional<std::wstring> Drawing_ConicalPipes_Type3_Check(const TesmarBuilder& record,
                                                              const geometry::PlaneCutConePipe& pipe);
 std::optional<std::wstring> Drawing_ConicalPipes_Type4_Check(const TesmarBuilder& record,

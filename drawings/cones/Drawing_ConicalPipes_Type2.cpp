@@ -3,6 +3,7 @@
 #include "core/NumericHelpers.h"
 #include "core/Scale.h"
 #include "drawings/cones/Drawing_ConicalPipes.h"
+#include "drawings/kit/SheetPlacement.h"
 #include "drawings/kit/ConeDrawing.h"
 #include "drawings/kit/DrawingSkeleton.h"
 #include "geometry/Cone.h"
@@ -50,6 +51,12 @@ void drawMainView(const View& v, const geometry::FrustumPipe& pipe) {
 }
 
 }  // namespace
+
+// The views of a whole cone and its pattern stand inside the sheet's margins at any scale: only a
+// sheet narrower than its title block cannot hold them.
+std::optional<std::wstring> Drawing_ConicalPipes_Type2_Check(const TesmarBuilder& record, const geometry::FrustumPipe&) {
+    return sheetRefusal(record.Sheet, [](double, double) { return true; });
+}
 
 void Drawing_ConicalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                                 const geometry::FrustumPipe& pipe) {

@@ -14,6 +14,9 @@
 
 void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                                     const geometry::StraightPipe& pipe);
+// None when the chosen sheet holds the straight pipe's drawing, else the refusal naming the format that does.
+std::optional<std::wstring> Drawing_CylindricalPipes_Type1_Check(const TesmarBuilder& record,
+                                                                 const geometry::StraightPipe& pipe);
 void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                                     const geometry::InclinedEndPipe& pipe);
 void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,

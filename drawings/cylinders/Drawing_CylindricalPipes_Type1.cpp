@@ -1,10 +1,29 @@
 // Straight pipe cut square at both ends: front view, plan with the seam, rectangular development.
 #include "drawings/cylinders/Drawing_CylindricalPipes.h"
 #include "drawings/kit/DrawingSkeleton.h"
+#include "drawings/kit/SheetPlacement.h"
 #include "geometry/Cylinder.h"
 #include "rendering/OutlineGraphics.h"
 
 using namespace drawing;
+
+namespace {
+
+// The front view over the plan, the rectangle of the development beside them.
+ViewsBlock straightPipeBlock(const geometry::StraightPipe& pipe) {
+    return {pipe.pipe.D, pipe.pipe.H, pipe.pipe.D, pipe.circle.L, 50.0, 40.0};
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_CylindricalPipes_Type1_Check(const TesmarBuilder& record,
+                                                                 const geometry::StraightPipe& pipe) {
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        bool placed = true;
+        planLaidOutViews(Ws, Hs, straightPipeBlock(pipe), boxOf(pipe.development.outline), &placed);
+        return placed;
+    });
+}
 
 void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                                     const geometry::StraightPipe& pipe) {
@@ -15,7 +34,7 @@ void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& doc
     const geometry::Development& development = pipe.development;
     const double L = circle.L;
 
-    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {D, H, D, L, 50.0, 40.0});
+    const ViewsLayout layout = planLaidOutViews(ctx.Ws, ctx.Hs, straightPipeBlock(pipe), boxOf(development.outline));
     const double m = layout.m;
 
     // Each dimension here is applied once, after its texts and options.

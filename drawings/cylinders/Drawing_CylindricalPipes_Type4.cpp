@@ -106,6 +106,7 @@ bool layRidgeCut(const DrawingContext& ctx, const TesmarBuilder& record, const g
     const geometry::RidgeCutDevelopment& development = value.development;
     // The table's size as its runs give it; the table itself is written with the development.
     CurveDimensionStyle counts;
+    counts.staggeredRows = 2;
     for (int n : type4::tableRunCounts(value)) {
         DivisionRun run;
         run.count = n;

@@ -178,9 +178,19 @@ double coneColumnScale(double Ws, double Hs, const ConeColumn& c) {
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
                         bool withTables, int countDims, double developmentWidth, const std::vector<double>& downs) {
     ConeSheet sheet;
+    auto moved = [&](double at, double dy) {
+        sheet.m = at;
+        sheet.views = viewsAt(at);
+        for (Point2D* p : {&sheet.views.main, &sheet.views.top, &sheet.views.development}) p->y += dy;
+        for (PaperBox& b : sheet.views.drawn) {
+            b.y0 += dy;
+            b.y1 += dy;
+        }
+    };
     if (!withTables || countDims < 1) {
-        sheet.m = m;
-        sheet.views = viewsAt(m);
+        const ViewsScale plan = planViews(Ws, Hs, m, [&](double at) { return viewsAt(at).drawn; });
+        moved(plan.m, plan.dy);
+        sheet.placed = plan.placed;
         return sheet;
     }
     // countDims columns: the header and countDims - 1 points.
@@ -195,14 +205,8 @@ ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<Cone
             }
             return wanted;
         });
-    sheet.m = plan.m;
+    moved(plan.m, plan.dy);
     sheet.placed = plan.placed;
-    sheet.views = viewsAt(plan.m);
-    for (Point2D* p : {&sheet.views.main, &sheet.views.top, &sheet.views.development}) p->y += plan.dy;
-    for (PaperBox& b : sheet.views.drawn) {
-        b.y0 += plan.dy;
-        b.y1 += plan.dy;
-    }
     const Point2D dev = sheet.views.development;
     for (const TableBlocks& t : plan.tables)
         sheet.tables.push_back(

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -175,7 +176,15 @@ void alignUnderFirst(double Ws, double Hs, std::vector<PaperBox> views, TablesPl
 
 std::vector<WantedBox> blockBoxes(const std::vector<TableBlocks>& tables) { return boxesOf(tables, Order::FirstFirst); }
 
-TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
+namespace {
+
+// The tables where their drawing wants them, at the views' own scale m: the three ways the
+// placement rule tries (SheetPlacement.h), the one taken as a drafter takes it.
+struct AsWanted {
+    TablesPlan plan;
+    bool inOrder = false;
+};
+AsWanted planAsWanted(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                       const std::function<std::vector<WantedTable>(double m)>& tables) {
     auto wanted = [&](double at) { return wantedBlocks(Ws, tables(at)); };
     // The three ways tried. Taken: one that places every table; of those, one whose tables read
@@ -195,7 +204,7 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     // the same in every way: searched once.
     const std::array<Order, 3> orders{Order::Stacked, Order::FirstFirst, Order::LastFirst};
     std::vector<Way> ways(orders.size());
-    double smallest = 0.0;
+    double smallest = m;
     for (size_t i : {size_t{1}, size_t{0}, size_t{2}}) {
         if (!broken && i != 1) {
             ways[i] = ways[1];
@@ -222,7 +231,178 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     TablesPlan plan = best->plan;
     plan.placed = best->placed;
     if (best->placed) alignUnderFirst(Ws, Hs, views(plan.m), plan);
-    return plan;
+    return {plan, best->inOrder};
+}
+
+// A free stretch of a level on the sheet: from x0 to x1, the next block standing at `at`.
+struct Stretch {
+    double x0 = 0.0, x1 = 0.0;
+    double at = 0.0;
+    // Point columns a block standing next in it holds beside its header (none past its end).
+    int holds() const { return std::max(static_cast<int>(std::floor((x1 - at) / kTableColumn + 1e-9)) - 1, 0); }
+};
+struct Level {
+    double top = 0.0;
+    std::vector<Stretch> stretches;
+};
+
+// Fewer point columns than this in a block read as a stray, left over from its table.
+constexpr int kFewestInBlock = 4;
+// Between two blocks side by side on a level, as between two tables one over another; levels stand
+// as close as the placement rule lets two tables stand, so that a band over the title block's notes
+// takes as many blocks as it can hold.
+constexpr double kBlocksApart = kTableBlockStep - kTableHeight;
+constexpr double kLevelStep = kTableHeight + kTableClearance;
+
+// The levels a block may stand on beside `taken`, from the top of `field` down: the highest level
+// with a stretch holding a block of kFewestInBlock columns, then each next one a block's height
+// and a clearance under the level before, or under the lowest edge of what stands in its way. Only where things
+// stand decides them, never the tables: more points take more of the same levels.
+std::vector<Level> freeLevels(const PaperBox& field, const std::vector<PaperBox>& taken) {
+    std::vector<Level> levels;
+    double top = field.y1;
+    while (top - kTableHeight >= field.y0 - 1e-9) {
+        Level level{top, {}};
+        std::vector<std::pair<double, double>> blocked;
+        for (const PaperBox& t : taken)
+            if (t.y0 < top - 1e-9 && top - kTableHeight < t.y1 - 1e-9) blocked.push_back({t.x0, t.x1});
+        std::sort(blocked.begin(), blocked.end());
+        double x = field.x0;
+        auto stretch = [&](double end) {
+            const Stretch st{x, std::min(end, field.x1), x};
+            if (st.holds() >= kFewestInBlock) level.stretches.push_back(st);
+        };
+        for (const auto& [x0, x1] : blocked) {
+            if (x0 > x) stretch(x0);
+            x = std::max(x, x1);
+        }
+        stretch(field.x1);
+        if (!level.stretches.empty()) {
+            levels.push_back(std::move(level));
+            top -= kLevelStep;
+            continue;
+        }
+        // Nothing here: the next level that may be clear starts under the nearest edge in the way.
+        double next = -std::numeric_limits<double>::infinity();
+        for (const PaperBox& t : taken)
+            if (t.y0 < top - 1e-9) next = std::max(next, t.y0);
+        top = next;
+    }
+    return levels;
+}
+
+// The tables' points poured into the levels in reading order, each table in blocks as even as the
+// stretches they stand in allow, a table starting where the one before ended; none when the
+// levels cannot hold every point.
+std::optional<std::vector<TableBlocks>> pourTables(std::vector<Level> levels, const std::vector<int>& points) {
+    std::vector<TableBlocks> tables;
+    size_t level = 0, stretch = 0;
+    for (int total : points) {
+        // Where each block of the table goes, as many columns as each place holds.
+        struct Place {
+            size_t level, stretch;
+            double x;
+            int holds;
+        };
+        std::vector<Place> places;
+        int left = std::max(total, 0);
+        while (left > 0) {
+            if (level == levels.size()) return std::nullopt;
+            Stretch& st = levels[level].stretches[stretch];
+            const int holds = st.holds();
+            // A block of a few columns takes a place of its own only for the table's last ones.
+            if (holds >= std::min(left, kFewestInBlock)) {
+                const int columns = std::min(left, holds);
+                places.push_back({level, stretch, st.at, holds});
+                left -= columns;
+                st.at += kTableColumn * static_cast<double>(columns + 1) + kBlocksApart;
+                if (left == 0) break;
+            }
+            if (++stretch == levels[level].stretches.size()) stretch = 0, ++level;
+        }
+        // The columns shared out as evenly as the places hold them, the earlier ones taking more.
+        std::vector<int> share(places.size(), 0);
+        int most = 0, given = 0;
+        while (given < total) {
+            ++most;
+            given = 0;
+            for (const Place& p : places) given += std::min(p.holds, most);
+        }
+        int over = given - total;
+        for (size_t i = places.size(); i-- > 0;) {
+            share[i] = std::min(places[i].holds, most);
+            if (over > 0 && share[i] == most) share[i] -= 1, --over;
+        }
+        TableBlocks blocks;
+        int first = 1;
+        for (size_t i = 0; i < places.size(); ++i) {
+            blocks.push_back({first, share[i], {places[i].x, levels[places[i].level].top}});
+            first += share[i];
+        }
+        if (blocks.empty()) blocks.push_back({1, 0, {levels.empty() ? 0.0 : levels.front().stretches.front().x0,
+                                                     levels.empty() ? 0.0 : levels.front().top}});
+        // The next table starts past this one's last block, as evened.
+        if (!places.empty()) {
+            const Place& last = places.back();
+            if (last.level < levels.size()) {
+                Stretch& st = levels[last.level].stretches[last.stretch];
+                st.at = last.x + kTableColumn * static_cast<double>(share.back() + 1) + kBlocksApart;
+                level = last.level;
+                stretch = last.stretch;
+            }
+        }
+        tables.push_back(std::move(blocks));
+    }
+    return tables;
+}
+
+// The tables stacked in the free bands of the sheet at scale m: the views moved up or down
+// together as little as serves, the tables' points poured into the levels left free from the top
+// of the frame down, in reading order. None when no move leaves room for every point.
+std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const std::vector<PaperBox>& views,
+                                        const std::vector<int>& points) {
+    const PaperBox field = sheetField(Ws, Hs).grown(-kTableClearance);
+    const auto [down, up] = verticalRoom(Ws, Hs, views);
+    for (double dy : movesNearestFirst(down, up)) {
+        // Where their drawing lays them out the views leave the sheet's margins round them for their
+        // texts, but at the smallest scale; moved, their texts and captions stay inside the frame.
+        if ((dy != 0.0 || atSmallestScale(m)) && !textsInside(Ws, Hs, views, dy)) continue;
+        std::vector<PaperBox> taken;
+        for (const PaperBox& b : sheetFixedBoxes(Ws, Hs)) taken.push_back(b.grown(kTableClearance));
+        // Off each view's dimensions and its caption over them, which the tables would underline.
+        for (PaperBox v : views) {
+            v.y0 += dy;
+            v.y1 += dy;
+            taken.push_back(textRoom(v));
+        }
+        if (auto tables = pourTables(freeLevels(field, taken), points)) return TablesPlan{m, std::move(*tables), dy, true};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
+                      const std::function<std::vector<WantedTable>(double m)>& tables) {
+    // Where the tables stand as their drawing wants them, read in order, at the views' own scale,
+    // the drawing stands so. Else the tables go in blocks into the free bands of the sheet, the views
+    // moved as little as serves, before the views shrink; then one standard scale smaller at a time,
+    // never below half the size the views take alone.
+    AsWanted asWanted = planAsWanted(Ws, Hs, m, views, tables);
+    if (asWanted.plan.placed && atSmallestScale(m) && !textsInside(Ws, Hs, views(m), asWanted.plan.dy))
+        asWanted.plan.placed = false;
+    if (asWanted.plan.placed && asWanted.inOrder) return asWanted.plan;
+    std::vector<int> points;
+    for (const WantedTable& t : tables(m)) points.push_back(t.points);
+    const double floor = floorScale(m);
+    for (double at = m;; at = nextSmallerScale(at)) {
+        if (auto stacked = stackedTables(Ws, Hs, at, views(at), points)) return *stacked;
+        if (at == m && asWanted.plan.placed) return asWanted.plan;
+        if (nextSmallerScale(at) == at || nextSmallerScale(at) < floor * (1.0 - 1e-9)) break;
+    }
+    TablesPlan unplaced = asWanted.plan;
+    unplaced.placed = false;
+    return unplaced;
 }
 
 TableBlocks movedBlocks(TableBlocks blocks, const std::function<Point2D(Point2D)>& to) {

@@ -55,13 +55,15 @@ std::vector<TableBlocks> wantedBlocks(double Ws, const std::vector<WantedTable>&
 // wanted under its block before, wherever the rule put that one.
 std::vector<WantedBox> blockBoxes(const std::vector<TableBlocks>& tables);
 
-// The sheet's placement rule (`planScale`) over the tables wanted at a scale: the scale chosen,
+// The sheet's placement rule (SheetPlacement.h) over the tables wanted at a scale: the scale chosen,
 // how far the views move up (`ScalePlan::dy`), and each table's blocks with their top-left corners
-// (paper mm). A broken table is placed whole, its blocks one under another, where that costs the
-// views no scale; else block by block, the blocks handed out so that they read from the top of the
-// sheet down, left to right on a level. With a table broken, the tables read as one in their
-// order (the first curve's table over the second's), each block taking the room of its table's
-// widest.
+// (paper mm). At the views' own scale the tables stand where their drawing wants them (`planScale`):
+// a broken table whole, its blocks one under another, or block by block, the blocks handed out so
+// that they read from the top of the sheet down, left to right on a level; with a table broken, the
+// tables read as one in their order (the first curve's table over the second's), each block taking
+// the room of its table's widest. Where that does not place them reading in order, the tables go in
+// blocks into the sheet's free bands, at the views' own scale and then smaller ones down to the
+// floor.
 struct TablesPlan {
     double m = 1.0;
     std::vector<TableBlocks> tables;

@@ -328,7 +328,39 @@ ViewsScale scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMo
                            const std::function<std::vector<PaperBox>(double m)>& views,
                            const std::function<Point2D(double m)>& developmentAt, double developedLength, int c,
                            const CurveDimensionStyle& style, std::vector<CurveTable*> tables) {
-    if (mode != CurveDimensionMode::Table || tables.empty()) return {m, 0.0};
+    if (mode != CurveDimensionMode::Table || tables.empty()) {
+        // The heights at the divisions stand a step apart, the closest run's; a run whose width is
+        // left to the drawing shares the development with the others.
+        SizesRow sizes{0.0, style.staggeredRows};
+        if (mode == CurveDimensionMode::Between_contour_lines || mode == CurveDimensionMode::From_auxiliary_line) {
+            int divisions = 0;
+            bool widths = !style.runs.empty();
+            for (const DivisionRun& run : style.runs) {
+                divisions += std::max(run.count, 0);
+                if (run.width <= 0.0) widths = false;
+            }
+            // The chain's total, as placeTotal writes it: the longest figure of the row.
+            auto total = [&](double width, int count) {
+                if (count < 1) return;
+                const double step = chainStep(width, count);
+                const std::wstring text = fmt::format(L"{}x{}=", count, step) + num(round2(step * count)) + style.cutMark;
+                sizes.total = std::max(sizes.total, kFigureCharacter * static_cast<double>(text.size()));
+            };
+            if (style.runs.empty() || !widths) total(developedLength, style.runs.empty() ? c : divisions);
+            for (const DivisionRun& run : style.runs)
+                if (run.width > 0.0) total(run.width, run.count);
+            if (style.runs.empty()) {
+                sizes.step = c > 1 ? developedLength / c : 0.0;
+            } else if (!widths) {
+                sizes.step = divisions > 1 ? developedLength / divisions : 0.0;
+            } else {
+                for (const DivisionRun& run : style.runs)
+                    if (run.count > 1)
+                        sizes.step = sizes.step == 0.0 ? run.width / run.count : std::min(sizes.step, run.width / run.count);
+            }
+        }
+        return planViews(ctx.Ws, ctx.Hs, m, views, sizes);
+    }
     std::vector<double> downs;
     for (const CurveTable* t : tables) downs.push_back(t->down);
     const TablesPlan plan = planTables(ctx.Ws, ctx.Hs, m, views, [&](double at) {

@@ -52,6 +52,24 @@ PaperBox withDimensions(const PaperBox& v, const DimensionReach& reach) {
     return {v.x0 - past(reach.left), v.y0 - past(reach.below), v.x1 + past(reach.right), v.y1 + past(reach.above)};
 }
 
+PaperBox textRoom(const PaperBox& view) {
+    PaperBox room = view.grown(kViewClearance);
+    room.y1 += kCaptionRoom;
+    return room;
+}
+
+bool textsInside(double Ws, double Hs, const std::vector<PaperBox>& views, double dy) {
+    const PaperBox field = sheetField(Ws, Hs);
+    const PaperBox titleBlock{Ws - 190.0, 5.0, Ws - 5.0, 60.0};
+    const PaperBox roughness = sheetFixedBoxes(Ws, Hs).back();
+    return std::all_of(views.begin(), views.end(), [&](PaperBox v) {
+        v.y0 += dy;
+        v.y1 += dy;
+        const PaperBox room = textRoom(v);
+        return room.inside(field) && !room.overlaps(titleBlock) && !room.overlaps(roughness);
+    });
+}
+
 PaperBox sheetField(double Ws, double Hs) { return {20.0, 5.0, Ws - 5.0, Hs - 5.0}; }
 
 std::vector<PaperBox> sheetFixedBoxes(double Ws, double Hs) {
@@ -376,11 +394,21 @@ double nextSmallerScale(double m) {
     return smaller;
 }
 
-namespace {
+double floorScale(double m) {
+    double floor = m;
+    for (double s = nextSmallerScale(m); s < floor && s >= m / 2.0 * (1.0 - 1e-9); s = nextSmallerScale(s)) floor = s;
+    return floor;
+}
 
-// How far the views may move up or down together: each keeping its room for dimensions inside
-// the frame and clear of the title block, the notes and the roughness sign it lies under or over.
-// Paper mm, [down, up] with down <= 0 <= up; nothing where they stand too close already.
+std::vector<double> movesNearestFirst(double down, double up) {
+    std::vector<double> moves{0.0};
+    for (double step = 1.0; step < std::max(-down, up) + 1.0; step += 1.0) {
+        if (step - 1.0 < -down) moves.push_back(-std::min(step, -down));
+        if (step - 1.0 < up) moves.push_back(std::min(step, up));
+    }
+    return moves;
+}
+
 std::pair<double, double> verticalRoom(double Ws, double Hs, const std::vector<PaperBox>& views) {
     const PaperBox field = sheetField(Ws, Hs);
     double down = 0.0, up = 0.0;
@@ -402,7 +430,6 @@ std::pair<double, double> verticalRoom(double Ws, double Hs, const std::vector<P
     return {std::min(down, 0.0), std::max(up, 0.0)};
 }
 
-}  // namespace
 
 ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                     const std::function<std::vector<WantedBox>(double m)>& boxes, bool mayMove, double smallest) {
@@ -453,6 +480,61 @@ ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vec
     }
 }
 
+bool atSmallestScale(double m) { return nextSmallerScale(m) == m; }
+
+ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
+                     const SizesRow& sizes) {
+    const double floor = floorScale(m);
+    for (double at = m;; at = nextSmallerScale(at)) {
+        std::vector<PaperBox> drawn = views(at);
+        if (drawn.empty()) return {m, 0.0, true};
+        PaperBox& development = drawn.back();
+        // A total longer than the pattern is wide stands past one end of its line: which end, the
+        // figures and lines about it decide, so both ends are kept in room for it.
+        const bool totalPast = sizes.total > 0.0 && development.width() < sizes.total + 2.0;
+        const double past = totalPast ? std::max(sizes.total + 3.0 - kViewClearance, 0.0) : 0.0;
+        // A smaller scale only brings the row's sizes closer.
+        const double apart = sizes.step * at;
+        const bool shortSizes = sizes.rows <= 1 && development.height() < kFigureLength;
+        if (sizes.step > 0.0 && apart < (shortSizes ? kShortFiguresPiled : kFiguresPiled) - 1e-9) break;
+        const bool staggered = sizes.step > 0.0 && apart < kFiguresSideBySide - 1e-9;
+        if (staggered) {
+            // The rows past the arrows, beyond the room the clearance gives the sizes.
+            development.y1 += std::max(sizes.rows, 1) * kStaggeredRow - kViewClearance;
+            development.y0 -= kStaggeredBelow - kViewClearance;
+        }
+        const PaperBox pattern = development;
+        auto inside = [&](std::vector<PaperBox> boxes, double dy) {
+            boxes.back().x0 -= past;
+            boxes.back().x1 += past;
+            return textsInside(Ws, Hs, boxes, dy);
+        };
+        // The views where their drawing lays them out leave the sheet's margins round them for
+        // their sizes, but for a staggered row's figures, a total past its line and at the
+        // smallest scale.
+        if (at == m && !atSmallestScale(m)) {
+            if (!staggered && !totalPast) return {m, 0.0, true};
+            if (inside({pattern}, 0.0)) return {m, 0.0, true};
+        }
+        const auto [down, up] = verticalRoom(Ws, Hs, drawn);
+        for (double dy : movesNearestFirst(down, up))
+            if (inside(drawn, dy)) return {at, dy, true};
+        if (nextSmallerScale(at) == at || nextSmallerScale(at) < floor * (1.0 - 1e-9)) break;
+    }
+    return {m, 0.0, false};
+}
+
+ViewsLayout planLaidOutViews(double Ws, double Hs, const ViewsBlock& block, const PaperBox& development,
+                             bool* placed) {
+    auto at = [&](double m) { return layoutViewsAt(Ws, Hs, block, m); };
+    const ViewsScale plan = planViews(Ws, Hs, layoutViews(Ws, Hs, block).m,
+                                      [&](double m) { return viewBoxes(at(m), block, development); });
+    if (placed) *placed = plan.placed;
+    ViewsLayout layout = at(plan.m);
+    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->y += plan.dy;
+    return layout;
+}
+
 SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
                     const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
                     const std::function<std::vector<WantedBox>(const ViewsLayout&)>& boxes) {
@@ -465,7 +547,10 @@ SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
     return {layout, plan.boxes, plan.placed};
 }
 
-std::optional<std::wstring> sheetRefusal(const FormatSheet& sheet, const HoldsOnSheet& holds) {
+bool holdsTitleBlock(double Ws) { return sheetField(Ws, 0.0).width() >= 185.0 - 1e-9; }
+
+std::optional<std::wstring> sheetRefusal(const FormatSheet& sheet, const HoldsOnSheet& holdsDrawing) {
+    const HoldsOnSheet holds = [&](double Ws, double Hs) { return holdsTitleBlock(Ws) && holdsDrawing(Ws, Hs); };
     const SheetSize chosen = sheetSizeOf(sheet);
     if (holds(chosen.width, chosen.height)) return std::nullopt;
     // From the smallest format up, as the user would try them on the panel, the orientation kept.

@@ -10,20 +10,25 @@
 //    A block continuing a table broken to fit the frame (CoordinateTable.h) wants its place under
 //    the place its block before got.
 // 2. Otherwise it goes to the nearest such place on the sheet: the least move.
-// 3. When the sheet has no such place for every table and some table is broken into blocks
-//    (CoordinateTable.h), the views move up or down together, as little as serves, each keeping
-//    its room for dimensions inside the frame and off the title block, the notes and the
-//    roughness sign, and the tables wanted with them are placed again from 1: a band of the
-//    sheet freed above or below the views takes a block as wide as the frame at the views' own
-//    scale. Tables that fit whole are placed as they always were.
-// 4. Failing that, the views are drawn at the next smaller standard scale and the tables placed
-//    again from 1, down to the smallest scale.
-// 5. A sheet on which the tables find no place at any scale, or not even without views (wider or
-//    taller than the frame), cannot hold the drawing: the command refuses it before any document
-//    is made (`sheetRefusal`), naming the smallest format that holds it, for a table printed over
-//    the title block or past the paper's edge is a table the shop cannot read. A plan asked for
-//    such a sheet anyway leaves the views at their own scale and the tables where their drawing
-//    wants them, and says it is unplaced.
+// 3. When the sheet has no such place for every table, or the tables would not read from the top
+//    of the sheet down in point order, the tables of any length go in blocks into the free bands
+//    of the sheet (`planTables`): the views move up or down together, as little as serves, each
+//    keeping its room for dimensions inside the frame and off the title block, the notes and the
+//    roughness sign, and the tables' points are poured into the levels left free, from the top of
+//    the frame down, left to right on a level, each table in blocks as even as the stretches they
+//    stand in allow.
+// 4. Failing that, the views are drawn one standard scale smaller at a time, and the tables
+//    stacked again, never below half the size the views take alone (`floorScale`): views shrunk to
+//    dots to make room for tables are a drawing no shop can use. A larger count of points never
+//    gives the views a larger scale: the free levels depend on where the views stand only.
+// 5. A sheet on which the tables find no place even so cannot hold the drawing: the command refuses
+//    it before any document is made (`sheetRefusal`), naming the smallest format that holds it at
+//    its own floor, for a table printed over the title block or past the paper's edge is a table
+//    the shop cannot read. A plan asked for such a sheet anyway leaves the views at their own scale
+//    and the tables where their drawing wants them, and says it is unplaced.
+// A view's texts (its dimensions' figures and its caption, `textRoom`) stay inside the frame and off
+// the title block wherever the rule moves the views, and where the views' own scale is the
+// smallest of all (a large fitting on a small sheet: the sheet's margins do not hold them).
 // Every drawing with a table lays out its sheet through `planSheet`, or through `planScale` when
 // its views stand otherwise than `layoutViews` puts them, and its drawing's check asks the same
 // plan through `sheetRefusal`.
@@ -32,6 +37,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawings/kit/DrawingSkeleton.h"
@@ -71,6 +77,16 @@ std::vector<PaperBox> sheetFixedBoxes(double Ws, double Hs);
 // out with their figures.
 inline constexpr double kViewClearance = 20.0;
 
+// Over a view's dimensions its caption stands, 3.5 mm high and 2 mm clear of them, with its
+// own clearance.
+inline constexpr double kCaptionRoom = 7.0;
+// Where a view's texts reach on paper: its dimensions with their figures out to the clearance a
+// table keeps from it, and its caption over them.
+PaperBox textRoom(const PaperBox& view);
+// Whether every view moved up by dy keeps its texts (`textRoom`) inside the frame and off the
+// title block and the roughness sign, where a figure past them is lost in print.
+bool textsInside(double Ws, double Hs, const std::vector<PaperBox>& views, double dy = 0.0);
+
 // A view's box reaching out to its farthest dimension lines, given in paper mm out from each of
 // its sides; a side whose dimensions stand in the first row (15 mm) keeps the box as it is, the
 // clearance covering them.
@@ -103,6 +119,19 @@ std::optional<std::vector<Point2D>> placeBoxes(double Ws, double Hs, const std::
 // The largest standard scale below m; m itself when there is none.
 double nextSmallerScale(double m);
 
+// The smallest scale the views are drawn at to make room for tables: half the size they take
+// alone, as the standard scale at or next above m / 2 (1:10 -> 1:20); m itself where no smaller
+// standard scale lies within it (1:1000).
+double floorScale(double m);
+
+// How far the views may move up or down together: each keeping its room for dimensions inside
+// the frame and clear of the title block, the notes and the roughness sign it lies under or over.
+// Paper mm, [down, up] with down <= 0 <= up; nothing where they stand too close already.
+std::pair<double, double> verticalRoom(double Ws, double Hs, const std::vector<PaperBox>& views);
+// The moves within [down, up] by whole millimetres (the last one to the limit), none first, then
+// the nearer first, down first on a tie.
+std::vector<double> movesNearestFirst(double down, double up);
+
 // The rule at scales: the views' own scale m first, then each smaller standard scale while a table
 // finds no place, at each scale the views where the builder puts them first, then (`mayMove`)
 // moved. For a scale the builder says where its views stand and which tables it wants where; the
@@ -133,6 +162,52 @@ struct SheetPlan {
     bool placed = true;
 };
 
+// Whether m is the smallest standard scale: a drawing's views laid out at their own scale leave the
+// sheet's margins round them for their sizes and notes at any larger one; at the smallest the
+// views may still be too large for them (a large fitting on a small sheet), and nothing keeps
+// their texts off the frame and the title block but a look at where they reach.
+bool atSmallestScale(double m);
+
+// A row of close sizes along a development (the heights of its cut edges at the divisions): its
+// sizes' step in the development's own mm (0: none) and the rows its figures stagger into over
+// the pattern. The figures, 3.5 mm high, stand side by side between their arrows where the
+// sizes are a figure's box apart on paper; closer, they stagger past their arrows, in its rows over
+// the pattern (`kStaggeredRow` each) and under it as far as `kStaggeredBelow`; closer than
+// `kFiguresPiled`, they pile up in more rows than a reader follows, past the frame and over each
+// other: the sheet does not hold the chain at that scale. A single row's sizes shorter on paper
+// than a figure (`kFigureLength`: a pattern small on its sheet) all carry their figures past their
+// arrows, alternately over and under the pattern, and stay in those rows down to
+// `kShortFiguresPiled`.
+struct SizesRow {
+    double step = 0.0;
+    int rows = 1;
+    // The chain's total under it, "12x104.46=1253.52*", as long on paper as this (mm): where the
+    // pattern is narrower on paper it stands past either end of its line.
+    double total = 0.0;
+};
+inline constexpr double kFiguresSideBySide = 5.3;
+inline constexpr double kFiguresPiled = 2.6;
+inline constexpr double kShortFiguresPiled = 2.0;
+inline constexpr double kFigureLength = 15.0;
+// A figure's character on paper, as the sheet's 3.5 mm face prints a digit.
+inline constexpr double kFigureCharacter = 2.9;
+inline constexpr double kStaggeredRow = 22.0;
+inline constexpr double kStaggeredBelow = 30.0;
+
+// A drawing without tables at the views' own scale m: where a view's texts would leave the frame
+// or run onto the title block (a small sheet, or sizes staggered past their lines), the views move
+// up or down as little as serves, else go one standard scale smaller at a time, down to
+// `floorScale(m)`; unplaced (at m, not moved) where none of these keeps them in. The development's
+// box is the last of the views', `sizes` its row of close sizes.
+ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
+                     const SizesRow& sizes = {});
+
+// Views laid out as `layoutViews` lays them out (the development's own box `development` at its
+// origin), their texts kept in as `planViews` keeps them; `placed` (when given) tells whether
+// they are.
+ViewsLayout planLaidOutViews(double Ws, double Hs, const ViewsBlock& block, const PaperBox& development,
+                             bool* placed = nullptr);
+
 // The whole rule for views laid out as `layoutViews` does: the tables placed, and smaller scales
 // tried while a table finds no place. The builder says, for a layout, where its views stand and
 // which tables it wants where.
@@ -143,8 +218,13 @@ SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
 // Whether a drawing laid out on a sheet Ws x Hs mm finds every table its place (rule steps 1-4).
 using HoldsOnSheet = std::function<bool(double Ws, double Hs)>;
 
+// Whether the sheet's frame is as wide as the title block (185 mm): an A5 standing upright is
+// not, and its title block and notes run off the paper whatever the views.
+bool holdsTitleBlock(double Ws);
+
 // None when the chosen sheet holds the drawing. Else the refusal, naming the smallest standard
-// format, A5 up to A0 in the sheet's orientation, that holds it, or telling that none does.
+// format, A5 up to A0 in the sheet's orientation, that holds it, or telling that none does. A sheet
+// narrower than the title block holds no drawing.
 std::optional<std::wstring> sheetRefusal(const FormatSheet& sheet, const HoldsOnSheet& holds);
 
 }  // namespace drawing

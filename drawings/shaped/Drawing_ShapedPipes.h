@@ -2,6 +2,7 @@
 // ones also draw the half-sectors and sectors of the shaped elbows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,3 +17,11 @@ void Drawing_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& docume
                                  const geometry::PolygonDuct& duct);
 void Drawing_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                                   const geometry::FlatOvalDuct& duct);
+
+// None when the chosen sheet holds the drawing, its views' texts inside the frame; else the
+// refusal naming the format that does.
+std::optional<std::wstring> Drawing_ShapedPipes_Rect_Check(const TesmarBuilder& record, const geometry::RectDuct& duct);
+std::optional<std::wstring> Drawing_ShapedPipes_Polygon_Check(const TesmarBuilder& record,
+                                                              const geometry::PolygonDuct& duct);
+std::optional<std::wstring> Drawing_ShapedPipes_FlatOval_Check(const TesmarBuilder& record,
+                                                               const geometry::FlatOvalDuct& duct);

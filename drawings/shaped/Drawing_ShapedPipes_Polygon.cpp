@@ -60,6 +60,19 @@ void drawWall(const View& v, const Wall& wall, double radius) {
 
 }  // namespace
 
+namespace {
+
+// The front view's width and height, the section's depth under it and the strip's length.
+ViewsBlock polygonBlock(const geometry::PolygonDuct& duct) {
+    return {duct.front.width, duct.section.block.H, 2 * duct.section.block.Rb, duct.marks.L, 65.0, 40.0};
+}
+
+}  // namespace
+
+std::optional<std::wstring> Drawing_ShapedPipes_Polygon_Check(const TesmarBuilder& record, const geometry::PolygonDuct& duct) {
+    return shapedSheetRefusal(record.Sheet, polygonBlock(duct), duct.strip);
+}
+
 void Drawing_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                                  const geometry::PolygonDuct& polygon) {
     const stParams_ShapedPipes_Polygon& p = polygon.section.block;
@@ -72,7 +85,7 @@ void Drawing_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& docume
     const geometry::StripMarks& mk = polygon.marks;
 
     const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const ViewsLayout layout = layoutViews(ctx.Ws, ctx.Hs, {W0, H, 2 * Rb, mk.L, 65.0, 40.0});
+    const ViewsLayout layout = shapedViews(ctx.Ws, ctx.Hs, polygonBlock(polygon), polygon.strip);
     const double m = layout.m;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, layout.main);

@@ -5,9 +5,24 @@
 #include <cmath>
 
 #include "core/NumericHelpers.h"
+#include "drawings/kit/SheetPlacement.h"
 #include "rendering/OutlineGraphics.h"
 
 namespace drawing {
+
+ViewsLayout shapedViews(double Ws, double Hs, const ViewsBlock& block, const geometry::Development& strip,
+                        bool* placed) {
+    return planLaidOutViews(Ws, Hs, block, boxOf(strip.outline), placed);
+}
+
+std::optional<std::wstring> shapedSheetRefusal(const FormatSheet& sheet, const ViewsBlock& block,
+                                               const geometry::Development& strip) {
+    return sheetRefusal(sheet, [&](double Ws, double Hs) {
+        bool placed = true;
+        shapedViews(Ws, Hs, block, strip, &placed);
+        return placed;
+    });
+}
 
 void drawShapedFrontView(const View& main, const geometry::FrontCutEnds& ends, double H, double C1, double C2,
                          bool axis) {

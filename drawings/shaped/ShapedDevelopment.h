@@ -17,6 +17,14 @@
 
 namespace drawing {
 
+// The three views of a shaped pipe on the sheet (the front view over the section, the strip to
+// the right), their texts kept inside the frame; `placed` tells whether the sheet holds them.
+ViewsLayout shapedViews(double Ws, double Hs, const ViewsBlock& block, const geometry::Development& strip,
+                        bool* placed = nullptr);
+// The refusal of a sheet that cannot hold them, naming the format that does; none when it can.
+std::optional<std::wstring> shapedSheetRefusal(const FormatSheet& sheet, const ViewsBlock& block,
+                                               const geometry::Development& strip);
+
 void drawShapedFrontView(const View& main, const geometry::FrontCutEnds& ends, double H, double C1, double C2,
                          bool axis);
 

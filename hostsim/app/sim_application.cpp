@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <system_error>
 
 #include "app_objects.h"
 #include "model/saved_json.h"
@@ -192,9 +193,15 @@ void SimApplication::recordFileWritten(const fs::path& path) {
     if (std::find(files_.begin(), files_.end(), path) == files_.end()) files_.push_back(path);
 }
 
-void SimApplication::recordWriteFailure(const fs::path& path) {
-    if (std::find(failedWrites_.begin(), failedWrites_.end(), path) == failedWrites_.end())
-        failedWrites_.push_back(path);
+void SimApplication::recordWriteFailure(const fs::path& path, int error) {
+    if (std::none_of(failedWrites_.begin(), failedWrites_.end(), [&](const auto& f) { return f.first == path; }))
+        failedWrites_.emplace_back(path, error);
+}
+
+std::string SimApplication::writeFailureReason(const fs::path& path) const {
+    for (const auto& [failed, error] : failedWrites_)
+        if (failed == path && error != 0) return std::generic_category().message(error);
+    return {};
 }
 
 std::vector<fs::path> SimApplication::unsavedOutputs() const {
@@ -207,7 +214,7 @@ std::vector<fs::path> SimApplication::unsavedOutputs() const {
         const fs::path chosen = pathOf(dialog.answer);
         if (std::find(files_.begin(), files_.end(), chosen) == files_.end()) add(chosen);
     }
-    for (const fs::path& path : failedWrites_) add(path);
+    for (const auto& failed : failedWrites_) add(failed.first);
     return unsaved;
 }
 

@@ -131,8 +131,12 @@ public:
     // Files written so far (documents, their companions, exports), in order, without repeats.
     void recordFileWritten(const std::filesystem::path& path);
     const std::vector<std::filesystem::path>& filesWritten() const { return files_; }
-    // A document file that could not be written (the path is kept once).
-    void recordWriteFailure(const std::filesystem::path& path);
+    // A file that could not be written (the path is kept once), with the system's error number
+    // (0: none known); an export counts as much as a document.
+    void recordWriteFailure(const std::filesystem::path& path, int error = 0);
+    // The system's words on why an output was not written, as the first failure of its path
+    // gave them; empty when none are known.
+    std::string writeFailureReason(const std::filesystem::path& path) const;
     // The outputs chosen but never written: each save dialog's answer no file was written at, then
     // every failed write (a save in place included), without repeats.
     std::vector<std::filesystem::path> unsavedOutputs() const;
@@ -166,7 +170,7 @@ private:
     LibraryCallbacks callbacks_;
     ResourceLog resources_;
     std::vector<std::filesystem::path> files_;
-    std::vector<std::filesystem::path> failedWrites_;
+    std::vector<std::pair<std::filesystem::path, int>> failedWrites_;
     std::vector<SaveDialogRecord> saveDialogs_;
     int materialDialogs_ = 0;
     std::vector<std::wstring> converterRequests_;

@@ -1,6 +1,7 @@
 // Saving, reopening, closing and activating a stand-in document.
 #include "sim_document.h"
 
+#include <cerrno>
 #include <fstream>
 
 #include "paths.h"
@@ -62,7 +63,9 @@ nlohmann::json SimDocument::writtenContent() const {
 bool SimDocument::writeTo(const fs::path& path) {
     {
         // {"type": …, then the kind's content}, written out a piece at a time as it is made.
+        errno = 0;
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        const int openError = out.is_open() ? 0 : errno;
         std::string text;
         JsonWriter json(text, &out);
         json.beginObject().member("type", type_);
@@ -71,7 +74,7 @@ bool SimDocument::writeTo(const fs::path& path) {
         text += '\n';
         json.finish();
         if (!out.flush()) {
-            app_.recordWriteFailure(path);
+            app_.recordWriteFailure(path, openError ? openError : errno);
             return false;
         }
     }

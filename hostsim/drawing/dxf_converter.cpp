@@ -1,5 +1,6 @@
 // The DXF converter: writes a fragment's (or drawing's) drawn shapes to a DXF file, each on the
 // layer of its line style. An empty source means the document active in the host.
+#include <cerrno>
 #include <fstream>
 
 #include "app/paths.h"
@@ -50,7 +51,11 @@ public:
                     continue;
                 items.push_back({item->curve(), static_cast<int>(item->item.value("Style", 1))});
             }
-        if (!writeDxf(pathOf(target), items)) return false;
+        errno = 0;
+        if (!writeDxf(pathOf(target), items)) {
+            app_.recordWriteFailure(pathOf(target), errno);
+            return false;
+        }
         app_.recordFileWritten(pathOf(target));
         return true;
     }

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <cwctype>
 #include <limits>
@@ -40,24 +41,23 @@ std::wstring describe(const SessionAction& a) {
 class Player {
 public:
     Player(SimApplication& app, SimProcess& process, SimPanel& panel)
-        : app_(app), process_(process), panel_(panel), events_(panel.events()), outcome_(app.outcome()) {}
+        : app_(app), process_(process), panel_(panel), events_(panel.events()), outcome_(app.outcome()),
+          choosersBefore_(app.materialDialogsShown()) {}
 
     void play() {
         askOk();
-        if (app_.session().listControls) {
-            outcome_.controlsListing = panel_.listing();
-            cancel();
-            return;
-        }
-        const std::vector<SessionAction>& actions = app_.session().actions;
+        const Session& session = app_.session();
+        const std::vector<SessionAction>& actions = session.actions;
         for (size_t i = 0; i < actions.size(); ++i) {
             const SessionAction& action = actions[i];
             // What is written after the press that closes the panel could never be played: the
-            // script is wrong, and that press is not made (an OK would write the outputs).
+            // script is wrong, and that press is not made (an OK would write the outputs). The
+            // listing and the chooser's answer wait for the panel to stay open as much.
             const bool more = i + 1 < actions.size();
-            if (more && closesPanel(action)) {
-                leftUnplayed(actions[i + 1], action);
-                return;
+            if (closesPanel(action)) {
+                if (more) return leftUnplayed(describe(actions[i + 1]), describe(action));
+                if (session.listControls) return leftUnplayed(L"--list-controls", describe(action));
+                if (materialUnanswered()) return leftUnplayed(describeMaterial(), describe(action));
             }
             if (auto refusal = perform(action)) {
                 outcome_.result = Result::BadArgument;
@@ -66,12 +66,26 @@ public:
                 return;
             }
             if (process_.ended()) {
-                if (more) leftUnplayed(actions[i + 1], action);
+                if (more) leftUnplayed(describe(actions[i + 1]), describe(action));
                 return;
             }
             askOk();
         }
-        if (!process_.ended()) close();
+        if (process_.ended()) return;
+        if (materialUnanswered()) {
+            outcome_.result = Result::BadArgument;
+            outcome_.badArgument = describeMaterial() +
+                                   L": left unplayed, no material chooser opened (--list-controls lists the "
+                                   L"button of the material box that opens it)";
+            cancel();
+            return;
+        }
+        if (session.listControls) {
+            outcome_.controlsListing = panel_.listing();
+            cancel();
+            return;
+        }
+        close();
     }
 
 private:
@@ -98,12 +112,19 @@ private:
     }
 
     // A key names the control by its id or by the caption shown on it; of several controls with
-    // one caption only the one the user can see is meant.
+    // one caption only the one the user can see is meant, and only one a user types or picks in
+    // (a group's frame carries the caption of the list inside it).
     std::optional<std::wstring> find(const std::wstring& key, SimControl*& found) {
         auto id = parseInt(key);
         std::vector<SimPanel::Placed> named, reachable;
-        for (const auto& placed : panel_.allControls()) {
-            bool match = id ? placed.control->id() == *id : placed.control->caption() == key;
+        const auto controls = panel_.allControls();
+        const bool entryCaptioned = !id && std::any_of(controls.begin(), controls.end(), [&](const auto& placed) {
+            return placed.control->caption() == key && takesEntries(placed.control->kind());
+        });
+        for (const auto& placed : controls) {
+            bool match = id ? placed.control->id() == *id
+                            : placed.control->caption() == key &&
+                                  (!entryCaptioned || takesEntries(placed.control->kind()));
             if (!match) continue;
             named.push_back(placed);
             if (placed.reachable()) reachable.push_back(placed);
@@ -155,14 +176,19 @@ private:
         return true;
     }
 
-    // The first action after the one that closed the panel, told as a bad argument; the panel is
-    // cancelled if still open.
-    void leftUnplayed(const SessionAction& first, const SessionAction& closing) {
+    // The first of what was asked after the action that closed the panel, told as a bad argument;
+    // the panel is cancelled if still open.
+    void leftUnplayed(const std::wstring& first, const std::wstring& closing) {
         outcome_.result = Result::BadArgument;
-        outcome_.badArgument =
-            fmt::format(L"{}: left unplayed, the panel closes at {} before it", describe(first), describe(closing));
+        outcome_.badArgument = fmt::format(L"{}: left unplayed, the panel closes at {} before it", first, closing);
         if (!process_.ended()) cancel();
     }
+
+    // An answer was given for the material chooser, and no chooser has opened to take it.
+    bool materialUnanswered() const {
+        return app_.session().material && app_.materialDialogsShown() == choosersBefore_;
+    }
+    std::wstring describeMaterial() const { return L"--material " + app_.session().material.value_or(L""); }
 
     // A button of the control, or a button row named by its own id (its first button).
     static bool carriesButton(const SimControl& c, int id) {
@@ -233,6 +259,7 @@ private:
     SimPanelEvents& events_;
     SessionOutcome& outcome_;
     bool okEnabled_ = true;
+    int choosersBefore_ = 0;
 };
 
 }  // namespace

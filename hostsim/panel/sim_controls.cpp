@@ -14,9 +14,10 @@ namespace hostsim {
 
 namespace {
 
-// A whole text read as a finite number ("12", "0.5", "-3e2"); nothing for anything else.
+// A whole text read as a finite decimal number ("12", "0.5", "-3e2"); nothing for anything else:
+// a number box takes no "0x20", "inf" or "nan".
 std::optional<double> parseNumber(const std::wstring& text) {
-    if (text.empty() || std::iswspace(text.front())) return std::nullopt;
+    if (text.empty() || text.find_first_not_of(L"0123456789+-.eE") != std::wstring::npos) return std::nullopt;
     wchar_t* end = nullptr;
     double v = std::wcstod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
@@ -24,6 +25,15 @@ std::optional<double> parseNumber(const std::wstring& text) {
 }
 
 std::wstring number(double v) { return fmt::format(L"{}", v); }
+
+// Why a box refuses a text that is no number; a comma written for the decimal point is named.
+std::wstring notANumber(const std::wstring& text) {
+    std::wstring pointed = text;
+    std::replace(pointed.begin(), pointed.end(), L',', L'.');
+    if (pointed != text && parseNumber(pointed))
+        return fmt::format(L"\"{}\" is not a number: the decimal mark is a point, as in {}", text, pointed);
+    return fmt::format(L"\"{}\" is not a number", text);
+}
 
 // The host's integer reading of a shown number: NaN reads 0, out-of-range values the nearest bound.
 int toInt(double v) {
@@ -71,7 +81,7 @@ std::wstring SimNumericEdit::shownValue() const {
 
 std::optional<std::wstring> SimNumericEdit::enter(const std::wstring& text) {
     auto v = parseNumber(text);
-    if (!v) return fmt::format(L"\"{}\" is not a number", text);
+    if (!v) return notANumber(text);
     if (kind() == vtapi::vtControlIntEdit && *v != std::trunc(*v))
         return fmt::format(L"\"{}\" is not a whole number", text);
     if (auto why = outsideRange(*v, range_)) return why;
@@ -158,7 +168,7 @@ std::optional<std::wstring> SimComboList::enter(const std::wstring& text) {
     }
     bool typed = kind() == vtapi::vtControlRealList && !listOnly_;
     if (!typed) return fmt::format(L"the list has no item \"{}\"", text);
-    if (!v) return fmt::format(L"\"{}\" is not a number", text);
+    if (!v) return notANumber(text);
     if (auto why = outsideRange(*v, range_)) return why;
     index_ = -1;
     text_ = text;
@@ -327,6 +337,21 @@ vtapi::SmartPtr<SimControl> makeControl(vtapi::vtControlKindEnum kind) {
     }
     // A kind the host does not know still gives a control, answering only the base methods.
     return makeObject<SimControl>(kind);
+}
+
+bool takesEntries(int kind) {
+    switch (kind) {
+    case vtapi::vtControlTextEdit:
+    case vtapi::vtControlIntList:
+    case vtapi::vtControlRealList:
+    case vtapi::vtControlTextList:
+    case vtapi::vtControlCheckBox:
+    case vtapi::vtControlGrid:
+    case vtapi::vtControlIntEdit:
+    case vtapi::vtControlRealEdit:
+    case vtapi::vtControlMarking: return true;
+    }
+    return false;
 }
 
 std::wstring kindName(int kind) {

@@ -297,5 +297,8 @@ vtapi::SmartPtr<SimControl> makeControl(vtapi::vtControlKindEnum kind);
 
 // The kind's name as the controls listing shows it.
 std::wstring kindName(int kind);
+// Whether a user types or picks a value in a control of the kind (a group's frame, a picture, a
+// row of buttons or an icon group takes none).
+bool takesEntries(int kind);
 
 }  // namespace hostsim

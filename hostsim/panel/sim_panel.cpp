@@ -58,6 +58,17 @@ std::wstring SimPanel::listing() const {
         for (const auto& c : page.controls()) {
             out += fmt::format(L"  {} | {} | \"{}\" | \"{}\" | {}{}\n", c->id(), kindName(c->kind()), c->caption(),
                                c->shownValue(), shown(c->visible()), c->enabled() ? L"" : L", disabled");
+            // What a user may pick there: the buttons a press names, and a list's items.
+            if (!c->buttons().empty()) {
+                out += L"    buttons:";
+                for (const auto& b : c->buttons()) out += fmt::format(L" {} \"{}\"", b.id, b.caption);
+                out += L'\n';
+            }
+            if (const auto* list = dynamic_cast<const SimComboList*>(c.get()); list && !list->items().empty()) {
+                out += L"    items:";
+                for (const auto& item : list->items()) out += fmt::format(L" \"{}\"", item.text);
+                out += L'\n';
+            }
         }
     }
     return out;

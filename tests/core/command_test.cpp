@@ -23,6 +23,8 @@ void wholeReducingElbow(TesmarBuilder& record) {
     k.C = 90, k.d = 300, k.D = 500, k.R = 1000, k.l1 = k.l4 = 100, k.CountSectors = 3, k.s = 1;
     k.Sector.B = 180, k.Sector.CountPoints = 12;
     k.Half_Sector_1.CountPoints = k.Half_Sector_2.CountPoints = 12;
+    // Every component drawn on the panel's own sheet.
+    for (FormatSheet* sheet : {&k.Half_Sector_1.Sheet, &k.Half_Sector_2.Sheet, &k.Sector.Sheet}) sheet->InitDefaultValues();
     record.SetK(0.5);
 }
 

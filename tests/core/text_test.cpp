@@ -1,4 +1,4 @@
-// Text helpers: trimming, stock materials, sheet names, UTF-8 and the help page's URL.
+// Text helpers: trimming, blank names, stock materials, sheet names, UTF-8 and the help page's URL.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +13,15 @@ TEST(Text, TrimKeepsTheInnerPart) {
     EXPECT_EQ(trim(L"  a b\t"), L"a b");
     EXPECT_EQ(trim(L" \t\n "), L"");
     EXPECT_EQ(trim(L""), L"");
+}
+
+// A name shows nothing in any script's spaces, whatever the locale; an invisible mark is still a
+// character of the name.
+TEST(Text, BlankIsWhiteSpaceOfAnyScriptOnly) {
+    for (const wchar_t* blank : {L"", L" ", L"\t\r\n", L"\u00a0", L"\u3000\u2003", L"\u202f\u205f"})
+        EXPECT_TRUE(isBlank(blank)) << WstringToString(blank);
+    for (const wchar_t* named : {L"a", L" Труба ", L"\u200b", L"_", L"\u3000.\u3000"})
+        EXPECT_FALSE(isBlank(named)) << WstringToString(named);
 }
 
 TEST(Text, SheetStockMaterialsTakeTheAsterisk) {

@@ -267,7 +267,8 @@ TEST(InclinedAxis, DevelopmentAreaIsTheNeutralSurfaceAndEverySeamCaseDraws) {
             TesmarBuilder r = inclinedAxis(45, C1, mode);
             auto& dev = viewNamed(drawingOf(host.draw(Drawing_CylindricalPipes_Type5, r)), L"Развертка");
             if (mode == 2) {
-                EXPECT_EQ(itemsOf(dev, ItemKind::Table).size(), C1 == 40.0 ? 2u : 1u);
+                // Each curve's table, whole or in blocks.
+                EXPECT_GE(itemsOf(dev, ItemKind::Table).size(), C1 == 40.0 ? 2u : 1u);
             } else {
                 EXPECT_GT(itemsOf(dev, ItemKind::LineDimension).size(), 11u);
             }

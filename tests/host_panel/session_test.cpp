@@ -58,6 +58,10 @@ TEST_F(SessionTest, RefusedEntriesEndTheRunAsCancelled) {
         {L"301", L"5", L"outside 10..1000"},
         {L"Диаметр D, мм", L"1000.5", L"outside"},
         {L"301", L"abc", L"not a number"},
+        // A number box takes decimal numbers only; a comma for the point is named.
+        {L"301", L"0x20", L"\"0x20\" is not a number"},
+        {L"301", L"2,5", L"the decimal mark is a point, as in 2.5"},
+        {L"304", L"22,5", L"the decimal mark is a point, as in 22.5"},
         {L"302", L"3.5", L"not a whole number"},
         {L"302", L"2", L"outside 3..1000"},
         {L"303", L"A7", L"no item \"A7\""},
@@ -152,6 +156,47 @@ TEST_F(SessionTest, AnActionAfterThePressThatClosesThePanelIsABadArgument) {
     }
 }
 
+// What else stays unplayed once the panel closes: a listing asked for, or an answer for a material
+// chooser that never opened.
+TEST_F(SessionTest, AListingOrAChoosersAnswerLeftForAfterThePanelClosesIsABadArgument) {
+    struct Case {
+        std::vector<SessionAction> actions;
+        bool listing;
+        const wchar_t* named;
+        Log log;
+    };
+    const Case cases[] = {
+        {{set(L"301", L"60"), press(L"1")}, true, L"--list-controls: left unplayed, the panel closes at --press 1",
+         {"update 1", "change 301", "update 1", "click 2", "placement 2d", "end 2d"}},
+        {{press(L"2")}, true, L"--list-controls: left unplayed, the panel closes at --press 2",
+         {"update 1", "click 2", "placement 2d", "end 2d"}},
+        {{set(L"301", L"60")}, false, L"--material Латунь: left unplayed, no material chooser opened",
+         {"update 1", "change 301", "update 1", "click 2", "placement 2d", "end 2d"}},
+        {{press(L"331"), press(L"1")}, false, L"--material Латунь: left unplayed, the panel closes at --press 1",
+         {"update 1", "command 330 331", "update 1", "click 2", "placement 2d", "end 2d"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        auto app = hostsim::makeObject<hostsim::SimApplication>();
+        paneltest::TestPanel panel(*app);
+        app->session().actions = c.actions;
+        app->session().listControls = c.listing;
+        if (!c.listing) app->session().material = L"Латунь";
+        panel.run(true);
+        EXPECT_EQ(app->outcome().result, Result::BadArgument);
+        EXPECT_EQ(app->outcome().badArgument.find(c.named), 0u) << hostsim::toUtf8(app->outcome().badArgument);
+        EXPECT_TRUE(app->outcome().controlsListing.empty());
+        EXPECT_EQ(panel.log, c.log);
+    }
+}
+
+// A group's frame carries the caption of the list inside it; the caption names the list.
+TEST_F(SessionTest, ACaptionNamesTheControlTakingTheEntryNotTheFrameAroundIt) {
+    play({set(L"Формат", L"A4")});
+    EXPECT_EQ(app->outcome().result, Result::Ok) << hostsim::toUtf8(app->outcome().badArgument);
+    EXPECT_EQ(panel.format->GetText(), L"A4");
+}
+
 TEST_F(SessionTest, TheErrorLinkCanBePressedByItsRowOrItsButtonOnceShown) {
     play({set(L"301", L"20"), press(L"356"), press(L"357")});
     EXPECT_EQ(panel.log, (Log{"update 1", "change 301", "update 1", "command 356 357", "update 1",
@@ -198,21 +243,29 @@ TEST_F(SessionTest, AProcessEndsEvenWhenNeitherOkNorCancelIsAccepted) {
     EXPECT_TRUE(hostsim::implOf<hostsim::SimProcess2D>(panel.process2D)->events().endProcess.empty());
 }
 
-TEST_F(SessionTest, ListingShowsEveryPageAndControlAsOpenedThenCancels) {
+// The entries are played first: a user lists the panel as a switch or an entry has left it.
+TEST_F(SessionTest, ListingShowsEveryPageAndControlAfterTheEntriesThenCancels) {
     app->session().listControls = true;
-    app->session().actions = {set(L"301", L"200")};
+    app->session().actions = {set(L"301", L"200"), press(L"397")};
     panel.run(true);
     const auto& outcome = app->outcome();
     EXPECT_EQ(outcome.result, Result::Cancelled);
-    EXPECT_EQ(panel.diameter->GetValue(), 100);
+    EXPECT_EQ(panel.log, (Log{"update 1", "change 301", "update 1", "command 306 397", "update 1", "click 2",
+                              "placement 2d", "end 2d"}));
     const std::wstring& text = outcome.controlsListing;
-    for (const wchar_t* line : {L"page 0 \"\" (system) shown", L"page 1 \"Параметры\" shown",
-                                L"301 | real edit | \"Диаметр D, мм\" | \"100\" | shown",
-                                L"308 | real edit | \"Диаметр D, мм\" | \"0\" | hidden",
-                                L"303 | text list | \"Формат\" | \"A3\" | shown",
-                                L"306 | icon group | \"Ориентация\" | \"396\" | shown",
-                                L"305 | check box | \"Модель\" | \"1\" | shown"})
-        EXPECT_NE(text.find(line), std::wstring::npos) << std::string(line, line + 3);
+    for (const wchar_t* line : {L"page 0 \"\" (system) shown\n", L"page 1 \"Параметры\" shown\n",
+                                L"  301 | real edit | \"Диаметр D, мм\" | \"200\" | shown\n",
+                                L"  308 | real edit | \"Диаметр D, мм\" | \"0\" | hidden\n",
+                                L"  303 | text list | \"Формат\" | \"A3\" | shown\n"
+                                L"    items: \"A3\" \"A4\" \"Пользовательский\"\n",
+                                L"  304 | real list | \"Угол стыка B, град.\" | \"0\" | shown\n"
+                                L"    items: \"0\" \"90\" \"180\" \"270\"\n",
+                                L"  306 | icon group | \"Ориентация\" | \"397\" | shown\n"
+                                L"    buttons: 396 \"\" 397 \"\"\n",
+                                L"  330 | text edit | \"Материал\" | \"Сталь\" | shown\n"
+                                L"    buttons: 331 \"Выбрать материал из списка\"\n",
+                                L"  305 | check box | \"Модель\" | \"1\" | shown\n"})
+        EXPECT_NE(text.find(line), std::wstring::npos) << hostsim::toUtf8(line) << "\n" << hostsim::toUtf8(text);
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ TEST(ElbowLayout, ANewPanelInADrawingShowsTheWholeElbow) {
         PanelSession s;
         s.app().session().listControls = true;
         TesmarBuilder& r = runElbow(s, command);
-        EXPECT_EQ(s.outcome().controlsListing, command == 271 ? elbow1Listing() : elbow2Listing());
+        EXPECT_EQ(paneltest::layoutLines(s.outcome().controlsListing),
+                  command == 271 ? elbow1Listing() : elbow2Listing());
         EXPECT_EQ(r.GetPropertyPanelResult(), PPR_CANCEL);
     }
 }

@@ -91,7 +91,7 @@ TEST(OffsetLayout, ANewPanelInADrawingShowsTheWholeOffset) {
         L"  357 | picture | \"\" | \"\" | hidden\n"
         L"page 7 \"\" shown\n"
         L"  358 | button row | \"\" | \"Что неверно?\" | hidden\n";
-    EXPECT_EQ(s.outcome().controlsListing, expected);
+    EXPECT_EQ(paneltest::layoutLines(s.outcome().controlsListing), expected);
 }
 
 TEST(OffsetLayout, RangesStepsAndListItems) {

@@ -99,7 +99,7 @@ TEST(ShapedLayout, ANewRectangularPipeInADrawing) {
         L"  330 | check box | \"Надпись на полке линии-выноски\" | \"1\" | shown\n"
         L"page 7 \"\" shown\n"
         L"  331 | button row | \"\" | \"Что неверно?\" | hidden\n";
-    EXPECT_EQ(s.outcome().controlsListing, expected);
+    EXPECT_EQ(paneltest::layoutLines(s.outcome().controlsListing), expected);
 
     using Range = std::pair<double, double>;
     const std::pair<int, Range> ranges[] = {{308, {0.1, 1000}}, {311, {0, 100000}}, {312, {6, 1000}},

@@ -533,7 +533,8 @@ TEST(TeeEdit, AnAssemblyLackingItsPartsOrValuesOpensOnStartingValues) {
         EXPECT_EQ(r.Params_Tee_Type1.Left_Pipe.FileName, c.pipes.empty() ? L"" : (s.libraryFolder() / "pipe2.zpd").wstring());
         EXPECT_TRUE(s.app().themeHandlers().empty());
     }
-    PanelSession drawing;  // not a 3D document at all
+    PanelSession drawing;  // not a 3D document at all: no names to read, so OK stays off
+    drawing.press(2);
     runTee(drawing, 252, true);
     EXPECT_TRUE(drawing.app().messages().empty());
     EXPECT_DOUBLE_EQ(numberOf(drawing, 302), 400);

@@ -71,7 +71,7 @@ TEST(TransitionLayout, ANewPanelOn223InADrawing) {
         L"  328 | integer edit | \"Количество размеров\" | \"12\" | shown\n"
         L"page 7 \"\" shown\n"
         L"  326 | button row | \"\" | \"Что неверно?\" | hidden\n";
-    EXPECT_EQ(s.outcome().controlsListing, expected);
+    EXPECT_EQ(paneltest::layoutLines(s.outcome().controlsListing), expected);
 
     using Range = std::pair<double, double>;
     const std::pair<int, Range> ranges[] = {{301, {0.1, 100000}}, {303, {0.1, 100000}}, {305, {0, 100000}},

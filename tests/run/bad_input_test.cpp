@@ -103,6 +103,14 @@ bool hasControlCharacter(const std::string& name) {
     return false;
 }
 
+// A saved file whose name is blank before its extensions (".zpd", "   .zdr.svg").
+bool namelessFile(const fs::path& file) {
+    std::string name = file.filename().string();
+    for (const char* ext : {".svg", ".zdr", ".zfg", ".zpd", ".zad", ".dxf"})
+        if (name.ends_with(ext)) name.resize(name.size() - std::string(ext).size());
+    return name.find_first_not_of(" \t") == std::string::npos;
+}
+
 struct Row {
     const char* what;
     std::vector<std::string> args;  // after --out <row folder> --report <row report>
@@ -110,6 +118,7 @@ struct Row {
     std::vector<std::string> told;  // texts stderr must hold (a refusal names its argument)
     const char* result;             // the report's result word, when the run gets as far as a report
     fs::path untouched;             // a file the run must leave byte for byte as it was (or none)
+    std::vector<std::string> printed = {};  // texts stdout must hold, each once (the error list)
 };
 
 TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
@@ -174,6 +183,14 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
     const nlohmann::json saved202 = nlohmann::json::parse(readFile(onlyFileEndingIn(dir.path / "fresh202", ".zpd")));
     const fs::path noSteps = withStored(saved202, "points-0.zpd", "CountPoints", 0);
 
+    // A tee saved as an assembly of its two pipes, to edit with names left blank.
+    const ProcessResult fresh254 =
+        runTesmar({"--doc", "assembly", "--out", (dir.path / "fresh254").string(), "--set", "Чертеж=0", "--set",
+                   "Контур DXF=0", "254"});
+    ASSERT_EQ(fresh254.status, 0) << fresh254.err;
+    const fs::path tee = onlyFileEndingIn(dir.path / "fresh254", ".zad");
+    ASSERT_FALSE(tee.empty());
+
     const fs::path folder = dir.path / "a-folder.zpd";
     fs::create_directories(folder);
     const fs::path pipe = dir.path / "a-pipe.zpd";
@@ -183,6 +200,7 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
     const std::string longName(300, 'x');
 
     const std::string notSaved = "is not a saved document: ";
+    const std::string kNoName = "Необходимо задать наименование или обозначение";
     const fs::path none;
     const Row rows[] = {
         {"the intact part reopens for editing", {"--open", intact.string(), "--edit", "201"}, 0, {}, "ok", none},
@@ -207,9 +225,10 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         {"a text where a number is stored", {"--open", textForNumber.string(), "--edit", "201"}, 2,
          {textForNumber.string() + " " + notSaved + "storage.PARAMS[0].double should be a number"}, nullptr,
          textForNumber},
-        {"a name longer than a file name can be", {"--set", "343=" + longName, "201"}, 5, {"not saved: "}, "unsaved",
-         none},
-        {"--out naming a file", {"201", "--out", plainFile.string()}, 5, {"not saved: " + plainFile.string() + "/"},
+        {"a name longer than a file name can be", {"--set", "343=" + longName, "201"}, 5,
+         {"not saved: ", ".zpd: File name too long\n"}, "unsaved", none},
+        {"--out naming a file", {"201", "--out", plainFile.string()}, 5,
+         {"not saved: " + plainFile.string() + "/", ".zpd: Not a directory\n", ".dxf: Not a directory\n"},
          "unsaved", plainFile},
         {"a stored diameter of 1e308", {"--open", hugeD.string(), "--edit", "201"}, 6, {}, "refused", hugeD},
         {"a stored height of 1e308", {"--open", hugeH.string(), "--edit", "201"}, 6, {}, "refused", hugeH},
@@ -256,6 +275,62 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
          {"--set 335=1", "left unplayed"}, "cancelled", none},
         {"an entry after Cancel", {"201", "--press", "2", "--set", "343=Труба"}, 2, {"--set 343=Труба", "--press 2"},
          "cancelled", none},
+        // A file is named after the designation and the name: with both blank it would have no
+        // name, and OK stays off with one line in the error list, printed once.
+        {"an empty name", {"--set", "Наименование=", "201"}, 3, {}, "invalid", none, {kNoName + "."}},
+        {"a blank name, the sizes wrong as well", {"--set", "Наименование=   ", "--set", "326=1", "201"}, 3, {},
+         "invalid", none, {"(D>2*s).\n" + kNoName + "."}},
+        {"a name of no-break and ideographic spaces", {"--set", "Наименование=\u00a0\u3000\t", "204"}, 3, {},
+         "invalid", none, {kNoName + "."}},
+        {"an empty name in an edit", {"--open", intact.string(), "--edit", "--set", "Наименование=", "201"}, 3, {},
+         "invalid", intact, {kNoName + "."}},
+        // Every naming mode puts the designation into the file's name: it names the file alone.
+        {"a designation alone, designation first", {"--set", "Наименование=", "--set", "Обозначение=ТМ.01",
+                                                    "--naming-mode", "3", "201"},
+         0, {}, "ok", none},
+        {"a designation alone, name first", {"--set", "Наименование= ", "--set", "Обозначение=ТМ.01",
+                                             "--naming-mode", "4", "201"},
+         0, {}, "ok", none},
+        {"a designation alone, the host's default mode", {"--set", "Наименование=", "--set", "Обозначение=ТМ.01",
+                                                          "201"},
+         0, {}, "ok", none},
+        {"a blank designation is no name", {"--set", "Наименование=", "--set", "Обозначение=  ", "201"}, 3, {},
+         "invalid", none, {kNoName + "."}},
+        {"an assembly's empty name", {"--doc", "assembly", "--set", "338=", "254"}, 3, {}, "invalid", none,
+         {kNoName + ": Тройник."}},
+        {"a part's blank name in an assembly",
+         {"--doc", "assembly", "--set", "Текущая деталь=Патрубок правый", "--set", "340= ", "254"}, 3, {}, "invalid",
+         none, {kNoName + ": Патрубок правый."}},
+        {"an assembly's and a part's empty names in an edit",
+         {"--open", tee.string(), "--edit", "--set", "338=", "--set", "Текущая деталь=Патрубок левый", "--set",
+          "339=", "254"},
+         3, {}, "invalid", tee, {kNoName + ": Тройник.\n" + kNoName + ": Патрубок левый."}},
+        {"a sector's empty name in the reducing elbow's grid",
+         {"--set", "Текущая деталь=Сектор конический поз.3", "--set", "325=2,2=", "274"}, 3, {}, "invalid", none,
+         {kNoName + ": Сектор конический поз.3, № 2."}},
+        // The runner as a new user tries it.
+        {"a caption shared by a group frame and its list", {"--set", "Формат=A2", "201"}, 0, {}, "ok", none},
+        {"a number written in hexadecimal", {"--set", "Диаметр D, мм=0x20", "201"}, 2,
+         {"--set Диаметр D, мм=0x20", "is not a number"}, nullptr, none},
+        {"a comma for the decimal point", {"--set", "Диаметр D, мм=2,5", "201"}, 2,
+         {"the decimal mark is a point, as in 2.5"}, nullptr, none},
+        {"a material with no chooser opened", {"--material", "12Х18Н10Т", "201"}, 2,
+         {"--material 12Х18Н10Т: left unplayed", "--list-controls"}, nullptr, none},
+        {"a material when the panel closes before its chooser opens",
+         {"--material", "12Х18Н10Т", "--press", "1", "251"}, 2, {"--material 12Х18Н10Т: left unplayed", "--press 1"},
+         nullptr, none},
+        {"a listing after an entry the panel refuses", {"--list-controls", "--set", "326=abc", "201"}, 2,
+         {"--set 326=abc", "is not a number"}, nullptr, none},
+        {"a listing after the press that closes the panel", {"--list-controls", "--press", "2", "201"}, 2,
+         {"--list-controls: left unplayed", "--press 2"}, nullptr, none},
+        {"a listing after a type's press", {"--list-controls", "--press", "322", "--set", "347=555", "201"}, 0, {},
+         nullptr, none,
+         {"  320 | icon group | \"Патрубки цилиндрические\" | \"322\" | shown\n",
+          "  347 | real edit | \"Диаметр D, мм\" | \"555\" | shown\n", "    buttons: 331 \"Выбрать материал из списка\"\n"}},
+        {"no save dialog to cancel", {"--cancel-save", "0", "201"}, 2, {"--cancel-save", "1 to 2147483647"},
+         nullptr, none},
+        {"every output unticked", {"--set", "Модель=0", "--set", "Чертеж=0", "--set", "Контур DXF=0", "201"}, 0,
+         {"nothing saved: no output was chosen"}, "ok", none},
         {"control characters in the name and designation",
          {"--set", "343=Тр\nуба\u202e\t1\x7f", "--set", "342=ТМ\r01\u2066", "201"}, 0, {}, "ok", none},
     };
@@ -276,6 +351,13 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         for (const char* report : {"Sanitizer", "runtime error", "terminate called"})
             EXPECT_EQ(r.err.find(report), std::string::npos) << r.err;
         for (const std::string& text : row.told) EXPECT_NE(r.err.find(text), std::string::npos) << text << "\n" << r.err;
+        for (const std::string& text : row.printed) {
+            const size_t at = r.out.find(text);
+            EXPECT_NE(at, std::string::npos) << text << "\n" << r.out;
+            if (at != std::string::npos) {
+                EXPECT_EQ(r.out.find(text, at + 1), std::string::npos) << "twice:\n" << r.out;
+            }
+        }
         EXPECT_EQ(r.err.find("json.exception"), std::string::npos) << r.err;
         if (row.status == 2) {
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -304,8 +386,10 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         }
         expectSoundSavedFiles(out);
         if (fs::exists(out)) {
-            for (const auto& entry : fs::directory_iterator(out))
+            for (const auto& entry : fs::directory_iterator(out)) {
                 EXPECT_FALSE(hasControlCharacter(entry.path().filename().string())) << entry.path();
+                EXPECT_FALSE(namelessFile(entry.path())) << entry.path();
+            }
         }
     }
     // The fresh part, and the intact copy rewritten in place by its edit, are sound too.

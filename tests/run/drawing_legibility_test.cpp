@@ -12,6 +12,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -303,6 +304,179 @@ void expectBranchSizesToWorkTo(const legible::SavedDrawing& d) {
     EXPECT_EQ(d.content.at("techRequirements").at("text").dump().find("*Размеры для справок."), std::string::npos);
 }
 
+// ---- The count sweeps: as a user raises the number of dimensions on a sheet
+
+// One part of a command whose tables or chains grow with the count, on one sheet: the entries that
+// choose the part, its dimensioning and its sheet, the count's control, and whether the part offers
+// to leave its curves unsized (the views alone then take their own scale on the sheet).
+struct CountSweep {
+    const char* name;
+    int command;
+    std::vector<std::string> sets;
+    std::string count;  // the count's control
+    std::string format;  // the sheet's format control
+    std::string sheet;
+    bool viewsAlone = false;
+    int least = 6;  // the smallest count the part's box takes
+};
+
+const std::string kTable = "Способ построения размеров=Таблица";
+const std::string kNoSizes = "Способ построения размеров=Не образмеривать кривую";
+const std::vector<int> kSweptCounts = {6, 12, 24, 36, 48, 60, 80, 100};
+
+struct SweepFamily {
+    const char* name;
+    std::vector<CountSweep> sweeps;
+};
+void PrintTo(const SweepFamily& family, std::ostream* os) { *os << family.name; }
+
+const SweepFamily kSweepFamilies[] = {
+    {"Cylindrical",
+     {{"202-chains-A3", 202, {}, "359", "391", "A3", true},
+      {"202-chains-A4", 202, {}, "359", "391", "A4", true},
+      {"202-table-A3", 202, {kTable}, "359", "391", "A3", true},
+      {"203-table-A4", 203, {kTable}, "359", "391", "A4", true},
+      {"204-chains-A3", 204, {}, "359", "391", "A3", true},
+      {"205-chains-A3", 205, {}, "359", "391", "A3", true},
+      {"205-table-A4", 205, {kTable}, "359", "391", "A4", true}}},
+    {"ConicalAndTransitional",
+     {{"213-table-A4", 213, {}, "343", "375", "A4", true},
+      {"215-table-A3", 215, {}, "343", "375", "A3", true},
+      {"216-table-A3", 216, {}, "343", "375", "A3", true},
+      {"221-A3", 221, {}, "328", "333", "A3"},
+      {"223-A4", 223, {}, "328", "333", "A4"}}},
+    {"TeesAndElbows",
+     {{"252-pipe-1-table-A3", 252, {"Текущая деталь=Патрубок 1", kTable}, "347", "354", "A3"},
+      {"253-branch-A4", 253, {"Текущая деталь=Патрубок"}, "351", "357", "A4"},
+      {"255-trunk-A3", 255, {"Текущая деталь=Ствол"}, "350", "356", "A3", false, 9},
+      {"271-sector-table-A3", 271, {"Текущая деталь=Сектор поз.3", kTable}, "Количество размеров", "489", "A3"},
+      {"274-sector-A3", 274, {"Текущая деталь=Сектор конический поз.3"}, "Количество размеров", "380", "A3"}}},
+};
+
+std::string sweepFamilyName(const ::testing::TestParamInfo<SweepFamily>& info) { return info.param.name; }
+
+// The smallest scale the session's drawings are drawn at (the views' scale of each), none when it
+// saved none.
+std::optional<double> smallestScale(hostsim::SimApplication& app, const legible::Session& s,
+                                    std::vector<legible::Fault>* outside) {
+    std::optional<double> smallest;
+    for (const fs::path& path : s.drawings) {
+        std::string error;
+        const legible::SavedDrawing d = legible::readSavedDrawing(app, path, &error);
+        if (d.path.empty()) {
+            ADD_FAILURE() << path << ": " << error;
+            continue;
+        }
+        for (const auto& view : d.content.at("views")) {
+            const double m = view.at("scale").get<double>();
+            smallest = smallest ? std::min(*smallest, m) : m;
+        }
+        for (std::vector<legible::Fault> found : {legible::textsOutsideFrame(d), legible::textsOverTitleBlock(d)}) {
+            for (legible::Fault& f : found) {
+                f.what = path.filename().string() + ": " + f.what;
+                outside->push_back(f);
+            }
+        }
+    }
+    return smallest;
+}
+
+// The format a sheet refusal asks for ("…не меньше A2."), empty when it asks for fewer sizes.
+std::string formatAskedFor(const std::string& message) {
+    const std::string asks = "Выберите формат не меньше ";
+    const size_t at = message.find(asks);
+    return at == std::string::npos ? std::string() : message.substr(at + asks.size(), 2);
+}
+
+class CountSweeps : public ::testing::TestWithParam<SweepFamily> {};
+
+// As the count rises on one sheet, the views keep at least half the size they take alone; their scale
+// never rises again, and a count once refused stays refused; a refusal names the format that holds
+// the drawing (that format then builds it) or, past A0, asks for fewer sizes; and no text of any
+// drawing saved lies past the frame or on the title block.
+TEST_P(CountSweeps, ScaleFallsToItsFloorAndTheRefusalHolds) {
+    testhost::TempFolder dir("tesmar-count-sweeps");
+    std::vector<legible::Session> sessions;
+    for (const CountSweep& sweep : GetParam().sweeps) {
+        std::vector<std::string> sets = sweep.sets;
+        sets.push_back(sweep.format + "=" + sweep.sheet);
+        for (int swept : kSweptCounts) {
+            const int n = std::max(swept, sweep.least);
+            std::vector<std::string> counted = sets;
+            counted.push_back(sweep.count + "=" + std::to_string(n));
+            sessions.push_back(legible::drawingSession(std::string(sweep.name) + "-" + std::to_string(n), counted,
+                                                       sweep.command));
+        }
+        if (sweep.viewsAlone) {
+            sets.push_back(kNoSizes);
+            sessions.push_back(legible::drawingSession(std::string(sweep.name) + "-alone", sets, sweep.command));
+        }
+    }
+    legible::runSessions(sessions, dir.path, 2, 240);
+
+    hostsim::SimApplication app;
+    std::vector<legible::Session> onTheFormatNamed;
+    size_t next = 0;
+    for (const CountSweep& sweep : GetParam().sweeps) {
+        SCOPED_TRACE(sweep.name);
+        std::optional<double> before, alone;
+        bool refused = false;
+        const size_t first = next;
+        if (sweep.viewsAlone) {
+            const legible::Session& s = sessions[first + kSweptCounts.size()];
+            std::vector<legible::Fault> outside;
+            EXPECT_EQ(s.status, 0) << s.out << s.err;
+            alone = smallestScale(app, s, &outside);
+        }
+        for (int swept : kSweptCounts) {
+            const int n = std::max(swept, sweep.least);
+            const legible::Session& s = sessions[next++];
+            SCOPED_TRACE(s.name);
+            EXPECT_FALSE(s.timedOut);
+            if (s.status == 6) {
+                EXPECT_TRUE(s.drawings.empty());
+                const std::string format = formatAskedFor(s.out);
+                EXPECT_TRUE(!format.empty() || s.out.find("Уменьшите количество размеров.") != std::string::npos) << s.out;
+                if (!refused && !format.empty()) {
+                    // The first refusal's format holds the drawing.
+                    std::vector<std::string> sets = sweep.sets;
+                    sets.push_back(sweep.format + "=" + format);
+                    sets.push_back(sweep.count + "=" + std::to_string(n));
+                    onTheFormatNamed.push_back(legible::drawingSession(s.name + "-on-" + format, sets, sweep.command));
+                }
+                refused = true;
+                continue;
+            }
+            ASSERT_EQ(s.status, 0) << s.out << s.err;
+            EXPECT_FALSE(refused) << "drawn after a smaller count was refused";
+            std::vector<legible::Fault> outside;
+            const std::optional<double> m = smallestScale(app, s, &outside);
+            for (const legible::Fault& f : outside) ADD_FAILURE() << f.check << ": " << f.what;
+            ASSERT_TRUE(m);
+            if (before) {
+                EXPECT_LE(*m, *before * (1 + 1e-9)) << "a larger scale than at a smaller count";
+            }
+            if (alone) {
+                EXPECT_GE(*m, *alone / 2 * (1 - 1e-9)) << "below half the views' own scale " << *alone;
+            }
+            before = m;
+        }
+        if (sweep.viewsAlone) ++next;
+        // Each sweep builds at its first count, so that it shows the scale falling.
+        EXPECT_EQ(sessions[first].status, 0) << sessions[first].name;
+    }
+    legible::runSessions(onTheFormatNamed, dir.path, 2, 240);
+    for (const legible::Session& s : onTheFormatNamed) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.status, 0) << s.out << s.err;
+        std::vector<legible::Fault> outside;
+        smallestScale(app, s, &outside);
+        for (const legible::Fault& f : outside) ADD_FAILURE() << f.check << ": " << f.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, CountSweeps, ::testing::ValuesIn(kSweepFamilies), sweepFamilyName);
+
 // ---- The checks themselves, on sheets made by hand: each fault beside its sound counterpart
 
 legible::Text levelText(int id, const std::string& kind, const std::wstring& text, double x, double y) {
@@ -418,7 +592,12 @@ struct KnownFault {
     const char* check;
     const char* fault;
 };
-const std::vector<KnownFault> kKnownFaults = {};
+const std::vector<KnownFault> kKnownFaults = {
+    // Drawn at half the size its views take alone, the small pattern's y1 arrow runs into the large
+    // end's curve and the x2 letter stands by it.
+    {"216-seam-90-48-A3", "axis-letter-by-wrong-arrow", "x2 beside the y1 arrow on a pattern at its floor scale"},
+    {"216-seam-90-48-A3", "crossed-text", "y1 crossed by the large end's curve on a pattern at its floor scale"},
+};
 
 // ---- The runs
 

@@ -504,6 +504,19 @@ std::vector<Control> shownControls(const std::string& listing) {
     return controls;
 }
 
+// The button that opens the material chooser, listed under the material box the panel shows at
+// opening; empty where no such box is shown (each pipe of a tee with its own sheet).
+std::string materialButton(const std::string& listing) {
+    static const std::regex box(R"re(^  \d+ \| text edit \| "Материал" \| ".*" \| shown$)re");
+    static const std::regex buttons(R"re(^    buttons: (\d+) .*$)re");
+    std::istringstream lines(listing);
+    for (std::string text; std::getline(lines, text);) {
+        std::smatch m;
+        if (std::regex_match(text, box) && std::getline(lines, text) && std::regex_match(text, m, buttons)) return m[1];
+    }
+    return {};
+}
+
 // The buttons of an icon group a panel shows at opening: the sheet's orientation (landscape
 // pressed, portrait the next button), or the type strip of a kind whose panel switches among its
 // commands.
@@ -625,9 +638,11 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     }
     runAll(listings, 3, 120);
     std::map<int, std::vector<Control>> controls;
+    std::map<int, std::string> chooserButtons;
     for (const Session& s : listings) {
         ASSERT_EQ(s.status, 0) << s.command << slurp(s.dir / "stderr.txt");
         controls[s.command] = shownControls(slurp(s.dir / "stdout.txt"));
+        chooserButtons[s.command] = materialButton(slurp(s.dir / "stdout.txt"));
         EXPECT_FALSE(controls[s.command].empty()) << s.command;
     }
 
@@ -753,7 +768,9 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
                 s.args.insert(s.args.end(), {"--set", c.id + "=" + c.value});
             }
         }
-        if (random() % 4 == 0) s.args.insert(s.args.end(), {"--material", "12Х18Н10Т"});
+        // The chooser's answer with the press that opens it, before anything changes what is shown.
+        if (random() % 4 == 0 && !chooserButtons[command].empty())
+            s.args.insert(s.args.begin() + 6, {"--material", "12Х18Н10Т", "--press", chooserButtons[command]});
         // The saved files' names: from the name and designation typed, in the naming mode and with
         // the separator the host is set to, any of which may try to leave the output folder.
         static const std::string kHostileNames[] = {"../../escape", "/etc/passwd", "a/b/../c", "..", ".", "",
@@ -800,7 +817,13 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         // refusal after OK only where the panel cannot know.
         if (s.status == 6 && s.doc != "edit") {
             const std::string told = slurp(s.dir / "stdout.txt") + err;
-            const bool explained = std::any_of(std::begin(kUnbuildableOnThePanel), std::end(kUnbuildableOnThePanel),
+            // A sheet too small for the drawing is refused naming the format that holds it, or asking
+            // for fewer sizes past A0: what the panel's sheet box cannot know before the layout.
+            const bool sheetRefused = told.find("Чертеж не помещается на листе") != std::string::npos &&
+                                      (told.find("Выберите формат не меньше A") != std::string::npos ||
+                                       told.find("Уменьшите количество размеров.") != std::string::npos);
+            const bool explained = sheetRefused ||
+                                   std::any_of(std::begin(kUnbuildableOnThePanel), std::end(kUnbuildableOnThePanel),
                                                [&](const UnbuildableOnThePanel& u) {
                                                    return u.command == s.command && told.find(u.refusal) != std::string::npos;
                                                });

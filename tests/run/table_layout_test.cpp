@@ -139,20 +139,21 @@ TEST(TableLayout, ASheetThatCannotHoldTheTablesIsRefusedNamingTheSmallestFormatT
         const char* message;
         std::vector<std::string> held;  // run on the format named, or just under the limit
     } cases[] = {
-        {"the inclined cone, seam 90, 48 points and dimensions",
-         {"--set", "372=90", "--set", "373=48", "--set", "343=48", "--set", "375=A3", "216"},
+        {"the inclined cone, seam 90, 48 points and 56 dimensions",
+         {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A3", "216"},
          "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
-         {"--set", "372=90", "--set", "373=48", "--set", "343=48", "--set", "375=A2", "216"}},
-        // Two tables at 45 dimensions are the most A3 holds beside this cone's views.
+         {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A2", "216"}},
+        // Two tables at 48 dimensions are the most A3 holds beside this cone's views, in blocks
+        // round them and the views at half the size they take alone.
         {"the inclined cone at the limit of A3",
-         {"--set", "343=46", "--set", "375=A3", "216"},
+         {"--set", "343=49", "--set", "375=A3", "216"},
          "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
-         {"--set", "343=45", "--set", "375=A3", "216"}},
-        // Drawn as a single part: refused before the half-sectors' drawings are made.
-        {"an elbow's sector with 48 dimensions",
-         {"--set", elbowSector, "--set", table, "--set", "Количество размеров=48", "271"},
-         "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
-         {"--set", elbowSector, "--set", table, "--set", "Количество размеров=48", "--set", "489=A2", "271"}},
+         {"--set", "343=48", "--set", "375=A3", "216"}},
+        // Drawn as a single part: refused before the half-sectors' drawings are made, the part named.
+        {"an elbow's sector with 64 dimensions",
+         {"--set", elbowSector, "--set", table, "--set", "Количество размеров=64", "271"},
+         "Деталь «Сектор». Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
+         {"--set", elbowSector, "--set", table, "--set", "Количество размеров=64", "--set", "489=A2", "271"}},
         // Drawn by the tee's own builder.
         {"a tee's pipe on A4",
          {"--set", teePipe, "--set", table, "--set", "Количество размеров=24", "--set", "354=A4", "252"},

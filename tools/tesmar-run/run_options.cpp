@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <map>
 
 #include "text.h"
@@ -40,7 +41,8 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     std::string material;
     auto* materialOption = cli.add_option("--material", material, "the material chooser's answer");
     cli.add_option("--out", o.out, "where save dialogs answer");
-    cli.add_option("--cancel-save", o.cancelSave, "the Nth save dialog is cancelled")->check(CLI::PositiveNumber);
+    cli.add_option("--cancel-save", o.cancelSave, "the Nth save dialog is cancelled")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--lang", o.lang, "the host's language");
     cli.add_option("--theme", o.theme, "the host's theme at start")->check(CLI::IsMember({"light", "dark"}));
     cli.add_option("--naming-mode", o.namingMode, "the host's file-naming mode");

@@ -26,6 +26,13 @@ bool refusedToOpen(hostsim::SimApplication& app) {
     return refused(app) && !app.saveDialogCancelled() && app.unsavedOutputs().empty();
 }
 
+// The panel was confirmed and the library neither wrote a file, asked where to save one, nor said
+// anything: every output was left unticked.
+bool nothingChosen(hostsim::SimApplication& app) {
+    return app.outcome().result == Result::Ok && app.filesWritten().empty() && app.messages().empty() &&
+           app.saveDialogsShown() == 0 && app.unsavedOutputs().empty();
+}
+
 // The report's result word: an output chosen but not written is told before a cancelled save dialog,
 // which also means the outputs were not all saved.
 const char* resultWord(hostsim::SimApplication& app) {
@@ -63,12 +70,16 @@ void printRun(hostsim::SimApplication& app, std::ostream& out, std::ostream& err
     const auto& outcome = app.outcome();
     if (!outcome.controlsListing.empty()) out << hostsim::toUtf8(outcome.controlsListing);
     if (outcome.result == Result::BadArgument) err << "tesmar-run: " << hostsim::toUtf8(outcome.badArgument) << '\n';
-    if (outcome.result == Result::Invalid) out << hostsim::toUtf8(outcome.errorText) << '\n';
+    // The error list of an invalid panel was printed above, as the message box the link opened.
     if (outcome.result == Result::NotRun && !app.session().listControls && !refusedToOpen(app))
         err << "tesmar-run: no panel opened\n";
     for (const auto& file : app.filesWritten()) out << file.string() << '\n';
-    if (outcome.result == Result::Ok)
-        for (const auto& file : app.unsavedOutputs()) err << "tesmar-run: not saved: " << file.string() << '\n';
+    if (outcome.result != Result::Ok) return;
+    for (const auto& file : app.unsavedOutputs()) {
+        const std::string why = app.writeFailureReason(file);
+        err << "tesmar-run: not saved: " << file.string() << (why.empty() ? "" : ": " + why) << '\n';
+    }
+    if (nothingChosen(app)) err << "tesmar-run: nothing saved: no output was chosen on the panel\n";
 }
 
 bool writeReport(hostsim::SimApplication& app, int command, const std::filesystem::path& file) {

@@ -15,8 +15,9 @@ namespace tesmar_run {
 // 6 the library refused the values, once confirmed or before its panel opened: it told the user why
 // and wrote nothing.
 int exitStatus(hostsim::SimApplication& app);
-// Message boxes, the error list or refused entry, the controls listing, the files written (stdout),
-// and each output not saved (stderr).
+// Message boxes (the error list of an invalid panel among them), the refused entry, the controls
+// listing, the files written (stdout), and each output not saved with the system's reason, or that
+// none was chosen (stderr).
 void printRun(hostsim::SimApplication& app, std::ostream& out, std::ostream& err);
 // {"command", "result", "errorText", "messages", "documents", "files", "unsaved"}; false when it can't
 // be written.

@@ -46,6 +46,7 @@ TestPanel::TestPanel(hostsim::SimApplication& application) : app(application) {
     model = add<vtapi::ICheckBoxControl>(params, vtapi::vtControlCheckBox, Model, L"Модель");
     model->SetChecked(true);
 
+    add<vtapi::IGroupBeginControl>(design, vtapi::vtControlGroupBegin, FormatGroup, L"Формат");
     format = add<vtapi::IComboListControl>(design, vtapi::vtControlTextList, Format, L"Формат");
     format->SetTextItems({L"A3", L"A4", L"Пользовательский"});
     format->SetCurrentIndex(0);

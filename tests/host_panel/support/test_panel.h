@@ -17,7 +17,7 @@ inline const std::wstring kOwner = L"handlerTest";
 enum Id : int {
     Diameter = 301,      // real edit 10..1000, 100; valid from 50 on
     Count = 302,         // integer edit 3..1000, 12
-    Format = 303,        // text list A3, A4, "Пользовательский"
+    Format = 303,        // text list A3, A4, "Пользовательский", in a group frame 398 of the same caption
     Angle = 304,         // real list 0/90/180/270 that takes typed values in 0..359
     Model = 305,         // check box, ticked
     Orientation = 306,   // icon group: 396 horizontal (pressed), 397 vertical
@@ -26,6 +26,7 @@ enum Id : int {
     Multiplicity = 309,  // integer list 1..3
     Sectors = 325,       // grid 3 x 3, header row, column 1 editable
     ErrorRow = 356,      // the error link, button 357
+    FormatGroup = 398,
 };
 
 struct TestPanel {

@@ -1,6 +1,7 @@
 // Runs a property panel in-process in the stand-in host with a scripted user.
 #include "panels/support/panel_session.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -51,6 +52,16 @@ double numberOf(const PanelSession& s, int id) {
     if (auto* edit = dynamic_cast<vtapi::INumericEditControl*>(s.control(id))) return edit->GetValue();
     if (auto* list = dynamic_cast<vtapi::IComboListControl*>(s.control(id))) return list->GetRealValue();
     return kUnset;
+}
+
+std::wstring layoutLines(const std::wstring& listing) {
+    std::wstring out;
+    for (size_t at = 0; at < listing.size();) {
+        const size_t end = std::min(listing.find(L'\n', at), listing.size() - 1) + 1;
+        if (listing.compare(at, 4, L"    ") != 0) out.append(listing, at, end - at);
+        at = end;
+    }
+    return out;
 }
 
 std::wstring textOf(const PanelSession& s, int id) {

@@ -128,6 +128,10 @@ void expectMultiPartHead(const TesmarBuilder& r);
 std::set<int> shownAmong(const PanelSession& s, const std::set<int>& ids);
 std::set<int> shownAmong(const PanelSession& s, int first, int last);
 
+// The controls listing's page and control lines, without the buttons and items listed under a
+// control: the layout of the panel's pages.
+std::wstring layoutLines(const std::wstring& listing);
+
 // What a box or a real list shows as a number; kUnset where the id is neither.
 double numberOf(const PanelSession& s, int id);
 
