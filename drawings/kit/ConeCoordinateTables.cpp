@@ -228,6 +228,14 @@ Point2D wantedTableCorner(double m, int countDims, double developmentWidth, doub
     return {developmentWidth * m > 17.0 * countDims ? 0.0 : -35.0 / m, -down / m};
 }
 
+std::vector<std::pair<Point2D, Point2D>> straightPieces(const geometry::Outline& outline) {
+    std::vector<std::pair<Point2D, Point2D>> pieces;
+    for (const geometry::Piece& piece : outline)
+        if (piece.kind == geometry::Piece::Kind::Segment && piece.points.size() == 2)
+            pieces.push_back({piece.points[0], piece.points[1]});
+    return pieces;
+}
+
 std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, int N) {
     // The edge's far end is the seam, not a division.
     std::vector<std::optional<Point2D>> points;

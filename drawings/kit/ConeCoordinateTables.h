@@ -43,6 +43,9 @@ struct TableCurve {
     std::vector<std::pair<Point2D, Point2D>> straightEdges = {};
 };
 
+// The straight pieces of a pattern's outline (view mm), a table's `straightEdges`.
+std::vector<std::pair<Point2D, Point2D>> straightPieces(const geometry::Outline& outline);
+
 // Where a table wants its top-left corner in the development view: `down` paper mm under the
 // view's x axis, at the y axis when the pattern is the wider on paper, else 35 mm left of it.
 Point2D wantedTableCorner(double m, int countDims, double developmentWidth, double down);

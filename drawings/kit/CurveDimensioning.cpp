@@ -697,7 +697,9 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
     for (auto& chain : centredTextRoom(v, {(lower.first.x + lower.last.x) / 2.0, -v.paper(lengthDown - 1.0)},
                                        num(round2(lower.last.x - lower.first.x)) + L"*"))
         curves.push_back(chain);
-    const auto places = clearNumberPlaces(v, numbers, curves);
+    // The pattern's ends stand in the way of a number with no room on its own side, on the other.
+    const std::vector<std::pair<Point2D, Point2D>> ends{{lower.first, upper.first}, {lower.last, upper.last}};
+    const auto places = clearNumberPlaces(v, numbers, curves, ends);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [i, j, p] = points[n];
         const CurveTable& t = tables[j];

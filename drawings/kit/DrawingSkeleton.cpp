@@ -237,6 +237,8 @@ void noteSizeLines(const View& v, const LinearDimension& d) {
                                 (d.valueAsText ? d.valueText : num(round2(measured))) + d.suffix;
     double width = 0.0;  // paper mm at 3.5 mm characters: a digit or sign 3.2, a point half that
     for (wchar_t c : figure) width += c == L'.' || c == L',' ? 1.6 : 3.2;
+    // A number level with the figure keeps half a digit off its ends.
+    width += 2.0 * 1.6;
     // The figure stands a millimetre off its line; its letters reach 4 mm over their baseline, and a
     // text over them keeps its descenders, 1.2 mm, off them.
     const double half = v.paper(width / 2.0), low = v.paper(0.5), high = v.paper(1.0 + 4.0 + 1.2);

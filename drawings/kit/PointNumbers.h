@@ -1,14 +1,17 @@
 // Where the numbers of a coordinate table's points stand on the pattern. Each number has its place beside its
 // point, as the drawing's kind sets it; where the points crowd (many of them, or a small scale) numbers at
 // those places run into each other or into the curve and a marker-out can no longer tell 11 from 1 and 1. A
-// number clear at its place stays there: clear of the curves, of the lines of the sizes placed in its view
-// before it, and of the other numbers, two side by side at least half a digit apart (closer, 7 and 2 read
-// as 72). One that is not is moved off the curve along its normal, outward, as far as two rows of numbers,
-// which staggers neighbours into two rows; one with no room at all on its own side of the curve (a pattern
+// number is written only by its own point: its letters' middle plainly nearer that point than any other of
+// its curve, or the shop marks it at the next one. A number clear at its place stays there: by its point,
+// clear of the curves, of the lines of the sizes placed in its view before it, and of the other numbers, two
+// side by side at least half a digit apart (closer, 7 and 2 read as 72). One that is not is moved off the
+// curve along its normal, outward, as far as two rows of numbers, which staggers neighbours into two rows,
+// or centred on a line out from its point; one with no room at all on its own side of the curve (a pattern
 // small on paper) is tried as far out on the other, and left out where it finds none there either. Where
-// points stand closer than a number's width even so, only the first, the last and every k-th number of the
-// crowded ones are written, k the smallest that leaves them all clear; the table still lists every point
-// with its coordinates.
+// points stand closer than a number's width even so, the first, the last and every k-th number of the
+// crowded ones are written, k the smallest that leaves them all clear, and then each left out that still
+// finds a place by its point: none is left out where one is free. The table still lists every point with
+// its coordinates.
 #pragma once
 
 #include <optional>

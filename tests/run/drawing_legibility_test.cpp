@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -119,7 +120,9 @@ const SheetFamily kSheetFamilies[] = {
              {"216-seam-90-48-A3", {"372=90", "373=48", "343=48", "375=A3"}, 216},
              {"214-seam-90-48-A3", {"354=90", "355=48", "343=48", "375=A3"}, 214},
              {"213-seam-270-48-A3", {"340=270", "341=48", "343=48", "375=A3"}, 213},
-             {"215-seam-270-48", {"362=270", "363=48", "343=48"}, 215}}},
+             {"215-seam-270-48", {"362=270", "363=48", "343=48"}, 215},
+             // Numbers set off towards the apex, each over the next point's dot.
+             {"213-426-200-400-24", {"336=426", "337=200", "338=400", "341=24", "343=24"}, 213}}},
     {"TransitionalAndShaped", atDefaults({221, 222, 223, 231, 232, 233}) +
                                   std::vector<SheetCase>{{"221-24-A2", {"307=12", "328=24", "333=A2"}, 221}}},
     {"TransitionalAndShapedCrowded",
@@ -131,7 +134,9 @@ const SheetFamily kSheetFamilies[] = {
              {"221-offset-24-dimensions-48", {"305=60", "306=40", "307=24", "328=48"}, 221}}},
     {"Tees",
      atDefaults({251, 252, 253, 254, 255}) +
-         std::vector<SheetCase>{{"253-branch-table-24", {"301=Патрубок", "313=90", "349=Таблица", "351=24"}, 253}}},
+         std::vector<SheetCase>{{"253-branch-table-24", {"301=Патрубок", "313=90", "349=Таблица", "351=24"}, 253},
+                                // The hole's twelve numbers inside it, the top ones crowded.
+                                {"253-325-530", {"304=325", "305=530"}, 253}}},
     {"TeesCrowded",
      stressed(251, {{"Патрубок центральный", kFull(361)}, {"Патрубок левый", kFull(370)}, {"Патрубок правый", kFull(379)}}) +
          stressed(252, {{"Патрубок 1", kFull(354)}, {"Патрубок 2", kFull(363)}, {"Патрубок 3", kFull(372)}}) +
@@ -225,7 +230,7 @@ std::vector<legible::Fault> everyFault(const legible::SavedDrawing& d) {
     for (std::vector<legible::Fault> found :
          {legible::textsOutsideFrame(d), legible::textsOverTitleBlock(d), legible::textsOverEachOther(d),
           legible::numbersRunTogether(d), legible::crossedTexts(d), legible::axisLettersByWrongArrows(d),
-          legible::figuresOffTheirLines(d), captionsOnTables(d), tablesOfSeveralHeights(d), referenceNoteAmiss(d)})
+          legible::figuresOffTheirLines(d), legible::numbersByOtherPoints(d), captionsOnTables(d), tablesOfSeveralHeights(d), referenceNoteAmiss(d)})
         all.insert(all.end(), found.begin(), found.end());
     return all;
 }
@@ -524,6 +529,27 @@ TEST(LegibilityChecks, TellEachFaultFromASoundSheet) {
     EXPECT_EQ(countOf(legible::axisLettersByWrongArrows(d)), 0u);
     d.texts = {levelText(21, "label", L"y1", 61, 160), levelText(23, "label", L"y2", 51, 160)};
     EXPECT_EQ(countOf(legible::axisLettersByWrongArrows(d)), 2u);
+
+    // Point 12's number 4 mm over a row of dots 3 mm apart, those of 13 and 14 written without their
+    // numbers, and an axis arrow's point 3 mm over 12's dot. Written from its dot to the right, the number
+    // stands over 13's dot; centred on its own it reads as 12 (the arrow's point, nearer still, is no
+    // point of the pattern); moved towards 14's dot, it is 14's.
+    const double w12 = hostsim::pictureTextWidth(L"12", 3.5);
+    auto numberOver = [&](double middle) {
+        legible::Text t = levelText(41, "label", L"12", middle - w12 / 2, 96);
+        t.view = L"Развертка";
+        return std::vector<legible::Text>{t};
+    };
+    d.companions = {{41, {40}}, {51, {50, 49}}};
+    d.placed.clear();
+    for (const auto& [id, x, y] : {std::tuple{40, 100.0, 100.0}, {42, 103.0, 100.0}, {43, 106.0, 100.0}, {49, 100.0, 97.0}})
+        d.placed.push_back({id, "point", L"Развертка", {x - 0.6, y - 0.6}, {x + 0.6, y + 0.6}});
+    d.texts = numberOver(100 + w12 / 2);
+    EXPECT_EQ(countOf(legible::numbersByOtherPoints(d)), 1u);
+    d.texts = numberOver(100);
+    EXPECT_EQ(countOf(legible::numbersByOtherPoints(d)), 0u);
+    d.texts = numberOver(105);
+    EXPECT_EQ(countOf(legible::numbersByOtherPoints(d)), 1u);
 
     // A length's figure over its line between the arrows, then strung 20 mm past them.
     d.companions.clear();

@@ -38,9 +38,11 @@ void PrintTo(const NumbersGroup& group, std::ostream* os) { *os << group.name; }
 
 const NumbersGroup kGroups[] = {
     // Patterns a few centimetres across at A3: their numbers heaped on one spot and over the radius.
+    // Their points stand under a millimetre apart, where a number is by its own dot only beyond the
+    // row's end or at a corner of it (214's cusp).
     {"SmallPatterns",
      {{"214-seam-90-48-A3", {"354=90", "355=48", "343=48", "375=A3"}, 214, 3},
-      {"213-seam-270-48-A3", {"340=270", "341=48", "343=48", "375=A3"}, 213, 3}}},
+      {"213-seam-270-48-A3", {"340=270", "341=48", "343=48", "375=A3"}, 213, 1}}},
     // Consecutive numbers at their own places 0.1-0.7 mm apart, reading as one long number.
     {"RunTogether",
      {{"215-seam-270-48", {"362=270", "363=48", "343=48"}, 215, 40},

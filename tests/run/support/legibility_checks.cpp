@@ -261,6 +261,41 @@ std::vector<Fault> axisLettersByWrongArrows(const SavedDrawing& d) {
     return faults;
 }
 
+std::vector<Fault> numbersByOtherPoints(const SavedDrawing& d) {
+    // A mark's place is the middle of the dot the picture draws for it.
+    std::map<int, Point> marks;
+    for (const Placed& p : d.placed)
+        if (p.kind == "point") marks[p.id] = {(p.min.x + p.max.x) / 2, (p.min.y + p.max.y) / 2};
+    // The axis arrows' points are written with a leader between them and their letter.
+    for (const auto& [label, own] : d.companions)
+        if (own.size() == 2) marks.erase(own[1]);
+    std::map<std::wstring, std::vector<std::pair<int, Point>>> marksOf;
+    for (const Placed& p : d.placed)
+        if (marks.count(p.id)) marksOf[p.view].push_back({p.id, marks.at(p.id)});
+    std::vector<Fault> faults;
+    for (const Text& t : d.texts) {
+        if (t.kind != "label" || t.text.empty() ||
+            !std::all_of(t.text.begin(), t.text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+            continue;
+        const auto own = d.companions.find(t.id);
+        if (own == d.companions.end() || own->second.size() != 1 || !marks.count(own->second[0])) continue;
+        const Point middle = centreOf(t), mine = marks.at(own->second[0]);
+        const double toMine = length(minus(middle, mine));
+        // The face's digits are a hundredth of a millimetre narrower than the library reckons them.
+        constexpr double kSlack = 0.05;
+        for (const auto& [id, at] : marksOf[t.view]) {
+            const double toIt = length(minus(middle, at));
+            if (id == own->second[0] || toIt + kSlack >= toMine) continue;
+            faults.push_back({"number-by-other-point",
+                              fmt::format("{} stands {:.1f} mm from point #{} ({:.1f}, {:.1f}), {:.1f} mm from its own #{} "
+                                          "({:.1f}, {:.1f})",
+                                          named(t), toIt, id, at.x, at.y, toMine, own->second[0], mine.x, mine.y)});
+            break;
+        }
+    }
+    return faults;
+}
+
 namespace {
 
 // How far a text's body stands off the straight line through `from` along the unit `u`, and how far

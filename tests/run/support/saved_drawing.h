@@ -103,6 +103,11 @@ std::vector<Fault> numbersRunTogether(const SavedDrawing& d);
 std::vector<Fault> crossedTexts(const SavedDrawing& d);
 // "axis-letter-by-wrong-arrow": an axis letter of a coordinate table nearer another axis arrow than its own.
 std::vector<Fault> axisLettersByWrongArrows(const SavedDrawing& d);
+// "number-by-other-point": a point's number whose letters' middle stands nearer another point of its
+// view than its own, so that the shop marks it at that point (a "12" written over point 13's dot). The
+// points are the marks written with the numbers, a point left without its number among them; the axis
+// arrows' points are not.
+std::vector<Fault> numbersByOtherPoints(const SavedDrawing& d);
 // "figure-off-its-line": a length's figure neither on nor beside its dimension line: more than `beside` mm
 // off the line, or more than `past` mm beyond the nearer arrow along it; nor on a shelf of its own, the
 // figure beside and over the shelf and the shelf's leader starting on the line between the arrows.
