@@ -35,8 +35,8 @@ struct TableCurve {
     // Where the edge is no one curve (`curve` none until the divisions are asked for): the points it
     // is drawn through, in order, which its numbers keep clear of.
     std::vector<Point2D> edgePoints = {};
-    // Lines drawn by the pattern (the reference sizes' extension lines, view mm) that the axis
-    // letters keep clear of.
+    // Lines drawn by the pattern (the reference sizes' extension lines, its other edges, view mm)
+    // that the axis letters keep clear of.
     std::vector<std::pair<Point2D, Point2D>> lettersKeepOff = {};
     // The pattern's straight edges by the edge (its seam edges, view mm), which the numbers and the
     // axis letters keep clear of.

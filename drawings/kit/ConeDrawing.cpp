@@ -7,6 +7,7 @@
 #include "core/NumericHelpers.h"
 #include "core/Scale.h"
 #include "drawings/kit/ConeCoordinateTables.h"
+#include "drawings/kit/PointNumbers.h"
 #include "rendering/OutlineGraphics.h"
 
 namespace drawing {
@@ -105,6 +106,14 @@ std::vector<std::pair<Point2D, Point2D>> dimensionSectorEdges(const View& dev, d
         vertical(e.largeFirst, e.largeFirst.x - dev.paper(15));
     }
     return extensions;
+}
+
+std::vector<std::pair<Point2D, Point2D>> outlineFrom(const View& dev, const DrawnDevelopment& drawn,
+                                                     const geometry::Outline& outline, size_t first) {
+    std::vector<std::vector<Point2D>> chains;
+    for (size_t i = first; i < outline.size() && i < drawn.shapes.size(); ++i)
+        chains.push_back(sampledCurve(dev, drawn.shapes[i]->GetCurve2D(), outline[i].points.front()));
+    return chainPieces(chains);
 }
 
 PaperBox patternBox(double m, double width, double height) {

@@ -63,6 +63,11 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
                        const std::vector<TableBlocks>& tablesAt = {});
 
+// The outline's pieces from `first` on as drawn (view mm, each sampled from its first point): the
+// pattern's edges other than the one a table describes, which the table's axis letters keep off.
+std::vector<std::pair<Point2D, Point2D>> outlineFrom(const View& dev, const DrawnDevelopment& drawn,
+                                                     const geometry::Outline& outline, size_t first);
+
 // What a pattern keeps clear around it on paper beyond the views' usual room: its heights and
 // chords stand up to 30 mm out, the thickness leader's shelf to the right.
 PaperBox patternBox(double m, double width, double height);
