@@ -339,11 +339,11 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
                                                       const std::vector<Lines>& ownKeepOff, const Lines& numbersRoom,
                                                       const std::vector<TableOriginLetters>& alone) {
     const size_t n = curves.size();
-    std::vector<Lines> othersEdges(n);
+    std::vector<Lines> otherTablesEdges(n);
     for (size_t j = 0; j < n; ++j)
         for (size_t k = 0; k < n; ++k)
             if (k != j)
-                for (const auto& piece : chainPieces({edges[k]})) othersEdges[j].push_back(piece);
+                for (const auto& piece : chainPieces({edges[k]})) otherTablesEdges[j].push_back(piece);
     auto arrowsAt = [&](const std::vector<double>& lengths) {
         std::vector<std::array<OriginArrow, 2>> arrows;
         for (size_t j = 0; j < n; ++j) arrows.push_back(originArrows(v, curves[j], lengths[j]));
@@ -363,7 +363,7 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
                 const PaperBox box = letterBoxOnPaper({at.x * v.m, at.y * v.m}, letter);
                 const double own = boxToArrow(box, arrows[j][x ? 0 : 1]);
                 const Point2D o = curves[j].origin;
-                bool fault = !letterClear(v, o, {}, {&othersEdges[j]}, {(at.x - o.x) * v.m, (at.y - o.y) * v.m}, letter, 0.0);
+                bool fault = !letterClear(v, o, {}, {&otherTablesEdges[j]}, {(at.x - o.x) * v.m, (at.y - o.y) * v.m}, letter, 0.0);
                 for (size_t k = 0; k < n; ++k) {
                     if (k == j) continue;
                     if (boxToArrow(box, arrows[k][1]) < own) fault = inTheWay[k] = true;
@@ -409,7 +409,7 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
             };
             bool clear = true;
             const TableOriginLetters l =
-                originLetters(v, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), {&ownKeepOff[j], &othersEdges[j]},
+                originLetters(v, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), {&ownKeepOff[j], &otherTablesEdges[j]},
                               &numbersRoom, {lengths[j], &readsOwn, &byOrigin[j], &xClear[j]}, &clear);
             if (!clear) break;
             placed.push_back(l);
@@ -473,7 +473,7 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     std::vector<Lines> ownKeepOff;
     for (size_t j = 0; j < curves.size(); ++j) {
         ownKeepOff.push_back(curves[j].lettersKeepOff);
-        ownKeepOff.back().insert(ownKeepOff.back().end(), curves[j].straightEdges.begin(), curves[j].straightEdges.end());
+        ownKeepOff.back().insert(ownKeepOff.back().end(), curves[j].otherEdges.begin(), curves[j].otherEdges.end());
         if (!curves[j].curve)  // an edge of several pieces: its points, as the numbers keep off it
             for (const auto& piece : chainPieces({edges[j]})) ownKeepOff.back().push_back(piece);
     }
@@ -493,9 +493,9 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
         const TableCurve& c = curves[j];
         for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, letters[j])) edges.push_back(chain);
     }
-    Lines straightEdges;
-    for (const TableCurve& c : curves) straightEdges.insert(straightEdges.end(), c.straightEdges.begin(), c.straightEdges.end());
-    const auto places = clearNumberPlaces(dev, numbers, edges, straightEdges);
+    Lines otherEdges;
+    for (const TableCurve& c : curves) otherEdges.insert(otherEdges.end(), c.otherEdges.begin(), c.otherEdges.end());
+    const auto places = clearNumberPlaces(dev, numbers, edges, otherEdges);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [k, j, p] = points[n];
         const TableCurve& c = curves[j];

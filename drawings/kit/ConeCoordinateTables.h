@@ -35,12 +35,13 @@ struct TableCurve {
     // Where the edge is no one curve (`curve` none until the divisions are asked for): the points it
     // is drawn through, in order, which its numbers keep clear of.
     std::vector<Point2D> edgePoints = {};
-    // Lines drawn by the pattern (the reference sizes' extension lines, its other edges, view mm)
-    // that the axis letters keep clear of.
+    // Lines drawn by the pattern (the reference sizes' extension lines, the seam edges by a cut
+    // end's one table; view mm) that the axis letters keep clear of.
     std::vector<std::pair<Point2D, Point2D>> lettersKeepOff = {};
-    // The pattern's straight edges by the edge (its seam edges, view mm), which the numbers and the
-    // axis letters keep clear of.
-    std::vector<std::pair<Point2D, Point2D>> straightEdges = {};
+    // The pattern's other edges by the edge as lines (the seam edges of a cone's two tables, the
+    // large end's arc by a cut end's one table; view mm), which the numbers and the axis letters
+    // keep clear of.
+    std::vector<std::pair<Point2D, Point2D>> otherEdges = {};
 };
 
 // Where a table wants its top-left corner in the development view: `down` paper mm under the

@@ -108,12 +108,13 @@ std::vector<std::pair<Point2D, Point2D>> dimensionSectorEdges(const View& dev, d
     return extensions;
 }
 
-std::vector<std::pair<Point2D, Point2D>> outlineFrom(const View& dev, const DrawnDevelopment& drawn,
-                                                     const geometry::Outline& outline, size_t first) {
-    std::vector<std::vector<Point2D>> chains;
-    for (size_t i = first; i < outline.size() && i < drawn.shapes.size(); ++i)
-        chains.push_back(sampledCurve(dev, drawn.shapes[i]->GetCurve2D(), outline[i].points.front()));
-    return chainPieces(chains);
+void keepTableOffOtherEdges(const View& dev, const DrawnDevelopment& drawn, const geometry::Outline& outline,
+                            size_t first, TableCurve& table) {
+    for (size_t i = first; i < outline.size() && i < drawn.shapes.size(); ++i) {
+        const auto pieces = chainPieces({sampledCurve(dev, drawn.shapes[i]->GetCurve2D(), outline[i].points.front())});
+        auto& keepOff = outline[i].kind == geometry::Piece::Kind::Arc ? table.otherEdges : table.lettersKeepOff;
+        keepOff.insert(keepOff.end(), pieces.begin(), pieces.end());
+    }
 }
 
 PaperBox patternBox(double m, double width, double height) {
@@ -147,7 +148,7 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
     for (size_t i = 0; i < tables.size() && i < tablesAt.size(); ++i) tables[i].at = tablesAt[i];
     for (TableCurve& t : tables) {
         t.lettersKeepOff = extensions;
-        t.straightEdges = {{small.front(), large.front()}, {small.back(), large.back()}};
+        t.otherEdges = {{small.front(), large.front()}, {small.back(), large.back()}};
     }
     drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
 }
