@@ -9,6 +9,7 @@
 // height. Each family's sessions are played once, two at a time; every check reads the same saved drawings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -643,14 +644,14 @@ INSTANTIATE_TEST_SUITE_P(Families, EveryDrawing, ::testing::ValuesIn(kSheetFamil
 // ---- A cone's one table on a pattern small on its sheet
 
 // A cone cut by one plane, and one cut by two, with a few points on A4: the pattern drawn small, its x
-// arrow reaching over to the large end's arc at the far seam. Every fault that falls on an axis letter
-// (printed over another text, crossed by a line, by another arrow); the rest of such a crowded sheet is
-// the plan's and the numbers'.
-TEST(SmallPatterns, TableLettersStandOffThePatternsOtherEdges) {
+// arrow reaching over to the large end's arc at the far seam, the numbers of the far points by that arc.
+// No axis letter is printed over another text, crossed by a line or by another arrow, and no text is
+// crossed by the arc; the rest of such a crowded sheet is the plan's and the numbers'.
+TEST(SmallPatterns, TableLettersAndNumbersStandOffTheLargeEndsArc) {
     testhost::TempFolder dir("tesmar-small-patterns");
     std::vector<legible::Session> sessions{
-        legible::drawingSession("213-seam-90-6-A4", {"340=90", "343=6", "375=A4"}, 213),
-        legible::drawingSession("214-seam-180-6-A4", {"354=180", "343=6", "375=A4"}, 214)};
+        legible::drawingSession("213-seam-270-6-A4", {"340=270", "343=6", "375=A4"}, 213),
+        legible::drawingSession("214-seam-180-8-A4", {"354=180", "343=8", "375=A4"}, 214)};
     legible::runSessions(sessions, dir.path, 2, 240);
 
     hostsim::SimApplication app;
@@ -665,9 +666,13 @@ TEST(SmallPatterns, TableLettersStandOffThePatternsOtherEdges) {
         for (const legible::Text& t : d.texts)
             if (t.kind == "label" && !t.text.empty() && (t.text[0] == L'x' || t.text[0] == L'y')) letters.insert(t.id);
         EXPECT_EQ(letters.size(), 2u);
-        for (const legible::Fault& f : everyFault(d))
-            for (int id : letters)
-                if (f.what.find(fmt::format("#{})", id)) != std::string::npos) ADD_FAILURE() << f.check << ": " << f.what;
+        for (const legible::Fault& f : everyFault(d)) {
+            const bool onALetter = std::any_of(letters.begin(), letters.end(), [&](int id) {
+                return f.what.find(fmt::format("#{})", id)) != std::string::npos;
+            });
+            if (onALetter || (f.check == "crossed-text" && f.what.find("crossed by arc") != std::string::npos))
+                ADD_FAILURE() << f.check << ": " << f.what;
+        }
     }
 }
 
