@@ -641,15 +641,18 @@ TEST_P(EveryDrawing, ReadsClearly) {
 
 INSTANTIATE_TEST_SUITE_P(Families, EveryDrawing, ::testing::ValuesIn(kSheetFamilies), sheetFamilyName);
 
-// ---- A cone's one table on a pattern small on its sheet
+// ---- A table of a few points on a pattern small on its sheet
 
-// A cone cut by one plane, and one cut by two, with a few points on A4: the pattern drawn small, its x
-// arrow reaching over to the large end's arc at the far seam, the numbers of the far points by that arc.
-// No axis letter is printed over another text, crossed by a line or by another arrow, and no text is
-// crossed by the arc; the rest of such a crowded sheet is the plan's and the numbers'.
-TEST(SmallPatterns, TableLettersAndNumbersStandOffTheLargeEndsArc) {
+// Patterns drawn small on A4 with a table of a few points: a cylinder cut at both ends, its development
+// some 17 mm long on paper, the length's extension line at the far end coming down where the x letter
+// stands past its arrow; a cone cut by one plane, and one cut by two, their x arrow reaching over to the
+// large end's arc at the far seam, the numbers of the far points by that arc. No axis letter is printed
+// over another text, crossed by a line or by another arrow, and no text is crossed by an arc; the rest
+// of such a crowded sheet is the plan's and the numbers'.
+TEST(SmallPatterns, TableLettersAndNumbersStandOffThePatternsLines) {
     testhost::TempFolder dir("tesmar-small-patterns");
     std::vector<legible::Session> sessions{
+        legible::drawingSession("203-table-6-A4", {"391=A4", kTable, "Количество размеров=6"}, 203),
         legible::drawingSession("213-seam-270-6-A4", {"340=270", "343=6", "375=A4"}, 213),
         legible::drawingSession("214-seam-180-8-A4", {"354=180", "343=8", "375=A4"}, 214)};
     legible::runSessions(sessions, dir.path, 2, 240);
@@ -665,7 +668,7 @@ TEST(SmallPatterns, TableLettersAndNumbersStandOffTheLargeEndsArc) {
         std::set<int> letters;
         for (const legible::Text& t : d.texts)
             if (t.kind == "label" && !t.text.empty() && (t.text[0] == L'x' || t.text[0] == L'y')) letters.insert(t.id);
-        EXPECT_EQ(letters.size(), 2u);
+        EXPECT_GE(letters.size(), 2u);
         for (const legible::Fault& f : everyFault(d)) {
             const bool onALetter = std::any_of(letters.begin(), letters.end(), [&](int id) {
                 return f.what.find(fmt::format("#{})", id)) != std::string::npos;
