@@ -134,7 +134,9 @@ void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     placeSectorLeader(dev, apex, base.radius, 270 + pattern.sectorAngle / 2, p.s, record.Material, 1);
     TableCurve table{cutCurve, cut.points.front(), L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
     if (!sheet.tables.empty()) table.at = sheet.tables[0];
-    table.straightEdges = straightPieces(pattern.development.outline);
+    keepTableOffOtherEdges(dev, drawn, pattern.development.outline, 1, table);
+    // The numbers keep off the seam edges too.
+    for (const auto& edge : straightPieces(pattern.development.outline)) table.otherEdges.push_back(edge);
     drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, pattern.width, apex, {table});
     finishDevelopmentView(dev);
 

@@ -170,7 +170,10 @@ void drawDevelopment(const DrawingContext& ctx, const View& dev, const geometry:
     // The table reads the edge on rays from the apex, phi / N apart from the seam edge on theta1.
     TableCurve table{nullptr, pattern.topLeft, L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
     if (!tablesAt.empty()) table.at = tablesAt[0];
-    table.straightEdges = straightPieces({outline.begin() + static_cast<long>(cutPieces), outline.end()});
+    keepTableOffOtherEdges(dev, drawn, outline, cutPieces, table);
+    // The numbers keep off the seam edges too.
+    for (const auto& edge : straightPieces({outline.begin() + static_cast<long>(cutPieces), outline.end()}))
+        table.otherEdges.push_back(edge);
     for (size_t i = 0; i < cutPieces; ++i)
         table.edgePoints.insert(table.edgePoints.end(), outline[i].points.begin(), outline[i].points.end());
     drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, Wd, apex, {table}, [&](const TableCurve&, int N) {

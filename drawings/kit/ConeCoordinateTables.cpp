@@ -118,11 +118,60 @@ bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const std::vec
     return true;
 }
 
-}  // namespace
+// Two origins close together on paper (the two ends' tables of a pattern drawn small, the small
+// end's origin a dozen millimetres over the large end's) reach their arrows and letters into each
+// other's. A letter placed anew there stands nearer its own arrow than the other origin's by a
+// clear 2.5 mm, and a millimetre off the other origin's letters. Paper mm, the letter's room as
+// LetterRoom takes it.
+constexpr double kOwnArrowNearer = 2.5, kLettersApart = 1.0;
 
-TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
-                                      bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff,
-                                      const Lines* numbers) {
+// An origin's arrow, along x or y.
+struct OriginArrow {
+    Point2D from, to;
+};
+
+std::array<OriginArrow, 2> originArrows(const View& v, const TableCurve& c, double yLength) {
+    const Point2D o{c.origin.x * v.m, c.origin.y * v.m};
+    return {{{o, {o.x + 12.0, o.y}}, {o, {o.x, o.y + (c.yUp ? yLength : -yLength)}}}};
+}
+
+// A letter's room on paper, its baseline starting at `at` (paper mm).
+PaperBox letterBoxOnPaper(Point2D at, const std::wstring& letter) {
+    const LetterRoom room(at, letter, 0.0);
+    return {room.lo[0], room.lo[1], room.hi[0], room.hi[1]};
+}
+
+double boxToArrow(const PaperBox& b, const OriginArrow& a) {
+    const double dx = std::max({0.0, b.x0 - std::max(a.from.x, a.to.x), std::min(a.from.x, a.to.x) - b.x1});
+    const double dy = std::max({0.0, b.y0 - std::max(a.from.y, a.to.y), std::min(a.from.y, a.to.y) - b.y1});
+    return std::hypot(dx, dy);
+}
+
+// Whether a letter standing at `at` (paper mm from its origin, its baseline's start) reads as its
+// origin's own, `xLetter` telling which of the two it is.
+using LetterReadsOwn = std::function<bool(Point2D at, const std::wstring& letter, bool xLetter)>;
+
+// How an origin's letters are looked for: with the y arrow `yLength` paper mm long, the places of
+// its letter following its tip; with `readsOwn`, every place asked besides whether a letter there
+// reads as this origin's (another origin's arrows and letters close by), the x letter then also
+// under or over its arrow back from the head. Across the many lengths tried, `byOrigin` is
+// linesByOrigin's, walked once, and `xClear` what each x place was found (1 clear, -1 not, 0 not
+// yet asked): no length moves the x letter's places.
+struct LetterSearch {
+    double yLength = 12.0;
+    const LetterReadsOwn* readsOwn = nullptr;
+    const Lines* byOrigin = nullptr;
+    std::vector<signed char>* xClear = nullptr;
+};
+
+// The letters as tableOriginLetters finds them; `clear` tells whether both found a place clear of
+// all they keep off (else each stands at its first).
+TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
+                                 bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff,
+                                 const Lines* numbers, const LetterSearch& search, bool* clear) {
+    const double yLength = search.yLength;
+    const LetterReadsOwn* readsOwn = search.readsOwn;
+    *clear = true;
     // The x letter: beyond its arrow on the arrow's line; where the edge leaving the origin runs
     // there (its first 40 mm) or a line drawn by the pattern (`keepOff`), or a size's line placed
     // before runs through the letter itself (a radius drawn from an apex by the origin), over the
@@ -134,21 +183,31 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
     // lowest point, `keepOff`) or a point's number at its own place (`numbers`) is there, beside the
     // arrow's tip, on the side away from the edge, ending 1 mm short of the arrow.
     const double up = yUp ? 1.0 : -1.0;
-    const Point2D past{1.0, up * (yUp ? 15 : 17)};
-    TableOriginLetters letters{{o.x + v.paper(15), o.y - v.paper(1.25)}, {o.x + v.paper(past.x), o.y + v.paper(past.y)}};
+    const Point2D past{1.0, up * (yUp ? yLength + 3.0 : yLength + 5.0)};
+    TableOriginLetters letters{{o.x + v.paper(15), o.y - v.paper(1.25)},
+                               {o.x + v.paper(past.x), o.y + v.paper(past.y)},
+                               yLength};
+    const bool judged = readsOwn != nullptr;
     const bool anyKeepOff = std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); }) ||
                             (numbers && !numbers->empty());
     std::vector<const Lines*> sizes;
     if (v.sizeLines && !v.sizeLines->empty()) sizes.push_back(v.sizeLines.get());
-    if (!edge && !anyKeepOff && sizes.empty()) return letters;
-    const Lines byOrigin = linesByOrigin(v, o, edge);
+    if (!edge && !anyKeepOff && sizes.empty() && !judged) return letters;
+    const Lines walked = search.byOrigin ? Lines{} : linesByOrigin(v, o, edge);
+    const Lines& byOrigin = search.byOrigin ? *search.byOrigin : walked;
+    auto reads = [&](Point2D at, const std::wstring& letter, bool xLetter) {
+        return !judged || (*readsOwn)(at, letter, xLetter);
+    };
     // Where lines cross all those (bend lines fanning out of a small pattern, an edge leaving the
     // origin nearly along the arrow), the letter slides on along its arrow's line, a millimetre at a
     // time, on it, over it or under it, or higher over it, clear of such an edge. With no edge by
     // the origin nor lines to keep off, only a size's line through the letter moves it, to the first
-    // five places.
+    // five places. Beside another origin's arrows the letter may also stand under its own arrow or
+    // over it, back from the head towards the origin: past the head it would stand by the other's.
     std::vector<Point2D> xPlaces{{15, -1.25}, {15, 1.0}, {15, -5.5}, {2, -5.5}, {2, 2.0}};
     const std::size_t byTheArrow = xPlaces.size();
+    if (judged)
+        for (double back = 9.0; back >= 3.0; back -= 1.0) xPlaces.insert(xPlaces.end(), {{back, -5.5}, {back, 2.0}});
     for (double on = 15.0; on <= 25.0; on += 1.0)
         xPlaces.insert(xPlaces.end(), {{on, -1.25}, {on, 1.0}, {on, -5.5}, {on, 2.5}, {on, 4.0}});
     // An edge of several pieces (no one curve) comes as its lines among `keepOff`: the x letter keeps
@@ -156,21 +215,35 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
     const bool edgeLines =
         !edge && std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); });
     const bool byAnEdge = edge || edgeLines;
-    if (byAnEdge || !sizes.empty())
-        for (std::size_t i = 0; i < (byAnEdge ? xPlaces.size() : byTheArrow); ++i)
-            if (const Point2D at = xPlaces[i];
-                letterClear(v, o, byOrigin, byAnEdge ? keepOff : std::vector<const Lines*>{}, at, xAxis) &&
-                letterClear(v, o, {}, sizes, at, xAxis, 0.0)) {
+    if (search.xClear) search.xClear->resize(xPlaces.size(), 0);
+    auto xPlaceClear = [&](std::size_t i) {
+        signed char* known = search.xClear ? &(*search.xClear)[i] : nullptr;
+        if (known && *known != 0) return *known > 0;
+        const bool isClear =
+            letterClear(v, o, byOrigin, byAnEdge ? keepOff : std::vector<const Lines*>{}, xPlaces[i], xAxis) &&
+            letterClear(v, o, {}, sizes, xPlaces[i], xAxis, 0.0);
+        if (known) *known = isClear ? 1 : -1;
+        return isClear;
+    };
+    if (byAnEdge || !sizes.empty() || judged) {
+        bool found = false;
+        for (std::size_t i = 0; i < (byAnEdge || judged ? xPlaces.size() : byTheArrow) && !found; ++i)
+            if (const Point2D at = xPlaces[i]; reads(at, xAxis, true) && xPlaceClear(i)) {
                 if (!(at.x == 15 && at.y == -1.25)) letters.x = {o.x + v.paper(at.x), o.y + v.paper(at.y)};
-                break;
+                found = true;
             }
-    const Point2D beside{-(1.0 + 3.0 * static_cast<double>(yAxis.size())), yUp ? 8.0 : -12.0};
+        *clear = found;
+    }
+    const Point2D beside{-(1.0 + 3.0 * static_cast<double>(yAxis.size())), yUp ? yLength - 4.0 : -yLength};
     auto standAt = [&](Point2D at) { letters.y = {o.x + v.paper(at.x), o.y + v.paper(at.y)}; };
     std::vector<const Lines*> lines = keepOff, linesAndNumbers = keepOff;
     if (numbers) linesAndNumbers.push_back(numbers);
-    if (letterClear(v, o, byOrigin, linesAndNumbers, past, yAxis)) return letters;
-    if (letterClear(v, o, byOrigin, linesAndNumbers, beside, yAxis)) return standAt(beside), letters;
-    if (letterClear(v, o, byOrigin, lines, past, yAxis)) return letters;
+    auto fits = [&](Point2D at, const std::vector<const Lines*>& off) {
+        return reads(at, yAxis, false) && letterClear(v, o, byOrigin, off, at, yAxis);
+    };
+    if (fits(past, linesAndNumbers)) return letters;
+    if (fits(beside, linesAndNumbers)) return standAt(beside), letters;
+    if (fits(past, lines)) return letters;
     // Where the edge falls steeply from the origin past the tip and a number stands beside it: past
     // the tip on the side away from the edge, or beside the tip on the edge's side; failing those,
     // the first place by the arrow clear of the lines, the numbers moving off it, and where lines
@@ -178,13 +251,23 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
     // past the tip, on either side of the arrow's line.
     const Point2D others[] = {{beside.x, past.y}, {past.x, beside.y}};
     for (const Point2D at : others)
-        if (letterClear(v, o, byOrigin, linesAndNumbers, at, yAxis)) return standAt(at), letters;
+        if (fits(at, linesAndNumbers)) return standAt(at), letters;
     std::vector<Point2D> places{beside, others[0], others[1]};
     for (double on = 2.5; on <= 10.0; on += 2.5)
         for (const double x : {past.x, beside.x}) places.push_back({x, past.y + up * on});
     for (const Point2D at : places)
-        if (letterClear(v, o, byOrigin, lines, at, yAxis)) return standAt(at), letters;
+        if (fits(at, lines)) return standAt(at), letters;
+    *clear = false;
     return letters;
+}
+
+}  // namespace
+
+TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
+                                      bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff,
+                                      const Lines* numbers) {
+    bool clear = true;
+    return originLetters(v, o, xAxis, yAxis, yUp, edge, keepOff, numbers, {}, &clear);
 }
 
 void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp,
@@ -198,7 +281,7 @@ void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const
     branches->SetX(o.x);
     branches->SetY(o.y);
     const double up = yUp ? 1.0 : -1.0;
-    branches->AddBranch(-1, o.x, o.y + up * v.paper(12));
+    branches->AddBranch(-1, o.x, o.y + up * v.paper(letters.yLength));
     leader->ApplyChanges();
     placeLabel(v, letters.y, yAxis);
 }
@@ -207,7 +290,7 @@ std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D o, cons
                                                   const std::wstring& yAxis, bool yUp,
                                                   const TableOriginLetters& letters) {
     const double up = yUp ? 1.0 : -1.0;
-    std::vector<std::vector<Point2D>> room{{o, {o.x + v.paper(12), o.y}}, {o, {o.x, o.y + up * v.paper(12)}}};
+    std::vector<std::vector<Point2D>> room{{o, {o.x + v.paper(12), o.y}}, {o, {o.x, o.y + up * v.paper(letters.yLength)}}};
     for (auto& chain : textRoom(v, letters.x, xAxis)) room.push_back(chain);
     for (auto& chain : textRoom(v, letters.y, yAxis)) room.push_back(chain);
     return room;
@@ -248,6 +331,106 @@ std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, i
     }
     return points;
 }
+
+namespace {
+
+// The letters of several origins as each found them on its own (`alone`), where each of them is
+// nearer its own arrow than any other origin's and clear of the other origins' letters and edges
+// (`edges`: the tables' edges sampled, in the tables' order): what reads there stays as it is.
+// Elsewhere the y arrows in the way (one running by another origin's letter, one whose own letter
+// another origin's edge, arrow or letter is on) take the length nearest 12 mm at which every
+// letter finds a place that reads, the origins placed in turn, each keeping off the letters
+// placed before it; where no length gives one, the letters stand as found alone.
+std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::vector<TableCurve>& curves,
+                                                      const std::vector<std::vector<Point2D>>& edges,
+                                                      const std::vector<Lines>& byOrigin,
+                                                      const std::vector<Lines>& ownKeepOff, const Lines& numbersRoom,
+                                                      const std::vector<TableOriginLetters>& alone) {
+    const size_t n = curves.size();
+    std::vector<Lines> otherTablesEdges(n);
+    for (size_t j = 0; j < n; ++j)
+        for (size_t k = 0; k < n; ++k)
+            if (k != j)
+                for (const auto& piece : chainPieces({edges[k]})) otherTablesEdges[j].push_back(piece);
+    auto arrowsAt = [&](const std::vector<double>& lengths) {
+        std::vector<std::array<OriginArrow, 2>> arrows;
+        for (size_t j = 0; j < n; ++j) arrows.push_back(originArrows(v, curves[j], lengths[j]));
+        return arrows;
+    };
+    // As found alone: which y arrows stand in a letter's way.
+    std::vector<bool> inTheWay(n, false);
+    bool read = true;
+    {
+        std::vector<double> lengths;
+        for (const TableOriginLetters& l : alone) lengths.push_back(l.yLength);
+        const auto arrows = arrowsAt(lengths);
+        for (size_t j = 0; j < n; ++j)
+            for (const bool x : {true, false}) {
+                const std::wstring& letter = x ? curves[j].xAxis : curves[j].yAxis;
+                const Point2D at = x ? alone[j].x : alone[j].y;
+                const PaperBox box = letterBoxOnPaper({at.x * v.m, at.y * v.m}, letter);
+                const double own = boxToArrow(box, arrows[j][x ? 0 : 1]);
+                const Point2D o = curves[j].origin;
+                bool fault = !letterClear(v, o, {}, {&otherTablesEdges[j]}, {(at.x - o.x) * v.m, (at.y - o.y) * v.m}, letter, 0.0);
+                for (size_t k = 0; k < n; ++k) {
+                    if (k == j) continue;
+                    if (boxToArrow(box, arrows[k][1]) < own) fault = inTheWay[k] = true;
+                    if (boxToArrow(box, arrows[k][0]) < own) fault = true;
+                    const Point2D xk{alone[k].x.x * v.m, alone[k].x.y * v.m}, yk{alone[k].y.x * v.m, alone[k].y.y * v.m};
+                    if (box.overlaps(letterBoxOnPaper(xk, curves[k].xAxis))) fault = true;
+                    if (box.overlaps(letterBoxOnPaper(yk, curves[k].yAxis))) fault = inTheWay[k] = true;
+                }
+                if (fault) {
+                    read = false;
+                    if (!x) inTheWay[j] = true;
+                }
+            }
+    }
+    if (read) return alone;
+    std::vector<std::vector<signed char>> xClear(n);
+    double span = 0.0;
+    for (const TableCurve& a : curves)
+        for (const TableCurve& b : curves) span = std::max(span, std::abs(a.origin.y - b.origin.y) * v.m);
+    std::vector<double> tried;
+    for (double length = 3.0; length <= 12.0 + span + 10.0; length += 0.5) tried.push_back(length);
+    std::stable_sort(tried.begin(), tried.end(),
+                     [](double a, double b) { return std::abs(a - 12.0) < std::abs(b - 12.0); });
+    for (const double length : tried) {
+        std::vector<double> lengths(n, 12.0);
+        for (size_t j = 0; j < n; ++j)
+            if (inTheWay[j]) lengths[j] = length;
+        const auto arrows = arrowsAt(lengths);
+        std::vector<TableOriginLetters> placed;
+        std::vector<PaperBox> placedBoxes;
+        for (size_t j = 0; j < n; ++j) {
+            const TableCurve& c = curves[j];
+            const Point2D o{c.origin.x * v.m, c.origin.y * v.m};
+            const LetterReadsOwn readsOwn = [&](Point2D at, const std::wstring& letter, bool x) {
+                const PaperBox box = letterBoxOnPaper({o.x + at.x, o.y + at.y}, letter);
+                const double own = boxToArrow(box, arrows[j][x ? 0 : 1]);
+                for (size_t k = 0; k < n; ++k)
+                    if (k != j)
+                        for (const OriginArrow& a : arrows[k])
+                            if (boxToArrow(box, a) < own + kOwnArrowNearer) return false;
+                return std::none_of(placedBoxes.begin(), placedBoxes.end(),
+                                    [&](const PaperBox& b) { return box.grown(kLettersApart).overlaps(b); });
+            };
+            bool clear = true;
+            const TableOriginLetters l =
+                originLetters(v, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), {&ownKeepOff[j], &otherTablesEdges[j]},
+                              &numbersRoom, {lengths[j], &readsOwn, &byOrigin[j], &xClear[j]}, &clear);
+            if (!clear) break;
+            placed.push_back(l);
+            placedBoxes.push_back(letterBoxOnPaper({l.x.x * v.m, l.x.y * v.m}, c.xAxis));
+            placedBoxes.push_back(letterBoxOnPaper({l.y.x * v.m, l.y.y * v.m}, c.yAxis));
+        }
+        if (placed.size() == n) return placed;
+        if (std::none_of(inTheWay.begin(), inTheWay.end(), [](bool w) { return w; })) break;
+    }
+    return alone;
+}
+
+}  // namespace
 
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
                           const std::vector<TableCurve>& curves, const TableDivisions& divide) {
@@ -298,22 +481,29 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     std::vector<Lines> ownKeepOff;
     for (size_t j = 0; j < curves.size(); ++j) {
         ownKeepOff.push_back(curves[j].lettersKeepOff);
-        ownKeepOff.back().insert(ownKeepOff.back().end(), curves[j].straightEdges.begin(), curves[j].straightEdges.end());
+        ownKeepOff.back().insert(ownKeepOff.back().end(), curves[j].otherEdges.begin(), curves[j].otherEdges.end());
         if (!curves[j].curve)  // an edge of several pieces: its points, as the numbers keep off it
             for (const auto& piece : chainPieces({edges[j]})) ownKeepOff.back().push_back(piece);
     }
     // Each origin's letters found once, for the room the numbers keep clear of and for drawing them.
+    std::vector<Lines> byOrigin;
     std::vector<TableOriginLetters> letters;
     for (size_t j = 0; j < curves.size(); ++j) {
         const TableCurve& c = curves[j];
-        letters.push_back(
-            tableOriginLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), {&ownKeepOff[j]}, &numbersRoom));
-        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, letters.back()))
-            edges.push_back(chain);
+        byOrigin.push_back(linesByOrigin(dev, c.origin, c.curve.get()));
+        bool clear = true;
+        letters.push_back(originLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), {&ownKeepOff[j]},
+                                        &numbersRoom, {12.0, nullptr, &byOrigin[j]}, &clear));
     }
-    Lines straightEdges;
-    for (const TableCurve& c : curves) straightEdges.insert(straightEdges.end(), c.straightEdges.begin(), c.straightEdges.end());
-    const auto places = clearNumberPlaces(dev, numbers, edges, straightEdges);
+    if (curves.size() > 1)
+        letters = lettersOfCloseOrigins(dev, curves, edges, byOrigin, ownKeepOff, numbersRoom, letters);
+    for (size_t j = 0; j < curves.size(); ++j) {
+        const TableCurve& c = curves[j];
+        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, letters[j])) edges.push_back(chain);
+    }
+    Lines otherEdges;
+    for (const TableCurve& c : curves) otherEdges.insert(otherEdges.end(), c.otherEdges.begin(), c.otherEdges.end());
+    const auto places = clearNumberPlaces(dev, numbers, edges, otherEdges);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [k, j, p] = points[n];
         const TableCurve& c = curves[j];

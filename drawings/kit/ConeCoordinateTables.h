@@ -35,12 +35,13 @@ struct TableCurve {
     // Where the edge is no one curve (`curve` none until the divisions are asked for): the points it
     // is drawn through, in order, which its numbers keep clear of.
     std::vector<Point2D> edgePoints = {};
-    // Lines drawn by the pattern (the reference sizes' extension lines, view mm) that the axis
-    // letters keep clear of.
+    // Lines drawn by the pattern (the reference sizes' extension lines, the seam edges by a cut
+    // end's one table; view mm) that the axis letters keep clear of.
     std::vector<std::pair<Point2D, Point2D>> lettersKeepOff = {};
-    // The pattern's straight edges by the edge (its seam edges, view mm), which the numbers and the
-    // axis letters keep clear of.
-    std::vector<std::pair<Point2D, Point2D>> straightEdges = {};
+    // The pattern's other edges by the edge as lines (the seam edges of a cone's two tables, the
+    // large end's arc by a cut end's one table; view mm), which the numbers and the axis letters
+    // keep clear of.
+    std::vector<std::pair<Point2D, Point2D>> otherEdges = {};
 };
 
 // The straight pieces of a pattern's outline (view mm), a table's `straightEdges`.
@@ -60,7 +61,10 @@ std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, i
 // The tables, only with the table method (position 0 of the list) and at least one column; a
 // table narrower on paper than the pattern starts at the view's y axis, a wider one 35 mm left
 // of it. Points are numbered table by table; column k of every table is filled before k + 1.
-// The divisions are asked for once the tables stand.
+// The divisions are asked for once the tables stand. Where two tables' origins stand so close on
+// paper that their arrows and letters reach into each other's (the two ends of a small pattern),
+// the y arrows take the length at which each letter stands by its own arrow, clear of the other
+// origin's arrows and letters and of the other edges, wherever one leaves room for it.
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
                           const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions);
 
@@ -68,9 +72,11 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
 // the origin (`edge`, drawn from it), the y letter off that edge and the lines `keepOff` (view mm:
 // the pattern's lines and extension lines), and off the room of the points' numbers at their own
 // places (`numbers`, view mm) wherever a place by its arrow leaves them room. Worked once for the
-// room the numbers keep clear of and for drawing the letters.
+// room the numbers keep clear of and for drawing the letters, with the y arrow's length on paper:
+// 12 mm, other where two origins close together need it (drawCoordinateTables).
 struct TableOriginLetters {
     Point2D x, y;
+    double yLength = 12.0;
 };
 TableOriginLetters tableOriginLetters(const View& v, Point2D origin, const std::wstring& xAxis,
                                       const std::wstring& yAxis, bool yUp, vtapi::ICurve2D* edge,

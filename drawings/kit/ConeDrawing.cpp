@@ -7,6 +7,7 @@
 #include "core/NumericHelpers.h"
 #include "core/Scale.h"
 #include "drawings/kit/ConeCoordinateTables.h"
+#include "drawings/kit/PointNumbers.h"
 #include "rendering/OutlineGraphics.h"
 
 namespace drawing {
@@ -107,6 +108,15 @@ std::vector<std::pair<Point2D, Point2D>> dimensionSectorEdges(const View& dev, d
     return extensions;
 }
 
+void keepTableOffOtherEdges(const View& dev, const DrawnDevelopment& drawn, const geometry::Outline& outline,
+                            size_t first, TableCurve& table) {
+    for (size_t i = first; i < outline.size() && i < drawn.shapes.size(); ++i) {
+        const auto pieces = chainPieces({sampledCurve(dev, drawn.shapes[i]->GetCurve2D(), outline[i].points.front())});
+        auto& keepOff = outline[i].kind == geometry::Piece::Kind::Arc ? table.otherEdges : table.lettersKeepOff;
+        keepOff.insert(keepOff.end(), pieces.begin(), pieces.end());
+    }
+}
+
 PaperBox patternBox(double m, double width, double height) {
     return {-10.0 / m, 0.0, width + 10.0 / m, height + 10.0 / m};
 }
@@ -138,7 +148,7 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
     for (size_t i = 0; i < tables.size() && i < tablesAt.size(); ++i) tables[i].at = tablesAt[i];
     for (TableCurve& t : tables) {
         t.lettersKeepOff = extensions;
-        t.straightEdges = {{small.front(), large.front()}, {small.back(), large.back()}};
+        t.otherEdges = {{small.front(), large.front()}, {small.back(), large.back()}};
     }
     drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
 }

@@ -16,6 +16,8 @@
 
 namespace drawing {
 
+struct TableCurve;
+
 // Where the line through p at angle a (degrees) meets the one through q at angle b; none when
 // they run parallel.
 std::optional<Point2D> meet(Point2D p, double a, Point2D q, double b);
@@ -62,6 +64,13 @@ struct EndCurves {
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
                        const std::vector<TableBlocks>& tablesAt = {});
+
+// The pattern's edges besides the one a table describes: the outline's pieces from `first` on, as
+// drawn. The table's axis letters keep off every one of them, its numbers off the arcs too (on a
+// pattern small on paper the numbers by the far seam reach the large end's arc), not off the
+// seam edges, right by which the first and last points stand with their numbers.
+void keepTableOffOtherEdges(const View& dev, const DrawnDevelopment& drawn, const geometry::Outline& outline,
+                            size_t first, TableCurve& table);
 
 // What a pattern keeps clear around it on paper beyond the views' usual room: its heights and
 // chords stand up to 30 mm out, the thickness leader's shelf to the right.

@@ -537,18 +537,33 @@ bool letterOnEdgeEnds(const View& v, const AxisArrow& a, double upperEnd, double
 // letters then stand side by side, the later one left of the first, and the arrows take the length
 // nearest 12 mm at which each letter is clearly nearer its own arrow than the other and clear of
 // the edge's ends, short inside the development or long enough to carry the letters past its edges.
+// Under a development some 14 to 19 mm long on paper the length's extension line at its far end
+// (`farEnd`) runs down through the x letter: the x arrow then takes the length nearest 12 mm that
+// leaves its letter a millimetre clear of that line.
 std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& tables, const Style& st,
-                                  double upperEnd, double lowerEnd) {
+                                  double upperEnd, double lowerEnd, Point2D farEnd) {
+    constexpr double full = 12.0, shortest = 6.0, gap = 1.0, aside = 7.0;
     std::vector<AxisArrow> arrows;
     if (st.xArrowOverTop) {
         const double y = *st.xArrowOverTop;
         arrows.push_back({{0.0, y + v.paper(5)}, {v.paper(12), y + v.paper(5)}, {v.paper(15), y + v.paper(3.75)}, L"x"});
     } else {
-        const double down = st.xArrowDown;
-        arrows.push_back(
-            {{0.0, -v.paper(down)}, {v.paper(12), -v.paper(down)}, {v.paper(15), -v.paper(down + 1.25)}, L"x"});
+        const double down = st.xArrowDown, line = farEnd.x * v.m;
+        // The line comes down from the far end of the bottom edge, which may stand under the letter.
+        auto clearOfLine = [&](double length) {
+            return farEnd.y * v.m < -(down + 1.25) - kLetterDescent - gap || line <= length + 3.0 - gap ||
+                   line >= length + 3.0 + kLetterWidth + gap;
+        };
+        double length = full;
+        for (double step = 0.5; step <= full - shortest && !clearOfLine(length); step += 0.5)
+            length = clearOfLine(full - step) ? full - step : full + step;
+        if (!clearOfLine(length)) length = full;
+        arrows.push_back({{0.0, -v.paper(down)},
+                          {v.paper(length), -v.paper(down)},
+                          {v.paper(length + 3.0), -v.paper(down + 1.25)},
+                          L"x",
+                          length + 3.0});
     }
-    constexpr double full = 12.0, shortest = 6.0, gap = 1.0, aside = 7.0;
     auto beyondTip = [](int sign) { return sign > 0 ? 3.0 + kLetterAscent : 5.0 + kLetterDescent; };
     auto arrowOf = [&](const CurveTable& t, double length, double x, double letterX) {
         const int d = t.sign > 0 ? 1 : -1;
@@ -626,9 +641,12 @@ bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& upper, const
     const double middle = (lower.first.x + lower.last.x) / 2.0 * v.m;
     const PaperBox text{middle - width / 2.0, -15.0, middle + width / 2.0, -15.0 + 1.0 + kLabelHeight};
     const double xLetter = -(st.xArrowDown + 1.25);
+    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st, upper.first.y, lower.first.y, lower.last);
     std::vector<PaperBox> letters;
-    if (!st.xArrowOverTop) letters.push_back({15.0, xLetter, 15.0 + kLabelDigit, xLetter + kLabelHeight});
-    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st, upper.first.y, lower.first.y);
+    if (!st.xArrowOverTop) {
+        const double x = arrows.front().letterX;
+        letters.push_back({x, xLetter, x + kLabelDigit, xLetter + kLabelHeight});
+    }
     for (size_t i = 1; i < arrows.size(); ++i) {
         const AxisArrow& a = arrows[i];
         const double x = a.letterX, y = a.anchor.y * v.m + a.letterUp;
@@ -682,7 +700,7 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
     }
     // The numbers keep clear of the table's axes and of the length written under the development.
     const double lengthDown = lengthClearOfAxisLetters(v, upper, lower, tables, st) ? 15.0 : 22.0;
-    for (const AxisArrow& a : axisArrows(v, tables, st, upper.first.y, lower.first.y)) {
+    for (const AxisArrow& a : axisArrows(v, tables, st, upper.first.y, lower.first.y, lower.last)) {
         curves.push_back({a.anchor, a.tip});
         for (auto& chain : textRoom(v, a.letterAt, a.letter)) curves.push_back(chain);
     }
@@ -719,7 +737,7 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
         }
     placeLength(v, lower, st, lengthDown);
 
-    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st, upper.first.y, lower.first.y);
+    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st, upper.first.y, lower.first.y, lower.last);
     for (size_t i = 0; i < arrows.size(); ++i) {
         const AxisArrow& a = arrows[i];
         placeArrow(v, a.anchor, a.tip, a.letterAt, a.letter);

@@ -9,6 +9,7 @@
 // height. Each family's sessions are played once, two at a time; every check reads the same saved drawings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -122,7 +123,15 @@ const SheetFamily kSheetFamilies[] = {
              {"213-seam-270-48-A3", {"340=270", "341=48", "343=48", "375=A3"}, 213},
              {"215-seam-270-48", {"362=270", "363=48", "343=48"}, 215},
              // Numbers set off towards the apex, each over the next point's dot.
-             {"213-426-200-400-24", {"336=426", "337=200", "338=400", "341=24", "343=24"}, 213}}},
+             {"213-426-200-400-24", {"336=426", "337=200", "338=400", "341=24", "343=24"}, 213},
+             // Patterns drawn at 1:15 or 1:20 for their tables, the small end's origin a dozen
+             // millimetres over the large end's: its y arrow reaches down to the large end's x arrow
+             // (30), or the large end's curve runs under it (24, 270) or its own end's curve runs flat
+             // over it (180).
+             {"215-30-A3", {"375=A3", "343=30"}, 215},
+             {"215-seam-180-48-A3", {"362=180", "343=48", "375=A3"}, 215},
+             {"216-24-A3", {"343=24", "375=A3"}, 216},
+             {"216-seam-270-48-A3", {"372=270", "373=48", "343=48", "375=A3"}, 216}}},
     {"TransitionalAndShaped", atDefaults({221, 222, 223, 231, 232, 233}) +
                                   std::vector<SheetCase>{{"221-24-A2", {"307=12", "328=24", "333=A2"}, 221}}},
     {"TransitionalAndShapedCrowded",
@@ -594,7 +603,10 @@ struct KnownFault {
 };
 const std::vector<KnownFault> kKnownFaults = {
     // Drawn at half the size its views take alone, the small pattern's y1 arrow runs into the large
-    // end's curve and the x2 letter stands by it.
+    // end's curve and the x2 letter stands by it. No length of the y1 arrow leaves both letters a
+    // place by their own arrows: the small end's origin stands 14 mm right of the large end's and
+    // 12 mm over it, its curve falling steeply away at once, and the x2 arrow has the seam edge over
+    // it, the large end's curve 5 mm under it and the y1 arrow 2 mm past its head.
     {"216-seam-90-48-A3", "axis-letter-by-wrong-arrow", "x2 beside the y1 arrow on a pattern at its floor scale"},
     {"216-seam-90-48-A3", "crossed-text", "y1 crossed by the large end's curve on a pattern at its floor scale"},
 };
@@ -654,5 +666,43 @@ TEST_P(EveryDrawing, ReadsClearly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, EveryDrawing, ::testing::ValuesIn(kSheetFamilies), sheetFamilyName);
+
+// ---- A table of a few points on a pattern small on its sheet
+
+// Patterns drawn small on A4 with a table of a few points: a cylinder cut at both ends, its development
+// some 17 mm long on paper, the length's extension line at the far end coming down where the x letter
+// stands past its arrow; a cone cut by one plane, and one cut by two, their x arrow reaching over to the
+// large end's arc at the far seam, the numbers of the far points by that arc. No axis letter is printed
+// over another text, crossed by a line or by another arrow, and no text is crossed by an arc; the rest
+// of such a crowded sheet is the plan's and the numbers'.
+TEST(SmallPatterns, TableLettersAndNumbersStandOffThePatternsLines) {
+    testhost::TempFolder dir("tesmar-small-patterns");
+    std::vector<legible::Session> sessions{
+        legible::drawingSession("203-table-6-A4", {"391=A4", kTable, "Количество размеров=6"}, 203),
+        legible::drawingSession("213-seam-270-6-A4", {"340=270", "343=6", "375=A4"}, 213),
+        legible::drawingSession("214-seam-180-8-A4", {"354=180", "343=8", "375=A4"}, 214)};
+    legible::runSessions(sessions, dir.path, 2, 240);
+
+    hostsim::SimApplication app;
+    for (const legible::Session& s : sessions) {
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(s.status, 0) << s.out << s.err;
+        ASSERT_EQ(s.drawings.size(), 1u);
+        std::string error;
+        const legible::SavedDrawing d = legible::readSavedDrawing(app, s.drawings.front(), &error);
+        ASSERT_FALSE(d.path.empty()) << error;
+        std::set<int> letters;
+        for (const legible::Text& t : d.texts)
+            if (t.kind == "label" && !t.text.empty() && (t.text[0] == L'x' || t.text[0] == L'y')) letters.insert(t.id);
+        EXPECT_GE(letters.size(), 2u);
+        for (const legible::Fault& f : everyFault(d)) {
+            const bool onALetter = std::any_of(letters.begin(), letters.end(), [&](int id) {
+                return f.what.find(fmt::format("#{})", id)) != std::string::npos;
+            });
+            if (onALetter || (f.check == "crossed-text" && f.what.find("crossed by arc") != std::string::npos))
+                ADD_FAILURE() << f.check << ": " << f.what;
+        }
+    }
+}
 
 }  // namespace
