@@ -253,6 +253,9 @@ constexpr int kFewestInBlock = 4;
 // takes as many blocks as it can hold.
 constexpr double kBlocksApart = kTableBlockStep - kTableHeight;
 constexpr double kLevelStep = kTableHeight + kTableClearance;
+// Between a view and the blocks stacked round it: a size 15 mm out has its figure on the far side
+// of its line where the near side is taken (by a table's axis arrows), 20 mm out and more.
+constexpr double kStackedClearance = 25.0;
 
 // The levels a block may stand on beside `taken`, from the top of `field` down: the highest level
 // with a stretch holding a block of kFewestInBlock columns, then each next one a block's height
@@ -369,11 +372,14 @@ std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const st
         if ((dy != 0.0 || atSmallestScale(m)) && !textsInside(Ws, Hs, views, dy)) continue;
         std::vector<PaperBox> taken;
         for (const PaperBox& b : sheetFixedBoxes(Ws, Hs)) taken.push_back(b.grown(kTableClearance));
-        // Off each view's dimensions and its caption over them, which the tables would underline.
+        // Off each view's dimensions, their figures moved past their lines too, and its caption over
+        // them, which the tables would underline.
         for (PaperBox v : views) {
             v.y0 += dy;
             v.y1 += dy;
-            taken.push_back(textRoom(v));
+            PaperBox room = v.grown(kStackedClearance);
+            room.y1 += kCaptionRoom;
+            taken.push_back(room);
         }
         if (auto tables = pourTables(freeLevels(field, taken), points)) return TablesPlan{m, std::move(*tables), dy, true};
     }
@@ -395,7 +401,7 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     std::vector<int> points;
     for (const WantedTable& t : tables(m)) points.push_back(t.points);
     const double floor = floorScale(m);
-    for (double at = m;; at = nextSmallerScale(at)) {
+    for (double at = m; at >= floor * (1.0 - 1e-9); at = nextSmallerScale(at)) {
         if (auto stacked = stackedTables(Ws, Hs, at, views(at), points)) return *stacked;
         if (at == m && asWanted.plan.placed) return asWanted.plan;
         if (nextSmallerScale(at) == at || nextSmallerScale(at) < floor * (1.0 - 1e-9)) break;

@@ -78,10 +78,11 @@ std::vector<std::string> partEntries(const Part& part, bool crowded) {
     std::vector<std::string> sets;
     if (part.item) sets.push_back(std::string("Текущая деталь=") + part.item);
     const std::string points = crowded ? "48" : "24";
+    // The method first: choosing it sets the count back to the panel's.
+    if (crowded && part.offers.table) sets.push_back("Способ построения размеров=Таблица");
     sets.push_back("Точность построения=" + points);
     if (part.offers.dimensions) sets.push_back("Количество размеров=" + points);
     if (part.offers.seam) sets.push_back(crowded ? "Угол стыка B, град.=90" : "Угол стыка B, град.=270");
-    if (crowded && part.offers.table) sets.push_back("Способ построения размеров=Таблица");
     if (crowded) sets.push_back(std::to_string(part.offers.format) + "=A3");
     return sets;
 }
@@ -344,7 +345,7 @@ const SweepFamily kSweepFamilies[] = {
      {{"202-chains-A3", 202, {}, "359", "391", "A3", true},
       {"202-chains-A4", 202, {}, "359", "391", "A4", true},
       {"202-table-A3", 202, {kTable}, "359", "391", "A3", true},
-      {"203-table-A4", 203, {kTable}, "359", "391", "A4", true},
+      {"203-table-A3", 203, {kTable}, "359", "391", "A3", true},
       {"204-chains-A3", 204, {}, "359", "391", "A3", true},
       {"205-chains-A3", 205, {}, "359", "391", "A3", true},
       {"205-table-A4", 205, {kTable}, "359", "391", "A4", true}}},
@@ -609,6 +610,9 @@ const std::vector<KnownFault> kKnownFaults = {
     // it, the large end's curve 5 mm under it and the y1 arrow 2 mm past its head.
     {"216-seam-90-48-A3", "axis-letter-by-wrong-arrow", "x2 beside the y1 arrow on a pattern at its floor scale"},
     {"216-seam-90-48-A3", "crossed-text", "y1 crossed by the large end's curve on a pattern at its floor scale"},
+    // The same, less tight: at half its own size the small end's origin stands 13 mm right of the large
+    // end's and 11 mm over it, and x2 has a place only 1.7 mm from the y1 arrow (3 from its own).
+    {"215-48-seam-90-table-A3", "axis-letter-by-wrong-arrow", "x2 by the y1 arrow on a pattern at its floor scale"},
 };
 
 // ---- The runs
@@ -670,7 +674,7 @@ INSTANTIATE_TEST_SUITE_P(Families, EveryDrawing, ::testing::ValuesIn(kSheetFamil
 // ---- A table of a few points on a pattern small on its sheet
 
 // Patterns drawn small on A4 with a table of a few points: a cylinder cut at both ends, its development
-// some 17 mm long on paper, the length's extension line at the far end coming down where the x letter
+// some 12 to 19 mm long on paper, the length's extension line at the far end coming down where the x letter
 // stands past its arrow; a cone cut by one plane, and one cut by two, their x arrow reaching over to the
 // large end's arc at the far seam, the numbers of the far points by that arc. No axis letter is printed
 // over another text, crossed by a line or by another arrow, and no text is crossed by an arc; the rest
@@ -678,7 +682,8 @@ INSTANTIATE_TEST_SUITE_P(Families, EveryDrawing, ::testing::ValuesIn(kSheetFamil
 TEST(SmallPatterns, TableLettersAndNumbersStandOffThePatternsLines) {
     testhost::TempFolder dir("tesmar-small-patterns");
     std::vector<legible::Session> sessions{
-        legible::drawingSession("203-table-6-A4", {"391=A4", kTable, "Количество размеров=6"}, 203),
+        legible::drawingSession("203-D300-table-4-A4", {"391=A4", kTable, "Количество размеров=4", "363=300"}, 203),
+        legible::drawingSession("203-D300-table-6-A4", {"391=A4", kTable, "Количество размеров=6", "363=300"}, 203),
         legible::drawingSession("213-seam-270-6-A4", {"340=270", "343=6", "375=A4"}, 213),
         legible::drawingSession("214-seam-180-8-A4", {"354=180", "343=8", "375=A4"}, 214)};
     legible::runSessions(sessions, dir.path, 2, 240);

@@ -143,12 +143,12 @@ TEST(TableLayout, ASheetThatCannotHoldTheTablesIsRefusedNamingTheSmallestFormatT
          {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A3", "216"},
          "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
          {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A2", "216"}},
-        // Two tables at 48 dimensions are the most A3 holds beside this cone's views, in blocks
+        // Two tables at 47 dimensions are the most A3 holds beside this cone's views, in blocks
         // round them and the views at half the size they take alone.
         {"the inclined cone at the limit of A3",
-         {"--set", "343=49", "--set", "375=A3", "216"},
+         {"--set", "343=48", "--set", "375=A3", "216"},
          "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
-         {"--set", "343=48", "--set", "375=A3", "216"}},
+         {"--set", "343=47", "--set", "375=A3", "216"}},
         // Drawn as a single part: refused before the half-sectors' drawings are made, the part named.
         {"an elbow's sector with 64 dimensions",
          {"--set", elbowSector, "--set", table, "--set", "Количество размеров=64", "271"},
