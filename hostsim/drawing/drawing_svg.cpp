@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -187,6 +188,8 @@ public:
     // (the first pass, which learns where everything stands at its first place).
     Obstacles* collect = nullptr;
     int owner = 0;
+    // Whether `owner` is a dimension: its lines are what another dimension's leader keeps off first.
+    bool dimension = false;
     // Where everything stands, read by a figure choosing its side (the second pass).
     Obstacles* obstacles = nullptr;
     // In the second pass, what the object being drawn has drawn so far, and whether it stands
@@ -212,8 +215,8 @@ public:
     void line(Point2D a, Point2D b, Stroke s) {
         mark(a), mark(b);
         const bool thick = s.width > kThin.width;
-        if (collect) collect->pieces.push_back({a, b, owner, thick});
-        if (obstacles) drawnPieces.push_back({a, b, owner, thick});
+        if (collect) collect->pieces.push_back({a, b, owner, thick, dimension});
+        if (obstacles) drawnPieces.push_back({a, b, owner, thick, dimension});
         if (listing) listing->lines.push_back({owner, a.x, a.y, b.x, b.y});
         if (!emit) return;
         put("<line x1=\""), num(a.x), put("\" y1=\""), num(a.y), put("\" x2=\""), num(b.x), put("\" y2=\""), num(b.y);
@@ -224,9 +227,10 @@ public:
         for (const Point2D& p : points) mark(p);
         const bool thick = s.width > kThin.width;
         if (collect)
-            for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner, thick});
+            for (size_t i = 1; i < points.size(); ++i)
+                collect->pieces.push_back({points[i - 1], points[i], owner, thick, dimension});
         if (obstacles)
-            for (size_t i = 1; i < points.size(); ++i) drawnPieces.push_back({points[i - 1], points[i], owner, thick});
+            for (size_t i = 1; i < points.size(); ++i) drawnPieces.push_back({points[i - 1], points[i], owner, thick, dimension});
         if (listing)
             for (size_t i = 1; i < points.size(); ++i)
                 listing->lines.push_back({owner, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y});
@@ -473,6 +477,19 @@ double readableAngle(Point2D a, Point2D b) {
 
 Point2D lerp(Point2D a, Point2D b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
+// Whether a line of another dimension (an extension line, a dimension line or arc) passes through
+// the box.
+bool crossesDimension(const Svg& svg, const Box& box) {
+    if (!svg.obstacles) return false;
+    auto meets = [&](const auto& thing) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(thing)>, Obstacles::Piece>)
+            return thing.dimension && figure_room::crossesBox(thing.a, thing.b, box);
+        else
+            return false;
+    };
+    return svg.obstacles->anyNear(box, svg.owner, meets);
+}
+
 // An extension line from the measured point past the dimension line by 2 mm.
 void extensionLine(Svg& svg, Point2D from, Point2D to) {
     const double len = std::hypot(to.x - from.x, to.y - from.y);
@@ -620,8 +637,10 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
     constexpr double kShelfOffContour = kContourInk + kLeaderInk + 0.5;
     constexpr double kFirstReach = 4.0, kFarthestReach = 30.0;
     // The shelf at `reach` from `from`, running `sense` along the line, where it is clear; its
-    // leader crosses no other figure's letters, tested from `leaderFrom` on along it.
-    auto clearShelfAt = [&](Point2D from, double reach, double sense, double leaderFrom) -> std::optional<Shelf> {
+    // leader crosses no other figure's letters, nor, where `offDimensions`, another dimension's
+    // line, tested from `leaderFrom` on along it.
+    auto clearShelfAt = [&](Point2D from, double reach, double sense, double leaderFrom,
+                            bool offDimensions) -> std::optional<Shelf> {
         const Shelf shelf = shelfAt(from, reach, sense);
         if (!svg.obstacles->clear(shelfBox(shelf), svg.owner, nullptr, 0.0, ink)) return std::nullopt;
         Box along;
@@ -632,25 +651,31 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
         leader.add({from.x + out.x * leaderFrom, from.y + out.y * leaderFrom}), leader.add(shelf.bend);
         leader = figure_room::grown(leader, {kLeaderInk, kLeaderInk});
         if (!svg.obstacles->clearOfLetters(leader, svg.owner)) return std::nullopt;
+        if (offDimensions && crossesDimension(svg, leader)) return std::nullopt;
         return shelf;
     };
+    // A leader crosses another dimension's line only where no shelf it could lead to is clear
+    // without: a leader from elsewhere along the line rather than one from the middle across it.
     auto clearShelf = [&](bool awayB) -> std::optional<Shelf> {
         const double first = awayB ? 1.0 : -1.0;
-        for (double reach = kFirstReach; reach <= kFarthestReach; reach += kStep)
+        for (const bool offDimensions : {true, false}) {
+            for (double reach = kFirstReach; reach <= kFarthestReach; reach += kStep)
+                for (const double sense : {first, -first})
+                    if (auto shelf = clearShelfAt(centre, reach, sense, 0.0, offDimensions)) return shelf;
+            // None from the middle: the shelf runs away from the view, past the chain's end rather
+            // than under a neighbour's size, where it would read as that size's; its leader starts
+            // where its line is clear, the nearest the middle first, and is tested from the
+            // millimetre a figure standing on the line keeps off it (the room under that figure's
+            // baseline reaches past the line).
             for (const double sense : {first, -first})
-                if (auto shelf = clearShelfAt(centre, reach, sense, 0.0)) return shelf;
-        // None from the middle: the shelf runs away from the view, past the chain's end rather than
-        // under a neighbour's size, where it would read as that size's; its leader starts where its
-        // line is clear, the nearest the middle first, and is tested from the millimetre a figure
-        // standing on the line keeps off it (the room under that figure's baseline reaches past
-        // the line).
-        for (const double sense : {first, -first})
-            for (double off = 0.0; off <= std::max(0.0, length / 2.0 - (kArrowLength + 0.5)); off += kStep)
-                for (const double side : {1.0, -1.0}) {
-                    if (off == 0.0 && side < 0) continue;
-                    for (double reach = kFirstReach; reach <= kFarthestReach; reach += kStep)
-                        if (auto shelf = clearShelfAt(at(length / 2.0 + side * off), reach, sense, 1.0)) return shelf;
-                }
+                for (double off = 0.0; off <= std::max(0.0, length / 2.0 - (kArrowLength + 0.5)); off += kStep)
+                    for (const double side : {1.0, -1.0}) {
+                        if (off == 0.0 && side < 0) continue;
+                        for (double reach = kFirstReach; reach <= kFarthestReach; reach += kStep)
+                            if (auto shelf = clearShelfAt(at(length / 2.0 + side * off), reach, sense, 1.0, offDimensions))
+                                return shelf;
+                    }
+        }
         return std::nullopt;
     };
     // How far past an end a figure still reads as its size's: the first row of close sizes
@@ -940,6 +965,26 @@ bool figureClear(const Svg& svg, const Box& box, double degrees) {
     return svg.obstacles->clear(box, svg.owner, nullptr, 0.0, ink);
 }
 
+// The letters of a text standing on `at` as they are turned (not the upright box around them).
+figure_room::Turned turnedLetters(Point2D at, const Svg::TextShape& shape) {
+    return {at, shape.c, shape.sn, shape.left, shape.left + shape.w, -1.15 * shape.height, 0.35 * shape.height};
+}
+
+// Whether a turned figure's letters stand clear on the free paper: of every other object's lines
+// and letters, a contour's ink reaching a quarter of a millimetre past the ends of its string.
+bool turnedFigureClear(const Svg& svg, const figure_room::Turned& letters) {
+    const Box box = letters.box();
+    if (!onFreeSheet(svg, box)) return false;
+    if (!svg.obstacles) return true;
+    auto meets = [&](const auto& thing) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(thing)>, Obstacles::Piece>)
+            return figure_room::crossesTurned(thing.a, thing.b, letters, thing.thick ? kContourInk : 0.0);
+        else
+            return figure_room::lettersMeetTurned(thing.box, letters, 0.0);
+    };
+    return !svg.obstacles->anyNear(figure_room::grown(box, {kContourInk, kContourInk}), svg.owner, meets);
+}
+
 // Whether a thin line from a to b passes clear of every other object's letters, and with `lines`
 // of their lines too: tested along it a quarter of a millimetre at a time, its ink's width across.
 bool pieceClear(const Svg& svg, Point2D a, Point2D b, bool lines = true) {
@@ -958,7 +1003,8 @@ bool pieceClear(const Svg& svg, Point2D a, Point2D b, bool lines = true) {
 // arrow's point to a bend, then level to one side, the figure over it, clear of its own leg. The
 // nearest bend a millimetre off every other line that leaves the figure and the shelf clear and
 // the leg crossing nothing, on the side away from the view's shapes first; failing any, the leg
-// may cross lines, never letters.
+// may cross lines, never letters (the nearest such bend: a longer leg crosses what a shorter one
+// does).
 struct RadiusShelf {
     Point2D bend;
     double side;
@@ -1107,10 +1153,11 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         // a point's number is there, it goes along its line towards the centre to the nearest
         // clear place; with none there, out past the arc on the line drawn on to carry it, the
         // arrow still on the arc; else on a shelf led from the line past the arc.
+        // The figure's letters are tested as they stand turned along the line: the upright box
+        // around a figure along a steep line meets the pattern's edge the letters keep well off.
         auto clearAt = [&](double s) {
             const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
-            const Box box = Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees);
-            return figureClear(svg, box, p.degrees);
+            return turnedFigureClear(svg, turnedLetters(p.at, Svg::textShape(text, kTextHeight, "middle", p.degrees)));
         };
         double start = kArrowLength + 1.0;  // from the arc to the figure's end nearer it
         bool outside = false;
@@ -1264,6 +1311,8 @@ void drawLabel(Svg& svg, const DrawingItem& d, const Placement& at) {
 
 void drawItem(Svg& svg, ItemObject& object, const Placement& at, SampledShapes& shapes) {
     const DrawingItem& d = object.item;
+    svg.dimension = d.kind == ItemKind::LineDimension || d.kind == ItemKind::AngularDimension ||
+                    d.kind == ItemKind::RadiusDimension || d.kind == ItemKind::DiameterDimension;
     switch (d.kind) {
     case ItemKind::JoinedCurve:
         return;  // its parts are drawn themselves

@@ -40,7 +40,8 @@ public:
     struct Piece {
         Point2D a, b;
         int owner;
-        bool thick = false;  // a contour's, half a millimetre wide
+        bool thick = false;      // a contour's, half a millimetre wide
+        bool dimension = false;  // a dimension's own: its extension lines, its line or arc
     };
     struct Letters {
         Box box;
@@ -159,6 +160,25 @@ public:
     }
     // Whether the box meets no text of another object (a leader may cross lines, not letters).
     bool clearOfLetters(const Box& box, int owner) const { return count(box, owner, true, nullptr, 0.0, {}, true) == 0; }
+
+    // Whether some line or text of another object standing within `area` answers `meets` (called
+    // with a `Piece` or with a text's `Letters`): the test of what is not an upright box, as a
+    // turned figure's letters, or of some lines only. The same things as `clear` tests, those of
+    // objects moved since where they stand now; told yes at the first.
+    template <class Meets>
+    bool anyNear(const Box& area, int owner, const Meets& meets) const {
+        const double lateMargin = marginOf(late_.all, area);
+        for (const Late::Drawing& drawing : late_.drawings) {
+            if (apart(drawing.box, area, lateMargin)) continue;
+            for (size_t i = drawing.firstPiece; i < drawing.firstPiece + drawing.pieces; ++i)
+                if (late_.pieces[i].owner != owner && meets(late_.pieces[i])) return true;
+            for (size_t i = drawing.firstText; i < drawing.firstText + drawing.texts; ++i)
+                if (late_.texts[i].owner != owner && meets(late_.texts[i])) return true;
+        }
+        for (const auto& tree : lateTrees_)
+            if (tree && tree->anyDrawnNear(area, owner, meets)) return true;
+        return anyDrawnNear(area, owner, meets);
+    }
 
     // Whether what stood in the way of a search's last place is in the way of this one: the test a
     // search makes first at each place.
@@ -362,6 +382,44 @@ private:
             }
         }
         return n;
+    }
+
+    // `anyNear` over the things sorted into this tree.
+    template <class Meets>
+    bool anyDrawnNear(const Box& area, int owner, const Meets& meets) const {
+        auto live = [&](size_t i) {
+            const int other = ownerOf(i);
+            if (other == owner || isMoved(other)) return false;
+            return isPiece(i) ? meets(pieces[i]) : meets(texts[i - pieces.size()]);
+        };
+        if (!indexed_ || !finite(area)) {
+            for (size_t i = 0; i < pieces.size() + texts.size(); ++i)
+                if (live(i)) return true;
+            return false;
+        }
+        for (int i : everywhere_)
+            if (live(static_cast<size_t>(i))) return true;
+        if (nodes_.empty()) return false;
+        const double margin = marginOf(nodes_.back().box, area);
+        const Box reach{area.x0 - margin, area.y0 - margin, area.x1 + margin, area.y1 + margin};
+        size_t stack[128];
+        size_t depth = 0;
+        stack[depth++] = nodes_.size() - 1;
+        while (depth > 0) {
+            const Node& node = nodes_[stack[--depth]];
+            if (node.live == 0 || !meetsClosed(node.box, reach) || (node.oneOwner && node.owner == owner)) continue;
+            if (node.children != kLeafNode) {
+                for (size_t k = node.children; k < node.children + node.count; ++k) stack[depth++] = k;
+                continue;
+            }
+            for (size_t e = node.first; e < node.first + node.size; ++e) {
+                const Entry& entry = entries_[e];
+                if (entry.owner == owner || entry.struckOut || !meetsClosed(entry.box, reach)) continue;
+                const size_t i = static_cast<size_t>(entry.thing);
+                if (isPiece(i) ? meets(pieces[i]) : meets(texts[i - pieces.size()])) return true;
+            }
+        }
+        return false;
     }
 
     static constexpr size_t kLeaf = 4, kBranches = 4;

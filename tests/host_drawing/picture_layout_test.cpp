@@ -659,6 +659,92 @@ TEST(PicturedSheet, AFiguresShelfKeepsOffTheOutline) {
 }
 
 
+// A cone's development at 1:15: two edges from the apex and the thick arc between them, its radius
+// drawn from the apex at `radiusAt` degrees, an angle's arc `angleRadius` from the apex (none at 0).
+void developedSector(const SmartPtr<vtapi::IViewGraphics>& g, const SmartPtr<vtapi::IViewAnnotations>& notes,
+                     double radiusAt, double angleRadius) {
+    constexpr double r = 539.77, from = 203.15, to = 336.85;
+    auto polar = [](double d, double degrees) {
+        const double t = degrees * std::numbers::pi / 180;
+        return std::pair{d * std::cos(t), d * std::sin(t)};
+    };
+    for (double edge : {from, to}) {
+        const auto [x, y] = polar(r, edge);
+        segment(g, 0, 0, x, y);
+    }
+    auto arc = g->GetArcs()->AddNew();
+    arc->SetStyle(1);
+    arc->SetXc(0), arc->SetYc(0), arc->SetRadius(r);
+    arc->SetX1(polar(r, from).first), arc->SetY1(polar(r, from).second);
+    arc->SetX2(polar(r, to).first), arc->SetY2(polar(r, to).second);
+    arc->SetDirection(1);
+    arc->ApplyChanges();
+    if (angleRadius > 0) {
+        auto angle = notes->GetAngularDimensions()->AddNew(10);
+        angle->SetXc(0), angle->SetYc(0), angle->SetAngle1(from), angle->SetAngle2(to), angle->SetRadius(angleRadius);
+        angle->ApplyChanges();
+    }
+    radius(notes, r, radiusAt);
+}
+
+// A radius's figure along a steep line beside the pattern's edge: the upright box around the turned
+// figure reaches over the edge, the letters themselves stand millimetres clear of it. The figure
+// stays on its line by the arrow, between the arc and the apex, and no line crosses its letters.
+TEST(PicturedSheet, ARadiusFigureBesideAnEdgeStaysOnItsLine) {
+    hostsim::SimApplication app;
+    auto doc = landscapeA3(app);
+    auto view = addView(doc, 1.0 / 15, 200, 150);
+    developedSector(view.query<vtapi::IViewGraphics>(), view.query<vtapi::IViewAnnotations>(), 236.57, 764.77);
+    const std::string svg = hostsim::drawingToSvg(*drawing_test::drawingOf(doc));
+    const Picture picture = parse(svg);
+    const Text* figure = picture.find("R539.77");
+    ASSERT_TRUE(figure) << svg;
+    // The line on the picture, from the apex at (200, 297 - 150) to the arrow on the arc.
+    const double t = 236.57 * std::numbers::pi / 180, length = 539.77 / 15;
+    const double ax = 200, ay = 147, ux = std::cos(t), uy = -std::sin(t);
+    const double along = (figure->x - ax) * ux + (figure->y - ay) * uy;
+    const double off = std::abs((figure->x - ax) * uy - (figure->y - ay) * ux);
+    EXPECT_GT(along, length / 2) << "by the arrow, not half way to the apex\n" << svg;
+    EXPECT_LT(along, length) << "inside the arc\n" << svg;
+    EXPECT_NEAR(off, 1.0, 1e-3) << "a millimetre off its line\n" << svg;
+    EXPECT_NEAR(std::remainder(figure->degrees - std::atan2(uy, ux) * 180 / std::numbers::pi, 180.0), 0.0, 1e-3)
+        << "turned along its line";
+    for (const Stroke& s : picture.strokes)
+        EXPECT_FALSE(strokeCrossesFigure(s, *figure)) << "crossed by " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2;
+}
+
+// A size like the one above, its figure on a shelf under it, another size's line running under it
+// to just past the middle of its line: a leader from the middle would cross that line on its way to the shelf, one
+// led from half a millimetre along does not, and is the one taken.
+TEST(PicturedSheet, AFiguresLeaderCrossesAnotherSizesLineOnlyWhereNoShelfAvoidsIt) {
+    hostsim::SimApplication app;
+    auto doc = landscapeA3(app);
+    auto view = addView(doc, 1, 150, 100);
+    const auto shapes = view.query<vtapi::IViewGraphics>();
+    rectangle(shapes, 200, 50);
+    auto thin = shapes->GetLineSegments()->AddNew();
+    thin->SetStyle(2);
+    thin->SetX1(20), thin->SetY1(-13), thin->SetX2(190), thin->SetY2(-13);
+    thin->ApplyChanges();
+    segment(shapes, 60, -19.3, 140, -19.3);
+    const auto notes = view.query<vtapi::IViewAnnotations>();
+    horizontalSize(notes, 100, 110, -15);
+    // A size measured along its own line: no extension lines, the line from x 40 to 105.3.
+    auto under = notes->GetLineDimensions()->AddNew();
+    under->SetOrientation(1);
+    under->SetX1(40), under->SetY1(-22), under->SetX2(105.3), under->SetY2(-22), under->SetX3(71), under->SetY3(-22);
+    under->ApplyChanges();
+
+    const std::string svg = hostsim::drawingToSvg(*drawing_test::drawingOf(doc));
+    const std::regex leader(R"re(<polyline points="([-\d.]+),([-\d.]+) ([-\d.]+),([-\d.]+) [-\d.]+,[-\d.]+ " stroke="black" fill="none" stroke-width="0.250")re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, leader)) << "no shelf\n" << svg;
+    const Stroke leg{std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+    EXPECT_GT(leg.y2, 197 + 22.0) << "the shelf lies past the other size's line\n" << svg;
+    EXPECT_FALSE(crosses(leg, Box{150 + 40, 197 + 22, 150 + 105.3, 197 + 22})) << "the leader crosses it\n" << svg;
+    EXPECT_NEAR(leg.x1, 150 + 105.5, 1e-9) << "led from half a millimetre past the middle\n" << svg;
+}
+
 // A figure reads from the bottom of the sheet or from its right, as a drafter writes it: along a
 // vertical size it runs upwards and stands left of its line, along a sloping one it never reads
 // upside down, whichever way round the size's points were given. One view at full size, the
