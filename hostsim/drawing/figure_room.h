@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <string_view>
 
 #include "vtapi_types.h"
 
@@ -82,6 +84,32 @@ inline bool lettersMeet(const Box& a, const Box& b, double slack) {
            std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > slack;
 }
 
+// What of a text's box does not hang on where it stands: its width, where it starts against its
+// anchor, its turn (cosine and sine) and its character height. A figure looking for room is boxed
+// at a hundred places.
+struct TextShape {
+    double w, left, c, sn, height;
+};
+// The shape of a text `w` wide at a character height, anchored "start", "middle" or "end", turned
+// by `degrees` (picture sense).
+inline TextShape shapeOf(double w, double height, const char* anchor, double degrees) {
+    const std::string_view at(anchor);
+    const double left = at == "middle" ? -w / 2 : at == "end" ? -w : 0.0;
+    // Most texts stand level: cos 0 and sin 0 are exactly 1 and 0.
+    const double t = degrees * std::numbers::pi / 180.0, c = degrees == 0.0 ? 1.0 : std::cos(t),
+                 sn = degrees == 0.0 ? 0.0 : std::sin(t);
+    return {w, left, c, sn, height};
+}
+// The box the letters take standing on `at`: from the baseline up a little over the height, down
+// to the descenders, turned with the text.
+inline Box lettersBox(Point2D at, const TextShape& shape) {
+    Box box;
+    const auto& [w, left, c, sn, height] = shape;
+    for (double u : {left, left + w})
+        for (double v : {-1.15 * height, 0.35 * height}) box.add({at.x + u * c - v * sn, at.y + u * sn + v * c});
+    return box;
+}
+
 // A turned text's letters as they stand, not the upright box around them: the rectangle from `u0`
 // to `u1` along the string and from `v0` to `v1` across it (the picture's y down), in the text's
 // own frame, whose origin is `at` and whose axes are (c, sn) and (-sn, c). A figure along a
@@ -106,6 +134,11 @@ struct Turned {
         return {dx * c + dy * sn, dy * c - dx * sn};
     }
 };
+
+// The letters of a text standing on `at` as they are turned.
+inline Turned turnedLetters(Point2D at, const TextShape& shape) {
+    return {at, shape.c, shape.sn, shape.left, shape.left + shape.w, -1.15 * shape.height, 0.35 * shape.height};
+}
 
 // Whether the piece from a to b passes through the turned letters drawn out by `inkAlong` at the
 // two ends of the string (a contour's ink).

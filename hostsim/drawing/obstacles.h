@@ -149,17 +149,22 @@ public:
     // piece where it meets the box drawn out by `ink` (a figure's string keeps no room at its ends
     // for the thick line's ink beyond its middle; above and below its letters it has room).
     int clashes(const Box& box, int owner, double textSlack = 0.0, Point2D ink = {}) const {
+        ++tests_;
         return count(box, owner, false, nullptr, textSlack, ink);
     }
     // Whether the box touches no line or text of another object: a figure looking for a clear
     // place along its line is told no at the first thing in the way, the one in the way of its
     // last place (`last`, kept by the search) tried before all, then what moved last.
     bool clear(const Box& box, int owner, InTheWay* last = nullptr, double textSlack = 0.0, Point2D ink = {}) const {
+        ++tests_;
         if (last && stillInTheWay(*last, box, owner, textSlack, ink)) return false;
         return count(box, owner, true, last, textSlack, ink) == 0;
     }
     // Whether the box meets no text of another object (a leader may cross lines, not letters).
-    bool clearOfLetters(const Box& box, int owner) const { return count(box, owner, true, nullptr, 0.0, {}, true) == 0; }
+    bool clearOfLetters(const Box& box, int owner, InTheWay* found = nullptr) const {
+        ++tests_;
+        return count(box, owner, true, found, 0.0, {}, true) == 0;
+    }
 
     // Whether some line or text of another object standing within `area` answers `meets` (called
     // with a `Piece` or with a text's `Letters`): the test of what is not an upright box, as a
@@ -167,6 +172,7 @@ public:
     // objects moved since where they stand now; told yes at the first.
     template <class Meets>
     bool anyNear(const Box& area, int owner, const Meets& meets) const {
+        ++tests_;
         const double lateMargin = marginOf(late_.all, area);
         for (const Late::Drawing& drawing : late_.drawings) {
             if (apart(drawing.box, area, lateMargin)) continue;
@@ -179,6 +185,10 @@ public:
             if (tree && tree->anyDrawnNear(area, owner, meets)) return true;
         return anyDrawnNear(area, owner, meets);
     }
+
+    // How many questions the tree has been asked (each `clashes`, `clear`, `clearOfLetters` and
+    // `anyNear`): what a search for a figure's place costs, whatever the drawing's size.
+    size_t tests() const { return tests_; }
 
     // Whether what stood in the way of a search's last place is in the way of this one: the test a
     // search makes first at each place.
@@ -507,6 +517,7 @@ private:
     std::vector<char> movedFlags_;
     std::unordered_set<int> movedOwners_;
 
+    mutable size_t tests_ = 0;
     bool indexed_ = false;
     std::vector<Entry> entries_;
     std::vector<size_t> ownerStart_, byOwner_;

@@ -1,0 +1,552 @@
+// Where a dimension's figure stands: the rules a drafter follows to move a figure clear of what
+// crosses it, tried place by place in order, nearest first (hostsim/drawing/README.md, "Where a
+// figure stands").
+#include "figure_place.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <type_traits>
+#include <utility>
+
+namespace hostsim::figure_room {
+
+namespace {
+
+// Whether the box touches no line or text of another object; `last` is a search's memory of
+// what stood in the way of its last place.
+bool clearOf(const Paper& paper, const Box& box, Obstacles::InTheWay* last = nullptr) {
+    return !paper.drawn || paper.drawn->clear(box, paper.owner, last);
+}
+
+// Whether a figure's box stands clear on the free paper: of every other object's lines and
+// letters, a contour's ink reaching `ink` past the ends of its string.
+bool figureClear(const Paper& paper, const Box& box, Point2D ink) {
+    if (!paper.free(box)) return false;
+    return !paper.drawn || paper.drawn->clear(box, paper.owner, nullptr, 0.0, ink);
+}
+
+// Whether a turned figure's letters stand clear on the free paper: of every other object's lines
+// and letters, a contour's ink reaching a quarter of a millimetre past the ends of its string.
+bool turnedFigureClear(const Paper& paper, const Turned& letters) {
+    const Box box = letters.box();
+    if (!paper.free(box)) return false;
+    if (!paper.drawn) return true;
+    auto meets = [&](const auto& thing) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(thing)>, Obstacles::Piece>)
+            return crossesTurned(thing.a, thing.b, letters, thing.thick ? kContourInk : 0.0);
+        else
+            return lettersMeetTurned(thing.box, letters, 0.0);
+    };
+    return !paper.drawn->anyNear(grown(box, {kContourInk, kContourInk}), paper.owner, meets);
+}
+
+// Whether a thin line from a to b passes clear of every other object's letters, and with `lines`
+// of their lines too: tested along it a quarter of a millimetre at a time, its ink's width across.
+bool pieceClear(const Paper& paper, Point2D a, Point2D b, bool lines = true) {
+    if (!paper.drawn) return true;
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const int steps = static_cast<int>(std::ceil(length / 0.25));
+    for (int i = 0; i <= steps; ++i) {
+        const Point2D p = lerp(a, b, steps > 0 ? static_cast<double>(i) / steps : 0.0);
+        const Box box{p.x - kThinInk, p.y - kThinInk, p.x + kThinInk, p.y + kThinInk};
+        if (lines ? !clearOf(paper, box) : !paper.drawn->clearOfLetters(box, paper.owner)) return false;
+    }
+    return true;
+}
+
+// The first line of another dimension (an extension line, a dimension line or arc) through the
+// box, where one is.
+std::optional<Thing> dimensionLineIn(const Paper& paper, const Box& box) {
+    std::optional<Thing> found;
+    if (!paper.drawn) return found;
+    auto meets = [&](const auto& thing) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(thing)>, Obstacles::Piece>) {
+            if (!thing.dimension || !crossesBox(thing.a, thing.b, box)) return false;
+            found = Thing{true, thing.a, thing.b, {}, {}};
+            return true;
+        } else {
+            return false;
+        }
+    };
+    paper.drawn->anyNear(box, paper.owner, meets);
+    return found;
+}
+
+}  // namespace
+
+bool Paper::free(const Box& box) const {
+    if (!frame) return true;
+    const Box& f = *frame;
+    if (box.x0 < f.x0 || box.y0 < f.y0 || box.x1 > f.x1 || box.y1 > f.y1) return false;
+    return !sheetTexts || std::none_of(sheetTexts->begin(), sheetTexts->end(), [&](const Box& b) { return b.overlaps(box); });
+}
+
+double readableAngle(Point2D a, Point2D b) {
+    double deg = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / std::numbers::pi;
+    if (deg >= 90.0 - 1e-9) deg -= 180.0;
+    if (deg < -90.0 - 1e-9) deg += 180.0;
+    return deg;
+}
+
+PlacedText textAlongPlace(Point2D from, Point2D to, double at) {
+    const double deg = readableAngle(from, to);
+    const Point2D mid = lerp(from, to, at);
+    const double rad = deg * std::numbers::pi / 180.0;
+    return {{mid.x + std::sin(rad), mid.y - std::cos(rad)}, deg};
+}
+
+// ---- A length's figure
+
+Point2D leaderStart(const ShelfLine& line, double along) {
+    const double s = line.length / 2.0 + along;
+    return {line.a.x + line.u.x * s, line.a.y + line.u.y * s};
+}
+
+Shelf shelfAt(const ShelfLine& line, Point2D from, double reach, double sense) {
+    const double w = line.letters.w;
+    const Point2D u = line.u, bend{from.x + line.out.x * reach, from.y + line.out.y * reach};
+    return Shelf{from, bend, {bend.x + sense * u.x * (w + 2.0), bend.y + sense * u.y * (w + 2.0)},
+                 {bend.x + sense * u.x * (w / 2 + 1.0), bend.y + sense * u.y * (w / 2 + 1.0)}};
+}
+
+namespace {
+
+// A shelf laid along the pattern's outline vanishes in its ink: it keeps half a millimetre of
+// paper clear of the thick line.
+constexpr double kShelfOffContour = kContourInk + kThinInk + 0.5;
+
+// The figure over its shelf and the shelf itself.
+Box shelfBox(const ShelfLine& line, const Shelf& shelf) {
+    Box box = lettersBox({shelf.letters.x + line.letters.sn, shelf.letters.y - line.letters.c}, line.letters);
+    box.add(shelf.bend), box.add(shelf.end);
+    return box;
+}
+Box shelfLineBox(const Shelf& shelf) {
+    Box box;
+    box.add(shelf.bend), box.add(shelf.end);
+    return box;
+}
+Box leaderBox(const ShelfLine& line, const Shelf& shelf, double leaderFrom) {
+    Box box;
+    box.add({shelf.from.x + line.out.x * leaderFrom, shelf.from.y + line.out.y * leaderFrom}), box.add(shelf.bend);
+    return grown(box, {kThinInk, kThinInk});
+}
+
+}  // namespace
+
+bool shelfClear(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense, double leaderFrom,
+                bool offDimensions) {
+    const Obstacles& drawn = *paper.drawn;
+    const Shelf shelf = shelfAt(line, from, reach, sense);
+    if (!drawn.clear(shelfBox(line, shelf), paper.owner, nullptr, 0.0, line.ink)) return false;
+    if (!drawn.clear(shelfLineBox(shelf), paper.owner, nullptr, 0.0, {kShelfOffContour, kShelfOffContour})) return false;
+    const Box leader = leaderBox(line, shelf, leaderFrom);
+    if (!drawn.clearOfLetters(leader, paper.owner)) return false;
+    return !offDimensions || !dimensionLineIn(paper, leader);
+}
+
+std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, double firstSense) {
+    const Point2D centre = leaderStart(line, 0.0);
+    const double lastOff = std::max(0.0, line.length / 2.0 - (kArrowLength + 0.5));
+    for (const bool offDimensions : {true, false}) {
+        for (double reach = kFirstReach; reach <= kFarthestReach; reach += kShelfStep)
+            for (const double sense : {firstSense, -firstSense})
+                if (shelfClear(paper, line, centre, reach, sense, 0.0, offDimensions))
+                    return shelfAt(line, centre, reach, sense);
+        for (const double sense : {firstSense, -firstSense})
+            for (double off = 0.0; off <= lastOff; off += kShelfStep)
+                for (const double side : {1.0, -1.0}) {
+                    if (off == 0.0 && side < 0) continue;
+                    const Point2D from = leaderStart(line, side * off);
+                    for (double reach = kFirstReach; reach <= kFarthestReach; reach += kShelfStep)
+                        if (shelfClear(paper, line, from, reach, sense, 1.0, offDimensions))
+                            return shelfAt(line, from, reach, sense);
+                }
+    }
+    return std::nullopt;
+}
+
+LengthPlace placeLengthFigure(const Paper& paper, Point2D a, Point2D b, const TextShape& letters, Point2D away) {
+    const Obstacles* drawn = paper.drawn;
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const double w = letters.w;
+    const Point2D u{(b.x - a.x) / length, (b.y - a.y) / length};
+    auto at = [&](double s) { return Point2D{a.x + u.x * s, a.y + u.y * s}; };
+    // The figure's letters with their middle `s` along the line from a, 1 mm off it.
+    const double offX = letters.sn, offY = letters.c;
+    auto lettersAt = [&](double s) {
+        const Point2D m = at(s);
+        return lettersBox({m.x + offX, m.y - offY}, letters);
+    };
+    // Beyond an end, `extra` further out than the first place there: the figure and the line on
+    // to 1 mm past it.
+    auto pastEnd = [&](bool atB, double d) {
+        const Point2D from = atB ? b : a;
+        const double sense = atB ? 1.0 : -1.0;
+        return Point2D{from.x + sense * u.x * d, from.y + sense * u.y * d};
+    };
+    auto lettersPast = [&](bool atB, double extra) {
+        const Point2D m = pastEnd(atB, w / 2 + 2.0 + extra);
+        return lettersBox({m.x + offX, m.y - offY}, letters);
+    };
+    auto beyondBox = [&](bool atB, double extra) {
+        Box box = lettersPast(atB, extra);
+        box.add(pastEnd(atB, w + 3.0 + extra));
+        return box;
+    };
+    // A contour's ink reaches a quarter of a millimetre either side of its middle: the figure's
+    // box keeps that room over the capitals and under the baseline, but none at the ends of its
+    // string, where the contour would touch the first or last digit.
+    const Point2D ink{kContourInk * std::abs(letters.c), kContourInk * std::abs(letters.sn)};
+    auto clashAt = [&](const Box& box) { return drawn ? drawn->clashes(box, paper.owner, 0.0, ink) : 0; };
+    constexpr double kStep = 0.5, kFarthest = 60.0;
+    // Each way a figure slides, half a millimetre a place, keeps what stood in the way of its last
+    // place, tried first at the next, and the first place not known to be in its way still: a
+    // place in the way tells how many after it surely stay in the way of the same thing (a line
+    // along the slide, a row of figures), and the slide passes over them untested. Each place it
+    // does test is tested as before, and those it passes over would each have been turned down by
+    // the same thing, the memory of the search unchanged: it stops where the step by step search
+    // stops, to the bit.
+    struct Slide {
+        Obstacles::InTheWay last;
+        int next = 0;
+    };
+    auto clearOnSlide = [&](Slide& slide, int place, int lastPlace, Point2D along, double slack, const auto& placeAt) {
+        if (place < slide.next) return false;
+        const Box box = placeAt(place);
+        if (!drawn || drawn->clear(box, paper.owner, &slide.last, slack, ink)) return true;
+        slide.next = place + 1 +
+                     placesStillMet(drawn->thingOf(slide.last, ink), box, place, lastPlace, kStep, along, slack, placeAt);
+        return false;
+    };
+    const Point2D backward{-u.x, -u.y};
+    Slide slideB, slideA, slideOn, slideBack;
+    const bool awayB = std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y);
+    // The nearest clear place beyond an end, as (end, extra); none when every place within reach
+    // is crossed (by a text: where the boxes reach into each other by more than `slack`).
+    auto clearBeyondBy = [&](double slack) -> std::optional<std::pair<bool, double>> {
+        const int farthest = static_cast<int>(kFarthest / kStep);
+        auto pastB = [&](int place) { return beyondBox(true, place * kStep); };
+        auto pastA = [&](int place) { return beyondBox(false, place * kStep); };
+        slideB.next = slideA.next = 0;
+        for (int place = 0; place <= farthest; place = std::min(slideB.next, slideA.next)) {
+            const bool clearB = clearOnSlide(slideB, place, farthest, u, slack, pastB),
+                       clearA = clearOnSlide(slideA, place, farthest, backward, slack, pastA);
+            const double extra = place * kStep;
+            if (clearB && clearA) return std::pair{awayB, extra};
+            if (clearB || clearA) return std::pair{clearB, extra};
+        }
+        return std::nullopt;
+    };
+    // Where the nearest clear place is a row further out (a row of close sizes staggering, both
+    // ends taken by neighbours' figures), the figure stands instead beside a neighbour's figure next
+    // to the pattern if only the room their boxes keep over the capitals and under the baseline
+    // meets there (a tenth of a millimetre): the letters themselves stay well apart.
+    constexpr double kBesideSlack = 0.1;
+    auto clearBeyond = [&]() -> std::optional<std::pair<bool, double>> {
+        const auto strict = clearBeyondBy(0.0);
+        if (strict && strict->second == 0.0) return strict;
+        const auto beside = clearBeyondBy(kBesideSlack);
+        return beside && (!strict || beside->second < strict->second) ? beside : strict;
+    };
+
+    // Between the arrows: the middle, then each way from it as far as keeps the figure clear of them.
+    // A row of close sizes (heights along a developed edge a digit's height and a little apart) reads
+    // best with each figure between its own arrows, beside its neighbours' figures: there too only
+    // the room the boxes keep under the baseline may meet (a tenth), the digits well apart.
+    const double half = length / 2.0 - (w / 2.0 + kArrowLength + 0.5);
+    const int farthest = half >= kStep ? static_cast<int>(std::min(std::floor(half / kStep), 1e9)) : 0;
+    auto onwards = [&](int place) { return lettersAt(length / 2.0 + place * kStep); };
+    auto backwards = [&](int place) { return lettersAt(length / 2.0 - place * kStep); };
+
+    // A figure with no clear place between its arrows nor just past either end (a short size in a
+    // chain of short sizes, its neighbours' figures and lines on both sides) stands on a shelf at
+    // the end of a leader from the middle of its own dimension line, out from the view's shapes
+    // as far as the first clear place, the shelf running whichever way is clear: read beside its
+    // own size, not strung along the row with its neighbours' figures far past the chain's end.
+    // Where the middle leads to no clear shelf (a neighbour's figure across it), the leader starts
+    // nearer an arrow, the nearest to the middle first, the shelf running away from the view, past
+    // the chain's end rather than under a neighbour's size, where it would read as that size's.
+    const Point2D centre = at(length / 2.0);
+    Point2D out{-u.y, u.x};
+    if ((centre.x - away.x) * out.x + (centre.y - away.y) * out.y < 0.0) out = {-out.x, -out.y};
+    const ShelfLine shelfLine{a, u, length, out, letters, ink};
+    // How far past an end a figure still reads as its size's: the first row of close sizes
+    // staggered past their arrows.
+    constexpr double kBesideEnd = 6.0;
+    auto nearEnd = [&](const std::optional<std::pair<bool, double>>& clear) { return clear && clear->second <= kBesideEnd; };
+
+    bool beyond = w + 2.0 > length;
+    bool beyondB = true;
+    double extra = 0.0, middle = length / 2.0;
+    bool moved = false;
+    std::optional<Shelf> shelf;
+    if (beyond) {
+        // The nearest clear place beyond either end; where there is none, the side where the
+        // figure touches fewest other lines and figures, on a tie away from the view's shapes. (The
+        // search's first places are the two sides themselves: a side touching nothing is taken
+        // there, the other side too only where it touches nothing either, and then the one away
+        // from the shapes, as the counts would choose; only where every place is crossed are the
+        // touches counted.)
+        const auto clear = clearBeyond();
+        if (drawn && !nearEnd(clear)) shelf = clearShelf(paper, shelfLine, awayB ? 1.0 : -1.0);
+        if (shelf) {
+            beyond = false;
+        } else if (clear) {
+            beyondB = clear->first, extra = clear->second;
+        } else {
+            const int clashB = clashAt(beyondBox(true, 0.0)), clashA = clashAt(beyondBox(false, 0.0));
+            beyondB = clashB != clashA ? clashB < clashA : awayB;
+        }
+        // The first pass, seeing nothing, put the figure away from the shapes.
+        moved = shelf || beyondB != awayB || extra > 0.0;
+    } else if (drawn && !clearOnSlide(slideOn, 0, farthest, u, kBesideSlack, onwards)) {
+        bool found = false;
+        for (int place = 1; place <= farthest; place = std::min(slideOn.next, slideBack.next)) {
+            if (clearOnSlide(slideOn, place, farthest, u, kBesideSlack, onwards)) {
+                middle = length / 2.0 + place * kStep, found = moved = true;
+                break;
+            }
+            if (clearOnSlide(slideBack, place, farthest, backward, kBesideSlack, backwards)) {
+                middle = length / 2.0 - place * kStep, found = moved = true;
+                break;
+            }
+        }
+        if (!found) {
+            const auto clear = clearBeyond();
+            if (!nearEnd(clear)) shelf = clearShelf(paper, shelfLine, awayB ? 1.0 : -1.0);
+            if (shelf) moved = true;
+            else if (clear) beyond = true, beyondB = clear->first, extra = clear->second, moved = true;
+        }
+    }
+    LengthPlace place;
+    place.moved = moved;
+    place.beyondB = beyondB;
+    if (beyond) {
+        place.kind = LengthPlace::kBeyond;
+        place.lineEnd = pastEnd(beyondB, w + 3.0 + extra);
+        place.mid = pastEnd(beyondB, w / 2 + 2.0 + extra);
+    } else if (shelf) {
+        place.kind = LengthPlace::kShelf;
+        place.shelf = *shelf;
+        place.mid = shelf->letters;
+    } else {
+        place.mid = moved ? at(middle) : lerp(a, b, 0.5);
+    }
+    return place;
+}
+
+// ---- An angle's figure
+
+namespace {
+
+// How far from the figure's middle its level box reaches along a direction.
+double extentAlong(const AngleArc& angle, Point2D dir) {
+    return std::abs(dir.x) * (angle.letters.w / 2) + std::abs(dir.y) * (angle.letters.height / 2);
+}
+
+// The figure's level box with its middle at `m`.
+Box angleLetters(const AngleArc& angle, Point2D m) {
+    return lettersBox({m.x, m.y + angle.letters.height / 2}, angle.letters);
+}
+
+}  // namespace
+
+std::optional<AngleBeyond> angleFigureBeyond(const Paper& paper, const AngleArc& angle, bool ifClear) {
+    const std::vector<Point2D>& arc = *angle.arc;
+    auto extent = [&](Point2D dir) { return extentAlong(angle, dir); };
+    const double t1 = angle.a1 * std::numbers::pi / 180.0, t2 = (angle.a1 + angle.span) * std::numbers::pi / 180.0;
+    const Point2D o1{std::sin(t1), std::cos(t1)}, o2{-std::sin(t2), -std::cos(t2)};  // on past each arrow
+    const Point2D shapes = angle.shapesCentre;
+    auto awayFrom = [&](Point2D p, Point2D o) { return std::hypot(p.x + 5 * o.x - shapes.x, p.y + 5 * o.y - shapes.y); };
+    const bool first = awayFrom(arc.front(), o1) >= awayFrom(arc.back(), o2);
+    struct Beyond {
+        Point2D p, o, n;
+    };
+    auto beyond = [&](bool atFirst) {
+        const Point2D p = atFirst ? arc.front() : arc.back(), o = atFirst ? o1 : o2;
+        const Point2D centre = angle.centre;
+        const double radial = std::hypot(p.x - centre.x, p.y - centre.y);
+        const Point2D n = radial > 1e-9 ? Point2D{(p.x - centre.x) / radial, (p.y - centre.y) / radial} : Point2D{-o.y, o.x};
+        return Beyond{p, o, n};
+    };
+    // The figure's middle, `extra` on along the continuation, on the outer side or the inner.
+    auto middle = [&](const Beyond& b, double extra, double side) {
+        const double along = extent(b.o) + extra;
+        const Point2D n{side * b.n.x, side * b.n.y};
+        return Point2D{b.p.x + b.o.x * (2.0 + along) + n.x * (1.0 + extent(n)),
+                       b.p.y + b.o.y * (2.0 + along) + n.y * (1.0 + extent(n))};
+    };
+    auto clashAt = [&](Point2D m) { return paper.drawn ? paper.drawn->clashes(angleLetters(angle, m), paper.owner) : 0; };
+    Beyond chosen = beyond(first);
+    double extra = 0.0, side = 1.0;
+    bool moved = false;
+    bool clear = !paper.drawn || clashAt(middle(chosen, 0.0, 1.0)) == 0;
+    if (!clear) {
+        constexpr double kStep = 0.5, kFarthest = 20.0;
+        for (double e = 0.0; e <= kFarthest && !clear; e += kStep)
+            for (const bool atFirst : {first, !first})
+                for (const double s : {1.0, -1.0})
+                    if (!clear && clashAt(middle(beyond(atFirst), e, s)) == 0) {
+                        chosen = beyond(atFirst), extra = e, side = s, clear = moved = true;
+                    }
+    }
+    if (ifClear && !clear) return std::nullopt;
+    const double along = extent(chosen.o) + extra;
+    const Point2D& p = chosen.p;
+    const Point2D m = middle(chosen, extra, side);
+    return AngleBeyond{p,
+                       {p.x + chosen.o.x * (3.0 + 2 * along - extra), p.y + chosen.o.y * (3.0 + 2 * along - extra)},
+                       {m.x, m.y + angle.letters.height / 2},
+                       moved || ifClear};
+}
+
+AnglePlace placeAngleFigure(const Paper& paper, const AngleArc& angle, double scaledRadius) {
+    auto beyond = [&](bool ifClear) -> std::optional<AnglePlace> {
+        const auto b = angleFigureBeyond(paper, angle, ifClear);
+        if (!b) return std::nullopt;
+        return AnglePlace{b->at, std::pair{b->p, b->lineEnd}, b->moved};
+    };
+    const double mid = (angle.a1 + angle.span / 2) * std::numbers::pi / 180.0;
+    const Point2D out{std::cos(mid), -std::sin(mid)};  // on the picture, y down
+    const double reach = scaledRadius + 1.0 + extentAlong(angle, out);
+    const double across = extentAlong(angle, {-out.y, out.x});
+    if (!(angle.span >= 180.0 || (scaledRadius + 1.0) * std::sin(angle.span / 2 * std::numbers::pi / 180.0) >= across + 0.5))
+        return *beyond(false);
+    const Point2D centre = angle.centre;
+    const double halfHeight = angle.letters.height / 2;
+    // Where another line crosses the figure there (the axis through a cone's apex angle), it goes
+    // along the arc, either way, to the nearest place where nothing does.
+    auto placeAt = [&](double t) {
+        const Point2D o{std::cos(t), -std::sin(t)};
+        const double far = scaledRadius + 1.0 + extentAlong(angle, o);
+        return Point2D{centre.x + far * o.x, centre.y + far * o.y + halfHeight};
+    };
+    const Point2D place{centre.x + reach * out.x, centre.y + reach * out.y + halfHeight};
+    auto clashAt = [&](Point2D p) { return clearOf(paper, lettersBox(p, angle.letters)) ? 0 : 1; };
+    if (!paper.drawn || scaledRadius <= 1e-9 || clashAt(place) == 0) return AnglePlace{place, std::nullopt, false};
+    const double step = 0.5 / (scaledRadius + 1.0), half = angle.span / 2 * std::numbers::pi / 180.0;
+    for (double off = step; off <= half; off += step)
+        for (double t : {mid + off, mid - off})
+            if (clashAt(placeAt(t)) == 0) return AnglePlace{placeAt(t), std::nullopt, true};
+    // Crossed wherever it stands on the arc (an extension line of another size running past a
+    // short arc): beyond an arrow, as a narrow angle's.
+    if (auto b = beyond(true)) return *b;
+    return AnglePlace{place, std::nullopt, false};
+}
+
+// ---- Radial figures
+
+DiameterPlace placeDiameterFigure(const Paper& paper, Point2D near, Point2D far, double w) {
+    DiameterPlace place;
+    auto clashAt = [&](double t) {
+        const PlacedText p = textAlongPlace(near, far, t);
+        return clearOf(paper, lettersBox(p.at, shapeOf(w, kTextHeight, "middle", p.degrees))) ? 0 : 1;
+    };
+    const double length = std::hypot(far.x - near.x, far.y - near.y);
+    if (!paper.drawn || length <= 1e-9 || clashAt(place.t) == 0) return place;
+    const double step = 0.5 / length, reach = 0.5 - (w / 2 + kArrowLength + 0.5) / length;
+    for (double off = step; off <= reach + 0.25; off += step)
+        for (double t : {0.75 + off, 0.75 - off})
+            if (std::abs(t - 0.5) <= reach && clashAt(t) == 0) return place.t = t, place.moved = true, place;
+    // Nowhere clear inside: on past the far arrow, the line drawn on to carry it.
+    for (double extra = 0.0; extra <= 40.0; extra += 0.5) {
+        const double t = 1.0 + (w / 2 + 2.0 + extra) / length;
+        if (clashAt(t) == 0) {
+            place.t = t, place.moved = true;
+            place.lineEnd = lerp(near, far, 1.0 + (w + 3.0 + extra) / length);
+            return place;
+        }
+    }
+    return place;
+}
+
+namespace {
+
+// A radius's figure on a shelf led from its own line: the line drawn on past the arc from the
+// arrow's point to a bend, then level to one side, the figure over it, clear of its own leg. The
+// nearest bend a millimetre off every other line that leaves the figure and the shelf clear and
+// the leg crossing nothing, on the side away from the view's shapes first; failing any, the leg
+// may cross lines, never letters (the nearest such bend: a longer leg crosses what a shorter one
+// does).
+std::optional<RadiusShelf> radiusShelf(const Paper& paper, Point2D arcPoint, Point2D out, double w, Point2D shapesCentre) {
+    const Point2D from{arcPoint.x + 0.5 * out.x, arcPoint.y + 0.5 * out.y};
+    for (bool legCrossesNothing : {true, false})
+        for (double leg = 2.0; leg <= 30.0; leg += 0.5) {
+            const Point2D bend{arcPoint.x + leg * out.x, arcPoint.y + leg * out.y};
+            const Box bendRoom{bend.x - 1.0, bend.y - 1.0, bend.x + 1.0, bend.y + 1.0};  // off every other line
+            const double away = bend.x >= shapesCentre.x ? 1.0 : -1.0;
+            for (double side : {away, -away}) {
+                const Box box = lettersBox({bend.x + side * 1.0, bend.y - 1.0}, shapeOf(w, kTextHeight, side > 0 ? "start" : "end", 0.0));
+                const Point2D end{bend.x + side * (w + 2.0), bend.y};
+                if (!crossesBox(from, bend, box) && figureClear(paper, box, {kContourInk, 0.0}) && clearOf(paper, bendRoom) &&
+                    pieceClear(paper, bend, end) && pieceClear(paper, from, bend, legCrossesNothing))
+                    return RadiusShelf{bend, side};
+            }
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
+RadiusPlace placeRadiusFigure(const Paper& paper, Point2D far, Point2D u, double length, double w, Point2D shapesCentre) {
+    auto along = [&](double s) { return Point2D{far.x + s * u.x, far.y + s * u.y}; };
+    // The figure's letters are tested as they stand turned along the line: the upright box around
+    // a figure along a steep line meets the pattern's edge the letters keep well off.
+    auto clearAt = [&](double s) {
+        const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
+        return turnedFigureClear(paper, turnedLetters(p.at, shapeOf(w, kTextHeight, "middle", p.degrees)));
+    };
+    RadiusPlace place;
+    place.start = kArrowLength + 1.0;
+    if (!paper.drawn || clearAt(place.start)) return place;
+    bool found = false;
+    for (double s = place.start + 0.5; s + w + 1.0 <= length && !found; s += 0.5)
+        if (clearAt(s)) place.start = s, found = true;
+    // Out past the arc, no further from it than the figure's own length (further out it reads as
+    // another size's), the line carrying it crossing nothing; else on a shelf.
+    for (double e = 1.0; e <= w && !found; e += 0.5)
+        if (clearAt(-(w + e)) && pieceClear(paper, along(-0.5), along(-(w + e + 1.0)))) {
+            place.start = -(w + e);
+            found = place.outside = true;
+        }
+    if (!found) place.shelf = radiusShelf(paper, far, {-u.x, -u.y}, w, shapesCentre);
+    place.moved = found || place.shelf;
+    return place;
+}
+
+RadiusPlace placeJoggedRadiusFigure(const Paper& paper, Point2D far, Point2D u, double room, double w,
+                                    Point2D shapesCentre) {
+    auto along = [&](double s) { return Point2D{far.x + s * u.x, far.y + s * u.y}; };
+    constexpr double kLastLeg = 6.0;
+    RadiusPlace place;
+    bool clear = false;
+    for (double s = 0.0; s + w + 1.5 + kLastLeg <= room; s += 0.5) {
+        const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
+        if (clearOf(paper, lettersBox(p.at, shapeOf(w, kTextHeight, "middle", p.degrees)))) {
+            place.start = s;
+            clear = true;
+            break;
+        }
+    }
+    // Nowhere clear on the leg: on a shelf led from the line past the arc, the leg short.
+    if (paper.drawn && !clear) place.shelf = radiusShelf(paper, far, {-u.x, -u.y}, w, shapesCentre);
+    place.moved = place.shelf.has_value();
+    return place;
+}
+
+double shortRadiusExtra(const Paper& paper, Point2D far, Point2D u, double w, bool& moved) {
+    auto along = [&](double s) { return Point2D{far.x + s * u.x, far.y + s * u.y}; };
+    auto clashOut = [&](double e) {
+        const PlacedText p = textAlongPlace(along(-(kArrowLength + 3.0 + e)), along(-(kArrowLength + 3.0 + w + e)), 0.5);
+        return clearOf(paper, lettersBox(p.at, shapeOf(w, kTextHeight, "middle", p.degrees))) ? 0 : 1;
+    };
+    moved = false;
+    if (paper.drawn && clashOut(0.0) > 0)
+        for (double e = 0.5; e <= 60.0; e += 0.5)
+            if (clashOut(e) == 0) return moved = true, e;
+    return 0.0;
+}
+
+}  // namespace hostsim::figure_room
