@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <iterator>
 #include <map>
@@ -209,7 +211,9 @@ public:
     double strokeScale = 1.0;
 
     // What a figure of `owner` looking for its place is tested against.
-    figure_room::Paper paper() const { return {obstacles, owner, frame, sheetTexts}; }
+    figure_room::Paper paper() { return {obstacles, owner, frame, sheetTexts, &recall}; }
+    // What stood in the way of the shelves tried last.
+    figure_room::Recall recall;
 
     void line(Point2D a, Point2D b, Stroke s) {
         mark(a), mark(b);
@@ -1129,6 +1133,7 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
     }
     rendered.extents.figures = svg.figures;
     rendered.extents.figureTests = obstacles.tests();
+    if (getenv("DBGT")) fprintf(stderr, "FIGSTATS figures=%zu tests=%zu\n", svg.figures, obstacles.tests());
     svg.flush();
     svg.out += "</svg>\n";
     if (sink) sink->write(svg.out.data(), static_cast<std::streamsize>(svg.out.size()));

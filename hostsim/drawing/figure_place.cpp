@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -135,33 +138,413 @@ Box leaderBox(const ShelfLine& line, const Shelf& shelf, double leaderFrom) {
 
 }  // namespace
 
-bool shelfClear(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense, double leaderFrom,
-                bool offDimensions) {
+namespace {
+
+// The tests a shelf is put to, in turn; the first it fails names what stood in its way.
+enum class ShelfTest { kClear, kFigure, kLine, kLeaderLetters, kLeaderLines };
+
+ShelfTest testShelf(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense,
+                    double leaderFrom, bool offDimensions, Thing* inTheWay) {
     const Obstacles& drawn = *paper.drawn;
     const Shelf shelf = shelfAt(line, from, reach, sense);
-    if (!drawn.clear(shelfBox(line, shelf), paper.owner, nullptr, 0.0, line.ink)) return false;
-    if (!drawn.clear(shelfLineBox(shelf), paper.owner, nullptr, 0.0, {kShelfOffContour, kShelfOffContour})) return false;
+    Obstacles::InTheWay found;
+    const Box box = shelfBox(line, shelf);
+    if (Recall* recall = paper.recall)
+        for (size_t i = 0; i < recall->size; ++i) {
+            const Obstacles::InTheWay& last = recall->things[(recall->next + Recall::kSize - 1 - i) % Recall::kSize];
+            if (drawn.stillInTheWay(last, box, paper.owner, 0.0, line.ink)) {
+                if (inTheWay) *inTheWay = drawn.thingOf(last, line.ink);
+                return ShelfTest::kFigure;
+            }
+        }
+    if (!drawn.clear(box, paper.owner, &found, 0.0, line.ink)) {
+        if (paper.recall) paper.recall->keep(found);
+        if (inTheWay) *inTheWay = drawn.thingOf(found, line.ink);
+        return ShelfTest::kFigure;
+    }
+    if (!drawn.clear(shelfLineBox(shelf), paper.owner, &found, 0.0, {kShelfOffContour, kShelfOffContour})) {
+        if (inTheWay) *inTheWay = drawn.thingOf(found, {kShelfOffContour, kShelfOffContour});
+        return ShelfTest::kLine;
+    }
     const Box leader = leaderBox(line, shelf, leaderFrom);
-    if (!drawn.clearOfLetters(leader, paper.owner)) return false;
-    return !offDimensions || !dimensionLineIn(paper, leader);
+    if (!drawn.clearOfLetters(leader, paper.owner, &found)) {
+        if (inTheWay) *inTheWay = drawn.thingOf(found);
+        return ShelfTest::kLeaderLetters;
+    }
+    if (offDimensions)
+        if (const auto crossed = dimensionLineIn(paper, leader)) {
+            if (inTheWay) *inTheWay = *crossed;
+            return ShelfTest::kLeaderLines;
+        }
+    return ShelfTest::kClear;
+}
+
+// The shelves of one figure as a grid: a row for each place its leader starts from (`s` along the
+// line from its middle), a column for each reach, a bit of a row's mask each. A shelf turned down
+// names what stood in its way; every other shelf that thing surely turns down too is struck off
+// with it, and the search goes on from the next shelf in order not struck off. So a crowded line
+// is read once for each thing in the way, not tested shelf by shelf.
+//
+// A shelf's boxes move with s and the reach r as the line's direction and the way out: each side
+// of a box is c + a s + b r. What a thing turns down is where its test against the box meets, each
+// of those tests a set of such conditions on s and r (a piece meets a box where no axis parts
+// them, the box's two and the piece's normal; two boxes where both axes hold them into each
+// other), so it is convex, and a row holds a run of it. A shelf is struck off only where the box
+// drawn in by a micrometre on every side still meets the thing, a margin no rounding of the
+// picture's own test can turn (far above the 1e-13 mm the numbers of a sheet round to); nearer
+// the edge of what a thing turns down the shelf is tested as before.
+struct Side {
+    double c, a, b;
+};
+struct Family {
+    Side x0, y0, x1, y1;
+};
+// One condition c + a s + b r >= 0.
+struct Cut {
+    double c, a, b;
+};
+
+constexpr double kSure = 1e-6;  // mm
+constexpr uint64_t kEveryReach = (uint64_t{1} << kReaches) - 1;
+
+double reachOf(int j) { return kFirstReach + kShelfStep * j; }
+
+// What one thing turns down, as a block of the grid: rows `kLo` to `kHi` (row k leads from
+// s = k / 2 along the line), on each of them the same reaches.
+struct Struck {
+    int64_t kLo = 0, kHi = -1;
+    uint64_t reaches = 0;
+
+    uint64_t mask(int64_t k) const { return k >= kLo && k <= kHi ? reaches : 0; }
+    // Strikes it off rows -rows to rows, row k at into[k + rows].
+    void strike(std::vector<uint64_t>& into, int64_t rows) const {
+        const int64_t first = std::max(kLo, -rows), last = std::min(kHi, rows);
+        for (int64_t k = first; k <= last; ++k) into[static_cast<size_t>(k + rows)] |= reaches;
+    }
+};
+
+constexpr int64_t kFarRow = int64_t{1} << 60;
+
+// The shelves meeting every cut, a convex part of the grid: found as the block of it round row
+// `k0`, its reaches those of that row. Where no cut mixes the row and the reach (a level or
+// upright line's shelves) that block is the whole of it.
+class Cuts {
+public:
+    void add(Cut cut) {
+        cuts_[static_cast<size_t>(n_++)] = cut;
+        mixed_ = mixed_ || (cut.a != 0 && cut.b != 0);
+    }
+
+    Struck blockAt(int64_t k0) const {
+        if (!mixed_) return wholeBlock();
+        Struck block;
+        block.reaches = reachesOf(row(k0));
+        if (!block.reaches) return block;
+        const int jlo = std::countr_zero(block.reaches), jhi = kReaches - 1 - std::countl_zero(block.reaches << (64 - kReaches));
+        // The rows on which both end reaches hold: every cut is a bound on s at each, the rows
+        // between those bounds a run (the ends answered by the cuts themselves, the quotients
+        // rounding either way); on them every reach between the two ends holds too.
+        double sLo = -kFarRow, sHi = kFarRow;
+        for (int i = 0; i < n_; ++i) {
+            const Cut& k = cuts_[static_cast<size_t>(i)];
+            for (const int jj : {jlo, jhi}) {
+                const double v = k.c + k.b * reachOf(jj);
+                if (k.a > 0) sLo = std::max(sLo, -v / k.a);
+                else if (k.a < 0) sHi = std::min(sHi, -v / k.a);
+            }
+        }
+        auto holdsOn = [&](int64_t k) { return holds(row(k), reachOf(jlo)) && holds(row(k), reachOf(jhi)); };
+        block.kLo = std::max(std::min(rowAtLeast(2 * sLo), k0), -kFarRow);
+        block.kHi = std::min(std::max(rowAtMost(2 * sHi), k0), kFarRow);
+        while (block.kLo < k0 && !holdsOn(block.kLo)) ++block.kLo;
+        while (block.kHi > k0 && !holdsOn(block.kHi)) --block.kHi;
+        return block;
+    }
+
+private:
+    // All of it where no cut mixes the row and the reach: the rows the row cuts allow, the
+    // reaches the reach cuts allow. A run's end a hair or less inside its bound is answered by
+    // the cuts themselves (the quotient may round past it); one further in holds by far more
+    // than the rounding of any cut.
+    Struck wholeBlock() const {
+        Struck block;
+        double sLo = -kFarRow, sHi = kFarRow, lo = kFirstReach, hi = kFarthestReach;
+        for (int i = 0; i < n_; ++i) {
+            const Cut& k = cuts_[static_cast<size_t>(i)];
+            if (k.a > 0) sLo = std::max(sLo, -k.c / k.a);
+            else if (k.a < 0) sHi = std::min(sHi, -k.c / k.a);
+            else if (k.b > 0) lo = std::max(lo, -k.c / k.b);
+            else if (k.b < 0) hi = std::min(hi, -k.c / k.b);
+            else if (!(k.c >= 0)) return block;
+        }
+        if (!(lo <= hi) || !(sLo <= sHi)) return block;
+        auto rowHolds = [&](int64_t kk) {
+            for (int i = 0; i < n_; ++i) {
+                const Cut& k = cuts_[static_cast<size_t>(i)];
+                if (k.a != 0 && !(k.c + k.a * row(kk) >= 0.0)) return false;
+            }
+            return true;
+        };
+        auto reachHolds = [&](int j) {
+            for (int i = 0; i < n_; ++i) {
+                const Cut& k = cuts_[static_cast<size_t>(i)];
+                if (k.b != 0 && !(k.c + k.b * reachOf(j) >= 0.0)) return false;
+            }
+            return true;
+        };
+        constexpr double kHair = kSure;
+        int jlo = std::max(static_cast<int>(std::ceil((lo - kFirstReach) / kShelfStep)), 0);
+        int jhi = std::min(static_cast<int>(std::floor((hi - kFirstReach) / kShelfStep)), kReaches - 1);
+        while (jlo <= jhi && reachOf(jlo) - lo < kHair && !reachHolds(jlo)) ++jlo;
+        while (jhi >= jlo && hi - reachOf(jhi) < kHair && !reachHolds(jhi)) --jhi;
+        if (jlo > jhi) return block;
+        block.kLo = std::max(rowAtLeast(2 * sLo), -kFarRow), block.kHi = std::min(rowAtMost(2 * sHi), kFarRow);
+        while (block.kLo <= block.kHi && row(block.kLo) - sLo < kHair && !rowHolds(block.kLo)) ++block.kLo;
+        while (block.kHi >= block.kLo && sHi - row(block.kHi) < kHair && !rowHolds(block.kHi)) --block.kHi;
+        block.reaches = block.kLo <= block.kHi ? (kEveryReach >> (kReaches - 1 - (jhi - jlo))) << jlo : 0;
+        return block;
+    }
+
+    static double row(int64_t k) { return static_cast<double>(k) / 2.0; }
+    static int64_t rowAtLeast(double k) { return !(k > -1e18) ? -kFarRow : k > 1e18 ? kFarRow : static_cast<int64_t>(std::ceil(k)) - 1; }
+    static int64_t rowAtMost(double k) { return !(k < 1e18) ? kFarRow : k < -1e18 ? -kFarRow : static_cast<int64_t>(std::floor(k)) + 1; }
+    bool holds(double s, double r) const {
+        for (int i = 0; i < n_; ++i) {
+            const Cut& k = cuts_[static_cast<size_t>(i)];
+            if (!(k.c + k.a * s + k.b * r >= 0.0)) return false;
+        }
+        return true;
+    }
+    // The reaches of row s every cut holds, a bit each.
+    uint64_t reachesOf(double s) const {
+        double lo = kFirstReach, hi = kFarthestReach;
+        for (int i = 0; i < n_; ++i) {
+            const Cut& k = cuts_[static_cast<size_t>(i)];
+            const double v = k.c + k.a * s;
+            if (k.b > 0) lo = std::max(lo, -v / k.b);
+            else if (k.b < 0) hi = std::min(hi, -v / k.b);
+            else if (!(v >= 0)) return 0;
+        }
+        if (!(lo <= hi)) return 0;
+        int jlo = static_cast<int>(std::ceil((lo - kFirstReach) / kShelfStep));
+        int jhi = static_cast<int>(std::floor((hi - kFirstReach) / kShelfStep));
+        jlo = std::max(jlo, 0), jhi = std::min(jhi, kReaches - 1);
+        // The ends as the cuts themselves answer them; every reach between them holds what both
+        // ends hold.
+        while (jlo <= jhi && !holds(s, reachOf(jlo))) ++jlo;
+        while (jhi >= jlo && !holds(s, reachOf(jhi))) --jhi;
+        if (jlo > jhi) return 0;
+        return (kEveryReach >> (kReaches - 1 - (jhi - jlo))) << jlo;
+    }
+
+    std::array<Cut, 8> cuts_{};
+    int n_ = 0;
+    bool mixed_ = false;  // some cut mixes the row and the reach
+};
+
+bool usable(Point2D p) { return std::abs(p.x) < 1e7 && std::abs(p.y) < 1e7; }
+
+// What the thing turns down of the family of boxes `f` (drawn out by `grow` for a piece) round
+// row k0, or nothing where it is too far off to say.
+Struck struckBy(const Thing& thing, Family f, Point2D grow, int64_t k0) {
+    Cuts cuts;
+    if (!thing.isPiece) {
+        const Box& o = thing.letters;
+        if (!usable({o.x0, o.y0}) || !usable({o.x1, o.y1}) || !(o.x1 - o.x0 >= kSure) || !(o.y1 - o.y0 >= kSure)) return {};
+        // Each box's far side beyond the other's near side, and the box itself not empty.
+        auto axis = [&](Side lo, Side hi, double otherLo, double otherHi) {
+            cuts.add({otherHi - lo.c - kSure, -lo.a, -lo.b});
+            cuts.add({hi.c - otherLo - kSure, hi.a, hi.b});
+            cuts.add({hi.c - lo.c - kSure, hi.a - lo.a, hi.b - lo.b});
+        };
+        axis(f.x0, f.x1, o.x0, o.x1);
+        axis(f.y0, f.y1, o.y0, o.y1);
+    } else {
+        const Point2D p = thing.a, q = thing.b;
+        if (!usable(p) || !usable(q)) return {};
+        // The box drawn out by the ink, then in by the margin.
+        f.x0.c -= grow.x - kSure, f.x1.c += grow.x - kSure;
+        f.y0.c -= grow.y - kSure, f.y1.c += grow.y - kSure;
+        auto axis = [&](Side lo, Side hi, double from, double to) {
+            cuts.add({to - lo.c, -lo.a, -lo.b});
+            cuts.add({hi.c - from, hi.a, hi.b});
+            cuts.add({hi.c - lo.c, hi.a - lo.a, hi.b - lo.b});
+        };
+        axis(f.x0, f.x1, std::min(p.x, q.x), std::max(p.x, q.x));
+        axis(f.y0, f.y1, std::min(p.y, q.y), std::max(p.y, q.y));
+        // The piece's normal: its line between the box's nearest and farthest corners.
+        const Point2D n{p.y - q.y, q.x - p.x};
+        const double at = p.x * n.x + p.y * n.y;
+        auto along = [&](const Side& x, const Side& y) {
+            return Side{x.c * n.x + y.c * n.y, x.a * n.x + y.a * n.y, x.b * n.x + y.b * n.y};
+        };
+        const Side low = along(n.x >= 0 ? f.x0 : f.x1, n.y >= 0 ? f.y0 : f.y1);
+        const Side high = along(n.x >= 0 ? f.x1 : f.x0, n.y >= 0 ? f.y1 : f.y0);
+        cuts.add({at - low.c, -low.a, -low.b});
+        cuts.add({high.c - at, high.a, high.b});
+    }
+    return cuts.blockAt(k0);
+}
+
+// A box whose sides move with s and r by `u` and `out` from where they stand at s = 0, r = 0.
+Family moving(const Box& b, Point2D u, Point2D out) {
+    return {{b.x0, u.x, out.x}, {b.y0, u.y, out.y}, {b.x1, u.x, out.x}, {b.y1, u.y, out.y}};
+}
+
+// A leader's box from `leaderFrom` out to the reach (always the farther), drawn out by its ink.
+Family leaderFamily(const ShelfLine& line, Point2D centre, double leaderFrom) {
+    const Point2D o = line.out, u = line.u;
+    auto sides = [&](double c, double dir, double du, Side& lo, Side& hi) {
+        const Side start{c + dir * leaderFrom, du, 0.0}, reach{c, du, dir};
+        lo = dir < 0 ? reach : start, hi = dir < 0 ? start : reach;
+        lo.c -= kThinInk, hi.c += kThinInk;
+    };
+    Family f{};
+    sides(centre.x, o.x, u.x, f.x0, f.x1);
+    sides(centre.y, o.y, u.y, f.y0, f.y1);
+    return f;
+}
+
+}  // namespace
+
+bool shelfClear(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense, double leaderFrom,
+                bool offDimensions) {
+    return testShelf(paper, line, from, reach, sense, leaderFrom, offDimensions, nullptr) == ShelfTest::kClear;
 }
 
 std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, double firstSense) {
     const Point2D centre = leaderStart(line, 0.0);
     const double lastOff = std::max(0.0, line.length / 2.0 - (kArrowLength + 0.5));
+    const double senses[] = {firstSense, -firstSense};
+    // What was struck off: a shelf's own boxes for each sense; a leader's for each place it is
+    // tested from (0: from the middle, 1: from a millimetre out), crossing letters, or lines.
+    std::vector<Struck> shelves[2], leaders[2], lines[2];
+    std::array<Family, 2> figure{}, shelfLine{}, leader{};
+    for (int k = 0; k < 2; ++k) {
+        const Shelf at = shelfAt(line, centre, 0.0, senses[k]);
+        figure[static_cast<size_t>(k)] = moving(shelfBox(line, at), line.u, line.out);
+        shelfLine[static_cast<size_t>(k)] = moving(shelfLineBox(at), line.u, line.out);
+        leader[static_cast<size_t>(k)] = leaderFamily(line, centre, k);
+    }
+    // The rows of the leaders from along the line (s = k / 2, k from -rows to rows), each sense's
+    // reaches struck off by the shelves' own boxes or the leaders' letters, and by the leaders'
+    // lines; made when the search first comes to them. Beyond a million rows (a line a kilometre
+    // long on paper) a row is worked from the lists as it comes.
+    const int64_t rows = static_cast<int64_t>(std::min(2.0 * lastOff, double{1 << 20}));
+    std::vector<uint64_t> struckRows[2], lineRows[2];
+    bool rowsMade = false;
+    auto onRows = [&](const Struck& x, std::vector<uint64_t>& into) {
+        if (rowsMade) x.strike(into, rows);
+    };
+    // Where a new thing in the way goes: its list, and the rows it strikes off on.
+    auto keep = [&](const Struck& x, int sense, int from, ShelfTest test) {
+        if (test == ShelfTest::kFigure || test == ShelfTest::kLine) {
+            shelves[sense].push_back(x);
+            onRows(x, struckRows[sense]);
+        } else {
+            std::vector<Struck>& list = test == ShelfTest::kLeaderLetters ? leaders[from] : lines[from];
+            list.push_back(x);
+            if (from == 1)
+                for (auto& into : test == ShelfTest::kLeaderLetters ? struckRows : lineRows) onRows(x, into);
+        }
+    };
+    auto struckIn = [](const std::vector<Struck>& list, int64_t k, uint64_t mask) {
+        for (const Struck& x : list) {
+            if (mask == kEveryReach) break;
+            mask |= x.mask(k);
+        }
+        return mask;
+    };
+    auto rowMask = [&](int sense, int from, bool offDimensions, int64_t k) {
+        if (from == 1 && rowsMade && k >= -rows && k <= rows) {
+            const size_t at = static_cast<size_t>(k + rows);
+            return struckRows[sense][at] | (offDimensions ? lineRows[sense][at] : 0);
+        }
+        const uint64_t mask = struckIn(leaders[from], k, struckIn(shelves[sense], k, 0));
+        return offDimensions ? struckIn(lines[from], k, mask) : mask;
+    };
+    // Tests shelf (s, j); where it is turned down, strikes off what stood in its way turns down
+    // (`turnsDown` the shelves so struck off on row s, `bothSenses` where they are the leader's).
+    auto tried = [&](int sense, int from, bool offDimensions, double s, int j, uint64_t& turnsDown, bool& bothSenses) {
+        Thing thing;
+        const int64_t k = static_cast<int64_t>(s * 2);
+        const ShelfTest test = testShelf(paper, line, leaderStart(line, s), reachOf(j), senses[sense], from, offDimensions, &thing);
+        if (test == ShelfTest::kClear) return true;
+        Struck struck = test == ShelfTest::kFigure ? struckBy(thing, figure[static_cast<size_t>(sense)], thing.ink, k)
+                        : test == ShelfTest::kLine ? struckBy(thing, shelfLine[static_cast<size_t>(sense)], thing.ink, k)
+                                                   : struckBy(thing, leader[static_cast<size_t>(from)], {}, k);
+        // The shelf tried itself, where the thing meets it too narrowly for the cuts to say so.
+        if (!(struck.mask(k) >> j & 1)) keep(Struck{k, k, uint64_t{1} << j}, sense, from, test);
+        if (struck.reaches) keep(struck, sense, from, test);
+        turnsDown = struck.mask(k) | uint64_t{1} << j;
+        bothSenses = test == ShelfTest::kLeaderLetters || test == ShelfTest::kLeaderLines;
+        return false;
+    };
+    // What stood in the way of the shelves tried last, most often of a neighbour's in a row of
+    // sizes, strikes off what it turns down here before any shelf is tried.
+    if (const Recall* recall = paper.recall)
+        for (size_t i = 0; i < recall->size; ++i) {
+            const Obstacles::InTheWay& last = recall->things[i];
+            if (!paper.drawn->counts(last, paper.owner)) continue;
+            const Thing thing = paper.drawn->thingOf(last, line.ink);
+            for (int sense = 0; sense < 2; ++sense)
+                if (const Struck struck = struckBy(thing, figure[static_cast<size_t>(sense)], thing.ink, 0); struck.reaches)
+                    shelves[sense].push_back(struck);
+        }
+    auto firstOpen = [](uint64_t mask) { return mask == kEveryReach ? kReaches : std::countr_one(mask); };
     for (const bool offDimensions : {true, false}) {
-        for (double reach = kFirstReach; reach <= kFarthestReach; reach += kShelfStep)
-            for (const double sense : {firstSense, -firstSense})
-                if (shelfClear(paper, line, centre, reach, sense, 0.0, offDimensions))
-                    return shelfAt(line, centre, reach, sense);
-        for (const double sense : {firstSense, -firstSense})
-            for (double off = 0.0; off <= lastOff; off += kShelfStep)
+        // Every shelf turned down by its own boxes or its leader's letters alike whichever lines
+        // the leader may cross: with none turned down by a line, the search for any finds nothing.
+        if (!offDimensions && lines[0].empty() && lines[1].empty()) break;
+        // From the middle: the nearest reach first, either sense at each.
+        uint64_t masks[2] = {rowMask(0, 0, offDimensions, 0), rowMask(1, 0, offDimensions, 0)};
+        for (;;) {
+            const int j0 = firstOpen(masks[0]), j1 = firstOpen(masks[1]);
+            if (j0 == kReaches && j1 == kReaches) break;
+            const int sense = j0 <= j1 ? 0 : 1, j = std::min(j0, j1);
+            uint64_t turnsDown = 0;
+            bool bothSenses = false;
+            if (tried(sense, 0, offDimensions, 0.0, j, turnsDown, bothSenses))
+                return shelfAt(line, centre, reachOf(j), senses[sense]);
+            masks[sense] |= turnsDown;
+            if (bothSenses) masks[1 - sense] |= turnsDown;
+        }
+        // From each place along the line, the nearest the middle first. Where what is struck off
+        // on every row already covers every reach (a row of long lines beside the size), no row
+        // is worked.
+        auto everyRow = [&](int sense) {
+            uint64_t mask = 0;
+            for (const auto* list : {&shelves[sense], &leaders[1], offDimensions ? &lines[1] : nullptr})
+                if (list)
+                    for (const Struck& x : *list)
+                        if (x.kLo <= -rows && x.kHi >= rows) mask |= x.reaches;
+            return mask == kEveryReach;
+        };
+        const bool struckEverywhere[2] = {everyRow(0), everyRow(1)};
+        if (struckEverywhere[0] && struckEverywhere[1]) continue;
+        if (!rowsMade) {
+            rowsMade = true;
+            for (int sense = 0; sense < 2; ++sense) {
+                struckRows[sense].assign(static_cast<size_t>(2 * rows + 1), 0);
+                lineRows[sense].assign(static_cast<size_t>(2 * rows + 1), 0);
+                for (const Struck& x : shelves[sense]) onRows(x, struckRows[sense]);
+                for (const Struck& x : leaders[1]) onRows(x, struckRows[sense]);
+                for (const Struck& x : lines[1]) onRows(x, lineRows[sense]);
+            }
+        }
+        for (int sense = 0; sense < 2; ++sense)
+            for (double off = 0.0; off <= lastOff && !struckEverywhere[sense]; off += kShelfStep)
                 for (const double side : {1.0, -1.0}) {
                     if (off == 0.0 && side < 0) continue;
-                    const Point2D from = leaderStart(line, side * off);
-                    for (double reach = kFirstReach; reach <= kFarthestReach; reach += kShelfStep)
-                        if (shelfClear(paper, line, from, reach, sense, 1.0, offDimensions))
-                            return shelfAt(line, from, reach, sense);
+                    const double s = side * off;
+                    for (uint64_t mask = rowMask(sense, 1, offDimensions, static_cast<int64_t>(s * 2)); mask != kEveryReach;) {
+                        const int j = firstOpen(mask);
+                        uint64_t turnsDown = 0;
+                        bool bothSenses = false;
+                        if (tried(sense, 1, offDimensions, s, j, turnsDown, bothSenses))
+                            return shelfAt(line, leaderStart(line, s), reachOf(j), senses[sense]);
+                        mask |= turnsDown;
+                    }
                 }
     }
     return std::nullopt;

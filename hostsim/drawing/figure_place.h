@@ -4,6 +4,8 @@
 // line drawn on past an end, a leader and its shelf). Sheet millimetres, the picture's y down.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,14 +20,29 @@ inline constexpr double kArrowLength = 2.5;  // mm on paper
 inline constexpr double kContourInk = 0.25;  // mm, half the contour's width
 inline constexpr double kThinInk = 0.125;    // mm, half a thin line's width
 
+// What stood in the way of the shelves tried last, this figure's and those of the figures before
+// it: a row of close sizes meets the same lines and figures from one size's shelves to the
+// next's, so a shelf is first put to these, one by one, before what is drawn is searched.
+struct Recall {
+    static constexpr size_t kSize = 16;
+    std::array<Obstacles::InTheWay, kSize> things{};
+    size_t next = 0, size = 0;
+    void keep(const Obstacles::InTheWay& thing) {
+        things[next] = thing;
+        next = (next + 1) % kSize, size = std::min(size + 1, kSize);
+    }
+};
+
 // What a figure's place is tested against: what is drawn (none in the first pass, which only
 // learns where things stand: every first place is taken), whose figure it is, the sheet's frame
-// and the title block, roughness sign and rows of notes (none on a fragment).
+// and the title block, roughness sign and rows of notes (none on a fragment); and what stood in
+// the way of the shelves tried last.
 struct Paper {
     const Obstacles* drawn = nullptr;
     int owner = 0;
     const Box* frame = nullptr;
     const std::vector<Box>* sheetTexts = nullptr;
+    Recall* recall = nullptr;
 
     // Whether a figure's box stands inside the frame and off the title block and the notes.
     bool free(const Box& box) const;

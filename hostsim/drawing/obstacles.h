@@ -204,6 +204,17 @@ public:
             return false;
         }
     }
+    // Whether what `last` names still counts for a figure of `owner`: another object's, and not
+    // one moved since it was found.
+    bool counts(const InTheWay& last, int owner) const {
+        switch (last.kind) {
+        case InTheWay::kDrawn:
+            return last.index < pieces.size() + texts.size() && ownerOf(last.index) != owner && !isMoved(ownerOf(last.index));
+        case InTheWay::kLatePiece: return last.piece.owner != owner;
+        case InTheWay::kLateText: return last.letters.owner != owner;
+        default: return false;
+        }
+    }
     // What stood in the way (`last` names something), as a line's piece or a text's letters.
     Thing thingOf(const InTheWay& last, Point2D ink = {}) const {
         Thing thing;
