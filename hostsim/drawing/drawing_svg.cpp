@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <iterator>
 #include <map>
@@ -1133,7 +1131,6 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
     }
     rendered.extents.figures = svg.figures;
     rendered.extents.figureTests = obstacles.tests();
-    if (getenv("DBGT")) fprintf(stderr, "FIGSTATS figures=%zu tests=%zu\n", svg.figures, obstacles.tests());
     svg.flush();
     svg.out += "</svg>\n";
     if (sink) sink->write(svg.out.data(), static_cast<std::streamsize>(svg.out.size()));

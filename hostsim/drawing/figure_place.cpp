@@ -346,7 +346,68 @@ bool usable(Point2D p) { return std::abs(p.x) < 1e7 && std::abs(p.y) < 1e7; }
 
 // What the thing turns down of the family of boxes `f` (drawn out by `grow` for a piece) round
 // row k0, or nothing where it is too far off to say.
+// The same for a box that moves along the picture's axes, one of them with the row and the other
+// with the reach, the thing's letters or a level or upright piece: the rows and the reaches it
+// turns down worked on each axis alone. None where the case is not so.
+std::optional<Struck> struckAlongAxes(const Thing& thing, const Family& f, Point2D grow) {
+    const bool piece = thing.isPiece;
+    if (piece && thing.a.x != thing.b.x && thing.a.y != thing.b.y) return std::nullopt;
+    // Each axis: the box's sides c + v (v = a s + b r, the same for both sides), the thing's span,
+    // the room a piece's ink adds and the margin takes away.
+    double sLo = -kFarRow, sHi = kFarRow, rLo = kFirstReach, rHi = kFarthestReach;
+    struct Axis {
+        Side lo, hi;
+        double from, to, grow;
+    };
+    const Axis axes[] = {
+        {f.x0, f.x1, piece ? std::min(thing.a.x, thing.b.x) : thing.letters.x0, piece ? std::max(thing.a.x, thing.b.x) : thing.letters.x1, grow.x},
+        {f.y0, f.y1, piece ? std::min(thing.a.y, thing.b.y) : thing.letters.y0, piece ? std::max(thing.a.y, thing.b.y) : thing.letters.y1, grow.y}};
+    for (const Axis& x : axes) {
+        if (x.lo.a != x.hi.a || x.lo.b != x.hi.b || (x.lo.a != 0 && x.lo.b != 0)) return std::nullopt;
+        if (!usable({x.from, x.to}) || !usable({x.lo.c, x.hi.c})) return Struck{};
+        // Letters: each box's far side beyond the other's near side by the margin, and neither box
+        // empty; a piece: the box drawn out by the ink and in by the margin reaches its span.
+        const double in = piece ? kSure - x.grow : kSure;
+        const double most = x.to - x.lo.c - in, least = x.from - x.hi.c + in;  // least <= v <= most
+        if (!(x.hi.c - x.lo.c >= 2 * in - (piece ? 0.0 : kSure)) || (!piece && !(x.to - x.from >= kSure))) return Struck{};
+        const double k = x.lo.a != 0 ? x.lo.a : x.lo.b;
+        if (k == 0) {
+            if (!(least <= 0 && 0 <= most)) return Struck{};
+            continue;
+        }
+        const double lo = (k > 0 ? least : most) / k, hi = (k > 0 ? most : least) / k;
+        if (x.lo.a != 0) sLo = std::max(sLo, lo), sHi = std::min(sHi, hi);
+        else rLo = std::max(rLo, lo), rHi = std::min(rHi, hi);
+    }
+    if (!(sLo <= sHi) || !(rLo <= rHi)) return Struck{};
+    // Each axis's conditions answered at a row or a reach: where the grid's step lands within the
+    // margin of a bound the quotient's rounding may put it either side, so it is answered by them.
+    auto holds = [&](bool row, double v) {
+        for (const Axis& x : axes) {
+            if ((x.lo.a != 0) != row || (x.lo.a == 0 && x.lo.b == 0)) continue;
+            const double in = piece ? kSure - x.grow : kSure;
+            const double w = (row ? x.lo.a : x.lo.b) * v;
+            if (!(x.to - x.lo.c - in - w >= 0.0) || !(x.hi.c + w - x.from - in >= 0.0)) return false;
+        }
+        return true;
+    };
+    int jlo = std::max(static_cast<int>(std::ceil((rLo - kFirstReach) / kShelfStep)), 0);
+    int jhi = std::min(static_cast<int>(std::floor((rHi - kFirstReach) / kShelfStep)), kReaches - 1);
+    while (jlo <= jhi && reachOf(jlo) - rLo < kSure && !holds(false, reachOf(jlo))) ++jlo;
+    while (jhi >= jlo && rHi - reachOf(jhi) < kSure && !holds(false, reachOf(jhi))) --jhi;
+    if (jlo > jhi) return Struck{};
+    Struck block;
+    block.kLo = sLo <= -kFarRow / 4 ? -kFarRow : static_cast<int64_t>(std::ceil(2 * sLo));
+    block.kHi = sHi >= kFarRow / 4 ? kFarRow : static_cast<int64_t>(std::floor(2 * sHi));
+    auto row = [](int64_t k) { return static_cast<double>(k) / 2.0; };
+    while (block.kLo <= block.kHi && row(block.kLo) - sLo < kSure && !holds(true, row(block.kLo))) ++block.kLo;
+    while (block.kHi >= block.kLo && sHi - row(block.kHi) < kSure && !holds(true, row(block.kHi))) --block.kHi;
+    if (block.kLo <= block.kHi) block.reaches = (kEveryReach >> (kReaches - 1 - (jhi - jlo))) << jlo;
+    return block;
+}
+
 Struck struckBy(const Thing& thing, Family f, Point2D grow, int64_t k0) {
+    if (const auto block = struckAlongAxes(thing, f, grow)) return *block;
     Cuts cuts;
     if (!thing.isPiece) {
         const Box& o = thing.letters;
@@ -418,7 +479,9 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
     const double senses[] = {firstSense, -firstSense};
     // What was struck off: a shelf's own boxes for each sense; a leader's for each place it is
     // tested from (0: from the middle, 1: from a millimetre out), crossing letters, or lines.
-    std::vector<Struck> shelves[2], leaders[2], lines[2];
+    // Their room is kept from one search to the next: a thousand sizes search a thousand times.
+    static thread_local std::vector<Struck> shelves[2], leaders[2], lines[2];
+    for (auto* list : {&shelves[0], &shelves[1], &leaders[0], &leaders[1], &lines[0], &lines[1]}) list->clear();
     std::array<Family, 2> figure{}, shelfLine{}, leader{};
     for (int k = 0; k < 2; ++k) {
         const Shelf at = shelfAt(line, centre, 0.0, senses[k]);
@@ -431,10 +494,16 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
     // lines; made when the search first comes to them. Beyond a million rows (a line a kilometre
     // long on paper) a row is worked from the lists as it comes.
     const int64_t rows = static_cast<int64_t>(std::min(2.0 * lastOff, double{1 << 20}));
-    std::vector<uint64_t> struckRows[2], lineRows[2];
+    struct Rows {
+        std::vector<uint64_t> row;
+        uint64_t every = 0;  // what is struck off on all of them
+    };
+    static thread_local Rows struckRows[2], lineRows[2];
     bool rowsMade = false;
-    auto onRows = [&](const Struck& x, std::vector<uint64_t>& into) {
-        if (rowsMade) x.strike(into, rows);
+    auto onRows = [&](const Struck& x, Rows& into) {
+        if (!rowsMade) return;
+        if (x.kLo <= -rows && x.kHi >= rows) into.every |= x.reaches;
+        else x.strike(into.row, rows);
     };
     // Where a new thing in the way goes: its list, and the rows it strikes off on.
     auto keep = [&](const Struck& x, int sense, int from, ShelfTest test) {
@@ -458,7 +527,8 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
     auto rowMask = [&](int sense, int from, bool offDimensions, int64_t k) {
         if (from == 1 && rowsMade && k >= -rows && k <= rows) {
             const size_t at = static_cast<size_t>(k + rows);
-            return struckRows[sense][at] | (offDimensions ? lineRows[sense][at] : 0);
+            return struckRows[sense].every | struckRows[sense].row[at] |
+                   (offDimensions ? lineRows[sense].every | lineRows[sense].row[at] : 0);
         }
         const uint64_t mask = struckIn(leaders[from], k, struckIn(shelves[sense], k, 0));
         return offDimensions ? struckIn(lines[from], k, mask) : mask;
@@ -482,15 +552,34 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
     };
     // What stood in the way of the shelves tried last, most often of a neighbour's in a row of
     // sizes, strikes off what it turns down here before any shelf is tried.
-    if (const Recall* recall = paper.recall)
+    if (const Recall* recall = paper.recall) {
+        // Where any of the shelves' figures may stand, the ink about them.
+        const double far = std::max(lastOff, 0.0);
+        auto reachOfFamily = [&](const Family& f) {
+            auto span = [&](const Side& lo, const Side& hi, double& from, double& to) {
+                from = lo.c - std::abs(lo.a) * far + std::min(lo.b * kFirstReach, lo.b * kFarthestReach) - 1.0;
+                to = hi.c + std::abs(hi.a) * far + std::max(hi.b * kFirstReach, hi.b * kFarthestReach) + 1.0;
+            };
+            Box box;
+            span(f.x0, f.x1, box.x0, box.x1);
+            span(f.y0, f.y1, box.y0, box.y1);
+            return box;
+        };
+        const Box band[2] = {reachOfFamily(figure[0]), reachOfFamily(figure[1])};
         for (size_t i = 0; i < recall->size; ++i) {
             const Obstacles::InTheWay& last = recall->things[i];
             if (!paper.drawn->counts(last, paper.owner)) continue;
             const Thing thing = paper.drawn->thingOf(last, line.ink);
-            for (int sense = 0; sense < 2; ++sense)
+            Box extent = thing.letters;
+            if (thing.isPiece) extent = {}, extent.add(thing.a), extent.add(thing.b);
+            for (int sense = 0; sense < 2; ++sense) {
+                const Box& b = band[sense];
+                if (extent.x1 < b.x0 || extent.x0 > b.x1 || extent.y1 < b.y0 || extent.y0 > b.y1) continue;
                 if (const Struck struck = struckBy(thing, figure[static_cast<size_t>(sense)], thing.ink, 0); struck.reaches)
                     shelves[sense].push_back(struck);
+            }
         }
+    }
     auto firstOpen = [](uint64_t mask) { return mask == kEveryReach ? kReaches : std::countr_one(mask); };
     for (const bool offDimensions : {true, false}) {
         // Every shelf turned down by its own boxes or its leader's letters alike whichever lines
@@ -525,8 +614,7 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
         if (!rowsMade) {
             rowsMade = true;
             for (int sense = 0; sense < 2; ++sense) {
-                struckRows[sense].assign(static_cast<size_t>(2 * rows + 1), 0);
-                lineRows[sense].assign(static_cast<size_t>(2 * rows + 1), 0);
+                for (Rows* r : {&struckRows[sense], &lineRows[sense]}) r->row.assign(static_cast<size_t>(2 * rows + 1), 0), r->every = 0;
                 for (const Struck& x : shelves[sense]) onRows(x, struckRows[sense]);
                 for (const Struck& x : leaders[1]) onRows(x, struckRows[sense]);
                 for (const Struck& x : lines[1]) onRows(x, lineRows[sense]);
