@@ -182,8 +182,6 @@ public:
     // (the first pass, which learns where everything stands at its first place).
     Obstacles* collect = nullptr;
     int owner = 0;
-    // Whether `owner` is a dimension: its lines are what another dimension's leader keeps off first.
-    bool dimension = false;
     // Where everything stands, read by a figure choosing its side (the second pass).
     Obstacles* obstacles = nullptr;
     // In the second pass, what the object being drawn has drawn so far, and whether it stands
@@ -216,8 +214,8 @@ public:
     void line(Point2D a, Point2D b, Stroke s) {
         mark(a), mark(b);
         const bool thick = s.width > kThin.width;
-        if (collect) collect->pieces.push_back({a, b, owner, thick, dimension});
-        if (obstacles) drawnPieces.push_back({a, b, owner, thick, dimension});
+        if (collect) collect->pieces.push_back({a, b, owner, thick});
+        if (obstacles) drawnPieces.push_back({a, b, owner, thick});
         if (listing) listing->lines.push_back({owner, a.x, a.y, b.x, b.y});
         if (!emit) return;
         put("<line x1=\""), num(a.x), put("\" y1=\""), num(a.y), put("\" x2=\""), num(b.x), put("\" y2=\""), num(b.y);
@@ -228,10 +226,9 @@ public:
         for (const Point2D& p : points) mark(p);
         const bool thick = s.width > kThin.width;
         if (collect)
-            for (size_t i = 1; i < points.size(); ++i)
-                collect->pieces.push_back({points[i - 1], points[i], owner, thick, dimension});
+            for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner, thick});
         if (obstacles)
-            for (size_t i = 1; i < points.size(); ++i) drawnPieces.push_back({points[i - 1], points[i], owner, thick, dimension});
+            for (size_t i = 1; i < points.size(); ++i) drawnPieces.push_back({points[i - 1], points[i], owner, thick});
         if (listing)
             for (size_t i = 1; i < points.size(); ++i)
                 listing->lines.push_back({owner, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y});
@@ -817,8 +814,6 @@ void drawLabel(Svg& svg, const DrawingItem& d, const Placement& at) {
 
 void drawItem(Svg& svg, ItemObject& object, const Placement& at, SampledShapes& shapes) {
     const DrawingItem& d = object.item;
-    svg.dimension = d.kind == ItemKind::LineDimension || d.kind == ItemKind::AngularDimension ||
-                    d.kind == ItemKind::RadiusDimension || d.kind == ItemKind::DiameterDimension;
     switch (d.kind) {
     case ItemKind::JoinedCurve:
         return;  // its parts are drawn themselves

@@ -58,24 +58,6 @@ bool pieceClear(const Paper& paper, Point2D a, Point2D b, bool lines = true) {
     return true;
 }
 
-// The first line of another dimension (an extension line, a dimension line or arc) through the
-// box, where one is.
-std::optional<Thing> dimensionLineIn(const Paper& paper, const Box& box) {
-    std::optional<Thing> found;
-    if (!paper.drawn) return found;
-    auto meets = [&](const auto& thing) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(thing)>, Obstacles::Piece>) {
-            if (!thing.dimension || !crossesBox(thing.a, thing.b, box)) return false;
-            found = Thing{true, thing.a, thing.b, {}, {}};
-            return true;
-        } else {
-            return false;
-        }
-    };
-    paper.drawn->anyNear(box, paper.owner, meets);
-    return found;
-}
-
 }  // namespace
 
 bool Paper::free(const Box& box) const {
@@ -141,10 +123,10 @@ Box leaderBox(const ShelfLine& line, const Shelf& shelf, double leaderFrom) {
 namespace {
 
 // The tests a shelf is put to, in turn; the first it fails names what stood in its way.
-enum class ShelfTest { kClear, kFigure, kLine, kLeaderLetters, kLeaderLines };
+enum class ShelfTest { kClear, kFigure, kLine, kLeaderLetters };
 
 ShelfTest testShelf(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense,
-                    double leaderFrom, bool offDimensions, Thing* inTheWay) {
+                    double leaderFrom, Thing* inTheWay) {
     const Obstacles& drawn = *paper.drawn;
     const Shelf shelf = shelfAt(line, from, reach, sense);
     Obstacles::InTheWay found;
@@ -171,11 +153,6 @@ ShelfTest testShelf(const Paper& paper, const ShelfLine& line, Point2D from, dou
         if (inTheWay) *inTheWay = drawn.thingOf(found);
         return ShelfTest::kLeaderLetters;
     }
-    if (offDimensions)
-        if (const auto crossed = dimensionLineIn(paper, leader)) {
-            if (inTheWay) *inTheWay = *crossed;
-            return ShelfTest::kLeaderLines;
-        }
     return ShelfTest::kClear;
 }
 
@@ -468,9 +445,8 @@ Family leaderFamily(const ShelfLine& line, Point2D centre, double leaderFrom) {
 
 }  // namespace
 
-bool shelfClear(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense, double leaderFrom,
-                bool offDimensions) {
-    return testShelf(paper, line, from, reach, sense, leaderFrom, offDimensions, nullptr) == ShelfTest::kClear;
+bool shelfClear(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense, double leaderFrom) {
+    return testShelf(paper, line, from, reach, sense, leaderFrom, nullptr) == ShelfTest::kClear;
 }
 
 std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, double firstSense) {
@@ -478,10 +454,10 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
     const double lastOff = std::max(0.0, line.length / 2.0 - (kArrowLength + 0.5));
     const double senses[] = {firstSense, -firstSense};
     // What was struck off: a shelf's own boxes for each sense; a leader's for each place it is
-    // tested from (0: from the middle, 1: from a millimetre out), crossing letters, or lines.
-    // Their room is kept from one search to the next: a thousand sizes search a thousand times.
-    static thread_local std::vector<Struck> shelves[2], leaders[2], lines[2];
-    for (auto* list : {&shelves[0], &shelves[1], &leaders[0], &leaders[1], &lines[0], &lines[1]}) list->clear();
+    // tested from (0: from the middle, 1: from a millimetre out). Their room is kept from one
+    // search to the next: a thousand sizes search a thousand times.
+    static thread_local std::vector<Struck> shelves[2], leaders[2];
+    for (auto* list : {&shelves[0], &shelves[1], &leaders[0], &leaders[1]}) list->clear();
     std::array<Family, 2> figure{}, shelfLine{}, leader{};
     for (int k = 0; k < 2; ++k) {
         const Shelf at = shelfAt(line, centre, 0.0, senses[k]);
@@ -490,15 +466,15 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
         leader[static_cast<size_t>(k)] = leaderFamily(line, centre, k);
     }
     // The rows of the leaders from along the line (s = k / 2, k from -rows to rows), each sense's
-    // reaches struck off by the shelves' own boxes or the leaders' letters, and by the leaders'
-    // lines; made when the search first comes to them. Beyond a million rows (a line a kilometre
+    // reaches struck off by the shelves' own boxes or the leaders' letters; made when the search
+    // first comes to them. Beyond a million rows (a line a kilometre
     // long on paper) a row is worked from the lists as it comes.
     const int64_t rows = static_cast<int64_t>(std::min(2.0 * lastOff, double{1 << 20}));
     struct Rows {
         std::vector<uint64_t> row;
         uint64_t every = 0;  // what is struck off on all of them
     };
-    static thread_local Rows struckRows[2], lineRows[2];
+    static thread_local Rows struckRows[2];
     bool rowsMade = false;
     auto onRows = [&](const Struck& x, Rows& into) {
         if (!rowsMade) return;
@@ -511,10 +487,9 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
             shelves[sense].push_back(x);
             onRows(x, struckRows[sense]);
         } else {
-            std::vector<Struck>& list = test == ShelfTest::kLeaderLetters ? leaders[from] : lines[from];
-            list.push_back(x);
+            leaders[from].push_back(x);
             if (from == 1)
-                for (auto& into : test == ShelfTest::kLeaderLetters ? struckRows : lineRows) onRows(x, into);
+                for (Rows& into : struckRows) onRows(x, into);
         }
     };
     auto struckIn = [](const std::vector<Struck>& list, int64_t k, uint64_t mask) {
@@ -524,21 +499,17 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
         }
         return mask;
     };
-    auto rowMask = [&](int sense, int from, bool offDimensions, int64_t k) {
-        if (from == 1 && rowsMade && k >= -rows && k <= rows) {
-            const size_t at = static_cast<size_t>(k + rows);
-            return struckRows[sense].every | struckRows[sense].row[at] |
-                   (offDimensions ? lineRows[sense].every | lineRows[sense].row[at] : 0);
-        }
-        const uint64_t mask = struckIn(leaders[from], k, struckIn(shelves[sense], k, 0));
-        return offDimensions ? struckIn(lines[from], k, mask) : mask;
+    auto rowMask = [&](int sense, int from, int64_t k) {
+        if (from == 1 && rowsMade && k >= -rows && k <= rows)
+            return struckRows[sense].every | struckRows[sense].row[static_cast<size_t>(k + rows)];
+        return struckIn(leaders[from], k, struckIn(shelves[sense], k, 0));
     };
     // Tests shelf (s, j); where it is turned down, strikes off what stood in its way turns down
     // (`turnsDown` the shelves so struck off on row s, `bothSenses` where they are the leader's).
-    auto tried = [&](int sense, int from, bool offDimensions, double s, int j, uint64_t& turnsDown, bool& bothSenses) {
+    auto tried = [&](int sense, int from, double s, int j, uint64_t& turnsDown, bool& bothSenses) {
         Thing thing;
         const int64_t k = static_cast<int64_t>(s * 2);
-        const ShelfTest test = testShelf(paper, line, leaderStart(line, s), reachOf(j), senses[sense], from, offDimensions, &thing);
+        const ShelfTest test = testShelf(paper, line, leaderStart(line, s), reachOf(j), senses[sense], from, &thing);
         if (test == ShelfTest::kClear) return true;
         Struck struck = test == ShelfTest::kFigure ? struckBy(thing, figure[static_cast<size_t>(sense)], thing.ink, k)
                         : test == ShelfTest::kLine ? struckBy(thing, shelfLine[static_cast<size_t>(sense)], thing.ink, k)
@@ -547,7 +518,7 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
         if (!(struck.mask(k) >> j & 1)) keep(Struck{k, k, uint64_t{1} << j}, sense, from, test);
         if (struck.reaches) keep(struck, sense, from, test);
         turnsDown = struck.mask(k) | uint64_t{1} << j;
-        bothSenses = test == ShelfTest::kLeaderLetters || test == ShelfTest::kLeaderLines;
+        bothSenses = test == ShelfTest::kLeaderLetters;
         return false;
     };
     // What stood in the way of the shelves tried last, most often of a neighbour's in a row of
@@ -581,60 +552,49 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
         }
     }
     auto firstOpen = [](uint64_t mask) { return mask == kEveryReach ? kReaches : std::countr_one(mask); };
-    for (const bool offDimensions : {true, false}) {
-        // Every shelf turned down by its own boxes or its leader's letters alike whichever lines
-        // the leader may cross: with none turned down by a line, the search for any finds nothing.
-        if (!offDimensions && lines[0].empty() && lines[1].empty()) break;
-        // From the middle: the nearest reach first, either sense at each.
-        uint64_t masks[2] = {rowMask(0, 0, offDimensions, 0), rowMask(1, 0, offDimensions, 0)};
-        for (;;) {
-            const int j0 = firstOpen(masks[0]), j1 = firstOpen(masks[1]);
-            if (j0 == kReaches && j1 == kReaches) break;
-            const int sense = j0 <= j1 ? 0 : 1, j = std::min(j0, j1);
-            uint64_t turnsDown = 0;
-            bool bothSenses = false;
-            if (tried(sense, 0, offDimensions, 0.0, j, turnsDown, bothSenses))
-                return shelfAt(line, centre, reachOf(j), senses[sense]);
-            masks[sense] |= turnsDown;
-            if (bothSenses) masks[1 - sense] |= turnsDown;
-        }
-        // From each place along the line, the nearest the middle first. Where what is struck off
-        // on every row already covers every reach (a row of long lines beside the size), no row
-        // is worked.
-        auto everyRow = [&](int sense) {
-            uint64_t mask = 0;
-            for (const auto* list : {&shelves[sense], &leaders[1], offDimensions ? &lines[1] : nullptr})
-                if (list)
-                    for (const Struck& x : *list)
-                        if (x.kLo <= -rows && x.kHi >= rows) mask |= x.reaches;
-            return mask == kEveryReach;
-        };
-        const bool struckEverywhere[2] = {everyRow(0), everyRow(1)};
-        if (struckEverywhere[0] && struckEverywhere[1]) continue;
-        if (!rowsMade) {
-            rowsMade = true;
-            for (int sense = 0; sense < 2; ++sense) {
-                for (Rows* r : {&struckRows[sense], &lineRows[sense]}) r->row.assign(static_cast<size_t>(2 * rows + 1), 0), r->every = 0;
-                for (const Struck& x : shelves[sense]) onRows(x, struckRows[sense]);
-                for (const Struck& x : leaders[1]) onRows(x, struckRows[sense]);
-                for (const Struck& x : lines[1]) onRows(x, lineRows[sense]);
-            }
-        }
-        for (int sense = 0; sense < 2; ++sense)
-            for (double off = 0.0; off <= lastOff && !struckEverywhere[sense]; off += kShelfStep)
-                for (const double side : {1.0, -1.0}) {
-                    if (off == 0.0 && side < 0) continue;
-                    const double s = side * off;
-                    for (uint64_t mask = rowMask(sense, 1, offDimensions, static_cast<int64_t>(s * 2)); mask != kEveryReach;) {
-                        const int j = firstOpen(mask);
-                        uint64_t turnsDown = 0;
-                        bool bothSenses = false;
-                        if (tried(sense, 1, offDimensions, s, j, turnsDown, bothSenses))
-                            return shelfAt(line, leaderStart(line, s), reachOf(j), senses[sense]);
-                        mask |= turnsDown;
-                    }
-                }
+    // From the middle: the nearest reach first, either sense at each.
+    uint64_t masks[2] = {rowMask(0, 0, 0), rowMask(1, 0, 0)};
+    for (;;) {
+        const int j0 = firstOpen(masks[0]), j1 = firstOpen(masks[1]);
+        if (j0 == kReaches && j1 == kReaches) break;
+        const int sense = j0 <= j1 ? 0 : 1, j = std::min(j0, j1);
+        uint64_t turnsDown = 0;
+        bool bothSenses = false;
+        if (tried(sense, 0, 0.0, j, turnsDown, bothSenses)) return shelfAt(line, centre, reachOf(j), senses[sense]);
+        masks[sense] |= turnsDown;
+        if (bothSenses) masks[1 - sense] |= turnsDown;
     }
+    // From each place along the line, the nearest the middle first. Where what is struck off on
+    // every row already covers every reach (a row of long lines beside the size), no row is worked.
+    auto everyRow = [&](int sense) {
+        uint64_t mask = 0;
+        for (const auto* list : {&shelves[sense], &leaders[1]})
+            for (const Struck& x : *list)
+                if (x.kLo <= -rows && x.kHi >= rows) mask |= x.reaches;
+        return mask == kEveryReach;
+    };
+    const bool struckEverywhere[2] = {everyRow(0), everyRow(1)};
+    if (struckEverywhere[0] && struckEverywhere[1]) return std::nullopt;
+    rowsMade = true;
+    for (int sense = 0; sense < 2; ++sense) {
+        struckRows[sense].row.assign(static_cast<size_t>(2 * rows + 1), 0), struckRows[sense].every = 0;
+        for (const auto* list : {&shelves[sense], &leaders[1]})
+            for (const Struck& x : *list) onRows(x, struckRows[sense]);
+    }
+    for (int sense = 0; sense < 2; ++sense)
+        for (double off = 0.0; off <= lastOff && !struckEverywhere[sense]; off += kShelfStep)
+            for (const double side : {1.0, -1.0}) {
+                if (off == 0.0 && side < 0) continue;
+                const double s = side * off;
+                for (uint64_t mask = rowMask(sense, 1, static_cast<int64_t>(s * 2)); mask != kEveryReach;) {
+                    const int j = firstOpen(mask);
+                    uint64_t turnsDown = 0;
+                    bool bothSenses = false;
+                    if (tried(sense, 1, s, j, turnsDown, bothSenses))
+                        return shelfAt(line, leaderStart(line, s), reachOf(j), senses[sense]);
+                    mask |= turnsDown;
+                }
+            }
     return std::nullopt;
 }
 

@@ -100,14 +100,11 @@ Point2D leaderStart(const ShelfLine& line, double along);
 // The shelf `reach` out from `from`, running `sense` (1: as `u`, -1: against it) along the line.
 Shelf shelfAt(const ShelfLine& line, Point2D from, double reach, double sense);
 // Whether the shelf `reach` out from `from` is clear: the figure and its shelf, the shelf kept off
-// a contour's ink, the leader (tested from `leaderFrom` out) crossing no other figure's letters
-// and, where `offDimensions`, no other dimension's line.
-bool shelfClear(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense, double leaderFrom,
-                bool offDimensions);
-// The first clear shelf in the order a drafter tries them: for leaders crossing no other
-// dimension's line, then for any, the shelves led from the middle of the line, the nearest reach
-// first and either way along it (`firstSense` first); then those led from each place along the
-// line, the nearest the middle first, each sense in turn, `firstSense` first.
+// a contour's ink, the leader (tested from `leaderFrom` out) crossing no other figure's letters.
+bool shelfClear(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense, double leaderFrom);
+// The first clear shelf in the order a drafter tries them: led from the middle of the line, the
+// nearest reach first and either way along it (`firstSense` first); then led from each place
+// along the line, the nearest the middle first, each sense in turn, `firstSense` first.
 std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, double firstSense);
 
 // ---- An angle's figure

@@ -40,8 +40,7 @@ public:
     struct Piece {
         Point2D a, b;
         int owner;
-        bool thick = false;      // a contour's, half a millimetre wide
-        bool dimension = false;  // a dimension's own: its extension lines, its line or arc
+        bool thick = false;  // a contour's, half a millimetre wide
     };
     struct Letters {
         Box box;

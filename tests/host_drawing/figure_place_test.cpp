@@ -1,7 +1,6 @@
 // A figure's shelf found by striking off blocks of shelves is the shelf found by trying every shelf in
 // turn, to the bit: over crowds of lines and letters thrown about level, upright and sloping sizes (many of
-// them along the line, a contour's, other dimensions' lines across the leaders, figures moved and drawn
-// again), and with what stood in the way of the sizes before remembered from one figure to the next.
+// them along the line, a contour's, figures moved and drawn again), and with what stood in the way of the sizes before remembered from one figure to the next.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,19 +26,17 @@ using vtapi::Point2D;
 std::optional<Shelf> everyShelf(const Paper& paper, const ShelfLine& line, double firstSense) {
     using namespace hostsim::figure_room;
     const Point2D centre = leaderStart(line, 0.0);
-    for (const bool offDimensions : {true, false}) {
-        for (double reach = kFirstReach; reach <= kFarthestReach; reach += kShelfStep)
-            for (const double sense : {firstSense, -firstSense})
-                if (shelfClear(paper, line, centre, reach, sense, 0.0, offDimensions)) return shelfAt(line, centre, reach, sense);
+    for (double reach = kFirstReach; reach <= kFarthestReach; reach += kShelfStep)
         for (const double sense : {firstSense, -firstSense})
-            for (double off = 0.0; off <= std::max(0.0, line.length / 2.0 - (kArrowLength + 0.5)); off += kShelfStep)
-                for (const double side : {1.0, -1.0}) {
-                    if (off == 0.0 && side < 0) continue;
-                    const Point2D from = leaderStart(line, side * off);
-                    for (double reach = kFirstReach; reach <= kFarthestReach; reach += kShelfStep)
-                        if (shelfClear(paper, line, from, reach, sense, 1.0, offDimensions)) return shelfAt(line, from, reach, sense);
-                }
-    }
+            if (shelfClear(paper, line, centre, reach, sense, 0.0)) return shelfAt(line, centre, reach, sense);
+    for (const double sense : {firstSense, -firstSense})
+        for (double off = 0.0; off <= std::max(0.0, line.length / 2.0 - (kArrowLength + 0.5)); off += kShelfStep)
+            for (const double side : {1.0, -1.0}) {
+                if (off == 0.0 && side < 0) continue;
+                const Point2D from = leaderStart(line, side * off);
+                for (double reach = kFirstReach; reach <= kFarthestReach; reach += kShelfStep)
+                    if (shelfClear(paper, line, from, reach, sense, 1.0)) return shelfAt(line, from, reach, sense);
+            }
     return std::nullopt;
 }
 
@@ -79,10 +76,10 @@ TEST(FigurePlace, StrikingOffBlocksOfShelvesFindsTheShelfTryingEachFinds) {
             if (kind < 0.35) {
                 const double l = 2 + unit(random) * 30;
                 const Point2D d = unit(random) < 0.5 ? u : out;
-                obstacles.pieces.push_back({p, {p.x + d.x * l, p.y + d.y * l}, owner, unit(random) < 0.2, unit(random) < 0.5});
+                obstacles.pieces.push_back({p, {p.x + d.x * l, p.y + d.y * l}, owner, unit(random) < 0.2});
             } else if (kind < 0.55) {
                 const double s = unit(random) * 2 * std::numbers::pi, l = 0.2 + unit(random) * 6;
-                obstacles.pieces.push_back({p, {p.x + std::cos(s) * l, p.y + std::sin(s) * l}, owner, unit(random) < 0.5, false});
+                obstacles.pieces.push_back({p, {p.x + std::cos(s) * l, p.y + std::sin(s) * l}, owner, unit(random) < 0.5});
             } else {
                 const double w = 3 + unit(random) * 12, h = 4.9;
                 const Box box = unit(random) < 0.5 ? Box{p.x, p.y - h, p.x + w, p.y} : Box{p.x - h, p.y - w, p.x, p.y};
@@ -94,7 +91,7 @@ TEST(FigurePlace, StrikingOffBlocksOfShelvesFindsTheShelfTryingEachFinds) {
         for (int i = 0; i < crowd / 10; ++i) {
             const int who = 2 + static_cast<int>(unit(random) * crowd);
             const Point2D p = near(30.0);
-            obstacles.moved(who, {{p, {p.x + out.x * 8, p.y + out.y * 8}, who, false, true}}, {{Box{p.x, p.y - 4, p.x + 7, p.y}, who}});
+            obstacles.moved(who, {{p, {p.x + out.x * 8, p.y + out.y * 8}, who, false}}, {{Box{p.x, p.y - 4, p.x + 7, p.y}, who}});
         }
 
         hostsim::figure_room::Recall recall;

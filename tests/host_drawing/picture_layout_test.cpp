@@ -713,38 +713,6 @@ TEST(PicturedSheet, ARadiusFigureBesideAnEdgeStaysOnItsLine) {
         EXPECT_FALSE(strokeCrossesFigure(s, *figure)) << "crossed by " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2;
 }
 
-// A size like the one above, its figure on a shelf under it, another size's line running under it
-// to just past the middle of its line: a leader from the middle would cross that line on its way to the shelf, one
-// led from half a millimetre along does not, and is the one taken.
-TEST(PicturedSheet, AFiguresLeaderCrossesAnotherSizesLineOnlyWhereNoShelfAvoidsIt) {
-    hostsim::SimApplication app;
-    auto doc = landscapeA3(app);
-    auto view = addView(doc, 1, 150, 100);
-    const auto shapes = view.query<vtapi::IViewGraphics>();
-    rectangle(shapes, 200, 50);
-    auto thin = shapes->GetLineSegments()->AddNew();
-    thin->SetStyle(2);
-    thin->SetX1(20), thin->SetY1(-13), thin->SetX2(190), thin->SetY2(-13);
-    thin->ApplyChanges();
-    segment(shapes, 60, -19.3, 140, -19.3);
-    const auto notes = view.query<vtapi::IViewAnnotations>();
-    horizontalSize(notes, 100, 110, -15);
-    // A size measured along its own line: no extension lines, the line from x 40 to 105.3.
-    auto under = notes->GetLineDimensions()->AddNew();
-    under->SetOrientation(1);
-    under->SetX1(40), under->SetY1(-22), under->SetX2(105.3), under->SetY2(-22), under->SetX3(71), under->SetY3(-22);
-    under->ApplyChanges();
-
-    const std::string svg = hostsim::drawingToSvg(*drawing_test::drawingOf(doc));
-    const std::regex leader(R"re(<polyline points="([-\d.]+),([-\d.]+) ([-\d.]+),([-\d.]+) [-\d.]+,[-\d.]+ " stroke="black" fill="none" stroke-width="0.250")re");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(svg, m, leader)) << "no shelf\n" << svg;
-    const Stroke leg{std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
-    EXPECT_GT(leg.y2, 197 + 22.0) << "the shelf lies past the other size's line\n" << svg;
-    EXPECT_FALSE(crosses(leg, Box{150 + 40, 197 + 22, 150 + 105.3, 197 + 22})) << "the leader crosses it\n" << svg;
-    EXPECT_NEAR(leg.x1, 150 + 105.5, 1e-9) << "led from half a millimetre past the middle\n" << svg;
-}
-
 // A figure reads from the bottom of the sheet or from its right, as a drafter writes it: along a
 // vertical size it runs upwards and stands left of its line, along a sloping one it never reads
 // upside down, whichever way round the size's points were given. One view at full size, the
