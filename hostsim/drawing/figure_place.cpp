@@ -314,7 +314,7 @@ private:
         return (kEveryReach >> (kReaches - 1 - (jhi - jlo))) << jlo;
     }
 
-    std::array<Cut, 8> cuts_{};
+    std::array<Cut, 8> cuts_;  // the first n_ of them
     int n_ = 0;
     bool mixed_ = false;  // some cut mixes the row and the reach
 };
@@ -368,14 +368,17 @@ std::optional<Struck> struckAlongAxes(const Thing& thing, const Family& f, Point
         }
         return true;
     };
-    int jlo = std::max(static_cast<int>(std::ceil((rLo - kFirstReach) / kShelfStep)), 0);
-    int jhi = std::min(static_cast<int>(std::floor((rHi - kFirstReach) / kShelfStep)), kReaches - 1);
+    // A whole number at or above (below) x, for x well within the grid's range.
+    auto up = [](double x) { const auto i = static_cast<int64_t>(x); return i + (static_cast<double>(i) < x); };
+    auto down = [](double x) { const auto i = static_cast<int64_t>(x); return i - (static_cast<double>(i) > x); };
+    int jlo = static_cast<int>(std::max<int64_t>(up((rLo - kFirstReach) / kShelfStep), 0));
+    int jhi = static_cast<int>(std::min<int64_t>(down((rHi - kFirstReach) / kShelfStep), kReaches - 1));
     while (jlo <= jhi && reachOf(jlo) - rLo < kSure && !holds(false, reachOf(jlo))) ++jlo;
     while (jhi >= jlo && rHi - reachOf(jhi) < kSure && !holds(false, reachOf(jhi))) --jhi;
     if (jlo > jhi) return Struck{};
     Struck block;
-    block.kLo = sLo <= -kFarRow / 4 ? -kFarRow : static_cast<int64_t>(std::ceil(2 * sLo));
-    block.kHi = sHi >= kFarRow / 4 ? kFarRow : static_cast<int64_t>(std::floor(2 * sHi));
+    block.kLo = sLo <= -kFarRow / 4 ? -kFarRow : up(2 * sLo);
+    block.kHi = sHi >= kFarRow / 4 ? kFarRow : down(2 * sHi);
     auto row = [](int64_t k) { return static_cast<double>(k) / 2.0; };
     while (block.kLo <= block.kHi && row(block.kLo) - sLo < kSure && !holds(true, row(block.kLo))) ++block.kLo;
     while (block.kHi >= block.kLo && sHi - row(block.kHi) < kSure && !holds(true, row(block.kHi))) --block.kHi;
