@@ -226,6 +226,8 @@ struct PictureExtents {
     std::vector<PictureText> texts;
     std::vector<PicturePiece> lines;
     std::vector<PicturePiece> arrows;
+    // The dimensions' figures placed, and the questions put to what is drawn finding them room.
+    size_t figures = 0, figureTests = 0;
 };
 PictureExtents pictureExtents(const SimDrawingDocument& doc);
 // How long a line of text prints at a character height (mm), measured with the advances of the

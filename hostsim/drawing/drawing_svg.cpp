@@ -21,6 +21,7 @@
 
 #include "decimal_digits.h"
 #include "drawing_document.h"
+#include "figure_place.h"
 #include "figure_room.h"
 #include "obstacles.h"
 #include "geometry/occt.h"
@@ -34,8 +35,8 @@ namespace {
 using vtapi::Point2D;
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kTextHeight = 3.5;   // mm, the standard character height
-constexpr double kArrowLength = 2.5;  // mm on paper
+using figure_room::kArrowLength;
+using figure_room::kTextHeight;
 constexpr double kArrowWidth = 0.8;
 
 struct Stroke {
@@ -54,7 +55,6 @@ Stroke strokeOf(int style) {
 }
 constexpr Stroke kAxisStroke{0.25, "12 2 2 2"};
 constexpr Stroke kThin{0.25, ""};
-constexpr double kContourInk = 0.25;  // mm, half the contour's width
 
 std::string number(double v) { return fmt::format("{:.3f}", v); }
 
@@ -133,17 +133,12 @@ double lineWidth(const std::wstring& text, double height) {
     return em * height / 0.7;
 }
 
+using figure_room::lerp;
 using figure_room::Obstacles;
-
-// How many lines and texts of other objects a box would touch.
-int clashes(const Obstacles* obstacles, const Box& box, int owner, double textSlack = 0.0) {
-    return obstacles ? obstacles->clashes(box, owner, textSlack) : 0;
-}
-// Whether a box touches no line or text of another object; `last` is a search's memory of what
-// stood in the way of its last place.
-bool clearOf(const Obstacles* obstacles, const Box& box, int owner, Obstacles::InTheWay* last = nullptr) {
-    return !obstacles || obstacles->clear(box, owner, last);
-}
+using figure_room::PlacedText;
+using figure_room::readableAngle;
+using figure_room::TextShape;
+using figure_room::textAlongPlace;
 
 // Writes a number as the picture writes it, to a thousandth of a millimetre, and answers the end:
 // a drawing of a thousand table rows and points is hundreds of thousands of numbers. The
@@ -200,6 +195,8 @@ public:
     const std::map<int, double>* tableHeights = nullptr;
     // The sheet's frame, where there is one (a fragment has none): what must stay on the sheet.
     const Box* frame = nullptr;
+    // The dimensions' figures placed (the second pass).
+    size_t figures = 0;
     // The title block, the roughness sign and each row of the notes, where a figure moved clear
     // must not go (the second pass; they are drawn before the views).
     const std::vector<Box>* sheetTexts = nullptr;
@@ -208,6 +205,11 @@ public:
     // Line widths are sheet millimetres; a fragment pictured full size thickens them so that a
     // metres-long outline still shows when the picture is fitted to a screen.
     double strokeScale = 1.0;
+
+    // What a figure of `owner` looking for its place is tested against.
+    figure_room::Paper paper() { return {obstacles, owner, frame, sheetTexts, &recall}; }
+    // What stood in the way of the shelves tried last.
+    figure_room::Recall recall;
 
     void line(Point2D a, Point2D b, Stroke s) {
         mark(a), mark(b);
@@ -285,27 +287,13 @@ public:
         if (degrees != 0.0) put(" transform=\"rotate("), num(degrees), put(" "), num(at.x), put(" "), num(at.y), put(")\"");
         put(">"), escaped(value), put("</text>\n");
     }
-    // The box the letters take: from the baseline up a little over the height, down to the
-    // descenders, turned with the text.
-    // What of a text's box does not hang on where it stands: its width, where it starts against
-    // its anchor, its turn. A figure looking for room is boxed at a hundred places.
-    struct TextShape {
-        double w, left, c, sn, height;
-    };
+    // What of a text's box does not hang on where it stands (a figure looking for room is boxed at
+    // a hundred places), and the box the letters take: from the baseline up a little over the
+    // height, down to the descenders, turned with the text.
     static TextShape textShape(const std::wstring& value, double height, const char* anchor, double degrees) {
-        const double w = lineWidth(value, height);
-        const double left = std::string_view(anchor) == "middle" ? -w / 2 : std::string_view(anchor) == "end" ? -w : 0.0;
-        // Most texts stand level: cos 0 and sin 0 are exactly 1 and 0.
-        const double t = degrees * kPi / 180.0, c = degrees == 0.0 ? 1.0 : std::cos(t), sn = degrees == 0.0 ? 0.0 : std::sin(t);
-        return {w, left, c, sn, height};
+        return figure_room::shapeOf(lineWidth(value, height), height, anchor, degrees);
     }
-    static Box textBox(Point2D at, const TextShape& shape) {
-        Box box;
-        const auto& [w, left, c, sn, height] = shape;
-        for (double u : {left, left + w})
-            for (double v : {-1.15 * height, 0.35 * height}) box.add({at.x + u * c - v * sn, at.y + u * sn + v * c});
-        return box;
-    }
+    static Box textBox(Point2D at, const TextShape& shape) { return figure_room::lettersBox(at, shape); }
     static Box textBox(Point2D at, const std::wstring& value, double height, const char* anchor, double degrees) {
         return textBox(at, textShape(value, height, anchor, degrees));
     }
@@ -460,19 +448,6 @@ std::wstring dimensionText(const DrawingItem& d, double value, std::wstring_view
     return all + text("suffix");
 }
 
-// Turn of a text along a line from a to b in the picture, kept readable as a drafter writes it:
-// from the bottom of the sheet or from its right, so a vertical figure reads upwards (turned
-// -90°, the picture's y running down) and stands left of its line. A line within a hair of the
-// vertical counts as vertical, so that rounding never turns a figure upside down.
-double readableAngle(Point2D a, Point2D b) {
-    double deg = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / kPi;
-    if (deg >= 90.0 - 1e-9) deg -= 180.0;
-    if (deg < -90.0 - 1e-9) deg += 180.0;
-    return deg;
-}
-
-Point2D lerp(Point2D a, Point2D b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
-
 // An extension line from the measured point past the dimension line by 2 mm.
 void extensionLine(Svg& svg, Point2D from, Point2D to) {
     const double len = std::hypot(to.x - from.x, to.y - from.y);
@@ -480,19 +455,14 @@ void extensionLine(Svg& svg, Point2D from, Point2D to) {
     svg.line(from, {to.x + (to.x - from.x) / len * 2.0, to.y + (to.y - from.y) / len * 2.0}, kThin);
 }
 
-// Dimension line with arrows at both ends and its text above the middle. Where the figure has no
-// room between the extension lines it stands beyond them, on the dimension line drawn on past the
-// end away from the view's shapes (`away`), so that it neither crosses them nor runs into the
-// figure of the next size in a chain; where the arrows have no room either they point in from
-// outside. A figure that some other line or figure crosses where it stands is moved along its
-// dimension line, as a drafter moves it, to the nearest place where nothing does: first between
-// the arrows, then on past either end, then on a shelf beside its size; where no place is clear
-// it stays.
+// Dimension line with arrows at both ends and its figure where `figure_room::placeLengthFigure`
+// puts it: over the middle, elsewhere between the arrows, beyond an end on the line drawn on past
+// it, or on a shelf led out from the line; where the arrows have no room they point in from
+// outside.
 void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Point2D away) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     const double deg = readableAngle(a, b);
     const double rad = deg * kPi / 180.0;
-    const double w = lineWidth(text, kTextHeight);
     if (length <= 1e-9) {
         svg.line(a, b, kThin);
         svg.arrow(a, b);
@@ -500,217 +470,16 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
         svg.text({a.x + std::sin(rad) * 1.0, a.y - std::cos(rad) * 1.0}, text, kTextHeight, "middle", deg);
         return;
     }
+    ++svg.figures;
     const Point2D u{(b.x - a.x) / length, (b.y - a.y) / length};
-    auto at = [&](double s) { return Point2D{a.x + u.x * s, a.y + u.y * s}; };
-    // The figure's letters with their middle `s` along the line from a, 1 mm off it.
-    const Svg::TextShape letters = Svg::textShape(text, kTextHeight, "middle", deg);
-    const double offX = std::sin(rad), offY = std::cos(rad);
-    auto lettersAt = [&](double s) {
-        const Point2D m = at(s);
-        return Svg::textBox({m.x + offX, m.y - offY}, letters);
-    };
-    // Beyond an end, `extra` further out than the first place there: the figure and the line on
-    // to 1 mm past it.
-    auto pastEnd = [&](bool atB, double d) {
-        const Point2D from = atB ? b : a;
-        const double sense = atB ? 1.0 : -1.0;
-        return Point2D{from.x + sense * u.x * d, from.y + sense * u.y * d};
-    };
-    auto lettersPast = [&](bool atB, double extra) {
-        const Point2D m = pastEnd(atB, w / 2 + 2.0 + extra);
-        return Svg::textBox({m.x + offX, m.y - offY}, letters);
-    };
-    auto beyondBox = [&](bool atB, double extra) {
-        Box box = lettersPast(atB, extra);
-        box.add(pastEnd(atB, w + 3.0 + extra));
-        return box;
-    };
-    // A contour's ink reaches a quarter of a millimetre either side of its middle: the figure's
-    // box keeps that room over the capitals and under the baseline, but none at the ends of its
-    // string, where the contour would touch the first or last digit.
-    const Point2D ink{kContourInk * std::abs(std::cos(rad)), kContourInk * std::abs(std::sin(rad))};
-    auto clashAt = [&](const Box& box) { return svg.obstacles ? svg.obstacles->clashes(box, svg.owner, 0.0, ink) : 0; };
-    constexpr double kStep = 0.5, kFarthest = 60.0;
-    // Each way a figure slides, half a millimetre a place, keeps what stood in the way of its last
-    // place, tried first at the next, and the first place not known to be in its way still: a
-    // place in the way tells how many after it surely stay in the way of the same thing (a line
-    // along the slide, a row of figures), and the slide passes over them untested. Each place it
-    // does test is tested as before, and those it passes over would each have been turned down by
-    // the same thing, the memory of the search unchanged: it stops where the step by step search
-    // stops, to the bit.
-    struct Slide {
-        Obstacles::InTheWay last;
-        int next = 0;
-    };
-    auto clearOnSlide = [&](Slide& slide, int place, int lastPlace, Point2D along, double slack, const auto& placeAt) {
-        if (place < slide.next) return false;
-        const Box box = placeAt(place);
-        if (!svg.obstacles || svg.obstacles->clear(box, svg.owner, &slide.last, slack, ink)) return true;
-        slide.next = place + 1 +
-                     figure_room::placesStillMet(svg.obstacles->thingOf(slide.last, ink), box, place, lastPlace, kStep,
-                                                 along, slack, placeAt);
-        return false;
-    };
-    const Point2D backward{-u.x, -u.y};
-    Slide slideB, slideA, slideOn, slideBack;
-    // The nearest clear place beyond an end, as (end, extra); none when every place within reach
-    // is crossed (by a text: where the boxes reach into each other by more than `slack`).
-    auto clearBeyondBy = [&](double slack) -> std::optional<std::pair<bool, double>> {
-        const int farthest = static_cast<int>(kFarthest / kStep);
-        auto pastB = [&](int place) { return beyondBox(true, place * kStep); };
-        auto pastA = [&](int place) { return beyondBox(false, place * kStep); };
-        slideB.next = slideA.next = 0;
-        for (int place = 0; place <= farthest; place = std::min(slideB.next, slideA.next)) {
-            const bool clearB = clearOnSlide(slideB, place, farthest, u, slack, pastB),
-                       clearA = clearOnSlide(slideA, place, farthest, backward, slack, pastA);
-            const double extra = place * kStep;
-            if (clearB && clearA)
-                return std::pair{std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y), extra};
-            if (clearB || clearA) return std::pair{clearB, extra};
-        }
-        return std::nullopt;
-    };
-    // Where the nearest clear place is a row further out (a row of close sizes staggering, both
-    // ends taken by neighbours' figures), the figure stands instead beside a neighbour's figure next
-    // to the pattern if only the room their boxes keep over the capitals and under the baseline
-    // meets there (a tenth of a millimetre): the letters themselves stay well apart.
-    constexpr double kBesideSlack = 0.1;
-    auto clearBeyond = [&]() -> std::optional<std::pair<bool, double>> {
-        const auto strict = clearBeyondBy(0.0);
-        if (strict && strict->second == 0.0) return strict;
-        const auto beside = clearBeyondBy(kBesideSlack);
-        return beside && (!strict || beside->second < strict->second) ? beside : strict;
-    };
-
-    // Between the arrows: the middle, then each way from it as far as keeps the figure clear of them.
-    // A row of close sizes (heights along a developed edge a digit's height and a little apart) reads
-    // best with each figure between its own arrows, beside its neighbours' figures: there too only
-    // the room the boxes keep under the baseline may meet (a tenth), the digits well apart.
-    const double half = length / 2.0 - (w / 2.0 + kArrowLength + 0.5);
-    const int farthest = half >= kStep ? static_cast<int>(std::min(std::floor(half / kStep), 1e9)) : 0;
-    auto onwards = [&](int place) { return lettersAt(length / 2.0 + place * kStep); };
-    auto backwards = [&](int place) { return lettersAt(length / 2.0 - place * kStep); };
-
-    // A figure with no clear place between its arrows nor just past either end (a short size in a
-    // chain of short sizes, its neighbours' figures and lines on both sides) stands on a shelf at
-    // the end of a leader from the middle of its own dimension line, out from the view's shapes
-    // as far as the first clear place, the shelf running whichever way is clear: read beside its
-    // own size, not strung along the row with its neighbours' figures far past the chain's end.
-    // Where the middle leads to no clear shelf (a neighbour's figure across it), the leader starts
-    // nearer an arrow, the nearest to the middle first.
-    const Point2D centre = at(length / 2.0);
-    Point2D out{-u.y, u.x};
-    if ((centre.x - away.x) * out.x + (centre.y - away.y) * out.y < 0.0) out = {-out.x, -out.y};
-    struct Shelf {
-        Point2D from, bend, end, letters;
-    };
-    auto shelfAt = [&](Point2D from, double reach, double sense) {
-        const Point2D bend{from.x + out.x * reach, from.y + out.y * reach};
-        return Shelf{from, bend, {bend.x + sense * u.x * (w + 2.0), bend.y + sense * u.y * (w + 2.0)},
-                     {bend.x + sense * u.x * (w / 2 + 1.0), bend.y + sense * u.y * (w / 2 + 1.0)}};
-    };
-    auto shelfBox = [&](const Shelf& shelf) {
-        Box box = Svg::textBox({shelf.letters.x + offX, shelf.letters.y - offY}, letters);
-        box.add(shelf.bend), box.add(shelf.end);
-        return box;
-    };
-    constexpr double kLeaderInk = 0.125;  // mm, half a thin line's width
-    // A shelf laid along the pattern's outline vanishes in its ink: it keeps half a millimetre of
-    // paper clear of the thick line.
-    constexpr double kShelfOffContour = kContourInk + kLeaderInk + 0.5;
-    constexpr double kFirstReach = 4.0, kFarthestReach = 30.0;
-    // The shelf at `reach` from `from`, running `sense` along the line, where it is clear; its
-    // leader crosses no other figure's letters, tested from `leaderFrom` on along it.
-    auto clearShelfAt = [&](Point2D from, double reach, double sense, double leaderFrom) -> std::optional<Shelf> {
-        const Shelf shelf = shelfAt(from, reach, sense);
-        if (!svg.obstacles->clear(shelfBox(shelf), svg.owner, nullptr, 0.0, ink)) return std::nullopt;
-        Box along;
-        along.add(shelf.bend), along.add(shelf.end);
-        if (!svg.obstacles->clear(along, svg.owner, nullptr, 0.0, {kShelfOffContour, kShelfOffContour}))
-            return std::nullopt;
-        Box leader;
-        leader.add({from.x + out.x * leaderFrom, from.y + out.y * leaderFrom}), leader.add(shelf.bend);
-        leader = figure_room::grown(leader, {kLeaderInk, kLeaderInk});
-        if (!svg.obstacles->clearOfLetters(leader, svg.owner)) return std::nullopt;
-        return shelf;
-    };
-    auto clearShelf = [&](bool awayB) -> std::optional<Shelf> {
-        const double first = awayB ? 1.0 : -1.0;
-        for (double reach = kFirstReach; reach <= kFarthestReach; reach += kStep)
-            for (const double sense : {first, -first})
-                if (auto shelf = clearShelfAt(centre, reach, sense, 0.0)) return shelf;
-        // None from the middle: the shelf runs away from the view, past the chain's end rather than
-        // under a neighbour's size, where it would read as that size's; its leader starts where its
-        // line is clear, the nearest the middle first, and is tested from the millimetre a figure
-        // standing on the line keeps off it (the room under that figure's baseline reaches past
-        // the line).
-        for (const double sense : {first, -first})
-            for (double off = 0.0; off <= std::max(0.0, length / 2.0 - (kArrowLength + 0.5)); off += kStep)
-                for (const double side : {1.0, -1.0}) {
-                    if (off == 0.0 && side < 0) continue;
-                    for (double reach = kFirstReach; reach <= kFarthestReach; reach += kStep)
-                        if (auto shelf = clearShelfAt(at(length / 2.0 + side * off), reach, sense, 1.0)) return shelf;
-                }
-        return std::nullopt;
-    };
-    // How far past an end a figure still reads as its size's: the first row of close sizes
-    // staggered past their arrows.
-    constexpr double kBesideEnd = 6.0;
-    auto nearEnd = [&](const std::optional<std::pair<bool, double>>& clear) { return clear && clear->second <= kBesideEnd; };
-
-    bool beyond = w + 2.0 > length;
-    bool beyondB = true;
-    double extra = 0.0, middle = length / 2.0;
-    bool moved = false;
-    std::optional<Shelf> shelf;
-    if (beyond) {
-        // The nearest clear place beyond either end; where there is none, the side where the
-        // figure touches fewest other lines and figures, on a tie away from the view's shapes. (The
-        // search's first places are the two sides themselves: a side touching nothing is taken
-        // there, the other side too only where it touches nothing either, and then the one away
-        // from the shapes, as the counts would choose; only where every place is crossed are the
-        // touches counted.)
-        const bool awayB = std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y);
-        const auto clear = clearBeyond();
-        if (svg.obstacles && !nearEnd(clear)) shelf = clearShelf(awayB);
-        if (shelf) {
-            beyond = false;
-        } else if (clear) {
-            beyondB = clear->first, extra = clear->second;
-        } else {
-            const int clashB = clashAt(beyondBox(true, 0.0)), clashA = clashAt(beyondBox(false, 0.0));
-            beyondB = clashB != clashA ? clashB < clashA : awayB;
-        }
-        // The first pass, seeing nothing, put the figure away from the shapes.
-        moved = shelf || beyondB != awayB || extra > 0.0;
-    } else if (svg.obstacles && !clearOnSlide(slideOn, 0, farthest, u, kBesideSlack, onwards)) {
-        bool found = false;
-        for (int place = 1; place <= farthest; place = std::min(slideOn.next, slideBack.next)) {
-            if (clearOnSlide(slideOn, place, farthest, u, kBesideSlack, onwards)) {
-                middle = length / 2.0 + place * kStep, found = moved = true;
-                break;
-            }
-            if (clearOnSlide(slideBack, place, farthest, backward, kBesideSlack, backwards)) {
-                middle = length / 2.0 - place * kStep, found = moved = true;
-                break;
-            }
-        }
-        if (!found) {
-            const auto clear = clearBeyond();
-            if (!nearEnd(clear))
-                shelf = clearShelf(std::hypot(b.x - away.x, b.y - away.y) >= std::hypot(a.x - away.x, a.y - away.y));
-            if (shelf) moved = true;
-            else if (clear) beyond = true, beyondB = clear->first, extra = clear->second, moved = true;
-        }
-    }
-    Point2D mid = moved ? at(middle) : lerp(a, b, 0.5);
-    if (beyond) {
-        const double sense = beyondB ? 1.0 : -1.0;
-        const Point2D end = pastEnd(beyondB, w + 3.0 + extra);
-        const bool outside = length < 2.0 * kArrowLength + 1.0;
-        const Point2D start = beyondB ? a : b;
+    const figure_room::LengthPlace place =
+        figure_room::placeLengthFigure(svg.paper(), a, b, Svg::textShape(text, kTextHeight, "middle", deg), away);
+    const bool outside = length < 2.0 * kArrowLength + 1.0;
+    if (place.kind == figure_room::LengthPlace::kBeyond) {
+        const double sense = place.beyondB ? 1.0 : -1.0;
+        const Point2D start = place.beyondB ? a : b;
         const Point2D back{start.x - sense * u.x * (kArrowLength + 2.0), start.y - sense * u.y * (kArrowLength + 2.0)};
-        svg.line(outside ? back : start, end, kThin);
+        svg.line(outside ? back : start, place.lineEnd, kThin);
         if (outside) {
             svg.arrow(a, {a.x - u.x, a.y - u.y});
             svg.arrow(b, {b.x + u.x, b.y + u.y});
@@ -718,10 +487,7 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
             svg.arrow(a, b);
             svg.arrow(b, a);
         }
-        mid = pastEnd(beyondB, w / 2 + 2.0 + extra);
-        svg.standsOtherwise = svg.standsOtherwise || moved;
-    } else if (shelf) {
-        const bool outside = length < 2.0 * kArrowLength + 1.0;
+    } else if (place.kind == figure_room::LengthPlace::kShelf) {
         if (outside) {
             svg.line({a.x - u.x * (kArrowLength + 2.0), a.y - u.y * (kArrowLength + 2.0)},
                      {b.x + u.x * (kArrowLength + 2.0), b.y + u.y * (kArrowLength + 2.0)}, kThin);
@@ -732,15 +498,14 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
             svg.arrow(a, b);
             svg.arrow(b, a);
         }
-        svg.polyline({shelf->from, shelf->bend, shelf->end}, kThin);
-        mid = shelf->letters;
-        svg.standsOtherwise = true;
+        svg.polyline({place.shelf.from, place.shelf.bend, place.shelf.end}, kThin);
     } else {
         svg.line(a, b, kThin);
         svg.arrow(a, b);
         svg.arrow(b, a);
-        svg.standsOtherwise = svg.standsOtherwise || moved;
     }
+    svg.standsOtherwise = svg.standsOtherwise || place.moved;
+    const Point2D mid = place.mid;
     svg.text({mid.x + std::sin(rad) * 1.0, mid.y - std::cos(rad) * 1.0}, text, kTextHeight, "middle", deg);
 }
 
@@ -792,61 +557,6 @@ void angleExtensionLine(Svg& svg, const DrawingItem& d, const Placement& at, dou
     svg.line(at(c.x + from * u.x, c.y + from * u.y), at(c.x + to * u.x, c.y + to * u.y), kThin);
 }
 
-// An angle's figure beyond an arrow, by a short continuation of the arc's line: on the side away
-// from the view's shapes, the figure outside the arc. Where a line or another figure crosses it
-// there, it goes, as a drafter moves it, to the nearest clear place: on the continuation's other
-// side, past the other arrow, or on along the continuation drawn on to carry it. Only `ifClear`:
-// drawn there only where a clear place is found (answers whether it was drawn).
-bool angleFigureBeyond(Svg& svg, const std::vector<Point2D>& arc, Point2D centre, double a1, double span,
-                       const Placement& at, const std::wstring& text, bool ifClear) {
-    const double halfWidth = lineWidth(text, kTextHeight) / 2, halfHeight = kTextHeight / 2;
-    auto extent = [&](Point2D dir) { return std::abs(dir.x) * halfWidth + std::abs(dir.y) * halfHeight; };
-    const double t1 = a1 * kPi / 180.0, t2 = (a1 + span) * kPi / 180.0;
-    const Point2D o1{std::sin(t1), std::cos(t1)}, o2{-std::sin(t2), -std::cos(t2)};  // on past each arrow
-    auto awayFrom = [&](Point2D p, Point2D o) { return std::hypot(p.x + 5 * o.x - at.centre.x, p.y + 5 * o.y - at.centre.y); };
-    const bool first = awayFrom(arc.front(), o1) >= awayFrom(arc.back(), o2);
-    struct Beyond {
-        Point2D p, o, n;
-    };
-    auto beyond = [&](bool atFirst) {
-        const Point2D p = atFirst ? arc.front() : arc.back(), o = atFirst ? o1 : o2;
-        const double radial = std::hypot(p.x - centre.x, p.y - centre.y);
-        const Point2D n = radial > 1e-9 ? Point2D{(p.x - centre.x) / radial, (p.y - centre.y) / radial} : Point2D{-o.y, o.x};
-        return Beyond{p, o, n};
-    };
-    // The figure's middle, `extra` on along the continuation, on the outer side or the inner.
-    auto middle = [&](const Beyond& b, double extra, double side) {
-        const double along = extent(b.o) + extra;
-        const Point2D n{side * b.n.x, side * b.n.y};
-        return Point2D{b.p.x + b.o.x * (2.0 + along) + n.x * (1.0 + extent(n)),
-                       b.p.y + b.o.y * (2.0 + along) + n.y * (1.0 + extent(n))};
-    };
-    auto clashAt = [&](Point2D m) {
-        return clashes(svg.obstacles, Svg::textBox({m.x, m.y + halfHeight}, text, kTextHeight, "middle", 0.0), svg.owner);
-    };
-    Beyond chosen = beyond(first);
-    double extra = 0.0, side = 1.0;
-    bool clear = !svg.obstacles || clashAt(middle(chosen, 0.0, 1.0)) == 0;
-    if (!clear) {
-        constexpr double kStep = 0.5, kFarthest = 20.0;
-        for (double e = 0.0; e <= kFarthest && !clear; e += kStep)
-            for (const bool atFirst : {first, !first})
-                for (const double s : {1.0, -1.0})
-                    if (!clear && clashAt(middle(beyond(atFirst), e, s)) == 0) {
-                        chosen = beyond(atFirst), extra = e, side = s, clear = true;
-                        svg.standsOtherwise = true;
-                    }
-    }
-    if (ifClear && !clear) return false;
-    if (ifClear) svg.standsOtherwise = true;
-    const double along = extent(chosen.o) + extra;
-    const Point2D& p = chosen.p;
-    svg.line(p, {p.x + chosen.o.x * (3.0 + 2 * along - extra), p.y + chosen.o.y * (3.0 + 2 * along - extra)}, kThin);
-    const Point2D m = middle(chosen, extra, side);
-    svg.text({m.x, m.y + halfHeight}, text, kTextHeight, "middle");
-    return true;
-}
-
 void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
     const Point2D c{d.value("Xc"), d.value("Yc")};
     const double r = d.value("Radius");
@@ -867,44 +577,14 @@ void drawAngularDimension(Svg& svg, const DrawingItem& d, const Placement& at) {
     // way the arc faces: below an arc that opens downwards the figure hangs under it. Where the
     // angle is too narrow to hold it there without touching its sides, it stands beyond the arrow
     // on the side away from the view's shapes, by a short continuation of the arc's line.
-    const double mid = (a1 + span / 2) * kPi / 180.0;
+    ++svg.figures;
     const std::wstring text = dimensionText(d, span, L"", L"\u00b0");
-    const double halfWidth = lineWidth(text, kTextHeight) / 2, halfHeight = kTextHeight / 2;
-    auto extent = [&](Point2D dir) { return std::abs(dir.x) * halfWidth + std::abs(dir.y) * halfHeight; };
-    const Point2D out{std::cos(mid), -std::sin(mid)};  // on the picture, y down
-    const double reach = r * at.scale + 1.0 + extent(out);
-    const Point2D centre = at(c.x, c.y);
-    const double across = extent({-out.y, out.x});
-    if (span >= 180.0 || (r * at.scale + 1.0) * std::sin(span / 2 * kPi / 180.0) >= across + 0.5) {
-        // Where another line crosses the figure there (the axis through a cone's apex angle), it
-        // goes along the arc, either way, to the nearest place where nothing does.
-        auto placeAt = [&](double t) {
-            const Point2D o{std::cos(t), -std::sin(t)};
-            const double far = r * at.scale + 1.0 + extent(o);
-            return Point2D{centre.x + far * o.x, centre.y + far * o.y + halfHeight};
-        };
-        Point2D place{centre.x + reach * out.x, centre.y + reach * out.y + halfHeight};
-        auto clashAt = [&](Point2D p) {
-            return clearOf(svg.obstacles, Svg::textBox(p, text, kTextHeight, "middle", 0.0), svg.owner) ? 0 : 1;
-        };
-        bool found = true;
-        if (svg.obstacles && r * at.scale > 1e-9 && clashAt(place) > 0) {
-            const double step = 0.5 / (r * at.scale + 1.0), half = span / 2 * kPi / 180.0;
-            found = false;
-            for (double off = step; off <= half && !found; off += step)
-                for (double t : {mid + off, mid - off})
-                    if (clashAt(placeAt(t)) == 0) {
-                        place = placeAt(t);
-                        found = svg.standsOtherwise = true;
-                        break;
-                    }
-        }
-        // Crossed wherever it stands on the arc (an extension line of another size running past a
-        // short arc): beyond an arrow, as a narrow angle's.
-        if (found || !angleFigureBeyond(svg, arc, centre, a1, span, at, text, true)) svg.text(place, text, kTextHeight, "middle");
-        return;
-    }
-    angleFigureBeyond(svg, arc, centre, a1, span, at, text, false);
+    const figure_room::AngleArc angle{&arc, at(c.x, c.y), a1, span, at.centre,
+                                      Svg::textShape(text, kTextHeight, "middle", 0.0)};
+    const figure_room::AnglePlace place = figure_room::placeAngleFigure(svg.paper(), angle, r * at.scale);
+    if (place.continuation) svg.line(place.continuation->first, place.continuation->second, kThin);
+    svg.text(place.at, text, kTextHeight, "middle");
+    svg.standsOtherwise = svg.standsOtherwise || place.moved;
 }
 
 // How far from `from` along the unit direction `u` the point stays inside the box.
@@ -919,70 +599,7 @@ double roomInside(const Box& box, Point2D from, Point2D u) {
 
 bool inside(const Box& box, Point2D p) { return p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1; }
 
-// Whether a figure's box stands on the sheet's free paper: inside the frame and off the title
-// block, the roughness sign and the notes (a fragment, pictured around its content, has none).
-bool onFreeSheet(const Svg& svg, const Box& box) {
-    if (!svg.frame) return true;
-    const Box& f = *svg.frame;
-    if (box.x0 < f.x0 || box.y0 < f.y0 || box.x1 > f.x1 || box.y1 > f.y1) return false;
-    return !svg.sheetTexts ||
-           std::none_of(svg.sheetTexts->begin(), svg.sheetTexts->end(), [&](const Box& b) { return b.overlaps(box); });
-}
-
-// Whether a figure turned by `degrees` (its box `box`) stands clear on the free paper: of every
-// other object's lines and letters, a contour's ink reaching a quarter of a millimetre past the
-// ends of its string.
-bool figureClear(const Svg& svg, const Box& box, double degrees) {
-    if (!onFreeSheet(svg, box)) return false;
-    if (!svg.obstacles) return true;
-    const double rad = degrees * kPi / 180.0;
-    const Point2D ink{kContourInk * std::abs(std::cos(rad)), kContourInk * std::abs(std::sin(rad))};
-    return svg.obstacles->clear(box, svg.owner, nullptr, 0.0, ink);
-}
-
-// Whether a thin line from a to b passes clear of every other object's letters, and with `lines`
-// of their lines too: tested along it a quarter of a millimetre at a time, its ink's width across.
-bool pieceClear(const Svg& svg, Point2D a, Point2D b, bool lines = true) {
-    if (!svg.obstacles) return true;
-    const double length = std::hypot(b.x - a.x, b.y - a.y), ink = kThin.width / 2;
-    const int steps = static_cast<int>(std::ceil(length / 0.25));
-    for (int i = 0; i <= steps; ++i) {
-        const Point2D p = lerp(a, b, steps > 0 ? static_cast<double>(i) / steps : 0.0);
-        const Box box{p.x - ink, p.y - ink, p.x + ink, p.y + ink};
-        if (lines ? !clearOf(svg.obstacles, box, svg.owner) : !svg.obstacles->clearOfLetters(box, svg.owner)) return false;
-    }
-    return true;
-}
-
-// A radius's figure on a shelf led from its own line: the line drawn on past the arc from the
-// arrow's point to a bend, then level to one side, the figure over it, clear of its own leg. The
-// nearest bend a millimetre off every other line that leaves the figure and the shelf clear and
-// the leg crossing nothing, on the side away from the view's shapes first; failing any, the leg
-// may cross lines, never letters.
-struct RadiusShelf {
-    Point2D bend;
-    double side;
-};
-std::optional<RadiusShelf> radiusShelf(const Svg& svg, Point2D arcPoint, Point2D out, const std::wstring& text,
-                                       double w, Point2D shapesCentre) {
-    const Point2D from{arcPoint.x + 0.5 * out.x, arcPoint.y + 0.5 * out.y};
-    for (bool legCrossesNothing : {true, false})
-        for (double leg = 2.0; leg <= 30.0; leg += 0.5) {
-            const Point2D bend{arcPoint.x + leg * out.x, arcPoint.y + leg * out.y};
-            const Box bendRoom{bend.x - 1.0, bend.y - 1.0, bend.x + 1.0, bend.y + 1.0};  // off every other line
-            const double away = bend.x >= shapesCentre.x ? 1.0 : -1.0;
-            for (double side : {away, -away}) {
-                const Box box =
-                    Svg::textBox({bend.x + side * 1.0, bend.y - 1.0}, text, kTextHeight, side > 0 ? "start" : "end", 0.0);
-                const Point2D end{bend.x + side * (w + 2.0), bend.y};
-                if (!figure_room::crossesBox(from, bend, box) && figureClear(svg, box, 0.0) &&
-                    clearOf(svg.obstacles, bendRoom, svg.owner) && pieceClear(svg, bend, end) &&
-                    pieceClear(svg, from, bend, legCrossesNothing))
-                    return RadiusShelf{bend, side};
-            }
-        }
-    return std::nullopt;
-}
+using figure_room::RadiusShelf;
 void drawRadiusShelf(Svg& svg, Point2D arcPoint, const RadiusShelf& shelf, const std::wstring& text, double w) {
     const Point2D bend = shelf.bend;
     svg.polyline({arcPoint, bend, {bend.x + shelf.side * (w + 2.0), bend.y}}, kThin);
@@ -990,16 +607,6 @@ void drawRadiusShelf(Svg& svg, Point2D arcPoint, const RadiusShelf& shelf, const
 }
 
 // A figure along the stretch from `from` to `to` of a dimension line, 1 mm off it, readable.
-struct PlacedText {
-    Point2D at;
-    double degrees;
-};
-PlacedText textAlongPlace(Point2D from, Point2D to, double at) {
-    const double deg = readableAngle(from, to);
-    const Point2D mid = lerp(from, to, at);
-    const double rad = deg * kPi / 180.0;
-    return {{mid.x + std::sin(rad), mid.y - std::cos(rad)}, deg};
-}
 void textAlong(Svg& svg, Point2D from, Point2D to, double at, const std::wstring& text) {
     const PlacedText p = textAlongPlace(from, to, at);
     svg.text(p.at, text, kTextHeight, "middle", p.degrees);
@@ -1016,38 +623,17 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         svg.arrow(far, near);
         svg.arrow(near, far);
         // Three quarters of the way along, or, where another line crosses it there (a view's
-        // axis), the nearest place along the line where nothing does.
+        // axis), the nearest place along the line where nothing does, or past the far arrow.
+        ++svg.figures;
         const std::wstring text = dimensionText(d, 2 * r, L"\u2300");
-        auto clashAt = [&](double t) {
-            const PlacedText p = textAlongPlace(near, far, t);
-            return clearOf(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner) ? 0 : 1;
-        };
-        double place = 0.75;
-        const double length = std::hypot(far.x - near.x, far.y - near.y);
-        const double w = lineWidth(text, kTextHeight);
-        bool found = false;
-        if (svg.obstacles && length > 1e-9 && clashAt(place) > 0) {
-            const double step = 0.5 / length, reach = 0.5 - (w / 2 + kArrowLength + 0.5) / length;
-            for (double off = step; off <= reach + 0.25 && !found; off += step)
-                for (double t : {0.75 + off, 0.75 - off})
-                    if (std::abs(t - 0.5) <= reach && clashAt(t) == 0) {
-                        place = t;
-                        found = svg.standsOtherwise = true;
-                        break;
-                    }
-            // Nowhere clear inside: on past the far arrow, the line drawn on to carry it.
-            for (double extra = 0.0; extra <= 40.0 && !found; extra += 0.5) {
-                const double t = 1.0 + (w / 2 + 2.0 + extra) / length;
-                if (clashAt(t) == 0) {
-                    place = t;
-                    found = svg.standsOtherwise = true;
-                    svg.line(far, lerp(near, far, 1.0 + (w + 3.0 + extra) / length), kThin);
-                }
-            }
-        }
-        textAlong(svg, near, far, place, text);
+        const figure_room::DiameterPlace place =
+            figure_room::placeDiameterFigure(svg.paper(), near, far, lineWidth(text, kTextHeight));
+        if (place.lineEnd) svg.line(far, *place.lineEnd, kThin);
+        svg.standsOtherwise = svg.standsOtherwise || place.moved;
+        textAlong(svg, near, far, place.t, text);
         return;
     }
+    ++svg.figures;
     const std::wstring text = dimensionText(d, r, L"R");
     const double w = lineWidth(text, kTextHeight);
     if (d.has("ShelfPoint") && d.has("ShelfLength") && d.value("ShelfDirection") != 0) {
@@ -1080,20 +666,10 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         const Point2D n{-u.y, u.x};
         constexpr double step = 2.0, last = 6.0;
         const double room = roomInside(*svg.frame, far, u) - 1.0;
-        double start = 0.0;
-        bool clear = false;
-        for (double s = 0.0; s + w + 1.5 + last <= room; s += 0.5) {
-            const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
-            if (clearOf(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner)) {
-                start = s;
-                clear = true;
-                break;
-            }
-        }
-        // Nowhere clear on the leg: on a shelf led from the line past the arc, the leg short.
-        std::optional<RadiusShelf> shelf;
-        if (svg.obstacles && !clear) shelf = radiusShelf(svg, far, {-u.x, -u.y}, text, w, at.centre);
-        if (shelf) svg.standsOtherwise = true;
+        const figure_room::RadiusPlace place = figure_room::placeJoggedRadiusFigure(svg.paper(), far, u, room, w, at.centre);
+        const double start = place.start;
+        const std::optional<RadiusShelf>& shelf = place.shelf;
+        if (place.moved) svg.standsOtherwise = true;
         const double first = std::max(std::min(shelf ? kArrowLength + 2.0 : start + w + 1.5, room - last), 2.0);
         const Point2D bend = along(first);
         const Point2D aside{bend.x + step * n.x, bend.y + step * n.y};
@@ -1107,28 +683,11 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         // a point's number is there, it goes along its line towards the centre to the nearest
         // clear place; with none there, out past the arc on the line drawn on to carry it, the
         // arrow still on the arc; else on a shelf led from the line past the arc.
-        auto clearAt = [&](double s) {
-            const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
-            const Box box = Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees);
-            return figureClear(svg, box, p.degrees);
-        };
-        double start = kArrowLength + 1.0;  // from the arc to the figure's end nearer it
-        bool outside = false;
-        std::optional<RadiusShelf> shelf;
-        if (svg.obstacles && !clearAt(start)) {
-            bool found = false;
-            for (double s = start + 0.5; s + w + 1.0 <= length && !found; s += 0.5)
-                if (clearAt(s)) start = s, found = true;
-            // Out past the arc, no further from it than the figure's own length (further out it
-            // reads as another size's), the line carrying it crossing nothing; else on a shelf.
-            for (double e = 1.0; e <= w && !found; e += 0.5)
-                if (clearAt(-(w + e)) && pieceClear(svg, along(-0.5), along(-(w + e + 1.0)))) {
-                    start = -(w + e);
-                    found = outside = true;
-                }
-            if (!found) shelf = radiusShelf(svg, far, {-u.x, -u.y}, text, w, at.centre);
-            svg.standsOtherwise = found || shelf;
-        }
+        const figure_room::RadiusPlace place = figure_room::placeRadiusFigure(svg.paper(), far, u, length, w, at.centre);
+        const double start = place.start;
+        const bool outside = place.outside;
+        const std::optional<RadiusShelf>& shelf = place.shelf;
+        svg.standsOtherwise = svg.standsOtherwise || place.moved;
         svg.line(near, outside ? along(start - 1.0) : far, kThin);
         svg.arrow(far, near);
         if (shelf) drawRadiusShelf(svg, far, *shelf, text, w);
@@ -1137,18 +696,9 @@ void drawRadialDimension(Svg& svg, const DrawingItem& d, const Placement& at, bo
         // Too short to carry the figure: the line runs on past the arc, the figure stands outside
         // and the arrow points in; where another line or figure crosses it there, the figure goes
         // on along the line until clear.
-        double extra = 0.0;
-        auto clashOut = [&](double e) {
-            const PlacedText p = textAlongPlace(along(-(kArrowLength + 3.0 + e)), along(-(kArrowLength + 3.0 + w + e)), 0.5);
-            return clearOf(svg.obstacles, Svg::textBox(p.at, text, kTextHeight, "middle", p.degrees), svg.owner) ? 0 : 1;
-        };
-        if (svg.obstacles && clashOut(0.0) > 0)
-            for (double e = 0.5; e <= 60.0; e += 0.5)
-                if (clashOut(e) == 0) {
-                    extra = e;
-                    svg.standsOtherwise = true;
-                    break;
-                }
+        bool moved = false;
+        const double extra = figure_room::shortRadiusExtra(svg.paper(), far, u, w, moved);
+        if (moved) svg.standsOtherwise = true;
         const Point2D end = along(-(w + kArrowLength + 5.0 + extra));
         svg.line(near, end, kThin);
         svg.arrow(far, end);
@@ -1574,6 +1124,8 @@ Rendered render(const SimDrawingDocument& doc, std::ostream* sink, bool extents)
         taken.push_back(box);
         if (extents) rendered.extents.objects.push_back({view.name, 0, "caption", toPictureBox(box)});
     }
+    rendered.extents.figures = svg.figures;
+    rendered.extents.figureTests = obstacles.tests();
     svg.flush();
     svg.out += "</svg>\n";
     if (sink) sink->write(svg.out.data(), static_cast<std::streamsize>(svg.out.size()));

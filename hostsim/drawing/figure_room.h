@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <string_view>
 
 #include "vtapi_types.h"
 
@@ -80,6 +82,85 @@ inline bool crossesBox(Point2D a, Point2D b, const Box& box) {
 inline bool lettersMeet(const Box& a, const Box& b, double slack) {
     return !a.empty() && !b.empty() && std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > slack &&
            std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > slack;
+}
+
+// What of a text's box does not hang on where it stands: its width, where it starts against its
+// anchor, its turn (cosine and sine) and its character height. A figure looking for room is boxed
+// at a hundred places.
+struct TextShape {
+    double w, left, c, sn, height;
+};
+// The shape of a text `w` wide at a character height, anchored "start", "middle" or "end", turned
+// by `degrees` (picture sense).
+inline TextShape shapeOf(double w, double height, const char* anchor, double degrees) {
+    const std::string_view at(anchor);
+    const double left = at == "middle" ? -w / 2 : at == "end" ? -w : 0.0;
+    // Most texts stand level: cos 0 and sin 0 are exactly 1 and 0.
+    const double t = degrees * std::numbers::pi / 180.0, c = degrees == 0.0 ? 1.0 : std::cos(t),
+                 sn = degrees == 0.0 ? 0.0 : std::sin(t);
+    return {w, left, c, sn, height};
+}
+// The box the letters take standing on `at`: from the baseline up a little over the height, down
+// to the descenders, turned with the text.
+inline Box lettersBox(Point2D at, const TextShape& shape) {
+    Box box;
+    const auto& [w, left, c, sn, height] = shape;
+    for (double u : {left, left + w})
+        for (double v : {-1.15 * height, 0.35 * height}) box.add({at.x + u * c - v * sn, at.y + u * sn + v * c});
+    return box;
+}
+
+// A turned text's letters as they stand, not the upright box around them: the rectangle from `u0`
+// to `u1` along the string and from `v0` to `v1` across it (the picture's y down), in the text's
+// own frame, whose origin is `at` and whose axes are (c, sn) and (-sn, c). A figure along a
+// sloping line is boxed upright as a square half again as tall as its string is long, which meets
+// the pattern's edge beside the line where the letters stand millimetres clear of it.
+struct Turned {
+    Point2D at{};
+    double c = 1.0, sn = 0.0;
+    double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+
+    Point2D corner(double u, double v) const { return {at.x + u * c - v * sn, at.y + u * sn + v * c}; }
+    // The upright box around it, as a text's box is worked.
+    Box box() const {
+        Box b;
+        for (double u : {u0, u1})
+            for (double v : {v0, v1}) b.add(corner(u, v));
+        return b;
+    }
+    // A point of the picture in the text's frame.
+    Point2D local(Point2D p) const {
+        const double dx = p.x - at.x, dy = p.y - at.y;
+        return {dx * c + dy * sn, dy * c - dx * sn};
+    }
+};
+
+// The letters of a text standing on `at` as they are turned.
+inline Turned turnedLetters(Point2D at, const TextShape& shape) {
+    return {at, shape.c, shape.sn, shape.left, shape.left + shape.w, -1.15 * shape.height, 0.35 * shape.height};
+}
+
+// Whether the piece from a to b passes through the turned letters drawn out by `inkAlong` at the
+// two ends of the string (a contour's ink).
+inline bool crossesTurned(Point2D a, Point2D b, const Turned& t, double inkAlong = 0.0) {
+    return crossesBox(t.local(a), t.local(b), Box{t.u0 - inkAlong, t.v0, t.u1 + inkAlong, t.v1});
+}
+
+// Whether the turned letters and another text's upright box reach into each other by more than
+// `slack` across every side of either (no axis of the two parts them).
+inline bool lettersMeetTurned(const Box& other, const Turned& t, double slack) {
+    if (other.empty() || !(t.u0 < t.u1) || !(t.v0 < t.v1)) return false;
+    auto deep = [&](double lo, double hi, double otherLo, double otherHi) {
+        return std::min(hi, otherHi) - std::max(lo, otherLo) > slack;
+    };
+    const Box upright = t.box();
+    if (!deep(upright.x0, upright.x1, other.x0, other.x1) || !deep(upright.y0, upright.y1, other.y0, other.y1)) return false;
+    // Along the string and across it: the other box's corners in the text's frame.
+    Box seen;
+    for (Point2D p : {Point2D{other.x0, other.y0}, Point2D{other.x1, other.y0}, Point2D{other.x0, other.y1},
+                      Point2D{other.x1, other.y1}})
+        seen.add(t.local(p));
+    return deep(t.u0, t.u1, seen.x0, seen.x1) && deep(t.v0, t.v1, seen.y0, seen.y1);
 }
 
 // What stopped a figure: a straight piece of line, or another text's letters (met where the boxes

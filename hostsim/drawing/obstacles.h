@@ -148,17 +148,46 @@ public:
     // piece where it meets the box drawn out by `ink` (a figure's string keeps no room at its ends
     // for the thick line's ink beyond its middle; above and below its letters it has room).
     int clashes(const Box& box, int owner, double textSlack = 0.0, Point2D ink = {}) const {
+        ++tests_;
         return count(box, owner, false, nullptr, textSlack, ink);
     }
     // Whether the box touches no line or text of another object: a figure looking for a clear
     // place along its line is told no at the first thing in the way, the one in the way of its
     // last place (`last`, kept by the search) tried before all, then what moved last.
     bool clear(const Box& box, int owner, InTheWay* last = nullptr, double textSlack = 0.0, Point2D ink = {}) const {
+        ++tests_;
         if (last && stillInTheWay(*last, box, owner, textSlack, ink)) return false;
         return count(box, owner, true, last, textSlack, ink) == 0;
     }
     // Whether the box meets no text of another object (a leader may cross lines, not letters).
-    bool clearOfLetters(const Box& box, int owner) const { return count(box, owner, true, nullptr, 0.0, {}, true) == 0; }
+    bool clearOfLetters(const Box& box, int owner, InTheWay* found = nullptr) const {
+        ++tests_;
+        return count(box, owner, true, found, 0.0, {}, true) == 0;
+    }
+
+    // Whether some line or text of another object standing within `area` answers `meets` (called
+    // with a `Piece` or with a text's `Letters`): the test of what is not an upright box, as a
+    // turned figure's letters, or of some lines only. The same things as `clear` tests, those of
+    // objects moved since where they stand now; told yes at the first.
+    template <class Meets>
+    bool anyNear(const Box& area, int owner, const Meets& meets) const {
+        ++tests_;
+        const double lateMargin = marginOf(late_.all, area);
+        for (const Late::Drawing& drawing : late_.drawings) {
+            if (apart(drawing.box, area, lateMargin)) continue;
+            for (size_t i = drawing.firstPiece; i < drawing.firstPiece + drawing.pieces; ++i)
+                if (late_.pieces[i].owner != owner && meets(late_.pieces[i])) return true;
+            for (size_t i = drawing.firstText; i < drawing.firstText + drawing.texts; ++i)
+                if (late_.texts[i].owner != owner && meets(late_.texts[i])) return true;
+        }
+        for (const auto& tree : lateTrees_)
+            if (tree && tree->anyDrawnNear(area, owner, meets)) return true;
+        return anyDrawnNear(area, owner, meets);
+    }
+
+    // How many questions the tree has been asked (each `clashes`, `clear`, `clearOfLetters` and
+    // `anyNear`): what a search for a figure's place costs, whatever the drawing's size.
+    size_t tests() const { return tests_; }
 
     // Whether what stood in the way of a search's last place is in the way of this one: the test a
     // search makes first at each place.
@@ -172,6 +201,17 @@ public:
             return last.letters.owner != owner && lettersMeet(last.letters.box, box, slack);
         default:
             return false;
+        }
+    }
+    // Whether what `last` names still counts for a figure of `owner`: another object's, and not
+    // one moved since it was found.
+    bool counts(const InTheWay& last, int owner) const {
+        switch (last.kind) {
+        case InTheWay::kDrawn:
+            return last.index < pieces.size() + texts.size() && ownerOf(last.index) != owner && !isMoved(ownerOf(last.index));
+        case InTheWay::kLatePiece: return last.piece.owner != owner;
+        case InTheWay::kLateText: return last.letters.owner != owner;
+        default: return false;
         }
     }
     // What stood in the way (`last` names something), as a line's piece or a text's letters.
@@ -364,6 +404,44 @@ private:
         return n;
     }
 
+    // `anyNear` over the things sorted into this tree.
+    template <class Meets>
+    bool anyDrawnNear(const Box& area, int owner, const Meets& meets) const {
+        auto live = [&](size_t i) {
+            const int other = ownerOf(i);
+            if (other == owner || isMoved(other)) return false;
+            return isPiece(i) ? meets(pieces[i]) : meets(texts[i - pieces.size()]);
+        };
+        if (!indexed_ || !finite(area)) {
+            for (size_t i = 0; i < pieces.size() + texts.size(); ++i)
+                if (live(i)) return true;
+            return false;
+        }
+        for (int i : everywhere_)
+            if (live(static_cast<size_t>(i))) return true;
+        if (nodes_.empty()) return false;
+        const double margin = marginOf(nodes_.back().box, area);
+        const Box reach{area.x0 - margin, area.y0 - margin, area.x1 + margin, area.y1 + margin};
+        size_t stack[128];
+        size_t depth = 0;
+        stack[depth++] = nodes_.size() - 1;
+        while (depth > 0) {
+            const Node& node = nodes_[stack[--depth]];
+            if (node.live == 0 || !meetsClosed(node.box, reach) || (node.oneOwner && node.owner == owner)) continue;
+            if (node.children != kLeafNode) {
+                for (size_t k = node.children; k < node.children + node.count; ++k) stack[depth++] = k;
+                continue;
+            }
+            for (size_t e = node.first; e < node.first + node.size; ++e) {
+                const Entry& entry = entries_[e];
+                if (entry.owner == owner || entry.struckOut || !meetsClosed(entry.box, reach)) continue;
+                const size_t i = static_cast<size_t>(entry.thing);
+                if (isPiece(i) ? meets(pieces[i]) : meets(texts[i - pieces.size()])) return true;
+            }
+        }
+        return false;
+    }
+
     static constexpr size_t kLeaf = 4, kBranches = 4;
     static constexpr size_t kLeafNode = static_cast<size_t>(-1), kNoParent = static_cast<size_t>(-1);
     struct Node {
@@ -449,6 +527,7 @@ private:
     std::vector<char> movedFlags_;
     std::unordered_set<int> movedOwners_;
 
+    mutable size_t tests_ = 0;
     bool indexed_ = false;
     std::vector<Entry> entries_;
     std::vector<size_t> ownerStart_, byOwner_;

@@ -4,9 +4,11 @@
 // another figure's letters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <vector>
 
 #include "hostsim/drawing/figure_room.h"
 
@@ -157,6 +159,113 @@ TEST(FigureRoom, PassingOverAgreesWithEveryPlaceForThingsThrownAbout) {
         ++compared;
     }
     EXPECT_GT(compared, 1000);
+}
+
+// A turned figure's letters meet a line or another text's box where the rectangle itself does,
+// not where only the upright box around it reaches. Checked against the rectangle as a polygon:
+// a piece clipped by its four sides in turn, a box clipped to it and measured.
+using hostsim::figure_room::Turned;
+
+std::vector<Point2D> cornersOf(const Turned& t) {
+    return {t.corner(t.u0, t.v0), t.corner(t.u1, t.v0), t.corner(t.u1, t.v1), t.corner(t.u0, t.v1)};
+}
+
+// Whether the piece from a to b meets the convex polygon (corners in turn), clipped by each side.
+bool pieceMeetsPolygon(Point2D a, Point2D b, const std::vector<Point2D>& polygon) {
+    double t0 = 0, t1 = 1;
+    // The polygon's winding, so that "inside" is the same side of every edge.
+    double area = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point2D p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+        area += p.x * q.y - q.x * p.y;
+    }
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point2D p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+        const Point2D n{(area > 0 ? 1 : -1) * -(q.y - p.y), (area > 0 ? 1 : -1) * (q.x - p.x)};  // inward
+        const double at = (a.x - p.x) * n.x + (a.y - p.y) * n.y, along = (b.x - a.x) * n.x + (b.y - a.y) * n.y;
+        if (along == 0) {
+            if (at < 0) return false;
+            continue;
+        }
+        const double r = -at / along;
+        if (along > 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// The area two convex polygons share (the first clipped by the second's sides).
+double sharedArea(std::vector<Point2D> subject, const std::vector<Point2D>& clip) {
+    double winding = 0;
+    for (size_t i = 0; i < clip.size(); ++i)
+        winding += clip[i].x * clip[(i + 1) % clip.size()].y - clip[(i + 1) % clip.size()].x * clip[i].y;
+    for (size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
+        const Point2D p = clip[i], q = clip[(i + 1) % clip.size()];
+        auto side = [&](Point2D x) { return (winding > 0 ? 1 : -1) * ((q.x - p.x) * (x.y - p.y) - (q.y - p.y) * (x.x - p.x)); };
+        std::vector<Point2D> kept;
+        for (size_t j = 0; j < subject.size(); ++j) {
+            const Point2D c = subject[j], d = subject[(j + 1) % subject.size()];
+            const double sc = side(c), sd = side(d);
+            if (sc >= 0) kept.push_back(c);
+            if ((sc >= 0) != (sd >= 0)) kept.push_back({c.x + (d.x - c.x) * sc / (sc - sd), c.y + (d.y - c.y) * sc / (sc - sd)});
+        }
+        subject = kept;
+    }
+    double area = 0;
+    for (size_t i = 0; i < subject.size(); ++i)
+        area += subject[i].x * subject[(i + 1) % subject.size()].y - subject[(i + 1) % subject.size()].x * subject[i].y;
+    return std::abs(area) / 2;
+}
+
+TEST(FigureRoom, TurnedLettersMeetWhatTheRectangleMeets) {
+    // "R539.77" along a line 57 degrees steep, as a radius's figure stands beside a cone's edge.
+    const double t = -56.57 * std::numbers::pi / 180;
+    const Turned letters{{170.0, 120.0}, std::cos(t), std::sin(t), -11.0, 11.0, -4.025, 1.225};
+    const Box upright = letters.box();
+    struct Case {
+        const char* what;
+        Point2D a, b;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"an edge across the upright box's empty corner", {upright.x0, upright.y0 + 3}, {upright.x0 + 3, upright.y0}, false},
+        {"the line the figure stands along, a millimetre under its baseline", letters.corner(-30, 2.2), letters.corner(30, 2.2), false},
+        {"a line along the string through the letters", letters.corner(-30, -2), letters.corner(30, -2), true},
+        {"a line across the string's middle", letters.corner(0, -20), letters.corner(0, 20), true},
+        {"a line across, past the string's end", letters.corner(11.1, -20), letters.corner(11.1, 20), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(hostsim::figure_room::crossesBox(c.a, c.b, upright) || !c.meets);
+        EXPECT_EQ(hostsim::figure_room::crossesTurned(c.a, c.b, letters), c.meets);
+    }
+    // A contour's ink at the string's end: a line 0.2 mm past it is met where the ink counts.
+    EXPECT_TRUE(hostsim::figure_room::crossesTurned(letters.corner(11.2, -20), letters.corner(11.2, 20), letters, 0.25));
+    // Another text's box in the upright box's corner, then over the letters' end.
+    EXPECT_FALSE(hostsim::figure_room::lettersMeetTurned({upright.x0, upright.y0, upright.x0 + 3, upright.y0 + 3}, letters, 0.0));
+    const Point2D end = letters.corner(10, -1);
+    EXPECT_TRUE(hostsim::figure_room::lettersMeetTurned({end.x - 1, end.y - 1, end.x + 1, end.y + 1}, letters, 0.0));
+
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> spread(-20.0, 20.0), unit(0.0, 1.0);
+    int met = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double turn = unit(random) * 2 * std::numbers::pi;
+        const Turned r{{100 + spread(random) / 4, 100 + spread(random) / 4}, std::cos(turn), std::sin(turn),
+                       -2 - unit(random) * 10, 2 + unit(random) * 10, -4.025, 1.225};
+        const Point2D a{100 + spread(random), 100 + spread(random)}, b{a.x + spread(random), a.y + spread(random)};
+        const bool piece = pieceMeetsPolygon(a, b, cornersOf(r));
+        ASSERT_EQ(hostsim::figure_room::crossesTurned(a, b, r), piece) << "piece " << i;
+        const Box other{a.x, a.y, a.x + std::abs(spread(random)) / 2, a.y + std::abs(spread(random)) / 2};
+        const std::vector<Point2D> box = {{other.x0, other.y0}, {other.x1, other.y0}, {other.x1, other.y1}, {other.x0, other.y1}};
+        const double shared = sharedArea(cornersOf(r), box);
+        if (shared > 1e-9 || shared == 0.0) {
+            ASSERT_EQ(hostsim::figure_room::lettersMeetTurned(other, r, 0.0), shared > 0) << "box " << i;
+        }
+        met += piece;
+    }
+    EXPECT_GT(met, 2000);
 }
 
 }  // namespace figure_room_test

@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 #include "hostsim/drawing/obstacles.h"
@@ -148,6 +149,14 @@ TEST(Obstacles, CountsAndClearAnswerWhatTestingEveryThingAnswers) {
                 Obstacles::InTheWay last;
                 const bool clear = scene.obstacles.clear(box, who, &last, slack);
                 ASSERT_EQ(clear, expected == 0) << when << ", query " << q;
+                // Asked with its own test of each thing, the walk sees the same things.
+                auto meets = [&](const auto& thing) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(thing)>, Obstacles::Piece>)
+                        return clippedThrough(thing.a, thing.b, box);
+                    else
+                        return hostsim::figure_room::lettersMeet(thing.box, box, slack);
+                };
+                ASSERT_EQ(scene.obstacles.anyNear(box, who, meets), expected > 0) << when << ", query " << q;
                 // What it names as in the way is in the way.
                 if (!clear) {
                     ASSERT_TRUE(scene.obstacles.stillInTheWay(last, box, who, slack)) << when << ", query " << q;

@@ -659,6 +659,60 @@ TEST(PicturedSheet, AFiguresShelfKeepsOffTheOutline) {
 }
 
 
+// A cone's development at 1:15: two edges from the apex and the thick arc between them, its radius
+// drawn from the apex at `radiusAt` degrees, an angle's arc `angleRadius` from the apex (none at 0).
+void developedSector(const SmartPtr<vtapi::IViewGraphics>& g, const SmartPtr<vtapi::IViewAnnotations>& notes,
+                     double radiusAt, double angleRadius) {
+    constexpr double r = 539.77, from = 203.15, to = 336.85;
+    auto polar = [](double d, double degrees) {
+        const double t = degrees * std::numbers::pi / 180;
+        return std::pair{d * std::cos(t), d * std::sin(t)};
+    };
+    for (double edge : {from, to}) {
+        const auto [x, y] = polar(r, edge);
+        segment(g, 0, 0, x, y);
+    }
+    auto arc = g->GetArcs()->AddNew();
+    arc->SetStyle(1);
+    arc->SetXc(0), arc->SetYc(0), arc->SetRadius(r);
+    arc->SetX1(polar(r, from).first), arc->SetY1(polar(r, from).second);
+    arc->SetX2(polar(r, to).first), arc->SetY2(polar(r, to).second);
+    arc->SetDirection(1);
+    arc->ApplyChanges();
+    if (angleRadius > 0) {
+        auto angle = notes->GetAngularDimensions()->AddNew(10);
+        angle->SetXc(0), angle->SetYc(0), angle->SetAngle1(from), angle->SetAngle2(to), angle->SetRadius(angleRadius);
+        angle->ApplyChanges();
+    }
+    radius(notes, r, radiusAt);
+}
+
+// A radius's figure along a steep line beside the pattern's edge: the upright box around the turned
+// figure reaches over the edge, the letters themselves stand millimetres clear of it. The figure
+// stays on its line by the arrow, between the arc and the apex, and no line crosses its letters.
+TEST(PicturedSheet, ARadiusFigureBesideAnEdgeStaysOnItsLine) {
+    hostsim::SimApplication app;
+    auto doc = landscapeA3(app);
+    auto view = addView(doc, 1.0 / 15, 200, 150);
+    developedSector(view.query<vtapi::IViewGraphics>(), view.query<vtapi::IViewAnnotations>(), 236.57, 764.77);
+    const std::string svg = hostsim::drawingToSvg(*drawing_test::drawingOf(doc));
+    const Picture picture = parse(svg);
+    const Text* figure = picture.find("R539.77");
+    ASSERT_TRUE(figure) << svg;
+    // The line on the picture, from the apex at (200, 297 - 150) to the arrow on the arc.
+    const double t = 236.57 * std::numbers::pi / 180, length = 539.77 / 15;
+    const double ax = 200, ay = 147, ux = std::cos(t), uy = -std::sin(t);
+    const double along = (figure->x - ax) * ux + (figure->y - ay) * uy;
+    const double off = std::abs((figure->x - ax) * uy - (figure->y - ay) * ux);
+    EXPECT_GT(along, length / 2) << "by the arrow, not half way to the apex\n" << svg;
+    EXPECT_LT(along, length) << "inside the arc\n" << svg;
+    EXPECT_NEAR(off, 1.0, 1e-3) << "a millimetre off its line\n" << svg;
+    EXPECT_NEAR(std::remainder(figure->degrees - std::atan2(uy, ux) * 180 / std::numbers::pi, 180.0), 0.0, 1e-3)
+        << "turned along its line";
+    for (const Stroke& s : picture.strokes)
+        EXPECT_FALSE(strokeCrossesFigure(s, *figure)) << "crossed by " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2;
+}
+
 // A figure reads from the bottom of the sheet or from its right, as a drafter writes it: along a
 // vertical size it runs upwards and stands left of its line, along a sloping one it never reads
 // upside down, whichever way round the size's points were given. One view at full size, the
