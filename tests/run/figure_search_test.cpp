@@ -1,11 +1,13 @@
-// What a figure's search for a clear place costs, counted, not timed: on the most crowded drawings that
-// build (a thousand heights along a development, the transition's three patterns at a thousand each, the
-// elbow's sectors, the cone's numbered points), each saved drawing is pictured again and the questions the
-// picture put to what is drawn, finding its figures room, stay within a few per figure. A search that
-// tries every place along a line and out from it (hundreds of questions a figure) fails here, not a
-// user waiting on a sheet.
+// What a figure's search for a clear place costs, counted, not timed: on the most crowded drawings (a
+// development's heights as close as the library lets them stand on a large sheet, a tee's pipe, the
+// elbow's sectors, the cone's numbered points; and drawings an earlier version saved with a thousand
+// heights along a development, which a user may still open and print) each drawing is pictured and the
+// questions the picture put to what is drawn, finding its figures room, stay within a few per figure. A
+// search that tries every place along a line and out from it (hundreds of questions a figure) fails
+// here, not a user waiting on a sheet.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "support/saved_drawing.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // The questions a figure may cost on average: the places tried between its arrows and past its ends,
 // each a question or none where what stood in the way of the last place surely still does, and the
@@ -30,27 +34,32 @@ TEST(FigureSearch, CostsAFewQuestionsPerFigureOnTheMostCrowdedDrawings) {
         return sets;
     };
     std::vector<legible::Session> sessions = {
-        legible::drawingSession("202-1000", {"358=1000", "359=1000"}, 202),
-        legible::drawingSession("222-1000",
-                                parts({{"Патрубок левый", {"313=1000", "354=1000"}},
-                                       {"Патрубок правый", {"324=1000", "356=1000"}},
-                                       {"Патрубок переходный", {"319=1000", "355=1000"}}}),
-                                222),
-        legible::drawingSession("274-120",
-                                parts({{"Полусектор цилиндрический поз.1", {"319=120", "355=120"}},
-                                       {"Полусектор цилиндрический поз.2", {"324=120", "356=120"}},
-                                       {"Сектор конический поз.3", {"327=120", "357=120"}}}),
-                                274),
-        legible::drawingSession("214-260", {"355=260", "343=260"}, 214),
+        legible::drawingSession("202-A0-190", {"391=A0", "358=1000", "359=190"}, 202),
+        legible::drawingSession("251-48", parts({{"Патрубок центральный", {"312=1000", "Количество размеров=48"}}}), 251),
+        legible::drawingSession("274-sector-120-A1",
+                                parts({{"Сектор конический поз.3", {"327=120", "357=120", "380=A1"}}}), 274),
+        legible::drawingSession("214-260-A1", {"375=A1", "355=260", "343=260"}, 214),
     };
     testhost::TempFolder dir("tesmar-figure-search");
     legible::runSessions(sessions, dir.path, 2, 280);
+
+    // Drawings saved by an earlier version, whose rows of sizes the library now finds too close to
+    // read on their sheets: their sizes crowd the search most.
+    const fs::path saved = fs::path(TESMAR_SOURCE_DIR) / "tests/run/fixtures/crowded";
+    for (const char* name : {"cylinder_202_1000.zdr", "offset_222_1000_transition.zdr",
+                             "elbow_274_120_half1.zdr"}) {
+        legible::Session s;
+        s.name = name;
+        s.status = 0;
+        s.drawings = {saved / name};
+        sessions.push_back(s);
+    }
 
     hostsim::SimApplication app;
     for (const legible::Session& s : sessions) {
         SCOPED_TRACE(s.name);
         ASSERT_FALSE(s.timedOut);
-        ASSERT_EQ(s.status, 0) << s.err;
+        ASSERT_EQ(s.status, 0) << s.out << s.err;
         ASSERT_FALSE(s.drawings.empty());
         size_t figures = 0, tests = 0;
         for (const auto& path : s.drawings) {
