@@ -122,7 +122,10 @@ std::vector<TableBlocks> atPlaces(std::vector<TableBlocks> tables, const std::ve
     for (const TableBlocks& t : tables)
         for (size_t i = 0; i < t.size(); ++i) rooms.push_back(roomOf(t));
     corners.resize(rooms.size());
-    for (double room : rooms) {
+    std::vector<double> distinct = rooms;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    for (double room : distinct) {
         std::vector<size_t> same;
         for (size_t i = 0; i < rooms.size(); ++i)
             if (rooms[i] == room) same.push_back(i);
@@ -365,6 +368,12 @@ std::optional<std::vector<TableBlocks>> pourTables(std::vector<Level> levels, co
 std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const std::vector<PaperBox>& views,
                                         const std::vector<int>& points) {
     const PaperBox field = sheetField(Ws, Hs).grown(-kTableClearance);
+    // More points than the whole field would hold without any view: no move gives them room.
+    long total = 0;
+    for (int n : points) total += std::max(n, 0);
+    const long rows = static_cast<long>(std::floor((field.height() + kTableClearance) / kLevelStep + 1e-9));
+    const long columns = std::max(static_cast<long>(std::floor(field.width() / kTableColumn + 1e-9)) - 1, 0L);
+    if (total > rows * columns) return std::nullopt;
     const auto [down, up] = verticalRoom(Ws, Hs, views);
     for (double dy : movesNearestFirst(down, up)) {
         // Where their drawing lays them out the views leave the sheet's margins round them for their
@@ -381,7 +390,13 @@ std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const st
             room.y1 += kCaptionRoom;
             taken.push_back(room);
         }
-        if (auto tables = pourTables(freeLevels(field, taken), points)) return TablesPlan{m, std::move(*tables), dy, true};
+        std::vector<Level> levels = freeLevels(field, taken);
+        // Fewer columns than points on every level together: nothing to pour.
+        long room = 0;
+        for (const Level& level : levels)
+            for (const Stretch& stretch : level.stretches) room += stretch.holds();
+        if (room < total) continue;
+        if (auto tables = pourTables(std::move(levels), points)) return TablesPlan{m, std::move(*tables), dy, true};
     }
     return std::nullopt;
 }
