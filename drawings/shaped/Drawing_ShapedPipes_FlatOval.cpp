@@ -9,18 +9,8 @@
 
 using namespace drawing;
 
-namespace {
-
-// The front view's width and height, the section's depth under it and the strip's length.
-ViewsBlock flatovalBlock(const geometry::FlatOvalDuct& duct) {
-    const stParams_ShapedPipes_FlatOval& p = duct.section.block;
-    return {p.A, p.H, p.B, duct.marks.L, 65.0, 40.0};
-}
-
-}  // namespace
-
 std::optional<std::wstring> Drawing_ShapedPipes_FlatOval_Check(const TesmarBuilder& record, const geometry::FlatOvalDuct& duct) {
-    return shapedSheetRefusal(record.Sheet, flatovalBlock(duct), duct.strip);
+    return shapedSheetRefusal(record.Sheet, abSectionBlock(duct), duct.strip);
 }
 
 void Drawing_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
@@ -29,7 +19,7 @@ void Drawing_ShapedPipes_FlatOval(vtapi::SmartPtr<vtapi::IVortanDocument>& docum
     const stParams_ShapedPipes_FlatOval& p = duct.section.block;
     const double A = p.A, B = p.B, H = p.H, s = p.s, Z = p.Z, r = A / 2;
     const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const ViewsLayout layout = shapedViews(ctx.Ws, ctx.Hs, flatovalBlock(duct), duct.strip);
+    const ViewsLayout layout = shapedViews(ctx.Ws, ctx.Hs, abSectionBlock(duct), duct.strip);
     const double m = layout.m;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, layout.main);

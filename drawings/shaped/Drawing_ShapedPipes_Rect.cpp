@@ -8,18 +8,8 @@
 
 using namespace drawing;
 
-namespace {
-
-// The front view's width and height, the section's depth under it and the strip's length.
-ViewsBlock rectBlock(const geometry::RectDuct& duct) {
-    const stParams_ShapedPipes_Rect& p = duct.section.block;
-    return {p.A, p.H, p.B, duct.marks.L, 65.0, 40.0};
-}
-
-}  // namespace
-
 std::optional<std::wstring> Drawing_ShapedPipes_Rect_Check(const TesmarBuilder& record, const geometry::RectDuct& duct) {
-    return shapedSheetRefusal(record.Sheet, rectBlock(duct), duct.strip);
+    return shapedSheetRefusal(record.Sheet, abSectionBlock(duct), duct.strip);
 }
 
 void Drawing_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
@@ -28,7 +18,7 @@ void Drawing_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
     const stParams_ShapedPipes_Rect& p = duct.section.block;
     const double A = p.A, B = p.B, H = p.H, Rv = p.Rv, s = p.s, Z = p.Z, R = Rv + s;
     const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const ViewsLayout layout = shapedViews(ctx.Ws, ctx.Hs, rectBlock(duct), duct.strip);
+    const ViewsLayout layout = shapedViews(ctx.Ws, ctx.Hs, abSectionBlock(duct), duct.strip);
     const double m = layout.m;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, layout.main);

@@ -17,6 +17,14 @@
 
 namespace drawing {
 
+// The views' block of a duct whose section is A wide and B deep (rectangular, flat-oval): the front
+// view's width and height, the section's depth under it and the strip's length.
+template <class Duct>
+ViewsBlock abSectionBlock(const Duct& duct) {
+    const auto& p = duct.section.block;
+    return {p.A, p.H, p.B, duct.marks.L, 65.0, 40.0};
+}
+
 // The three views of a shaped pipe on the sheet (the front view over the section, the strip to
 // the right), their texts kept inside the frame; `placed` tells whether the sheet holds them.
 ViewsLayout shapedViews(double Ws, double Hs, const ViewsBlock& block, const geometry::Development& strip,
