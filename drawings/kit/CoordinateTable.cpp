@@ -186,6 +186,7 @@ namespace {
 struct AsWanted {
     TablesPlan plan;
     bool inOrder = false;
+    bool whole = false;  // every table one block, none moved for: the place each wants or the nearest
 };
 AsWanted planAsWanted(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                       const std::function<std::vector<WantedTable>(double m)>& tables) {
@@ -234,7 +235,7 @@ AsWanted planAsWanted(double Ws, double Hs, double m, const std::function<std::v
     TablesPlan plan = best->plan;
     plan.placed = best->placed;
     if (best->placed) alignUnderFirst(Ws, Hs, views(plan.m), plan);
-    return {plan, best->inOrder};
+    return {plan, best->inOrder, !broken};
 }
 
 // A free stretch of a level on the sheet: from x0 to x1, the next block standing at `at`.
@@ -409,16 +410,21 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     // the drawing stands so. Else the tables go in blocks into the free bands of the sheet, the views
     // moved as little as serves, before the views shrink; then one standard scale smaller at a time,
     // never below half the size the views take alone.
+    // Whether a scale holds the tables is the stack's to say: its levels depend on the views only,
+    // so a count it holds at a scale it holds there at every smaller count, and the scale never rises
+    // with the count. At the views' own scale tables standing whole where they are wanted, or
+    // nearest, reading in order, stand so; broken tables stand so where the stack holds them too (a
+    // broken table's moves of the views may find room a smaller count's whole tables do not).
     AsWanted asWanted = planAsWanted(Ws, Hs, m, views, tables);
     if (asWanted.plan.placed && atSmallestScale(m) && !textsInside(Ws, Hs, views(m), asWanted.plan.dy))
         asWanted.plan.placed = false;
-    if (asWanted.plan.placed && asWanted.inOrder) return asWanted.plan;
     std::vector<int> points;
     for (const WantedTable& t : tables(m)) points.push_back(t.points);
     const double floor = floorScale(m);
     for (double at = m; at >= floor * (1.0 - 1e-9); at = nextSmallerScale(at)) {
+        if (at == m && asWanted.plan.placed && asWanted.inOrder && (asWanted.whole || stackedTables(Ws, Hs, at, views(at), points)))
+            return asWanted.plan;
         if (auto stacked = stackedTables(Ws, Hs, at, views(at), points)) return *stacked;
-        if (at == m && asWanted.plan.placed) return asWanted.plan;
         if (nextSmallerScale(at) == at || nextSmallerScale(at) < floor * (1.0 - 1e-9)) break;
     }
     TablesPlan unplaced = asWanted.plan;

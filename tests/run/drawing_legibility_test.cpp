@@ -332,7 +332,7 @@ struct CountSweep {
 
 const std::string kTable = "Способ построения размеров=Таблица";
 const std::string kNoSizes = "Способ построения размеров=Не образмеривать кривую";
-const std::vector<int> kSweptCounts = {6, 12, 24, 36, 48, 60, 80, 100};
+const std::vector<int> kSweptCounts = {6, 9, 12, 15, 18, 24, 30, 36, 42, 48, 60, 80, 100};
 
 struct SweepFamily {
     const char* name;
@@ -345,6 +345,7 @@ const SweepFamily kSweepFamilies[] = {
      {{"202-chains-A3", 202, {}, "359", "391", "A3", true},
       {"202-chains-A4", 202, {}, "359", "391", "A4", true},
       {"202-table-A3", 202, {kTable}, "359", "391", "A3", true},
+      {"202-table-A4", 202, {kTable}, "359", "391", "A4", true},
       {"203-table-A3", 203, {kTable}, "359", "391", "A3", true},
       {"204-chains-A3", 204, {}, "359", "391", "A3", true},
       {"205-chains-A3", 205, {}, "359", "391", "A3", true},
