@@ -50,10 +50,9 @@ void drawMainView(const View& v, const geometry::WholeConePipe& pipe) {
 
 }  // namespace
 
-// The views of a whole cone and its pattern stand inside the sheet's margins at any scale: only a
-// sheet narrower than its title block cannot hold them.
+// The views of a cone and its pattern stand inside the sheet's margins at any scale.
 std::optional<std::wstring> Drawing_ConicalPipes_Type1_Check(const TesmarBuilder& record, const geometry::WholeConePipe&) {
-    return sheetRefusal(record.Sheet, [](double, double) { return true; });
+    return titleBlockRefusal(record.Sheet);
 }
 
 void Drawing_ConicalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,

@@ -387,9 +387,7 @@ std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const st
         for (PaperBox v : views) {
             v.y0 += dy;
             v.y1 += dy;
-            PaperBox room = v.grown(kStackedClearance);
-            room.y1 += kCaptionRoom;
-            taken.push_back(room);
+            taken.push_back(textRoom(v, kStackedClearance));
         }
         std::vector<Level> levels = freeLevels(field, taken);
         // Fewer columns than points on every level together: nothing to pour.
@@ -406,27 +404,24 @@ std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const st
 
 TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                       const std::function<std::vector<WantedTable>(double m)>& tables) {
-    // Where the tables stand as their drawing wants them, read in order, at the views' own scale,
-    // the drawing stands so. Else the tables go in blocks into the free bands of the sheet, the views
-    // moved as little as serves, before the views shrink; then one standard scale smaller at a time,
-    // never below half the size the views take alone.
-    // Whether a scale holds the tables is the stack's to say: its levels depend on the views only,
-    // so a count it holds at a scale it holds there at every smaller count, and the scale never rises
-    // with the count. At the views' own scale tables standing whole where they are wanted, or
-    // nearest, reading in order, stand so; broken tables stand so where the stack holds them too (a
-    // broken table's moves of the views may find room a smaller count's whole tables do not).
+    // The tables go in blocks into the free bands of the sheet, the views moved as little as serves,
+    // before the views shrink; then one standard scale smaller at a time, never below half the size
+    // the views take alone. Whether a scale holds the tables is the stack's to say: its levels depend
+    // on the views only, so a count it holds at a scale it holds there at every smaller count, and
+    // the scale never rises with the count. At the views' own scale tables standing whole where their
+    // drawing wants them, or nearest, reading in order, stand so; broken tables stand so where the
+    // stack holds them too (a broken table's moves of the views may find room a smaller count's whole
+    // tables do not).
     AsWanted asWanted = planAsWanted(Ws, Hs, m, views, tables);
     if (asWanted.plan.placed && atSmallestScale(m) && !textsInside(Ws, Hs, views(m), asWanted.plan.dy))
         asWanted.plan.placed = false;
+    const bool wanted = asWanted.plan.placed && asWanted.inOrder;
+    if (wanted && asWanted.whole) return asWanted.plan;
     std::vector<int> points;
     for (const WantedTable& t : tables(m)) points.push_back(t.points);
-    const double floor = floorScale(m);
-    for (double at = m; at >= floor * (1.0 - 1e-9); at = nextSmallerScale(at)) {
-        if (at == m && asWanted.plan.placed && asWanted.inOrder && (asWanted.whole || stackedTables(Ws, Hs, at, views(at), points)))
-            return asWanted.plan;
-        if (auto stacked = stackedTables(Ws, Hs, at, views(at), points)) return *stacked;
-        if (nextSmallerScale(at) == at || nextSmallerScale(at) < floor * (1.0 - 1e-9)) break;
-    }
+    for (double at : scalesDownToFloor(m))
+        if (auto stacked = stackedTables(Ws, Hs, at, views(at), points))
+            return at == m && wanted ? asWanted.plan : *stacked;
     TablesPlan unplaced = asWanted.plan;
     unplaced.placed = false;
     return unplaced;

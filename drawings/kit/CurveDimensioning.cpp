@@ -133,6 +133,12 @@ void placeStep(const View& v, Point2D a, Point2D b, Point2D pos, double step, co
 }
 
 // The chain written as count x step = total, so the three figures agree with each other.
+// A chain's total as the drawing writes it: "12x104.46=" before "1253.52".
+struct ChainTotal {
+    std::wstring prefix, value;
+};
+ChainTotal chainTotal(int c, double step) { return {fmt::format(L"{}x{}=", c, step), num(round2(step * c))}; }
+
 void placeTotal(const View& v, Point2D a, Point2D b, Point2D pos, int c, double step, const DimOptions& options,
                 const std::wstring& mark) {
     LinearDimension d;
@@ -141,8 +147,9 @@ void placeTotal(const View& v, Point2D a, Point2D b, Point2D pos, int c, double 
     d.second = b;
     d.position = pos;
     d.valueAsText = true;
-    d.prefix = fmt::format(L"{}x{}=", c, step);
-    d.valueText = num(round2(step * c));
+    const ChainTotal total = chainTotal(c, step);
+    d.prefix = total.prefix;
+    d.valueText = total.value;
     d.suffix = mark;
     d.options = options;
     placeLinearDimension(v, d);
@@ -324,43 +331,50 @@ std::vector<WantedTable> wantedTables(Point2D origin, double m, double developed
     return tables;
 }
 
+namespace {
+
+// The development's row of close sizes in a chain mode: the heights at the divisions a step apart
+// (the closest run's; runs whose widths the drawing leaves to itself share the development), the
+// rows its figures stagger into, and its longest figure, the chain's total.
+SizesRow sizesRowOf(CurveDimensionMode mode, double developedLength, int c, const CurveDimensionStyle& style) {
+    SizesRow sizes{0.0, style.staggeredRows};
+    if (mode != CurveDimensionMode::Between_contour_lines && mode != CurveDimensionMode::From_auxiliary_line)
+        return sizes;
+    int divisions = 0;
+    bool widths = !style.runs.empty();
+    for (const DivisionRun& run : style.runs) {
+        divisions += std::max(run.count, 0);
+        if (run.width <= 0.0) widths = false;
+    }
+    auto total = [&](double width, int count) {
+        if (count < 1) return;
+        const ChainTotal t = chainTotal(count, chainStep(width, count));
+        const size_t characters = t.prefix.size() + t.value.size() + style.cutMark.size();
+        sizes.total = std::max(sizes.total, kFigureCharacter * static_cast<double>(characters));
+    };
+    if (style.runs.empty() || !widths) total(developedLength, style.runs.empty() ? c : divisions);
+    for (const DivisionRun& run : style.runs)
+        if (run.width > 0.0) total(run.width, run.count);
+    if (style.runs.empty()) {
+        sizes.step = c > 1 ? developedLength / c : 0.0;
+    } else if (!widths) {
+        sizes.step = divisions > 1 ? developedLength / divisions : 0.0;
+    } else {
+        for (const DivisionRun& run : style.runs)
+            if (run.count > 1)
+                sizes.step = sizes.step == 0.0 ? run.width / run.count : std::min(sizes.step, run.width / run.count);
+    }
+    return sizes;
+}
+
+}  // namespace
+
 ViewsScale scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMode mode,
                            const std::function<std::vector<PaperBox>(double m)>& views,
                            const std::function<Point2D(double m)>& developmentAt, double developedLength, int c,
                            const CurveDimensionStyle& style, std::vector<CurveTable*> tables) {
-    if (mode != CurveDimensionMode::Table || tables.empty()) {
-        // The heights at the divisions stand a step apart, the closest run's; a run whose width is
-        // left to the drawing shares the development with the others.
-        SizesRow sizes{0.0, style.staggeredRows};
-        if (mode == CurveDimensionMode::Between_contour_lines || mode == CurveDimensionMode::From_auxiliary_line) {
-            int divisions = 0;
-            bool widths = !style.runs.empty();
-            for (const DivisionRun& run : style.runs) {
-                divisions += std::max(run.count, 0);
-                if (run.width <= 0.0) widths = false;
-            }
-            // The chain's total, as placeTotal writes it: the longest figure of the row.
-            auto total = [&](double width, int count) {
-                if (count < 1) return;
-                const double step = chainStep(width, count);
-                const std::wstring text = fmt::format(L"{}x{}=", count, step) + num(round2(step * count)) + style.cutMark;
-                sizes.total = std::max(sizes.total, kFigureCharacter * static_cast<double>(text.size()));
-            };
-            if (style.runs.empty() || !widths) total(developedLength, style.runs.empty() ? c : divisions);
-            for (const DivisionRun& run : style.runs)
-                if (run.width > 0.0) total(run.width, run.count);
-            if (style.runs.empty()) {
-                sizes.step = c > 1 ? developedLength / c : 0.0;
-            } else if (!widths) {
-                sizes.step = divisions > 1 ? developedLength / divisions : 0.0;
-            } else {
-                for (const DivisionRun& run : style.runs)
-                    if (run.count > 1)
-                        sizes.step = sizes.step == 0.0 ? run.width / run.count : std::min(sizes.step, run.width / run.count);
-            }
-        }
-        return planViews(ctx.Ws, ctx.Hs, m, views, sizes);
-    }
+    if (mode != CurveDimensionMode::Table || tables.empty())
+        return planViews(ctx.Ws, ctx.Hs, m, views, sizesRowOf(mode, developedLength, c, style));
     std::vector<double> downs;
     for (const CurveTable* t : tables) downs.push_back(t->down);
     const TablesPlan plan = planTables(ctx.Ws, ctx.Hs, m, views, [&](double at) {

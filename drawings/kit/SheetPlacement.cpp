@@ -52,15 +52,23 @@ PaperBox withDimensions(const PaperBox& v, const DimensionReach& reach) {
     return {v.x0 - past(reach.left), v.y0 - past(reach.below), v.x1 + past(reach.right), v.y1 + past(reach.above)};
 }
 
-PaperBox textRoom(const PaperBox& view) {
-    PaperBox room = view.grown(kViewClearance);
+PaperBox textRoom(const PaperBox& view, double clearance) {
+    PaperBox room = view.grown(clearance);
     room.y1 += kCaptionRoom;
     return room;
 }
 
+namespace {
+
+// The title block: 185 x 55 mm in the frame's lower right corner, its left edge this far from the
+// sheet's right one.
+constexpr double kTitleBlockLeft = 190.0, kTitleBlockTop = 60.0;
+
+}  // namespace
+
 bool textsInside(double Ws, double Hs, const std::vector<PaperBox>& views, double dy) {
     const PaperBox field = sheetField(Ws, Hs);
-    const PaperBox titleBlock{Ws - 190.0, 5.0, Ws - 5.0, 60.0};
+    const PaperBox titleBlock{Ws - kTitleBlockLeft, 5.0, Ws - 5.0, kTitleBlockTop};
     const PaperBox roughness = sheetFixedBoxes(Ws, Hs).back();
     return std::all_of(views.begin(), views.end(), [&](PaperBox v) {
         v.y0 += dy;
@@ -73,7 +81,7 @@ bool textsInside(double Ws, double Hs, const std::vector<PaperBox>& views, doubl
 PaperBox sheetField(double Ws, double Hs) { return {20.0, 5.0, Ws - 5.0, Hs - 5.0}; }
 
 std::vector<PaperBox> sheetFixedBoxes(double Ws, double Hs) {
-    return {{Ws - 190.0, 5.0, Ws - 5.0, 90.0},   // title block, the requirements above it
+    return {{Ws - kTitleBlockLeft, 5.0, Ws - 5.0, 90.0},   // title block, the requirements above it
             {Ws - 60.0, Hs - 20.0, Ws - 5.0, Hs - 5.0}};  // roughness sign
 }
 
@@ -400,6 +408,14 @@ double floorScale(double m) {
     return floor;
 }
 
+std::vector<double> scalesDownToFloor(double m) {
+    const double floor = floorScale(m);
+    std::vector<double> scales{m};
+    for (double s = nextSmallerScale(m); s < scales.back() && s >= floor * (1.0 - 1e-9); s = nextSmallerScale(s))
+        scales.push_back(s);
+    return scales;
+}
+
 std::vector<double> movesNearestFirst(double down, double up) {
     std::vector<double> moves{0.0};
     for (double step = 1.0; step < std::max(-down, up) + 1.0; step += 1.0) {
@@ -484,8 +500,7 @@ bool atSmallestScale(double m) { return nextSmallerScale(m) == m; }
 
 ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                      const SizesRow& sizes) {
-    const double floor = floorScale(m);
-    for (double at = m;; at = nextSmallerScale(at)) {
+    for (double at : scalesDownToFloor(m)) {
         std::vector<PaperBox> drawn = views(at);
         if (drawn.empty()) return {m, 0.0, true};
         PaperBox& development = drawn.back();
@@ -519,7 +534,6 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
         const auto [down, up] = verticalRoom(Ws, Hs, drawn);
         for (double dy : movesNearestFirst(down, up))
             if (inside(drawn, dy)) return {at, dy, true};
-        if (nextSmallerScale(at) == at || nextSmallerScale(at) < floor * (1.0 - 1e-9)) break;
     }
     return {m, 0.0, false};
 }
@@ -547,7 +561,7 @@ SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
     return {layout, plan.boxes, plan.placed};
 }
 
-bool holdsTitleBlock(double Ws) { return sheetField(Ws, 0.0).width() >= 185.0 - 1e-9; }
+bool holdsTitleBlock(double Ws) { return Ws - kTitleBlockLeft >= sheetField(Ws, 0.0).x0 - 1e-9; }
 
 std::optional<std::wstring> sheetRefusal(const FormatSheet& sheet, const HoldsOnSheet& holdsDrawing) {
     const HoldsOnSheet holds = [&](double Ws, double Hs) { return holdsTitleBlock(Ws) && holdsDrawing(Ws, Hs); };
@@ -564,6 +578,10 @@ std::optional<std::wstring> sheetRefusal(const FormatSheet& sheet, const HoldsOn
     }
     return fmt::format(L"Чертеж не помещается на листе {} и ни на одном формате до A0. Уменьшите количество размеров.",
                        sheet.StrFormat());
+}
+
+std::optional<std::wstring> titleBlockRefusal(const FormatSheet& sheet) {
+    return sheetRefusal(sheet, [](double, double) { return true; });
 }
 
 }  // namespace drawing

@@ -81,8 +81,8 @@ inline constexpr double kViewClearance = 20.0;
 // own clearance.
 inline constexpr double kCaptionRoom = 7.0;
 // Where a view's texts reach on paper: its dimensions with their figures out to the clearance a
-// table keeps from it, and its caption over them.
-PaperBox textRoom(const PaperBox& view);
+// table keeps from it (or `clearance`), and its caption over them.
+PaperBox textRoom(const PaperBox& view, double clearance = kViewClearance);
 // Whether every view moved up by dy keeps its texts (`textRoom`) inside the frame and off the
 // title block and the roughness sign, where a figure past them is lost in print.
 bool textsInside(double Ws, double Hs, const std::vector<PaperBox>& views, double dy = 0.0);
@@ -123,6 +123,8 @@ double nextSmallerScale(double m);
 // alone, as the standard scale at or next above m / 2 (1:10 -> 1:20); m itself where no smaller
 // standard scale lies within it (1:1000).
 double floorScale(double m);
+// m and each smaller standard scale down to its floor, in that order.
+std::vector<double> scalesDownToFloor(double m);
 
 // How far the views may move up or down together: each keeping its room for dimensions inside
 // the frame and clear of the title block, the notes and the roughness sign it lies under or over.
@@ -226,5 +228,8 @@ bool holdsTitleBlock(double Ws);
 // format, A5 up to A0 in the sheet's orientation, that holds it, or telling that none does. A sheet
 // narrower than the title block holds no drawing.
 std::optional<std::wstring> sheetRefusal(const FormatSheet& sheet, const HoldsOnSheet& holds);
+// The same for a drawing whose views stand inside the sheet's margins at any scale: only a sheet
+// narrower than its title block cannot hold it.
+std::optional<std::wstring> titleBlockRefusal(const FormatSheet& sheet);
 
 }  // namespace drawing
