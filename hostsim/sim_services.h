@@ -3,6 +3,7 @@
 // defined by the area that owns it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ struct SessionOutcome {
     std::wstring errorText;     // the error list shown when OK stayed disabled
     std::wstring badArgument;   // one line naming a refused entry
     std::wstring controlsListing;
+    // Message boxes shown while the panel was open, the click of OK included: any after them is
+    // the library's word on the outputs it was to build.
+    std::size_t messagesOnPanel = 0;
 };
 
 // Defined by the panel area.

@@ -139,7 +139,8 @@ vtapi::SmartPtr<SimDocument> SimApplication::openDocument(const fs::path& path, 
     // Only a regular file is read: a folder fails mid-read and a named pipe would wait for ever.
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (ec || !fs::exists(status)) return fail("cannot read " + name);
+    if (ec || !fs::exists(status))
+        return fail("cannot read " + name + ": " + (ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory)).message());
     if (!fs::is_regular_file(status)) return fail("cannot read " + name + ": not a regular file");
     nlohmann::json json;
     try {
@@ -149,10 +150,11 @@ vtapi::SmartPtr<SimDocument> SimApplication::openDocument(const fs::path& path, 
     } catch (const std::exception&) {
         return fail("cannot read " + name);
     }
-    if (json.is_discarded() || !json.is_object()) return fail(name + " is not a saved document");
+    if (json.is_discarded() || !json.is_object())
+        return fail(name + " is not a saved document (a drawing .zdr, fragment .zfg, part .zpd or assembly .zad)");
     auto type = json.find("type");
     if (type == json.end() || !type->is_number_integer() || !isSavedDocumentType(type->get<std::int64_t>()))
-        return fail(name + " is not a saved document: type should be 1, 2, 4 or 5");
+        return fail(name + " is not a saved document: type should be 1 (drawing), 2 (fragment), 4 (part) or 5 (assembly)");
 
     // The document joins the open ones only once read whole; a refused file leaves no trace.
     vtapi::SmartPtr<SimDocument> doc = makeDocument(*this, type->get<int>());

@@ -109,6 +109,16 @@ bool SimModelDocument::beginEditMode() {
     return true;
 }
 
+bool SimModelDocument::beginEditMode(int command) {
+    for (const auto& macro : top_->macroElements()) {
+        if (macro->binding().commandId != command) continue;
+        edited_ = macro;
+        editing_ = true;
+        return true;
+    }
+    return false;
+}
+
 void SimModelDocument::openedFrom(const std::filesystem::path& file) { top_->settleComponentFiles(file.parent_path()); }
 
 MacroBinding SimModelDocument::editedBinding() const { return edited_ ? edited_->binding() : MacroBinding{}; }
@@ -116,6 +126,18 @@ MacroBinding SimModelDocument::editedBinding() const { return edited_ ? edited_-
 int editedMacroCommand(SimDocument& document) {
     auto* model = dynamic_cast<SimModelDocument*>(&document);
     return model ? model->editedBinding().commandId : 0;
+}
+
+std::vector<int> macroCommands(SimDocument& document) {
+    std::vector<int> commands;
+    if (auto* model = dynamic_cast<SimModelDocument*>(&document))
+        for (const auto& macro : model->topPart().macroElements()) commands.push_back(macro->binding().commandId);
+    return commands;
+}
+
+bool beginEditModeOf(SimDocument& document, int command) {
+    auto* model = dynamic_cast<SimModelDocument*>(&document);
+    return model && model->beginEditMode(command);
 }
 
 }  // namespace hostsim

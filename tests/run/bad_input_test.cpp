@@ -118,7 +118,8 @@ struct Row {
     std::vector<std::string> told;  // texts stderr must hold (a refusal names its argument)
     const char* result;             // the report's result word, when the run gets as far as a report
     fs::path untouched;             // a file the run must leave byte for byte as it was (or none)
-    std::vector<std::string> printed = {};  // texts stdout must hold, each once (the error list)
+    // Texts printed, each once: the error list as one line on stderr, a listing on stdout.
+    std::vector<std::string> printed = {};
 };
 
 TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
@@ -226,10 +227,10 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
          {textForNumber.string() + " " + notSaved + "storage.PARAMS[0].double should be a number"}, nullptr,
          textForNumber},
         {"a name longer than a file name can be", {"--set", "343=" + longName, "201"}, 5,
-         {"not saved: ", ".zpd: File name too long\n"}, "unsaved", none},
+         {"not saved: ", ".zpd: File name too long\n"}, "not-written", none},
         {"--out naming a file", {"201", "--out", plainFile.string()}, 5,
          {"not saved: " + plainFile.string() + "/", ".zpd: Not a directory\n", ".dxf: Not a directory\n"},
-         "unsaved", plainFile},
+         "not-written", plainFile},
         {"a stored diameter of 1e308", {"--open", hugeD.string(), "--edit", "201"}, 6, {}, "refused", hugeD},
         {"a stored height of 1e308", {"--open", hugeH.string(), "--edit", "201"}, 6, {}, "refused", hugeH},
         {"a stored density of 1e308", {"--open", hugeDensity.string(), "--edit", "201"}, 6, {}, "refused",
@@ -243,9 +244,9 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
          {"211", "201", intact.string()}, nullptr, intact},
         // The reducing elbow narrowing too fast over its sectors: the panel says so and keeps OK off.
         {"a reducing elbow whose last sectors would widen", {"274", "--set", "302=15", "--set", "314=5"}, 3, {},
-         "invalid", none},
+         "panel-error", none},
         {"the same in an assembly", {"--doc", "assembly", "274", "--set", "302=15", "--set", "314=5"}, 3, {},
-         "invalid", none},
+         "panel-error", none},
         {"the same in a part, where no elbow is offered", {"--doc", "part", "274", "--set", "302=15", "--set", "314=5"},
          2, {"not available"}, nullptr, none},
         // Its sectors' seams cannot take a sheet that thick: refused before the first document is
@@ -270,20 +271,20 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         // What is written after the panel closes is never played: the first of it is named, and
         // the close asked for early is not taken, so nothing is written.
         {"a control no panel has, after OK", {"255", "--press", "1", "--set", "9999=1"}, 2,
-         {"--set 9999=1", "left unplayed", "--press 1"}, "cancelled", none},
+         {"--set 9999=1", "left unplayed", "--press 1"}, "bad-argument", none},
         {"an output ticked again after OK", {"255", "--set", "335=0", "--press", "1", "--set", "335=1"}, 2,
-         {"--set 335=1", "left unplayed"}, "cancelled", none},
+         {"--set 335=1", "left unplayed"}, "bad-argument", none},
         {"an entry after Cancel", {"201", "--press", "2", "--set", "343=Труба"}, 2, {"--set 343=Труба", "--press 2"},
-         "cancelled", none},
+         "bad-argument", none},
         // A file is named after the designation and the name: with both blank it would have no
         // name, and OK stays off with one line in the error list, printed once.
-        {"an empty name", {"--set", "Наименование=", "201"}, 3, {}, "invalid", none, {kNoName + "."}},
+        {"an empty name", {"--set", "Наименование=", "201"}, 3, {}, "panel-error", none, {kNoName + "."}},
         {"a blank name, the sizes wrong as well", {"--set", "Наименование=   ", "--set", "326=1", "201"}, 3, {},
-         "invalid", none, {"(D>2*s).\n" + kNoName + "."}},
+         "panel-error", none, {"(D>2*s). " + kNoName + "."}},
         {"a name of no-break and ideographic spaces", {"--set", "Наименование=\u00a0\u3000\t", "204"}, 3, {},
-         "invalid", none, {kNoName + "."}},
+         "panel-error", none, {kNoName + "."}},
         {"an empty name in an edit", {"--open", intact.string(), "--edit", "--set", "Наименование=", "201"}, 3, {},
-         "invalid", intact, {kNoName + "."}},
+         "panel-error", intact, {kNoName + "."}},
         // Every naming mode puts the designation into the file's name: it names the file alone.
         {"a designation alone, designation first", {"--set", "Наименование=", "--set", "Обозначение=ТМ.01",
                                                     "--naming-mode", "3", "201"},
@@ -295,28 +296,28 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
                                                           "201"},
          0, {}, "ok", none},
         {"a blank designation is no name", {"--set", "Наименование=", "--set", "Обозначение=  ", "201"}, 3, {},
-         "invalid", none, {kNoName + "."}},
-        {"an assembly's empty name", {"--doc", "assembly", "--set", "338=", "254"}, 3, {}, "invalid", none,
+         "panel-error", none, {kNoName + "."}},
+        {"an assembly's empty name", {"--doc", "assembly", "--set", "338=", "254"}, 3, {}, "panel-error", none,
          {kNoName + ": Тройник."}},
         {"a part's blank name in an assembly",
-         {"--doc", "assembly", "--set", "Текущая деталь=Патрубок правый", "--set", "340= ", "254"}, 3, {}, "invalid",
+         {"--doc", "assembly", "--set", "Текущая деталь=Патрубок правый", "--set", "340= ", "254"}, 3, {}, "panel-error",
          none, {kNoName + ": Патрубок правый."}},
         {"an assembly's and a part's empty names in an edit",
          {"--open", tee.string(), "--edit", "--set", "338=", "--set", "Текущая деталь=Патрубок левый", "--set",
           "339=", "254"},
-         3, {}, "invalid", tee, {kNoName + ": Тройник.\n" + kNoName + ": Патрубок левый."}},
+         3, {}, "panel-error", tee, {kNoName + ": Тройник. " + kNoName + ": Патрубок левый."}},
         {"a sector's empty name in the reducing elbow's grid",
-         {"--set", "Текущая деталь=Сектор конический поз.3", "--set", "325=2,2=", "274"}, 3, {}, "invalid", none,
+         {"--set", "Текущая деталь=Сектор конический поз.3", "--set", "325=2,2=", "274"}, 3, {}, "panel-error", none,
          {kNoName + ": Сектор конический поз.3, № 2."}},
         // Two parts saved under one name would be written one over the other and the assembly left
         // with one of them twice: OK stays off. Tee 2's pipes carry their numbers in their files.
         {"two pipes of a tee named alike",
          {"--doc", "assembly", "--set", "Текущая деталь=Патрубок левый", "--set", "343=X", "--set",
           "Текущая деталь=Патрубок правый", "--set", "344=X", "251"},
-         3, {}, "invalid", none, {"Детали сохраняются под одним именем: Патрубок левый, Патрубок правый."}},
+         3, {}, "panel-error", none, {"Детали сохраняются под одним именем: Патрубок левый, Патрубок правый."}},
         {"a sector named as a half-sector",
          {"--set", "Текущая деталь=Сектор конический поз.3", "--set", "325=2,2=Полусектор 1", "274"}, 3, {},
-         "invalid", none, {"Детали сохраняются под одним именем: Полусектор цилиндрический поз.1, Сектор конический поз.3, № 2."}},
+         "panel-error", none, {"Детали сохраняются под одним именем: Полусектор цилиндрический поз.1, Сектор конический поз.3, № 2."}},
         {"tee 2's pipes named alike", {"--doc", "assembly", "--set", "Текущая деталь=Патрубок 2", "--set",
                                        "Наименование=Патрубок", "--set", "Текущая деталь=Патрубок 3", "--set",
                                        "Наименование=Патрубок", "252"},
@@ -364,11 +365,12 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         for (const char* report : {"Sanitizer", "runtime error", "terminate called"})
             EXPECT_EQ(r.err.find(report), std::string::npos) << r.err;
         for (const std::string& text : row.told) EXPECT_NE(r.err.find(text), std::string::npos) << text << "\n" << r.err;
+        const std::string printed = r.out + r.err;
         for (const std::string& text : row.printed) {
-            const size_t at = r.out.find(text);
-            EXPECT_NE(at, std::string::npos) << text << "\n" << r.out;
+            const size_t at = printed.find(text);
+            EXPECT_NE(at, std::string::npos) << text << "\n" << printed;
             if (at != std::string::npos) {
-                EXPECT_EQ(r.out.find(text, at + 1), std::string::npos) << "twice:\n" << r.out;
+                EXPECT_EQ(printed.find(text, at + 1), std::string::npos) << "twice:\n" << printed;
             }
         }
         EXPECT_EQ(r.err.find("json.exception"), std::string::npos) << r.err;
@@ -379,6 +381,10 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         if (row.result) {
             const nlohmann::json rep = nlohmann::json::parse(readFile(report));
             EXPECT_EQ(rep.at("result"), row.result);
+            // stdout holds the files saved, one a line, and nothing else.
+            std::string saved;
+            for (const auto& f : rep.at("files")) saved += f.get<std::string>() + "\n";
+            EXPECT_EQ(r.out, saved);
             EXPECT_EQ(rep.at("unsaved").empty(), row.status != 5) << rep.dump(2);
             if (row.status == 6) {
                 // One refusal, told once, and nothing written.
@@ -387,7 +393,7 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
             }
             if (row.status == 5) {
                 // The library's own word on each failed save stays as it was.
-                EXPECT_NE(r.out.find("[Сообщение] Не удалось сохранить файл:"), std::string::npos) << r.out;
+                EXPECT_NE(r.err.find("[Сообщение] Не удалось сохранить файл: "), std::string::npos) << r.err;
                 for (const auto& path : rep.at("unsaved")) {
                     std::error_code unreadable;
                     EXPECT_FALSE(fs::exists(path.get<std::string>(), unreadable)) << path;

@@ -446,8 +446,8 @@ TEST_P(CountSweeps, ScaleFallsToItsFloorAndTheRefusalHolds) {
             EXPECT_FALSE(s.timedOut);
             if (s.status == 6) {
                 EXPECT_TRUE(s.drawings.empty());
-                const std::string format = formatAskedFor(s.out);
-                EXPECT_TRUE(!format.empty() || s.out.find("Уменьшите количество размеров.") != std::string::npos) << s.out;
+                const std::string format = formatAskedFor(s.err);
+                EXPECT_TRUE(!format.empty() || s.err.find("Уменьшите количество размеров.") != std::string::npos) << s.err;
                 if (!refused && !format.empty()) {
                     // The first refusal's format holds the drawing.
                     std::vector<std::string> sets = sweep.sets;
@@ -634,8 +634,8 @@ TEST_P(EveryDrawing, ReadsClearly) {
         EXPECT_FALSE(s.timedOut);
         // A sheet that cannot hold the drawing at any standard scale is refused before any document, with
         // the format that would hold it named: nothing to read then.
-        if (s.status == 6 && s.drawings.empty() && namesAFormat(s.out)) {
-            std::cout << "[ refused  ] " << s.name << ": " << s.out;
+        if (s.status == 6 && s.drawings.empty() && namesAFormat(s.err)) {
+            std::cout << "[ refused  ] " << s.name << ": " << s.err;
             continue;
         }
         EXPECT_EQ(s.status, 0) << s.err;

@@ -348,15 +348,9 @@ TEST_P(EveryCommand, InEveryDocumentItIsOfferedInSavesEverythingTicked) {
         EXPECT_TRUE(report.at("unsaved").empty());
         std::map<std::string, int> saved;
         for (const auto& document : report.at("documents")) {
+            // Only documents saved are listed (each output's count is asked below).
             const fs::path path = document.at("path").get<std::string>();
-            // A document opened for an output whose builder has not landed stays unsaved.
-            const int type = document.at("type");
-            const bool built = type == 1   ? !missingFrom("Drawings", r.command)
-                               : type == 2 ? !missingFrom("Flat outlines", r.command)
-                                           : !missingFrom("3D models", r.command);
-            if (built) {
-                EXPECT_FALSE(path.empty()) << "a document of type " << type << " was never saved";
-            }
+            EXPECT_FALSE(path.empty()) << document.dump();
             if (path.empty()) continue;
             EXPECT_EQ(path.parent_path(), r.dir / "out") << path;
             ++saved[path.extension().string()];
@@ -610,6 +604,29 @@ std::string savedWrong(int status, const fs::path& report) {
         for (const auto& message : r.value("messages", json::array()))
             if (message.value("text", "").find("не построена") != std::string::npos)
                 wrong += "exit 0 after: " + message.value("text", "") + "\n";
+    return wrong;
+}
+
+// What the runner told of a session that a script could not trust: stdout other than the files
+// the report lists as written, one a line, each standing where it is named; or a success after
+// the library said that something was not built.
+std::string runnerAccountWrong(int status, const fs::path& dir) {
+    const std::string printed = slurp(dir / "stdout.txt");
+    const json r = json::parse(slurp(dir / "report.json"), nullptr, false);
+    // No report: a bad argument found before the command ran, and nothing saved to name.
+    if (r.is_discarded()) return printed.empty() ? "" : "stdout without a run:\n" + printed;
+    std::string wrong, files;
+    for (const auto& file : r.value("files", json::array())) {
+        files += file.get<std::string>() + "\n";
+        if (!fs::is_regular_file(file.get<std::string>())) wrong += "named as saved, not there: " + file.get<std::string>() + "\n";
+    }
+    if (printed != files) wrong += "stdout is not the files written:\n" + printed;
+    if (status == 0)
+        for (const auto& message : r.value("messages", json::array())) {
+            const std::string text = message.value("text", "");
+            if (text.find("не построен") != std::string::npos || text.find("Построение невозможно") != std::string::npos)
+                wrong += "exit 0 after: " + text + "\n";
+        }
     return wrong;
 }
 
@@ -871,6 +888,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
         EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
         EXPECT_EQ(savedWrong(s.status, s.dir / "report.json"), "");
+        EXPECT_EQ(runnerAccountWrong(s.status, s.dir), "");
         // Nothing lands beside the session's folder: every file written is under its output folder.
         for (const auto& entry : fs::directory_iterator(s.dir)) {
             const std::string name = entry.path().filename().string();
@@ -1192,6 +1210,7 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             EXPECT_EQ(err.find(report), std::string::npos) << err;
         const bool written = fs::exists(e.dir / "out") && !fs::is_empty(e.dir / "out");
         EXPECT_EQ(savedWrong(e.status, e.dir / "report.json"), "");
+        EXPECT_EQ(runnerAccountWrong(e.status, e.dir), "");
         for (const auto& [file, bytes] : t.kept) EXPECT_EQ(slurp(file), bytes) << "changed: " << file;
         switch (t.damage->damage) {
         case Damage::Truncated:
@@ -1219,8 +1238,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
         case Damage::AllPartsButTheLast: {
             // Refused before the panel opens: told once, as a refusal, and nothing changes.
             EXPECT_EQ(e.status, 6) << out << err;
-            EXPECT_NE(out.find("Редактирование невозможно."), std::string::npos) << out;
-            EXPECT_TRUE(err.empty()) << err;
+            EXPECT_NE(err.find("Редактирование невозможно."), std::string::npos) << err;
+            EXPECT_TRUE(out.empty()) << out;
             EXPECT_FALSE(written);
             EXPECT_EQ(slurp(t.model), t.before);
             const json report = json::parse(slurp(e.dir / "report.json"), nullptr, false);
@@ -1295,7 +1314,7 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
         case Damage::SizesOfZero:
             // Told at once, with no bound that is not a number; a sector grid is never sized by the count.
             EXPECT_LT(e.seconds, 30.0);
-            EXPECT_FALSE(holdsNonFiniteWord(out)) << out;
+            EXPECT_FALSE(holdsNonFiniteWord(err)) << err;
             [[fallthrough]];
         case Damage::SizesNoBoxTakes: {
             EXPECT_TRUE(e.status == 3 || e.status == 6) << e.status << "\n" << out << err;

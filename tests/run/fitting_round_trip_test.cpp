@@ -276,9 +276,9 @@ TEST(TeeFiveOnThePanel, ABranchWhoseEndRunsIntoTheTrunkIsRefused) {
         runLibrary(dir.path / "out", {"--doc", "assembly", "--set", "303=30", "--set", "306=500", "--set", "307=400",
                                       "--set", "308=300", "--set", "309=600", "--set", "310=500", "--set", "332=2", "255"});
     EXPECT_EQ(r.status, 3) << r.out << r.err;
-    EXPECT_NE(r.out.find("Торец патрубка заходит в трубу: длина патрубка Lp должна быть больше 653.04."),
+    EXPECT_NE(r.err.find("Торец патрубка заходит в трубу: длина патрубка Lp должна быть больше 653.04."),
               std::string::npos)
-        << r.out;
+        << r.err;
     EXPECT_FALSE(fs::exists(dir.path / "out"));
 }
 

@@ -168,7 +168,7 @@ TEST(TableLayout, ASheetThatCannotHoldTheTablesIsRefusedNamingTheSmallestFormatT
             args.insert(args.end(), c.refused.begin(), c.refused.end());
             const ProcessResult r = runLibrary(dir.path, args);
             EXPECT_EQ(r.status, 6) << r.out << r.err;
-            EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
             EXPECT_TRUE(fs::is_empty(dir.path));
         }
         testhost::TempFolder dir("tesmar-sheet-held");

@@ -27,6 +27,7 @@ struct RunOptions {
     bool noConverter = false;
     bool listCommands = false;
     bool listControls = false;
+    bool listMaterials = false;
     std::string report;
     std::string library;
 };

@@ -120,8 +120,8 @@ struct Session {
     std::filesystem::path dir;      // filled by runSessions: <root>/<name>
     int status = -1;
     bool timedOut = false;
-    std::string out;  // what it printed: the messages told
-    std::string err;
+    std::string out;  // the files it saved, one a line
+    std::string err;  // the messages told, each on a line
     std::vector<std::filesystem::path> drawings;  // the .zdr files it saved, as its report lists them
 };
 
