@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -199,67 +200,69 @@ private:
         return nullptr;
     }
 
-    // What a user could do on the panel as it now stands to show what `shown` looks for: a part
-    // chosen in "Текущая деталь" (it decides whose boxes are shown), then an icon of a group
-    // pressed (a type of the strip), a box ticked or another item of a list chosen. Each is tried
-    // alone and taken back; the first that shows it is told. The panel is cancelled once the
-    // refusal is told, so nothing tried here reaches a document.
-    template <class Shown>
-    std::wstring whatShows(Shown&& shown) {
-        std::vector<SimControl*> lists, groups, boxes;
+    // One thing a user can do on the panel: an item chosen in a list, a box ticked or cleared (an
+    // entry), or an icon of a group pressed (a button).
+    struct Choice {
+        SimControl* control = nullptr;
+        std::wstring entry;
+        int button = 0;
+    };
+
+    // The choices the panel offers as it stands: the parts of "Текущая деталь" first (it decides
+    // whose boxes are shown), then the icons of the groups (a type of the strip); unless only
+    // those are asked for, then the check boxes and the items of the other lists.
+    std::vector<Choice> choicesNow(bool partsAndIconsOnly) const {
+        std::vector<Choice> parts, icons, others;
         for (const auto& placed : panel_.allControls()) {
             SimControl* c = placed.control;
             if (!placed.reachable() || !c->enabled()) continue;
-            if (dynamic_cast<SimComboList*>(c)) {
-                if (c->caption() == L"Текущая деталь") lists.insert(lists.begin(), c);
-                else lists.push_back(c);
+            if (const auto* list = dynamic_cast<const SimComboList*>(c)) {
+                auto& into = c->caption() == L"Текущая деталь" ? parts : others;
+                for (const auto& item : list->items())
+                    if (item.text != c->shownValue()) into.push_back({c, item.text, 0});
             } else if (c->kind() == vtapi::vtControlRadioGroup) {
-                groups.push_back(c);
+                for (const auto& b : c->buttons())
+                    if (!b.checked) icons.push_back({c, L"", b.id});
             } else if (c->kind() == vtapi::vtControlCheckBox) {
-                boxes.push_back(c);
+                others.push_back({c, c->shownValue() == L"1" ? L"0" : L"1", 0});
             }
         }
-        auto partList = [&](SimControl* c) { return c->caption() == L"Текущая деталь"; };
-        auto tryEntry = [&](SimControl* c, const std::wstring& entry) -> std::optional<std::wstring> {
-            const std::wstring before = c->shownValue();
-            if (entry == before || !enterAsUser(c, entry)) return std::nullopt;
-            const bool shows = shown();
-            enterAsUser(c, before);
-            if (!shows) return std::nullopt;
-            return fmt::format(L"--set \"{}={}\"", c->caption().empty() ? fmt::format(L"{}", c->id()) : c->caption(), entry);
-        };
-        auto tryLists = [&](bool parts) -> std::optional<std::wstring> {
-            for (SimControl* c : lists) {
-                if (partList(c) != parts) continue;
-                // The items are copied: a choice may make the library fill the list anew.
-                const auto items = dynamic_cast<SimComboList*>(c)->items();
-                for (const auto& item : items)
-                    if (auto found = tryEntry(c, item.text)) return found;
-            }
-            return std::nullopt;
-        };
-        std::optional<std::wstring> found = tryLists(true);
-        for (SimControl* c : groups) {
-            if (found) break;
-            const std::wstring before = c->shownValue();
-            const auto buttons = c->buttons();
-            for (const auto& b : buttons) {
-                if (b.checked) continue;
-                pressAsUser(c, b.id);
-                const bool shows = shown();
-                if (auto back = parseInt(before)) pressAsUser(c, *back);
-                if (shows) {
-                    found = fmt::format(L"--press {}", b.id);
-                    break;
-                }
-            }
+        parts.insert(parts.end(), icons.begin(), icons.end());
+        if (!partsAndIconsOnly) parts.insert(parts.end(), others.begin(), others.end());
+        return parts;
+    }
+
+    static std::wstring told(const Choice& c) {
+        if (c.button) return fmt::format(L"--press {}", c.button);
+        const std::wstring key = c.control->caption().empty() ? fmt::format(L"{}", c.control->id()) : c.control->caption();
+        return fmt::format(L"--set \"{}={}\"", key, c.entry);
+    }
+
+    // The first choice after which `shown` holds, each tried alone and taken back; with `then`, a
+    // part or an icon followed by any one choice.
+    std::optional<std::wstring> firstShowing(const std::function<bool()>& shown, bool then) {
+        for (const Choice& c : choicesNow(then)) {
+            const std::wstring before = c.control->shownValue();
+            if (c.button) pressAsUser(c.control, c.button);
+            else if (!enterAsUser(c.control, c.entry)) continue;
+            std::optional<std::wstring> found;
+            if (!then && shown()) found = told(c);
+            if (then)
+                if (auto next = firstShowing(shown, false)) found = told(c) + L", then " + *next;
+            if (!c.button) enterAsUser(c.control, before);
+            else if (auto back = parseInt(before)) pressAsUser(c.control, *back);
+            if (found) return found;
         }
-        for (SimControl* c : boxes) {
-            if (found) break;
-            found = tryEntry(c, c->shownValue() == L"1" ? L"0" : L"1");
-        }
-        if (!found) found = tryLists(false);
-        if (!found) return L"; no single choice on the panel as it stands shows it (--list-controls lists what is shown)";
+        return std::nullopt;
+    }
+
+    // What a user could do on the panel as it now stands to show what `shown` looks for: one
+    // choice, else a part or a type chosen and then one choice (a type's own method list). The
+    // panel is cancelled once the refusal is told, so nothing tried here reaches a document.
+    std::wstring whatShows(const std::function<bool()>& shown) {
+        std::optional<std::wstring> found = firstShowing(shown, false);
+        if (!found) found = firstShowing(shown, true);
+        if (!found) return L"; no choice on the panel as it stands shows it (--list-controls lists what is shown)";
         return L"; " + *found + L" shows it";
     }
 

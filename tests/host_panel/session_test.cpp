@@ -69,10 +69,10 @@ TEST_F(SessionTest, RefusedEntriesEndTheRunAsCancelled) {
         {L"304", L"360", L"outside 0..359"},
         {L"305", L"yes", L"neither 0 nor 1"},
         {L"999", L"1", L"no such control (--list-controls lists the controls)"},
-        {L"308", L"100", L"hidden; no single choice on the panel as it stands shows it"},
+        {L"308", L"100", L"hidden; no choice on the panel as it stands shows it"},
         {L"Нет такого", L"1", L"no such control (--list-controls lists the controls)"},
         {L"Диаметр X, мм", L"1", L"no such control; the nearest caption is \"Диаметр D, мм\""},
-        {L"356", L"1", L"hidden; no single choice"},
+        {L"356", L"1", L"hidden; no choice on the panel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key.begin(), c.key.end()));
