@@ -57,7 +57,7 @@ protected:
     fs::path dir;
 };
 
-TEST_F(TesmarRun, ListsEveryCommandWithItsStateInTheStartDocument) {
+TEST_F(TesmarRun, ListsEveryCommandWithItsStateInTheStartDocumentAndTheMaterials) {
     struct Case { const char* doc; const char* expected201; const char* expected202; };
     const Case cases[] = {
         {"drawing", "201 enabled", "202 enabled"},
@@ -73,6 +73,12 @@ TEST_F(TesmarRun, ListsEveryCommandWithItsStateInTheStartDocument) {
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 26);
         EXPECT_NE(r.out.find("274 disabled\n"), std::string::npos);
     }
+    // The materials an unknown one points to: each with its density, nothing else run.
+    auto r = run({"--list-materials"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("12Х18Н10Т\t7.9\n"), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 10);
+    EXPECT_FALSE(fs::exists(dir / "out"));
 }
 
 TEST_F(TesmarRun, BadArgumentsStopWithStatusTwoAndOneLineNamingThem) {
