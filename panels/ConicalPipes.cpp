@@ -221,13 +221,31 @@ ErrorList checkCone(const ConeEntries& e) {
         const double E = e.method == 0 ? e.E : atanDeg(e.X / e.H);
         const double g = atanDeg(cosDeg(E) * (e.D - e.d) / (2 * e.H));
         const double delta = compareDoubleValues(e.F, E, 1e-12) == -1 ? E - e.F : e.F - E;
-        const double least = std::ceil(3 * e.s * sinDeg(90 + g - delta) / (cosDeg(delta) * sinDeg(90 - g)));
+        // The base, tilted by E against the cone's section, must cut every generatrix: the cone's
+        // side leaning with the tilt has to stand steeper than the base, g + E < 90°, which a flat
+        // cone under a large lean no longer does. By E, that is H > (D - d)·sin E / 2; by X, where
+        // E = atan(X / H) leans more as H falls, 4H²(H² + X²) > (D - d)²·X².
+        const bool narrows = e.D > e.d;
+        const double spread = e.D - e.d;
+        const double lowest = std::ceil(e.method == 0 ? spread * sinDeg(e.E) / 2
+                                                      : std::sqrt((std::sqrt(sqr(sqr(e.X)) + sqr(spread * e.X)) -
+                                                                   sqr(e.X)) / 2));
+        const bool baseCuts = !narrows || e.H > lowest;
+        // The top's section must still open round the seam's chord of 0.001 inside the wall, which
+        // lies s / cos g across it: on a steep cone that asks more than three walls across. Asked
+        // only of a cone whose base cuts it, where g is the cone's.
+        const double opens =
+            baseCuts ? 2 * cosDeg(g - delta) * (e.s / cosDeg(g) + 0.0005) / (cosDeg(delta) * cosDeg(g)) : 0.0;
+        const double least =
+            std::ceil(std::max(3 * e.s * sinDeg(90 + g - delta) / (cosDeg(delta) * sinDeg(90 - g)), opens));
         // The top's slope that still meets the cone's far side below the apex; not rounded.
         const double steepest =
             90 - atanDeg((e.D / 2 * sinDeg(90 - g) / sinDeg(90 + g - E) - e.H * tanDeg(E)) / e.H);
         rules.above(e.d, least, kSmallDiameter);
-        rules.holds(e.D > e.d, kDiametersInOrder);
-        rules.below(e.F, steepest, L"Угол F должен быть меньше");
+        rules.holds(narrows, kDiametersInOrder);
+        if (narrows) rules.above(e.H, lowest, L"Высота H должна быть больше");
+        // The top's slope is bounded only once the base cuts the cone.
+        if (baseCuts) rules.below(e.F, steepest, L"Угол F должен быть меньше");
         break;
     }
     default:

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "core/TesmarBuilder.h"
+#include "geometry/Cone.h"
 #include "panels/ConicalPipes.h"
 
 namespace {
@@ -138,6 +140,16 @@ const RuleCase kCases[] = {
     {"type6 by offset: E from X over H", type6(1, 200, 400, 300, 0, 82, 150), L"Угол F должен быть меньше 81.5444."},
     {"type6 all three", type6(0, 60, 50, 20, 70, 89, 0, 30),
      L"Диаметр d должен быть больше 88.\n" + kDd + L"\nУгол F должен быть меньше 26.2309."},
+    // A flat cone under a large lean: its side leaning with the base stands flatter than the base
+    // and is never cut. By E the height must pass (D − d)·sin E / 2 = 50; the top's slope waits.
+    {"type6 by angle E: a cone too flat for its lean", type6(0, 200, 400, 12, 30, 1, 0),
+     L"Высота H должна быть больше 50."},
+    {"type6 by angle E: just above the flat bound", type6(0, 200, 400, 50.5, 30, 1, 0), L""},
+    // By X: 4H²(H² + X²) > (D − d)²X², H² > (√(X⁴ + (D − d)²X²) − X²) / 2 = 7500, raised to 87.
+    {"type6 by offset: a cone too flat for its lean", type6(1, 200, 400, 60, 0, 1, 150),
+     L"Высота H должна быть больше 87."},
+    {"type6 a base of 100 m under a cone 300 mm high", type6(0, 200, 100000, 300, 30, 22.13612500255254, 0),
+     L"Высота H должна быть больше 24950."},
 };
 
 class ConeRules : public ::testing::TestWithParam<RuleCase> {};
@@ -183,6 +195,35 @@ const RadiusCase kRadii[] = {
 
 TEST(ConeBendRadius, FollowsTypeAndMethod) {
     for (const auto& c : kRadii) EXPECT_NEAR(coneBendRadius(c.entries), c.radius, 1e-9) << c.name;
+}
+
+// What the panel takes the geometry builds: over a grid of entries around the rules' bounds, a
+// cone whose error list is empty always completes and develops, so OK never leads to a refusal.
+TEST(ConeRulesAgreeWithTheGeometry, EveryInclinedConeThePanelTakesIsBuilt) {
+    int taken = 0;
+    for (int method : {0, 1})
+        for (double E : {1.0, 15.0, 30.0, 60.0, 89.0})
+            for (double F : {1.0, 22.13612500255254, 60.0, 89.0})
+                for (double d : {50.0, 200.0})
+                    for (double D : {100.0, 400.0, 100000.0})
+                        for (double H : {0.1, 12.0, 50.5, 87.5, 300.0, 30000.0})
+                            for (double X : {0.1, 150.0, 5000.0})
+                                for (double s : {1.0, 10.0}) {
+                                    // E is worked out from X by offset, X from E by angle.
+                                    if ((method == 0 && X != 0.1) || (method == 1 && E != 1.0)) continue;
+                                    const ConeEntries e = type6(method, d, D, H, E, F, X, s);
+                                    if (!checkCone(e).empty()) continue;
+                                    ++taken;
+                                    TesmarBuilder record(false);
+                                    record.SetK(0.5);
+                                    record.Params_ConicalPipes_Type6 = {.idxSposobBuild = method, .E = E, .F = F,
+                                                                        .d = d, .D = D, .X = X, .H = H, .B = 180,
+                                                                        .CountPoints = 12, .s = s};
+                                    EXPECT_FALSE(geometry::InclinedConePipe::evaluate(record).isRefused())
+                                        << "method " << method << " E " << E << " F " << F << " d " << d << " D " << D
+                                        << " H " << H << " X " << X << " s " << s;
+                                }
+    EXPECT_GT(taken, 100);
 }
 
 }  // namespace
