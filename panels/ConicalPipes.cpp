@@ -7,6 +7,7 @@
 #include <cmath>
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_ConicalPipes.h"
@@ -141,7 +142,8 @@ ErrorList checkCone(const ConeEntries& e) {
         } else if (e.method == 1) {
             // The apex angle that still leaves the least diameter at the top.
             const double least = leastDiameter(e.s, half);
-            rules.below(e.A, std::floor(2 * atanDeg((e.D - least) / (2 * e.H))), kApexAngle);
+            const double widest = std::floor(2 * atanDeg((e.D - least) / (2 * e.H)));
+            if (!(e.A < widest)) errors.add(kApexAngle, widest, {{L"D", e.D}, {L"H", e.H}});
             rules.above(e.D, least, kLargeDiameter);
         } else if (e.method == 2) {
             rules.above(e.d, leastDiameter(e.s, half), kSmallDiameter);
@@ -152,18 +154,21 @@ ErrorList checkCone(const ConeEntries& e) {
         break;
     case 213: {
         if (e.method < 0) break;
-        rules.above(e.D, leastDiameter(e.s, half), kLargeDiameter);
-        // The height of the apex left inside the wall.
+        // The heights are bounded by the apex left inside the wall, which a sheet too thick for the
+        // base leaves below the base: no height line then, the diameter's says it.
+        const bool wall = rules.above(e.D, leastDiameter(e.s, half), kLargeDiameter);
         const double top = std::floor(insideBase(e.D, e.s, half) / tanDeg(half));
         if (e.method == 0) {
-            rules.below(e.H1, top, kHeight1);
-            rules.below(e.H2, top, kHeight2);
+            if (wall) {
+                rules.below(e.H1, top, kHeight1);
+                rules.below(e.H2, top, kHeight2);
+            }
             rules.holds(e.H2 > e.H1, L"Должно выполняться условие: (H2>H1).");
-        } else if (e.method == 1) {
+        } else if (wall && e.method == 1) {
             // The cut rises from H1 on the near side and must stay under the apex on the far one.
             if (rules.below(e.H1, top, kHeight1))
                 rules.below(e.C, std::floor(atanDeg((top - e.H1) / (e.D - (e.H1 + top) * tanDeg(half)))), kCutAngle);
-        } else if (e.method == 2) {
+        } else if (wall && e.method == 2) {
             // The cut falls to H2 on the far side and must stay above the base on the near one.
             if (rules.below(e.H2, top, kHeight2))
                 rules.below(e.C, std::floor(atanDeg((e.H2 - 0.1) / (e.D - (e.H2 + 0.1) * tanDeg(half)))), kCutAngle);
@@ -186,13 +191,19 @@ ErrorList checkCone(const ConeEntries& e) {
         }
         const double top = std::floor(insideBase(e.D, e.s, a) / tanDeg(a) - e.s * sinDeg(a));
         const bool heightHolds = e.H < top;
-        if (!heightHolds && sound) errors.add(kHeight, top);
+        // A cone so flat that no height fits under its apex: the sizes that make it so are named.
+        if (!heightHolds && sound) {
+            if (top > 0) errors.add(kHeight, top);
+            else if (byDiameters) errors.add(kHeight, top, {{L"D", e.D}, {L"d", e.d}});
+            else errors.add(kHeight, top, {{L"D", e.D}, {L"A", e.A}});
+        }
         if (byCutAngles) {
             if (heightHolds) {
                 // Each cut runs from the ridge on the axis to the cone's side at height H.
                 const double steepest = std::floor(atanDeg(e.H / (e.D / 2 - 0.1 * tanDeg(a))));
-                rules.below(e.C1, steepest, L"Угол C1 должен быть меньше");
-                rules.below(e.C2, steepest, L"Угол C2 должен быть меньше");
+                const auto setBy = {std::pair{L"D", e.D}, std::pair{L"H", e.H}};
+                if (!(e.C1 < steepest)) errors.add(L"Угол C1 должен быть меньше", steepest, setBy);
+                if (!(e.C2 < steepest)) errors.add(L"Угол C2 должен быть меньше", steepest, setBy);
             }
         } else {
             rules.below(e.H1, e.H, kHeight1);

@@ -91,11 +91,15 @@ ErrorList checkTee3(const stParams_Tee_Type3& e) {
 
     ErrorList errors;
     if (!(e.d > 2 * sb)) errors.add(L"Диаметр d должен быть больше", 2 * sb);
-    if (!(e.D > 2 * sp)) errors.add(L"Диаметр D должен быть больше", 2 * sp);
-    if (!atMost(e.d, widest)) errors.add(L"Диаметр d должен быть меньше или равен", widest);
+    // The bounds below stand on the main pipe's wall: with a sheet too thick for its diameter they
+    // fall below zero, and only the diameter's line is told.
+    const bool wall = e.D > 2 * sp;
+    if (!wall) errors.add(L"Диаметр D должен быть больше", 2 * sp);
+    if (wall && !atMost(e.d, widest)) errors.add(L"Диаметр d должен быть меньше или равен", widest);
     if (!(e.L2 > l2)) errors.add(L"Размер L2 должен быть больше", l2);
     if (!(e.L1 > l1)) errors.add(L"Длина трубы L1 должна быть больше", l1);
     if (!(e.L3 > l3)) errors.add(L"Размер L3 должен быть больше", l3);
+    if (!wall) return errors;
     // A branch that misses the main pipe's inner wall is an offset too large, even where the
     // offset's own bound holds within its tolerance: the list then says so, never "no errors".
     const bool offsetHolds = atMost(e.c, offset) && (!first || reachable) && holeFits(ungapped);

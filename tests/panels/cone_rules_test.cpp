@@ -98,7 +98,7 @@ const RuleCase kCases[] = {
     {"type1 by H and A checks nothing", type1(1, 0.1, 0.1, 1, 500), L""},
 
     {"type2 by diameters: both lines", type2(0, 3, 3, 100, 0, 2), L"Диаметр d должен быть больше 4.\n" + kDd},
-    {"type2 apex angle at its bound", type2(1, 0, 100, 50, 88), L"Угол A должен быть меньше 88."},
+    {"type2 apex angle at its bound", type2(1, 0, 100, 50, 88), L"Угол A должен быть меньше 88 при D = 100 и H = 50."},
     {"type2 apex angle under its bound", type2(1, 0, 100, 50, 87.5), L""},
     {"type2 by d, H and A", type2(2, 1, 0, 500, 90), L"Диаметр d должен быть больше 2."},
     {"type2 by D, d and A: the order of the diameters", type2(3, 300, 300, 0, 90), kDd},
@@ -112,8 +112,8 @@ const RuleCase kCases[] = {
      L"Угол C должен лежать в диапазоне от 0.1 до 35."},
     {"type3 by H1 and C: the angle's bound", type3(1, 45, 400, 150, 0, 67),
      L"Угол C должен лежать в диапазоне от 0.1 до 67."},
-    {"type3 diameter comes first", type3(0, 90, 1, 0.1, 0.2, 0),
-     L"Диаметр D должен быть больше 2.\nВысота H1 должна быть меньше -1.\nВысота H2 должна быть меньше -1."},
+    // The heights' bound stands on the wall, which leaves the apex below the base: only D is told.
+    {"type3 diameter comes first", type3(0, 90, 1, 0.1, 0.2, 0), L"Диаметр D должен быть больше 2."},
     {"type3 new pipe", type3(0, 45, 400, 150, 300, 30), L""},
 
     {"type4 by angles: no height line while D fails", type4(0, 0, 1, 60, 500, 30, 30, 0, 0),
@@ -121,12 +121,15 @@ const RuleCase kCases[] = {
     {"type4 by angles: the height, angles untested", type4(0, 0, 100, 60, 90, 89, 89, 0, 0),
      L"Высота H должна быть меньше 84."},
     {"type4 by angles: both cut angles", type4(0, 0, 400, 45, 300, 89, 60, 0, 0),
-     L"Угол C1 должен быть меньше 56.\nУгол C2 должен быть меньше 56."},
+     L"Угол C1 должен быть меньше 56 при D = 400 и H = 300.\nУгол C2 должен быть меньше 56 при D = 400 и H = 300."},
     {"type4 by A and heights: the bound is the entered H", type4(1, 0, 100, 60, 50.25, 0, 0, 60, 20),
      L"Высота H1 должна быть меньше 50.25."},
     {"type4 by diameters and heights: equal diameters, no height line", type4(3, 100, 100, 0, 50, 0, 0, 10, 20), kDd},
     {"type4 by diameters and angles: the cut angles' bound", type4(2, 200, 400, 0, 300, 56, 55, 0, 0),
-     L"Угол C1 должен быть меньше 56."},
+     L"Угол C1 должен быть меньше 56 при D = 400 и H = 300."},
+    // A cone so flat that no height fits under its apex names what makes it flat.
+    {"type4 by angles: apex 179° leaves no height", type4(0, 0, 142, 179, 1, 0, 0, 0, 0),
+     L"Высота H должна быть меньше -1 при D = 142 и A = 179."},
     {"type4 new pipe", type4(0, 200, 400, 45, 300, 30, 30, 150, 150), L""},
 
     {"type5 by offset: the least d", type5(0, 1, 100, 100, 10, 0), L"Диаметр d должен быть больше 3."},

@@ -439,8 +439,8 @@ TEST(BadInput, ThePanelRefusesBeforeOkWhatCouldNotBeBuiltOrSavedApart) {
     const std::string kAlike = "Детали сохраняются под одним именем: ";
     const std::string kNoName = "Необходимо задать наименование или обозначение.";
     const std::vector<std::string> tee = {"--doc", "assembly", "--set", "Чертеж=0", "--set", "Контур DXF=0"};
-    auto with = [](std::vector<std::string> head, std::initializer_list<std::string> tail) {
-        head.insert(head.end(), tail);
+    auto with = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
         return head;
     };
     const std::vector<std::string> nameFirstAndJoined = {"--set", "301=Патрубок центральный", "--set", "338=А",
