@@ -422,4 +422,95 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
     EXPECT_TRUE(fs::exists(controlOut / "Тр_уба__1_ _ ТМ_01_.dxf"));
 }
 
+// Before OK the panel refuses what could not be built or saved apart: two parts whose files would
+// be one once their names are composed and written, a name with nothing visible, values the
+// geometry cannot build. Each keeps OK disabled (exit 3, nothing written) with the line that says
+// which entry to change; the same names composed apart by another naming mode build.
+TEST(BadInput, ThePanelRefusesBeforeOkWhatCouldNotBeBuiltOrSavedApart) {
+    testhost::TempFolder dir("tesmar-panel-refusals");
+    const ProcessResult fresh =
+        runTesmar({"--doc", "part", "--out", (dir.path / "fresh").string(), "--set", "Чертеж=0", "--set",
+                   "Контур DXF=0", "201"});
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    const fs::path part = onlyFileEndingIn(dir.path / "fresh", ".zpd");
+    ASSERT_FALSE(part.empty());
+    const std::string partBytes = readFile(part);
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        std::string printed;  // the error list's lines, each told once
+    };
+    const std::string kAlike = "Детали сохраняются под одним именем: ";
+    const std::string kNoName = "Необходимо задать наименование или обозначение.";
+    const std::vector<std::string> tee = {"--doc", "assembly", "--set", "Чертеж=0", "--set", "Контур DXF=0"};
+    auto with = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::vector<std::string> nameFirstAndJoined = {"--set", "301=Патрубок центральный", "--set", "338=А",
+                                                         "--set", "342=Б", "--set", "301=Патрубок левый",
+                                                         "--set", "343=Б _ А", "251"};
+    const Case cases[] = {
+        {"a slash is written as an underscore", with(tee, {"--set", "301=Патрубок центральный", "--set", "342=A/B",
+                                                            "--set", "301=Патрубок левый", "--set", "343=A_B", "251"}),
+         3, kAlike + "Патрубок центральный, Патрубок левый."},
+        {"the same in a tee of two cones", with(tee, {"--set", "301=Патрубок левый", "--set", "339=A/B", "--set",
+                                                       "301=Патрубок правый", "--set", "340=A_B", "254"}),
+         3, kAlike + "Патрубок левый, Патрубок правый."},
+        {"a name and designation the host's default mode joins into another part's name",
+         with(tee, nameFirstAndJoined), 3, kAlike + "Патрубок центральный, Патрубок левый."},
+        {"the same, name first with that separator",
+         with(with(tee, {"--naming-mode", "4", "--separator-b", " _ "}), nameFirstAndJoined), 3,
+         kAlike + "Патрубок центральный, Патрубок левый."},
+        {"the same designation first: the files keep apart",
+         with(with(tee, {"--naming-mode", "3", "--separator-a", " _ "}), nameFirstAndJoined), 0, ""},
+        {"a name of a zero-width space", {"--doc", "part", "--set", "343=\u200b", "201"}, 3, kNoName},
+        {"a designation of a Hangul filler and a name of a mark alone",
+         {"--set", "323=\u3164", "--set", "324=\u0301", "211"}, 3, kNoName},
+        {"a name of two dots", {"--set", "343=..", "201"}, 3, kNoName},
+        {"an edit's name turned into a byte order mark and a word joiner",
+         {"--open", part.string(), "--edit", "--set", "343=\ufeff\u2060", "201"}, 3, kNoName},
+        {"a cone too flat for the lean of its base", {"216", "--set", "367=1", "--set", "371=12"}, 3,
+         "Высота H должна быть больше 50."},
+        {"a base of 100 m under a cone 300 mm high",
+         {"216", "--set", "376=4", "--set", "367=22.13612500255254", "--set", "369=100000"}, 3,
+         "Высота H должна быть больше 24950."},
+        {"a steep cone whose top cannot open round its seam",
+         {"216", "--set", "366=1.193214301877", "--set", "317=1.193214301877", "--set", "368=12", "--set", "367=1.1",
+          "--set", "369=5017.9"},
+         3, "Диаметр d должен быть больше 21."},
+        {"a branch's hole with its gap past the main pipe's half turn",
+         {"--doc", "assembly", "253", "--set", "311=45", "--set", "309=45"}, 3,
+         "Зазор L4 должен быть меньше или равен 4.5."},
+        {"a sheet too thick for the rectangle's sides", {"231", "--set", "Толщина листа s, мм=500"}, 3,
+         "Размер A должен быть больше 1002.\nРазмер B должен быть больше 1002.\nТолщина листа s должна быть меньше 99."},
+        {"a diameter that leaves the cut no angle", {"202", "--set", "Диаметр D, мм=2000"}, 3,
+         "Угол A должен лежать в диапазоне от 0.1 до 14 при D = 2000 и H = 500."},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path out = dir.path / ("out-" + std::to_string(index++));
+        std::vector<std::string> args = {"--out", out.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProcessResult r = runTesmar(args);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        if (c.status != 3) continue;
+        const std::string told = r.out + r.err;
+        std::istringstream lines(c.printed);
+        for (std::string line; std::getline(lines, line);) {
+            const size_t at = told.find(line);
+            EXPECT_NE(at, std::string::npos) << line << "\n" << told;
+            if (at != std::string::npos) {
+                EXPECT_EQ(told.find(line, at + 1), std::string::npos) << "twice:\n" << told;
+            }
+        }
+        EXPECT_FALSE(fs::exists(out) && !fs::is_empty(out)) << "OK stayed off, yet something was saved";
+    }
+    EXPECT_EQ(readFile(part), partBytes) << "the edit left off changed its part";
+}
+
 }  // namespace

@@ -35,6 +35,7 @@
 #include "app/sim_application.h"
 #include "common/readme_lists.h"
 #include "common/temp_folder.h"
+#include "core/TextHelpers.h"
 #include "drawing/drawing_document.h"
 #include "support/run_process.h"
 #include "text.h"
@@ -657,6 +658,30 @@ const UnbuildableOnThePanel kUnbuildableOnThePanel[] = {
      "the panel asks only s < d / 2; the seam's room is the 3D frame's own limit, known once the model is asked for"},
 };
 
+// A name typed with no visible character: white space of other scripts, format and zero-width
+// characters, a Hangul filler, the blank braille pattern, a mark with no letter, dots alone.
+std::string invisibleName(std::mt19937& random) {
+    static const char* const kInvisible[] = {"\u200b", "\ufeff\u2060", "\u00ad", "\u180e", "\u3164", "\u115f\u1160",
+                                             "\uffa0", "\u2800", "\u0301", " \u200d\u0308", ".", "..", "...",
+                                             "\u3000.\u200b"};
+    return kInvisible[random() % std::size(kInvisible)];
+}
+
+// Whether a saved file's name shows nothing before its extensions ("\u200b.zpd", "...zdr.svg"): a
+// file that looks nameless in a file list, or hides itself.
+bool savedUnderNoVisibleName(const fs::path& file) {
+    std::string name = file.filename().string();
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (const char* extension : {".svg", ".zdr", ".zfg", ".zpd", ".zad", ".dxf"})
+            if (name.ends_with(extension)) {
+                name.resize(name.size() - std::string(extension).size());
+                stripped = true;
+            }
+    }
+    return namesNothing(StringToWstring(name));
+}
+
 }  // namespace
 
 // Random sessions over every command with a panel: random entries and presses on the controls
@@ -781,6 +806,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     };
 
     const char* const kDocs[] = {"drawing", "part", "assembly", "fragment", "none"};
+    std::mt19937 invisibleRandom(seed ^ 0x1b15u);
     std::vector<Session> sessions;
     for (std::size_t n = 0; n < count; ++n) {
         if (n % 6 == 5 && !saved.empty()) sessions.push_back(editSession(n));
@@ -834,6 +860,11 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         const std::size_t names = std::size(kHostileNames);
         if (random() % 4 == 0) s.args.insert(s.args.end(), {"--set", "Наименование=" + kHostileNames[random() % names]});
         if (random() % 4 == 0) s.args.insert(s.args.end(), {"--set", "Обозначение=" + kHostileNames[random() % names]});
+        // Names that show nothing, drawn apart so that the rest of the session stays what the seed made.
+        if (invisibleRandom() % 8 == 0) {
+            const char* box = invisibleRandom() % 2 ? "Наименование=" : "Обозначение=";
+            s.args.insert(s.args.end(), {"--set", box + invisibleName(invisibleRandom)});
+        }
         if (random() % 3 == 0) {
             static const char* const kModes[] = {"0", "3", "4"};
             static const char* const kSeparators[] = {" - ", "/", "/../", ".."};
@@ -905,6 +936,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
             if (!entry.is_regular_file()) continue;
             const fs::path& file = entry.path();
             EXPECT_EQ(file.parent_path(), s.dir / "out") << file;
+            EXPECT_FALSE(savedUnderNoVisibleName(file)) << file;
             const std::string ext = file.extension().string();
             if (ext == ".dxf") dxfs.push_back(file);
             if (ext == ".zdr" || ext == ".zfg" || ext == ".zpd" || ext == ".zad") {
