@@ -113,6 +113,10 @@ int run(RunOptions& o) {
             return badArgument("--report " + o.report + ": " + *why);
     session.cancelSaveDialog = o.cancelSave;
     session.listControls = o.listControls;
+    session.stageWrites = true;
+    session.outDirLeftOut = !o.outGiven;
+    session.replace = o.replace;
+    session.askBeforeReplacing = ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO);
 
     std::string error;
     std::filesystem::path library = o.library.empty() ? defaultLibrary() : std::filesystem::path(o.library);
@@ -129,6 +133,8 @@ int run(RunOptions& o) {
         return badArgument("command " + std::to_string(o.command) + " is not available in the active document");
 
     hostsim::runCommand(*app, o.command);
+    const int ended = tesmar_run::exitStatus(*app);
+    app->finishWrites(ended == 0 || ended == 4);
     const int status = tesmar_run::exitStatus(*app);
     tesmar_run::printRun(*app, std::cout, std::cerr);
     if (!o.report.empty() && !tesmar_run::writeReport(*app, o.command, o.report))
