@@ -125,7 +125,8 @@ TEST_F(TesmarRun, APanelCommandEndsByTheUsersEntries) {
         {{}, 0, "ok", true, true},
         {{"--set", "10=600"}, 3, "invalid", false, false},   // OK stays disabled past the longest length
         {{"--set", "Длина=450"}, 0, "ok", true, true},
-        {{"--no-converter"}, 0, "ok", true, false},
+        // The outline asked for cannot be written without the converter: nothing of the run is kept.
+        {{"--no-converter"}, 5, "unsaved", false, false},
         {{"--cancel-save", "1"}, 4, "cancelled", false, false},
         {{"--cancel-save", "2"}, 4, "cancelled", true, false},
         {{"--set", "10=abc"}, 2, "cancelled", false, false},
