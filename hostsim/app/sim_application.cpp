@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <system_error>
+#include <unordered_set>
 
 #include "app_objects.h"
 #include "model/saved_json.h"
@@ -217,10 +218,12 @@ std::vector<fs::path> SimApplication::unsavedOutputs() const {
     auto add = [&](const fs::path& path) {
         if (std::find(unsaved.begin(), unsaved.end(), path) == unsaved.end()) unsaved.push_back(path);
     };
+    std::unordered_set<std::string> written;
+    for (const fs::path& file : files_) written.insert(file.native());
     for (const SaveDialogRecord& dialog : saveDialogs_) {
         if (dialog.cancelled || dialog.answer.empty()) continue;
         const fs::path chosen = pathOf(dialog.answer);
-        if (std::find(files_.begin(), files_.end(), chosen) == files_.end()) add(chosen);
+        if (!written.count(chosen.native())) add(chosen);
     }
     for (const auto& failed : failedWrites_) add(failed.first);
     return unsaved;
@@ -248,7 +251,9 @@ void SimApplication::allowReplacing(const fs::path& file) {
 }
 
 bool SimApplication::mayReplace(const fs::path& file) const {
-    return std::find(replaceable_.begin(), replaceable_.end(), wholePath(file)) != replaceable_.end();
+    const fs::path whole = wholePath(file);
+    return std::any_of(replaceable_.begin(), replaceable_.end(),
+                       [&](const fs::path& allowed) { return allowed.native() == whole.native(); });
 }
 
 void SimApplication::beginEditing(const fs::path& document, const std::vector<fs::path>& components) {
@@ -278,10 +283,8 @@ void SimApplication::finishWrites(bool keep) {
         return;
     }
     std::vector<fs::path> replaced;
-    for (const fs::path& file : files_) {
-        const StagedWrite* held = staged_.find(file);
-        if (held && held->replaces && !mayReplace(file)) replaced.push_back(file);
-    }
+    for (const StagedWrite& held : staged_.staged())
+        if (held.replaces && !mayReplace(held.target)) replaced.push_back(held.target);
     if (!replaced.empty() && !session_.replace &&
         !(session_.askBeforeReplacing && askToReplace(replaced, std::cin, std::cerr))) {
         for (const fs::path& file : replaced)

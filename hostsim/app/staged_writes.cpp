@@ -14,6 +14,10 @@ namespace hostsim {
 namespace fs = std::filesystem;
 
 fs::path wholePath(const fs::path& path) {
+    // A dialog's answer is whole already: absolute, no "." or ".." and no doubled separator.
+    const std::string& text = path.native();
+    const bool whole = path.is_absolute() && text.find("/.") == std::string::npos && text.find("//") == std::string::npos;
+    if (whole) return path;
     std::error_code ec;
     const fs::path absolute = fs::absolute(path, ec);
     return (ec ? path : absolute).lexically_normal();
@@ -55,7 +59,8 @@ fs::path StagedWrites::stage(const fs::path& target, int& error) {
     const fs::path whole = wholePath(target);
     bool replaces = false;
     std::error_code ec;
-    if (auto it = std::find_if(staged_.begin(), staged_.end(), [&](const StagedWrite& s) { return s.target == whole; });
+    if (auto it = std::find_if(staged_.begin(), staged_.end(),
+                               [&](const StagedWrite& s) { return s.target.native() == whole.native(); });
         it != staged_.end()) {
         replaces = it->replaces;
         fs::remove(it->temporary, ec);
@@ -81,7 +86,7 @@ void StagedWrites::drop(const fs::path& target) {
     const fs::path whole = wholePath(target);
     std::error_code ec;
     std::erase_if(staged_, [&](const StagedWrite& s) {
-        if (s.target != whole) return false;
+        if (s.target.native() != whole.native()) return false;
         fs::remove(s.temporary, ec);
         return true;
     });
@@ -91,7 +96,7 @@ const StagedWrite* StagedWrites::find(const fs::path& path) const {
     if (staged_.empty()) return nullptr;
     const fs::path whole = wholePath(path);
     for (const StagedWrite& s : staged_)
-        if (s.target == whole) return &s;
+        if (s.target.native() == whole.native()) return &s;
     return nullptr;
 }
 
