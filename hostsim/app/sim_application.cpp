@@ -278,8 +278,8 @@ void SimApplication::noteConverterLookup() {
 
 void SimApplication::finishWrites(bool keep) {
     if (!session_.stageWrites) return;
-    if (!keep || !unsavedOutputs().empty()) {
-        dropWrites(keep);
+    if (const bool failed = !unsavedOutputs().empty(); !keep || failed) {
+        dropWrites(failed);
         return;
     }
     std::vector<fs::path> replaced;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -243,6 +244,13 @@ TEST_F(RunFolders, AnOutputThatCannotBeWrittenIsNamedAndNothingIsKept) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(runWatched(c.args, c.status, {"out"}).empty());
         EXPECT_NE(last.err.find((root.path / c.named).string() + ": " + c.reason), std::string::npos) << last.err;
+        // Every file not kept with it is named too, and why (held back, or its own failure).
+        const std::string notSaved = "tesmar-run: not saved: ";
+        std::istringstream lines(last.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(notSaved, 0) == 0) {
+                EXPECT_NE(line.find(": ", notSaved.size()), std::string::npos) << line;
+            }
         EXPECT_FALSE(fs::exists(root.path / "out")) << "a folder made for the run is left behind";
     }
     // The second dialog (the part's) cancelled: the drawing and outline saved are kept.
