@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 #include <system_error>
 #include <unordered_set>
 
@@ -16,6 +17,13 @@
 namespace hostsim {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Why a file the run wrote was not kept although nothing went wrong with it.
+constexpr std::string_view kHeldBack = "held back";
+
+}  // namespace
 
 SimApplication::SimApplication(AppSettings settings) : settings_(std::move(settings)) {}
 
@@ -226,6 +234,9 @@ std::vector<fs::path> SimApplication::unsavedOutputs() const {
         if (!written.count(chosen.native())) add(chosen);
     }
     for (const auto& failed : failedWrites_) add(failed.first);
+    // What stopped the run first, then what it held back for it.
+    std::stable_partition(unsaved.begin(), unsaved.end(),
+                          [&](const fs::path& file) { return !writeFailureReason(file).starts_with(kHeldBack); });
     return unsaved;
 }
 
@@ -302,7 +313,7 @@ void SimApplication::finishWrites(bool keep) {
 void SimApplication::dropWrites(bool told) {
     if (told)
         for (const fs::path& file : files_)
-            recordWriteFailure(file, std::string("held back: a run keeps none of its files once one is not saved"));
+            recordWriteFailure(file, std::string(kHeldBack) + ": a run keeps none of its files once one is not saved");
     staged_.discard();
     files_.clear();
     std::error_code ec;

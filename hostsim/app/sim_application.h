@@ -142,7 +142,8 @@ public:
     // first failure of its path gave them; empty when none are known.
     std::string writeFailureReason(const std::filesystem::path& path) const;
     // The outputs chosen but never written: each save dialog's answer no file was written at, then
-    // every failed write (a save in place included), without repeats.
+    // every failed write (a save in place included), without repeats; the files a run held back
+    // for another's failure come last.
     std::vector<std::filesystem::path> unsavedOutputs() const;
 
     // Writing a file of the run: the file to write `target`'s bytes to (in a session that stages
