@@ -1,6 +1,9 @@
 // A part or assembly document of the stand-in.
 #include "model/model_document.h"
 
+#include "app/paths.h"
+#include "app/sim_application.h"
+
 namespace hostsim {
 
 namespace {
@@ -106,6 +109,12 @@ bool SimModelDocument::beginEditMode() {
     if (top_->macroElements().empty()) return false;
     edited_ = top_->macroElements().front();
     editing_ = true;
+    // The edit rebuilds the parts its element lists over their files beside the assembly.
+    std::vector<std::filesystem::path> components;
+    for (const auto& object : edited_->objects())
+        if (auto* part = dynamic_cast<SimPart*>(object.get()); part && !part->GetFileName().empty())
+            components.push_back(pathOf(part->GetFileName()));
+    if (!GetPathName().empty()) app_.beginEditing(pathOf(GetPathName()), components);
     return true;
 }
 

@@ -37,6 +37,7 @@
 #include "common/temp_folder.h"
 #include "core/TextHelpers.h"
 #include "drawing/drawing_document.h"
+#include "support/folder_oracle.h"
 #include "support/run_process.h"
 #include "text.h"
 
@@ -573,6 +574,20 @@ std::string nonFiniteDxfNumber(const std::string& dxf) {
     return {};
 }
 
+// Every file a session's run may touch, with its bytes: everything under the session's folder but
+// the runner's own streams and its report.
+FolderState sessionFiles(const fs::path& dir) {
+    FolderState files = folderState({dir});
+    for (const char* own : {"stdout.txt", "stderr.txt", "report.json"}) files.erase(dir / own);
+    return files;
+}
+
+// The run changed only the files its report lists, each of them standing in the session's folder
+// afterwards: no file replaced unseen, no temporary left behind, nothing written elsewhere.
+void expectOnlyReportedChanges(const FolderState& before, const fs::path& dir) {
+    EXPECT_EQ(unreportedChanges(before, sessionFiles(dir), dir / "report.json", {dir}), "");
+}
+
 // What an unrelated file a saved assembly's component names holds, before an edit and after it.
 constexpr const char* kUnrelatedText = "a shop note, no part\n";
 
@@ -876,10 +891,12 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     // Bounded in time: the sessions not started when the budget is spent are left out.
     const auto start = std::chrono::steady_clock::now();
     std::vector<Session> ran;
+    std::map<fs::path, FolderState> before;
     for (std::size_t from = 0; from < sessions.size(); from += 6) {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > budget) break;
         std::vector<Session> batch(sessions.begin() + static_cast<long>(from),
                                    sessions.begin() + static_cast<long>(std::min(from + 6, sessions.size())));
+        for (const Session& s : batch) before[s.dir] = sessionFiles(s.dir);
         runAll(batch, 3, 60);
         ran.insert(ran.end(), batch.begin(), batch.end());
     }
@@ -920,6 +937,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
         EXPECT_EQ(savedWrong(s.status, s.dir / "report.json"), "");
         EXPECT_EQ(runnerAccountWrong(s.status, s.dir), "");
+        expectOnlyReportedChanges(before[s.dir], s.dir);
         // Nothing lands beside the session's folder: every file written is under its output folder.
         for (const auto& entry : fs::directory_iterator(s.dir)) {
             const std::string name = entry.path().filename().string();
@@ -1195,6 +1213,11 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
                     fs::copy_file(file, e.dir / file.filename(), fs::copy_options::skip_existing);
                     c["file"] = (e.dir / file.filename()).string();
                 }
+            // A component that names another file has no file of its own beside the assembly: the edit
+            // asks where to save it, and an old file under the name it proposes would be replaced.
+            if ((d.damage == Damage::ComponentNamesAnotherFile || d.damage == Damage::ComponentNamesAnEditablePart) &&
+                content.value("components", json::array()).size() >= 2)
+                fs::remove(content["components"][0]["file"].get<std::string>());
             if (d.damage == Damage::ComponentNamesAnotherFile) {
                 if (!content.contains("components") || content["components"].size() < 2) continue;
                 std::ofstream(e.dir / "note.txt") << kUnrelatedText;
@@ -1229,6 +1252,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             edits.push_back(e);
         }
     }
+    std::vector<FolderState> beforeEdits;
+    for (const Session& e : edits) beforeEdits.push_back(sessionFiles(e.dir));
     runAll(edits, 3, 120);
     std::vector<Session> reopened;  // an editable part a component named, edited on its own
 
@@ -1243,6 +1268,7 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
         const bool written = fs::exists(e.dir / "out") && !fs::is_empty(e.dir / "out");
         EXPECT_EQ(savedWrong(e.status, e.dir / "report.json"), "");
         EXPECT_EQ(runnerAccountWrong(e.status, e.dir), "");
+        expectOnlyReportedChanges(beforeEdits[i], e.dir);
         for (const auto& [file, bytes] : t.kept) EXPECT_EQ(slurp(file), bytes) << "changed: " << file;
         switch (t.damage->damage) {
         case Damage::Truncated:

@@ -161,7 +161,8 @@ TEST_F(TesmarRun, APanelCommandEndsByTheUsersEntries) {
         {{"--set", "10=600"}, 3, "panel-error", false, false, ""},  // OK stays disabled past the longest length
         {{"--set", "Длина=450"}, 0, "ok", true, true, ""},
         {{"--set", "длина=450"}, 0, "ok", true, true, ""},  // a caption in other case, the only one so
-        {{"--no-converter"}, 0, "ok", true, false, ""},
+        // The outline asked for cannot be written without the converter: nothing of the run is kept.
+        {{"--no-converter"}, 5, "not-written", false, false, "no DXF converter"},
         {{"--cancel-save", "1"}, 4, "cancelled", false, false, "save dialog 1, for \"Труба _ ТП-01.zdr\": not saved\n"},
         {{"--cancel-save", "2"}, 4, "cancelled", true, false, "save dialog 2, for \"Труба _ ТП-01.dxf\": not saved\n"},
         {{"--set", "10=abc"}, 2, "bad-argument", false, false, "--set 10=abc: "},
@@ -172,9 +173,8 @@ TEST_F(TesmarRun, APanelCommandEndsByTheUsersEntries) {
         {{"--set", "10=450", "--press", "1"}, 0, "ok", true, true, ""},
         {{"--press", "1", "--set", "10=450"}, 2, "bad-argument", false, false, "left unplayed"},
         // The plug-in's model is not built at the longest length, after its drawing and outline were
-        // saved: the run is not a success, and the files written are still listed.
-        {{"--set", "10=500"}, 5, "not-written", true, true,
-         "[Сообщение] 3D-модель не построена. Длина на пределе.\ntesmar-run: not built: "},
+        // written: the run is not a success, and it keeps none of them.
+        {{"--set", "10=500"}, 6, "refused", false, false, "[Сообщение] 3D-модель не построена. Длина на пределе.\n"},
     };
     for (const Case& c : cases) {
         auto args = c.args;

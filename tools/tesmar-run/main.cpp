@@ -182,6 +182,10 @@ int run(RunOptions& o) {
             return badArgument("--report " + o.report + ": " + *why);
     session.cancelSaveDialog = o.cancelSave;
     session.listControls = o.listControls;
+    session.stageWrites = true;
+    session.outDirLeftOut = !o.outGiven;
+    session.replace = o.replace;
+    session.askBeforeReplacing = ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO);
 
     std::string error;
     std::filesystem::path library = o.library.empty() ? defaultLibrary() : std::filesystem::path(o.library);
@@ -201,6 +205,8 @@ int run(RunOptions& o) {
     }
 
     hostsim::runCommand(*app, o.command);
+    const int ended = tesmar_run::exitStatus(*app);
+    app->finishWrites(ended == 0 || ended == 4);
     const int status = tesmar_run::exitStatus(*app);
     tesmar_run::printRun(*app, status, std::cout, std::cerr);
     if (!o.report.empty() && !tesmar_run::writeReport(*app, o.command, status, o.report))

@@ -41,7 +41,8 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
                     ->allow_extra_args(false);
     std::string material;
     auto* materialOption = cli.add_option("--material", material, "the material chooser's answer");
-    cli.add_option("--out", o.out, "where save dialogs answer");
+    auto* out = cli.add_option("--out", o.out, "where save dialogs answer");
+    cli.add_flag("--replace", o.replace, "replace files that stood before the run without asking");
     cli.add_option("--cancel-save", o.cancelSave, "the Nth save dialog is cancelled")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--lang", o.lang, "the host's language");
@@ -83,6 +84,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
         }
     }
     if (materialOption->count()) o.material = material;
+    o.outGiven = out->count() > 0;
     if (o.out.empty()) {
         std::cerr << "tesmar-run: --out: an empty folder name\n";
         return 2;

@@ -154,7 +154,8 @@ void runSessions(std::vector<Session>& sessions, const fs::path& root, int atOnc
             s.dir = root / s.name;
             fs::create_directories(s.dir);
             std::vector<std::string>& args = argvs[next];
-            args = {run, "--out", (s.dir / "out").string(), "--report", (s.dir / "report.json").string()};
+            // A sweep may play one session twice into its folder (counts raised to the same least).
+            args = {run, "--out", (s.dir / "out").string(), "--replace", "--report", (s.dir / "report.json").string()};
             args.insert(args.end(), s.args.begin(), s.args.end());
             std::vector<char*> argv;
             for (std::string& a : args) argv.push_back(a.data());
