@@ -292,7 +292,8 @@ void SimApplication::noteConverterLookup() {
 void SimApplication::finishWrites(bool keep) {
     if (!session_.stageWrites) return;
     if (const bool failed = !unsavedOutputs().empty(); !keep || failed) {
-        dropWrites(failed);
+        dropWrites(failed ? "a run keeps none of its files once one is not saved"
+                          : "the run did not end well, and keeps none of its files");
         return;
     }
     std::vector<fs::path> replaced;
@@ -302,7 +303,7 @@ void SimApplication::finishWrites(bool keep) {
         !(session_.askBeforeReplacing && askToReplace(replaced, std::cin, std::cerr))) {
         for (const fs::path& file : replaced)
             recordWriteFailure(file, "it exists, and a run replaces a file only when told to (--replace)");
-        dropWrites(true);
+        dropWrites("a run keeps none of its files once one is not saved");
         return;
     }
     std::vector<std::pair<fs::path, int>> failed = staged_.commit();
@@ -312,10 +313,8 @@ void SimApplication::finishWrites(bool keep) {
     }
 }
 
-void SimApplication::dropWrites(bool told) {
-    if (told)
-        for (const fs::path& file : files_)
-            recordWriteFailure(file, std::string(kHeldBack) + ": a run keeps none of its files once one is not saved");
+void SimApplication::dropWrites(std::string_view why) {
+    for (const fs::path& file : files_) recordWriteFailure(file, std::string(kHeldBack) + ": " + std::string(why));
     staged_.discard();
     files_.clear();
     std::error_code ec;

@@ -210,7 +210,7 @@ private:
     // Makes the folder a save dialog answers in, with any folders above it that are missing.
     void makeFolder(const std::filesystem::path& folder);
     // Nothing of the run is kept; with `told`, each file held is recorded as not written.
-    void dropWrites(bool told);
+    void dropWrites(std::string_view why);
     std::vector<SaveDialogRecord> saveDialogs_;
     int materialDialogs_ = 0;
     std::vector<std::wstring> converterRequests_;

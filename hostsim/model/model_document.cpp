@@ -107,7 +107,21 @@ void SimModelDocument::contentFromJson(const nlohmann::json& j) {
 
 bool SimModelDocument::beginEditMode() {
     if (top_->macroElements().empty()) return false;
-    edited_ = top_->macroElements().front();
+    editElement(top_->macroElements().front());
+    return true;
+}
+
+bool SimModelDocument::beginEditMode(int command) {
+    for (const auto& macro : top_->macroElements()) {
+        if (macro->binding().commandId != command) continue;
+        editElement(macro);
+        return true;
+    }
+    return false;
+}
+
+void SimModelDocument::editElement(const vtapi::SmartPtr<SimMacroElement>& macro) {
+    edited_ = macro;
     editing_ = true;
     // The edit rebuilds the parts its element lists over their files beside the assembly.
     std::vector<std::filesystem::path> components;
@@ -115,17 +129,6 @@ bool SimModelDocument::beginEditMode() {
         if (auto* part = dynamic_cast<SimPart*>(object.get()); part && !part->GetFileName().empty())
             components.push_back(pathOf(part->GetFileName()));
     if (!GetPathName().empty()) app_.beginEditing(pathOf(GetPathName()), components);
-    return true;
-}
-
-bool SimModelDocument::beginEditMode(int command) {
-    for (const auto& macro : top_->macroElements()) {
-        if (macro->binding().commandId != command) continue;
-        edited_ = macro;
-        editing_ = true;
-        return true;
-    }
-    return false;
 }
 
 void SimModelDocument::openedFrom(const std::filesystem::path& file) { top_->settleComponentFiles(file.parent_path()); }

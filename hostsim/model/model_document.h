@@ -44,6 +44,8 @@ public:
     MacroBinding editedBinding() const;
 
 private:
+    void editElement(const vtapi::SmartPtr<SimMacroElement>& macro);
+
     vtapi::SmartPtr<SimPart> top_;
     std::vector<vtapi::SmartPtr<vtapi::IDocumentProperty>> properties_;
     vtapi::SmartPtr<SimMacroElement> edited_;

@@ -47,7 +47,7 @@ TEST(TesmarRunContour, CylinderCommandsSaveTheirFragmentAndDxf) {
             EXPECT_TRUE(json.at("messages").empty());
             if (!converter) {
                 EXPECT_EQ(WEXITSTATUS(status), 5);
-                EXPECT_EQ(json.at("result"), "unsaved");
+                EXPECT_EQ(json.at("result"), "not-written");
                 EXPECT_TRUE(json.at("files").empty());
                 EXPECT_FALSE(fs::exists(dir / "out"));
                 continue;

@@ -1,8 +1,8 @@
 // tesmar-run: the command-line host. Loads the library into the stand-in application, opens the start
 // document, plays the scripted user on one command and reports what was saved.
 // Exit status: 0 confirmed and every output saved; 2 bad argument; 3 OK stayed disabled; 4 cancelled;
-// 5 an output chosen was not saved, or not built after others were; 6 the library refused (the
-// values, or to open its panel) and wrote nothing (run_report.h).
+// 5 an output chosen was not saved; 6 the library refused (the values, to open its panel, or an output
+// after OK) and the run kept nothing (run_report.h).
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -205,9 +205,12 @@ int run(RunOptions& o) {
     }
 
     hostsim::runCommand(*app, o.command);
+    // A run that ends well may still fail as its files are put in place (a file it may not
+    // replace, a rename refused); one that did not keeps nothing and ends as it ended.
     const int ended = tesmar_run::exitStatus(*app);
-    app->finishWrites(ended == 0 || ended == 4);
-    const int status = tesmar_run::exitStatus(*app);
+    const bool keep = ended == 0 || ended == 4;
+    app->finishWrites(keep);
+    const int status = keep ? tesmar_run::exitStatus(*app) : ended;
     tesmar_run::printRun(*app, status, std::cout, std::cerr);
     if (!o.report.empty() && !tesmar_run::writeReport(*app, o.command, status, o.report))
         std::cerr << "tesmar-run: cannot write the report " << o.report << '\n';

@@ -95,12 +95,12 @@ int exitStatus(hostsim::SimApplication& app) {
     switch (outcome.result) {
     case Result::Ok:
         // A write that failed is told before a cancelled save dialog, which is told before what
-        // the library said it did not build: each also means the outputs were not all saved.
+        // the library said it did not build: each means the outputs were not all saved. The
+        // library's word after OK that an output was not built is a refusal wherever it falls:
+        // the run's writes are held until it ends, and it keeps none of them.
         if (!app.unsavedOutputs().empty()) return kNotWritten;
         if (app.saveDialogCancelled()) return kCancelled;
-        // Said after some files were written, it leaves the job short of an output; said before
-        // any, it is a refusal, and nothing was written.
-        if (toldAfterOk(app) > 0) return app.filesWritten().empty() ? kRefused : kNotWritten;
+        if (toldAfterOk(app) > 0) return kRefused;
         return kOk;
     case Result::Invalid: return kPanelError;
     case Result::BadArgument: return kBadArgument;
@@ -129,8 +129,6 @@ void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::
         if (dialogs[i].cancelled)
             err << "tesmar-run: cancelled: save dialog " << i + 1 << ", for \"" << offeredFile(dialogs[i])
                 << "\": not saved\n";
-    if (status == kNotWritten && unsaved.empty())
-        err << "tesmar-run: not built: what the library's message above names; the files on stdout were written\n";
     if (nothingChosen(app)) err << "tesmar-run: nothing saved: no output was chosen on the panel\n";
 }
 

@@ -19,8 +19,8 @@ enum Exit : int {
     kBadArgument = 2,  // "bad-argument": the command line or an entry the panel refused
     kPanelError = 3,   // "panel-error": OK stayed disabled, the error list told
     kCancelled = 4,    // "cancelled": the panel or a save dialog cancelled, or no panel opened
-    kNotWritten = 5,   // "not-written": confirmed, but an output chosen was not written or not built
-    kRefused = 6,      // "refused": the library told why and wrote nothing
+    kNotWritten = 5,   // "not-written": confirmed, but an output chosen was not written
+    kRefused = 6,      // "refused": the library told why (before or after OK) and nothing was kept
 };
 const char* resultWord(int status);
 
