@@ -959,6 +959,8 @@ enum class Damage {
     CopiedFolder,
     AnotherCommand,  // the document as saved, the edit started with a command other than its element's
     CommandLeftOut,  // the document as saved, the edit started with no command: the element's runs
+    NoFeatures,         // a single part's element listing none of its sketches, planes and body
+    FirstFeatureOnly,   // a single part's element listing the first of them alone
 };
 
 struct DamageCase {
@@ -992,7 +994,19 @@ constexpr DamageCase kDamages[] = {
     {"a copy of the assembly's folder", Damage::CopiedFolder, true},
     {"another command", Damage::AnotherCommand, false},
     {"the command left out", Damage::CommandLeftOut, false},
+    // The same of a single part: rebuilt, its old body and sketches would stay beside the new.
+    {"no features in the element", Damage::NoFeatures, true},
+    {"the element's first feature alone", Damage::FirstFeatureOnly, true},
 };
+
+// A single part's element that lists too little to be rebuilt in its place.
+bool singlePartElementDamage(Damage damage) { return damage == Damage::NoFeatures || damage == Damage::FirstFeatureOnly; }
+
+json singlePartElementDamaged(json model, Damage damage) {
+    json& objects = model["macroElements"][0]["objects"];
+    objects = damage == Damage::NoFeatures || objects.empty() ? json::array() : json::array({objects[0]});
+    return model;
+}
 
 json damaged(json model, Damage damage) {
     json& params = model["storage"]["PARAMS"];
@@ -1005,6 +1019,8 @@ json damaged(json model, Damage damage) {
         if (!objects.empty()) objects.erase(objects.size() - 1);
         break;
     }
+    case Damage::NoFeatures:
+    case Damage::FirstFeatureOnly: return singlePartElementDamaged(model, damage);
     case Damage::KeysDroppedOrInTheWrongKind: {
         json kept = json::array();
         for (std::size_t i = 0; i < params.size(); ++i) {
@@ -1138,6 +1154,7 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             const bool partsMatter = d.damage == Damage::NoParts || d.damage == Damage::AllPartsButTheLast ||
                                      d.damage == Damage::CopiedFolder || d.damage == Damage::ComponentNamesAnEditablePart;
             if (partsMatter && content.value("components", json::array()).empty()) continue;
+            if (singlePartElementDamage(d.damage) && !content.value("components", json::array()).empty()) continue;
             // An assembly's components are rewritten over their files: the copy's own.
             if (content.contains("components"))
                 for (json& c : content["components"]) {
@@ -1162,7 +1179,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
                                                                         : text);
             // An edit refused, and one of a copy, leave the assembly's folder as it was.
             std::map<fs::path, std::string> kept;
-            if (d.damage == Damage::NoParts || d.damage == Damage::AllPartsButTheLast || d.damage == Damage::CopiedFolder)
+            if (d.damage == Damage::NoParts || d.damage == Damage::AllPartsButTheLast || d.damage == Damage::CopiedFolder ||
+                singlePartElementDamage(d.damage))
                 kept = filesIn(e.dir);
             fs::path opened = copy;
             if (d.damage == Damage::CopiedFolder) {
@@ -1215,6 +1233,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             EXPECT_EQ(rebuilt.at("storage").at("PARAMS"), t.params) << "the panel did not show the defaults";
             break;
         }
+        case Damage::NoFeatures:
+        case Damage::FirstFeatureOnly:
         case Damage::NoParts:
         case Damage::AllPartsButTheLast: {
             // Refused before the panel opens: told once, as a refusal, and nothing changes.
