@@ -8,6 +8,7 @@
 // panel or outputs the README lists as not built yet are passed over, so the table grows by itself
 // as they land.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +95,7 @@ struct Session {
     int status = -1;
     bool timedOut = false;
     double seconds = 0.0;  // from its start to its end
+    double cpuSeconds = 0.0;  // the processor time it took, its own and the system's on its behalf
     bool picked = false;   // a random session that chose a type, an orientation or a component
 };
 
@@ -122,11 +124,14 @@ void runAll(std::vector<Session>& runs, std::size_t atOnce, double timeoutSecond
             going[pid] = {next++, Clock::now()};
         }
         int wstatus = 0;
-        const pid_t done = waitpid(-1, &wstatus, WNOHANG);
+        rusage usage{};
+        const pid_t done = wait4(-1, &wstatus, WNOHANG, &usage);
         if (done > 0 && going.count(done)) {
             Session& r = runs[going[done].index];
             r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
             r.seconds = std::chrono::duration<double>(Clock::now() - going[done].start).count();
+            r.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
             going.erase(done);
             continue;
         }
@@ -697,14 +702,49 @@ bool savedUnderNoVisibleName(const fs::path& file) {
     return namesNothing(StringToWstring(name));
 }
 
+// The runner's start-up: the processor time of `--list-commands`, which loads the library into the
+// stand-in and asks each command's state, the median of five runs made three at a time as the
+// sessions are. A session's cost is read against it, so that its line moves with the build (the
+// sanitizers' several-fold) and the machine, not with the load of the others sharing it.
+double startUpSeconds(const fs::path& dir) {
+    std::vector<Session> runs(5);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        runs[i].dir = dir / ("start-up-" + std::to_string(i));
+        runs[i].args = {"--list-commands"};
+    }
+    runAll(runs, 3, 120);
+    std::vector<double> seconds;
+    for (const Session& r : runs)
+        if (r.status == 0) seconds.push_back(r.cpuSeconds);
+    if (seconds.empty()) return 0.0;
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2];
+}
+
+// What one session may cost, in start-ups of processor time. The costliest sound runs, 273 with
+// every piece at 1000 points and every output, cost about 4 under the sanitizers (a start-up there
+// is 0.5-0.9 s) and 2 in a Release runner; of 1,104 random sessions the costliest cost 3.
+// Twenty-five leave six times that for a busy machine and a heavier drawing to come, and fail a
+// session of a quarter of a minute under the sanitizers before the wall clock's minute kills it:
+// a nearly flat transition once took minutes.
+constexpr double kStartUpsASessionMayCost = 25.0;
+
+// The session's processor time past its line, told with what it cost.
+std::string pastTheTimeLine(const Session& s, double startUp) {
+    if (startUp <= 0.0 || s.cpuSeconds <= kStartUpsASessionMayCost * startUp) return "";
+    return fmt::format("{:.1f} s of processor time, {:.0f} start-ups of {:.3f} s (the line: {:.0f})", s.cpuSeconds,
+                       s.cpuSeconds / startUp, startUp, kStartUpsASessionMayCost);
+}
+
 }  // namespace
 
 // Random sessions over every command with a panel: random entries and presses on the controls
-// the panel shows, random start documents. Each ends in time with a documented status, no
-// sanitizer report, nothing written outside its folder, no number in a saved document that was not
-// finite, a drawing that keeps inside its sheet's frame, and a DXF that reads back as closed
-// loops. TESMAR_RANDOM_SEED and TESMAR_RANDOM_SESSIONS replay or lengthen it by hand; the run stops
-// starting sessions after TESMAR_RANDOM_SECONDS.
+// the panel shows, random start documents. Each ends in time (its processor time within 25 times
+// the runner's start-up), with a documented status, no sanitizer report, nothing written outside
+// its folder, no number in a saved document that was not finite, a drawing that keeps inside its
+// sheet's frame, and a DXF that reads back as closed loops. TESMAR_RANDOM_SEED and
+// TESMAR_RANDOM_SESSIONS replay or lengthen it by hand; the run stops starting sessions after
+// TESMAR_RANDOM_SECONDS.
 TEST(EndToEnd, RandomSessionsEndSoundly) {
     const auto missing = testhost::readmeNotBuilt();
     const char* seedText = std::getenv("TESMAR_RANDOM_SEED");
@@ -715,6 +755,8 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     const double budget = secondsText ? std::stod(secondsText) : 150.0;
     std::mt19937 random(seed);
     testhost::TempFolder dir("tesmar-random");
+    const double startUp = startUpSeconds(dir.path);
+    ASSERT_GT(startUp, 0.0) << "the runner did not start";
 
     std::vector<Session> listings;
     for (int command : kCommands) {
@@ -906,6 +948,12 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     for (const auto& [status, n] : byStatus) std::cout << " " << status << "×" << n;
     std::cout << "; " << std::count_if(ran.begin(), ran.end(), [](const Session& s) { return s.picked; })
               << " switched the type, the orientation or the component shown\n";
+    if (!ran.empty()) {
+        const Session& costliest =
+            *std::max_element(ran.begin(), ran.end(), [](const Session& a, const Session& b) { return a.cpuSeconds < b.cpuSeconds; });
+        std::cout << fmt::format("start-up {:.3f} s of processor time; the costliest session {:.0f} start-ups ({}, {})\n",
+                                 startUp, costliest.cpuSeconds / startUp, costliest.command, costliest.dir.filename().string());
+    }
 
     std::vector<fs::path> dxfs;
     hostsim::SimApplication app;
@@ -915,6 +963,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         for (const auto& a : s.args) replay += " '" + a + "'";
         SCOPED_TRACE("session " + std::to_string(n) + ": tesmar-run" + replay);
         const std::string err = slurp(s.dir / "stderr.txt");
+        EXPECT_EQ(pastTheTimeLine(s, startUp), "");
         ASSERT_FALSE(s.timedOut);
         EXPECT_TRUE(s.status == 0 || (s.status >= 2 && s.status <= 6)) << s.status << "\n" << err;
         // A fresh session's values either build or the panel refuses them (exit 3); the library's
@@ -1027,6 +1076,8 @@ enum class Damage {
     CopiedFolder,
     AnotherCommand,  // the document as saved, the edit started with a command other than its element's
     CommandLeftOut,  // the document as saved, the edit started with no command: the element's runs
+    NoFeatures,         // a single part's element listing none of its sketches, planes and body
+    FirstFeatureOnly,   // a single part's element listing the first of them alone
 };
 
 struct DamageCase {
@@ -1060,7 +1111,19 @@ constexpr DamageCase kDamages[] = {
     {"a copy of the assembly's folder", Damage::CopiedFolder, true},
     {"another command", Damage::AnotherCommand, false},
     {"the command left out", Damage::CommandLeftOut, false},
+    // The same of a single part: rebuilt, its old body and sketches would stay beside the new.
+    {"no features in the element", Damage::NoFeatures, true},
+    {"the element's first feature alone", Damage::FirstFeatureOnly, true},
 };
+
+// A single part's element that lists too little to be rebuilt in its place.
+bool singlePartElementDamage(Damage damage) { return damage == Damage::NoFeatures || damage == Damage::FirstFeatureOnly; }
+
+json singlePartElementDamaged(json model, Damage damage) {
+    json& objects = model["macroElements"][0]["objects"];
+    objects = damage == Damage::NoFeatures || objects.empty() ? json::array() : json::array({objects[0]});
+    return model;
+}
 
 json damaged(json model, Damage damage) {
     json& params = model["storage"]["PARAMS"];
@@ -1073,6 +1136,8 @@ json damaged(json model, Damage damage) {
         if (!objects.empty()) objects.erase(objects.size() - 1);
         break;
     }
+    case Damage::NoFeatures:
+    case Damage::FirstFeatureOnly: return singlePartElementDamaged(model, damage);
     case Damage::KeysDroppedOrInTheWrongKind: {
         json kept = json::array();
         for (std::size_t i = 0; i < params.size(); ++i) {
@@ -1206,6 +1271,7 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             const bool partsMatter = d.damage == Damage::NoParts || d.damage == Damage::AllPartsButTheLast ||
                                      d.damage == Damage::CopiedFolder || d.damage == Damage::ComponentNamesAnEditablePart;
             if (partsMatter && content.value("components", json::array()).empty()) continue;
+            if (singlePartElementDamage(d.damage) && !content.value("components", json::array()).empty()) continue;
             // An assembly's components are rewritten over their files: the copy's own.
             if (content.contains("components"))
                 for (json& c : content["components"]) {
@@ -1235,7 +1301,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
                                                                         : text);
             // An edit refused, and one of a copy, leave the assembly's folder as it was.
             std::map<fs::path, std::string> kept;
-            if (d.damage == Damage::NoParts || d.damage == Damage::AllPartsButTheLast || d.damage == Damage::CopiedFolder)
+            if (d.damage == Damage::NoParts || d.damage == Damage::AllPartsButTheLast || d.damage == Damage::CopiedFolder ||
+                singlePartElementDamage(d.damage))
                 kept = filesIn(e.dir);
             fs::path opened = copy;
             if (d.damage == Damage::CopiedFolder) {
@@ -1292,6 +1359,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             EXPECT_EQ(rebuilt.at("storage").at("PARAMS"), t.params) << "the panel did not show the defaults";
             break;
         }
+        case Damage::NoFeatures:
+        case Damage::FirstFeatureOnly:
         case Damage::NoParts:
         case Damage::AllPartsButTheLast: {
             // Refused before the panel opens: told once, as a refusal, and nothing changes.
