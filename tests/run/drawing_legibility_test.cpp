@@ -7,6 +7,15 @@
 // mark only with the note that explains it, the coordinate table's origin where its figures are measured
 // from, every view's caption clear of the tables, and a table broken into blocks printed at one character
 // height. Each family's sessions are played once, two at a time; every check reads the same saved drawings.
+//
+// The count sweeps raise the number of dimensions of every part with chains or tables, on its panel's
+// sheet and on A3 and A4, by chains and by a table where it offers both, until the sheet refuses it: the
+// scale falls to its floor and no further, a refusal holds and names a format that builds. Every drawing
+// they save, and every drawing of the stress table, goes through the whole-sheet check
+// (legible::wholeSheetFaults), told as a census; its faults fail only under TESMAR_WHOLE_SHEET_STRICT=1 until
+// legible::kWholeSheetFaultsFail is set. CI plays a stratified choice of the sweeps (each family's `ci`) at a
+// few counts; TESMAR_FULL_SWEEP=1 plays every sweep at every count to 30, then every 5th. Both halve the
+// counts between the last one drawn and the first refused down to the one just below the refusal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -366,20 +375,20 @@ const SweepFamily kSweepFamilies[] = {
       {"204", 204, nullptr, "359", "391", "351", "A3", true},
       {"205", 205, nullptr, "359", "391", "351", "A3", true}},
      {"202-chains-A3", "202-chains-A4", "202-table-A3", "202-table-A4", "203-table-A3", "204-chains-A3",
-      "205-chains-A3", "205-table-A4"}},
+      "204-table-A3", "205-chains-A3", "205-table-A4"}},
     {"Conical",
      {{"213", 213, nullptr, "343", "375", "342", "A2"},
       {"214", 214, nullptr, "343", "375", "342", "A2"},
       {"215", 215, nullptr, "343", "375", "342", "A2"},
       {"216", 216, nullptr, "343", "375", "342", "A2"}},
-     {"213-table-A4", "214-table-A2", "215-table-A3", "216-table-A3"}},
+     {"213-table-A4", "214-table-A2", "215-table-A3", "216-table-A2", "216-table-A3"}},
     {"Transitional",
      {{"221", 221, nullptr, "328", "333", "", "A3"},
       {"223", 223, nullptr, "328", "333", "", "A3"},
       {"222-left", 222, "Патрубок левый", "354", "361", "351", "A3", true},
       {"222-middle", 222, "Патрубок переходный", "355", "370", "352", "A3", true},
       {"222-right", 222, "Патрубок правый", "356", "379", "353", "A3", true}},
-     {"221-A3", "223-A4", "222-middle-chains-A3"}},
+     {"221-A3", "223-A4", "222-left-table-A3", "222-middle-chains-A3"}},
     {"Tees",
      {{"251-centre", 251, "Патрубок центральный", "354", "361", "351", "A3", true},
       {"251-left", 251, "Патрубок левый", "355", "370", "352", "A3", true},
@@ -393,7 +402,8 @@ const SweepFamily kSweepFamilies[] = {
       {"254-right", 254, "Патрубок правый", "348", "362", "346", "A2", false, 9},
       {"255-trunk", 255, "Ствол", "350", "356", "348", "A2", false, 9},
       {"255-branch", 255, "Ответвление", "351", "365", "349", "A2", false, 9}},
-     {"251-centre-chains-A3", "252-pipe-1-table-A3", "253-branch-chains-A4", "253-main-table-A2", "255-trunk-table-A3"}},
+     {"251-centre-chains-A3", "251-centre-table-A3", "252-pipe-1-table-A3", "253-branch-chains-A4", "253-main-table-A2",
+      "254-left-table-A3", "255-trunk-table-A3"}},
     {"Elbows",
      {{"271-half-1", 271, "Полусектор поз.1", "345", "471", "344", "A3", true},
       {"271-half-2", 271, "Полусектор поз.2", "363", "480", "361", "A3", true},
@@ -401,7 +411,7 @@ const SweepFamily kSweepFamilies[] = {
       {"274-half-1", 274, "Полусектор цилиндрический поз.1", "355", "362", "352", "A3", true},
       {"274-half-2", 274, "Полусектор цилиндрический поз.2", "356", "371", "353", "A3", true},
       {"274-sector", 274, "Сектор конический поз.3", "357", "380", "354", "A2"}},
-     {"271-sector-table-A3", "274-sector-table-A3"}},
+     {"271-half-1-table-A3", "271-sector-table-A3", "274-sector-table-A2", "274-sector-table-A3"}},
 };
 
 std::string sweepFamilyName(const ::testing::TestParamInfo<SweepFamily>& info) { return info.param.name; }
@@ -634,9 +644,12 @@ TEST_P(CountSweeps, ScaleFallsToItsFloorAndTheRefusalHolds) {
             }
             before = m;
         }
-        // Each sweep builds at its first count, so that it shows the scale falling.
+        // Each sweep CI plays builds at its first count, so that it shows the scale falling; others may be
+        // refused from the first (a small sheet), naming the format that holds them.
         ASSERT_FALSE(at[i].empty());
-        EXPECT_EQ(sessions[at[i].begin()->second].status, 0) << sessions[at[i].begin()->second].name;
+        if (GetParam().ci.count(sweep.name)) {
+            EXPECT_EQ(sessions[at[i].begin()->second].status, 0) << sessions[at[i].begin()->second].name;
+        }
     }
     legible::runSessions(onTheFormatNamed, dir.path, 2, 240);
     for (const legible::Session& s : onTheFormatNamed) {
@@ -808,11 +821,24 @@ TEST(LegibilityChecks, TellEachWholeSheetFaultFromASoundSheet) {
         EXPECT_EQ(checksOf(legible::axisLettersAstray(d)), (Checks{"axis-letter-on-line"}));
     }
 
-    // A curve of twelve points 3 mm apart along a row, numbered 1, 5, 9 and 12 over their dots: sound. Then
-    // only 4 to 9 (no number at either end), only 1 and 12 (ten in a row unnumbered), 5 moved over the dot of
-    // 6, the dot of 9 off its table point, and the table's arrows missing.
+    // "y2" with "26" half a millimetre under its baseline: the bodies keep apart, the y's tail is on the
+    // figures; an "x2" there leaves them clear.
     {
         legible::SavedDrawing d;
+        d.texts = {levelText(95, "label", L"y2", 100, 100), levelText(96, "label", L"26", 100, 104)};
+        EXPECT_TRUE(legible::textsOverEachOther(d).empty());
+        EXPECT_EQ(checksOf(legible::textsOverOthers(d)), (Checks{"text-over-text"}));
+        d.texts[0] = levelText(95, "label", L"x2", 100, 100);
+        EXPECT_TRUE(legible::textsOverOthers(d).empty());
+    }
+
+    // A curve of twelve points 3 mm apart along a row, the curve drawn through them, numbered 1, 5, 9 and 12
+    // 4 mm over their dots: sound. Then only 4 to 9 (no number at either end), only 1 and 12 (ten in a row
+    // unnumbered), 5 moved over the dot of 6, 5 raised 3 mm more, a size's line between 9 and its dot, the
+    // dot of 9 off its table point, and the table's arrows missing.
+    {
+        legible::SavedDrawing d;
+        d.lines = {{299, "pointCurve", {95, 200}, {140, 200}, Stroke::Contour}};
         legible::TableCurve curve;
         curve.view = L"Развертка";
         for (int k = 1; k <= 12; ++k) {
@@ -842,6 +868,12 @@ TEST(LegibilityChecks, TellEachWholeSheetFaultFromASoundSheet) {
         for (legible::Point& p : d.texts[1].body) p.x += 3;
         EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"number-nearer-another-point"}));
         numbered({1, 5, 9, 12});
+        for (legible::Point& p : d.texts[1].body) p.y -= 3;
+        EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"number-far-from-its-point"}));
+        numbered({1, 5, 9, 12});
+        d.lines.push_back({298, "lineDimension", {120, 198}, {130, 198}});
+        EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"number-across-a-line"}));
+        d.lines.pop_back();
         d.placed[8].min.x += 1.5, d.placed[8].max.x += 1.5;
         EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"number-off-its-table-point"}));
         d.curves[0].points.clear(), d.curves[0].unread = "no arrow lettered x";

@@ -435,9 +435,11 @@ public:
     }
 
 private:
+    // Squares of 10 mm; a piece reaching far off the largest sheet is filed under the squares of its edge,
+    // where every question reaching there finds it too.
     static constexpr double kSide = 10.0;
     static std::pair<long, long> square(double x, double y) {
-        auto clamp = [](double v) { return static_cast<long>(std::floor(std::clamp(v, -1e6, 1e6) / kSide)); };
+        auto clamp = [](double v) { return static_cast<long>(std::floor(std::clamp(v, -1000.0, 3000.0) / kSide)); };
         return {clamp(x), clamp(y)};
     }
     static long long key(long i, long j) { return (static_cast<long long>(i) << 32) ^ static_cast<long long>(j & 0xffffffff); }
@@ -454,11 +456,31 @@ std::pair<Point, Point> boundsOf(const Text& t, double by) {
     return {Point{lo.x - by, lo.y - by}, Point{hi.x + by, hi.y + by}};
 }
 
+// How far a text's letters reach under its baseline: a third of the character height where one of them has
+// a tail (the face's y, p, р, у, д hang 0.23 of the font size, 0.33 of the character height, below it; a
+// look at "y2" over "26" shows the tail on the figures while the bodies keep apart).
+double descentOf(const Text& t) {
+    static const std::wstring tails = L"gjpqyQрудцщфЦЩД(),;[]{}|/";
+    return t.text.find_first_of(tails) == std::wstring::npos ? 0.0 : t.height / 3;
+}
+
+// The text with its body reaching down to its letters' tails.
+Text withTails(const Text& t) {
+    const double down = descentOf(t);
+    if (down == 0.0) return t;
+    const TextAxes a = axesOf(t);
+    if (!a.valid) return t;
+    Text inked = t;
+    for (int i : {0, 1}) inked.body[i] = {t.body[i].x - a.v.x * down, t.body[i].y - a.v.y * down};
+    return inked;
+}
+
 // Whether a line's ink touches the letters: its middle within `half` + a touch of the room the letters
-// take, from their baseline up to the figures' height, their ends a tenth inside the measured advances.
-bool inkOnLetters(const TextAxes& a, const Piece& p, double half) {
+// take, from their tails (`below` the baseline) up to the figures' height, their ends a tenth inside the
+// measured advances.
+bool inkOnLetters(const TextAxes& a, const Piece& p, double half, double below) {
     const double reach = half + kTouching;
-    return pieceMeets(a, p.a, p.b, {kInside, -reach}, {a.width - kInside, a.height * kFigureHeight + reach});
+    return pieceMeets(a, p.a, p.b, {kInside, -below - reach}, {a.width - kInside, a.height * kFigureHeight + reach});
 }
 
 std::string tableNamed(const SavedDrawing& d, const Placed& table) {
@@ -513,6 +535,34 @@ std::vector<Fault> textsOverTables(const SavedDrawing& d) {
     return faults;
 }
 
+std::vector<Fault> textsOverOthers(const SavedDrawing& d) {
+    std::vector<Fault> faults;
+    // Each text with its tails, in the order of its left edge: a pair is tested only where their spans
+    // along the sheet meet.
+    struct Inked {
+        Text text;
+        const Text* was;
+        double x0, x1, y0, y1;
+    };
+    std::vector<Inked> inked;
+    for (const Text& t : d.texts) {
+        Inked i{withTails(t), &t, 1e300, -1e300, 1e300, -1e300};
+        for (const Point& p : i.text.body) i.x0 = std::min(i.x0, p.x), i.x1 = std::max(i.x1, p.x), i.y0 = std::min(i.y0, p.y), i.y1 = std::max(i.y1, p.y);
+        inked.push_back(i);
+    }
+    std::sort(inked.begin(), inked.end(), [](const Inked& a, const Inked& b) { return a.x0 < b.x0; });
+    for (size_t i = 0; i < inked.size(); ++i)
+        for (size_t j = i + 1; j < inked.size() && inked[j].x0 <= inked[i].x1; ++j) {
+            if (inked[j].y0 > inked[i].y1 || inked[j].y1 < inked[i].y0) continue;
+            if (!overlap(inked[i].text, inked[j].text)) continue;
+            // Told in the order the drawing writes them, as the bodies' check tells them.
+            const Text* a = inked[i].was < inked[j].was ? inked[i].was : inked[j].was;
+            const Text* b = inked[i].was < inked[j].was ? inked[j].was : inked[i].was;
+            faults.push_back({"text-over-text", named(*a) + " over " + named(*b)});
+        }
+    return faults;
+}
+
 std::vector<Fault> textsOverContours(const SavedDrawing& d) {
     std::vector<Fault> faults;
     PieceSquares squares(d);
@@ -526,7 +576,7 @@ std::vector<Fault> textsOverContours(const SavedDrawing& d) {
         squares.near(lo, hi, [&](const PieceSquares::Entry& e) {
             const Piece& p = *e.piece;
             if (found || e.arrowhead || p.stroke != Stroke::Contour || p.id == 0 || own.count(p.id)) return;
-            if (inkOnLetters(a, p, kContourHalfWidth)) found = &p;
+            if (inkOnLetters(a, p, kContourHalfWidth, descentOf(t))) found = &p;
         });
         if (found) faults.push_back({"text-over-contour", named(t) + " on the outline " + pieceNamed(*found)});
     }
@@ -557,7 +607,7 @@ std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside) {
         squares.near(lo, hi, [&](const PieceSquares::Entry& e) {
             const Piece& p = *e.piece;
             if (found || p.stroke == Stroke::Broken || p.id == 0 || p.id == t.id || p.id == arrowId) return;
-            if (inkOnLetters(a, p, halfInk(p, e.arrowhead))) found = &p, head = e.arrowhead;
+            if (inkOnLetters(a, p, halfInk(p, e.arrowhead), descentOf(t))) found = &p, head = e.arrowhead;
         });
         if (found)
             faults.push_back({"axis-letter-on-line", named(t) + " on " + (head ? "the arrowhead of " : "") + pieceNamed(*found)});
@@ -565,8 +615,12 @@ std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside) {
     return faults;
 }
 
-std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d) {
+std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far) {
     std::vector<Fault> faults;
+    // Lines through a point's own dot (its curve's pieces either side of it, a size's extension line
+    // from it) do not part a number from it: the dot is 1.2 mm across.
+    constexpr double kNearDot = 0.6;
+    PieceSquares squares(d);
     std::map<int, Point> dots;  // each point's dot, by the point's id
     for (const Placed& p : d.placed)
         if (p.kind == "point") dots[p.id] = {(p.min.x + p.max.x) / 2, (p.min.y + p.max.y) / 2};
@@ -628,6 +682,41 @@ std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d) {
                                                   named(t), at.x, at.y, curve.numbers[i], curve.points[i].x,
                                                   curve.points[i].y, name)});
             }
+            // Beside its point, with no line between them: where the number's nearest edge stands.
+            const TextAxes a = axesOf(t);
+            if (a.valid) {
+                const Point local = a.local(curve.points[i]);
+                const double u = std::clamp(local.x, 0.0, a.width), v = std::clamp(local.y, 0.0, a.height);
+                const Point edge{a.origin.x + u * a.u.x + v * a.v.x, a.origin.y + u * a.u.y + v * a.v.y};
+                const double away = length(minus(edge, curve.points[i]));
+                if (away > far)
+                    faults.push_back({"number-far-from-its-point",
+                                      fmt::format("{} stands {:.1f} mm from its point ({:.1f}, {:.1f}), more than {:.1f}, on {}",
+                                                  named(t), away, curve.points[i].x, curve.points[i].y, far, name)});
+                // The line of the curve through the point itself, and the number's own, do not part them.
+                const Point from = curve.points[i];
+                const double run = away;
+                const Piece* between = nullptr;
+                if (run > kNearDot) {
+                    const Point dir{(edge.x - from.x) / run, (edge.y - from.y) / run};
+                    const Point start{from.x + dir.x * kNearDot, from.y + dir.y * kNearDot};
+                    const Point lo{std::min(start.x, edge.x), std::min(start.y, edge.y)}, hi{std::max(start.x, edge.x), std::max(start.y, edge.y)};
+                    squares.near(lo, hi, [&](const PieceSquares::Entry& e) {
+                        const Piece& p = *e.piece;
+                        if (between || p.id == 0 || p.id == t.id) return;
+                        if (own != d.companions.end() && std::count(own->second.begin(), own->second.end(), p.id)) return;
+                        const Point r = minus(p.b, p.a), q = minus(edge, start);
+                        const double den = cross(r, q);
+                        if (std::abs(den) < 1e-12) return;
+                        const Point w = minus(start, p.a);
+                        const double along = cross(w, q) / den, on = cross(w, r) / den;
+                        if (along >= 0 && along <= 1 && on >= 0 && on <= 1) between = &p;
+                    });
+                }
+                if (between)
+                    faults.push_back({"number-across-a-line", fmt::format("{} and its point ({:.1f}, {:.1f}) stand either side of {}, on {}",
+                                                                          named(t), from.x, from.y, pieceNamed(*between), name)});
+            }
             const Point middle = centreOf(t);
             const double mine = length(minus(middle, curve.points[i]));
             size_t nearest = i;
@@ -649,7 +738,7 @@ std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d) {
 
 std::vector<Fault> wholeSheetFaults(const SavedDrawing& d) {
     std::vector<Fault> all;
-    for (std::vector<Fault> found : {linesThroughTables(d), textsOverTables(d), textsOverEachOther(d), textsOverContours(d),
+    for (std::vector<Fault> found : {linesThroughTables(d), textsOverTables(d), textsOverOthers(d), textsOverContours(d),
                                      axisLettersByWrongArrows(d), axisLettersAstray(d), curvesNumberedUnreadably(d)})
         all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     return all;

@@ -141,20 +141,29 @@ std::vector<Fault> figuresOffTheirLines(const SavedDrawing& d, double beside = 2
 std::vector<Fault> linesThroughTables(const SavedDrawing& d);
 // "text-over-table": a text over a table other than its own cells.
 std::vector<Fault> textsOverTables(const SavedDrawing& d);
+// "text-over-text": two texts over each other, their letters' tails counted (the "y" of "y2" on a "26"
+// under it).
+std::vector<Fault> textsOverOthers(const SavedDrawing& d);
 // "text-over-contour": an outline's ink on a text's letters, other than its own object's (a point's number's
 // own point).
 std::vector<Fault> textsOverContours(const SavedDrawing& d);
 // "axis-letter-off-its-arrow": an axis letter more than `beside` mm from its own arrow; "axis-letter-on-line":
 // one with a solid line's ink on its letters (an outline, a size's lines, a leader, an arrowhead, a table's
-// rules) other than its own arrow's.
-std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside = 6.0);
+// rules) other than its own arrow's. The library sets a letter 3 mm past its arrow's head (1-2 mm beside a
+// y arrow); 7 mm past it, the transition's "x" stands among the bend lines and reads as theirs.
+std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside = 5.0);
 // Each curve of a table: "curve-ends-unnumbered" when no number stands among its first three points or
 // among its last three; "curve-numbers-gap" for more than nine of its points unnumbered in a row;
 // "number-nearer-another-point" for a number whose letters' middle stands nearer another point of its
-// curve than the one the table gives it; "number-off-its-table-point" for a number written with a dot
-// elsewhere than the table puts its point; "curve-unread" when the table's axis arrows are not on the sheet.
-std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d);
-// Every rule of the whole sheet: the above, with "text-over-text" and "axis-letter-by-wrong-arrow".
+// curve than the one the table gives it, "number-far-from-its-point" for one whose nearest edge stands more
+// than `far` mm from it and "number-across-a-line" for one with a line between it and its point (an axis
+// arrow, a size's line, another edge); the library sets a number 4 mm from its dot, up to 5.3 where the
+// numbers fan out round the end of a curve, and each reads as its dot's; from 6 mm they stand a row out
+// ("6" over "5" on a cylinder's 34 points at A3, "1" over the x1 arrow) and read as the next dot's;
+// "number-off-its-table-point" for a number written with a dot elsewhere than the table puts its point;
+// "curve-unread" when the table's axis arrows are not on the sheet.
+std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far = 6.0);
+// Every rule of the whole sheet: the above, with "axis-letter-by-wrong-arrow".
 std::vector<Fault> wholeSheetFaults(const SavedDrawing& d);
 
 // Whether a whole-sheet fault fails its test, or is told in the census only: false while the sheet plan and
