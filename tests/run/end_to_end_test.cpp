@@ -654,7 +654,7 @@ void checkRandomSessionsWholeSheets(hostsim::SimApplication& app, const std::vec
             if (entry.path().extension() != ".zdr") continue;
             std::string error;
             const legible::SavedDrawing d = legible::readSavedDrawing(app, entry.path(), &error);
-            if (d.path.empty()) continue;  // a drawing that does not open is the test's own finding above
+            if (d.path.empty()) continue;  // one the stand-in cannot reopen has no picture to read
             census.add(legible::replay(run), entry.path().filename().string(), legible::wholeSheetFaults(d));
         }
     }
