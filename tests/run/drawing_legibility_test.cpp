@@ -370,12 +370,11 @@ void PrintTo(const SweepFamily& family, std::ostream* os) { *os << family.name; 
 
 const SweepFamily kSweepFamilies[] = {
     {"Cylindrical",
-     {{"202", 202, nullptr, "359", "391", "351", "A3", true},
-      {"203", 203, nullptr, "359", "391", "351", "A3", true},
-      {"204", 204, nullptr, "359", "391", "351", "A3", true},
-      {"205", 205, nullptr, "359", "391", "351", "A3", true}},
-     {"202-chains-A3", "202-chains-A4", "202-table-A3", "202-table-A4", "203-table-A3", "204-chains-A3",
-      "204-table-A3", "205-chains-A3", "205-table-A4"}},
+     {{"202", 202, nullptr, "359", "391", "351", "A3", true}, {"203", 203, nullptr, "359", "391", "351", "A3", true}},
+     {"202-chains-A3", "202-chains-A4", "202-table-A3", "202-table-A4", "203-table-A3"}},
+    {"RidgedAndInclinedCylinders",
+     {{"204", 204, nullptr, "359", "391", "351", "A3", true}, {"205", 205, nullptr, "359", "391", "351", "A3", true}},
+     {"204-chains-A3", "204-table-A3", "205-chains-A3", "205-table-A4"}},
     {"CutCones",
      {{"213", 213, nullptr, "343", "375", "342", "A2"}, {"214", 214, nullptr, "343", "375", "342", "A2"}},
      {"213-table-A4", "214-table-A2"}},
