@@ -834,8 +834,8 @@ TEST(LegibilityChecks, TellEachWholeSheetFaultFromASoundSheet) {
 
     // A curve of twelve points 3 mm apart along a row, the curve drawn through them, numbered 1, 5, 9 and 12
     // 4 mm over their dots: sound. Then only 4 to 9 (no number at either end), only 1 and 12 (ten in a row
-    // unnumbered), 5 moved over the dot of 6, 5 raised 3 mm more, a size's line between 9 and its dot, the
-    // dot of 9 off its table point, and the table's arrows missing.
+    // unnumbered), 5 moved over the dot of 6, 5 raised 3 mm more, a size's thin line between 9 and its dot (no
+    // fault) and an arrow there, the dot of 9 off its table point, and the table's arrows missing.
     {
         legible::SavedDrawing d;
         d.lines = {{299, "pointCurve", {95, 200}, {140, 200}, Stroke::Contour}};
@@ -872,6 +872,8 @@ TEST(LegibilityChecks, TellEachWholeSheetFaultFromASoundSheet) {
         EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"number-far-from-its-point"}));
         numbered({1, 5, 9, 12});
         d.lines.push_back({298, "lineDimension", {120, 198}, {130, 198}});
+        EXPECT_TRUE(legible::curvesNumberedUnreadably(d).empty()) << "a size's thin line grazing a number by its dot";
+        d.lines.back().kind = "leader";
         EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"number-across-a-line"}));
         d.lines.pop_back();
         d.placed[8].min.x += 1.5, d.placed[8].max.x += 1.5;

@@ -704,6 +704,10 @@ std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far) {
                     squares.near(lo, hi, [&](const PieceSquares::Entry& e) {
                         const Piece& p = *e.piece;
                         if (between || p.id == 0 || p.id == t.id) return;
+                        // An outline or an arrow parts a number from its dot; a size's thin line or a centre
+                        // line grazing a number that stands by its dot does not (a cone's "12" under the chord
+                        // of its height, 1.5 mm from its dot, reads as 12's).
+                        if (p.stroke != Stroke::Contour && p.kind != "leader") return;
                         if (own != d.companions.end() && std::count(own->second.begin(), own->second.end(), p.id)) return;
                         const Point r = minus(p.b, p.a), q = minus(edge, start);
                         const double den = cross(r, q);

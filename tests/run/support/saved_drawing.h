@@ -156,8 +156,8 @@ std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside = 5.0)
 // among its last three; "curve-numbers-gap" for more than nine of its points unnumbered in a row;
 // "number-nearer-another-point" for a number whose letters' middle stands nearer another point of its
 // curve than the one the table gives it, "number-far-from-its-point" for one whose nearest edge stands more
-// than `far` mm from it and "number-across-a-line" for one with a line between it and its point (an axis
-// arrow, a size's line, another edge); the library sets a number 4 mm from its dot, up to 5.3 where the
+// than `far` mm from it and "number-across-a-line" for one with an outline or an arrow between it and its
+// point (an axis arrow, a leader, another edge); the library sets a number 4 mm from its dot, up to 5.3 where the
 // numbers fan out round the end of a curve, and each reads as its dot's; from 6 mm they stand a row out
 // ("6" over "5" on a cylinder's 34 points at A3, "1" over the x1 arrow) and read as the next dot's;
 // "number-off-its-table-point" for a number written with a dot elsewhere than the table puts its point;
