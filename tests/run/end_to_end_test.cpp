@@ -40,6 +40,7 @@
 #include "drawing/drawing_document.h"
 #include "support/folder_oracle.h"
 #include "support/run_process.h"
+#include "support/saved_drawing.h"
 #include "text.h"
 
 namespace {
@@ -736,6 +737,28 @@ std::string pastTheTimeLine(const Session& s, double startUp) {
                        s.cpuSeconds / startUp, startUp, kStartUpsASessionMayCost);
 }
 
+// The whole-sheet check over the random sessions' drawings: every drawing a session saved with the panel's
+// values taken (exit 0) is read as the shop reads it. Told as a census; its faults fail the test once the
+// sheet is meant to be clean (support/saved_drawing.h, kWholeSheetFaultsFail).
+void checkRandomSessionsWholeSheets(hostsim::SimApplication& app, const std::vector<Session>& ran) {
+    legible::SheetCensus census;
+    for (const Session& s : ran) {
+        if (s.status != 0 || !fs::exists(s.dir / "out")) continue;
+        legible::Session run;
+        run.args = s.args;
+        for (const auto& entry : fs::directory_iterator(s.dir / "out")) {
+            if (entry.path().extension() != ".zdr") continue;
+            std::string error;
+            const legible::SavedDrawing d = legible::readSavedDrawing(app, entry.path(), &error);
+            if (d.path.empty()) continue;  // one the stand-in cannot reopen has no picture to read
+            census.add(legible::replay(run), entry.path().filename().string(), legible::wholeSheetFaults(d));
+        }
+    }
+    std::cout << census.report();
+    if (!legible::wholeSheetFaultsFail()) return;
+    for (const std::string& line : census.lines()) ADD_FAILURE() << line;
+}
+
 }  // namespace
 
 // Random sessions over every command with a panel: random entries and presses on the controls
@@ -1037,6 +1060,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
             }
         }
     }
+    checkRandomSessionsWholeSheets(app, ran);
     if (dxfs.empty() || !haveEzdxf()) return;
     const auto readings = readDxfs(dxfs, dir.path / "dxfs.txt");
     for (const fs::path& dxf : dxfs) {
