@@ -88,14 +88,18 @@ bool layInclinedEnd(const DrawingContext& ctx, const TesmarBuilder& record, cons
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_CylindricalPipes_Type2_Check(const TesmarBuilder& record,
-                                                                 const geometry::InclinedEndPipe& pipe) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
-        return layInclinedEnd(sheetContext(Ws, Hs), record, pipe, false);
-    });
+SheetCheck Drawing_CylindricalPipes_Type2_Check(const TesmarBuilder& record, const geometry::InclinedEndPipe& pipe) {
+    return checkDimensionedSheet(
+        record.Sheet, DimModeList::Full, pipe.pipe.idxDimMethod, pipe.pipe.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            return dimensionedAs(pipe, [](auto& v) -> auto& { return v.pipe; }, method, count, [&](const auto& asked) {
+                return layInclinedEnd(sheetContext(Ws, Hs, kept), record, asked, false);
+            });
+        });
 }
 
 void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::InclinedEndPipe& pipe) {
-    layInclinedEnd(openDrawing(document, record.Sheet), record, pipe, true);
+                                    const geometry::InclinedEndPipe& pipe, const PlannedSheet& planned) {
+    KeptPlan kept = keptFrom(planned);
+    layInclinedEnd(openDrawing(document, record.Sheet, &kept), record, pipe, true);
 }

@@ -253,14 +253,18 @@ bool layBothEndsCut(const DrawingContext& ctx, const TesmarBuilder& record, cons
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_CylindricalPipes_Type3_Check(const TesmarBuilder& record,
-                                                                 const geometry::BothEndsCutPipe& value) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
-        return layBothEndsCut(sheetContext(Ws, Hs), record, value, false);
-    });
+SheetCheck Drawing_CylindricalPipes_Type3_Check(const TesmarBuilder& record, const geometry::BothEndsCutPipe& value) {
+    return checkDimensionedSheet(
+        record.Sheet, DimModeList::Full, value.pipe.idxDimMethod, value.pipe.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            return dimensionedAs(value, [](auto& v) -> auto& { return v.pipe; }, method, count, [&](const auto& asked) {
+                return layBothEndsCut(sheetContext(Ws, Hs, kept), record, asked, false);
+            });
+        });
 }
 
 void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::BothEndsCutPipe& value) {
-    layBothEndsCut(openDrawing(document, record.Sheet), record, value, true);
+                                    const geometry::BothEndsCutPipe& value, const PlannedSheet& planned) {
+    KeptPlan kept = keptFrom(planned);
+    layBothEndsCut(openDrawing(document, record.Sheet, &kept), record, value, true);
 }

@@ -98,8 +98,11 @@ struct ConeSheet {
     std::vector<TableBlocks> tables;  // in the development view's mm
     bool placed = true;               // false: the sheet cannot hold the tables
 };
+// A pattern with two tables (two origins) is not drawn smaller than leaves them room on it.
+// `kept`: the sheet planned once (CoordinateTable.h).
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
-                        bool withTables, int countDims, double developmentWidth, const std::vector<double>& downs);
+                        bool withTables, int countDims, double developmentWidth, double developmentHeight,
+                        const std::vector<double>& downs, KeptPlan* kept = nullptr);
 
 // The column a cone's views stand in: the side view (`width` by `height`) over the plan (`width`
 // by `depth`), `gapBelow` paper mm between them, the pattern `gapRight` mm to their right, the
