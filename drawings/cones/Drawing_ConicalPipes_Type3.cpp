@@ -96,8 +96,10 @@ ConeSheet planeCutSheet(double Ws, double Hs, const geometry::PlaneCutConePipe& 
     const ConeColumn column{.width = D, .height = p.H2, .depth = D, .patternWidth = W, .patternHeight = Hd};
     auto viewsAt = [&](double m) {
         ConeViews v = coneColumnAt(Ws, Hs, column, m);
-        v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}),
-                   onPaper(v.development, m, patternBox(m, W, Hd))};
+        const PaperBox room = withShortRadiusFigure(patternBox(m, W, Hd), m, pattern.apex,
+                                                    pattern.development.dimensionedEdges[1][0].radius,
+                                                    270 + pattern.sectorAngle / 4);
+        v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}), onPaper(v.development, m, room)};
         return v;
     };
     return planConeSheet(Ws, Hs, coneColumnScale(Ws, Hs, column), viewsAt, p.idxDimMethod == 0, p.CountDims, W,

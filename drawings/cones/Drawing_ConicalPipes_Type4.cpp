@@ -205,8 +205,10 @@ ConeSheet ridgeCutSheet(double Ws, double Hs, const geometry::RidgeCutConePipe& 
         const double column = D + H > Hd ? (D + H) * m + 140 : Hd * m + 100;
         const double top = Hs - 50 - (Hs - 50 - column) / 2;
         ConeViews v{{x0, top - H * m}, {x0, top - H * m - 40 - D * m}, {x0 + D * m + 75, top - Hd * m}, {}};
-        v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}),
-                   onPaper(v.development, m, patternBox(m, Wd, Hd))};
+        const geometry::ConeSector& sector = pipe.sector;
+        const PaperBox room = withShortRadiusFigure(patternBox(m, Wd, Hd), m, sector.apex, sector.rho,
+                                                    270 + (sector.theta2 - sector.theta1) / 4);
+        v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}), onPaper(v.development, m, room)};
         return v;
     };
     return planConeSheet(Ws, Hs, Scale(Hs - 150 - 40, Ws - 100 - 75, D + Wd, std::max(D + H, Hd)).getDblScale(),

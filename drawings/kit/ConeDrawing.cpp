@@ -121,6 +121,20 @@ PaperBox patternBox(double m, double width, double height) {
     return {-10.0 / m, 0.0, width + 10.0 / m, height + 10.0 / m};
 }
 
+PaperBox withShortRadiusFigure(PaperBox box, double m, Point2D centre, double radius, double degrees) {
+    // The figure "R521.42*" as the sheet's face prints it, its arrow 2.5 mm long, and the line run
+    // on 5 mm past the figure's start.
+    constexpr double arrow = 2.5, past = 5.0, spare = 2.0;
+    const double figure = kFigureCharacter * static_cast<double>(num(round2(radius)).size() + 2);
+    if (radius * m >= figure + arrow + spare) return box;
+    const double a = degrees * std::acos(-1.0) / 180.0, reach = radius + (figure + arrow + past + spare) / m;
+    const Point2D far{centre.x + reach * std::cos(a), centre.y + reach * std::sin(a)};
+    // The figure's letters stand either side of the line: half their height and a little more.
+    const double side = 3.0 / m;
+    return {std::min(box.x0, far.x - side), std::min(box.y0, far.y - side), std::max(box.x1, far.x + side),
+            std::max(box.y1, far.y + side)};
+}
+
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
                        const std::vector<TableBlocks>& tablesAt) {

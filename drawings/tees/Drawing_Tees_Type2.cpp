@@ -12,6 +12,7 @@
 #include "core/NumericHelpers.h"
 #include "core/TextHelpers.h"
 #include "drawings/kit/CurveDimensioning.h"
+#include "drawings/kit/CylinderPlanView.h"
 #include "drawings/kit/DrawingSkeleton.h"
 #include "drawings/tees/Drawing_Tees.h"
 #include "geometry/Tee.h"
@@ -71,8 +72,10 @@ bool layCornerPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
         ctx, block, mode,
         [&](const ViewsLayout& l) {
             const Point2D leftAt{l.main.x + D * l.m + 30, l.main.y};
-            return std::vector<PaperBox>{onPaper(l.main, l.m, {0, 0, D, Hmain}), onPaper(leftAt, l.m, {0, 0, D, Hmain}),
-                                         onPaper(l.top, l.m, {0, 0, D, D}), onPaper(l.development, l.m, developed)};
+            // The plan reaches out to its seam angle's figure.
+            const PaperBox plan = withDimensions(onPaper(l.top, l.m, {0, 0, D, D}), planSeamAngleReach(B, {15.0, false}));
+            return std::vector<PaperBox>{onPaper(l.main, l.m, {0, 0, D, Hmain}), onPaper(leftAt, l.m, {0, 0, D, Hmain}), plan,
+                                         onPaper(l.development, l.m, developed)};
         },
         Lr, pipe.CountDims, style, {&table}, &held);
     if (!draw) return held;

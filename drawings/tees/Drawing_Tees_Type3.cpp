@@ -100,8 +100,10 @@ bool layBranchPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
         ctx, Scale(ctx.Hs - 165.0 - 30.0, ctx.Ws - 100.0 - 50.0, d + Lr, d + T).getDblScale(), mode,
         [&](double at) {
             const Layout l = layoutAt(at);
+            // The plan reaches out to its seam angle's figure.
             return std::vector<PaperBox>{onPaper({l.X0, l.Y0}, at, {0, lowest, d, T}),
-                                         onPaper({l.X0, l.Y0 - 30 - d * at}, at, {0, 0, d, d}),
+                                         withDimensions(onPaper({l.X0, l.Y0 - 30 - d * at}, at, {0, 0, d, d}),
+                                                        planSeamAngleReach(pipe.B, {15.0, false})),
                                          onPaper({l.X0 + d * at + 50, l.Y0 - 10}, at, developedBox)};
         },
         [&](double at) {
@@ -270,7 +272,8 @@ struct MainPipeSheet {
     TablesPlan tables;
 };
 
-MainPipeSheet layOutMainPipeSheet(const DrawingContext& ctx, double D, double L1, double Lr, bool withTable, int N) {
+MainPipeSheet layOutMainPipeSheet(const DrawingContext& ctx, double D, double L1, double Lr, double B, bool withTable,
+                                  int N) {
     const double R = D / 2;
     struct Layout {
         double X0, Ytop;
@@ -291,7 +294,8 @@ MainPipeSheet layOutMainPipeSheet(const DrawingContext& ctx, double D, double L1
                 const Layout l = layoutAt(m);
                 return std::vector<PaperBox>{onPaper({l.X0, l.Ytop - D * m}, m, {0, 0, L1, D}),
                                              onPaper({l.X0, l.Ytop - 2 * D * m - 40}, m, {0, 0, L1, D}),
-                                             onPaper({l.X0 + L1 * m + 25, l.Ytop - D * m}, m, {0, 0, D, D}),
+                                             withDimensions(onPaper({l.X0 + L1 * m + 25, l.Ytop - D * m}, m, {0, 0, D, D}),
+                                                            planSeamAngleReach(B, {10.0, false})),
                                              onPaper(developmentAt(m), m, {0, 0, L1, Lr})};
             },
             [&](double m) {
@@ -480,8 +484,8 @@ SheetCheck Drawing_Tee_Type3_Pipe_Check(const TesmarBuilder& record, const geome
             stParams_Tee_Pipe_Type3 asked = pipe;
             asked.idxDimMethod = method;
             asked.CountDims = count;
-            return layOutMainPipeSheet(sheetContext(Ws, Hs, kept), tee.D, tee.L1, branchTee.Lr, mainPipeTable(asked),
-                                       count)
+            return layOutMainPipeSheet(sheetContext(Ws, Hs, kept), tee.D, tee.L1, branchTee.Lr, pipe.B,
+                                       mainPipeTable(asked), count)
                 .tables.placed;
         });
 }
@@ -503,7 +507,7 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
     const DrawingContext ctx = openDrawing(document, pipe.Sheet, &kept);
     const CurveDimensionMode mode = modeAt(DimModeList::TableOnly, pipe.idxDimMethod);
     const bool withTable = mainPipeTable(pipe);
-    const MainPipeSheet sheet = layOutMainPipeSheet(ctx, D, L1, branchTee.Lr, withTable, pipe.CountDims);
+    const MainPipeSheet sheet = layOutMainPipeSheet(ctx, D, L1, branchTee.Lr, pipe.B, withTable, pipe.CountDims);
     const double m = sheet.m, Dm = D * m;
 
     drawMainPipeFrontView(makeView(ctx, DrawingViewKind::MainView, m, {sheet.X0, sheet.Ytop - Dm}), tee, branchTee, front);

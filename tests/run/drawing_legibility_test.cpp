@@ -403,7 +403,7 @@ class CountSweeps : public ::testing::TestWithParam<SweepFamily> {};
 
 // As the count rises on one sheet, the views keep at least half the size they take alone; their scale
 // never rises again, and a count once refused stays refused; a refusal names the format that holds
-// the drawing (that format then builds it) or, past A0, asks for fewer sizes; and no text of any
+// the drawing (that format then builds it) or, past A0, the way of dimensioning that does; and no text of any
 // drawing saved lies past the frame or on the title block.
 TEST_P(CountSweeps, ScaleFallsToItsFloorAndTheRefusalHolds) {
     testhost::TempFolder dir("tesmar-count-sweeps");
@@ -447,7 +447,7 @@ TEST_P(CountSweeps, ScaleFallsToItsFloorAndTheRefusalHolds) {
             if (s.status == 6) {
                 EXPECT_TRUE(s.drawings.empty());
                 const std::string format = formatAskedFor(s.out);
-                EXPECT_TRUE(!format.empty() || s.out.find("Уменьшите количество размеров.") != std::string::npos) << s.out;
+                EXPECT_TRUE(!format.empty() || s.out.find("ни на одном формате до A0") != std::string::npos) << s.out;
                 if (!refused && !format.empty()) {
                     // The first refusal's format holds the drawing.
                     std::vector<std::string> sets = sweep.sets;
