@@ -88,9 +88,13 @@ sweep_one() {
   total=$(sed -n 's/^summary: //p' "$dir/run.cg")
   placement=$(callgrind_annotate --inclusive=yes --threshold=100 "$dir/run.cg" 2>/dev/null |
               awk '/drawing::planScale\(/ {gsub(",", "", $1); print $1; exit}')
-  valgrind --tool=callgrind "--toggle-collect=writeFloor*" --callgrind-out-file="$dir/floor.cg" \
-    "$build/bench/write_floor" "$dir/out" "$dir/scratch" >/dev/null 2>&1
-  floor=$(sed -n 's/^summary: //p' "$dir/floor.cg")
+  # A refusal writes nothing: its floor is none.
+  floor=0
+  if [ -d "$dir/out" ]; then
+    valgrind --tool=callgrind "--toggle-collect=writeFloor*" --callgrind-out-file="$dir/floor.cg" \
+      "$build/bench/write_floor" "$dir/out" "$dir/scratch" >/dev/null 2>&1
+    floor=$(sed -n 's/^summary: //p' "$dir/floor.cg")
+  fi
   echo "$name ${total:-0} ${placement:-0} ${floor:-0} $status" >"$dir/result"
   [ -n "${KEEP:-}" ] || rm -rf "$dir/out" "$dir/scratch" "$dir"/*.cg
 }

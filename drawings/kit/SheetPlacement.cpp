@@ -636,8 +636,8 @@ std::vector<OtherWay> otherDimensionings(DimModeList list, int method, int count
     if (method != none && count > kFewestDimensions)
         others.push_back({L"Уменьшите количество размеров", L" и выберите формат не меньше ",
                           dimensioned(method, kFewestDimensions)});
-    // A method chosen on the panel sets its count anew: the table holds at that count and at the
-    // user's, each no more than the other where it holds.
+    // A method chosen on the panel sets its count anew (kMethodsDimensions): the table is tried at
+    // the larger of that count and the user's, so that it holds at either.
     if (method != table)
         others.push_back({L"Выберите способ построения размеров «Таблица»", L" и формат не меньше ",
                           dimensioned(table, std::max(count, kMethodsDimensions))});
