@@ -679,14 +679,15 @@ INSTANTIATE_TEST_SUITE_P(Families, EveryDrawing, ::testing::ValuesIn(kSheetFamil
 // stands past its arrow; a cone cut by one plane, and one cut by two, their x arrow reaching over to the
 // large end's arc at the far seam, the numbers of the far points by that arc. No axis letter is printed
 // over another text, crossed by a line or by another arrow, and no text is crossed by an arc; the rest
-// of such a crowded sheet is the plan's and the numbers'.
+// of such a crowded sheet is the plan's and the numbers'. (The cones at more points take A3: their
+// table has no room on A4 clear of the short radius' figure line.)
 TEST(SmallPatterns, TableLettersAndNumbersStandOffThePatternsLines) {
     testhost::TempFolder dir("tesmar-small-patterns");
     std::vector<legible::Session> sessions{
         legible::drawingSession("203-D300-table-4-A4", {"391=A4", kTable, "Количество размеров=4", "363=300"}, 203),
         legible::drawingSession("203-D300-table-6-A4", {"391=A4", kTable, "Количество размеров=6", "363=300"}, 203),
-        legible::drawingSession("213-seam-270-6-A4", {"340=270", "343=6", "375=A4"}, 213),
-        legible::drawingSession("214-seam-180-8-A4", {"354=180", "343=8", "375=A4"}, 214)};
+        legible::drawingSession("213-seam-270-4-A4", {"340=270", "343=4", "375=A4"}, 213),
+        legible::drawingSession("214-seam-180-4-A4", {"354=180", "343=4", "375=A4"}, 214)};
     legible::runSessions(sessions, dir.path, 2, 240);
 
     hostsim::SimApplication app;
