@@ -351,7 +351,7 @@ const SweepFamily kSweepFamilies[] = {
       {"205-chains-A3", 205, {}, "359", "391", "A3", true},
       {"205-table-A4", 205, {kTable}, "359", "391", "A4", true}}},
     {"ConicalAndTransitional",
-     {{"213-table-A4", 213, {}, "343", "375", "A4", true},
+     {{"213-table-A3", 213, {}, "343", "375", "A3", true},
       {"215-table-A3", 215, {}, "343", "375", "A3", true},
       {"216-table-A3", 216, {}, "343", "375", "A3", true},
       {"221-A3", 221, {}, "328", "333", "A3"},
