@@ -377,7 +377,7 @@ const SweepFamily kSweepFamilies[] = {
      {"204-chains-A3", "204-table-A3", "205-chains-A3", "205-table-A4"}},
     {"CutCones",
      {{"213", 213, nullptr, "343", "375", "342", "A2"}, {"214", 214, nullptr, "343", "375", "342", "A2"}},
-     {"213-table-A4", "214-table-A2"}},
+     {"213-table-A3", "214-table-A2"}},
     {"ObliqueCones",
      {{"215", 215, nullptr, "343", "375", "342", "A2"}, {"216", 216, nullptr, "343", "375", "342", "A2"}},
      {"215-table-A3", "216-table-A2", "216-table-A3"}},
@@ -523,8 +523,9 @@ class CountSweeps : public ::testing::TestWithParam<SweepFamily> {};
 
 // As the count rises on one sheet, the views keep at least half the size they take alone; their scale
 // never rises again, and a count once refused stays refused; a refusal names the format that holds the
-// drawing (that format then builds it) or, past A0, asks for fewer sizes; no text of any drawing saved lies
-// past the frame or on the title block; and every drawing saved goes through the whole-sheet check.
+// drawing (that format then builds it) or, past A0, the way of dimensioning that does; no text of any
+// drawing saved lies past the frame or on the title block; and every drawing saved goes through the
+// whole-sheet check.
 TEST_P(CountSweeps, ScaleFallsToItsFloorAndTheRefusalHolds) {
     const bool full = fullSweep();
     std::vector<CountSweep> sweeps;
@@ -619,7 +620,7 @@ TEST_P(CountSweeps, ScaleFallsToItsFloorAndTheRefusalHolds) {
             if (s.status == 6) {
                 EXPECT_TRUE(s.drawings.empty());
                 const std::string format = formatAskedFor(s.err);
-                EXPECT_TRUE(!format.empty() || s.err.find("Уменьшите количество размеров.") != std::string::npos) << s.err;
+                EXPECT_TRUE(!format.empty() || s.err.find("ни на одном формате до A0") != std::string::npos) << s.err;
                 if (!refused && !format.empty()) {
                     // The first refusal's format holds the drawing.
                     std::vector<std::string> sets = sweep.sets;
@@ -979,14 +980,15 @@ INSTANTIATE_TEST_SUITE_P(Families, EveryDrawing, ::testing::ValuesIn(kSheetFamil
 // stands past its arrow; a cone cut by one plane, and one cut by two, their x arrow reaching over to the
 // large end's arc at the far seam, the numbers of the far points by that arc. No axis letter is printed
 // over another text, crossed by a line or by another arrow, and no text is crossed by an arc; the rest
-// of such a crowded sheet is the plan's and the numbers'.
+// of such a crowded sheet is the plan's and the numbers'. (The cones at more points take A3: their
+// table has no room on A4 clear of the short radius' figure line.)
 TEST(SmallPatterns, TableLettersAndNumbersStandOffThePatternsLines) {
     testhost::TempFolder dir("tesmar-small-patterns");
     std::vector<legible::Session> sessions{
         legible::drawingSession("203-D300-table-4-A4", {"391=A4", kTable, "Количество размеров=4", "363=300"}, 203),
         legible::drawingSession("203-D300-table-6-A4", {"391=A4", kTable, "Количество размеров=6", "363=300"}, 203),
-        legible::drawingSession("213-seam-270-6-A4", {"340=270", "343=6", "375=A4"}, 213),
-        legible::drawingSession("214-seam-180-8-A4", {"354=180", "343=8", "375=A4"}, 214)};
+        legible::drawingSession("213-seam-270-4-A4", {"340=270", "343=4", "375=A4"}, 213),
+        legible::drawingSession("214-seam-180-4-A4", {"354=180", "343=4", "375=A4"}, 214)};
     legible::runSessions(sessions, dir.path, 2, 240);
 
     hostsim::SimApplication app;
