@@ -321,7 +321,7 @@ TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
                 continue;
             }
             EXPECT_EQ(r.status, 6) << r.out << r.err;
-            EXPECT_NE(r.out.find(step.message), std::string::npos) << r.out;
+            EXPECT_NE(r.err.find(step.message), std::string::npos) << r.err;
             EXPECT_TRUE(fs::is_empty(dir.path));
         }
     }
