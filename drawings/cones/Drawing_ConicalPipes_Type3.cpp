@@ -8,6 +8,7 @@
 #include "core/Scale.h"
 #include "drawings/cones/Drawing_ConicalPipes.h"
 #include "drawings/kit/ConeCoordinateTables.h"
+#include "drawings/kit/PointNumbers.h"
 #include "drawings/kit/ConeDrawing.h"
 #include "drawings/kit/DrawingSkeleton.h"
 #include "geometry/Cone.h"
@@ -104,11 +105,49 @@ ConeSheet planeCutSheet(double Ws, double Hs, const geometry::PlaneCutConePipe& 
                          {25.0});
 }
 
+// The sector's sizes: its edges' chords and heights, the large end's radius and the thickness leader.
+void sectorSizes(const View& dev, const geometry::PlaneCutConePipe& pipe, const std::wstring& material) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const geometry::Piece& cut = pattern.development.dimensionedEdges[0][0];
+    const geometry::Piece& base = pattern.development.dimensionedEdges[1][0];
+    const Point2D apex = pattern.apex;
+    dimensionSectorEdges(dev, pattern.sectorAngle,
+                         {base.points[0], base.points[1], cut.points.front(), cut.points.back(), Point2D{apex.x, 0}});
+    placeRadiusDimension(dev, {0, apex, base.radius, 270 + pattern.sectorAngle / 4, L"*"});
+    placeSectorLeader(dev, apex, base.radius, 270 + pattern.sectorAngle / 2, pipe.cone.block.s, material, 1);
+}
+
+// The cut's table: the numbers and letters kept off the pattern's other edges (the chains of their
+// points) and the axis line up to the cut (`axisTop`), the numbers off the seam edges too; the cut
+// divided along its drawn curve (`cutCurve`), or with no drawing along the chain of its points.
+TableCurve cutTable(const geometry::PlaneCutConePipe& pipe, SmartPtr<vtapi::ICurve2D> cutCurve,
+                    std::optional<Point2D> axisTop) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const geometry::Piece& cut = pattern.development.dimensionedEdges[0][0];
+    TableCurve table{cutCurve, cut.points.front(), L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
+    table.edgePoints = pieceChain(cut);
+    keepTableOffOtherEdges(pattern.development.outline, 1, table);
+    for (const auto& edge : straightPieces(pattern.development.outline)) table.otherEdges.push_back(edge);
+    if (axisTop) table.otherEdges.push_back({{pattern.apex.x, 0}, *axisTop});
+    return table;
+}
+
 }  // namespace
 
 std::optional<std::wstring> Drawing_ConicalPipes_Type3_Check(const TesmarBuilder& record,
                                                              const geometry::PlaneCutConePipe& pipe) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return planeCutSheet(Ws, Hs, pipe).placed; });
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        const ConeSheet sheet = planeCutSheet(Ws, Hs, pipe);
+        if (!sheet.placed) return false;
+        // The points' numbers and the origin's letters asked of the plan too, among the sector's sizes.
+        const geometry::ConeDevelopment& pattern = pipe.pattern;
+        const View dev = paperView(sheet.m);
+        sectorSizes(dev, pipe, record.Material);
+        const geometry::Piece& cut = pattern.development.dimensionedEdges[0][0];
+        const stParams_ConicalPipes_Type3& p = pipe.cone.block;
+        return coordinateTablesFit(dev, p.idxDimMethod, p.CountDims, pattern.apex,
+                                   {cutTable(pipe, nullptr, verticalCrossing(cut.points, pattern.apex.x))}, chainDivisions);
+    });
 }
 
 void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
@@ -123,20 +162,13 @@ void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
-    const geometry::Piece& cut = pattern.development.dimensionedEdges[0][0];
-    const geometry::Piece& base = pattern.development.dimensionedEdges[1][0];
     const Point2D apex = pattern.apex;
     const auto cutCurve = drawn.shapes[0]->GetCurve2D();
-    if (const auto q = verticalCrossing(dev, cutCurve, apex.x)) drawAxisLine(dev, {apex.x, 0}, *q);
-    dimensionSectorEdges(dev, pattern.sectorAngle,
-                         {base.points[0], base.points[1], cut.points.front(), cut.points.back(), Point2D{apex.x, 0}});
-    placeRadiusDimension(dev, {0, apex, base.radius, 270 + pattern.sectorAngle / 4, L"*"});
-    placeSectorLeader(dev, apex, base.radius, 270 + pattern.sectorAngle / 2, p.s, record.Material, 1);
-    TableCurve table{cutCurve, cut.points.front(), L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
+    const auto axisTop = verticalCrossing(dev, cutCurve, apex.x);
+    if (axisTop) drawAxisLine(dev, {apex.x, 0}, *axisTop);
+    sectorSizes(dev, pipe, record.Material);
+    TableCurve table = cutTable(pipe, cutCurve, axisTop);
     if (!sheet.tables.empty()) table.at = sheet.tables[0];
-    keepTableOffOtherEdges(dev, drawn, pattern.development.outline, 1, table);
-    // The numbers keep off the seam edges too.
-    for (const auto& edge : straightPieces(pattern.development.outline)) table.otherEdges.push_back(edge);
     drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, pattern.width, apex, {table});
     finishDevelopmentView(dev);
 

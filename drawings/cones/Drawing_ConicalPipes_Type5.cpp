@@ -164,7 +164,10 @@ ConeSheet obliqueSheet(double Ws, double Hs, const geometry::ObliqueConePipe& pi
 
 std::optional<std::wstring> Drawing_ConicalPipes_Type5_Check(const TesmarBuilder& record,
                                                              const geometry::ObliqueConePipe& pipe) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return obliqueSheet(Ws, Hs, pipe).placed; });
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        const ConeSheet sheet = obliqueSheet(Ws, Hs, pipe);
+        return sheet.placed && endCurvesFit(sheet.m, pipe.pattern, pipe.cone.idxDimMethod, pipe.cone.CountDims);
+    });
 }
 
 void Drawing_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,

@@ -178,7 +178,11 @@ ConeSheet inclinedSheet(double Ws, double Hs, const geometry::InclinedConePipe& 
 
 std::optional<std::wstring> Drawing_ConicalPipes_Type6_Check(const TesmarBuilder& record,
                                                              const geometry::InclinedConePipe& pipe) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return inclinedSheet(Ws, Hs, pipe).placed; });
+    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+        const ConeSheet sheet = inclinedSheet(Ws, Hs, pipe);
+        const stParams_ConicalPipes_Type6& p = pipe.cone.block;
+        return sheet.placed && endCurvesFit(sheet.m, pipe.pattern, p.idxDimMethod, p.CountDims);
+    });
 }
 
 void Drawing_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,

@@ -107,8 +107,10 @@ std::optional<std::wstring> Drawing_Taps_Type4_Sector_Check(const TesmarBuilder&
     const SectorSideView* side = elbow.viewsOf(number);
     if (!pattern || !side) return std::nullopt;
     const stParams_Tap_Sectors_Type4& sectors = elbow.block.Sector;
-    return sheetRefusal(sectors.Sheet,
-                        [&](double Ws, double Hs) { return sectorSheet(Ws, Hs, sectors, *pattern, *side).placed; });
+    return sheetRefusal(sectors.Sheet, [&](double Ws, double Hs) {
+        const ConeSheet sheet = sectorSheet(Ws, Hs, sectors, *pattern, *side);
+        return sheet.placed && endCurvesFit(sheet.m, *pattern, sectors.idxDimMethod, sectors.CountDims);
+    });
 }
 
 void Drawing_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,

@@ -198,6 +198,6 @@ std::optional<std::wstring> Drawing_Tee_Type4_Pipe_Check(const TesmarBuilder& re
     if (number != 1 && number != 2) return std::nullopt;
     const stParams_Tee_Type4& block = record.Params_Tee_Type4;
     const size_t at = number == 1 ? 0 : 1;
-    return coneJointSheetRefusal(number == 1 ? block.Left_Pipe : block.Right_Pipe, coneFrame(tee.pipes.at(at)),
+    return coneJointSheetRefusal(number == 1 ? block.Left_Pipe : block.Right_Pipe, tee.pipes.at(at),
                                  twinConeSheet(block, tee));
 }

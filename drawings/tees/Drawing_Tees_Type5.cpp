@@ -132,5 +132,5 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
 
 std::optional<std::wstring> Drawing_Tee_Type5_Trunk_Check(const TesmarBuilder& record,
                                                           const geometry::ConeBranchTee& tee) {
-    return coneJointSheetRefusal(record.Params_Tee_Type5.Trunk, coneFrame(tee.trunk), trunkSheet(tee));
+    return coneJointSheetRefusal(record.Params_Tee_Type5.Trunk, tee.trunk, trunkSheet(tee));
 }

@@ -148,5 +148,5 @@ void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
 
 std::optional<std::wstring> Drawing_Tee_Type5_Branch_Check(const TesmarBuilder& record,
                                                            const geometry::ConeBranchTee& tee) {
-    return coneJointSheetRefusal(record.Params_Tee_Type5.Branch, coneFrame(tee.branch), branchSheet(tee));
+    return coneJointSheetRefusal(record.Params_Tee_Type5.Branch, tee.branch, branchSheet(tee));
 }
