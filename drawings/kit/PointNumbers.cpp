@@ -715,47 +715,54 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
     }
     NumberSearch search(v, numbers, onPaper, turning);
     // A curve's numbers at the step k: the first (or, where it finds no room by the pattern's corner,
-    // the second or third), every k-th counted from it, and the last (or the one or two before it);
-    // a step number among the last three may give way to the last, and one a line of the drawing
-    // crosses the curve at (a size's extension line, a radius) to the point after it or before it,
-    // the step counted on as before. Whether every one of those found a place with no more than nine
-    // dots unnumbered in a row, stopping at the first that found none unless `whatFits`.
+    // the second or third), the last (or the one or two before it) and every k-th between counted
+    // from the first; a step number among the last three may give way to the last, and one a line
+    // of the drawing crosses the curve at (a size's extension line, a radius) or the last crowds to
+    // the point after it or before it, the step counted on as before. Whether every one of those
+    // found a place with no more than nine dots unnumbered in a row, stopping at the first that
+    // found none unless `whatFits`.
     auto placeEvery = [&](const std::vector<size_t>& ofOne, size_t k, size_t first, bool whatFits) {
         const size_t n = ofOne.size();
         if (first >= n) return false;
-        size_t last = n;  // the last number placed, n for none
+        std::vector<size_t> numbered;
         bool all = true;
-        auto numbered = [&](size_t q) {
-            if (last != n && q - last > 10) all = false;
-            last = q;
-        };
-        for (size_t q = first; q < n; q += k) {
-            if (search.place(ofOne[q])) {
-                numbered(q);
-                continue;
-            }
-            if (q + 3 >= n && q != first) continue;
-            if (k > 1 && q != first) {
-                if (q + 1 < n && search.place(ofOne[q + 1])) {
-                    numbered(q + 1);
-                    continue;
-                }
-                if (q - 1 > last && search.place(ofOne[q - 1])) {
-                    numbered(q - 1);
-                    continue;
-                }
-            }
+        auto failed = [&] {
             all = false;
-            if (!whatFits) return false;
-        }
-        for (size_t q = n - 1; last != n - 1 && q + 3 >= n && (last == n || q > last); --q) {
+            return !whatFits;
+        };
+        if (search.place(ofOne[first]))
+            numbered.push_back(first);
+        else if (failed())
+            return false;
+        size_t end = first;
+        for (size_t q = n - 1; q > first && q + 3 >= n; --q)
             if (search.place(ofOne[q])) {
-                numbered(q);
+                end = q;
                 break;
             }
-            if (q == 0) break;
+        if (end == first && first + 1 < n && failed()) return false;
+        for (size_t q = first + k; q < end; q += k) {
+            if (search.place(ofOne[q])) {
+                numbered.push_back(q);
+                continue;
+            }
+            if (q + 3 >= n) continue;
+            if (k > 1) {
+                if (q + 1 < end && search.place(ofOne[q + 1])) {
+                    numbered.push_back(q + 1);
+                    continue;
+                }
+                if ((numbered.empty() || q - 1 > numbered.back()) && search.place(ofOne[q - 1])) {
+                    numbered.push_back(q - 1);
+                    continue;
+                }
+            }
+            if (failed()) return false;
         }
-        return all && last != n && last + 3 >= n;
+        if (end != first) numbered.push_back(end);
+        for (size_t i = 1; i < numbered.size(); ++i)
+            if (numbered[i] - numbered[i - 1] > 10) all = false;
+        return all && !numbered.empty() && numbered.front() < 3 && numbered.back() + 3 >= n;
     };
     constexpr size_t kWays = std::size(kNumberSteps);
     const size_t C = ofCurve.size();
