@@ -463,7 +463,8 @@ private:
         for (const Tried& t : tried) {
             const Point2D at{v_.paper(t.at.x), v_.paper(t.at.y)};
             const NumberBox box = numberBox(v_, at, n.text);
-            places.push_back({at, box, cellsOf(box), false});
+            const Point2D q = nearestInBox(p, box);
+            if (std::hypot(q.x - p.x, q.y - p.y) <= kNumberFarthest + 1e-9) places.push_back({at, box, cellsOf(box), false});
         }
     }
 
@@ -734,8 +735,9 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
             numbered.push_back(first);
         else if (failed())
             return false;
-        size_t end = first;
-        for (size_t q = n - 1; q > first && q + 3 >= n; --q)
+        // Every number in order along the curve; at a step, the last before the steps between.
+        size_t end = k == 1 ? n : first;
+        for (size_t q = n - 1; k > 1 && q > first && q + 3 >= n; --q)
             if (search.place(ofOne[q])) {
                 end = q;
                 break;
@@ -746,7 +748,7 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
                 numbered.push_back(q);
                 continue;
             }
-            if (q + 3 >= n) continue;
+            if (k > 1 && q + 3 >= n) continue;
             if (k > 1) {
                 if (q + 1 < end && search.place(ofOne[q + 1])) {
                     numbered.push_back(q + 1);
@@ -759,7 +761,7 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
             }
             if (failed()) return false;
         }
-        if (end != first) numbered.push_back(end);
+        if (end != first && end != n) numbered.push_back(end);
         for (size_t i = 1; i < numbered.size(); ++i)
             if (numbered[i] - numbered[i - 1] > 10) all = false;
         return all && !numbered.empty() && numbered.front() < 3 && numbered.back() + 3 >= n;
