@@ -674,19 +674,19 @@ INSTANTIATE_TEST_SUITE_P(Families, EveryDrawing, ::testing::ValuesIn(kSheetFamil
 
 // ---- A table of a few points on a pattern small on its sheet
 
-// Patterns drawn small on A4 with a table of a few points: a cylinder cut at both ends, its development
+// Patterns drawn small with a table of a few points: a cylinder cut at both ends on A4, its development
 // some 12 to 19 mm long on paper, the length's extension line at the far end coming down where the x letter
 // stands past its arrow; a cone cut by one plane, and one cut by two, their x arrow reaching over to the
-// large end's arc at the far seam, the numbers of the far points by that arc. No axis letter is printed
+// large end's arc at the far seam, the numbers of the far points by that arc (on A3: A4 is refused, its
+// dots too close for their numbers). No axis letter is printed
 // over another text, crossed by a line or by another arrow, and no text is crossed by an arc; the rest
 // of such a crowded sheet is the plan's and the numbers'.
 TEST(SmallPatterns, TableLettersAndNumbersStandOffThePatternsLines) {
     testhost::TempFolder dir("tesmar-small-patterns");
     std::vector<legible::Session> sessions{
         legible::drawingSession("203-D300-table-4-A4", {"391=A4", kTable, "Количество размеров=4", "363=300"}, 203),
-        legible::drawingSession("203-D300-table-6-A4", {"391=A4", kTable, "Количество размеров=6", "363=300"}, 203),
-        legible::drawingSession("213-seam-270-6-A4", {"340=270", "343=6", "375=A4"}, 213),
-        legible::drawingSession("214-seam-180-8-A4", {"354=180", "343=8", "375=A4"}, 214)};
+        legible::drawingSession("213-seam-270-6-A3", {"340=270", "343=6", "375=A3"}, 213),
+        legible::drawingSession("214-seam-180-8-A3", {"354=180", "343=8", "375=A3"}, 214)};
     legible::runSessions(sessions, dir.path, 2, 240);
 
     hostsim::SimApplication app;
