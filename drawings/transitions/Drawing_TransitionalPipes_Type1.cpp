@@ -120,9 +120,8 @@ void drawThickness(const View& v, const RoundInsideDevelopment& d, TransitionDim
 }
 
 // One label for the eight bend lines, its shelf over the apex of the base triangle, each branch
-// 10 mm on the sheet in from the bend line's end on the round end. Its branches' lines.
-std::vector<std::pair<Point2D, Point2D>> labelBendLines(const View& v, const RoundInsideDevelopment& d,
-                                                        TransitionDimVariant variant) {
+// 10 mm on the sheet in from the bend line's end on the round end.
+BendLineLabel bendLineLabel(const View& v, const RoundInsideDevelopment& d, TransitionDimVariant variant) {
     const Point2D Eup = compareExact(d.Rup.y, d.Mup.y) > 0 ? d.Rup : d.Mup;
     const Point2D Elo = compareExact(d.Rlo.y, d.Mlo.y) > 0 ? d.Rlo : d.Mlo;
     int direction = 1;
@@ -142,7 +141,7 @@ std::vector<std::pair<Point2D, Point2D>> labelBendLines(const View& v, const Rou
                                                 {d.P0d, d.V3d}, {d.Sd, d.V3d}, {d.Sd, d.V4d}, {d.Rlo, d.V4d}};
     std::vector<Point2D> branches;
     for (const auto& [end, corner] : ends) branches.push_back(movedTowards(v, end, corner, 10));
-    return drawBendLineLabel(v, {d.P0d.x, height}, direction, branches);
+    return {{d.P0d.x, height}, direction, branches};
 }
 
 // The point a division's number leans towards: where the seam line meets the vertical through
@@ -236,7 +235,13 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
         RoundEndTable table = roundEndTable(
             d, p.CountDims, centred ? TransitionDimVariant::CurvesCentred : TransitionDimVariant::CurvesOffset, tableAt);
         table.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
-        return roundEndFits(paperView(layout.m), table);
+        const View paper = paperView(layout.m);
+        if (p.IsBendLineLabel) {
+            const auto branches = branchLines({bendLineLabel(
+                paper, d, centred ? TransitionDimVariant::CurvesCentred : TransitionDimVariant::CurvesOffset)});
+            table.straightLines.insert(table.straightLines.end(), branches.begin(), branches.end());
+        }
+        return roundEndFits(paper, table);
     }
     const double m = layout.m, xV = layout.xV, Ytop = layout.Ytop;
 
@@ -269,7 +274,9 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
     }
     drawThickness(dev, d, variant, p.s, record.Material);
     std::vector<std::pair<Point2D, Point2D>> leader;
-    if (p.IsBendLineLabel) leader = labelBendLines(dev, d, variant);
+    if (p.IsBendLineLabel) {
+        leader = drawBendLineLabels(dev, {bendLineLabel(dev, d, variant)});
+    }
 
     if (p.IsDimCurves) {
         // The round end from the upper seam end through Qd, the apex and Sd to the lower one.

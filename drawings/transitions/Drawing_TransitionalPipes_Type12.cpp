@@ -130,9 +130,8 @@ void drawThickness(const View& v, const RoundWiderDevelopment& d, Annotation a, 
     placeThicknessLeader(v, place, s, material);
 }
 
-// The bend lines' leaders; their branches' lines.
-std::vector<std::pair<Point2D, Point2D>> labelBendLines(const View& v, const RoundWiderDevelopment& d, Annotation a,
-                                                        bool upHigher) {
+// The bend lines' leaders.
+std::vector<BendLineLabel> bendLineLabels(const View& v, const RoundWiderDevelopment& d, Annotation a, bool upHigher) {
     const double m = v.m;
     auto ends = [&](std::initializer_list<std::pair<Point2D, Point2D>> lines) {
         std::vector<Point2D> out;
@@ -140,16 +139,15 @@ std::vector<std::pair<Point2D, Point2D>> labelBendLines(const View& v, const Rou
         return out;
     };
     if (a == Annotation::Plain) {
-        return drawBendLineLabel(v, {d.c0.x, (upHigher ? d.mUp.y : d.mLow.y) + 15 / m}, upHigher ? 1 : -1,
-                          ends({{d.k2, d.cm180}, {d.k2, d.cm90}, {d.k1, d.cm90}, {d.k1, d.c0}, {d.k3, d.c0},
-                                {d.k3, d.cp90}, {d.k4, d.cp90}, {d.k4, d.cp180}}));
+        return {{{d.c0.x, (upHigher ? d.mUp.y : d.mLow.y) + 15 / m},
+                 upHigher ? 1 : -1,
+                 ends({{d.k2, d.cm180}, {d.k2, d.cm90}, {d.k1, d.cm90}, {d.k1, d.c0}, {d.k3, d.c0}, {d.k3, d.cp90},
+                       {d.k4, d.cp90}, {d.k4, d.cp180}})}};
     }
-    auto lines = drawBendLineLabel(v, {d.cp180.x + 5 / m, d.c0.y - 5 / m}, 1,
-                                   ends({{d.c0, d.k3}, {d.cp90, d.k3}, {d.cp90, d.k4}, {d.cp180, d.k4}}));
-    const auto other = drawBendLineLabel(v, {d.cm180.x - 5 / m, d.c0.y - 5 / m}, -1,
-                                         ends({{d.cm180, d.k2}, {d.cm90, d.k2}, {d.cm90, d.k1}, {d.c0, d.k1}}));
-    lines.insert(lines.end(), other.begin(), other.end());
-    return lines;
+    return {{{d.cp180.x + 5 / m, d.c0.y - 5 / m}, 1, ends({{d.c0, d.k3}, {d.cp90, d.k3}, {d.cp90, d.k4}, {d.cp180, d.k4}})},
+            {{d.cm180.x - 5 / m, d.c0.y - 5 / m},
+             -1,
+             ends({{d.cm180, d.k2}, {d.cm90, d.k2}, {d.cm90, d.k1}, {d.c0, d.k1}})}};
 }
 
 // Each number stands out from a centre inside the pattern: where a seam line meets the vertical
@@ -254,7 +252,13 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
         if (!held || !table) return held;
         RoundEndTable t = roundEndTable(d, p.CountDims, annotation, compareExact(p.Y, 0) == 0, tableAt);
         t.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
-        return roundEndFits(paperView(layout.m), t);
+        const View paper = paperView(layout.m);
+        if (p.IsBendLineLabel) {
+            const auto branches =
+                branchLines(bendLineLabels(paper, d, annotation, compareExact(d.mUp.y, d.mLow.y) > 0));
+            t.straightLines.insert(t.straightLines.end(), branches.begin(), branches.end());
+        }
+        return roundEndFits(paper, t);
     }
     const double m = layout.m;
 
@@ -272,7 +276,7 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
     dimension(dev, d, annotation, upHigher);
     drawThickness(dev, d, annotation, upHigher, p.s, record.Material);
     std::vector<std::pair<Point2D, Point2D>> leaders;
-    if (p.IsBendLineLabel) leaders = labelBendLines(dev, d, annotation, upHigher);
+    if (p.IsBendLineLabel) leaders = drawBendLineLabels(dev, bendLineLabels(dev, d, annotation, upHigher));
     if (annotation != Annotation::Plain) {
         // The round end from c(-180) through c(-90), c(0) and c(+90) to c(+180).
         const auto& s = drawn.shapes;

@@ -65,6 +65,7 @@ Point2D movedBy(Point2D p, double angle, double distance) {
 }
 
 Point2D movedTowards(const View& v, Point2D p, Point2D q, double paperMm) {
+    if (!v.geometry) return movedBy(p, directionOf(p, q), v.paper(paperMm));
     return movedBy(v, p, directionOf(v, p, q), v.paper(paperMm));
 }
 
@@ -84,6 +85,22 @@ std::vector<std::pair<Point2D, Point2D>> drawBendLineLabel(const View& v, Point2
         lines.push_back({shelf, p});
     }
     leader->ApplyChanges();
+    return lines;
+}
+
+std::vector<std::pair<Point2D, Point2D>> branchLines(const std::vector<BendLineLabel>& labels) {
+    std::vector<std::pair<Point2D, Point2D>> lines;
+    for (const BendLineLabel& label : labels)
+        for (const Point2D& p : label.branches) lines.push_back({label.shelf, p});
+    return lines;
+}
+
+std::vector<std::pair<Point2D, Point2D>> drawBendLineLabels(const View& v, const std::vector<BendLineLabel>& labels) {
+    std::vector<std::pair<Point2D, Point2D>> lines;
+    for (const BendLineLabel& label : labels) {
+        const auto drawn = drawBendLineLabel(v, label.shelf, label.direction, label.branches);
+        lines.insert(lines.end(), drawn.begin(), drawn.end());
+    }
     return lines;
 }
 

@@ -48,13 +48,23 @@ double directionOf(const View& v, Point2D a, Point2D b);
 Point2D movedBy(const View& v, Point2D p, double angle, double distance);
 double directionOf(Point2D a, Point2D b);
 Point2D movedBy(Point2D p, double angle, double distance);
-// p moved `paperMm` on the sheet towards q.
+// p moved `paperMm` on the sheet towards q (in a view with no host, as plain values).
 Point2D movedTowards(const View& v, Point2D p, Point2D q, double paperMm);
 
 // A leader with the text "Линия сгиба" and one branch to each point given; its branches' lines
 // (view mm), which the axis letters keep off.
 std::vector<std::pair<Point2D, Point2D>> drawBendLineLabel(const View& v, Point2D shelf, int direction,
                                                            const std::vector<Point2D>& branchEnds);
+
+// Such a leader as plain values, worked out before it is drawn: its branches fan across the round
+// end, and the sheet's check keeps the round end's numbers off them as the drawing does.
+struct BendLineLabel {
+    Point2D shelf;
+    int direction = 1;
+    std::vector<Point2D> branches;
+};
+std::vector<std::pair<Point2D, Point2D>> branchLines(const std::vector<BendLineLabel>& labels);
+std::vector<std::pair<Point2D, Point2D>> drawBendLineLabels(const View& v, const std::vector<BendLineLabel>& labels);
 
 // The only crossing of two curves, if they cross exactly once.
 std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b);
