@@ -199,7 +199,7 @@ ConeSheet planConeJointSheet(const DrawingContext& ctx, const ConeFrame& f, doub
         return v;
     };
     return planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt, idxDimMethod == 0, countDims,
-                         f.Wd, {35.0});
+                         f.Wd, f.Hd, {35.0}, ctx.plan);
 }
 
 void placeJointPatternSizes(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, bool seamOnAxis,
@@ -213,56 +213,61 @@ void placeJointPatternSizes(const View& dev, const ConeFrame& f, const DrawnCone
     if (t != 0) placePatternSize(dev, 2, E, A1, heightBesideE ? E.x - p15 : -p15);
 }
 
-std::optional<std::wstring> coneJointSheetRefusal(const stParams_SubPart& part, const geometry::DevelopedTeeCone& cone,
-                                                  const ConeJointViews& views) {
+SheetCheck checkConeJointSheet(const stParams_SubPart& part, const geometry::DevelopedTeeCone& cone,
+                               const ConeJointViews& views) {
     const ConeFrame f = coneFrame(cone);
-    return sheetRefusal(part.Sheet, [&](double Ws, double Hs) {
-        const ConeSheet sheet = planConeJointSheet(sheetContext(Ws, Hs), f, views.diameter, views.length, views.viewGap,
-                                                   views.mainBelow, part.idxDimMethod, part.CountDims);
-        if (!sheet.placed) return false;
-        // The table's numbers and letters asked of the plan too, the edge's pieces as the chains of
-        // their points, the small end's radius among the lines they keep off.
-        const View dev = paperView(sheet.m);
-        placeSmallEndRadius(dev, f);
-        TableCurve table = edgeTable(cone, views.tableYUp, {});
-        const geometry::Outline& outline = cone.development.outline;
-        std::vector<std::vector<Point2D>> pieces;
-        for (size_t i = 1; i <= cone.steps.size() && i < outline.size(); ++i) pieces.push_back(pieceChain(outline[i]));
-        return coordinateTablesFit(dev, part.idxDimMethod, part.CountDims, f.Z, {table}, [&](const TableCurve&, int N) {
-            std::vector<double> lengths;
-            for (const auto& piece : pieces) {
-                double length = 0.0;
-                for (size_t k = 1; k < piece.size(); ++k)
-                    length += std::hypot(piece[k].x - piece[k - 1].x, piece[k].y - piece[k - 1].y);
-                lengths.push_back(length);
-            }
-            return edgeDivisions(N, lengths, [&](size_t i, double step, int count) {
-                std::vector<Point2D> walked;
-                const std::vector<Point2D>& chain = pieces[i];
-                size_t k = 1;
-                double before = 0.0;  // the length along the chain up to point k - 1
-                for (int n = 1; n <= count && chain.size() > 1; ++n) {
-                    const double wanted = n * step;
-                    double piece = std::hypot(chain[k].x - chain[k - 1].x, chain[k].y - chain[k - 1].y);
-                    while (before + piece < wanted && k + 1 < chain.size()) {
-                        before += piece;
-                        ++k;
-                        piece = std::hypot(chain[k].x - chain[k - 1].x, chain[k].y - chain[k - 1].y);
+    // The edge's pieces as the chains of their points, walked for the table's divisions.
+    const geometry::Outline& outline = cone.development.outline;
+    std::vector<std::vector<Point2D>> pieces;
+    for (size_t i = 1; i <= cone.steps.size() && i < outline.size(); ++i) pieces.push_back(pieceChain(outline[i]));
+    std::vector<double> lengths;
+    for (const auto& piece : pieces) {
+        double length = 0.0;
+        for (size_t k = 1; k < piece.size(); ++k)
+            length += std::hypot(piece[k].x - piece[k - 1].x, piece[k].y - piece[k - 1].y);
+        lengths.push_back(length);
+    }
+    return checkDimensionedSheet(
+        part.Sheet, DimModeList::TableOnly, part.idxDimMethod, part.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            const ConeSheet sheet = planConeJointSheet(sheetContext(Ws, Hs, kept), f, views.diameter, views.length,
+                                                       views.viewGap, views.mainBelow, method, count);
+            if (!sheet.placed) return false;
+            // The table's numbers and letters asked of the plan too, the small end's radius among the
+            // lines they keep off.
+            const View dev = paperView(sheet.m);
+            placeSmallEndRadius(dev, f);
+            const TableCurve table = edgeTable(cone, views.tableYUp, {});
+            return coordinateTablesFit(dev, method, count, f.Z, {table}, [&](const TableCurve&, int N) {
+                return edgeDivisions(N, lengths, [&](size_t i, double step, int n) {
+                    std::vector<Point2D> walked;
+                    const std::vector<Point2D>& chain = pieces[i];
+                    size_t k = 1;
+                    double before = 0.0;  // the length along the chain up to point k - 1
+                    for (int j = 1; j <= n && chain.size() > 1; ++j) {
+                        const double wanted = j * step;
+                        double piece = std::hypot(chain[k].x - chain[k - 1].x, chain[k].y - chain[k - 1].y);
+                        while (before + piece < wanted && k + 1 < chain.size()) {
+                            before += piece;
+                            ++k;
+                            piece = std::hypot(chain[k].x - chain[k - 1].x, chain[k].y - chain[k - 1].y);
+                        }
+                        const double t = piece > 0 ? std::clamp((wanted - before) / piece, 0.0, 1.0) : 0.0;
+                        walked.push_back({chain[k - 1].x + (chain[k].x - chain[k - 1].x) * t,
+                                          chain[k - 1].y + (chain[k].y - chain[k - 1].y) * t});
                     }
-                    const double t = piece > 0 ? std::clamp((wanted - before) / piece, 0.0, 1.0) : 0.0;
-                    walked.push_back({chain[k - 1].x + (chain[k].x - chain[k - 1].x) * t,
-                                      chain[k - 1].y + (chain[k].y - chain[k - 1].y) * t});
-                }
-                return walked;
+                    return walked;
+                });
             });
         });
-    });
 }
 
 void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                         const stParams_SubPart& part, double s, const geometry::DevelopedTeeCone& cone,
-                        const ConeFrame& f, geometry::TeeSeamVariant variant, const ConeJointViews& views) {
-    const DrawingContext ctx = openDrawing(document, part.Sheet);
+                        const ConeFrame& f, geometry::TeeSeamVariant variant, const ConeJointViews& views,
+                        const PlannedSheet& planned) {
+    KeptPlan kept = keptFrom(planned);
+    const DrawingContext ctx = openDrawing(document, part.Sheet, &kept);
     const ConeSheet sheet = planConeJointSheet(ctx, f, views.diameter, views.length, views.viewGap, views.mainBelow,
                                                part.idxDimMethod, part.CountDims);
     const double m = sheet.m;

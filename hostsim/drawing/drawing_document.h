@@ -226,7 +226,7 @@ struct PictureExtents {
     std::vector<PictureText> texts;
     std::vector<PicturePiece> lines;
     std::vector<PicturePiece> arrows;
-    // The dimensions' figures placed, and the questions put to what is drawn finding them room.
+    // The dimensions' figures placed, and every test of a place against what is drawn finding them room.
     size_t figures = 0, figureTests = 0;
 };
 PictureExtents pictureExtents(const SimDrawingDocument& doc);

@@ -44,6 +44,22 @@ bool turnedFigureClear(const Paper& paper, const Turned& letters) {
     return !paper.drawn->anyNear(grown(box, {kContourInk, kContourInk}), paper.owner, meets);
 }
 
+// Whether a turned figure's letters stand off every other object's letters and contours on the free
+// paper, thin lines let through: where no place is clear, a size's line across a figure still
+// reads, another text under it or the pattern's edge through it does not.
+bool turnedFigureOffLettersAndContours(const Paper& paper, const Turned& letters) {
+    const Box box = letters.box();
+    if (!paper.free(box)) return false;
+    if (!paper.drawn) return true;
+    auto meets = [&](const auto& thing) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(thing)>, Obstacles::Piece>)
+            return thing.thick && crossesTurned(thing.a, thing.b, letters, kContourInk);
+        else
+            return lettersMeetTurned(thing.box, letters, 0.0);
+    };
+    return !paper.drawn->anyNear(grown(box, {kContourInk, kContourInk}), paper.owner, meets);
+}
+
 // Whether a thin line from a to b passes clear of every other object's letters, and with `lines`
 // of their lines too: tested along it a quarter of a millimetre at a time, its ink's width across.
 bool pieceClear(const Paper& paper, Point2D a, Point2D b, bool lines = true) {
@@ -62,6 +78,7 @@ bool pieceClear(const Paper& paper, Point2D a, Point2D b, bool lines = true) {
 
 bool Paper::free(const Box& box) const {
     if (!frame) return true;
+    if (drawn) drawn->tested();
     const Box& f = *frame;
     if (box.x0 < f.x0 || box.y0 < f.y0 || box.x1 > f.x1 || box.y1 > f.y1) return false;
     return !sheetTexts || std::none_of(sheetTexts->begin(), sheetTexts->end(), [&](const Box& b) { return b.overlaps(box); });
@@ -650,8 +667,10 @@ LengthPlace placeLengthFigure(const Paper& paper, Point2D a, Point2D b, const Te
         if (place < slide.next) return false;
         const Box box = placeAt(place);
         if (!drawn || drawn->clear(box, paper.owner, &slide.last, slack, ink)) return true;
-        slide.next = place + 1 +
-                     placesStillMet(drawn->thingOf(slide.last, ink), box, place, lastPlace, kStep, along, slack, placeAt);
+        size_t tested = 0;
+        slide.next = place + 1 + placesStillMet(drawn->thingOf(slide.last, ink), box, place, lastPlace, kStep, along,
+                                                slack, placeAt, tested);
+        drawn->tested(tested);
         return false;
     };
     const Point2D backward{-u.x, -u.y};
@@ -903,11 +922,18 @@ namespace {
 // nearest bend a millimetre off every other line that leaves the figure and the shelf clear and
 // the leg crossing nothing, on the side away from the view's shapes first; failing any, the leg
 // may cross lines, never letters (the nearest such bend: a longer leg crosses what a shorter one
-// does).
+// does); failing that too, a leg of up to twice the length, still crossing no letters (past the
+// extension line of a size drawn round the pattern, where a short leg's shelf would cross it).
 std::optional<RadiusShelf> radiusShelf(const Paper& paper, Point2D arcPoint, Point2D out, double w, Point2D shapesCentre) {
     const Point2D from{arcPoint.x + 0.5 * out.x, arcPoint.y + 0.5 * out.y};
-    for (bool legCrossesNothing : {true, false})
-        for (double leg = 2.0; leg <= 30.0; leg += 0.5) {
+    constexpr double kLongLeg = 30.0, kLongestLeg = 60.0;
+    struct Pass {
+        bool legCrossesNothing;
+        double firstLeg, lastLeg;
+    };
+    for (const Pass pass : {Pass{true, 2.0, kLongLeg}, Pass{false, 2.0, kLongLeg}, Pass{false, kLongLeg + 0.5, kLongestLeg}})
+        for (double leg = pass.firstLeg; leg <= pass.lastLeg; leg += 0.5) {
+            const bool legCrossesNothing = pass.legCrossesNothing;
             const Point2D bend{arcPoint.x + leg * out.x, arcPoint.y + leg * out.y};
             const Box bendRoom{bend.x - 1.0, bend.y - 1.0, bend.x + 1.0, bend.y + 1.0};  // off every other line
             const double away = bend.x >= shapesCentre.x ? 1.0 : -1.0;
@@ -924,19 +950,56 @@ std::optional<RadiusShelf> radiusShelf(const Paper& paper, Point2D arcPoint, Poi
 
 }  // namespace
 
+namespace {
+
+// How far from the arc's point `far` along the unit `u` its line first crosses another object's
+// contour, looked for up to `length` (past it, `length`); the arc itself at the arrow's point does
+// not count.
+double firstContourAlong(const Paper& paper, Point2D far, Point2D u, double length) {
+    if (!paper.drawn) return length;
+    constexpr double kPastTheArc = 0.5;
+    const Point2D a{far.x + kPastTheArc * u.x, far.y + kPastTheArc * u.y}, b{far.x + length * u.x, far.y + length * u.y};
+    Box area;
+    area.add(a), area.add(b);
+    double nearest = length;
+    auto meets = [&](const auto& thing) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(thing)>, Obstacles::Piece>) {
+            if (!thing.thick) return false;
+            // Where the two pieces cross, as a part of the radius's line.
+            const Point2D d{b.x - a.x, b.y - a.y}, e{thing.b.x - thing.a.x, thing.b.y - thing.a.y};
+            const double across = d.x * e.y - d.y * e.x;
+            if (across == 0.0) return false;
+            const Point2D f{thing.a.x - a.x, thing.a.y - a.y};
+            const double t = (f.x * e.y - f.y * e.x) / across, v = (f.x * d.y - f.y * d.x) / across;
+            if (t >= 0.0 && t <= 1.0 && v >= 0.0 && v <= 1.0)
+                nearest = std::min(nearest, kPastTheArc + t * (length - kPastTheArc));
+        }
+        return false;  // every crossing is looked at
+    };
+    paper.drawn->anyNear(area, paper.owner, meets);
+    return nearest;
+}
+
+}  // namespace
+
 RadiusPlace placeRadiusFigure(const Paper& paper, Point2D far, Point2D u, double length, double w, Point2D shapesCentre) {
     auto along = [&](double s) { return Point2D{far.x + s * u.x, far.y + s * u.y}; };
     // The figure's letters are tested as they stand turned along the line: the upright box around
     // a figure along a steep line meets the pattern's edge the letters keep well off.
-    auto clearAt = [&](double s) {
+    auto lettersAt = [&](double s) {
         const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
-        return turnedFigureClear(paper, turnedLetters(p.at, shapeOf(w, kTextHeight, "middle", p.degrees)));
+        return turnedLetters(p.at, shapeOf(w, kTextHeight, "middle", p.degrees));
     };
+    auto clearAt = [&](double s) { return turnedFigureClear(paper, lettersAt(s)); };
     RadiusPlace place;
     place.start = kArrowLength + 1.0;
     if (!paper.drawn || clearAt(place.start)) return place;
     bool found = false;
-    for (double s = place.start + 0.5; s + w + 1.0 <= length && !found; s += 0.5)
+    // Along its line the figure names the arc its arrow touches only short of the first contour
+    // the line crosses on its way to the centre: past it, it stands by that other edge (an inner
+    // curve of the pattern) and reads as its size.
+    const double room = std::min(length - 1.0, firstContourAlong(paper, far, u, length));
+    for (double s = place.start + 0.5; s + w <= room && !found; s += 0.5)
         if (clearAt(s)) place.start = s, found = true;
     // Out past the arc, no further from it than the figure's own length (further out it reads as
     // another size's), the line carrying it crossing nothing; else on a shelf.
@@ -946,6 +1009,15 @@ RadiusPlace placeRadiusFigure(const Paper& paper, Point2D far, Point2D u, double
             found = place.outside = true;
         }
     if (!found) place.shelf = radiusShelf(paper, far, {-u.x, -u.y}, w, shapesCentre);
+    // With no clear place anywhere the figure stays by its arrow where only thin lines cross it
+    // there; where a text or a contour would, it goes to the nearest place along its line, then
+    // out past the arc, where none does.
+    if (!found && !place.shelf && !turnedFigureOffLettersAndContours(paper, lettersAt(place.start))) {
+        for (double s = place.start + 0.5; s + w <= room && !found; s += 0.5)
+            if (turnedFigureOffLettersAndContours(paper, lettersAt(s))) place.start = s, found = true;
+        for (double e = 1.0; e <= w && !found; e += 0.5)
+            if (turnedFigureOffLettersAndContours(paper, lettersAt(-(w + e)))) place.start = -(w + e), found = place.outside = true;
+    }
     place.moved = found || place.shelf;
     return place;
 }

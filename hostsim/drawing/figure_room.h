@@ -232,18 +232,19 @@ inline double reachAlong(const Thing& thing, const Box& figure, Point2D d, doubl
 
 // How many places after place k (at `placeAt(k)`, met by the thing) a figure sliding along `d`
 // by `step` each place may pass over untested, at most up to place `lastPlace`: those it surely
-// still meets the thing at. The last of them is tested as the picture tests it; where that test
-// does not meet the thing, none is passed over.
+// still meets the thing at. The last of them is tested as the picture tests it (counted in
+// `tested`); where that test does not meet the thing, none is passed over.
 template <class PlaceAt>
 int placesStillMet(const Thing& thing, const Box& box, int k, int lastPlace, double step, Point2D d, double slack,
-                   PlaceAt placeAt) {
+                   PlaceAt placeAt, size_t& tested) {
     // Places strictly inside the reach, a billionth of a millimetre to spare for its rounding.
     const double reach = reachAlong(thing, box, d, slack) - 1e-9;
     if (!(reach > step)) return 0;
     const double inside = std::ceil(reach / step) - 1;
     const int passed = static_cast<int>(std::min<double>(inside, lastPlace - k));
-    if (passed < 1 || !meets(thing, placeAt(k + passed), slack)) return 0;
-    return passed;
+    if (passed < 1) return 0;
+    ++tested;
+    return meets(thing, placeAt(k + passed), slack) ? passed : 0;
 }
 
 }  // namespace hostsim::figure_room

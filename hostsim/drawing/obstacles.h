@@ -175,6 +175,7 @@ public:
         const double lateMargin = marginOf(late_.all, area);
         for (const Late::Drawing& drawing : late_.drawings) {
             if (apart(drawing.box, area, lateMargin)) continue;
+            tests_ += drawing.pieces + drawing.texts;
             for (size_t i = drawing.firstPiece; i < drawing.firstPiece + drawing.pieces; ++i)
                 if (late_.pieces[i].owner != owner && meets(late_.pieces[i])) return true;
             for (size_t i = drawing.firstText; i < drawing.firstText + drawing.texts; ++i)
@@ -185,13 +186,23 @@ public:
         return anyDrawnNear(area, owner, meets);
     }
 
-    // How many questions the tree has been asked (each `clashes`, `clear`, `clearOfLetters` and
-    // `anyNear`): what a search for a figure's place costs, whatever the drawing's size.
-    size_t tests() const { return tests_; }
+    // What a search for a figure's place has cost: every question put to the tree (each `clashes`,
+    // `clear`, `clearOfLetters` and `anyNear`), every line or text compared with a place on the way
+    // (a box of one object's lines counted whole is one), and every test a search makes of a place
+    // outside the tree (`tested`): what stood in the way of its last place, the sheet's own texts.
+    // A search that tries more places costs more here, however each place is turned down.
+    size_t tests() const {
+        size_t n = tests_;
+        for (const auto& tree : lateTrees_)
+            if (tree) n += tree->tests();
+        return n;
+    }
+    void tested(size_t n = 1) const { tests_ += n; }
 
     // Whether what stood in the way of a search's last place is in the way of this one: the test a
     // search makes first at each place.
     bool stillInTheWay(const InTheWay& last, const Box& box, int owner, double slack, Point2D ink = {}) const {
+        ++tests_;
         switch (last.kind) {
         case InTheWay::kDrawn:
             return last.index < pieces.size() + texts.size() && touches(last.index, box, owner, slack, ink);
@@ -285,6 +296,7 @@ public:
         size_t level = 0;
         for (; level < lateTrees_.size() && lateTrees_[level]; ++level) {
             Obstacles& tree = *lateTrees_[level];
+            tests_ += tree.tests();
             joined->pieces.insert(joined->pieces.end(), tree.pieces.begin(), tree.pieces.end());
             joined->texts.insert(joined->texts.end(), tree.texts.begin(), tree.texts.end());
             lateTrees_[level].reset();
@@ -307,6 +319,7 @@ private:
         const double lateMargin = marginOf(late_.all, reach);
         for (const Late::Drawing& drawing : late_.drawings) {
             if (apart(drawing.box, reach, lateMargin)) continue;
+            tests_ += lettersOnly ? drawing.texts : drawing.pieces + drawing.texts;
             for (size_t i = drawing.firstPiece; i < drawing.firstPiece + drawing.pieces; ++i) {
                 const Piece& p = late_.pieces[i];
                 if (lettersOnly || p.owner == owner || !crossesBox(p.a, p.b, inked(box, p, ink))) continue;
@@ -352,11 +365,11 @@ private:
         int n = 0;
         if (!indexed_ || !finite(box)) {
             for (size_t i = lettersOnly ? pieces.size() : 0; i < pieces.size() + texts.size(); ++i)
-                if ((n += touches(i, box, owner, slack, ink)) > 0 && first) return drawn(i);
+                if (++tests_, (n += touches(i, box, owner, slack, ink)) > 0 && first) return drawn(i);
             return n;
         }
         for (int i : everywhere_)
-            if (!(lettersOnly && isPiece(static_cast<size_t>(i))) && (n += touches(static_cast<size_t>(i), box, owner, slack, ink)) > 0 && first) return drawn(static_cast<size_t>(i));
+            if (!(lettersOnly && isPiece(static_cast<size_t>(i))) && (++tests_, n += touches(static_cast<size_t>(i), box, owner, slack, ink)) > 0 && first) return drawn(static_cast<size_t>(i));
         if (nodes_.empty()) return n;
         // Every node's box lies in the root's: the margin of the root and the box is at least each
         // node's, set once for the walk, and the box drawn out by it once.
@@ -382,6 +395,7 @@ private:
                     if (node.owner == owner) continue;
                     if (node.allLines && lettersOnly) continue;
                     if (node.allLines && inside(node.box, box)) {
+                        ++tests_;
                         if (first) return drawn(static_cast<size_t>(entries_[node.first].thing));
                         n += static_cast<int>(node.size);
                         continue;
@@ -393,7 +407,9 @@ private:
                 }
                 for (size_t e = node.first; e < node.first + node.size; ++e) {
                     const Entry& entry = entries_[e];
-                    if (entry.owner == owner || entry.struckOut || !meetsClosed(entry.box, reach)) continue;
+                    if (entry.owner == owner || entry.struckOut) continue;
+                    ++tests_;
+                    if (!meetsClosed(entry.box, reach)) continue;
                     const size_t i = static_cast<size_t>(entry.thing);
                     if ((lettersOnly && isPiece(i)) || !meets(i, box, slack, ink)) continue;
                     if (first) return drawn(i);
@@ -408,6 +424,7 @@ private:
     template <class Meets>
     bool anyDrawnNear(const Box& area, int owner, const Meets& meets) const {
         auto live = [&](size_t i) {
+            ++tests_;
             const int other = ownerOf(i);
             if (other == owner || isMoved(other)) return false;
             return isPiece(i) ? meets(pieces[i]) : meets(texts[i - pieces.size()]);
@@ -434,7 +451,9 @@ private:
             }
             for (size_t e = node.first; e < node.first + node.size; ++e) {
                 const Entry& entry = entries_[e];
-                if (entry.owner == owner || entry.struckOut || !meetsClosed(entry.box, reach)) continue;
+                if (entry.owner == owner || entry.struckOut) continue;
+                ++tests_;
+                if (!meetsClosed(entry.box, reach)) continue;
                 const size_t i = static_cast<size_t>(entry.thing);
                 if (isPiece(i) ? meets(pieces[i]) : meets(texts[i - pieces.size()])) return true;
             }

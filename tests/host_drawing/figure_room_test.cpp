@@ -63,7 +63,9 @@ int passingOver(const Thing& thing, const SlidFigure& at, double slack, int& tes
         const Box box = at(k);
         ++tested;
         if (!hostsim::figure_room::meets(thing, box, slack)) return k;
-        const int passed = hostsim::figure_room::placesStillMet(thing, box, k, kLastPlace, kStep, at.d, slack, at);
+        size_t checked = 0;
+        const int passed = hostsim::figure_room::placesStillMet(thing, box, k, kLastPlace, kStep, at.d, slack, at, checked);
+        tested += static_cast<int>(checked);
         for (int j = k + 1; j <= k + passed; ++j)
             EXPECT_TRUE(hostsim::figure_room::meets(thing, at(j), slack)) << "passed over place " << j;
         k += passed + 1;
@@ -90,28 +92,29 @@ TEST(FigureRoom, SlidingPastWhatStoppedItStopsWhereEveryPlaceTestedStops) {
         double slack;
         int clearAt;     // the first place the thing does not meet, -1 for none
         int mostTested;  // the passing over must pay off where it can (a thing ending where a place
-                         // begins is met there too, and that place tested)
+                         // begins is met there too, and that place tested; the last place passed
+                         // over is checked, and counted)
     };
     const double edge = upwards(0).x1;
     auto along = [&](double s, double across) {
         return Point2D{100 + slope.x * s - slope.y * across, 100 + slope.y * s + slope.x * across};
     };
     const Case cases[] = {
-        {"a neighbour's upright line inside the figure, 20 mm long", piece({102, 103}, {102, 80}), upwards, 0.0, 46, 3},
-        {"a neighbour's upright line on the figure's edge", piece({edge, 103}, {edge, 70}), upwards, 0.0, 66, 3},
+        {"a neighbour's upright line inside the figure, 20 mm long", piece({102, 103}, {102, 80}), upwards, 0.0, 46, 4},
+        {"a neighbour's upright line on the figure's edge", piece({edge, 103}, {edge, 70}), upwards, 0.0, 66, 4},
         {"the chain's level line the figure stands on, ending where a place's box begins",
-         piece({90, 100}, {117.5, 100}), rightwards, 0.0, 41, 3},
+         piece({90, 100}, {117.5, 100}), rightwards, 0.0, 41, 4},
         {"the chain's level line ending a hair past a place", piece({90, 100}, {117.5 + 1e-12, 100}), rightwards, 0.0,
-         41, 3},
-        {"the chain's sloping line the figure stands on", piece(along(0, 0), along(30, 0)), sloping, 0.0, 64, 3},
-        {"a level line across an upright slide", piece({80, 98}, {120, 98}), upwards, 0.0, 10, 3},
-        {"a line across a sloping slide", piece(along(3, -20), along(3, 20)), sloping, 0.0, 15, 2},
-        {"a line diagonal to an upright slide", piece({95, 110}, {110, 80}), upwards, 0.0, 26, 2},
-        {"a point of line", piece({102, 99}, {102, 99}), upwards, 0.0, 8, 3},
-        {"a line longer than the reach", piece({102, 110}, {102, -200}), upwards, 0.0, -1, 2},
-        {"a neighbour's figure over the slide", letters(101, 80, 104, 99), upwards, 0.0, 45, 2},
-        {"a neighbour's figure met only beyond a tenth", letters(101, 80, 104, 95.3), upwards, 0.1, 45, 2},
-        {"a neighbour's figure beside a sloping slide", letters(95, 60, 120, 98), sloping, 0.1, 50, 2},
+         41, 4},
+        {"the chain's sloping line the figure stands on", piece(along(0, 0), along(30, 0)), sloping, 0.0, 64, 4},
+        {"a level line across an upright slide", piece({80, 98}, {120, 98}), upwards, 0.0, 10, 4},
+        {"a line across a sloping slide", piece(along(3, -20), along(3, 20)), sloping, 0.0, 15, 3},
+        {"a line diagonal to an upright slide", piece({95, 110}, {110, 80}), upwards, 0.0, 26, 3},
+        {"a point of line", piece({102, 99}, {102, 99}), upwards, 0.0, 8, 4},
+        {"a line longer than the reach", piece({102, 110}, {102, -200}), upwards, 0.0, -1, 3},
+        {"a neighbour's figure over the slide", letters(101, 80, 104, 99), upwards, 0.0, 45, 3},
+        {"a neighbour's figure met only beyond a tenth", letters(101, 80, 104, 95.3), upwards, 0.1, 45, 3},
+        {"a neighbour's figure beside a sloping slide", letters(95, 60, 120, 98), sloping, 0.1, 50, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -713,6 +713,75 @@ TEST(PicturedSheet, ARadiusFigureBesideAnEdgeStaysOnItsLine) {
         EXPECT_FALSE(strokeCrossesFigure(s, *figure)) << "crossed by " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2;
 }
 
+// A radius's figure with no clear place by its arrow: never carried past another contour its line
+// crosses on the way to the centre, where it would read as that edge's size (a pattern's inner
+// curve), and never left over another text where no place is clear (a point's number by the arrow,
+// thin lines across every place and every shelf): there it goes where only thin lines cross it.
+// One view at full size, its origin at (150, 197) on the picture.
+TEST(PicturedSheet, ARadiusFigureKeepsToItsArcAndOffOtherTexts) {
+    struct Case {
+        const char* what;
+        std::function<void(const SmartPtr<vtapi::IViewGraphics>&)> draw;
+        double r, innerContour;  // the inner contour's radius, 0 for none
+        bool thinLinesCross;
+    };
+    auto thin = [](const SmartPtr<vtapi::IViewGraphics>& g, double x1, double y1, double x2, double y2) {
+        auto s = g->GetLineSegments()->AddNew();
+        s->SetStyle(2);
+        s->SetX1(x1), s->SetY1(y1), s->SetX2(x2), s->SetY2(y2);
+        s->ApplyChanges();
+    };
+    const Case cases[] = {
+        {"an inner contour 10 mm inside the arc",
+         [](const auto& g) {
+             circle(g, 100);
+             circle(g, 90);
+         },
+         100, 90, false},
+        {"a number where the figure first stands, thin lines 4 mm apart over the whole sheet",
+         [&](const auto& g) {
+             circle(g, 60);
+             for (double y = -94; y < 192; y += 4) thin(g, -128, y, 263, y);
+             auto label = g->GetLabels()->AddNew();
+             label->SetX(-4.5), label->SetY(48);
+             auto piece = label.template query<vtapi::ITextBody>()->AddLine()->AddItem();
+             piece.template query<vtapi::ITextPieceFont>()->SetHeight(3.5);
+             piece->SetString(L"10");
+             piece->ApplyChanges();
+             label->ApplyChanges();
+         },
+         60, 0, true},
+    };
+    hostsim::SimApplication app;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = landscapeA3(app);
+        auto view = addView(doc, 1, 150, 100);
+        c.draw(view.query<vtapi::IViewGraphics>());
+        radius(view.query<vtapi::IViewAnnotations>(), c.r, c.innerContour > 0 ? 300 : 90);
+        const std::string svg = hostsim::drawingToSvg(*drawing_test::drawingOf(doc));
+        const Picture picture = parse(svg);
+        const Text* figure = picture.find(fmt::format("R{}", c.r));
+        ASSERT_TRUE(figure) << svg;
+        for (const Text& other : picture.texts) {
+            if (&other == figure || other.y > 240) continue;  // the title block's cells stand lower
+            EXPECT_FALSE(overlap(boxOf(*figure), boxOf(other))) << "over \"" << other.value << "\"\n" << svg;
+        }
+        // Every corner of its letters, turned as they stand, on the arc's side of the inner contour
+        // (the centre at (150, 197)).
+        const Box letters = boxOf(*figure);
+        const double t = figure->degrees * std::numbers::pi / 180, cs = std::cos(t), sn = std::sin(t);
+        for (double u : {letters.x0 - figure->x, letters.x1 - figure->x})
+            for (double v : {letters.y0 - figure->y, letters.y1 - figure->y}) {
+                const double x = figure->x + u * cs - v * sn, y = figure->y + u * sn + v * cs;
+                EXPECT_GT(std::hypot(x - 150, y - 197), c.innerContour) << svg;
+            }
+        if (c.thinLinesCross) continue;
+        for (const Stroke& s : picture.strokes)
+            EXPECT_FALSE(strokeCrossesFigure(s, *figure)) << "crossed by " << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2;
+    }
+}
+
 // A figure reads from the bottom of the sheet or from its right, as a drafter writes it: along a
 // vertical size it runs upwards and stands left of its line, along a sloping one it never reads
 // upside down, whichever way round the size's points were given. One view at full size, the

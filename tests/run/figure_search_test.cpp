@@ -1,10 +1,13 @@
 // What a figure's search for a clear place costs, counted, not timed: on the most crowded drawings (a
 // development's heights as close as the library lets them stand on a large sheet, a tee's pipe, the
 // elbow's sectors, the cone's numbered points; and drawings an earlier version saved with a thousand
-// heights along a development, which a user may still open and print) each drawing is pictured and the
-// questions the picture put to what is drawn, finding its figures room, stay within a few per figure. A
-// search that tries every place along a line and out from it (hundreds of questions a figure) fails
-// here, not a user waiting on a sheet.
+// heights along a development, which a user may still open and print) each drawing is pictured and every
+// test the picture made of a place against what is drawn, finding its figures room, is counted: each line
+// or text a place was compared with (a box of one object's lines counted whole is one), each question put
+// to the tree, and the tests a search makes before asking it (what stood in the way of its last place, the
+// sheet's own texts). They stay within a bound per figure. A search that tries every place along a line
+// and out from it (thousands of tests a figure, however cheaply each is turned down) fails here, not a
+// user waiting on a sheet.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,10 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The questions a figure may cost on average: the places tried between its arrows and past its ends,
-// each a question or none where what stood in the way of the last place surely still does, and the
-// shelves beside its size struck off a block at a time by what stands in their way.
-constexpr double kTestsPerFigure = 24.0;
+// The tests a figure may cost on average: the places tried between its arrows and past its ends, each
+// compared with the few lines and texts about it, or with none where what stood in the way of the last
+// place surely still does, and the shelves beside its size struck off a block at a time by what stands in
+// their way. The most crowded drawing below costs about 140.
+constexpr double kTestsPerFigure = 200.0;
 
 TEST(FigureSearch, CostsAFewQuestionsPerFigureOnTheMostCrowdedDrawings) {
     auto parts = [](std::initializer_list<std::pair<const char*, std::vector<std::string>>> each) {
@@ -71,7 +75,7 @@ TEST(FigureSearch, CostsAFewQuestionsPerFigureOnTheMostCrowdedDrawings) {
             app.removeDocument(doc.get());
             figures += picture.figures, tests += picture.figureTests;
         }
-        std::cout << "[ placed   ] " << s.name << ": " << figures << " figures, " << tests << " questions\n";
+        std::cout << "[ placed   ] " << s.name << ": " << figures << " figures, " << tests << " tests\n";
         EXPECT_GT(figures, 0u);
         EXPECT_LE(static_cast<double>(tests), kTestsPerFigure * static_cast<double>(figures));
     }
