@@ -199,7 +199,7 @@ TEST_P(CrowdedPointNumbers, EachReadsAsItself) {
         const std::string& refusal = GetParam().cases[i].refusal;
         if (!refusal.empty()) {
             EXPECT_EQ(s.status, 6);
-            EXPECT_NE(s.out.find(refusal), std::string::npos) << s.out;
+            EXPECT_NE(s.err.find(refusal), std::string::npos) << s.err;
             EXPECT_TRUE(s.drawings.empty());
             continue;
         }
