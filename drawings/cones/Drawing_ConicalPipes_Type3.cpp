@@ -8,6 +8,7 @@
 #include "core/Scale.h"
 #include "drawings/cones/Drawing_ConicalPipes.h"
 #include "drawings/kit/ConeCoordinateTables.h"
+#include "drawings/kit/PointNumbers.h"
 #include "drawings/kit/ConeDrawing.h"
 #include "drawings/kit/DrawingSkeleton.h"
 #include "geometry/Cone.h"
@@ -106,6 +107,33 @@ ConeSheet planeCutSheet(double Ws, double Hs, const geometry::PlaneCutConePipe& 
                          Hd, {25.0}, kept);
 }
 
+// The sector's sizes: its edges' chords and heights, the large end's radius and the thickness leader.
+void sectorSizes(const View& dev, const geometry::PlaneCutConePipe& pipe, const std::wstring& material) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const geometry::Piece& cut = pattern.development.dimensionedEdges[0][0];
+    const geometry::Piece& base = pattern.development.dimensionedEdges[1][0];
+    const Point2D apex = pattern.apex;
+    dimensionSectorEdges(dev, pattern.sectorAngle,
+                         {base.points[0], base.points[1], cut.points.front(), cut.points.back(), Point2D{apex.x, 0}});
+    placeRadiusDimension(dev, {0, apex, base.radius, 270 + pattern.sectorAngle / 4, L"*"});
+    placeSectorLeader(dev, apex, base.radius, 270 + pattern.sectorAngle / 2, pipe.cone.block.s, material, 1);
+}
+
+// The cut's table: the numbers and letters kept off the pattern's other edges (the chains of their
+// points) and the axis line up to the cut (`axisTop`), the numbers off the seam edges too; the cut
+// divided along its drawn curve (`cutCurve`), or with no drawing along the chain of its points.
+TableCurve cutTable(const geometry::PlaneCutConePipe& pipe, SmartPtr<vtapi::ICurve2D> cutCurve,
+                    std::optional<Point2D> axisTop) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const geometry::Piece& cut = pattern.development.dimensionedEdges[0][0];
+    TableCurve table{cutCurve, cut.points.front(), L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
+    table.edgePoints = pieceChain(cut);
+    keepTableOffOtherEdges(pattern.development.outline, 1, table);
+    for (const auto& edge : straightPieces(pattern.development.outline)) table.otherEdges.push_back(edge);
+    if (axisTop) table.otherEdges.push_back({{pattern.apex.x, 0}, *axisTop});
+    return table;
+}
+
 }  // namespace
 
 SheetCheck Drawing_ConicalPipes_Type3_Check(const TesmarBuilder& record, const geometry::PlaneCutConePipe& pipe) {
@@ -113,7 +141,20 @@ SheetCheck Drawing_ConicalPipes_Type3_Check(const TesmarBuilder& record, const g
         record.Sheet, DimModeList::TableOnly, pipe.cone.block.idxDimMethod, pipe.cone.block.CountDims,
         [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
             return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone.block; }, method, count,
-                                 [&](const auto& asked) { return planeCutSheet(Ws, Hs, asked, kept).placed; });
+                                 [&](const geometry::PlaneCutConePipe& asked) {
+                                     const ConeSheet sheet = planeCutSheet(Ws, Hs, asked, kept);
+                                     if (!sheet.placed) return false;
+                                     // The points' numbers and the origin's letters asked of the plan
+                                     // too, among the sector's sizes.
+                                     const geometry::ConeDevelopment& pattern = asked.pattern;
+                                     const View dev = paperView(sheet.m);
+                                     sectorSizes(dev, asked, record.Material);
+                                     const geometry::Piece& cut = pattern.development.dimensionedEdges[0][0];
+                                     return coordinateTablesFit(
+                                         dev, method, count, pattern.apex,
+                                         {cutTable(asked, nullptr, verticalCrossing(cut.points, pattern.apex.x))},
+                                         chainDivisions);
+                                 });
         });
 }
 
@@ -130,20 +171,13 @@ void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
-    const geometry::Piece& cut = pattern.development.dimensionedEdges[0][0];
-    const geometry::Piece& base = pattern.development.dimensionedEdges[1][0];
     const Point2D apex = pattern.apex;
     const auto cutCurve = drawn.shapes[0]->GetCurve2D();
-    if (const auto q = verticalCrossing(dev, cutCurve, apex.x)) drawAxisLine(dev, {apex.x, 0}, *q);
-    dimensionSectorEdges(dev, pattern.sectorAngle,
-                         {base.points[0], base.points[1], cut.points.front(), cut.points.back(), Point2D{apex.x, 0}});
-    placeRadiusDimension(dev, {0, apex, base.radius, 270 + pattern.sectorAngle / 4, L"*"});
-    placeSectorLeader(dev, apex, base.radius, 270 + pattern.sectorAngle / 2, p.s, record.Material, 1);
-    TableCurve table{cutCurve, cut.points.front(), L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
+    const auto axisTop = verticalCrossing(dev, cutCurve, apex.x);
+    if (axisTop) drawAxisLine(dev, {apex.x, 0}, *axisTop);
+    sectorSizes(dev, pipe, record.Material);
+    TableCurve table = cutTable(pipe, cutCurve, axisTop);
     if (!sheet.tables.empty()) table.at = sheet.tables[0];
-    keepTableOffOtherEdges(dev, drawn, pattern.development.outline, 1, table);
-    // The numbers keep off the seam edges too.
-    for (const auto& edge : straightPieces(pattern.development.outline)) table.otherEdges.push_back(edge);
     drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, pattern.width, apex, {table});
     finishDevelopmentView(dev);
 

@@ -10,6 +10,7 @@
 #include "core/Scale.h"
 #include "drawings/cones/Drawing_ConicalPipes.h"
 #include "drawings/kit/ConeCoordinateTables.h"
+#include "drawings/kit/PointNumbers.h"
 #include "drawings/kit/ConeDrawing.h"
 #include "drawings/kit/DrawingSkeleton.h"
 #include "geometry/RidgeCut.h"
@@ -144,6 +145,48 @@ void drawTopView(const View& v, const geometry::RidgeCutConePipe& pipe, int meth
     placeSeamAngle(v, centre, D / 2, B, {D, D / 2}, PB);
 }
 
+// The cut's table, read on rays from the apex: its edge the chain of the cut's points, its numbers
+// and letters kept off the other edges as the chains of their points, the numbers off the seam
+// edges too.
+TableCurve ridgeTable(const geometry::RidgeCutDevelopment& pattern, const DrawnDevelopment* drawn, double apexX,
+                      std::optional<Point2D> axisTop) {
+    const geometry::Outline& outline = pattern.development.outline;
+    // The outline runs along the cut edge first; the large end's arc and the two seam edges close it.
+    const size_t cutPieces = outline.size() - 3;
+    TableCurve table{nullptr, pattern.topLeft, L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
+    keepTableOffOtherEdges(outline, cutPieces, table);
+    for (const auto& edge : straightPieces({outline.begin() + static_cast<long>(cutPieces), outline.end()}))
+        table.otherEdges.push_back(edge);
+    for (size_t i = 0; i < cutPieces; ++i)
+        for (const Point2D& p : pieceChain(outline[i])) table.edgePoints.push_back(p);
+    // The numbers and letters keep off the axis line up to the cut (with no drawing, where the chain
+    // of the cut's points meets it).
+    if (!drawn) axisTop = verticalCrossing(table.edgePoints, apexX);
+    if (axisTop) table.otherEdges.push_back({{axisTop->x, 0}, *axisTop});
+    return table;
+}
+
+// The sector's sizes: its edges' chords and heights, the large end's radius and the thickness leader.
+void sectorSizes(const View& dev, const geometry::RidgeCutDevelopment& pattern, const geometry::ConeSector& sector,
+                 double s, const std::wstring& material) {
+    const Point2D apex = sector.apex;
+    const double R = sector.rho, phi = sector.theta2 - sector.theta1;
+    const Point2D E1 = sector.at(R, sector.theta1), E2 = sector.at(R, sector.theta2);
+    dimensionSectorEdges(dev, phi, {E1, E2, pattern.topLeft, pattern.topRight, Point2D{apex.x, 0}});
+    placeRadiusDimension(dev, {0, apex, R, 270 + phi / 4, L"*"});
+    placeSectorLeader(dev, apex, R, sector.theta2, s, material, 1);
+}
+
+// The divisions of the cut on rays from the apex, phi / N apart from the seam edge on theta1, where
+// each meets the cut: the first of its crossings along the cut.
+std::vector<std::optional<Point2D>> rayDivisions(const geometry::ConeSector& sector, int N,
+                                                 const std::function<std::optional<Point2D>(Point2D far)>& meets) {
+    const double R = sector.rho, phi = sector.theta2 - sector.theta1;
+    std::vector<std::optional<Point2D>> points;
+    for (int j = 1; j < N; ++j) points.push_back(meets(sector.at(R, sector.theta1 + j * phi / N)));
+    return points;
+}
+
 void drawDevelopment(const DrawingContext& ctx, const View& dev, const geometry::RidgeCutDevelopment& pattern,
                      const geometry::ConeSector& sector, double Wd, const stParams_ConicalPipes_Type4& p,
                      const std::wstring& material, const std::vector<TableBlocks>& tablesAt,
@@ -156,36 +199,24 @@ void drawDevelopment(const DrawingContext& ctx, const View& dev, const geometry:
     const std::vector<SmartPtr<vtapi::IDrawingShape>> edge(drawn.shapes.begin(),
                                                            drawn.shapes.begin() + static_cast<long>(cutPieces));
     const Point2D apex = sector.apex;
-    const double R = sector.rho, phi = sector.theta2 - sector.theta1;
+    std::optional<Point2D> axisTop;
     for (const auto& piece : edge)
-        if (const auto q = verticalCrossing(dev, piece->GetCurve2D(), apex.x)) {
-            drawAxisLine(dev, {apex.x, 0}, *q);
+        if ((axisTop = verticalCrossing(dev, piece->GetCurve2D(), apex.x))) {
+            drawAxisLine(dev, {apex.x, 0}, *axisTop);
             break;
         }
-    const Point2D E1 = sector.at(R, sector.theta1), E2 = sector.at(R, sector.theta2);
-    dimensionSectorEdges(dev, phi, {E1, E2, pattern.topLeft, pattern.topRight, Point2D{apex.x, 0}});
-    placeRadiusDimension(dev, {0, apex, R, 270 + phi / 4, L"*"});
-    placeSectorLeader(dev, apex, R, sector.theta2, p.s, material, 1);
+    sectorSizes(dev, pattern, sector, p.s, material);
 
-    // The table reads the edge on rays from the apex, phi / N apart from the seam edge on theta1.
-    TableCurve table{nullptr, pattern.topLeft, L"x, мм", L"y, мм", L"x", L"y", 25.0, false, 1, {}};
+    TableCurve table = ridgeTable(pattern, &drawn, apex.x, axisTop);
     if (!tablesAt.empty()) table.at = tablesAt[0];
-    keepTableOffOtherEdges(dev, drawn, outline, cutPieces, table);
-    // The numbers keep off the seam edges too.
-    for (const auto& edge : straightPieces({outline.begin() + static_cast<long>(cutPieces), outline.end()}))
-        table.otherEdges.push_back(edge);
-    for (size_t i = 0; i < cutPieces; ++i)
-        table.edgePoints.insert(table.edgePoints.end(), outline[i].points.begin(), outline[i].points.end());
     drawCoordinateTables(dev, p.idxDimMethod, p.CountDims, Wd, apex, {table}, [&](const TableCurve&, int N) {
         const auto curve = drawJoinedCurve(dev, edge)->GetCurve2D();
-        std::vector<std::optional<Point2D>> points;
-        for (int j = 1; j < N; ++j) {
-            const Point2D far = sector.at(R, sector.theta1 + j * phi / N);
+        return rayDivisions(sector, N, [&](Point2D far) -> std::optional<Point2D> {
             std::vector<Point2D> found;
             curve->Intersect(found, dev.geometry->MakeSegment(apex.x, apex.y, far.x, far.y));
-            points.push_back(found.empty() ? std::nullopt : std::optional<Point2D>(found.front()));
-        }
-        return points;
+            if (found.empty()) return std::nullopt;
+            return found.front();
+        });
     });
 }
 
@@ -221,8 +252,25 @@ SheetCheck Drawing_ConicalPipes_Type4_Check(const TesmarBuilder& record, const g
     return checkDimensionedSheet(
         record.Sheet, DimModeList::TableOnly, pipe.cone.idxDimMethod, pipe.cone.CountDims,
         [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
-            return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone; }, method, count,
-                                 [&](const auto& asked) { return ridgeCutSheet(Ws, Hs, asked, kept).placed; });
+            return dimensionedAs(
+                pipe, [](auto& v) -> auto& { return v.cone; }, method, count,
+                [&](const geometry::RidgeCutConePipe& asked) {
+                    const ConeSheet sheet = ridgeCutSheet(Ws, Hs, asked, kept);
+                    if (!sheet.placed) return false;
+                    // The points' numbers and the origin's letters asked of the plan too, among the
+                    // sector's sizes.
+                    const geometry::RidgeCutDevelopment& pattern = asked.pattern;
+                    const geometry::ConeSector& sector = asked.sector;
+                    const View dev = paperView(sheet.m);
+                    sectorSizes(dev, pattern, sector, asked.cone.s, record.Material);
+                    const TableCurve table = ridgeTable(pattern, nullptr, sector.apex.x, std::nullopt);
+                    return coordinateTablesFit(dev, method, count, sector.apex, {table},
+                                               [&](const TableCurve& t, int N) {
+                                                   return rayDivisions(sector, N, [&](Point2D far) {
+                                                       return chainMeetsPiece(t.edgePoints, sector.apex, far);
+                                                   });
+                                               });
+                });
         });
 }
 

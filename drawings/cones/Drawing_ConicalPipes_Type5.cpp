@@ -167,7 +167,10 @@ SheetCheck Drawing_ConicalPipes_Type5_Check(const TesmarBuilder& record, const g
         record.Sheet, DimModeList::TableOnly, pipe.cone.idxDimMethod, pipe.cone.CountDims,
         [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
             return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone; }, method, count,
-                                 [&](const auto& asked) { return obliqueSheet(Ws, Hs, asked, kept).placed; });
+                                 [&](const geometry::ObliqueConePipe& asked) {
+                                     const ConeSheet sheet = obliqueSheet(Ws, Hs, asked, kept);
+                                     return sheet.placed && endCurvesFit(sheet.m, asked.pattern, method, count);
+                                 });
         });
 }
 

@@ -181,7 +181,10 @@ SheetCheck Drawing_ConicalPipes_Type6_Check(const TesmarBuilder& record, const g
         record.Sheet, DimModeList::TableOnly, pipe.cone.block.idxDimMethod, pipe.cone.block.CountDims,
         [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
             return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone.block; }, method, count,
-                                 [&](const auto& asked) { return inclinedSheet(Ws, Hs, asked, kept).placed; });
+                                 [&](const geometry::InclinedConePipe& asked) {
+                                     const ConeSheet sheet = inclinedSheet(Ws, Hs, asked, kept);
+                                     return sheet.placed && endCurvesFit(sheet.m, asked.pattern, method, count);
+                                 });
         });
 }
 

@@ -157,7 +157,27 @@ bool layInclinedAxis(const DrawingContext& ctx, const TesmarBuilder& record, con
     const ViewsLayout layout = layoutWithTables(
         ctx, block, mode, [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims,
         style, placed, &held);
-    if (!draw) return held;
+    auto onEdges = [&](const DevelopmentEdge& upper, const DevelopmentEdge& lower) {
+        if (pipe.upperInclined) {
+            tables[0].edge = &upper;
+            tables[0].reference = upper.first.y;
+            tables[1].edge = &lower;
+            tables[1].reference = lower.first.y;
+        } else {
+            tables[0].edge = &lower;
+            tables[0].reference = lower.first.y;
+        }
+    };
+    if (!draw) {
+        // The points' numbers asked of the plan too, the edges as plain values.
+        if (!held) return false;
+        const DevelopmentEdge upper = plainDevelopmentEdge(development.dimensionedEdges[0]);
+        const DevelopmentEdge lower = plainDevelopmentEdge(development.dimensionedEdges[1]);
+        onEdges(upper, lower);
+        const View dev = paperView(layout.m);
+        drawThicknessLeader(dev, upper.last, b.s, record.Material);
+        return tableNumbersFit(dev, mode, b.CountDims, upper, lower, tables, style);
+    }
     const double m = layout.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), value);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), value);
@@ -168,15 +188,7 @@ bool layInclinedAxis(const DrawingContext& ctx, const TesmarBuilder& record, con
     const DevelopmentEdge lower = developmentEdge(development.dimensionedEdges[1], development.outline, shapes);
     drawThicknessLeader(dev, upper.last, b.s, record.Material);
 
-    if (pipe.upperInclined) {
-        tables[0].edge = &upper;
-        tables[0].reference = upper.first.y;
-        tables[1].edge = &lower;
-        tables[1].reference = lower.first.y;
-    } else {
-        tables[0].edge = &lower;
-        tables[0].reference = lower.first.y;
-    }
+    onEdges(upper, lower);
     dimensionDevelopment(dev, mode, b.CountDims, upper, lower, tables, style);
     finishDevelopmentView(dev);
 

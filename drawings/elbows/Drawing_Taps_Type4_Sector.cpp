@@ -112,7 +112,8 @@ SheetCheck Drawing_Taps_Type4_Sector_Check(const TesmarBuilder&, const geometry:
                                      stParams_Tap_Sectors_Type4 asked = sectors;
                                      asked.idxDimMethod = method;
                                      asked.CountDims = count;
-                                     return sectorSheet(Ws, Hs, asked, *pattern, *side, kept).placed;
+                                     const ConeSheet sheet = sectorSheet(Ws, Hs, asked, *pattern, *side, kept);
+                                     return sheet.placed && endCurvesFit(sheet.m, *pattern, method, count);
                                  });
 }
 

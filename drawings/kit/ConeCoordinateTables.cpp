@@ -265,9 +265,11 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
 
 TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
                                       bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff,
-                                      const Lines* numbers) {
-    bool clear = true;
-    return originLetters(v, o, xAxis, yAxis, yUp, edge, keepOff, numbers, {}, &clear);
+                                      const Lines* numbers, bool* clear) {
+    bool found = true;
+    const TableOriginLetters letters = originLetters(v, o, xAxis, yAxis, yUp, edge, keepOff, numbers, {}, &found);
+    if (clear) *clear = found;
+    return letters;
 }
 
 void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp,
@@ -334,6 +336,10 @@ std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, i
 
 namespace {
 
+// The edge a table's letters keep off walked along as drawn: none where it is given as its points,
+// which they keep off as lines.
+vtapi::ICurve2D* lettersEdge(const TableCurve& c) { return c.edgePoints.empty() ? c.curve.get() : nullptr; }
+
 // The letters of several origins as each found them on its own (`alone`), where each of them is
 // nearer its own arrow than any other origin's and clear of the other origins' letters and edges
 // (`edges`: the tables' edges sampled, in the tables' order): what reads there stays as it is.
@@ -345,7 +351,7 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
                                                       const std::vector<std::vector<Point2D>>& edges,
                                                       const std::vector<Lines>& byOrigin,
                                                       const std::vector<Lines>& ownKeepOff, const Lines& numbersRoom,
-                                                      const std::vector<TableOriginLetters>& alone) {
+                                                      const std::vector<TableOriginLetters>& alone, bool* reading) {
     const size_t n = curves.size();
     std::vector<Lines> otherTablesEdges(n);
     for (size_t j = 0; j < n; ++j)
@@ -387,6 +393,7 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
             }
     }
     if (read) return alone;
+    *reading = false;
     std::vector<std::vector<signed char>> xClear(n);
     double span = 0.0;
     for (const TableCurve& a : curves)
@@ -417,17 +424,119 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
             };
             bool clear = true;
             const TableOriginLetters l =
-                originLetters(v, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), {&ownKeepOff[j], &otherTablesEdges[j]},
+                originLetters(v, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), {&ownKeepOff[j], &otherTablesEdges[j]},
                               &numbersRoom, {lengths[j], &readsOwn, &byOrigin[j], &xClear[j]}, &clear);
             if (!clear) break;
             placed.push_back(l);
             placedBoxes.push_back(letterBoxOnPaper({l.x.x * v.m, l.x.y * v.m}, c.xAxis));
             placedBoxes.push_back(letterBoxOnPaper({l.y.x * v.m, l.y.y * v.m}, c.yAxis));
         }
-        if (placed.size() == n) return placed;
+        if (placed.size() == n) {
+            *reading = true;
+            return placed;
+        }
         if (std::none_of(inTheWay.begin(), inTheWay.end(), [](bool w) { return w; })) break;
     }
     return alone;
+}
+
+}  // namespace
+
+namespace {
+
+// A table's point: its column k, its table j and where it lies on the edge.
+struct EdgePoint {
+    int k;
+    size_t j;
+    Point2D p;
+};
+
+// Where the tables' points, their numbers and the origins' letters stand, worked out before anything
+// is drawn: the points and their numbers' places, the letters and whether every number and letter
+// reads as its own.
+struct ConeTablesLayout {
+    std::vector<EdgePoint> points;
+    std::vector<NumberedPoint> numbers;
+    std::vector<TableOriginLetters> letters;
+    NumberPlaces places;
+    bool lettersRead = true;
+};
+
+ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const std::vector<TableCurve>& curves,
+                                  const TableDivisions& divide) {
+    ConeTablesLayout layout;
+    std::vector<std::vector<std::optional<Point2D>>> divisions;
+    for (const TableCurve& c : curves) divisions.push_back(divide(c, N));
+
+    // Every point and its number's place first, so that the numbers can be kept clear of each
+    // other and of the edges.
+    auto& [points, numbers, letters, places, lettersRead] = layout;
+    for (int k = 1; k < N; ++k)
+        for (size_t j = 0; j < curves.size(); ++j) {
+            const TableCurve& c = curves[j];
+            if (static_cast<size_t>(k) > divisions[j].size() || !divisions[j][static_cast<size_t>(k - 1)]) continue;
+            const Point2D p = *divisions[j][static_cast<size_t>(k - 1)];
+            // The number stands off the pattern: the small end's towards the apex, the large end's away.
+            const double towards = std::atan2(apex.y - p.y, apex.x - p.x);
+            const double along = c.numbersOutward ? -dev.paper(7.5) : dev.paper(4);
+            const Point2D at{p.x + along * std::cos(towards), p.y + along * std::sin(towards)};
+            points.push_back({k, j, p});
+            numbers.push_back({p, at, fmt::format(L"{}", c.firstNumber + k - 1), static_cast<int>(j)});
+        }
+    std::vector<std::vector<Point2D>> edges;
+    for (const TableCurve& c : curves) edges.push_back(c.edgePoints.empty() ? sampledCurve(dev, c.curve, c.origin) : c.edgePoints);
+    // The y letters keep off the numbers' own places as well as the pattern's lines: a number
+    // pushed off by a letter may land on the far side of the axis, where it reads with the letter.
+    Lines numbersRoom;
+    numbersRoom.reserve(6 * numbers.size());
+    for (const NumberedPoint& n : numbers) addTextPieces(dev, n.at, n.text, numbersRoom);
+    // By the origin the first numbers of its edge have little room: where the pattern's lines stand
+    // on their side of the edge (an arrow along the edge a millimetre or two off it) they stand on
+    // the other, right by their points, and the letters keep off those places too.
+    for (size_t j = 0; j < curves.size(); ++j) {
+        size_t seen = 0;
+        for (size_t i = 0; i < numbers.size() && seen < 3; ++i) {
+            if (points[i].j != j) continue;
+            ++seen;
+            const NumberedPoint& n = numbers[i];
+            const double w = dev.paper(3.2 * static_cast<double>(n.text.size())), h = dev.paper(3.5);
+            const double dx = n.point.x - n.at.x, dy = n.point.y - n.at.y, d = std::hypot(dx, dy);
+            if (d <= 0) continue;
+            const double reach = w / 2.0 * std::abs(dx / d) + h / 2.0 * std::abs(dy / d) + dev.paper(0.75);
+            addTextPieces(dev, {n.point.x + reach * dx / d - w / 2.0, n.point.y + reach * dy / d - h / 2.0}, n.text,
+                          numbersRoom);
+        }
+    }
+    std::vector<Lines> ownKeepOff;
+    for (size_t j = 0; j < curves.size(); ++j) {
+        ownKeepOff.push_back(curves[j].lettersKeepOff);
+        ownKeepOff.back().insert(ownKeepOff.back().end(), curves[j].otherEdges.begin(), curves[j].otherEdges.end());
+        if (!lettersEdge(curves[j]))  // the edge as its points, as the numbers keep off it
+            for (const auto& piece : chainPieces({edges[j]})) ownKeepOff.back().push_back(piece);
+    }
+    // Each origin's letters found once, for the room the numbers keep clear of and for drawing them.
+    std::vector<Lines> byOrigin;
+    for (size_t j = 0; j < curves.size(); ++j) {
+        const TableCurve& c = curves[j];
+        byOrigin.push_back(linesByOrigin(dev, c.origin, lettersEdge(c)));
+        bool clear = true;
+        letters.push_back(originLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), {&ownKeepOff[j]},
+                                        &numbersRoom, {12.0, nullptr, &byOrigin[j]}, &clear));
+        lettersRead = lettersRead && clear;
+    }
+    if (curves.size() > 1) {
+        bool reading = true;
+        letters = lettersOfCloseOrigins(dev, curves, edges, byOrigin, ownKeepOff, numbersRoom, letters, &reading);
+        lettersRead = lettersRead && reading;
+    }
+    for (size_t j = 0; j < curves.size(); ++j) {
+        const TableCurve& c = curves[j];
+        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, letters[j])) edges.push_back(chain);
+    }
+    Lines otherEdges;
+    for (const TableCurve& c : curves) otherEdges.insert(otherEdges.end(), c.otherEdges.begin(), c.otherEdges.end());
+    places = numberPlaces(dev, numbers, edges, otherEdges);
+    return layout;
 }
 
 }  // namespace
@@ -442,82 +551,76 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     for (const TableCurve& c : curves)
         tables.emplace_back(dev, c.at.empty() ? wholeTable(N - 1, wantedTableCorner(dev.m, N, developmentWidth, c.down)) : c.at,
                             std::array<std::wstring, 3>{tr(L"№"), tr(c.xHeader), tr(c.yHeader)});
-
-    std::vector<std::vector<std::optional<Point2D>>> divisions;
-    for (const TableCurve& c : curves) divisions.push_back(divide(c, N));
-
-    // Every point and its number's place first, so that the numbers can be kept clear of each
-    // other and of the edges.
-    struct EdgePoint {
-        int k;
-        size_t j;
-        Point2D p;
-    };
-    std::vector<EdgePoint> points;
-    std::vector<NumberedPoint> numbers;
-    for (int k = 1; k < N; ++k)
-        for (size_t j = 0; j < curves.size(); ++j) {
-            const TableCurve& c = curves[j];
-            if (static_cast<size_t>(k) > divisions[j].size() || !divisions[j][static_cast<size_t>(k - 1)]) continue;
-            const Point2D p = *divisions[j][static_cast<size_t>(k - 1)];
-            // The number stands off the pattern: the small end's towards the apex, the large end's away.
-            Point2D at = p;
-            if (c.numbersOutward)
-                dev.geometry->MovePointByAngle(at.x, at.y, dev.geometry->AngleOfLine(apex.x, apex.y, p.x, p.y),
-                                               dev.paper(7.5));
-            else
-                dev.geometry->MovePointByAngle(at.x, at.y, dev.geometry->AngleOfLine(p.x, p.y, apex.x, apex.y),
-                                               dev.paper(4));
-            points.push_back({k, j, p});
-            numbers.push_back({p, at, fmt::format(L"{}", c.firstNumber + k - 1), static_cast<int>(j)});
-        }
-    std::vector<std::vector<Point2D>> edges;
-    for (const TableCurve& c : curves) edges.push_back(c.curve ? sampledCurve(dev, c.curve, c.origin) : c.edgePoints);
-    // The y letters keep off the numbers' own places as well as the pattern's lines: a number
-    // pushed off by a letter may land on the far side of the axis, where it reads with the letter.
-    Lines numbersRoom;
-    numbersRoom.reserve(6 * numbers.size());
-    for (const NumberedPoint& n : numbers) addTextPieces(dev, n.at, n.text, numbersRoom);
-    std::vector<Lines> ownKeepOff;
-    for (size_t j = 0; j < curves.size(); ++j) {
-        ownKeepOff.push_back(curves[j].lettersKeepOff);
-        ownKeepOff.back().insert(ownKeepOff.back().end(), curves[j].otherEdges.begin(), curves[j].otherEdges.end());
-        if (!curves[j].curve)  // an edge of several pieces: its points, as the numbers keep off it
-            for (const auto& piece : chainPieces({edges[j]})) ownKeepOff.back().push_back(piece);
-    }
-    // Each origin's letters found once, for the room the numbers keep clear of and for drawing them.
-    std::vector<Lines> byOrigin;
-    std::vector<TableOriginLetters> letters;
-    for (size_t j = 0; j < curves.size(); ++j) {
-        const TableCurve& c = curves[j];
-        byOrigin.push_back(linesByOrigin(dev, c.origin, c.curve.get()));
-        bool clear = true;
-        letters.push_back(originLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, c.curve.get(), {&ownKeepOff[j]},
-                                        &numbersRoom, {12.0, nullptr, &byOrigin[j]}, &clear));
-    }
-    if (curves.size() > 1)
-        letters = lettersOfCloseOrigins(dev, curves, edges, byOrigin, ownKeepOff, numbersRoom, letters);
-    for (size_t j = 0; j < curves.size(); ++j) {
-        const TableCurve& c = curves[j];
-        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, letters[j])) edges.push_back(chain);
-    }
-    Lines otherEdges;
-    for (const TableCurve& c : curves) otherEdges.insert(otherEdges.end(), c.otherEdges.begin(), c.otherEdges.end());
-    const auto places = clearNumberPlaces(dev, numbers, edges, otherEdges);
-    for (size_t n = 0; n < points.size(); ++n) {
-        const auto [k, j, p] = points[n];
+    const ConeTablesLayout layout = layOutConeTables(dev, N, apex, curves, divide);
+    for (size_t n = 0; n < layout.points.size(); ++n) {
+        const auto [k, j, p] = layout.points[n];
         const TableCurve& c = curves[j];
         placePoint(dev, p);
-        if (places[n]) placeLabel(dev, *places[n], numbers[n].text);
-        tables[j].set(0, k, numbers[n].text);
+        if (layout.places.at[n]) placeLabel(dev, *layout.places.at[n], layout.numbers[n].text);
+        tables[j].set(0, k, layout.numbers[n].text);
         tables[j].set(1, k, tableValue(p.x - c.origin.x));
         tables[j].set(2, k, tableValue(c.yUp ? p.y - c.origin.y : c.origin.y - p.y));
     }
     for (auto& table : tables) table.apply();
     for (size_t j = 0; j < curves.size(); ++j) {
         const TableCurve& c = curves[j];
-        placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp, letters[j]);
+        placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp, layout.letters[j]);
     }
+}
+
+bool coordinateTablesFit(const View& v, int idxDimMethod, int countDims, Point2D apex,
+                         const std::vector<TableCurve>& curves, const TableDivisions& divide) {
+    if (idxDimMethod != 0 || countDims < 1) return true;
+    const ConeTablesLayout layout = layOutConeTables(v, countDims, apex, curves, divide);
+    return layout.places.fit && layout.lettersRead;
+}
+
+std::vector<std::optional<Point2D>> chainDivisions(const TableCurve& curve, int N) {
+    // As equalArcDivisions, along the edge's points taken as straight between them.
+    std::vector<std::optional<Point2D>> points;
+    if (N < 2) return points;
+    const std::vector<Point2D>& chain = curve.edgePoints;
+    double length = 0.0;
+    for (size_t i = 1; i < chain.size(); ++i) length += std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y);
+    const double step = length / N;
+    size_t i = 1;
+    double before = 0.0;  // the length along the chain up to point i - 1
+    for (int k = 1; k < N; ++k) {
+        const double wanted = k * step;
+        while (i < chain.size()) {
+            const double piece = std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y);
+            if (before + piece >= wanted || i + 1 == chain.size()) {
+                const double t = piece > 0 ? std::clamp((wanted - before) / piece, 0.0, 1.0) : 0.0;
+                points.push_back(Point2D{chain[i - 1].x + (chain[i].x - chain[i - 1].x) * t,
+                                         chain[i - 1].y + (chain[i].y - chain[i - 1].y) * t});
+                break;
+            }
+            before += piece;
+            ++i;
+        }
+        if (i >= chain.size()) points.push_back(std::nullopt);
+    }
+    return points;
+}
+
+std::optional<Point2D> chainMeetsPiece(const std::vector<Point2D>& chain, Point2D a, Point2D b) {
+    for (size_t i = 1; i < chain.size(); ++i) {
+        const Point2D p = chain[i - 1], q = chain[i];
+        const double rx = q.x - p.x, ry = q.y - p.y, sx = b.x - a.x, sy = b.y - a.y;
+        const double d = rx * sy - ry * sx;
+        if (d == 0.0) continue;
+        const double t = ((a.x - p.x) * sy - (a.y - p.y) * sx) / d, u = ((a.x - p.x) * ry - (a.y - p.y) * rx) / d;
+        if (t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0) return Point2D{p.x + t * rx, p.y + t * ry};
+    }
+    return std::nullopt;
+}
+
+std::vector<std::pair<Point2D, Point2D>> outlineLines(const geometry::Outline& outline) {
+    Lines lines;
+    for (const geometry::Piece& piece : outline) {
+        for (const auto& l : chainPieces({pieceChain(piece)})) lines.push_back(l);
+    }
+    return lines;
 }
 
 }  // namespace drawing

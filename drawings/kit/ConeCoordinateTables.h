@@ -32,8 +32,9 @@ struct TableCurve {
     TableBlocks at;
     // y counted up from the origin, its arrow pointing up: an edge that rises from its origin.
     bool yUp = false;
-    // Where the edge is no one curve (`curve` none until the divisions are asked for): the points it
-    // is drawn through, in order, which its numbers keep clear of.
+    // The points the edge is drawn through, in order (where it is no one curve, `curve` none until the
+    // divisions are asked for): what its numbers and letters keep clear of, the same before any
+    // document (a drawing's check) and in the drawing, where the curve only divides the edge.
     std::vector<Point2D> edgePoints = {};
     // Lines drawn by the pattern (the reference sizes' extension lines, the seam edges by a cut
     // end's one table; view mm) that the axis letters keep clear of.
@@ -68,12 +69,27 @@ std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, i
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
                           const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions);
 
+// Whether the tables' numbers find room by their points (PointNumbers.h) and the origins' letters by
+// their arrows, in a view with no host (paperView, at the plan's scale, the sizes the drawing places
+// before the tables placed in it as lines), the edges as plain values (`curve` none, `edgePoints` the
+// chain of the points each is drawn through, `divide` reading those): the question a drawing's check
+// asks of its plan before any document.
+bool coordinateTablesFit(const View& v, int idxDimMethod, int countDims, Point2D apex,
+                         const std::vector<TableCurve>& curves, const TableDivisions& divide);
+// Divisions at equal lengths along a table's `edgePoints`, taken as straight between them.
+std::vector<std::optional<Point2D>> chainDivisions(const TableCurve& curve, int N);
+// The first point of a chain, in its order, on the piece from a to b.
+std::optional<Point2D> chainMeetsPiece(const std::vector<Point2D>& chain, Point2D a, Point2D b);
+// The lines of an outline's pieces (pieceChain), for a table's numbers and letters to keep off.
+std::vector<std::pair<Point2D, Point2D>> outlineLines(const geometry::Outline& outline);
+
 // Where the two letters of a table's origin stand (view mm): the x letter kept off the edge leaving
 // the origin (`edge`, drawn from it), the y letter off that edge and the lines `keepOff` (view mm:
 // the pattern's lines and extension lines), and off the room of the points' numbers at their own
 // places (`numbers`, view mm) wherever a place by its arrow leaves them room. Worked once for the
 // room the numbers keep clear of and for drawing the letters, with the y arrow's length on paper:
-// 12 mm, other where two origins close together need it (drawCoordinateTables).
+// 12 mm, other where two origins close together need it (drawCoordinateTables). `clear` (when
+// given) tells whether both letters found a place clear of the lines they keep off.
 struct TableOriginLetters {
     Point2D x, y;
     double yLength = 12.0;
@@ -81,7 +97,8 @@ struct TableOriginLetters {
 TableOriginLetters tableOriginLetters(const View& v, Point2D origin, const std::wstring& xAxis,
                                       const std::wstring& yAxis, bool yUp, vtapi::ICurve2D* edge,
                                       const std::vector<const std::vector<std::pair<Point2D, Point2D>>*>& keepOff,
-                                      const std::vector<std::pair<Point2D, Point2D>>* numbers = nullptr);
+                                      const std::vector<std::pair<Point2D, Point2D>>* numbers = nullptr,
+                                      bool* clear = nullptr);
 // The origin drawn and its room, the letters where they were found.
 void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp,
                       const TableOriginLetters& letters);

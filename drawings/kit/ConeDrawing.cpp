@@ -7,6 +7,7 @@
 #include "core/NumericHelpers.h"
 #include "core/Scale.h"
 #include "drawings/kit/ConeCoordinateTables.h"
+#include "drawings/kit/CurveDimensioning.h"
 #include "drawings/kit/PointNumbers.h"
 #include "rendering/OutlineGraphics.h"
 
@@ -108,10 +109,9 @@ std::vector<std::pair<Point2D, Point2D>> dimensionSectorEdges(const View& dev, d
     return extensions;
 }
 
-void keepTableOffOtherEdges(const View& dev, const DrawnDevelopment& drawn, const geometry::Outline& outline,
-                            size_t first, TableCurve& table) {
-    for (size_t i = first; i < outline.size() && i < drawn.shapes.size(); ++i) {
-        const auto pieces = chainPieces({sampledCurve(dev, drawn.shapes[i]->GetCurve2D(), outline[i].points.front())});
+void keepTableOffOtherEdges(const geometry::Outline& outline, size_t first, TableCurve& table) {
+    for (size_t i = first; i < outline.size(); ++i) {
+        const auto pieces = chainPieces({pieceChain(outline[i])});
         auto& keepOff = outline[i].kind == geometry::Piece::Kind::Arc ? table.otherEdges : table.lettersKeepOff;
         keepOff.insert(keepOff.end(), pieces.begin(), pieces.end());
     }
@@ -120,6 +120,32 @@ void keepTableOffOtherEdges(const View& dev, const DrawnDevelopment& drawn, cons
 PaperBox patternBox(double m, double width, double height) {
     return {-10.0 / m, 0.0, width + 10.0 / m, height + 10.0 / m};
 }
+
+namespace {
+
+// The two tables of a pattern between its developed ends, the small end's first, their axis letters
+// kept off the sizes' extension lines and both off the seam edges and the chains of the ends' points;
+// their edges divided along the drawn curves or, with none drawn, along those chains.
+std::vector<TableCurve> endTables(const geometry::ConeDevelopment& d, SmartPtr<vtapi::ICurve2D> largeCurve,
+                                  SmartPtr<vtapi::ICurve2D> smallCurve, int countDims,
+                                  const std::vector<std::pair<Point2D, Point2D>>& extensions,
+                                  const std::vector<TableBlocks>& tablesAt) {
+    const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
+    const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
+    std::vector<TableCurve> tables{
+        {smallCurve, small.front(), L"x1, мм", L"y1, мм", L"x1", L"y1", 25.0, false, 1, {}},
+        {largeCurve, large.front(), L"x2, мм", L"y2, мм", L"x2", L"y2", 65.0, true, countDims, {}}};
+    for (size_t i = 0; i < tables.size() && i < tablesAt.size(); ++i) tables[i].at = tablesAt[i];
+    tables[0].edgePoints = pieceChain(d.development.dimensionedEdges[1][0]);
+    tables[1].edgePoints = pieceChain(d.development.dimensionedEdges[0][0]);
+    for (TableCurve& t : tables) {
+        t.lettersKeepOff = extensions;
+        t.otherEdges = {{small.front(), large.front()}, {small.back(), large.back()}};
+    }
+    return tables;
+}
+
+}  // namespace
 
 PaperBox withShortRadiusFigure(PaperBox box, double m, Point2D centre, double radius, double degrees) {
     // The figure "R521.42*" as the sheet's face prints it, its arrow 2.5 mm long, and the line run
@@ -156,15 +182,31 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
     dev.geometry->MovePointByAngle(P.x, P.y, dev.geometry->AngleOfLine(P.x, P.y, Q.x, Q.y), dev.paper(5));
     drawThicknessLeader(dev, P, s, material, 1, ConeLeaderOffsets);
 
-    std::vector<TableCurve> tables{
-        {smallCurve, small.front(), L"x1, мм", L"y1, мм", L"x1", L"y1", 25.0, false, 1, {}},
-        {largeCurve, large.front(), L"x2, мм", L"y2, мм", L"x2", L"y2", 65.0, true, countDims, {}}};
-    for (size_t i = 0; i < tables.size() && i < tablesAt.size(); ++i) tables[i].at = tablesAt[i];
-    for (TableCurve& t : tables) {
-        t.lettersKeepOff = extensions;
-        t.otherEdges = {{small.front(), large.front()}, {small.back(), large.back()}};
-    }
+    std::vector<TableCurve> tables = endTables(d, largeCurve, smallCurve, countDims, extensions, tablesAt);
+    // The numbers and letters keep off the axis line between the ends.
+    if (foot && top)
+        for (TableCurve& t : tables) t.otherEdges.push_back({*foot, *top});
     drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
+}
+
+bool endCurvesFit(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims) {
+    if (idxDimMethod != 0 || countDims < 1) return true;
+    const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
+    const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
+    const View dev = paperView(m);
+    const auto foot = verticalCrossing(large, d.apex.x);
+    const auto top = verticalCrossing(small, d.apex.x);
+    const auto extensions =
+        dimensionSectorEdges(dev, d.sectorAngle, {large.front(), large.back(), small.front(), small.back(), foot});
+    // The thickness leader as the drawing puts it, 5 mm in from the seam end of the large end.
+    Point2D P = backAlong(large, dev.paper(5)), Q = backAlong(small, dev.paper(5));
+    const double towards = std::atan2(Q.y - P.y, Q.x - P.x);
+    P = {P.x + dev.paper(5) * std::cos(towards), P.y + dev.paper(5) * std::sin(towards)};
+    drawThicknessLeader(dev, P, 0.0, L"", 1, ConeLeaderOffsets);
+    std::vector<TableCurve> tables = endTables(d, nullptr, nullptr, countDims, extensions, {});
+    if (foot && top)
+        for (TableCurve& t : tables) t.otherEdges.push_back({*foot, *top});
+    return coordinateTablesFit(dev, idxDimMethod, countDims, d.apex, tables, chainDivisions);
 }
 
 void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam,
@@ -255,6 +297,24 @@ ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<Cone
         sheet.tables.push_back(
             movedBlocks(t, [&](Point2D p) { return Point2D{(p.x - dev.x) / plan.m, (p.y - dev.y) / plan.m}; }));
     return sheet;
+}
+
+Point2D backAlong(const std::vector<Point2D>& chain, double distance) {
+    Point2D p = chain.back();
+    for (size_t i = chain.size(); i-- > 1 && distance > 0.0;) {
+        const Point2D a = chain[i - 1];
+        const double piece = std::hypot(p.x - a.x, p.y - a.y);
+        if (piece >= distance) return {p.x + (a.x - p.x) * distance / piece, p.y + (a.y - p.y) * distance / piece};
+        distance -= piece;
+        p = a;
+    }
+    return p;
+}
+
+std::optional<Point2D> verticalCrossing(const std::vector<Point2D>& chain, double x) {
+    double low = 0.0, high = 0.0;
+    for (const Point2D& p : chain) low = std::min(low, p.y), high = std::max(high, p.y);
+    return chainMeetsPiece(chain, {x, low - 1.0}, {x, high + 1.0});
 }
 
 std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D> curve, double x) {

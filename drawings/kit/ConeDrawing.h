@@ -64,13 +64,15 @@ struct EndCurves {
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
                        const std::vector<TableBlocks>& tablesAt = {});
+// Whether the two tables' numbers and letters find room by their points and arrows at the scale m,
+// the ends as the chains of their points: what the drawing's check asks of its plan.
+bool endCurvesFit(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims);
 
 // The pattern's edges besides the one a table describes: the outline's pieces from `first` on, as
 // drawn. The table's axis letters keep off every one of them, its numbers off the arcs too (on a
 // pattern small on paper the numbers by the far seam reach the large end's arc), not off the
 // seam edges, right by which the first and last points stand with their numbers.
-void keepTableOffOtherEdges(const View& dev, const DrawnDevelopment& drawn, const geometry::Outline& outline,
-                            size_t first, TableCurve& table);
+void keepTableOffOtherEdges(const geometry::Outline& outline, size_t first, TableCurve& table);
 
 // What a pattern keeps clear around it on paper beyond the views' usual room: its heights and
 // chords stand up to 30 mm out, the thickness leader's shelf to the right.
@@ -123,8 +125,12 @@ ConeViews coneColumnAt(double Ws, double Hs, const ConeColumn& c, double m);
 // The largest standard scale at which the column fits the sheet, before the tables are placed.
 double coneColumnScale(double Ws, double Hs, const ConeColumn& c);
 
-// The first crossing of the vertical through x with a drawn curve, if any.
+// The first crossing of the vertical through x with a drawn curve, if any; with a chain of points
+// (a drawing's check), its first crossing in the chain's order.
 std::optional<Point2D> verticalCrossing(const View& v, SmartPtr<vtapi::ICurve2D> curve, double x);
+std::optional<Point2D> verticalCrossing(const std::vector<Point2D>& chain, double x);
+// The point `distance` back along a chain of points from its last.
+Point2D backAlong(const std::vector<Point2D>& chain, double distance);
 
 // Of the two points the host gives where a line meets a curve, the upper one's index first; of
 // two at one height, the later one.

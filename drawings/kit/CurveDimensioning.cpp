@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include <fmt/format.h>
@@ -43,11 +44,34 @@ std::vector<double> tableAbscissas(double developedLength, int c) {
     return xs;
 }
 
+namespace {
+
+// Where the vertical through x crosses a chain of points, in the chain's order; a crossing at a
+// point shared by two of its pieces once.
+std::vector<Point2D> chainCrossings(const std::vector<Point2D>& chain, double x) {
+    std::vector<Point2D> found;
+    for (size_t i = 1; i < chain.size(); ++i) {
+        const Point2D a = chain[i - 1], b = chain[i];
+        if ((a.x - x) * (b.x - x) > 0.0 || a.x == b.x) continue;
+        const Point2D p{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+        if (!found.empty() && std::abs(found.back().x - p.x) < 1e-9 && std::abs(found.back().y - p.y) < 1e-9) continue;
+        found.push_back(p);
+    }
+    return found;
+}
+
+}  // namespace
+
 std::optional<Point2D> DevelopmentEdge::at(const View& v, double x) const {
     if (!curved()) return Point2D{x, first.y};
     size_t k = 0;
     for (size_t j = 1; j < curves.size(); ++j)
         if (compareDoubleValues(x, curves[j].first.x, 1e-12) != -1) k = j;
+    if (!curves[k].curve) {
+        const std::vector<Point2D> found = chainCrossings(curves[k].chain, x);
+        if (found.empty() || (onlyCrossing && found.size() != 1)) return std::nullopt;
+        return found.front();
+    }
     if (!onlyCrossing) return crossingWithLine(v, curves[k].curve, {x, 0.0}, 90.0);
     std::vector<Point2D> points;
     curves[k].curve->Intersect(points, v.geometry->MakeLine(x, 0.0, 90.0));
@@ -80,10 +104,18 @@ DevelopmentEdge developmentEdge(const geometry::Outline& edge, const geometry::O
         if (piece.kind == geometry::Piece::Kind::Segment) continue;
         for (size_t i = 0; i < outline.size() && i < shapes.size(); ++i) {
             if (!samePiece(piece, outline[i])) continue;
-            result.curves.push_back({shapes[i]->GetCurve2D(), piece.points.front(), piece.points.back()});
+            result.curves.push_back({shapes[i]->GetCurve2D(), piece.points.front(), piece.points.back(), pieceChain(piece)});
             break;
         }
     }
+    return result;
+}
+
+DevelopmentEdge plainDevelopmentEdge(const geometry::Outline& edge) {
+    DevelopmentEdge result = straightEdge(edge.front().points.front(), edge.back().points.back());
+    for (const geometry::Piece& piece : edge)
+        if (piece.kind != geometry::Piece::Kind::Segment)
+            result.curves.push_back({nullptr, piece.points.front(), piece.points.back(), pieceChain(piece)});
     return result;
 }
 
@@ -677,49 +709,54 @@ bool lengthClearOfAxisLetters(const View& v, const DevelopmentEdge& upper, const
     });
 }
 
-void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
-                      const std::vector<CurveTable>& tables, const Style& st) {
-    const double xn = lower.last.x;
+// Where a development's table points stand, along x: the whole bottom edge divided evenly, or each
+// run of the style on its own.
+std::vector<double> tableDivisions(int c, const DevelopmentEdge& lower, const Style& st) {
     std::vector<double> xs;
     if (st.runs.empty()) {
-        xs = tableAbscissas(xn, c);
+        xs = tableAbscissas(lower.last.x, c);
     } else {
         for (const DivisionRun& run : st.runs)
             for (int k = 1; k < run.count; ++k) xs.push_back(run.x0 + k * (run.width / run.count));
     }
-    // Where the placement rule put a table, else where it wants to stand (as `wantedTables`): under
-    // the development, or left of it when the table is the wider, clear of the y arrows.
-    const double tableX = xn * v.m > 17.0 * c ? 0.0 : -v.paper(st.tableLeft);
-    auto inView = [&](Point2D p) { return Point2D{(p.x - v.origin.x) / v.m, (p.y - v.origin.y) / v.m}; };
-    std::vector<CoordinateTable> shapes;
-    for (const CurveTable& t : tables)
-        shapes.emplace_back(v,
-                            t.placed.empty() ? wholeTable(static_cast<int>(xs.size()), {tableX, -v.paper(t.down)})
-                                             : movedBlocks(t.placed, inView),
-                            std::array<std::wstring, 3>{tr(L"№"), tr(L"x, мм"), tr(t.header)});
-    // Every point first, so that their numbers can be kept clear of each other and of the edges.
-    struct TablePoint {
-        size_t i, j;
-        Point2D p;
-    };
+    return xs;
+}
+
+// A table's point: its division (i), its table (j) and where it lies on the edge.
+struct TablePoint {
+    size_t i, j;
+    Point2D p;
+};
+
+// The tables' points with their numbers, and what the numbers keep clear of: the edges, the
+// table's axes and the length written under the development with their lines.
+struct TableNumbering {
     std::vector<TablePoint> points;
     std::vector<NumberedPoint> numbers;
+    std::vector<std::vector<Point2D>> curves;
+    std::vector<std::pair<Point2D, Point2D>> ends;
+    double lengthDown = 15.0;
+};
+
+TableNumbering tableNumbering(const View& v, const std::vector<double>& xs, const DevelopmentEdge& upper,
+                              const DevelopmentEdge& lower, const std::vector<CurveTable>& tables, const Style& st) {
+    TableNumbering t;
+    auto& [points, numbers, curves, ends, lengthDown] = t;
     for (size_t i = 0; i < xs.size(); ++i)
         for (size_t j = 0; j < tables.size(); ++j) {
-            const CurveTable& t = tables[j];
-            const auto p = t.edge->at(v, xs[i]);
+            const CurveTable& table = tables[j];
+            const auto p = table.edge->at(v, xs[i]);
             if (!p) continue;
             points.push_back({i, j, *p});
-            numbers.push_back({*p, {p->x, p->y + v.paper(t.labelOffset)},
-                               fmt::format(L"{}", t.firstNumber + static_cast<int>(i)), static_cast<int>(j)});
+            numbers.push_back({*p, {p->x, p->y + v.paper(table.labelOffset)},
+                               fmt::format(L"{}", table.firstNumber + static_cast<int>(i)), static_cast<int>(j)});
         }
-    std::vector<std::vector<Point2D>> curves;
-    for (const CurveTable& t : tables) {
-        if (!t.edge->curved()) curves.push_back({t.edge->first, t.edge->last});
-        for (const EdgeCurve& c : t.edge->curves) curves.push_back(sampledCurve(v, c.curve, c.first));
+    for (const CurveTable& table : tables) {
+        if (!table.edge->curved()) curves.push_back({table.edge->first, table.edge->last});
+        for (const EdgeCurve& c : table.edge->curves) curves.push_back(c.chain.empty() ? sampledCurve(v, c.curve, c.first) : c.chain);
     }
     // The numbers keep clear of the table's axes and of the length written under the development.
-    const double lengthDown = lengthClearOfAxisLetters(v, upper, lower, tables, st) ? 15.0 : 22.0;
+    lengthDown = lengthClearOfAxisLetters(v, upper, lower, tables, st) ? 15.0 : 22.0;
     for (const AxisArrow& a : axisArrows(v, tables, st, upper.first.y, lower.first.y, lower.last)) {
         curves.push_back({a.anchor, a.tip});
         for (auto& chain : textRoom(v, a.letterAt, a.letter)) curves.push_back(chain);
@@ -736,7 +773,27 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
                                        num(round2(lower.last.x - lower.first.x)) + L"*"))
         curves.push_back(chain);
     // The pattern's ends stand in the way of a number with no room on its own side, on the other.
-    const std::vector<std::pair<Point2D, Point2D>> ends{{lower.first, upper.first}, {lower.last, upper.last}};
+    ends = {{lower.first, upper.first}, {lower.last, upper.last}};
+    return t;
+}
+
+void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
+                      const std::vector<CurveTable>& tables, const Style& st) {
+    const double xn = lower.last.x;
+    const std::vector<double> xs = tableDivisions(c, lower, st);
+    // Where the placement rule put a table, else where it wants to stand (as `wantedTables`): under
+    // the development, or left of it when the table is the wider, clear of the y arrows.
+    const double tableX = xn * v.m > 17.0 * c ? 0.0 : -v.paper(st.tableLeft);
+    auto inView = [&](Point2D p) { return Point2D{(p.x - v.origin.x) / v.m, (p.y - v.origin.y) / v.m}; };
+    std::vector<CoordinateTable> shapes;
+    for (const CurveTable& t : tables)
+        shapes.emplace_back(v,
+                            t.placed.empty() ? wholeTable(static_cast<int>(xs.size()), {tableX, -v.paper(t.down)})
+                                             : movedBlocks(t.placed, inView),
+                            std::array<std::wstring, 3>{tr(L"№"), tr(L"x, мм"), tr(t.header)});
+    // Every point first, so that their numbers can be kept clear of each other and of the edges.
+    const TableNumbering numbering = tableNumbering(v, xs, upper, lower, tables, st);
+    const auto& [points, numbers, curves, ends, lengthDown] = numbering;
     const auto places = clearNumberPlaces(v, numbers, curves, ends);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [i, j, p] = points[n];
@@ -766,6 +823,14 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
 }
 
 }  // namespace
+
+bool tableNumbersFit(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,
+                     const DevelopmentEdge& lower, const std::vector<CurveTable>& tables,
+                     const CurveDimensionStyle& style) {
+    if (mode != CurveDimensionMode::Table || tables.empty()) return true;
+    const TableNumbering n = tableNumbering(v, tableDivisions(c, lower, style), upper, lower, tables, style);
+    return numberPlaces(v, n.numbers, n.curves, n.ends).fit;
+}
 
 void dimensionDevelopment(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,
                           const DevelopmentEdge& lower, const std::vector<CurveTable>& tables,

@@ -37,6 +37,10 @@ struct EdgeCurve {
     SmartPtr<vtapi::ICurve2D> curve;
     Point2D first;
     Point2D last;
+    // The points the curve passes through in order (view mm), taken as straight between them: what a
+    // table's numbers keep clear of, the same before any document (a drawing's check, with no curve
+    // drawn, the divisions read off them too) and in the drawing.
+    std::vector<Point2D> chain = {};
 };
 
 // One edge of the development.
@@ -59,6 +63,9 @@ DevelopmentEdge straightEdge(Point2D first, Point2D last);
 // only is straight from its first point to its last.
 DevelopmentEdge developmentEdge(const geometry::Outline& edge, const geometry::Outline& outline,
                                 const std::vector<SmartPtr<vtapi::IDrawingShape>>& shapes);
+// The same edge as plain values, for a drawing's check before any document: each curve the chain
+// of the points it is drawn through (PointNumbers.h, pieceChain).
+DevelopmentEdge plainDevelopmentEdge(const geometry::Outline& edge);
 
 // A coordinate table of one curved edge. Values are heights above `reference`, times `sign`,
 // so that they grow the way the axis arrow points (up for +1).
@@ -169,6 +176,15 @@ double figureLength(const std::wstring& figure);
 void placeLabel(const View& v, Point2D at, const std::wstring& text);
 void placePoint(const View& v, Point2D at);
 void placeArrow(const View& v, Point2D anchor, Point2D tip, Point2D labelAt, const std::wstring& letter);
+
+// Whether the numbers of the development's tables find room by their points (with c divisions, in
+// table mode; any other mode writes none), as PointNumbers.h places them, in a view with no host
+// (paperView, at the plan's scale, the sizes the drawing places before the tables placed in it as
+// lines): the question a drawing's check asks of its plan, the edges as plain values
+// (plainDevelopmentEdge), the tables set as the drawing sets them.
+bool tableNumbersFit(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,
+                     const DevelopmentEdge& lower, const std::vector<CurveTable>& tables,
+                     const CurveDimensionStyle& style);
 
 // Dimensions the development by mode with c divisions. Tables list curves in order.
 void dimensionDevelopment(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,

@@ -91,6 +91,13 @@ void setOptions(SmartPtr<vtapi::IDimensionParams> params, const DimOptions& opti
 }
 }  // namespace
 
+View paperView(double m) {
+    View v;
+    v.m = m;
+    v.sizeLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>();
+    return v;
+}
+
 View makeView(const DrawingContext& ctx, DrawingViewKind kind, double m, Point2D origin) {
     View v;
     v.view = ctx.draft->GetViewDirectory()->GetViews()->AddNew(1);
@@ -257,6 +264,10 @@ void noteSizeLines(const View& v, const LinearDimension& d) {
 }  // namespace
 
 void placeLinearDimension(const View& v, const LinearDimension& d) {
+    if (!v.annotations) {
+        if (v.sizeLines) noteSizeLines(v, d);
+        return;
+    }
     auto dim = v.annotations->GetLineDimensions()->AddNew();
     dim->SetOrientation(d.orientation);
     dim->SetX1(d.first.x);
@@ -315,6 +326,7 @@ LinearDimension referenceDimension(int orientation, Point2D first, Point2D secon
 }
 
 void placeAngularDimension(const View& v, const AngularDimension& d) {
+    if (!v.annotations) return;
     auto dim = v.annotations->GetAngularDimensions()->AddNew(10);
     dim->SetKind(d.kind);
     dim->SetXc(d.vertex.x);
@@ -336,19 +348,39 @@ void placeAngularDimension(const View& v, const AngularDimension& d) {
 }
 
 void placeRadiusDimension(const View& v, const RadiusDimension& d) {
-    auto dim = v.annotations->GetRadiusDimensions()->AddNew();
-    dim->SetKind(d.kind);
-    dim->SetXc(d.centre.x);
-    dim->SetYc(d.centre.y);
-    dim->SetRadius(d.radius);
-    dim->SetAngle(d.angle);
-    dim->ApplyChanges();
-    if (!d.suffix.empty()) dim.query<vtapi::IDimensionText>()->GetSuffix()->SetString(d.suffix);
-    setOptions(dim.query<vtapi::IDimensionParams>(), d.options);
-    dim->ApplyChanges();
+    if (v.annotations) {
+        auto dim = v.annotations->GetRadiusDimensions()->AddNew();
+        dim->SetKind(d.kind);
+        dim->SetXc(d.centre.x);
+        dim->SetYc(d.centre.y);
+        dim->SetRadius(d.radius);
+        dim->SetAngle(d.angle);
+        dim->ApplyChanges();
+        if (!d.suffix.empty()) dim.query<vtapi::IDimensionText>()->GetSuffix()->SetString(d.suffix);
+        setOptions(dim.query<vtapi::IDimensionParams>(), d.options);
+        dim->ApplyChanges();
+    }
     if (v.sizeLines) {
         const double a = d.angle * std::acos(-1.0) / 180.0;
-        v.sizeLines->push_back({d.centre, {d.centre.x + d.radius * std::cos(a), d.centre.y + d.radius * std::sin(a)}});
+        const Point2D u{std::cos(a), std::sin(a)}, arrow{d.centre.x + d.radius * u.x, d.centre.y + d.radius * u.y};
+        v.sizeLines->push_back({d.centre, arrow});
+        // The figure by the arrow, where a drafter writes it: along the line towards the centre past
+        // the arrowhead, over the line as it reads (left to right), a millimetre off it. A point's
+        // number kept off it leaves it its place.
+        const std::wstring figure = L"R" + num(round2(d.radius)) + d.suffix;
+        double width = 0.0;  // paper mm at 3.5 mm characters
+        for (wchar_t c : figure) width += c == L'.' || c == L',' ? 1.6 : 3.2;
+        const double from = std::min(v.paper(3.5 - 1.6), d.radius), to = std::min(v.paper(3.5 + width + 1.6), d.radius);
+        const double over = v.paper(1.0 + 1.05 * 3.5 + 0.5);
+        // Up the letters: square to the line, on the side a text reading along it stands.
+        const Point2D reads = -u.x > 0.0 || (u.x == 0.0 && -u.y > 0.0) ? Point2D{-u.x, -u.y} : u;
+        const Point2D n{-reads.y, reads.x};
+        const Point2D first{arrow.x - from * u.x, arrow.y - from * u.y}, last{arrow.x - to * u.x, arrow.y - to * u.y};
+        const Point2D corners[] = {first, last, {last.x + over * n.x, last.y + over * n.y},
+                                   {first.x + over * n.x, first.y + over * n.y}};
+        for (int i = 0; i < 4; ++i) v.sizeLines->push_back({corners[i], corners[(i + 1) % 4]});
+        v.sizeLines->push_back({corners[0], corners[2]});
+        v.sizeLines->push_back({corners[1], corners[3]});
     }
 }
 
@@ -390,7 +422,10 @@ void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring&
     placeThicknessLeader(v, place, s, material);
 }
 
-void placeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, double s, const std::wstring& material) {
+namespace {
+
+// The leader and its marks as the host draws them.
+void writeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, double s, const std::wstring& material) {
     auto leader = v.annotations->GetLeaders()->AddNew(20);
     leader->SetVariant(1);
     auto text = leader.query<vtapi::ILeaderText>();
@@ -412,6 +447,12 @@ void placeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, doub
         mark->SetAngle(mk.angle);
         mark->ApplyChanges();
     }
+}
+
+}  // namespace
+
+void placeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, double s, const std::wstring& material) {
+    if (v.annotations) writeThicknessLeader(v, place, s, material);
     // A point's number written after the leader keeps off its slanted line and its two marks, each
     // an arrow's stroke 8 mm long from its point the way its angle turns.
     if (v.sizeLines) {

@@ -84,11 +84,16 @@ struct View {
     double paper(double mm) const { return mm / m; }
     // The straight lines the sizes placed in the view so far draw (view mm): each linear size's
     // extension lines and dimension line, with the room of a level or upright one's figure, each
-    // radius's line, the thickness leader's line and marks. A point's number written after them
-    // keeps off them, so that no figure of the pattern reads as crossed out or struck through.
+    // radius's line and its figure's room, the thickness leader's line and marks. A point's number
+    // written after them keeps off them, so that no figure of the pattern reads as crossed out or
+    // struck through. A view with no host to draw in (a drawing's check lays its sheet out with no
+    // document) takes the sizes placed in it only as these lines.
     std::shared_ptr<std::vector<std::pair<Point2D, Point2D>>> sizeLines;
 };
 View makeView(const DrawingContext& ctx, DrawingViewKind kind, double m, Point2D origin);
+// A view at scale m with no host to draw in, taking its sizes as lines: what a drawing's check lays
+// a view's numbers and letters out in before any document.
+View paperView(double m);
 
 SmartPtr<vtapi::ILineSegment> drawSegment(const View& v, Point2D a, Point2D b, int style = Contour);
 SmartPtr<vtapi::ICircleShape> drawCircle(const View& v, Point2D centre, double radius);

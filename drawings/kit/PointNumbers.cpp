@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 namespace drawing {
 
@@ -15,10 +16,20 @@ namespace {
 constexpr double kNumberHeight = 3.5;
 constexpr double kNumberDigit = 3.2;
 constexpr double kNumberClearance = 0.5;
-// How far a number may move off its place along the curve's normal, in 1 mm steps on paper: two rows of
-// numbers, so that neighbours stagger.
-constexpr double kNumberMoveStep = 1.0;
-constexpr double kNumberMoveMost = 2.0 * (kNumberHeight + 2.0 * kNumberClearance);
+// A number stands by its point: its letters at most 4.5 mm (a row of numbers with their clearance)
+// off the point, whichever way it is set. Farther out, a second row over a crowd, or a number past
+// an arrow, the shop no longer reads which dot it names.
+constexpr double kNumberFarthest = 4.5;
+// The gaps from its point a number is tried at, nearest first, and the ways it is set off its
+// point beside the way its kind sets it: square to the curve, and turned from the kind's way by a
+// third and two thirds of a right angle, each turn reckoned as 1.5 mm more gap.
+constexpr double kNumberGaps[] = {0.75, 1.5, 2.25, 3.0, 3.75, 4.5};
+constexpr double kTurnsDegrees[] = {30.0, 60.0};
+constexpr double kTurnCost = 1.5, kSlideCost = 1.0;
+// Where not every number of a curve finds room by its point, every 2nd, 5th or 10th is written,
+// counted from the first, and the last besides: a marker-out counts the dots on from a number.
+// Past every 10th, ten dots with no number in a row, he loses count.
+constexpr int kNumberSteps[] = {1, 2, 5, 10};
 // Two numbers side by side stand at least half a digit apart: closer, "7" and "2" read as 72.
 constexpr double kNumberSideGap = kNumberDigit / 2.0;
 // A number's figures print a little taller than its character height, and a line's ink spreads
@@ -80,9 +91,16 @@ bool pieceCrosses(Point2D a, Point2D b, const NumberBox& box) {
     return true;
 }
 
+// Whether the pieces a-b and c-d (paper) cross each other; pieces that only touch do not.
+bool piecesMeet(Point2D a, Point2D b, Point2D c, Point2D d) {
+    auto side = [](Point2D p, Point2D q, Point2D r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    const double ca = side(c, d, a), cb = side(c, d, b), ac = side(a, b, c), ad = side(a, b, d);
+    return ((ca > 0 && cb < 0) || (ca < 0 && cb > 0)) && ((ac > 0 && ad < 0) || (ac < 0 && ad > 0));
+}
+
 // Boxes and pieces on paper sorted into square cells of 5 mm, so that a box is tested only against what
 // stands in the cells it covers: a table of a thousand points is a thousand numbers looking for room beside a
-// curve of thousands of pieces, tried once for every way of thinning a crowd. The cells are a flat table
+// curve of thousands of pieces, tried again at every step of thinning a crowd. The cells are a flat table
 // over a stretch of paper. Past it a `clamped` table takes the cells at its edge, which keeps whether two
 // boxes overlap (they still share a cell); any other table has nothing there. A table is at most 4096 cells
 // a side, 20 m of paper.
@@ -157,6 +175,21 @@ public:
         });
         return crossed;
     }
+    // Whether a line runs across the piece from a to b (paper): between a number and its point, it
+    // reads as cutting the number off from the point.
+    bool crossSegment(Point2D a, Point2D b) const {
+        if (pieces_.empty()) return false;
+        bool crossed = false;
+        grid_.cells(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), [&](size_t c) {
+            if (crossed) return;
+            for (size_t i : byCell_[c])
+                if (piecesMeet(a, b, pieces_[i].first, pieces_[i].second)) {
+                    crossed = true;
+                    return;
+                }
+        });
+        return crossed;
+    }
     // The unit normal of the curve nearest to `p` (paper), turned to the side of `towards`. A cell
     // of a crowded pattern holds hundreds of pieces: their squares of distance pass over the plainly
     // farther ones, and the nearest is found by the distance itself as ever.
@@ -192,13 +225,13 @@ private:
     std::vector<std::vector<size_t>> byCell_;
 };
 
-// The numbered points on paper, sorted into cells, each with its curve. A number belongs to the
-// point its letters' middle stands nearest: one nearer the next point of its curve is read as that
-// point's by whoever marks the pattern out (a 12 written past point 12, over point 13). The eye
-// tells the nearer of two dots only where one is plainly the nearer: by a twentieth, and by 0.3 mm
-// at least. Dots a millimetre apart print as a beaded line, and a number over its middle is by
-// none of them (the first takes its number beyond the row's end); a third row of numbers over
-// dots 3 mm apart is as far from the next dot as from its own.
+// The numbered points on paper, sorted into cells. A number belongs to the point its letters'
+// middle stands nearest: one nearer the next point of its curve, or a dot of the pattern's other
+// edge, is read as that point's by whoever marks the pattern out (a 12 written past point 12, over
+// point 13). The eye tells the nearer of two dots only where one is plainly the nearer: by a
+// twentieth, and by 0.3 mm at least. Dots a millimetre apart print as a beaded line, and a number
+// over its middle is by none of them; a second row of numbers over dots 3 mm apart is as far from
+// the next dot as from its own.
 constexpr double kPlainlyNearer = 0.3, kPlainlyNearerPart = 0.05;
 class PaperPoints {
 public:
@@ -217,7 +250,7 @@ public:
         for (size_t i = 0; i < n; ++i) grid_.cells(points_[i].x, points_[i].y, points_[i].x, points_[i].y, [&](size_t c) {
             byCell_[c].push_back(i);
         });
-        // Each point's two nearest of its curve within a cell's width, the rivals of most places by it.
+        // Each point's two nearest within a cell's width, the rivals of most places by it.
         neighbours_.assign(n, {kNone, kNone});
         for (size_t i = 0; i < n; ++i) {
             double first = 1e300, second = 1e300;
@@ -225,7 +258,7 @@ public:
             grid_.cells(p.x - PaperCells::kCell, p.y - PaperCells::kCell, p.x + PaperCells::kCell, p.y + PaperCells::kCell,
                         [&](size_t c) {
                             for (size_t j : byCell_[c]) {
-                                if (j == i || numbers[j].curve != numbers[i].curve) continue;
+                                if (j == i) continue;
                                 const double d = squared(p, points_[j]);
                                 if (d == 0.0) continue;
                                 if (d < first) {
@@ -238,7 +271,7 @@ public:
                         });
         }
     }
-    // Whether a number in the box stands plainly nearer point i than any other point of its curve.
+    // Whether a number in the box stands plainly nearer point i than any other point of the view.
     // A point of the curve at point i's very place (where two runs meet) is point i to the reader.
     bool byOwnPoint(size_t i, const NumberBox& box) const {
         const Point2D middle{(box.x0 + box.x1) / 2.0, (box.y0 + box.y1) / 2.0};
@@ -252,7 +285,7 @@ public:
         grid_.cells(middle.x - r, middle.y - r, middle.x + r, middle.y + r, [&](size_t c) {
             if (rival) return;
             for (size_t j : byCell_[c])
-                if (j != i && numbers_[j].curve == numbers_[i].curve && squared(middle, points_[j]) < reach &&
+                if (j != i && squared(middle, points_[j]) < reach &&
                     squared(points_[j], own) > 0.0) {
                     rival = true;
                     return;
@@ -260,7 +293,7 @@ public:
         });
         return !rival;
     }
-    // Whether one of point i's two nearest points of its curve is as near a number in the box as
+    // Whether one of point i's two nearest points is as near a number in the box as
     // point i: the rival of most places a crowd offers, told apart before anything else is asked.
     bool neighbourNearer(size_t i, const NumberBox& box) const {
         const Point2D middle{(box.x0 + box.x1) / 2.0, (box.y0 + box.y1) / 2.0};
@@ -270,7 +303,7 @@ public:
             if (j != kNone && squared(middle, points_[j]) < r * r) return true;
         return false;
     }
-    // Whether no number can stand plainly by point i at all: another point of its curve stands
+    // Whether no number can stand plainly by point i at all: another point stands
     // nearer to it than the eye tells apart, so that wherever the number goes, that point is as near.
     bool beaded(size_t i) const {
         const size_t j = neighbours_[i][0];
@@ -287,332 +320,203 @@ private:
     std::vector<std::array<size_t, 2>> neighbours_;
 };
 
-// The places a number not clear at its own may take, nearest first: moved off the curve along its
-// normal by 0, 1, 2 ... mm, at each distance the text starting at the place, centred on it, or
-// ending at it (where the curve turns towards the text's far end). Then, where points stand so close
-// that none of those is plainly nearer its own point than the next, the text centred on a line out
-// from the point, from a millimetre clear of it out as far: the line its kind sets the number off
-// along (towards the apex, the hole's middle ...), which stands square to the curve at a corner
-// of it, then the curve's normal.
-void addMovedPlaces(const View& v, const NumberedPoint& p, const PaperCurves& curves, std::vector<Point2D>& places) {
-    const Point2D onPaper{p.point.x * v.m, p.point.y * v.m};
-    const Point2D off{(p.at.x - p.point.x) * v.m, (p.at.y - p.point.y) * v.m};
-    const Point2D normal = curves.normalAt(onPaper, off);
-    const double w = kNumberDigit * static_cast<double>(p.text.size());
-    for (double d = 0.0; d <= kNumberMoveMost + 1e-9; d += kNumberMoveStep)
-        for (double shift : {0.0, -w / 2.0, -w})
-            places.push_back({p.at.x + v.paper(d * normal.x + shift), p.at.y + v.paper(d * normal.y)});
-    const double offLength = std::hypot(off.x, off.y);
-    std::vector<Point2D> lines{normal};
-    if (offLength > 0) {
-        const Point2D kind{off.x / offLength, off.y / offLength};
-        if (kind.x * normal.x + kind.y * normal.y < 1.0 - 1e-9) lines.insert(lines.begin(), kind);
-    }
-    for (const Point2D& out : lines) {
-        // How far the letters' room reaches from its middle back towards the point.
-        const double reach = w / 2.0 * std::abs(out.x) + kNumberHeight / 2.0 * std::abs(out.y);
-        for (double d = kNumberMoveStep; d <= kNumberMoveMost + kNumberMoveStep + 1e-9; d += kNumberMoveStep) {
-            const double far = reach + d;
-            places.push_back({p.point.x + v.paper(far * out.x - w / 2.0),
-                              p.point.y + v.paper(far * out.y - kNumberHeight / 2.0)});
-        }
-    }
-}
-
-// The same number's place on the far side of its point: where the curve leaves no room on the
-// side its kind puts numbers (a small end's numbers turned in towards the apex, in a pattern
-// too small on paper to hold them there), the number stands as far out on the other.
-NumberedPoint acrossItsPoint(const View& v, const NumberedPoint& p) {
-    const double halfWidth = v.paper(kNumberDigit * static_cast<double>(p.text.size()) / 2.0);
-    const double halfHeight = v.paper(kNumberHeight / 2.0);
-    const Point2D middle{p.at.x + halfWidth, p.at.y + halfHeight};
-    NumberedPoint across = p;
-    across.at = {2.0 * p.point.x - middle.x - halfWidth, 2.0 * p.point.y - middle.y - halfHeight};
-    return across;
-}
-
-// A number written: which, where its text starts (view), and the room it takes there.
-struct Placing {
-    size_t number;
+// A place a number may take: where its text starts (paper), the room it takes there and the cells
+// that room covers, and what of it does not hang on the other numbers, asked once whatever step
+// is tried: whether a line runs through it, whether it stands plainly by its own point, and whether
+// a line runs between it and its point (-1 until asked).
+struct NumberPlace {
     Point2D at;
     NumberBox box;
+    PaperCells::Range cells;
+    bool own = false;  // the place its kind sets, where it needs only to stand clear of the lines
+    signed char crossed = -1, byOwn = -1, cutOff = -1;
 };
 
-// The numbers' rooms and where they go. What of a number's placing does not hang on which of the
-// others are written is worked out once, however many ways of thinning a crowd are tried: its room
-// at its own place and whether the curves run through it, its moved places and whether each is
-// clear of the curves (asked only of a place the numbers placed leave free, since a crowd leaves
-// few).
-class NumberRooms {
+// The point of the box's letters (paper mm) nearest to p.
+Point2D nearestInBox(Point2D p, const NumberBox& b) {
+    const double c = b.clearance;
+    return {std::clamp(p.x, b.x0 + c, b.x1 - c), std::clamp(p.y, b.y0 + c, b.y1 - c)};
+}
+
+Point2D turned(Point2D d, double degrees) {
+    const double r = degrees * std::numbers::pi / 180.0, c = std::cos(r), s = std::sin(r);
+    return {d.x * c - d.y * s, d.x * s + d.y * c};
+}
+
+// The numbers' search for room. Each number looks first at the place its kind sets it, where
+// that stands by its point, then at places centred on lines out from its point: the way its kind
+// sets it off, square to its curve, and turned either way from the first, each at the gaps from
+// 0.75 to 4.5 mm, the nearest and least turned first. A number with no place clear of the lines on
+// its own side of the curve (in a tight corner of a pattern small on paper) looks on the other.
+// A place is taken when it is clear of the lines and of the numbers placed, by its own point, and
+// no line runs between it and the point.
+class NumberSearch {
 public:
-    // `curves` are what the numbers keep clear of; `turning` the lines whose normals move them.
-    NumberRooms(const View& v, const std::vector<NumberedPoint>& numbers, const PaperCurves& curves,
-                const PaperCurves& turning)
-        : v_(v), numbers_(numbers), curves_(curves), turning_(turning), points_(v, numbers), own_(numbers.size()),
-          ownCrossed_(numbers.size()), unfit_(numbers.size()), settled_(numbers.size(), 0), moved_(numbers.size()),
-          clearAsked_(numbers.size(), 0), clearOwn_(numbers.size(), 0) {
-        const size_t n = numbers.size();
+    NumberSearch(const View& v, const std::vector<NumberedPoint>& numbers, const PaperCurves& lines,
+                 const PaperCurves& turning)
+        : v_(v), numbers_(numbers), lines_(lines), turning_(turning), points_(v, numbers), places_(numbers.size()),
+          across_(numbers.size(), 0) {
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-        for (size_t i = 0; i < n; ++i) {
-            own_[i] = numberBox(v, numbers[i].at, numbers[i].text, 0.0);
-            NumberBox ink = own_[i];
-            ink.y0 -= kFigureFoot, ink.y1 = ink.y0 + kFigureFoot + kFigureTop;
-            ownCrossed_[i] = curves.cross(ink);
-            unfit_[i] = ownCrossed_[i] || !points_.byOwnPoint(i, own_[i]);
-            x0 = std::min(x0, own_[i].x0), y0 = std::min(y0, own_[i].y0);
-            x1 = std::max(x1, own_[i].x1), y1 = std::max(y1, own_[i].y1);
+        size_t longest = 1;
+        for (const NumberedPoint& n : numbers) {
+            x0 = std::min(x0, n.point.x * v.m), y0 = std::min(y0, n.point.y * v.m);
+            x1 = std::max(x1, n.point.x * v.m), y1 = std::max(y1, n.point.y * v.m);
+            x0 = std::min(x0, n.at.x * v.m), y0 = std::min(y0, n.at.y * v.m);
+            x1 = std::max(x1, n.at.x * v.m), y1 = std::max(y1, n.at.y * v.m);
+            longest = std::max(longest, n.text.size());
         }
-        // Most moved numbers stand within two rows and a number's width of the own places; the cells
-        // at the edge take the rest.
-        const double reach = kNumberMoveMost + kNumberClearance + kNumberDigit * 4.0;
-        if (n > 0) grid_ = PaperCells(x0 - reach, y0 - reach, x1 + reach, y1 + reach, true);
-        for (const NumberBox& box : own_) ownCells_.push_back(cellsOf(box));
-        writtenByCell_.resize(grid_.size());
-        settledByCell_.resize(grid_.size());
-        cellWriting_.assign(grid_.size(), 0);
+        // Every place of a number lies within its farthest gap and its letters' room of its point.
+        const double reach = kNumberFarthest + kNumberClearance + kNumberDigit * static_cast<double>(longest) + kNumberHeight;
+        if (!numbers.empty()) grid_ = PaperCells(x0 - reach, y0 - reach, x1 + reach, y1 + reach, true);
         takenByCell_.resize(grid_.size());
     }
 
-    // Whether a number has any place clear of the curves and by its own point, the other numbers
-    // aside. One with no place clear of the curves on its own side of them may stand on the other;
-    // one with room there, only too far from its point, stays on its side.
-    bool placeable(size_t i) {
-        if (!unfit_[i]) return true;
+    // Places number i where the numbers placed leave it room; whether it found one.
+    bool place(size_t i) {
         if (points_.beaded(i)) return false;
-        bool roomHere = !ownCrossed_[i];
-        for (size_t j = 0; j < moved(i).size(); ++j) {
-            if (fits(i, j)) return true;
-            roomHere = roomHere || clear(i, j);
-        }
-        if (roomHere) return false;
-        Moved& m = *moved_[i];
-        const size_t ownSide = m.size();
-        m.add(v_, acrossItsPoint(v_, numbers_[i]), turning_, scratch_);
-        for (size_t j = ownSide; j < m.size(); ++j)
-            if (fits(i, j)) return true;
-        return false;
+        std::vector<NumberPlace>& places = placesOf(i);
+        if (placeAmong(i, places, 0)) return true;
+        if (across_[i] != 0) return false;
+        // No place on its own side: the other, only where no place there would do whatever the
+        // other numbers leave free.
+        across_[i] = 1;
+        const size_t ownSide = places.size();
+        for (NumberPlace& p : places)
+            if (fits(i, p)) return false;
+        addPlaces(i, true, places);
+        return placeAmong(i, places, ownSide);
     }
-
-    // Whether each number written (`kept`) stands clear at its own place: of its curve, and of every
-    // other number written at its own place; in the order of `kept`. The own rooms of the numbers
-    // written are sorted into cells for each way of thinning anew: in a crowd each room overlaps a
-    // hundred others, and the first found settles it.
-    std::vector<char> clearAtOwnPlaces(const std::vector<size_t>& kept) {
-        write(kept);
-        std::vector<char> clear(kept.size(), 0);
-        for (size_t k = 0; k < kept.size(); ++k) clear[k] = clearAtOwnPlace(kept[k]) ? 1 : 0;
-        return clear;
-    }
-
-    // Numbers clear at their own places among all that can be written: every way of thinning keeps
-    // them, and there they stay whatever else it writes. Their rooms are sorted into cells once, and
-    // a way names only the numbers it writes besides.
-    void settle(const std::vector<size_t>& clearOnes) {
-        for (const size_t i : clearOnes) {
-            settled_[i] = 1;
-            settledList_.push_back(i);
-            grid_.cells(ownCells_[i], [&](size_t c) { settledByCell_[c].push_back(i); });
+    // How many rooms are taken, to give back those taken since (a step that leaves a number out).
+    size_t taken() const { return taken_.size(); }
+    void giveBack(size_t taken) {
+        while (taken_.size() > taken) {
+            grid_.cells(taken_.back().cells, [&](size_t c) { takenByCell_[c].pop_back(); });
+            placed_[taken_.back().number].reset();
+            taken_.pop_back();
         }
     }
-
-    // Where the numbers written besides those settled (`kept`, in the numbers' order) go: those
-    // clear at their own places stay there; each of the others goes to the first of its moved
-    // places clear of the curves, by its own point and clear of the numbers placed (`shifted`, in
-    // order). Gives how many found none and are left out; the count stops at `enough` (a way of
-    // thinning that leaves out as many as a way tried before is not taken), the places then
-    // unfinished.
-    // A moved place is in the way of a number clear at its own place only if their rooms overlap:
-    // so whether a number is clear at its own place is asked only of the numbers whose rooms a
-    // moved place overlaps. A way that leaves a number out early (most ways tried in a crowd) settles
-    // it without looking at the rest. What a moved place's room meets of the curves and points is
-    // read once, in whichever way first asks: a place found unfit before is passed over at once.
-    size_t place(const std::vector<size_t>& kept, std::vector<Placing>& shifted, size_t enough = static_cast<size_t>(-1)) {
-        write(kept);
-        shifted.clear();
-        clearTaken();
-        // The number placed that stood in the way of each of the last number's moved places: along
-        // a crowded curve it mostly stands in the way of the next number's too.
-        std::fill(inTheWay_.begin(), inTheWay_.end(), kNone);
-        size_t dropped = 0;
-        for (size_t k = 0; k < kept.size() && dropped < enough; ++k) {
-            const size_t i = kept[k];
-            if (clearAtOwnPlace(i)) continue;
-            Moved& mine = moved(i);
-            if (inTheWay_.size() < mine.size()) inTheWay_.resize(mine.size(), kNone);
-            bool placed = false;
-            for (size_t j = 0; j < mine.size() && !placed; ++j) {
-                if (mine[j].unfit()) continue;
-                const NumberBox& box = mine[j].box;
-                if (inTheWay_[j] != kNone && taken_[inTheWay_[j]].crowds(box)) continue;
-                const PaperCells::Range& cells = cellsOf(mine, j);
-                if (const size_t t = takenUnder(box, cells); t != kNone) {
-                    inTheWay_[j] = t;
-                    continue;
-                }
-                if (clearOwnUnder(box, cells)) continue;
-                if (!fits(i, j)) continue;
-                shifted.push_back({i, mine[j].at, box});
-                take(box, cells);
-                placed = true;
-            }
-            if (!placed) ++dropped;
-        }
-        return dropped;
-    }
-
-    // What a way of thinning writes: the numbers settled and those of `kept` clear at their own
-    // places, where they stand, and the numbers it moved (`shifted`).
-    std::vector<Placing> written(const std::vector<size_t>& kept, const std::vector<Placing>& shifted) {
-        write(kept);
-        std::vector<Placing> places;
-        for (const size_t i : settledList_) places.push_back({i, numbers_[i].at, own_[i]});
-        for (const size_t i : kept)
-            if (clearAtOwnPlace(i)) places.push_back({i, numbers_[i].at, own_[i]});
-        places.insert(places.end(), shifted.begin(), shifted.end());
-        return places;
-    }
-
-    // The numbers a way of thinning left out (`rest`, in order), each written where a place by its
-    // own point is still free of the numbers written (`placed`): at its own place, else at the first
-    // of its moved places. A number is left out only where no place by its point is free.
-    void fill(std::vector<Placing>& placed, const std::vector<size_t>& rest) {
-        clearTaken();
-        for (const Placing& p : placed) take(p.box, cellsOf(p.box));
-        for (const size_t i : rest) {
-            if (!unfit_[i] && takenUnder(own_[i], ownCells_[i]) == kNone) {
-                placed.push_back({i, numbers_[i].at, own_[i]});
-                take(own_[i], ownCells_[i]);
-                continue;
-            }
-            Moved& mine = moved(i);
-            for (size_t j = 0; j < mine.size(); ++j)
-                if (!mine[j].unfit() && takenUnder(mine[j].box, cellsOf(mine, j)) == kNone && fits(i, j)) {
-                    placed.push_back({i, mine[j].at, mine[j].box});
-                    take(mine[j].box, cellsOf(mine, j));
-                    break;
-                }
-        }
+    std::optional<Point2D> at(size_t i) const { return placed_.empty() ? std::nullopt : placed_[i]; }
+    // Every room given back, to place the numbers anew.
+    void start() {
+        if (placed_.empty()) placed_.assign(numbers_.size(), std::nullopt);
+        giveBack(0);
     }
 
 private:
-    // A place a number moved off its curve may take: where its text starts, the room it takes, the
-    // cells that room covers (once asked), whether the curves run through it and whether it is by
-    // the number's own point (-1 until asked).
-    struct Place {
-        Point2D at;
+    struct Taken {
+        size_t number;
         NumberBox box;
-        std::optional<PaperCells::Range> cells;
-        signed char crossed = -1, byOwn = -1;
-        bool unfit() const { return crossed == 1 || byOwn == 0; }
+        PaperCells::Range cells;
     };
-    // A number's moved places, nearest first.
-    struct Moved : std::vector<Place> {
-        // The places of `p` moved off its curve (`turning`), added with their rooms (`at` is room
-        // to work in).
-        void add(const View& v, const NumberedPoint& p, const PaperCurves& turning, std::vector<Point2D>& at) {
-            at.clear();
-            addMovedPlaces(v, p, turning, at);
-            reserve(size() + at.size());
-            for (const Point2D& a : at) push_back({a, numberBox(v, a, p.text), std::nullopt});
+
+    std::vector<NumberPlace>& placesOf(size_t i) {
+        std::vector<NumberPlace>& places = places_[i];
+        if (places.empty()) addPlaces(i, false, places);
+        return places;
+    }
+
+    void addPlaces(size_t i, bool across, std::vector<NumberPlace>& places) {
+        const NumberedPoint& n = numbers_[i];
+        const Point2D p{n.point.x * v_.m, n.point.y * v_.m}, a{n.at.x * v_.m, n.at.y * v_.m};
+        const double w = kNumberDigit * static_cast<double>(n.text.size()), h = kNumberHeight;
+        Point2D kind{a.x - p.x, a.y - p.y};
+        const double kindLength = std::hypot(kind.x, kind.y);
+        Point2D normal = turning_.normalAt(p, kindLength > 0 ? kind : Point2D{0, 1});
+        kind = kindLength > 0 ? Point2D{kind.x / kindLength, kind.y / kindLength} : normal;
+        if (across) kind = {-kind.x, -kind.y}, normal = {-normal.x, -normal.y};
+        if (!across) {
+            const NumberBox own = numberBox(v_, n.at, n.text, 0.0);
+            const Point2D q = nearestInBox(p, own);
+            if (std::hypot(q.x - p.x, q.y - p.y) <= kNumberFarthest + 1e-9)
+                places.push_back({n.at, own, cellsOf(own), true});
         }
-    };
-    Moved& moved(size_t i) {
-        if (!moved_[i]) moved_[i].emplace().add(v_, numbers_[i], turning_, scratch_);
-        return *moved_[i];
+        struct Way {
+            Point2D d;
+            double cost;
+        };
+        std::vector<Way> ways{{kind, 0.0}};
+        const double normalTurn =
+            std::acos(std::clamp(kind.x * normal.x + kind.y * normal.y, -1.0, 1.0)) * 180.0 / std::numbers::pi;
+        if (normalTurn > 5.0) ways.push_back({normal, normalTurn / 30.0 * kTurnCost});
+        for (double t : kTurnsDegrees)
+            for (double sign : {1.0, -1.0}) ways.push_back({turned(kind, sign * t), t / 30.0 * kTurnCost});
+        struct Tried {
+            Point2D at;
+            double cost;
+        };
+        std::vector<Tried> tried;
+        // Besides centred on its line, the number slid along the curve by a third of its width either
+        // way, past a letter or a line by its point.
+        const Point2D along{-normal.y, normal.x};
+        for (double gap : kNumberGaps)
+            for (const Way& way : ways) {
+                const double reach = w / 2.0 * std::abs(way.d.x) + h / 2.0 * std::abs(way.d.y) + gap;
+                const Point2D middle{p.x + reach * way.d.x, p.y + reach * way.d.y};
+                tried.push_back({{middle.x - w / 2.0, middle.y - h / 2.0}, gap + way.cost});
+                if (way.cost > 0.0) continue;
+                for (double slide : {w / 3.0, -w / 3.0})
+                    tried.push_back({{middle.x + slide * along.x - w / 2.0, middle.y + slide * along.y - h / 2.0},
+                                     gap + kSlideCost});
+            }
+        std::stable_sort(tried.begin(), tried.end(), [](const Tried& x, const Tried& y) { return x.cost < y.cost; });
+        places.reserve(places.size() + tried.size());
+        for (const Tried& t : tried) {
+            const Point2D at{v_.paper(t.at.x), v_.paper(t.at.y)};
+            const NumberBox box = numberBox(v_, at, n.text);
+            const Point2D q = nearestInBox(p, box);
+            if (std::hypot(q.x - p.x, q.y - p.y) <= kNumberFarthest + 1e-9) places.push_back({at, box, cellsOf(box), false});
+        }
     }
-    const PaperCells::Range& cellsOf(Moved& m, size_t j) const {
-        if (!m[j].cells) m[j].cells = cellsOf(m[j].box);
-        return *m[j].cells;
+
+    bool placeAmong(size_t i, std::vector<NumberPlace>& places, size_t from) {
+        for (size_t j = from; j < places.size(); ++j) {
+            NumberPlace& p = places[j];
+            if (p.byOwn == 0 || p.crossed == 1 || p.cutOff == 1) continue;
+            if (p.byOwn < 0 && points_.neighbourNearer(i, p.box)) p.byOwn = 0;
+            if (p.byOwn == 0 || takenUnder(p.box, p.cells) || !fits(i, p)) continue;
+            grid_.cells(p.cells, [&](size_t c) { takenByCell_[c].push_back(taken_.size()); });
+            taken_.push_back({i, p.box, p.cells});
+            placed_[i] = p.at;
+            return true;
+        }
+        return false;
     }
-    // Whether number i's moved place j is clear of the curves.
-    bool clear(size_t i, size_t j) {
-        Moved& m = *moved_[i];
-        if (m[j].crossed < 0) m[j].crossed = curves_.cross(m[j].box) ? 1 : 0;
-        return m[j].crossed == 0;
+
+    bool crossed(NumberPlace& p) {
+        if (p.crossed < 0) {
+            NumberBox ink = p.box;
+            // At the place its kind sets, the number's figures need only stand clear: their ink
+            // reaches a little over their height and under their feet.
+            if (p.own) ink.y0 -= kFigureFoot, ink.y1 = ink.y0 + kFigureFoot + kFigureTop;
+            p.crossed = lines_.cross(ink) ? 1 : 0;
+        }
+        return p.crossed == 1;
     }
-    // Whether it is clear of the curves and by its own point. In a crowd most places are too far
-    // from their point to be by it, which the nearest points tell at once: the curves are asked
-    // only of the others.
-    bool fits(size_t i, size_t j) {
-        Moved& m = *moved_[i];
-        if (m[j].byOwn < 0 && points_.neighbourNearer(i, m[j].box)) m[j].byOwn = 0;
-        if (m[j].byOwn == 0 || !clear(i, j)) return false;
-        if (m[j].byOwn < 0) m[j].byOwn = points_.byOwnPoint(i, m[j].box) ? 1 : 0;
-        return m[j].byOwn == 1;
+
+    bool fits(size_t i, NumberPlace& p) {
+        if (crossed(p)) return false;
+        if (p.byOwn < 0) p.byOwn = points_.byOwnPoint(i, p.box) ? 1 : 0;
+        if (p.byOwn == 0) return false;
+        if (p.cutOff < 0) {
+            const Point2D from{numbers_[i].point.x * v_.m, numbers_[i].point.y * v_.m};
+            const Point2D to = nearestInBox(from, p.box);
+            const double d = std::hypot(to.x - from.x, to.y - from.y);
+            // The line leaves the point itself on its own curve: looked at from a quarter of a
+            // millimetre off it.
+            p.cutOff = d > 0.3 && lines_.crossSegment({from.x + (to.x - from.x) * 0.25 / d, from.y + (to.y - from.y) * 0.25 / d}, to)
+                           ? 1
+                           : 0;
+        }
+        return p.cutOff == 0;
     }
-    // The numbers written (`kept`), their own rooms sorted into cells; whether each is clear at
-    // its own place is asked anew.
-    void write(const std::vector<size_t>& kept) {
-        ++writing_;
-        for (size_t i : kept)
-            grid_.cells(ownCells_[i], [&](size_t c) {
-                if (cellWriting_[c] != writing_) writtenByCell_[c].clear(), cellWriting_[c] = writing_;
-                writtenByCell_[c].push_back(i);
-            });
-    }
-    // The numbers written whose own rooms the cell holds.
-    const std::vector<size_t>& writtenIn(size_t c) const {
-        static const std::vector<size_t> none;
-        return cellWriting_[c] == writing_ ? writtenByCell_[c] : none;
-    }
-    // Whether a number written stands clear at its own place: of its curve, and of every other
-    // number written at its own place. A number the curves run through at its own place is never
-    // clear there, whatever it overlaps.
-    bool clearAtOwnPlace(size_t i) {
-        if (settled_[i]) return true;
-        if (clearAsked_[i] == writing_) return clearOwn_[i] != 0;
-        bool overlapped = unfit_[i];
-        if (!overlapped)
-            grid_.cells(ownCells_[i], [&](size_t c) {
-                if (overlapped) return;
-                const std::vector<size_t>& settledHere = settledByCell_[c];
-                for (const std::vector<size_t>* list : {&writtenIn(c), &settledHere})
-                    for (size_t j : *list)
-                        if (j != i && own_[i].crowds(own_[j])) {
-                            overlapped = true;
-                            return;
-                        }
-            });
-        clearAsked_[i] = writing_;
-        clearOwn_[i] = overlapped ? 0 : 1;
-        return !overlapped;
-    }
-    // Whether a number written and clear at its own place stands there in the box's way.
-    bool clearOwnUnder(const NumberBox& box, const PaperCells::Range& cells) {
+
+    bool takenUnder(const NumberBox& box, const PaperCells::Range& cells) const {
         bool found = false;
         grid_.cells(cells, [&](size_t c) {
             if (found) return;
-            for (size_t j : settledByCell_[c])
-                if (own_[j].crowds(box)) {
-                    found = true;
-                    return;
-                }
-            for (size_t j : writtenIn(c))
-                if (own_[j].crowds(box) && clearAtOwnPlace(j)) {
-                    found = true;
-                    return;
-                }
-        });
-        return found;
-    }
-    void clearTaken() {
-        for (const PaperCells::Range& cells : takenCells_) grid_.cells(cells, [&](size_t c) { takenByCell_[c].clear(); });
-        taken_.clear();
-        takenCells_.clear();
-    }
-    void take(const NumberBox& box, const PaperCells::Range& cells) {
-        grid_.cells(cells, [&](size_t c) { takenByCell_[c].push_back(taken_.size()); });
-        taken_.push_back(box);
-        takenCells_.push_back(cells);
-    }
-    // A number placed whose room the box (covering `cells`) overlaps; kNone when it overlaps none.
-    size_t takenUnder(const NumberBox& box, const PaperCells::Range& cells) const {
-        size_t found = kNone;
-        grid_.cells(cells, [&](size_t c) {
-            if (found != kNone) return;
             for (size_t t : takenByCell_[c])
-                if (taken_[t].crowds(box)) {
-                    found = t;
+                if (taken_[t].box.crowds(box)) {
+                    found = true;
                     return;
                 }
         });
@@ -626,38 +530,15 @@ private:
 
     const View& v_;
     const std::vector<NumberedPoint>& numbers_;
-    const PaperCurves& curves_;
+    const PaperCurves& lines_;
     const PaperCurves& turning_;
     const PaperPoints points_;
     PaperCells grid_;
-    std::vector<NumberBox> own_;
-    std::vector<PaperCells::Range> ownCells_;  // the cells each own room covers
-    // Whether the curves run through a number at its own place; whether it cannot stay there
-    // whatever the others do: crossed, or not plainly nearer its own point than any other.
-    std::vector<bool> ownCrossed_, unfit_;
-    // The numbers settled at their own places, their rooms sorted into cells.
-    std::vector<char> settled_;
-    std::vector<size_t> settledList_;
-    std::vector<std::vector<size_t>> settledByCell_;
-    // The numbers written in the way of thinning tried, their own rooms sorted into cells anew for
-    // each way (a cell last written in an earlier way holds none): in a crowd each room overlaps a
-    // hundred others, and the first found settles it.
-    std::vector<std::vector<size_t>> writtenByCell_;
-    std::vector<size_t> cellWriting_;
-    std::vector<std::optional<Moved>> moved_;
-    std::vector<Point2D> scratch_;
-    // Whether each number is clear at its own place among those written, asked once a writing
-    // (`clearAsked_` holds the writing it was asked in).
-    size_t writing_ = 0;
-    std::vector<size_t> clearAsked_;
-    std::vector<char> clearOwn_;
-    // The rooms taken by the numbers placed so far, sorted into cells; the cells are kept from one
-    // try to the next and only emptied.
-    static constexpr size_t kNone = static_cast<size_t>(-1);
-    std::vector<NumberBox> taken_;
-    std::vector<PaperCells::Range> takenCells_;
+    std::vector<std::vector<NumberPlace>> places_;
+    std::vector<char> across_;
+    std::vector<std::optional<Point2D>> placed_;
+    std::vector<Taken> taken_;
     std::vector<std::vector<size_t>> takenByCell_;
-    std::vector<size_t> inTheWay_;
 };
 
 }  // namespace
@@ -711,14 +592,108 @@ std::vector<Point2D> sampledCurve(const View& v, SmartPtr<vtapi::ICurve2D> curve
     return points;
 }
 
-std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
-                                                      const std::vector<std::vector<Point2D>>& curves,
-                                                      const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
+namespace {
+
+// A point curve as a host draws it: a smooth cubic through its points, C2, natural at its ends (a
+// curve back at its first point runs on smoothly through it), each step between two points walked
+// in eight. Its parameter steps one a point where the points stand about evenly (the developed
+// points of a cut, at equal steps of the developed length), else along the chords.
+std::vector<Point2D> smoothChain(const std::vector<Point2D>& given) {
+    constexpr int kPieces = 8;
+    if (given.size() < 3) return given;
+    const bool closed = std::hypot(given.front().x - given.back().x, given.front().y - given.back().y) < 1e-9;
+    std::vector<Point2D> points = given;
+    size_t wrap = 0, distinct = 0;
+    if (closed) {
+        // Three points carried on round either end stand in for the curve's running on.
+        points.pop_back();
+        distinct = points.size();
+        wrap = std::min<size_t>(3, distinct);
+        std::vector<Point2D> round(points.end() - static_cast<long>(wrap), points.end());
+        round.insert(round.end(), points.begin(), points.end());
+        round.insert(round.end(), points.begin(), points.begin() + static_cast<long>(wrap));
+        points = round;
+    }
+    const size_t n = points.size() - 1;
+    std::vector<double> h(n);
+    double shortest = 1e300, longest = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        h[i] = std::hypot(points[i + 1].x - points[i].x, points[i + 1].y - points[i].y);
+        shortest = std::min(shortest, h[i]), longest = std::max(longest, h[i]);
+    }
+    if (!(shortest > 0.0)) return given;
+    if (longest <= 2.0 * shortest) std::fill(h.begin(), h.end(), 1.0);
+    // The second derivatives at the points, by the tridiagonal system of the spline; an open curve
+    // of five points or more has not-a-knot ends (its first two steps and its last two one cubic
+    // each), which the first and the last rows of the system take in.
+    const bool notAKnot = !closed && n >= 4;
+    std::vector<double> mx(n + 1, 0.0), my(n + 1, 0.0), c(n + 1, 0.0), dx(n + 1, 0.0), dy(n + 1, 0.0);
+    for (size_t i = 1; i < n; ++i) {
+        double a = h[i - 1], b = 2.0 * (h[i - 1] + h[i]), cc = h[i];
+        if (notAKnot && i == 1) b += h[0] * (h[0] + h[1]) / h[1], cc -= h[0] * h[0] / h[1], a = 0.0;
+        if (notAKnot && i == n - 1)
+            b += h[n - 1] * (h[n - 2] + h[n - 1]) / h[n - 2], a -= h[n - 1] * h[n - 1] / h[n - 2], cc = 0.0;
+        const double rx = 6.0 * ((points[i + 1].x - points[i].x) / h[i] - (points[i].x - points[i - 1].x) / h[i - 1]);
+        const double ry = 6.0 * ((points[i + 1].y - points[i].y) / h[i] - (points[i].y - points[i - 1].y) / h[i - 1]);
+        const double m = b - a * c[i - 1];
+        c[i] = cc / m;
+        dx[i] = (rx - a * dx[i - 1]) / m;
+        dy[i] = (ry - a * dy[i - 1]) / m;
+    }
+    for (size_t i = n - 1; i >= 1; --i) {
+        mx[i] = dx[i] - c[i] * mx[i + 1];
+        my[i] = dy[i] - c[i] * my[i + 1];
+    }
+    if (notAKnot) {
+        for (auto* m : {&mx, &my}) {
+            (*m)[0] = ((h[0] + h[1]) * (*m)[1] - h[0] * (*m)[2]) / h[1];
+            (*m)[n] = ((h[n - 2] + h[n - 1]) * (*m)[n - 1] - h[n - 1] * (*m)[n - 2]) / h[n - 2];
+        }
+    }
+    std::vector<Point2D> chain;
+    const size_t from = wrap, to = closed ? wrap + distinct : n;
+    for (size_t i = from; i < to; ++i)
+        for (int k = 0; k < kPieces; ++k) {
+            const double hi = h[i], s = hi * k / kPieces, r = hi - s;
+            auto at = [&](double p0, double p1, double m0, double m1) {
+                return m0 * r * r * r / (6 * hi) + m1 * s * s * s / (6 * hi) + (p0 / hi - m0 * hi / 6) * r +
+                       (p1 / hi - m1 * hi / 6) * s;
+            };
+            chain.push_back({at(points[i].x, points[i + 1].x, mx[i], mx[i + 1]),
+                             at(points[i].y, points[i + 1].y, my[i], my[i + 1])});
+        }
+    chain.push_back(closed ? given.front() : points.back());
+    if (!chain.empty()) chain.front() = given.front();
+    return chain;
+}
+
+}  // namespace
+
+std::vector<Point2D> pieceChain(const geometry::Piece& piece) {
+    if (piece.kind == geometry::Piece::Kind::PointCurve) return smoothChain(piece.points);
+    if (piece.kind != geometry::Piece::Kind::Arc) return piece.points;
+    const Point2D c = piece.centre, a = piece.points.front(), b = piece.points.back();
+    const double from = std::atan2(a.y - c.y, a.x - c.x);
+    double to = std::atan2(b.y - c.y, b.x - c.x);
+    while (to <= from) to += 2.0 * std::numbers::pi;
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / (std::numbers::pi / 180.0))));
+    std::vector<Point2D> chain{a};
+    for (int k = 1; k < steps; ++k) {
+        const double t = from + (to - from) * k / steps;
+        chain.push_back({c.x + piece.radius * std::cos(t), c.y + piece.radius * std::sin(t)});
+    }
+    chain.push_back(b);
+    return chain;
+}
+
+NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
+                          const std::vector<std::vector<Point2D>>& curves,
+                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
     std::vector<std::pair<Point2D, Point2D>> pieces;
     for (const auto& curve : curves)
         for (size_t i = 1; i < curve.size(); ++i)
             pieces.push_back({{curve[i - 1].x * v.m, curve[i - 1].y * v.m}, {curve[i].x * v.m, curve[i].y * v.m}});
-    // A number moves off its curve square to it; the sizes' lines it keeps off as well.
+    // A number is set off square to its curve; the sizes' lines it keeps off as well.
     std::optional<PaperCurves> curvesOnly;
     if ((v.sizeLines && !v.sizeLines->empty()) || !alsoClear.empty()) {
         curvesOnly.emplace(pieces);
@@ -728,88 +703,115 @@ std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::
     }
     const PaperCurves onPaper(std::move(pieces));
     const PaperCurves& turning = curvesOnly ? *curvesOnly : onPaper;
-    // A number with no clear place near its point on either side of its curve (in a tight corner of
-    // a pattern small on paper) is left out: written where it is, lines cross it, and such numbers
-    // heap on one another.
-    const size_t n = numbers.size();
-    NumberRooms rooms(v, numbers, onPaper, turning);
-    std::vector<size_t> roomy;
-    std::vector<std::optional<Point2D>> places(n);
-    for (size_t i = 0; i < n; ++i)
-        if (rooms.placeable(i)) roomy.push_back(i);
-    // A way of placing that leaves out none is the best there is, and the first such way is the one
-    // taken: so each way is first walked only until it leaves a number out. Only where every way
-    // leaves some out are they walked again to the end, to keep the first that leaves out fewest.
-    std::vector<Placing> shifted, result;
-    if (rooms.place(roomy, shifted, 1) == 0) {
-        result = rooms.written(roomy, shifted);
-    } else {
-        // Crowded: of the numbers not clear at their places, the first, the last and every k-th,
-        // k the smallest that leaves every one of them a clear place.
-        const std::vector<char> clear = rooms.clearAtOwnPlaces(roomy);
-        // Each number's position among its curve's, and how many its curve has.
-        const size_t m = roomy.size();
-        std::vector<size_t> nth(m), of(m);
-        std::map<int, size_t> counts;
-        for (size_t r = 0; r < m; ++r) nth[r] = counts[numbers[roomy[r]].curve]++;
-        for (size_t r = 0; r < m; ++r) of[r] = counts[numbers[roomy[r]].curve];
-        // The numbers clear at their own places stay there in every way; of the others, those every
-        // way keeps, and each curve's numbers in order: a way keeping every k-th picks only those it
-        // keeps (a hundred ways are tried on two thousand numbers).
-        std::vector<size_t> settled, always;
-        std::map<int, std::vector<size_t>> ofCurve;
-        size_t longest = 0;
-        for (size_t r = 0; r < m; ++r) {
-            if (clear[r]) settled.push_back(roomy[r]);
-            else if (nth[r] == 0 || nth[r] + 1 == of[r]) always.push_back(r);
-            std::vector<size_t>& positions = ofCurve[numbers[roomy[r]].curve];
-            positions.push_back(r);
-            longest = std::max(longest, positions.size());
+
+    // Each curve's numbers in order, the curves in the order their first numbers come.
+    std::vector<std::vector<size_t>> ofCurve;
+    {
+        std::map<int, size_t> index;
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            const auto [it, added] = index.emplace(numbers[i].curve, ofCurve.size());
+            if (added) ofCurve.emplace_back();
+            ofCurve[it->second].push_back(i);
         }
-        rooms.settle(settled);
-        std::vector<size_t> kept, picked, unsettled;
-        for (size_t r = 0; r < m; ++r)
-            if (!clear[r]) unsettled.push_back(roomy[r]);
-        auto keepEvery = [&](size_t k) {
-            picked = always;
-            for (const auto& [curve, positions] : ofCurve)
-                for (size_t q = 0; q < positions.size(); q += k)
-                    if (!clear[positions[q]]) picked.push_back(positions[q]);
-            std::sort(picked.begin(), picked.end());
-            picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
-            kept.clear();
-            for (size_t r : picked) kept.push_back(roomy[r]);
+    }
+    NumberSearch search(v, numbers, onPaper, turning);
+    // A curve's numbers at the step k: the first (or, where it finds no room by the pattern's corner,
+    // the second or third), the last (or the one or two before it) and every k-th between counted
+    // from the first; a step number among the last three may give way to the last, and one a line
+    // of the drawing crosses the curve at (a size's extension line, a radius) or the last crowds to
+    // the point after it or before it, the step counted on as before. Whether every one of those
+    // found a place with no more than nine dots unnumbered in a row, stopping at the first that
+    // found none unless `whatFits`.
+    auto placeEvery = [&](const std::vector<size_t>& ofOne, size_t k, size_t first, bool whatFits) {
+        const size_t n = ofOne.size();
+        if (first >= n) return false;
+        std::vector<size_t> numbered;
+        bool all = true;
+        auto failed = [&] {
+            all = false;
+            return !whatFits;
         };
-        // Past the longest curve's count every way keeps each curve's first number only: the same
-        // way, tried once.
-        const size_t lastWay = std::min(m, std::max<size_t>(2, longest));
-        bool noneLeftOut = false;
-        for (size_t k = 2; k <= lastWay && !noneLeftOut; ++k) {
-            keepEvery(k);
-            if (rooms.place(kept, shifted, 1) == 0) noneLeftOut = true, result = rooms.written(kept, shifted);
-        }
-        if (!noneLeftOut) {
-            std::vector<size_t> fewestKept = unsettled;
-            std::vector<Placing> fewestShifted;
-            size_t fewest = rooms.place(unsettled, fewestShifted);
-            for (size_t k = 2; k <= lastWay; ++k) {
-                keepEvery(k);
-                if (const size_t dropped = rooms.place(kept, shifted, fewest); dropped < fewest)
-                    fewest = dropped, fewestKept = kept, fewestShifted = shifted;
+        if (search.place(ofOne[first]))
+            numbered.push_back(first);
+        else if (failed())
+            return false;
+        // Every number in order along the curve; at a step, the last before the steps between.
+        size_t end = k == 1 ? n : first;
+        for (size_t q = n - 1; k > 1 && q > first && q + 3 >= n; --q)
+            if (search.place(ofOne[q])) {
+                end = q;
+                break;
             }
-            result = rooms.written(fewestKept, fewestShifted);
+        if (end == first && first + 1 < n && failed()) return false;
+        for (size_t q = first + k; q < end; q += k) {
+            if (search.place(ofOne[q])) {
+                numbered.push_back(q);
+                continue;
+            }
+            if (k > 1 && q + 3 >= n) continue;
+            if (k > 1) {
+                if (q + 1 < end && search.place(ofOne[q + 1])) {
+                    numbered.push_back(q + 1);
+                    continue;
+                }
+                if ((numbered.empty() || q - 1 > numbered.back()) && search.place(ofOne[q - 1])) {
+                    numbered.push_back(q - 1);
+                    continue;
+                }
+            }
+            if (failed()) return false;
+        }
+        if (end != first && end != n) numbered.push_back(end);
+        for (size_t i = 1; i < numbered.size(); ++i)
+            if (numbered[i] - numbered[i - 1] > 10) all = false;
+        return all && !numbered.empty() && numbered.front() < 3 && numbered.back() + 3 >= n;
+    };
+    constexpr size_t kWays = std::size(kNumberSteps);
+    const size_t C = ofCurve.size();
+    std::vector<size_t> least(C, 0), way(C, 0);
+    NumberPlaces result;
+    for (;;) {
+        search.start();
+        size_t failed = C;
+        for (size_t c = 0; c < C; ++c) {
+            way[c] = kWays;
+            for (size_t s = least[c]; s < kWays && way[c] == kWays; ++s)
+                for (size_t first = 0; first < 3; ++first) {
+                    const size_t mark = search.taken();
+                    if (placeEvery(ofCurve[c], static_cast<size_t>(kNumberSteps[s]), first, false)) {
+                        way[c] = s;
+                        break;
+                    }
+                    search.giveBack(mark);
+                }
+            if (way[c] == kWays) {
+                // Not even every 10th: what finds room of those, for a plan the sheet cannot hold.
+                if (failed == C) failed = c;
+                way[c] = kWays - 1;
+                placeEvery(ofCurve[c], static_cast<size_t>(kNumberSteps[kWays - 1]), 0, true);
+            }
+        }
+        // A curve placed before one that found no step may have taken its room: those placed
+        // before it thin out one step more, and all are placed again.
+        bool thinner = false;
+        if (failed < C)
+            for (size_t c = 0; c < failed; ++c)
+                if (way[c] + 1 < kWays) least[c] = way[c] + 1, thinner = true;
+        if (!thinner) {
+            result.fit = failed == C;
+            break;
         }
     }
-    if (result.size() < n) {
-        std::vector<char> written(n, 0);
-        for (const Placing& p : result) written[p.number] = 1;
-        std::vector<size_t> rest;
-        for (size_t i : roomy)
-            if (!written[i]) rest.push_back(i);
-        if (!rest.empty()) rooms.fill(result, rest);
-    }
-    for (const Placing& p : result) places[p.number] = p.at;
-    return places;
+    result.at.resize(numbers.size());
+    for (size_t i = 0; i < numbers.size(); ++i) result.at[i] = search.at(i);
+    for (size_t c = 0; c < C; ++c) result.steps.push_back(kNumberSteps[way[c]]);
+    return result;
+}
+
+std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
+                                                      const std::vector<std::vector<Point2D>>& curves,
+                                                      const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
+    return numberPlaces(v, numbers, curves, alsoClear).at;
 }
 
 }  // namespace drawing

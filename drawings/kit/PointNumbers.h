@@ -1,17 +1,17 @@
 // Where the numbers of a coordinate table's points stand on the pattern. Each number has its place beside its
 // point, as the drawing's kind sets it; where the points crowd (many of them, or a small scale) numbers at
 // those places run into each other or into the curve and a marker-out can no longer tell 11 from 1 and 1. A
-// number is written only by its own point: its letters' middle plainly nearer that point than any other of
-// its curve, or the shop marks it at the next one. A number clear at its place stays there: by its point,
-// clear of the curves, of the lines of the sizes placed in its view before it, and of the other numbers, two
-// side by side at least half a digit apart (closer, 7 and 2 read as 72). One that is not is moved off the
-// curve along its normal, outward, as far as two rows of numbers, which staggers neighbours into two rows,
-// or centred on a line out from its point; one with no room at all on its own side of the curve (a pattern
-// small on paper) is tried as far out on the other, and left out where it finds none there either. Where
-// points stand closer than a number's width even so, the first, the last and every k-th number of the
-// crowded ones are written, k the smallest that leaves them all clear, and then each left out that still
-// finds a place by its point: none is left out where one is free. The table still lists every point with
-// its coordinates.
+// number is written only by its own point: its letters within 4.5 mm of it, their middle plainly nearer that
+// point than any other dot of the view, and no line between them, or the shop marks it at the next one. A
+// number clear at its place stays there: by its point, clear of the curves, of the lines of the sizes placed
+// in its view before it, and of the other numbers, two side by side at least half a digit apart (closer, 7
+// and 2 read as 72). One that is not is centred on a line out from its point, as near it as leaves it clear:
+// the way its kind sets it off, square to the curve, or turned from those; one with no room at all on its own
+// side of the curve (a pattern small on paper) is tried on the other. Where not every number of a curve finds
+// such a place, every 2nd, 5th or 10th is written, counted from the first, and the last besides: a regular
+// step the marker-out counts the dots along. Where not even every 10th finds room, the sheet cannot hold the
+// drawing at that scale (the numbers are then written where they find room, for a plan asked anyway). The
+// table still lists every point with its coordinates.
 #pragma once
 
 #include <optional>
@@ -36,6 +36,11 @@ struct NumberedPoint {
 // ways from `from` on it.
 std::vector<Point2D> sampledCurve(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D from);
 
+// The points a piece of an outline is drawn through, in order: a segment's ends, a point curve's
+// smooth cubic through its points walked in eighths of each step, an arc a degree at a time. What a
+// table's numbers and letters keep off, the same with a drawing and without (a drawing's check).
+std::vector<Point2D> pieceChain(const geometry::Piece& piece);
+
 // The room a text of 3.5 mm characters takes, starting at `at` (view) with its baseline, as
 // chains of points the numbers keep clear of: its outline and both diagonals.
 std::vector<std::vector<Point2D>> textRoom(const View& v, Point2D at, const std::wstring& text);
@@ -48,7 +53,17 @@ std::vector<std::vector<Point2D>> centredTextRoom(const View& v, Point2D middle,
 
 // Where each number is written, in the numbers' order; none for a number left out. `curves` are the curves
 // the numbers keep clear of (sampledCurve's chains), besides the view's size lines and the lines `alsoClear`
-// (view mm): like the size lines, those only stand in a number's way and do not turn it off its curve.
+// (view mm): like the size lines, those only stand in a number's way and do not turn it off its curve. The
+// numbers of one curve (`NumberedPoint::curve`) are thinned together, the curves placed in the order their
+// first numbers come. Plain values: the same question is asked of a sheet's plan before any document.
+struct NumberPlaces {
+    std::vector<std::optional<Point2D>> at;
+    std::vector<int> steps;  // each curve's: 1 (every number), 2, 5 or 10, in the curves' order
+    bool fit = true;         // false: not even every 10th number of some curve finds room by its point
+};
+NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
+                          const std::vector<std::vector<Point2D>>& curves,
+                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
 std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
                                                       const std::vector<std::vector<Point2D>>& curves,
                                                       const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});

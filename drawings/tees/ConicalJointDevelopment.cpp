@@ -7,6 +7,7 @@
 #include "core/NumericHelpers.h"
 #include "core/Scale.h"
 #include "drawings/kit/ConeCoordinateTables.h"
+#include "drawings/kit/PointNumbers.h"
 #include "rendering/OutlineGraphics.h"
 
 namespace drawing {
@@ -130,28 +131,45 @@ std::vector<int> tableSteps(int countDims, const std::vector<double>& lengths) {
     return {k1, h, c - k1};
 }
 
-void drawEdgeTable(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, int idxDimMethod, int countDims,
-                   bool yUp, const TableBlocks& at) {
-    TableCurve table{nullptr, e.E, L"x, мм", L"y, мм", L"x", L"y", 35.0, true, 1, at, yUp};
-    for (const auto& points : e.points) table.edgePoints.insert(table.edgePoints.end(), points.begin(), points.end());
-    drawCoordinateTables(dev, idxDimMethod, countDims, f.Wd, f.Z, {table}, [&](const TableCurve&, int N) {
+TableCurve edgeTable(const geometry::DevelopedTeeCone& cone, bool yUp, const TableBlocks& at) {
+    const geometry::Outline& outline = cone.development.outline;
+    TableCurve table{nullptr, {}, L"x, мм", L"y, мм", L"x", L"y", 35.0, true, 1, at, yUp};
+    for (size_t i = 1; i <= cone.steps.size() && i < outline.size(); ++i)
+        for (const Point2D& p : pieceChain(outline[i])) table.edgePoints.push_back(p);
+    if (!table.edgePoints.empty()) table.origin = table.edgePoints.back();
+    return table;
+}
+
+std::vector<std::optional<Point2D>> edgeDivisions(
+    int N, const std::vector<double>& lengths,
+    const std::function<std::vector<Point2D>(size_t piece, double step, int count)>& walk) {
+    const std::vector<int> steps = tableSteps(N, lengths);
+    // Walked from S; each piece from its own first point, the last one stopping a step short of E.
+    std::vector<std::optional<Point2D>> walked;
+    for (size_t i = 0; i < steps.size() && i < lengths.size(); ++i) {
+        if (steps[i] < 1) continue;
+        const double step = lengths[i] / steps[i];
+        const int count = i + 1 == steps.size() ? steps[i] - 1 : steps[i];
+        for (const Point2D& p : walk(i, step, count)) walked.push_back(p);
+    }
+    std::reverse(walked.begin(), walked.end());
+    return walked;
+}
+
+void drawEdgeTable(const View& dev, const ConeFrame& f, const geometry::DevelopedTeeCone& cone, const DrawnConeEdge& e,
+                   int idxDimMethod, int countDims, bool yUp, const TableBlocks& at) {
+    drawCoordinateTables(dev, idxDimMethod, countDims, f.Wd, f.Z, {edgeTable(cone, yUp, at)}, [&](const TableCurve&, int N) {
         std::vector<double> lengths;
         for (const auto& piece : e.pieces) lengths.push_back(piece->GetLength());
-        const std::vector<int> steps = tableSteps(N, lengths);
-        // Walked from S; each piece from its own first point, the last one stopping a step short of E.
-        std::vector<std::optional<Point2D>> walked;
-        for (size_t i = 0; i < steps.size() && i < e.pieces.size(); ++i) {
-            if (steps[i] < 1) continue;
-            const double step = lengths[i] / steps[i];
-            const int count = i + 1 == steps.size() ? steps[i] - 1 : steps[i];
+        return edgeDivisions(N, lengths, [&](size_t i, double step, int count) {
+            std::vector<Point2D> walked;
             Point2D p = e.points[i].front();
             for (int k = 0; k < count; ++k) {
                 e.pieces[i]->MovePointAlong(p.x, p.y, 1, 1, step);
                 walked.push_back(p);
             }
-        }
-        std::reverse(walked.begin(), walked.end());
-        return walked;
+            return walked;
+        });
     });
 }
 
@@ -195,14 +213,53 @@ void placeJointPatternSizes(const View& dev, const ConeFrame& f, const DrawnCone
     if (t != 0) placePatternSize(dev, 2, E, A1, heightBesideE ? E.x - p15 : -p15);
 }
 
-SheetCheck checkConeJointSheet(const stParams_SubPart& part, const ConeFrame& f, const ConeJointViews& views) {
-    return checkDimensionedSheet(part.Sheet, DimModeList::TableOnly, part.idxDimMethod, part.CountDims,
-                                 [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
-                                     return planConeJointSheet(sheetContext(Ws, Hs, kept), f, views.diameter,
-                                                               views.length, views.viewGap, views.mainBelow, method,
-                                                               count)
-                                         .placed;
-                                 });
+SheetCheck checkConeJointSheet(const stParams_SubPart& part, const geometry::DevelopedTeeCone& cone,
+                               const ConeJointViews& views) {
+    const ConeFrame f = coneFrame(cone);
+    // The edge's pieces as the chains of their points, walked for the table's divisions.
+    const geometry::Outline& outline = cone.development.outline;
+    std::vector<std::vector<Point2D>> pieces;
+    for (size_t i = 1; i <= cone.steps.size() && i < outline.size(); ++i) pieces.push_back(pieceChain(outline[i]));
+    std::vector<double> lengths;
+    for (const auto& piece : pieces) {
+        double length = 0.0;
+        for (size_t k = 1; k < piece.size(); ++k)
+            length += std::hypot(piece[k].x - piece[k - 1].x, piece[k].y - piece[k - 1].y);
+        lengths.push_back(length);
+    }
+    return checkDimensionedSheet(
+        part.Sheet, DimModeList::TableOnly, part.idxDimMethod, part.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            const ConeSheet sheet = planConeJointSheet(sheetContext(Ws, Hs, kept), f, views.diameter, views.length,
+                                                       views.viewGap, views.mainBelow, method, count);
+            if (!sheet.placed) return false;
+            // The table's numbers and letters asked of the plan too, the small end's radius among the
+            // lines they keep off.
+            const View dev = paperView(sheet.m);
+            placeSmallEndRadius(dev, f);
+            const TableCurve table = edgeTable(cone, views.tableYUp, {});
+            return coordinateTablesFit(dev, method, count, f.Z, {table}, [&](const TableCurve&, int N) {
+                return edgeDivisions(N, lengths, [&](size_t i, double step, int n) {
+                    std::vector<Point2D> walked;
+                    const std::vector<Point2D>& chain = pieces[i];
+                    size_t k = 1;
+                    double before = 0.0;  // the length along the chain up to point k - 1
+                    for (int j = 1; j <= n && chain.size() > 1; ++j) {
+                        const double wanted = j * step;
+                        double piece = std::hypot(chain[k].x - chain[k - 1].x, chain[k].y - chain[k - 1].y);
+                        while (before + piece < wanted && k + 1 < chain.size()) {
+                            before += piece;
+                            ++k;
+                            piece = std::hypot(chain[k].x - chain[k - 1].x, chain[k].y - chain[k - 1].y);
+                        }
+                        const double t = piece > 0 ? std::clamp((wanted - before) / piece, 0.0, 1.0) : 0.0;
+                        walked.push_back({chain[k - 1].x + (chain[k].x - chain[k - 1].x) * t,
+                                          chain[k - 1].y + (chain[k].y - chain[k - 1].y) * t});
+                    }
+                    return walked;
+                });
+            });
+        });
 }
 
 void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
@@ -224,7 +281,7 @@ void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const
     views.dimensionPattern(dev, e, axisFoot);
     placeSmallEndRadius(dev, f);
     placeConeThicknessLeader(dev, thicknessLeaderTip(dev, f, e), s, record.Material, views.shelf);
-    drawEdgeTable(dev, f, e, part.idxDimMethod, part.CountDims, views.tableYUp,
+    drawEdgeTable(dev, f, cone, e, part.idxDimMethod, part.CountDims, views.tableYUp,
                   sheet.tables.empty() ? TableBlocks{} : sheet.tables.front());
     finishDevelopmentView(dev);
 

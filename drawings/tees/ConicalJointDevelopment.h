@@ -92,8 +92,15 @@ std::vector<int> tableSteps(int countDims, const std::vector<double>& lengths);
 // points at equal arc length along each piece by `tableSteps`, numbered from E towards S, x to
 // the right of E and y down from it (up with yUp), E marked as the origin. `at`: the table's
 // blocks in the view from the sheet's plan.
-void drawEdgeTable(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, int idxDimMethod, int countDims,
-                   bool yUp, const TableBlocks& at);
+void drawEdgeTable(const View& dev, const ConeFrame& f, const geometry::DevelopedTeeCone& cone, const DrawnConeEdge& e,
+                   int idxDimMethod, int countDims, bool yUp, const TableBlocks& at);
+// The edge's table with its edge the chain of its pieces' points from S to E, E its origin.
+TableCurve edgeTable(const geometry::DevelopedTeeCone& cone, bool yUp, const TableBlocks& at);
+// The edge's divisions as `drawEdgeTable` takes them, each piece of `lengths` walked by `walk`:
+// `count` points `step` apart from its first point on; in the table's order, from E back to S.
+std::vector<std::optional<Point2D>> edgeDivisions(
+    int N, const std::vector<double>& lengths,
+    const std::function<std::vector<Point2D>(size_t piece, double step, int count)>& walk);
 
 // The leftmost and the rightmost of the points in the order given; on equal x the earlier stays.
 struct Extremes {
@@ -137,9 +144,10 @@ void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const
                         const ConeFrame& f, geometry::TeeSeamVariant variant, const ConeJointViews& views,
                         const PlannedSheet& planned = {});
 
-// What the part's sheet cannot hold of that drawing, laid out by its views' sizes alone (the
-// drawing's check): no refusal when it holds it (the plan made on it), else the refusal naming the
-// smallest format that does.
-SheetCheck checkConeJointSheet(const stParams_SubPart& part, const ConeFrame& f, const ConeJointViews& views);
+// What the part's sheet cannot hold of that drawing, laid out by its views' sizes and the coordinate
+// table's numbers and letters (the drawing's check, the cone's edge as plain values): no refusal when
+// it holds it (the plan made on it), else the refusal naming the smallest format that does.
+SheetCheck checkConeJointSheet(const stParams_SubPart& part, const geometry::DevelopedTeeCone& cone,
+                               const ConeJointViews& views);
 
 }  // namespace drawing

@@ -14,6 +14,7 @@
 #include "drawings/kit/CurveDimensioning.h"
 #include "drawings/kit/CylinderPlanView.h"
 #include "drawings/kit/DrawingSkeleton.h"
+#include "drawings/kit/PointNumbers.h"
 #include "drawings/tees/Drawing_Tees.h"
 #include "geometry/Tee.h"
 #include "rendering/OutlineGraphics.h"
@@ -78,7 +79,32 @@ bool layCornerPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
                                          onPaper(l.development, l.m, developed)};
         },
         Lr, pipe.CountDims, style, {&table}, &held);
-    if (!draw) return held;
+    // The cut's pieces run from the seam at the right edge to the left; the dimensions read them
+    // from the left; the numbers keep off the chains of their points. Without a document (a drawing's
+    // check) those chains are all there is of them.
+    const geometry::Outline& outline = development.outline;
+    auto cutEdge = [&](const std::vector<SmartPtr<vtapi::IDrawingShape>>* shapes) {
+        DevelopmentEdge upper;
+        for (size_t i = outline.size(); i-- > 0;)
+            if (outline[i].kind == geometry::Piece::Kind::PointCurve) {
+                const std::vector<Point2D>& points = outline[i].points;
+                upper.curves.push_back(
+                    {shapes ? (*shapes)[i]->GetCurve2D() : nullptr, points.back(), points.front(), pieceChain(outline[i])});
+            }
+        upper.first = upper.curves.front().first;
+        upper.last = upper.curves.back().last;
+        return upper;
+    };
+    const DevelopmentEdge lower = straightEdge({0, 0}, {Lr, 0});
+    if (!draw) {
+        // The points' numbers asked of the plan too.
+        if (!held) return false;
+        const DevelopmentEdge upper = cutEdge(nullptr);
+        table.edge = &upper;
+        const View dev = paperView(layout.m);
+        drawThicknessLeader(dev, upper.last, s, record.Material);
+        return tableNumbersFit(dev, mode, pipe.CountDims, upper, lower, {table}, style);
+    }
     const double m = layout.m;
     const double X0 = layout.main.x, Ymain = layout.main.y;
 
@@ -160,18 +186,8 @@ bool layCornerPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
 
     // Development: the strip from the free end up to the developed cut.
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
-    const geometry::Outline& outline = development.outline;
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, outline);
-    const auto& shapes = drawn.shapes;
-    // The cut's pieces run from the seam at the right edge to the left; the dimensions read them
-    // from the left.
-    DevelopmentEdge upper;
-    for (size_t i = outline.size(); i-- > 0;)
-        if (outline[i].kind == geometry::Piece::Kind::PointCurve)
-            upper.curves.push_back({shapes[i]->GetCurve2D(), outline[i].points.back(), outline[i].points.front()});
-    upper.first = upper.curves.front().first;
-    upper.last = upper.curves.back().last;
-    const DevelopmentEdge lower = straightEdge({0, 0}, {Lr, 0});
+    const DevelopmentEdge upper = cutEdge(&drawn.shapes);
     drawThicknessLeader(dev, upper.last, s, record.Material);
 
     table.edge = &upper;

@@ -112,7 +112,16 @@ bool layBranchPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
         },
         Lr, pipe.CountDims, style, {&table});
     held = sheet.placed;
-    if (!draw) return held;
+    if (!draw) {
+        // The points' numbers asked of the plan too, the edges as plain values.
+        if (!held) return false;
+        const DevelopmentEdge lower = plainDevelopmentEdge(development.dimensionedEdges[0]);
+        const DevelopmentEdge upper = plainDevelopmentEdge(development.dimensionedEdges[1]);
+        table.edge = &lower;
+        const View dev = paperView(sheet.m);
+        drawThicknessLeader(dev, {Lr, T + (T - lower.last.y) * -0.5 + dev.paper(5)}, s, pipe.Material);
+        return tableNumbersFit(dev, mode, pipe.CountDims, upper, lower, {table}, style);
+    }
     const double m = sheet.m;
     const double X0 = layoutAt(m).X0, Y0 = layoutAt(m).Y0 + sheet.dy;
 
@@ -210,7 +219,74 @@ struct HoleRun {
     Point2D centre;
     double labelAbove = 0.0;  // paper mm for a point above the centre
     double labelBelow = 0.0;
+    // The points the curve runs through from `start`, which the numbers keep clear of; with no
+    // drawing (the drawing's check) the points are walked along them too.
+    std::vector<Point2D> chain = {};
 };
+
+// Points `step` apart along a chain from its first point, `count` of them, walked round past its
+// last point back to its first where it closes.
+std::vector<Point2D> walkedChain(std::vector<Point2D> chain, bool closed, double step, int count) {
+    if (closed && !chain.empty()) chain.push_back(chain.front());
+    std::vector<Point2D> walked;
+    size_t k = 1;
+    double before = 0.0;  // the length along the chain up to point k - 1
+    for (int n = 1; n <= count && chain.size() > 1; ++n) {
+        const double wanted = n * step;
+        double piece = std::hypot(chain[k].x - chain[k - 1].x, chain[k].y - chain[k - 1].y);
+        while (before + piece < wanted && k + 1 < chain.size()) {
+            before += piece;
+            ++k;
+            piece = std::hypot(chain[k].x - chain[k - 1].x, chain[k].y - chain[k - 1].y);
+        }
+        const double t = piece > 0 ? std::clamp((wanted - before) / piece, 0.0, 1.0) : 0.0;
+        walked.push_back({chain[k - 1].x + (chain[k].x - chain[k - 1].x) * t, chain[k - 1].y + (chain[k].y - chain[k - 1].y) * t});
+    }
+    return walked;
+}
+
+// The hole's points with their numbers, and the curves the numbers keep clear of: each run's curve
+// as drawn, or with none the chain of its points.
+struct HoleNumbering {
+    std::vector<NumberedPoint> numbers;
+    std::vector<std::vector<Point2D>> curves;
+};
+HoleNumbering holeNumbering(const View& v, const std::vector<HoleRun>& runs) {
+    HoleNumbering numbering;
+    auto& [numbers, curves] = numbering;
+    for (const HoleRun& run : runs) {
+        if (run.count < 1) continue;
+        std::vector<Point2D> chain = run.chain;
+        if (run.closed && !chain.empty()) chain.push_back(chain.front());
+        curves.push_back(chain);
+        double length = 0.0;
+        if (run.curve) {
+            length = run.curve->GetLength();
+        } else {
+            for (size_t i = 1; i < chain.size(); ++i) length += std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y);
+        }
+        const double step = run.closed ? length / run.count : run.count > 1 ? length / (run.count - 1) : 0.0;
+        std::vector<Point2D> points{run.start};
+        if (run.curve) {
+            Point2D p = run.start;
+            for (int j = 1; j < run.count; ++j) {
+                run.curve->MovePointAlong(p.x, p.y, 1, 1, step);
+                points.push_back(p);
+            }
+        } else {
+            for (const Point2D& p : walkedChain(run.chain, run.closed, step, run.count - 1)) points.push_back(p);
+        }
+        for (const Point2D& p : points) {
+            // A point level with the centre (the start of a closed run, and the point opposite it) takes
+            // the label below, whichever way the last digit of its walked height falls.
+            const double offset = v.paper(p.y > run.centre.y + kLevel ? run.labelAbove : run.labelBelow);
+            const double towards = std::atan2(run.centre.y - p.y, run.centre.x - p.x);
+            const Point2D at{p.x + offset * std::cos(towards), p.y + offset * std::sin(towards)};
+            numbers.push_back({p, at, fmt::format(L"{}", numbers.size() + 1), static_cast<int>(curves.size())});
+        }
+    }
+    return numbering;
+}
 
 void holeTable(const View& v, const std::vector<HoleRun>& runs, const TableBlocks& placed) {
     CoordinateTable table(
@@ -218,26 +294,9 @@ void holeTable(const View& v, const std::vector<HoleRun>& runs, const TableBlock
         {tr(L"№"), tr(L"x, мм"), tr(L"y, мм")});
     // Every point and its number's place first, so that the numbers can be kept clear of each
     // other and of the hole's curves.
-    std::vector<NumberedPoint> numbers;
-    std::vector<std::vector<Point2D>> curves;
-    for (const HoleRun& run : runs) {
-        if (run.count < 1) continue;
-        curves.push_back(sampledCurve(v, run.curve, run.start));
-        const double length = run.curve->GetLength();
-        const double step = run.closed ? length / run.count : run.count > 1 ? length / (run.count - 1) : 0.0;
-        Point2D p = run.start;
-        for (int j = 0; j < run.count; ++j) {
-            if (j > 0) run.curve->MovePointAlong(p.x, p.y, 1, 1, step);
-            Point2D at = p;
-            // A point level with the centre (the start of a closed run, and the point opposite it) takes
-            // the label below, whichever way the last digit of its walked height falls.
-            const double offset = p.y > run.centre.y + kLevel ? run.labelAbove : run.labelBelow;
-            v.geometry->MovePointByAngle(at.x, at.y, v.geometry->AngleOfLine(p.x, p.y, run.centre.x, run.centre.y),
-                                         v.paper(offset));
-            numbers.push_back({p, at, fmt::format(L"{}", numbers.size() + 1), static_cast<int>(curves.size())});
-        }
-    }
-    const auto places = clearNumberPlaces(v, numbers, curves);
+    const HoleNumbering numbering = holeNumbering(v, runs);
+    const std::vector<NumberedPoint>& numbers = numbering.numbers;
+    const auto places = clearNumberPlaces(v, numbers, numbering.curves);
     size_t number = 0;
     for (const HoleRun& run : runs) {
         if (run.count < 1) continue;
@@ -414,6 +473,25 @@ void drawMainPipePlanView(const View& top, const stParams_Tee_Type3& tee, const 
                                                   {{'A', 2}, {'D', 0}}));
 }
 
+// The hole's runs of points: the whole hole from its first point, or where the seam cuts it the
+// upper notch's points from its right end, then the lower notch's from its left. Their curves are
+// the drawn `shapes` (none for the drawing's check), and the chains of the pieces' points.
+std::vector<HoleRun> holeRuns(const geometry::BranchTee& branchTee, int N,
+                              const std::vector<SmartPtr<vtapi::IDrawingShape>>* shapes) {
+    const geometry::Outline& pieces = branchTee.main.development.outline;
+    auto run = [&](size_t piece, int count, bool closed, Point2D centre, double above, double below) {
+        HoleRun r{shapes ? (*shapes)[piece]->GetCurve2D() : nullptr, pieces[piece].points.front(), count, closed, centre,
+                  above, below};
+        r.chain = pieceChain(pieces[piece]);
+        return r;
+    };
+    const double xC = (branchTee.hole.at(0).x + branchTee.hole.at(96).x) / 2;
+    if (!branchTee.main.seamThroughHole) return {run(0, N, true, {xC, pieces[0].points.front().y}, 4.75, 3.5)};
+    const double yC = branchTee.holeCentreY;
+    const int nU = N / 2;
+    return {run(0, nU, false, {xC, yC}, 4.0, 4.0), run(3, N - nU, false, {xC, yC - branchTee.Lr}, 5.25, 5.25)};
+}
+
 // Development: the strip with the hole, or with the hole's two notches where the seam cuts it;
 // the hole's numbered points with their table (in the blocks placed for it, when there is one),
 // the strip's length for reference, the table's axes. Returns the sheet's mass less the hole.
@@ -437,21 +515,7 @@ double drawMainPipeDevelopment(const DrawingContext& ctx, const View& dev, const
     }
     drawThicknessLeader(dev, {L1, Lr / 2 + dev.paper(5)}, s, pipe.Material);
 
-    if (placedTable) {
-        const double xC = (branchTee.hole.at(0).x + branchTee.hole.at(96).x) / 2;
-        std::vector<HoleRun> runs;
-        if (!through) {
-            const Point2D p0 = pieces[0].points.front();
-            runs.push_back({shapes[0]->GetCurve2D(), p0, N, true, {xC, p0.y}, 4.75, 3.5});
-        } else {
-            // The upper notch's points first, from its right end; then the lower notch's from its left.
-            const double yC = branchTee.holeCentreY;
-            const int nU = N / 2;
-            runs.push_back({shapes[0]->GetCurve2D(), pieces[0].points.front(), nU, false, {xC, yC}, 4.0, 4.0});
-            runs.push_back({shapes[3]->GetCurve2D(), pieces[3].points.front(), N - nU, false, {xC, yC - Lr}, 5.25, 5.25});
-        }
-        holeTable(dev, runs, *placedTable);
-    }
+    if (placedTable) holeTable(dev, holeRuns(branchTee, N, &shapes), *placedTable);
     if (mode == CurveDimensionMode::Table || mode == CurveDimensionMode::Not_dim) {
         LinearDimension length = referenceDimension(2, {0, 0}, {0, Lr}, {-dev.paper(15), Lr / 2}, {{'A', 2}, {'D', 0}});
         placeLinearDimension(dev, length);
@@ -484,9 +548,14 @@ SheetCheck Drawing_Tee_Type3_Pipe_Check(const TesmarBuilder& record, const geome
             stParams_Tee_Pipe_Type3 asked = pipe;
             asked.idxDimMethod = method;
             asked.CountDims = count;
-            return layOutMainPipeSheet(sheetContext(Ws, Hs, kept), tee.D, tee.L1, branchTee.Lr, pipe.B,
-                                       mainPipeTable(asked), count)
-                .tables.placed;
+            const MainPipeSheet sheet = layOutMainPipeSheet(sheetContext(Ws, Hs, kept), tee.D, tee.L1, branchTee.Lr,
+                                                            pipe.B, mainPipeTable(asked), count);
+            if (!sheet.tables.placed || !mainPipeTable(asked)) return sheet.tables.placed;
+            // The hole's numbers asked of the plan too, its pieces as the chains of their points.
+            const View dev = paperView(sheet.m);
+            drawThicknessLeader(dev, {tee.L1, branchTee.Lr / 2 + dev.paper(5)}, pipe.s, pipe.Material);
+            const HoleNumbering numbering = holeNumbering(dev, holeRuns(branchTee, count, nullptr));
+            return numberPlaces(dev, numbering.numbers, numbering.curves).fit;
         });
 }
 

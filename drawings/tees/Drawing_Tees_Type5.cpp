@@ -131,5 +131,5 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
 }
 
 SheetCheck Drawing_Tee_Type5_Trunk_Check(const TesmarBuilder& record, const geometry::ConeBranchTee& tee) {
-    return checkConeJointSheet(record.Params_Tee_Type5.Trunk, coneFrame(tee.trunk), trunkSheet(tee));
+    return checkConeJointSheet(record.Params_Tee_Type5.Trunk, tee.trunk, trunkSheet(tee));
 }

@@ -147,5 +147,5 @@ void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
 }
 
 SheetCheck Drawing_Tee_Type5_Branch_Check(const TesmarBuilder& record, const geometry::ConeBranchTee& tee) {
-    return checkConeJointSheet(record.Params_Tee_Type5.Branch, coneFrame(tee.branch), branchSheet(tee));
+    return checkConeJointSheet(record.Params_Tee_Type5.Branch, tee.branch, branchSheet(tee));
 }

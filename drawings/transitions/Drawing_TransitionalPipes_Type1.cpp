@@ -120,9 +120,8 @@ void drawThickness(const View& v, const RoundInsideDevelopment& d, TransitionDim
 }
 
 // One label for the eight bend lines, its shelf over the apex of the base triangle, each branch
-// 10 mm on the sheet in from the bend line's end on the round end. Its branches' lines.
-std::vector<std::pair<Point2D, Point2D>> labelBendLines(const View& v, const RoundInsideDevelopment& d,
-                                                        TransitionDimVariant variant) {
+// 10 mm on the sheet in from the bend line's end on the round end.
+BendLineLabel bendLineLabel(const View& v, const RoundInsideDevelopment& d, TransitionDimVariant variant) {
     const Point2D Eup = compareExact(d.Rup.y, d.Mup.y) > 0 ? d.Rup : d.Mup;
     const Point2D Elo = compareExact(d.Rlo.y, d.Mlo.y) > 0 ? d.Rlo : d.Mlo;
     int direction = 1;
@@ -142,25 +141,41 @@ std::vector<std::pair<Point2D, Point2D>> labelBendLines(const View& v, const Rou
                                                 {d.P0d, d.V3d}, {d.Sd, d.V3d}, {d.Sd, d.V4d}, {d.Rlo, d.V4d}};
     std::vector<Point2D> branches;
     for (const auto& [end, corner] : ends) branches.push_back(movedTowards(v, end, corner, 10));
-    return drawBendLineLabel(v, {d.P0d.x, height}, direction, branches);
+    return {{d.P0d.x, height}, direction, branches};
 }
 
 // The point a division's number leans towards: where the seam line meets the vertical through
 // the apex (each half its own seam) or, centred, where the two seam lines meet.
-std::function<double(Point2D)> numberDirection(const View& v, const RoundInsideDevelopment& d,
-                                               TransitionDimVariant variant) {
-    auto seam = [&](Point2D M, Point2D R) { return v.geometry->MakeLine(M.x, M.y, directionOf(v, M, R)); };
-    auto towards = [&v](Point2D anchor) { return [&v, anchor](Point2D p) { return directionOf(v, p, anchor); }; };
+std::function<double(Point2D)> numberDirection(const RoundInsideDevelopment& d, TransitionDimVariant variant) {
+    auto seam = [](Point2D M, Point2D R, Point2D onOther, double other) {
+        return geometry::linesMeet(M, directionOf(M, R), onOther, other);
+    };
+    auto towards = [](Point2D anchor) { return [anchor](Point2D p) { return directionOf(p, anchor); }; };
     if (variant == TransitionDimVariant::CurvesCentred) {
         const Point2D fallback{(d.V1d.x + d.V3d.x) / 2, d.Rup.y};
-        return towards(onlyCrossing(seam(d.Mlo, d.Rlo), seam(d.Mup, d.Rup)).value_or(fallback));
+        return towards(seam(d.Mlo, d.Rlo, d.Mup, directionOf(d.Mup, d.Rup)).value_or(fallback));
     }
     const Point2D fallback{d.P0d.x, d.Rlo.y};
-    auto vertical = [&] { return v.geometry->MakeLine(d.P0d.x, d.P0d.y, 90); };
-    const Point2D Ta = onlyCrossing(vertical(), seam(d.Mup, d.Rup)).value_or(fallback);
-    const Point2D Tb = onlyCrossing(vertical(), seam(d.Mlo, d.Rlo)).value_or(fallback);
+    const Point2D Ta = seam(d.Mup, d.Rup, d.P0d, 90).value_or(fallback);
+    const Point2D Tb = seam(d.Mlo, d.Rlo, d.P0d, 90).value_or(fallback);
     const double apex = d.P0d.x;
-    return [&v, Ta, Tb, apex](Point2D p) { return directionOf(v, p, compareExact(p.x, apex) < 0 ? Ta : Tb); };
+    return [Ta, Tb, apex](Point2D p) { return directionOf(p, compareExact(p.x, apex) < 0 ? Ta : Tb); };
+}
+
+// The round end's table, from the upper seam end through Qd, the apex and Sd to the lower one: its
+// numbers set off towards the seam lines' meeting, kept with the letters off the pattern's straight
+// lines and its axis line.
+RoundEndTable roundEndTable(const RoundInsideDevelopment& d, int count, TransitionDimVariant variant,
+                            const TableBlocks& tableAt) {
+    RoundEndTable table;
+    table.start = d.Rup;
+    table.count = count;
+    table.tableAt = tableAt;
+    table.numberDistance = 4.0;
+    table.numberDirection = numberDirection(d, variant);
+    table.straightLines = straightLinesOf(d);
+    if (variant == TransitionDimVariant::CurvesCentred) table.straightLines.push_back({{d.P0d.x, 0}, d.P0d});
+    return table;
 }
 
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
@@ -215,7 +230,20 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
         layout.Ytop += placedTable.dy;
         tableAt = placedTable.table;
     }
-    if (!draw) return held;
+    if (!draw) {
+        // The round end's numbers and letters asked of the plan too, its pieces as plain values.
+        if (!held || !p.IsDimCurves) return held;
+        RoundEndTable table = roundEndTable(
+            d, p.CountDims, centred ? TransitionDimVariant::CurvesCentred : TransitionDimVariant::CurvesOffset, tableAt);
+        table.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
+        const View paper = paperView(layout.m);
+        if (p.IsBendLineLabel) {
+            const auto branches = branchLines({bendLineLabel(
+                paper, d, centred ? TransitionDimVariant::CurvesCentred : TransitionDimVariant::CurvesOffset)});
+            table.straightLines.insert(table.straightLines.end(), branches.begin(), branches.end());
+        }
+        return roundEndFits(paper, table);
+    }
     const double m = layout.m, xV = layout.xV, Ytop = layout.Ytop;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {xV, Ytop - p.H * m});
@@ -247,19 +275,16 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
     }
     drawThickness(dev, d, variant, p.s, record.Material);
     std::vector<std::pair<Point2D, Point2D>> leader;
-    if (p.IsBendLineLabel) leader = labelBendLines(dev, d, variant);
+    if (p.IsBendLineLabel) {
+        leader = drawBendLineLabels(dev, {bendLineLabel(dev, d, variant)});
+    }
 
     if (p.IsDimCurves) {
         // The round end from the upper seam end through Qd, the apex and Sd to the lower one.
         const auto& s = drawn.shapes;
-        RoundEndTable table;
+        RoundEndTable table = roundEndTable(d, p.CountDims, variant, tableAt);
         table.parts = {s[6], s[5], s[7], s[8]};
-        table.start = d.Rup;
-        table.count = p.CountDims;
-        table.tableAt = tableAt;
-        table.numberDistance = 4.0;
-        table.numberDirection = numberDirection(dev, d, variant);
-        table.straightLines = straightLinesOf(d);
+        table.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
         table.straightLines.insert(table.straightLines.end(), leader.begin(), leader.end());
         tabulateRoundEnd(dev, table);
     }

@@ -130,9 +130,8 @@ void drawThickness(const View& v, const RoundWiderDevelopment& d, Annotation a, 
     placeThicknessLeader(v, place, s, material);
 }
 
-// The bend lines' leaders; their branches' lines.
-std::vector<std::pair<Point2D, Point2D>> labelBendLines(const View& v, const RoundWiderDevelopment& d, Annotation a,
-                                                        bool upHigher) {
+// The bend lines' leaders.
+std::vector<BendLineLabel> bendLineLabels(const View& v, const RoundWiderDevelopment& d, Annotation a, bool upHigher) {
     const double m = v.m;
     auto ends = [&](std::initializer_list<std::pair<Point2D, Point2D>> lines) {
         std::vector<Point2D> out;
@@ -140,33 +139,49 @@ std::vector<std::pair<Point2D, Point2D>> labelBendLines(const View& v, const Rou
         return out;
     };
     if (a == Annotation::Plain) {
-        return drawBendLineLabel(v, {d.c0.x, (upHigher ? d.mUp.y : d.mLow.y) + 15 / m}, upHigher ? 1 : -1,
-                          ends({{d.k2, d.cm180}, {d.k2, d.cm90}, {d.k1, d.cm90}, {d.k1, d.c0}, {d.k3, d.c0},
-                                {d.k3, d.cp90}, {d.k4, d.cp90}, {d.k4, d.cp180}}));
+        return {{{d.c0.x, (upHigher ? d.mUp.y : d.mLow.y) + 15 / m},
+                 upHigher ? 1 : -1,
+                 ends({{d.k2, d.cm180}, {d.k2, d.cm90}, {d.k1, d.cm90}, {d.k1, d.c0}, {d.k3, d.c0}, {d.k3, d.cp90},
+                       {d.k4, d.cp90}, {d.k4, d.cp180}})}};
     }
-    auto lines = drawBendLineLabel(v, {d.cp180.x + 5 / m, d.c0.y - 5 / m}, 1,
-                                   ends({{d.c0, d.k3}, {d.cp90, d.k3}, {d.cp90, d.k4}, {d.cp180, d.k4}}));
-    const auto other = drawBendLineLabel(v, {d.cm180.x - 5 / m, d.c0.y - 5 / m}, -1,
-                                         ends({{d.cm180, d.k2}, {d.cm90, d.k2}, {d.cm90, d.k1}, {d.c0, d.k1}}));
-    lines.insert(lines.end(), other.begin(), other.end());
-    return lines;
+    return {{{d.cp180.x + 5 / m, d.c0.y - 5 / m}, 1, ends({{d.c0, d.k3}, {d.cp90, d.k3}, {d.cp90, d.k4}, {d.cp180, d.k4}})},
+            {{d.cm180.x - 5 / m, d.c0.y - 5 / m},
+             -1,
+             ends({{d.cm180, d.k2}, {d.cm90, d.k2}, {d.cm90, d.k1}, {d.c0, d.k1}})}};
 }
 
 // Each number stands out from a centre inside the pattern: where a seam line meets the vertical
 // through c(0) (each half its own), or where the two seam lines meet. Where they do not meet once
 // (parallel lines), the middle of the side k1 k3 serves: it lies inside the pattern over the
 // developed round end, so the numbers still stand outside the curve.
-std::function<double(Point2D)> numberDirection(const View& v, const RoundWiderDevelopment& d, Annotation a) {
-    auto seam = [&](Point2D c, Point2D mid) { return v.geometry->MakeLine(c.x, c.y, directionOf(v, c, mid)); };
+std::function<double(Point2D)> numberDirection(const RoundWiderDevelopment& d, Annotation a) {
+    auto seam = [](Point2D c, Point2D mid, Point2D onOther, double other) {
+        return geometry::linesMeet(c, directionOf(c, mid), onOther, other);
+    };
     const Point2D fallback{(d.k1.x + d.k3.x) / 2, (d.k1.y + d.k3.y) / 2};
-    auto away = [&v](Point2D centre) { return [&v, centre](Point2D p) { return directionOf(v, centre, p); }; };
+    auto away = [](Point2D centre) { return [centre](Point2D p) { return directionOf(centre, p); }; };
     if (a == Annotation::CentredTable)
-        return away(onlyCrossing(seam(d.cp180, d.mUp), seam(d.cm180, d.mLow)).value_or(fallback));
-    auto vertical = [&] { return v.geometry->MakeLine(d.c0.x, d.c0.y, 90); };
-    const Point2D low = onlyCrossing(seam(d.cm180, d.mLow), vertical()).value_or(fallback);
-    const Point2D up = onlyCrossing(seam(d.cp180, d.mUp), vertical()).value_or(fallback);
+        return away(seam(d.cp180, d.mUp, d.cm180, directionOf(d.cm180, d.mLow)).value_or(fallback));
+    const Point2D low = seam(d.cm180, d.mLow, d.c0, 90).value_or(fallback);
+    const Point2D up = seam(d.cp180, d.mUp, d.c0, 90).value_or(fallback);
     const double apex = d.c0.x;
-    return [&v, low, up, apex](Point2D p) { return directionOf(v, compareExact(p.x, apex) < 0 ? low : up, p); };
+    return [low, up, apex](Point2D p) { return directionOf(compareExact(p.x, apex) < 0 ? low : up, p); };
+}
+
+// The round end's table, from c(-180) through c(-90), c(0) and c(+90) to c(+180): its numbers set
+// off away from the seam lines' meeting, kept with the letters off the pattern's straight lines and
+// its axis line.
+RoundEndTable roundEndTable(const RoundWiderDevelopment& d, int count, Annotation annotation, bool centred,
+                            const TableBlocks& tableAt) {
+    RoundEndTable t;
+    t.start = d.cm180;
+    t.count = count;
+    t.tableAt = tableAt;
+    t.numberDistance = 7.5;
+    t.numberDirection = numberDirection(d, annotation);
+    t.straightLines = straightLinesOf(d);
+    if (centred) t.straightLines.push_back({{d.c0.x, d.L0}, d.c0});
+    return t;
 }
 
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
@@ -233,7 +248,19 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
         layout.devY += placedTable.dy;
         tableAt = placedTable.table;
     }
-    if (!draw) return held;
+    if (!draw) {
+        // The round end's numbers and letters asked of the plan too, its pieces as plain values.
+        if (!held || !table) return held;
+        RoundEndTable t = roundEndTable(d, p.CountDims, annotation, compareExact(p.Y, 0) == 0, tableAt);
+        t.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
+        const View paper = paperView(layout.m);
+        if (p.IsBendLineLabel) {
+            const auto branches =
+                branchLines(bendLineLabels(paper, d, annotation, compareExact(d.mUp.y, d.mLow.y) > 0));
+            t.straightLines.insert(t.straightLines.end(), branches.begin(), branches.end());
+        }
+        return roundEndFits(paper, t);
+    }
     const double m = layout.m;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {layout.mainX, layout.mainY});
@@ -250,18 +277,13 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
     dimension(dev, d, annotation, upHigher);
     drawThickness(dev, d, annotation, upHigher, p.s, record.Material);
     std::vector<std::pair<Point2D, Point2D>> leaders;
-    if (p.IsBendLineLabel) leaders = labelBendLines(dev, d, annotation, upHigher);
+    if (p.IsBendLineLabel) leaders = drawBendLineLabels(dev, bendLineLabels(dev, d, annotation, upHigher));
     if (annotation != Annotation::Plain) {
         // The round end from c(-180) through c(-90), c(0) and c(+90) to c(+180).
         const auto& s = drawn.shapes;
-        RoundEndTable t;
+        RoundEndTable t = roundEndTable(d, p.CountDims, annotation, compareExact(p.Y, 0) == 0, tableAt);
         t.parts = {s[6], s[5], s[7], s[8]};
-        t.start = d.cm180;
-        t.count = p.CountDims;
-        t.tableAt = tableAt;
-        t.numberDistance = 7.5;
-        t.numberDirection = numberDirection(dev, d, annotation);
-        t.straightLines = straightLinesOf(d);
+        t.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
         t.straightLines.insert(t.straightLines.end(), leaders.begin(), leaders.end());
         tabulateRoundEnd(dev, t);
     }

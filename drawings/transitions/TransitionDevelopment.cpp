@@ -2,6 +2,8 @@
 #include "drawings/transitions/TransitionDevelopment.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include <fmt/format.h>
 #include <fmt/xchar.h>
@@ -52,7 +54,18 @@ Point2D movedBy(const View& v, Point2D p, double angle, double distance) {
     return p;
 }
 
+double directionOf(Point2D a, Point2D b) {
+    const double degrees = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / std::numbers::pi;
+    return degrees < 0.0 ? degrees + 360.0 : degrees;
+}
+
+Point2D movedBy(Point2D p, double angle, double distance) {
+    const double r = angle * std::numbers::pi / 180.0;
+    return {p.x + distance * std::cos(r), p.y + distance * std::sin(r)};
+}
+
 Point2D movedTowards(const View& v, Point2D p, Point2D q, double paperMm) {
+    if (!v.geometry) return movedBy(p, directionOf(p, q), v.paper(paperMm));
     return movedBy(v, p, directionOf(v, p, q), v.paper(paperMm));
 }
 
@@ -75,6 +88,22 @@ std::vector<std::pair<Point2D, Point2D>> drawBendLineLabel(const View& v, Point2
     return lines;
 }
 
+std::vector<std::pair<Point2D, Point2D>> branchLines(const std::vector<BendLineLabel>& labels) {
+    std::vector<std::pair<Point2D, Point2D>> lines;
+    for (const BendLineLabel& label : labels)
+        for (const Point2D& p : label.branches) lines.push_back({label.shelf, p});
+    return lines;
+}
+
+std::vector<std::pair<Point2D, Point2D>> drawBendLineLabels(const View& v, const std::vector<BendLineLabel>& labels) {
+    std::vector<std::pair<Point2D, Point2D>> lines;
+    for (const BendLineLabel& label : labels) {
+        const auto drawn = drawBendLineLabel(v, label.shelf, label.direction, label.branches);
+        lines.insert(lines.end(), drawn.begin(), drawn.end());
+    }
+    return lines;
+}
+
 std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b) {
     std::vector<Point2D> points;
     a->Intersect(points, b);
@@ -91,48 +120,122 @@ std::vector<std::pair<Point2D, Point2D>> straightLinesOf(const ShiftedDevelopmen
     return lines;
 }
 
+namespace {
+
+// The round end joined from the outline's pieces in their order, each turned to run on from the one
+// before, the whole run from the end nearer `start`.
+std::vector<Point2D> joinedChain(const std::vector<geometry::Piece>& pieces, Point2D start) {
+    auto far = [](Point2D a, Point2D b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    std::vector<Point2D> chain;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        std::vector<Point2D> part = pieceChain(pieces[i]);
+        if (part.empty()) continue;
+        if (chain.empty()) {
+            // The first part's end shared with the second comes last.
+            if (i + 1 < pieces.size()) {
+                const std::vector<Point2D> next = pieceChain(pieces[i + 1]);
+                if (!next.empty() && std::min(far(part.front(), next.front()), far(part.front(), next.back())) <
+                                         std::min(far(part.back(), next.front()), far(part.back(), next.back())))
+                    std::reverse(part.begin(), part.end());
+            }
+        } else if (far(part.back(), chain.back()) < far(part.front(), chain.back())) {
+            std::reverse(part.begin(), part.end());
+        }
+        chain.insert(chain.end(), part.begin() + (chain.empty() ? 0 : 1), part.end());
+    }
+    if (!chain.empty() && far(chain.back(), start) < far(chain.front(), start)) std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+// Points at equal lengths along a chain, count - 1 of them for count arcs.
+std::vector<Point2D> chainSteps(const std::vector<Point2D>& chain, int count) {
+    std::vector<double> at{0.0};
+    for (size_t i = 1; i < chain.size(); ++i)
+        at.push_back(at.back() + std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y));
+    std::vector<Point2D> points;
+    size_t i = 1;
+    for (int k = 1; k < count && chain.size() > 1; ++k) {
+        const double wanted = at.back() * k / count;
+        while (i + 1 < chain.size() && at[i] < wanted) ++i;
+        const double piece = at[i] - at[i - 1], t = piece > 0 ? std::clamp((wanted - at[i - 1]) / piece, 0.0, 1.0) : 0.0;
+        points.push_back({chain[i - 1].x + (chain[i].x - chain[i - 1].x) * t, chain[i - 1].y + (chain[i].y - chain[i - 1].y) * t});
+    }
+    return points;
+}
+
+// The round end's points, their numbers and the origin's letters, before anything is drawn.
+struct RoundEndLayout {
+    std::vector<Point2D> divisions;
+    std::vector<NumberedPoint> numbers;
+    TableOriginLetters letters;
+    bool lettersClear = true;
+    NumberPlaces places;
+};
+
+// The round end divided along the curve drawn (`curve`), or with none along the chain of its points
+// (`chain`, from the start), which the numbers and letters keep off either way.
+RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vtapi::ICurve2D> curve,
+                              const std::vector<Point2D>& chain) {
+    RoundEndLayout layout;
+    if (curve) {
+        const double step = curve->GetLength() / t.count;
+        Point2D p = t.start;
+        for (int i = 1; i < t.count; ++i) {
+            curve->MovePointAlong(p.x, p.y, 1, 1, step);
+            layout.divisions.push_back(p);
+        }
+    } else {
+        layout.divisions = chainSteps(chain, t.count);
+    }
+    // The numbers' places first, kept clear of each other and of the edge.
+    for (size_t i = 0; i < layout.divisions.size(); ++i) {
+        const Point2D at = layout.divisions[i];
+        layout.numbers.push_back(
+            {at, movedBy(at, t.numberDirection(at), v.paper(t.numberDistance)), fmt::format(L"{}", i + 1)});
+    }
+    // The y letter keeps off the numbers' own places (ConeCoordinateTables.h).
+    std::vector<std::pair<Point2D, Point2D>> keepOff;
+    keepOff.reserve(6 * layout.numbers.size());
+    for (const NumberedPoint& n : layout.numbers) addTextPieces(v, n.at, n.text, keepOff);
+    // Both letters keep off the pattern's lines and the sizes' lines drawn before them, and off the
+    // chain of the round end's points.
+    std::vector<std::pair<Point2D, Point2D>> lines = t.straightLines;
+    if (v.sizeLines) lines.insert(lines.end(), v.sizeLines->begin(), v.sizeLines->end());
+    for (const auto& piece : chainPieces({chain})) lines.push_back(piece);
+    layout.letters = tableOriginLetters(v, t.start, L"x", L"y", false, nullptr, {&lines}, &keepOff, &layout.lettersClear);
+    std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, layout.letters);
+    room.push_back(chain);
+    layout.places = numberPlaces(v, layout.numbers, room, t.straightLines);
+    return layout;
+}
+
+}  // namespace
+
 void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
     if (t.count < 2) return;
     auto joined = drawJoinedCurve(v, t.parts);
 
     CoordinateTable table(v, t.tableAt, {tr(L"№"), tr(L"x, мм"), tr(L"y, мм")});
 
-    auto curve = joined->GetCurve2D();
-    const double step = curve->GetLength() / t.count;
-    std::vector<Point2D> divisions;
-    Point2D p = t.start;
+    const RoundEndLayout layout = layOutRoundEnd(v, t, joined->GetCurve2D(), joinedChain(t.pieces, t.start));
     for (int i = 1; i < t.count; ++i) {
-        curve->MovePointAlong(p.x, p.y, 1, 1, step);
-        divisions.push_back(p);
-    }
-    // The numbers' places first, kept clear of each other and of the edge.
-    std::vector<NumberedPoint> numbers;
-    for (int i = 1; i < t.count; ++i) {
-        const Point2D at = divisions[static_cast<size_t>(i - 1)];
-        numbers.push_back({at, movedBy(v, at, t.numberDirection(at), v.paper(t.numberDistance)), fmt::format(L"{}", i)});
-    }
-    // The y letter keeps off the numbers' own places (ConeCoordinateTables.h).
-    std::vector<std::pair<Point2D, Point2D>> keepOff;
-    keepOff.reserve(6 * numbers.size());
-    for (const NumberedPoint& n : numbers) addTextPieces(v, n.at, n.text, keepOff);
-    // Both letters keep off the pattern's lines and the sizes' lines drawn before them.
-    std::vector<std::pair<Point2D, Point2D>> lines = t.straightLines;
-    if (v.sizeLines) lines.insert(lines.end(), v.sizeLines->begin(), v.sizeLines->end());
-    const TableOriginLetters letters = tableOriginLetters(v, t.start, L"x", L"y", false, curve.get(), {&lines}, &keepOff);
-    std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, letters);
-    room.push_back(sampledCurve(v, curve, t.start));
-    const auto places = clearNumberPlaces(v, numbers, room);
-    for (int i = 1; i < t.count; ++i) {
-        const Point2D at = divisions[static_cast<size_t>(i - 1)];
+        const size_t k = static_cast<size_t>(i - 1);
+        const Point2D at = layout.divisions[k];
         placePoint(v, at);
-        if (const auto& place = places[static_cast<size_t>(i - 1)]) placeLabel(v, *place, numbers[static_cast<size_t>(i - 1)].text);
+        if (const auto& place = layout.places.at[k]) placeLabel(v, *place, layout.numbers[k].text);
         table.set(0, i, fmt::format(L"{}", i));
         table.set(1, i, tableValue(at.x - t.start.x));
         table.set(2, i, tableValue(t.start.y - at.y));
     }
     table.apply();
 
-    placeTableOrigin(v, t.start, L"x", L"y", false, letters);
+    placeTableOrigin(v, t.start, L"x", L"y", false, layout.letters);
+}
+
+bool roundEndFits(const View& v, const RoundEndTable& t) {
+    if (t.count < 2) return true;
+    const RoundEndLayout layout = layOutRoundEnd(v, t, nullptr, joinedChain(t.pieces, t.start));
+    return layout.places.fit && layout.lettersClear;
 }
 
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,

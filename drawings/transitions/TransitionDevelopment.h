@@ -43,16 +43,28 @@ ShiftedDevelopment shiftedToOrigin(const geometry::TransitionDevelopment& d);
 void drawBendLines(const View& v, const std::vector<geometry::BendLine>& lines);
 
 // Direction in degrees from a to b, and a point moved by a distance in the view's mm along a
-// direction, both as the host's plane geometry gives them.
+// direction, both as the host's plane geometry gives them; without the host, as plain values.
 double directionOf(const View& v, Point2D a, Point2D b);
 Point2D movedBy(const View& v, Point2D p, double angle, double distance);
-// p moved `paperMm` on the sheet towards q.
+double directionOf(Point2D a, Point2D b);
+Point2D movedBy(Point2D p, double angle, double distance);
+// p moved `paperMm` on the sheet towards q (in a view with no host, as plain values).
 Point2D movedTowards(const View& v, Point2D p, Point2D q, double paperMm);
 
 // A leader with the text "Линия сгиба" and one branch to each point given; its branches' lines
 // (view mm), which the axis letters keep off.
 std::vector<std::pair<Point2D, Point2D>> drawBendLineLabel(const View& v, Point2D shelf, int direction,
                                                            const std::vector<Point2D>& branchEnds);
+
+// Such a leader as plain values, worked out before it is drawn: its branches fan across the round
+// end, and the sheet's check keeps the round end's numbers off them as the drawing does.
+struct BendLineLabel {
+    Point2D shelf;
+    int direction = 1;
+    std::vector<Point2D> branches;
+};
+std::vector<std::pair<Point2D, Point2D>> branchLines(const std::vector<BendLineLabel>& labels);
+std::vector<std::pair<Point2D, Point2D>> drawBendLineLabels(const View& v, const std::vector<BendLineLabel>& labels);
 
 // The only crossing of two curves, if they cross exactly once.
 std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b);
@@ -64,18 +76,26 @@ std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi:
 // write, so nothing is drawn.
 struct RoundEndTable {
     std::vector<SmartPtr<vtapi::IDrawingShape>> parts;
+    // The outline's pieces the round end joins, in that order: the chain of their points is what the
+    // numbers and letters keep off, and with no drawing (a drawing's check) what is divided.
+    std::vector<geometry::Piece> pieces = {};
     Point2D start;
     int count = 0;
     TableBlocks tableAt;  // the table's blocks, in the view's mm
     double numberDistance = 4.0;  // paper mm from a point to its number
     // The direction from a division point towards its number.
     std::function<double(Point2D)> numberDirection;
-    // The pattern's straight lines and the bend lines' leader (view mm), which the axis letters keep off.
+    // The pattern's straight lines, its axis line and the bend lines' leader (view mm), which the
+    // axis letters and the numbers keep off.
     std::vector<std::pair<Point2D, Point2D>> straightLines = {};
 };
 // The straight lines of a development: its outline's segments and its bend lines.
 std::vector<std::pair<Point2D, Point2D>> straightLinesOf(const ShiftedDevelopment& d);
 void tabulateRoundEnd(const View& v, const RoundEndTable& table);
+// Whether the round end's numbers find room by their points (PointNumbers.h) and the origin's
+// letters by their arrows, in a view with no host (paperView, at the plan's scale) and the round end
+// joined from `pieces`: what the drawing's check asks of its plan before any document.
+bool roundEndFits(const View& v, const RoundEndTable& table);
 
 // A transition drawing's sheet at a scale: its views' boxes on paper (each with its dimension
 // rows) and where the development's origin stands.

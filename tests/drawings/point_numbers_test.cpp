@@ -1,10 +1,11 @@
 // The numbers of a table's points on the pattern: a number clear at its own place, and by its own
-// point there, stays there to the last digit; crowded ones move off the curve or stagger, and where
-// even that leaves no room only the first, the last and every k-th of them are written, besides any
-// left out that still find room by their points. In every case the numbers written stand clear of
-// each other (two side by side at least half a digit apart) and of the curve and the view's size
-// lines, measured as 3.5 mm characters about 3.2 mm wide, and each nearer its own point than any
-// other of its curve.
+// point there, stays there to the last digit; crowded ones move nearer or round their points, and
+// where not all of a curve's find room, every 2nd, 5th or 10th is written, counted from the first
+// with the last kept, never more than nine dots unnumbered in a row. In every case the numbers
+// written stand clear of each other (two side by side at least half a digit apart), of the curve
+// and the view's size lines, within 4.5 mm of their points with no line between, measured as 3.5 mm
+// characters about 3.2 mm wide, and each plainly nearer its own point than any other; where not even
+// every 10th finds such a place, the placement says the sheet cannot hold them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include <fmt/xchar.h>
 
 #include "drawings/kit/PointNumbers.h"
+#include "geometry/Outline.h"
 
 namespace {
 
@@ -41,10 +43,10 @@ bool overlapping(const Room& a, const Room& b) {
     return a.x0 < b.x1 + 1.6 && b.x0 < a.x1 + 1.6 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
-// Whether a piece of the curve (view) runs through a number's room.
+// Whether a piece (view) runs through a room on paper, sampled finely.
 bool crossesRoom(const drawing::View& v, Point2D a, Point2D b, const Room& r) {
-    for (int i = 0; i <= 200; ++i) {
-        const double t = i / 200.0, x = (a.x + (b.x - a.x) * t) * v.m, y = (a.y + (b.y - a.y) * t) * v.m;
+    for (int i = 0; i <= 400; ++i) {
+        const double t = i / 400.0, x = (a.x + (b.x - a.x) * t) * v.m, y = (a.y + (b.y - a.y) * t) * v.m;
         if (x > r.x0 && x < r.x1 && y > r.y0 && y < r.y1) return true;
     }
     return false;
@@ -78,20 +80,38 @@ void expectClear(const drawing::View& v, const std::vector<Placed>& placed, cons
     }
 }
 
-// Each number written stands nearer its own point than any other point of its curve, its letters'
-// middle measured: the point a shop marks it at.
+// Each number written stands by its own point, as the shop reads it: its letters within 4.5 mm of
+// the point, their middle nearer that point than any other, by 0.3 mm at least.
 void expectByOwnPoints(const drawing::View& v, const std::vector<NumberedPoint>& numbers,
                        const std::vector<std::optional<Point2D>>& places) {
     for (size_t i = 0; i < numbers.size(); ++i) {
         if (!places[i]) continue;
         const Room r = roomOf(v, {*places[i], numbers[i].text});
+        const double px = numbers[i].point.x * v.m, py = numbers[i].point.y * v.m;
+        const double gap = std::hypot(std::max({r.x0 - px, 0.0, px - r.x1}), std::max({r.y0 - py, 0.0, py - r.y1}));
+        EXPECT_LE(gap, 4.5 + 1e-9) << "number " << i + 1 << " stands off its point";
         const double mx = (r.x0 + r.x1) / 2, my = (r.y0 + r.y1) / 2;
         auto to = [&](const NumberedPoint& n) { return std::hypot(n.point.x * v.m - mx, n.point.y * v.m - my); };
         for (size_t j = 0; j < numbers.size(); ++j)
-            if (j != i && numbers[j].curve == numbers[i].curve) {
-                EXPECT_LT(to(numbers[i]), to(numbers[j])) << "number " << i + 1 << " stands by point " << j + 1;
+            if (j != i) {
+                EXPECT_LT(to(numbers[i]) + 0.3, to(numbers[j])) << "number " << i + 1 << " stands by point " << j + 1;
             }
     }
+}
+
+// Of one curve's numbers (positions in `of`), those written: a number among the first three and
+// among the last three, no more than nine unnumbered in a row, and between the first written and the
+// last a regular step a reader counts along (a number by the last may give way to it).
+void expectCountable(const std::vector<std::optional<Point2D>>& places, const std::vector<size_t>& of, int step) {
+    std::vector<size_t> numbered;
+    for (size_t q = 0; q < of.size(); ++q)
+        if (places[of[q]]) numbered.push_back(q);
+    ASSERT_FALSE(numbered.empty());
+    EXPECT_LT(numbered.front(), 3u);
+    EXPECT_GE(numbered.back() + 3, of.size());
+    for (size_t i = 1; i < numbered.size(); ++i) EXPECT_LE(numbered[i] - numbered[i - 1], 10u) << "at " << numbered[i];
+    for (size_t i = 1; i + 1 < numbered.size(); ++i)
+        EXPECT_EQ((numbered[i] - numbered.front()) % static_cast<size_t>(step), 0u) << "position " << numbered[i];
 }
 
 // A row of `count` points along the line y = 0 at 1:10, `spacing` view mm apart, its numbers
@@ -99,7 +119,7 @@ void expectByOwnPoints(const drawing::View& v, const std::vector<NumberedPoint>&
 struct PlacedRow {
     drawing::View v;
     std::vector<NumberedPoint> numbers;
-    std::vector<std::optional<Point2D>> places;
+    drawing::NumberPlaces places;
     size_t written = 0;
 };
 PlacedRow placedRow(int count, double spacing) {
@@ -107,21 +127,18 @@ PlacedRow placedRow(int count, double spacing) {
     row.v.m = 0.1;
     row.numbers = alongTheLine(row.v, count, spacing);
     const std::vector<Point2D> line{{-100, 0}, {count * spacing + 100, 0}};
-    row.places = drawing::clearNumberPlaces(row.v, row.numbers, {line});
-    const auto placed = written(row.numbers, row.places);
+    row.places = drawing::numberPlaces(row.v, row.numbers, {line});
+    const auto placed = written(row.numbers, row.places.at);
     row.written = placed.size();
     expectClear(row.v, placed, line);
-    expectByOwnPoints(row.v, row.numbers, row.places);
+    expectByOwnPoints(row.v, row.numbers, row.places.at);
     return row;
 }
 
-// Numbers with room for them all along their curve: every one written, clear, by its own point.
-void expectEveryOneWrittenByItsPoint(const drawing::View& v, const std::vector<NumberedPoint>& numbers,
-                                     const std::vector<Point2D>& curve) {
-    const auto places = drawing::clearNumberPlaces(v, numbers, {curve});
-    EXPECT_EQ(written(numbers, places).size(), numbers.size());
-    expectClear(v, written(numbers, places), curve);
-    expectByOwnPoints(v, numbers, places);
+std::vector<size_t> allOf(size_t n) {
+    std::vector<size_t> of(n);
+    for (size_t i = 0; i < n; ++i) of[i] = i;
+    return of;
 }
 
 TEST(PointNumbers, NumbersClearAtTheirPlacesStayExactlyThere) {
@@ -130,57 +147,80 @@ TEST(PointNumbers, NumbersClearAtTheirPlacesStayExactlyThere) {
     // 12 mm apart on paper: room for any two-digit number.
     const auto numbers = alongTheLine(v, 20, 120.0);
     const std::vector<Point2D> line{{-100, 0}, {2500, 0}};
-    const auto places = drawing::clearNumberPlaces(v, numbers, {line});
-    ASSERT_EQ(places.size(), numbers.size());
+    const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {line});
+    ASSERT_EQ(places.at.size(), numbers.size());
+    EXPECT_TRUE(places.fit);
+    EXPECT_EQ(places.steps, std::vector<int>{1});
     for (size_t i = 0; i < numbers.size(); ++i) {
-        ASSERT_TRUE(places[i]);
-        EXPECT_EQ(places[i]->x, numbers[i].at.x);
-        EXPECT_EQ(places[i]->y, numbers[i].at.y);
+        ASSERT_TRUE(places.at[i]);
+        EXPECT_EQ(places.at[i]->x, numbers[i].at.x);
+        EXPECT_EQ(places.at[i]->y, numbers[i].at.y);
     }
 }
 
-TEST(PointNumbers, CrowdedNumbersMoveOffTheCurveAndStaggerWithNoneLeftOut) {
-    // 5 mm apart on paper: a two-digit number (6.4 mm) runs into the next at its place, two rows
-    // hold them all.
-    const PlacedRow row = placedRow(24, 50.0);
-    const auto& [v, numbers, places, count] = row;
-    EXPECT_EQ(count, numbers.size());
-    // The one-digit numbers had room where they were set.
-    for (size_t i = 0; i < 9; i += 2) EXPECT_EQ(places[i]->y, numbers[i].at.y) << i + 1;
-    // Every number moved went outward, away from the curve, not under it.
-    for (size_t i = 0; i < numbers.size(); ++i) EXPECT_GE(places[i]->y, numbers[i].at.y) << i + 1;
+TEST(PointNumbers, CrowdedRowsAreThinnedAtARegularStepTheEndsKept) {
+    // Points closer on paper than two numbers stand side by side: the first, the last and every
+    // 2nd, 5th or 10th between, the smallest step that leaves each clear and by its point, never
+    // a second row of numbers far off them.
+    struct Row {
+        int count;
+        double spacingOnPaper;
+        int step;
+    };
+    for (const Row& r : {Row{24, 5.0, 2}, Row{60, 3.0, 5}, Row{60, 1.5, 10}}) {
+        SCOPED_TRACE(fmt::format("{} points {} mm apart", r.count, r.spacingOnPaper));
+        const PlacedRow row = placedRow(r.count, r.spacingOnPaper * 10.0);
+        EXPECT_TRUE(row.places.fit);
+        EXPECT_EQ(row.places.steps, std::vector<int>{r.step});
+        EXPECT_LT(row.written, row.numbers.size());
+        expectCountable(row.places.at, allOf(row.numbers.size()), r.step);
+    }
 }
 
-TEST(PointNumbers, PointsCloserThanANumbersWidthKeepTheFirstTheLastAndEveryKth) {
-    // 3 mm apart on paper: a two-digit number by its own point covers its neighbours', and a second
-    // row over them stands as near the next point as its own; the first, the last and every k-th
-    // are written, each over its own point.
-    const PlacedRow row = placedRow(60, 30.0);
-    const auto& [v, numbers, places, count] = row;
-    EXPECT_TRUE(places.front());
-    EXPECT_TRUE(places.back());
-    EXPECT_LT(count, numbers.size());
-    EXPECT_GT(count, 5u);
-    // The numbers left out are those between the kept ones at a steady step.
-    size_t k = 0;
-    for (size_t i = 1; i + 1 < numbers.size(); ++i)
-        if (places[i]) {
-            k = i;
-            break;
-        }
-    ASSERT_GT(k, 1u);
-    for (size_t i = 1; i + 1 < numbers.size(); ++i)
-        if (numbers[i].text.size() > 1) {
-            EXPECT_EQ(places[i].has_value(), i % k == 0) << i + 1;
-        }
+TEST(PointNumbers, DotsTooCloseToTellApartTakeNoNumberAndTheSheetCannotHoldThem) {
+    // A millimetre apart and closer the dots print as a beaded line: no number stands plainly by
+    // one of them, whatever the step, and the placement says so.
+    for (double spacing : {6.0, 10.0}) EXPECT_FALSE(placedRow(60, spacing).places.fit) << spacing / 10.0 << " mm";
+}
 
-    // 1 mm apart the dots print as a beaded line: a number over the middle of it is as near the dots
-    // beside its own, and only the first and the last, written beyond the row's ends, read as theirs.
-    const PlacedRow beads = placedRow(60, 10.0);
-    ASSERT_TRUE(beads.places.front());
-    ASSERT_TRUE(beads.places.back());
-    EXPECT_LT(beads.places.front()->x, beads.numbers.front().point.x);
-    EXPECT_EQ(beads.written, 2u);
+TEST(PointNumbers, EachCurveOfAViewIsThinnedOnItsOwn) {
+    drawing::View v;
+    v.m = 0.1;
+    // Two edges 40 mm apart on paper: the upper roomy, its numbers all written; the lower crowded,
+    // every 5th of its written, each curve countable on its own.
+    std::vector<NumberedPoint> numbers;
+    std::vector<size_t> upper, lower;
+    for (int i = 0; i < 12; ++i) {
+        upper.push_back(numbers.size());
+        numbers.push_back({{i * 120.0, 400.0}, {i * 120.0, 400.0 + v.paper(4.0)}, fmt::format(L"{}", i + 1), 0});
+    }
+    for (int i = 0; i < 40; ++i) {
+        lower.push_back(numbers.size());
+        numbers.push_back({{i * 30.0, 0.0}, {i * 30.0, v.paper(4.0)}, fmt::format(L"{}", i + 13), 1});
+    }
+    const std::vector<Point2D> top{{-100, 400}, {1500, 400}}, bottom{{-100, 0}, {1300, 0}};
+    const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {top, bottom});
+    EXPECT_TRUE(places.fit);
+    EXPECT_EQ(places.steps, (std::vector<int>{1, 5}));
+    expectCountable(places.at, upper, 1);
+    expectCountable(places.at, lower, 5);
+    expectByOwnPoints(v, numbers, places.at);
+}
+
+TEST(PointNumbers, NoLineStandsBetweenANumberAndItsPoint) {
+    drawing::View v;
+    v.m = 1.0;
+    // An arrow drawn along the edge 2 mm over it (an axis's arrow by the origin): a number over the
+    // arrow stands cut off from its dot, and goes under the edge instead.
+    const auto numbers = alongTheLine(v, 4, 12.0);
+    const std::vector<Point2D> edge{{-10, 0}, {60, 0}}, arrow{{-10, 2}, {60, 2}};
+    const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {edge, arrow});
+    EXPECT_TRUE(places.fit);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        ASSERT_TRUE(places.at[i]) << i + 1;
+        EXPECT_LT(places.at[i]->y + 3.5, 0.0) << "number " << i + 1 << " over the arrow";
+    }
+    expectByOwnPoints(v, numbers, places.at);
 }
 
 TEST(PointNumbers, NumbersSetOffASlantStandByTheirOwnPointsNotTheNext) {
@@ -195,7 +235,12 @@ TEST(PointNumbers, NumbersSetOffASlantStandByTheirOwnPointsNotTheNext) {
         const Point2D p{5.5 * i, 0.0};
         numbers.push_back({p, {p.x + off, off}, fmt::format(L"{}", i + 1)});
     }
-    expectEveryOneWrittenByItsPoint(v, numbers, {{-10, 0}, {60, 0}});
+    const std::vector<Point2D> edge{{-10, 0}, {60, 0}};
+    const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {edge});
+    EXPECT_TRUE(places.fit);
+    expectCountable(places.at, allOf(numbers.size()), places.steps.front());
+    expectClear(v, written(numbers, places.at), edge);
+    expectByOwnPoints(v, numbers, places.at);
 }
 
 TEST(PointNumbers, EveryNumberOfAHoleWithRoomByItsPointIsWritten) {
@@ -203,9 +248,9 @@ TEST(PointNumbers, EveryNumberOfAHoleWithRoomByItsPointIsWritten) {
     v.m = 0.1;
     // The hole a branch 325 mm across cuts in a pipe of 530, at 1:10: twelve points round it from
     // the right clockwise, each number set off towards the middle (4.75 mm over the middle, 3.5
-    // under it) and written from there, as a tee's pipe numbers its hole. The top ones crowd: 11
-    // took the top point's place and 10 was left out. Each stands by its own point, and none is
-    // left out while a place by it is free.
+    // under it) and written from there, as a tee's pipe numbers its hole. The top ones crowd at
+    // their places; each moves by its own point, and none is left out but the first, where it and
+    // the last, round the hole from it, crowd each other.
     const Point2D centre{600.0, 1246.4};
     const std::vector<Point2D> points{{762.5, 1246.4}, {740.1, 1162.8}, {681.9, 1098.5}, {600.0, 1071.4},
                                       {518.1, 1098.5}, {459.9, 1162.8}, {437.5, 1246.4}, {459.9, 1330.1},
@@ -226,40 +271,13 @@ TEST(PointNumbers, EveryNumberOfAHoleWithRoomByItsPointIsWritten) {
         const Point2D middle{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
         edge.push_back({middle.x + (middle.x - centre.x) * bulge, middle.y + (middle.y - centre.y) * bulge});
     }
-    expectEveryOneWrittenByItsPoint(v, numbers, edge);
-}
-
-TEST(PointNumbers, WhereEveryWayOfThinningLeavesSomeOutTheNumbersWrittenStillStandClear) {
-    drawing::View v;
-    v.m = 0.1;
-    // Twenty curves of two points 4 mm apart, their starts crowded into two millimetres and their
-    // ends as well: every curve's first and last number is written whatever the step, and the rows
-    // above the line hold only a few, so no way of thinning places them all; those written still
-    // stand clear, each by its own point.
-    std::vector<NumberedPoint> numbers;
-    for (int c = 0; c < 20; ++c)
-        for (double x : {c * 1.0, c * 1.0 + 40.0})
-            numbers.push_back({{x, 0.0}, {x, v.paper(4.0)}, fmt::format(L"{}", numbers.size() + 1), c});
-    const std::vector<Point2D> line{{-100, 0}, {700, 0}};
-    const auto places = drawing::clearNumberPlaces(v, numbers, {line});
-    const auto placed = written(numbers, places);
-    expectClear(v, placed, line);
-    expectByOwnPoints(v, numbers, places);
-    EXPECT_GE(placed.size(), 2u);
-    EXPECT_LT(placed.size(), numbers.size());
-}
-
-TEST(PointNumbers, ConsecutiveNumbersCloserThanHalfADigitAreMovedApart) {
-    drawing::View v;
-    v.m = 1.0;
-    // One-digit numbers 3.5 mm apart: 0.3 mm between "1" and "2" at their own places.
-    const auto numbers = alongTheLine(v, 9, 3.5);
-    const std::vector<Point2D> line{{-10, 0}, {50, 0}};
-    const auto places = drawing::clearNumberPlaces(v, numbers, {line});
-    const auto placed = written(numbers, places);
-    expectClear(v, placed, line);
-    EXPECT_TRUE(places.front());
-    EXPECT_TRUE(places.back());
+    const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {edge});
+    EXPECT_TRUE(places.fit);
+    EXPECT_EQ(places.steps, std::vector<int>{1});
+    EXPECT_GE(written(numbers, places.at).size(), numbers.size() - 1);
+    for (size_t i = 1; i < numbers.size(); ++i) EXPECT_TRUE(places.at[i]) << i + 1;
+    expectClear(v, written(numbers, places.at), edge);
+    expectByOwnPoints(v, numbers, places.at);
 }
 
 TEST(PointNumbers, NumbersKeepOffTheSizesLinesOfTheirView) {
@@ -272,25 +290,26 @@ TEST(PointNumbers, NumbersKeepOffTheSizesLinesOfTheirView) {
     v.sizeLines->push_back({{115, 5}, {145, 5}});
     const auto numbers = alongTheLine(v, 10, 20.0);
     const std::vector<Point2D> line{{-10, 0}, {250, 0}};
-    const auto places = drawing::clearNumberPlaces(v, numbers, {line});
-    const auto placed = written(numbers, places);
+    const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {line});
+    const auto placed = written(numbers, places.at);
+    EXPECT_TRUE(places.fit);
     EXPECT_EQ(placed.size(), numbers.size());
     expectClear(v, placed, line);
+    expectByOwnPoints(v, numbers, places.at);
     for (const auto& [a, b] : *v.sizeLines)
         for (const Placed& p : placed) EXPECT_FALSE(crossesRoom(v, a, b, roomOf(v, p))) << p.at.x;
     // The numbers clear of the lines stay exactly where they were set.
     for (size_t i : {0u, 1u, 3u, 4u, 5u, 8u, 9u}) {
-        EXPECT_EQ(places[i]->x, numbers[i].at.x) << i + 1;
-        EXPECT_EQ(places[i]->y, numbers[i].at.y) << i + 1;
+        EXPECT_EQ(places.at[i]->x, numbers[i].at.x) << i + 1;
+        EXPECT_EQ(places.at[i]->y, numbers[i].at.y) << i + 1;
     }
 }
 
-TEST(PointNumbers, ANumberWithNoRoomOnItsSideStandsOnTheOtherOrIsLeftOut) {
+TEST(PointNumbers, ANumberWithNoRoomOnItsSideStandsOnTheOtherOrTheSheetCannotHoldIt) {
     drawing::View v;
     v.m = 1.0;
     // Over the edge y = 0 lines every 3 mm (a pattern's other edges and sizes, small on paper): no
-    // 3.5 mm number fits between two of them, however far it moves, so the number stands under the
-    // edge.
+    // 3.5 mm number fits between two of them, so the number stands under the edge.
     const std::vector<Point2D> edge{{-50, 0}, {50, 0}};
     auto ladder = [](double side) {
         std::vector<std::vector<Point2D>> rungs;
@@ -300,13 +319,16 @@ TEST(PointNumbers, ANumberWithNoRoomOnItsSideStandsOnTheOtherOrIsLeftOut) {
     std::vector<std::vector<Point2D>> curves = ladder(1.0);
     curves.insert(curves.begin(), edge);
     const std::vector<NumberedPoint> numbers{{{0, 0}, {0, 1}, L"5"}};
-    const auto below = drawing::clearNumberPlaces(v, numbers, curves);
-    ASSERT_TRUE(below[0]);
-    EXPECT_LT(below[0]->y + 3.5, 0.0);
-    for (const auto& curve : curves) expectClear(v, written(numbers, below), curve);
-    // Shut in on both sides, it is left out rather than written across the lines.
+    const drawing::NumberPlaces below = drawing::numberPlaces(v, numbers, curves);
+    ASSERT_TRUE(below.at[0]);
+    EXPECT_TRUE(below.fit);
+    EXPECT_LT(below.at[0]->y + 3.5, 0.0);
+    for (const auto& curve : curves) expectClear(v, written(numbers, below.at), curve);
+    // Shut in on both sides, it is not written across the lines, and the sheet cannot hold it.
     for (auto& rung : ladder(-1.0)) curves.push_back(rung);
-    EXPECT_FALSE(drawing::clearNumberPlaces(v, numbers, curves)[0]);
+    const drawing::NumberPlaces shut = drawing::numberPlaces(v, numbers, curves);
+    EXPECT_FALSE(shut.at[0]);
+    EXPECT_FALSE(shut.fit);
 }
 
 TEST(PointNumbers, ANumberOnItsCurveIsMovedOffIt) {
@@ -316,9 +338,34 @@ TEST(PointNumbers, ANumberOnItsCurveIsMovedOffIt) {
     // first 10 mm up.
     const std::vector<Point2D> curve{{4, -20}, {4, 20}, {40, 60}};
     const std::vector<NumberedPoint> numbers{{{4, 0}, {0, 2}, L"7"}};
-    const auto places = drawing::clearNumberPlaces(v, numbers, {curve});
-    ASSERT_TRUE(places[0]);
-    expectClear(v, written(numbers, places), curve);
+    const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {curve});
+    ASSERT_TRUE(places.at[0]);
+    expectClear(v, written(numbers, places.at), curve);
+    expectByOwnPoints(v, numbers, places.at);
+}
+
+TEST(PointNumbers, APointCurvesChainRunsThroughItsPointsAndOnAlongTheCurve) {
+    // Twelve points on a quarter of a circle of 300 mm, as a developed edge is given: the chain the
+    // numbers keep off passes through every point and between them stays on the circle to a
+    // hundredth of a millimetre, where the points' chords stray by half a millimetre.
+    std::vector<Point2D> points;
+    for (int i = 0; i <= 12; ++i) {
+        const double a = std::numbers::pi / 2.0 * i / 12.0;
+        points.push_back({300.0 * std::cos(a), 300.0 * std::sin(a)});
+    }
+    geometry::Piece piece{geometry::Piece::Kind::PointCurve, points};
+    const std::vector<Point2D> chain = drawing::pieceChain(piece);
+    ASSERT_EQ(chain.size(), 12u * 8u + 1u);
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_NEAR(chain[8 * i].x, points[i].x, 1e-9) << i;
+        EXPECT_NEAR(chain[8 * i].y, points[i].y, 1e-9) << i;
+    }
+    for (const Point2D& p : chain) EXPECT_NEAR(std::hypot(p.x, p.y), 300.0, 0.01);
+    // An arc is walked a degree at a time, on the circle.
+    const geometry::Piece arc = geometry::arc({0, 0}, 100.0, {100, 0}, {0, 100});
+    const std::vector<Point2D> round = drawing::pieceChain(arc);
+    EXPECT_EQ(round.size(), 91u);
+    for (const Point2D& p : round) EXPECT_NEAR(std::hypot(p.x, p.y), 100.0, 1e-9);
 }
 
 }  // namespace

@@ -214,7 +214,11 @@ TEST(Type4Drawing, EachCaseDimensionsItsEdgeByMode) {
         if (c.columns) {
             EXPECT_EQ(tables[0]->value("Columns"), c.columns);
         }
-        EXPECT_EQ(count(dev, ItemKind::Label), c.points + (c.columns ? 2 : 0));
+        // The two axis letters, and the points' numbers, thinned where they crowd (PointNumbers.h).
+        EXPECT_LE(count(dev, ItemKind::Label), c.points + (c.columns ? 2 : 0));
+        if (c.columns) {
+            EXPECT_GE(count(dev, ItemKind::Label), 3u);
+        }
         EXPECT_EQ(count(dev, ItemKind::Point), c.points + (c.columns ? 2 : 0));
         EXPECT_EQ(thinSegments(dev), c.thin);
         EXPECT_EQ(count(dev, ItemKind::Leader), 1u + (c.columns ? 2 : 0));

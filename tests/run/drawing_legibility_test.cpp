@@ -975,20 +975,20 @@ INSTANTIATE_TEST_SUITE_P(Families, EveryDrawing, ::testing::ValuesIn(kSheetFamil
 
 // ---- A table of a few points on a pattern small on its sheet
 
-// Patterns drawn small on A4 with a table of a few points: a cylinder cut at both ends, its development
-// some 12 to 19 mm long on paper, the length's extension line at the far end coming down where the x letter
+// Patterns drawn small with a table of a few points: a cylinder cut at both ends, its development some
+// 12 to 19 mm long on paper, the length's extension line at the far end coming down where the x letter
 // stands past its arrow; a cone cut by one plane, and one cut by two, their x arrow reaching over to the
 // large end's arc at the far seam, the numbers of the far points by that arc. No axis letter is printed
 // over another text, crossed by a line or by another arrow, and no text is crossed by an arc; the rest
-// of such a crowded sheet is the plan's and the numbers'. (The cones at more points take A3: their
-// table has no room on A4 clear of the short radius' figure line.)
+// of such a crowded sheet is the plan's and the numbers'. (The cylinder's six points and the cones'
+// four take A3: on A4 their dots stand too close for each number to read as its own dot's.)
 TEST(SmallPatterns, TableLettersAndNumbersStandOffThePatternsLines) {
     testhost::TempFolder dir("tesmar-small-patterns");
     std::vector<legible::Session> sessions{
         legible::drawingSession("203-D300-table-4-A4", {"391=A4", kTable, "Количество размеров=4", "363=300"}, 203),
-        legible::drawingSession("203-D300-table-6-A4", {"391=A4", kTable, "Количество размеров=6", "363=300"}, 203),
-        legible::drawingSession("213-seam-270-4-A4", {"340=270", "343=4", "375=A4"}, 213),
-        legible::drawingSession("214-seam-180-4-A4", {"354=180", "343=4", "375=A4"}, 214)};
+        legible::drawingSession("203-D300-table-6-A3", {"391=A3", kTable, "Количество размеров=6", "363=300"}, 203),
+        legible::drawingSession("213-seam-270-4-A3", {"340=270", "343=4", "375=A3"}, 213),
+        legible::drawingSession("214-seam-180-4-A3", {"354=180", "343=4", "375=A3"}, 214)};
     legible::runSessions(sessions, dir.path, 2, 240);
 
     hostsim::SimApplication app;

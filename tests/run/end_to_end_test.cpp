@@ -79,8 +79,10 @@ namespace {
 const Family kFamilies[] = {
     {"Cylindrical", {201, 202, 203, 204, 205}},
     {"Conical", {211, 212, 213, 214, 215, 216}},
-    // 40 divisions of the round end: a coordinate table of 39 points, wider than the A3 frame.
-    {"TransitionalAndShaped", {221, 222, 223, 231, 232, 233}, {{221, "40-points", {"Количество размеров=40"}}}},
+    // 35 divisions of the round end: a coordinate table of 34 points, wider than the A3 frame (the
+    // most A3 holds: from 36 the round end's dots stand too close at its scale for every 5th or 10th
+    // number to read as its own dot's).
+    {"TransitionalAndShaped", {221, 222, 223, 231, 232, 233}, {{221, "35-points", {"Количество размеров=35"}}}},
     {"Tees", {251, 252, 253, 254, 255}},
     {"Elbows", {271, 272, 273, 274}},
 };

@@ -1,14 +1,17 @@
 // The numbers of a coordinate table's points as the shop reads them off the printed sheet, in the cases
-// that crowd them most: a pattern small on paper at A3 with 48 points, a seam turned, the transition's
-// round end and the elbow's sectors at 24 and 48 points, and the defaults whose sizes' lines ran through
-// them. Every number written stands clear of every other text, two side by side at least half a digit
-// apart (a digit measured as the picture's face prints it), no line crosses it, and the table still
-// lists every point whatever the pattern had room for. Each session is played once; every check reads
+// that crowd them most: a pattern small on paper with 48 points, a seam turned, the transition's round
+// end and the elbow's sectors at 24 and 48 points, and the defaults whose sizes' lines ran through them.
+// Every number written stands clear of every other text, two side by side at least half a digit apart (a
+// digit measured as the picture's face prints it), no line crosses it, and the table still lists every
+// point whatever the pattern had room for. The numbers written can be counted along: one among the first
+// three points and the last three, never more than nine unnumbered in a row. A sheet whose pattern
+// cannot hold them so is refused, naming a larger one. Each session is played once; every check reads
 // its saved drawings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,9 +28,9 @@ struct NumbersCase {
     std::string name;
     std::vector<std::string> sets;
     int command;
-    // The least count of numbers a drawing of the session writes (a pattern too small for them all
-    // writes some, never none).
-    size_t leastWritten = 1;
+    // The message of a sheet refused because its pattern's dots stand too close for any number to
+    // read as theirs; empty where the drawing is made.
+    std::string refusal = {};
 };
 
 struct NumbersGroup {
@@ -37,23 +40,34 @@ struct NumbersGroup {
 void PrintTo(const NumbersGroup& group, std::ostream* os) { *os << group.name; }
 
 const NumbersGroup kGroups[] = {
-    // Patterns a few centimetres across at A3: their numbers heaped on one spot and over the radius.
-    // Their points stand under a millimetre apart, where a number is by its own dot only beyond the
-    // row's end or at a corner of it (214's cusp).
+    // Patterns a few centimetres across at A3, their points under a millimetre apart: the numbers were
+    // heaped on one spot and over the radius, a number by its own dot only beyond the row's end. A3 is
+    // refused; at A2, drawn at 1:4, every 5th is written.
     {"SmallPatterns",
-     {{"214-seam-90-48-A3", {"354=90", "355=48", "343=48", "375=A3"}, 214, 3},
-      {"213-seam-270-48-A3", {"340=270", "341=48", "343=48", "375=A3"}, 213, 1}}},
+     {{"214-seam-90-48-A3", {"354=90", "355=48", "343=48", "375=A3"}, 214, "не меньше A2"},
+      {"213-seam-270-48-A3", {"340=270", "341=48", "343=48", "375=A3"}, 213, "не меньше A2"},
+      {"214-seam-90-48-A2", {"354=90", "355=48", "343=48", "375=A2"}, 214},
+      {"213-seam-270-48-A2", {"340=270", "341=48", "343=48", "375=A2"}, 213},
+      // A cylinder 300 across with a table of six points a side, at A4 drawn at 1:100: its dots 1.6 mm
+      // apart on a pattern 9 mm long, where only 1, 5 and 7 of ten were written: refused for A3.
+      {"203-D300-table-6-A4",
+       {"391=A4", "Способ построения размеров=Таблица", "Количество размеров=6", "363=300"},
+       203,
+       "не меньше A3"},
+      // Cones cut across the seam at A4, drawn at 1:40: "1" 5 mm off its dot across the x arrow, "4"
+      // and "5" beside the radius's line, half the points unnumbered.
+      {"213-seam-270-6-A4", {"340=270", "343=6", "375=A4"}, 213, "не меньше A3"},
+      {"214-seam-180-8-A4", {"354=180", "343=8", "375=A4"}, 214, "не меньше A3"}}},
     // Consecutive numbers at their own places 0.1-0.7 mm apart, reading as one long number.
     {"RunTogether",
-     {{"215-seam-270-48", {"362=270", "363=48", "343=48"}, 215, 40},
-      {"223-24-48-A2", {"307=24", "328=48", "333=A2"}, 223, 40},
+     {{"215-seam-270-48", {"362=270", "363=48", "343=48"}, 215},
+      {"223-24-48-A2", {"307=24", "328=48", "333=A2"}, 223},
       {"274-five-sectors-24",
        {"Количество секторов, поз.3=5", "Текущая деталь=Сектор конический поз.3", "Количество размеров=24"},
        274}}},
     // The sizes' extension and dimension lines through numbers, at the defaults and with the seam at 90.
     {"LinesThrough",
-     {{"215", {}, 215, 20}, {"216", {}, 216, 20}, {"223", {}, 223, 10}, {"274", {}, 274},
-      {"215-seam-90-24", {"362=90", "343=24"}, 215, 15}}},
+     {{"215", {}, 215}, {"216", {}, 216}, {"223", {}, 223}, {"274", {}, 274}, {"215-seam-90-24", {"362=90", "343=24"}, 215}}},
 };
 
 std::string groupName(const ::testing::TestParamInfo<NumbersGroup>& info) { return info.param.name; }
@@ -140,9 +154,10 @@ void expectNoLineThroughNumbers(const legible::SavedDrawing& d, const std::vecto
 }
 
 // Each view's tables list every point 1 to the last, whatever numbers the pattern writes; every number
-// written is one of them.
-void expectTablesWhole(const legible::SavedDrawing& d, const std::vector<const legible::Text*>& numbers,
-                       size_t leastWritten) {
+// written is one of them, and a reader counts along them: one among the first three and among the last
+// three, no more than nine unnumbered in a row (a curve's last and the next one's first stand in the
+// table side by side, so the rule holds across them too).
+void expectTablesWhole(const legible::SavedDrawing& d, const std::vector<const legible::Text*>& numbers) {
     std::set<int> listed;
     for (const auto& view : d.content.at("views"))
         for (const auto& object : view.at("objects")) {
@@ -158,7 +173,12 @@ void expectTablesWhole(const legible::SavedDrawing& d, const std::vector<const l
         EXPECT_TRUE(written.insert(std::stoi(n->utf8())).second) << at(*n) << " is written twice";
         EXPECT_TRUE(listed.count(std::stoi(n->utf8()))) << at(*n) << " has no column in the table";
     }
-    EXPECT_GE(written.size(), std::min(leastWritten, listed.size())) << "numbers written of " << listed.size();
+    ASSERT_FALSE(written.empty()) << "no number of " << listed.size() << " written";
+    EXPECT_LE(*written.begin(), 3) << "first of " << listed.size();
+    EXPECT_GE(*written.rbegin() + 2, *listed.rbegin()) << "last of " << listed.size();
+    for (auto a = written.begin(), b = std::next(a); b != written.end(); ++a, ++b) {
+        EXPECT_LE(*b - *a, 10) << "unnumbered between " << *a << " and " << *b;
+    }
 }
 
 class CrowdedPointNumbers : public ::testing::TestWithParam<NumbersGroup> {};
@@ -176,6 +196,13 @@ TEST_P(CrowdedPointNumbers, EachReadsAsItself) {
         const legible::Session& s = sessions[i];
         SCOPED_TRACE(s.name);
         ASSERT_FALSE(s.timedOut);
+        const std::string& refusal = GetParam().cases[i].refusal;
+        if (!refusal.empty()) {
+            EXPECT_EQ(s.status, 6);
+            EXPECT_NE(s.err.find(refusal), std::string::npos) << s.err;
+            EXPECT_TRUE(s.drawings.empty());
+            continue;
+        }
         ASSERT_EQ(s.status, 0) << s.err;
         ASSERT_FALSE(s.drawings.empty()) << "no drawing saved";
         for (const fs::path& path : s.drawings) {
@@ -188,7 +215,7 @@ TEST_P(CrowdedPointNumbers, EachReadsAsItself) {
                 if (pointNumber(t)) numbers.push_back(&t);
             expectNumbersApart(d, numbers);
             expectNoLineThroughNumbers(d, numbers);
-            expectTablesWhole(d, numbers, GetParam().cases[i].leastWritten);
+            expectTablesWhole(d, numbers);
         }
     }
 }

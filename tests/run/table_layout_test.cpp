@@ -146,12 +146,13 @@ TEST(TableLayout, ASheetThatCannotHoldTheTablesIsRefusedNamingTheSmallestFormatT
          {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A3", "216"},
          "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
          {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A2", "216"}},
-        // Two tables at 47 dimensions are the most A3 holds beside this cone's views, in blocks
-        // round them and the views at half the size they take alone.
+        // 19 dimensions are the most A3 holds of this cone: from 20 the tables take the views down
+        // to 1:10 and smaller, where the small end's dots by the origin's corner stand too close for
+        // even every 10th number to find a place by its own dot clear of the origin's arrows.
         {"the inclined cone at the limit of A3",
-         {"--set", "343=48", "--set", "375=A3", "216"},
+         {"--set", "343=20", "--set", "375=A3", "216"},
          "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
-         {"--set", "343=47", "--set", "375=A3", "216"}},
+         {"--set", "343=19", "--set", "375=A3", "216"}},
         // Drawn as a single part: refused before the half-sectors' drawings are made, the part named.
         {"an elbow's sector with 64 dimensions",
          {"--set", elbowSector, "--set", table, "--set", "Количество размеров=64", "271"},
@@ -229,14 +230,15 @@ TEST(TableLayout, NoLineOrTextOfAViewRunsThroughATable) {
     testhost::TempFolder dir("tesmar-through-tables");
     // The main pipe of tee 3 at the counts its table breaks into blocks over the views (its hole and
     // its edges stood over them, the views moved down and the development left behind), and
-    // patterns of every family whose tables are stacked round their views.
+    // patterns of every family whose tables are stacked round their views, at the most dimensions
+    // their sheets hold with every number by its own dot.
     std::vector<legible::Session> sessions;
-    for (int n : {65, 116, 277})
+    for (int n : {65, 83})
         sessions.push_back(legible::drawingSession("253-main-" + std::to_string(n), {"301=Труба", "352=" + std::to_string(n)}, 253));
-    sessions.push_back(legible::drawingSession("202-table-100-A3", {"351=Таблица", "359=100", "391=A3"}, 202));
-    sessions.push_back(legible::drawingSession("215-A3-40", {"375=A3", "343=40"}, 215));
-    sessions.push_back(legible::drawingSession("221-A3-60", {"328=60", "333=A3"}, 221));
-    sessions.push_back(legible::drawingSession("274-sector-A3-30", {"301=Сектор конический поз.3", "380=A3", "357=30"}, 274));
+    sessions.push_back(legible::drawingSession("202-table-63-A3", {"351=Таблица", "359=63", "391=A3"}, 202));
+    sessions.push_back(legible::drawingSession("215-A3-25", {"375=A3", "343=25"}, 215));
+    sessions.push_back(legible::drawingSession("221-A3-35", {"328=35", "333=A3"}, 221));
+    sessions.push_back(legible::drawingSession("274-sector-A3-29", {"301=Сектор конический поз.3", "380=A3", "357=29"}, 274));
     legible::runSessions(sessions, dir.path, 2, 240);
     hostsim::SimApplication app;
     for (const legible::Session& s : sessions) {
@@ -348,10 +350,12 @@ TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
            "Деталь «Патрубок 2». Чертеж не помещается на листе A4. Выберите формат не меньше A3."},
           {{"--set", "Текущая деталь=Патрубок 2", "--set", "345=Таблица", "--set", "348=24", "--set", "363=A3", "252"}, ""}}},
         // A pipe 100 m long: its heights too close at any scale, at any count; its table holds it.
+        // Nor with the table: its points' dots stand too close on paper for their numbers.
         {"a pipe no format holds with chains",
          {{{"--set", "385=100000", "--set", "359=3", "205"},
-           "Чертеж не помещается на листе A3 и ни на одном формате до A0. Выберите способ построения размеров «Таблица»."},
-          {{"--set", "385=100000", "--set", "351=Таблица", "205"}, ""}}},
+           "Чертеж не помещается на листе A3 и ни на одном формате до A0. Выберите способ построения размеров «Не "
+           "образмеривать кривую»."},
+          {{"--set", "385=100000", "--set", "351=Не образмеривать кривую", "205"}, ""}}},
         // Every part that does not fit is named; one that no format holds is named alone, first.
         {"an elbow whose sector no format holds",
          {{with(elbow, {"271"}),
