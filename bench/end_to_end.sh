@@ -7,9 +7,10 @@
 # The sweep: each command at its defaults and with every accuracy and dimension-count box of every
 # piece at 12, 24, 48, 100, 120, 140, 200 and 1000 (215 on A3 too), counted in instructions
 # (callgrind, the same on a busy machine as on a quiet one) beside the start-up's, the writing
-# floor of the files the run saved (bench/write_floor.cpp) and the placement search's share;
-# JOBS runs at a time (3 by default), COMMANDS the commands (all by default). Needs valgrind and the
-# build's bench/write_floor.
+# floor of the files the run saved (bench/write_floor.cpp) and the placement search's share; a
+# run whose sheet is refused is run again with every part on the largest format its refusal
+# names, so that the high counts stay measured. JOBS runs at a time (3 by default), COMMANDS the
+# commands (all by default). Needs valgrind and the build's bench/write_floor.
 #   bash bench/end_to_end.sh [BUILD_DIR] sweep
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -61,21 +62,39 @@ boxes_of() {
 }
 
 # One run of the sweep under callgrind: its instructions, the placement search's (`planScale` and
-# all it calls) and the writing floor of what it saved, as "NAME RUN PLACEMENT FLOOR EXIT".
+# all it calls) and the writing floor of what it saved, as "NAME RUN PLACEMENT FLOOR EXIT". A run
+# refused naming a format is run again with every part's sheet on the largest format named (the
+# entries that choose a part's sheet in `$work/jobs/NAME.sheets`, "@" for the format), its exit
+# then written "6>FORMAT".
 sweep_one() {
   local name=$1
   shift
   local dir="$work/sweep/$name"
   mkdir -p "$dir"
   local status=0
-  valgrind --tool=callgrind --callgrind-out-file="$dir/run.cg" "$run" --out "$dir/out" "$@" >/dev/null 2>&1 || status=$?
+  valgrind --tool=callgrind --callgrind-out-file="$dir/run.cg" "$run" --out "$dir/out" "$@" >"$dir/stdout" 2>&1 || status=$?
+  local format
+  format=$(grep -o 'не меньше A[0-5]' "$dir/stdout" | sed 's/.* //' | sort | head -1 || true)
+  if [ "$status" = 6 ] && [ -n "$format" ] && [ -f "$work/jobs/$name.sheets" ]; then
+    local args=("$@") sheets
+    eval "sheets=($(sed "s/@/$format/g" "$work/jobs/$name.sheets"))"
+    rm -rf "$dir/out"
+    status=0
+    valgrind --tool=callgrind --callgrind-out-file="$dir/run.cg" "$run" --out "$dir/out" "${args[@]:0:${#args[@]}-1}" \
+      "${sheets[@]}" "${args[-1]}" >"$dir/stdout" 2>&1 || status=$?
+    if [ "$status" = 0 ]; then status="6>$format"; else status="6>$format:$status"; fi
+  fi
   local total placement floor
   total=$(sed -n 's/^summary: //p' "$dir/run.cg")
   placement=$(callgrind_annotate --inclusive=yes --threshold=100 "$dir/run.cg" 2>/dev/null |
               awk '/drawing::planScale\(/ {gsub(",", "", $1); print $1; exit}')
-  valgrind --tool=callgrind "--toggle-collect=writeFloor*" --callgrind-out-file="$dir/floor.cg" \
-    "$build/bench/write_floor" "$dir/out" "$dir/scratch" >/dev/null 2>&1
-  floor=$(sed -n 's/^summary: //p' "$dir/floor.cg")
+  # A refusal writes nothing: its floor is none.
+  floor=0
+  if [ -d "$dir/out" ]; then
+    valgrind --tool=callgrind "--toggle-collect=writeFloor*" --callgrind-out-file="$dir/floor.cg" \
+      "$build/bench/write_floor" "$dir/out" "$dir/scratch" >/dev/null 2>&1
+    floor=$(sed -n 's/^summary: //p' "$dir/floor.cg")
+  fi
   echo "$name ${total:-0} ${placement:-0} ${floor:-0} $status" >"$dir/result"
   [ -n "${KEEP:-}" ] || rm -rf "$dir/out" "$dir/scratch" "$dir"/*.cg
 }
@@ -93,6 +112,17 @@ sweep() {
     "$run" --list-controls "$command" >/dev/null 2>&1 || continue
     local found
     found=$(boxes_of "$command")
+    # The entries that put every part's sheet on a format, "@": a fitting of several parts has a
+    # sheet per part, chosen in "Текущая деталь" (its first item is the whole fitting).
+    local listing sheets=()
+    listing=$("$run" --list-controls "$command" 2>/dev/null)
+    local parts
+    parts=$(grep -A1 '| "Текущая деталь" |' <<<"$listing" | sed -n 's/^ *items: //p' | grep -o '"[^"]*"' | sed '1d; s/"//g' || true)
+    if [ -n "$parts" ]; then
+      while IFS= read -r part; do sheets+=(--set "Текущая деталь=$part" --set "Формат=@"); done <<<"$parts"
+    else
+      sheets=(--set "Формат=@")
+    fi
     local variants=("$command")
     [ "$command" = 215 ] && variants+=("215-A3")
     for variant in "${variants[@]}"; do
@@ -100,7 +130,9 @@ sweep() {
       [ "$variant" = 215-A3 ] && sheet=(--set "375=A3")
       rows+=("$variant")
       printf '%q ' "${ticked[@]}" "${sheet[@]}" "$command" >"$work/jobs/$variant-defaults"
+      printf '%q ' "${sheets[@]}" >"$work/jobs/$variant-defaults.sheets"
       for n in "${counts[@]}"; do
+        printf '%q ' "${sheets[@]}" >"$work/jobs/$variant-$n.sheets"
         local args=("${ticked[@]}" "${sheet[@]}")
         while IFS='|' read -r item id low high; do
           [ -z "$id" ] && continue
@@ -116,7 +148,7 @@ sweep() {
   done
   export -f sweep_one
   export run build work
-  (cd "$work/jobs" && ls) | xargs -P "$jobs" -I{} bash -c 'eval "sweep_one {} $(cat "$work/jobs/{}")"'
+  (cd "$work/jobs" && ls | grep -v '\.sheets$') | xargs -P "$jobs" -I{} bash -c 'eval "sweep_one {} $(cat "$work/jobs/{}")"'
   printf 'start-up (--list-commands): %.1f M instructions\n\n' "$(echo "$startup / 1000000" | bc -l)"
   printf '| command | defaults |'
   for n in "${counts[@]}"; do printf ' %s |' "$n"; done
@@ -135,7 +167,7 @@ sweep() {
           for (i = 1; i <= NR; i++) {
             line = line sprintf(" %.1f |", total[i] / 1e6)
             if (i > 1 && i < NR && total[i] > 1.001 * total[NR]) above++
-            if (status[i] != 0) exits = exits " " status[i] "@" i
+            if (status[i] != "0") exits = exits " " status[i] "@" i
           }
           printf "%s %d | %.2f | %.1f %% | %s |\n", line, above, worst, most, exits == "" ? "all 0" : exits
         }'

@@ -1,7 +1,8 @@
 // The one evaluation of a confirmed command; see OutputDispatch.h. A multi-part kind's components
 // drawn as single parts are written into copies of the record, one after the other as the plan
 // lays them out, and each copy is evaluated as that single part: a component that cannot be built
-// refuses the whole fitting here, before its first document.
+// refuses the whole fitting here, before its first document. A drawing's sheet is planned here by
+// its check, and the plan goes with the fitting to the drawing.
 #include "command/ComponentPlans.h"
 #include "command/OutputDispatch.h"
 
@@ -12,6 +13,28 @@ std::wstring ofPart(const FlatPart& part, std::wstring refusal) {
     if (part.title.find_first_not_of(L" \t") == std::wstring::npos) return refusal;
     return L"Деталь «" + part.title + L"». " + refusal;
 }
+
+// The components' drawings refused, each with its part: where one of them no format holds, that
+// one alone, for no format chosen for the others builds the fitting; else every part that does
+// not fit with the format that holds it, so that one round on the panel mends them all.
+class PartRefusals {
+public:
+    void add(const FlatPart& part, const SheetCheck& check) {
+        if (!check.refusal) return;
+        std::wstring told = ofPart(part, *check.refusal);
+        if (check.noFormat && !nowhere_) nowhere_ = told;
+        all_ += (all_.empty() ? L"" : L" ") + told;
+    }
+    std::optional<std::wstring> refusal() const {
+        if (nowhere_) return nowhere_;
+        if (all_.empty()) return std::nullopt;
+        return all_;
+    }
+
+private:
+    std::wstring all_;
+    std::optional<std::wstring> nowhere_;
+};
 
 enum class FlatOutputKind { Drawing, Outline };
 
@@ -32,18 +55,24 @@ BuildFn builderOf(CommandTable table, const CommandRow& row, const FlatPart& par
 
 // Each component's builder, options and fitting, in the plan's order. The copies of the record
 // carry each write on to the next component, as one record handed from builder to builder would;
-// the outlines start from the record as the drawings left it.
+// the outlines start from the record as the drawings left it. A component's drawing the sheet
+// chosen for it cannot hold does not stop the others' checks: the refusal names every one.
 std::optional<std::wstring> evaluateComponents(CommandTable table, const CommandRow& row, const std::vector<FlatPart>& parts,
                                                FlatOutputKind kind, TesmarBuilder& running, const Fitting& kindFitting,
                                                std::vector<FlatComponent>& out) {
+    PartRefusals refused;
     for (const FlatPart& part : parts) {
         BuildFn build = builderOf(table, row, part, kind);
         if (!build) continue;
         const bool drawing = kind == FlatOutputKind::Drawing;
         if (!part.write) {
-            if (drawing && part.drawnAs == 0 && row.drawingPartCheck)
-                if (auto refusal = row.drawingPartCheck(running, kindFitting, part)) return ofPart(part, *refusal);
-            out.push_back({std::move(build), std::make_shared<const TesmarBuilder>(running), kindFitting, part.sheet});
+            Fitting fitting = kindFitting;
+            if (drawing && part.drawnAs == 0 && row.drawingPartCheck) {
+                SheetCheck check = row.drawingPartCheck(running, kindFitting, part);
+                refused.add(part, check);
+                fitting = kindFitting.onSheet(std::move(check.plan));
+            }
+            out.push_back({std::move(build), std::make_shared<const TesmarBuilder>(running), std::move(fitting), part.sheet});
             continue;
         }
         part.write(running, kind == FlatOutputKind::Drawing);
@@ -53,12 +82,15 @@ std::optional<std::wstring> evaluateComponents(CommandTable table, const Command
             Evaluation e = single->evaluate(running);
             if (e.isRefused()) return e.refusal;
             fitting = std::move(e.fitting);
-            if (drawing && single->drawingCheck)
-                if (auto refusal = single->drawingCheck(running, fitting)) return ofPart(part, *refusal);
+            if (drawing && single->drawingCheck) {
+                SheetCheck check = single->drawingCheck(running, fitting);
+                refused.add(part, check);
+                fitting = fitting.onSheet(std::move(check.plan));
+            }
         }
         out.push_back({std::move(build), std::make_shared<const TesmarBuilder>(running), std::move(fitting), part.sheet});
     }
-    return std::nullopt;
+    return refused.refusal();
 }
 
 }  // namespace
@@ -74,8 +106,11 @@ CommandEvaluation evaluateCommand(CommandTable table, const CommandRow& row, con
     }
     if (asked.model && row.modelCheck)
         if (auto refusal = row.modelCheck(record, result.command.fitting)) return {{}, std::move(refusal)};
-    if (asked.drawing && row.drawingCheck)
-        if (auto refusal = row.drawingCheck(record, result.command.fitting)) return {{}, std::move(refusal)};
+    if (asked.drawing && row.drawingCheck) {
+        SheetCheck check = row.drawingCheck(record, result.command.fitting);
+        if (check.refusal) return {{}, std::move(check.refusal)};
+        result.command.fitting = result.command.fitting.onSheet(std::move(check.plan));
+    }
     if (!row.parts || !(asked.drawing || asked.outline)) return result;
     const auto parts = row.parts->flatParts(record);
     if (!parts) return {{}, std::wstring()};

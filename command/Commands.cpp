@@ -48,25 +48,33 @@ struct ValueOf<R (*)(Document&, const TesmarBuilder&, A...)> {
     using type = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
 };
 
-// A renderer bound to its row: handed the command's evaluated fitting as the value it draws.
+// A renderer bound to its row: handed the command's evaluated fitting as the value it draws, and
+// a drawing the sheet its check planned, last.
 template <auto Render>
 struct Renders {
     using Value = typename ValueOf<decltype(Render)>::type;
     template <class... Rest>
-    auto operator()(Document& document, const TesmarBuilder& options, const Fitting& fitting, Rest&&... rest) const
-        -> decltype(Render(document, options, std::declval<const Value&>(), std::forward<Rest>(rest)...)) {
-        return Render(document, options, fitting.as<Value>(), std::forward<Rest>(rest)...);
+    static constexpr bool kTakesPlan =
+        std::is_invocable_v<decltype(Render), Document&, const TesmarBuilder&, const Value&, Rest..., const PlannedSheet&>;
+    template <class... Rest>
+        requires(kTakesPlan<Rest...> ||
+                 std::is_invocable_v<decltype(Render), Document&, const TesmarBuilder&, const Value&, Rest...>)
+    auto operator()(Document& document, const TesmarBuilder& options, const Fitting& fitting, Rest&&... rest) const {
+        if constexpr (kTakesPlan<Rest...>)
+            return Render(document, options, fitting.as<Value>(), std::forward<Rest>(rest)..., fitting.sheet());
+        else
+            return Render(document, options, fitting.as<Value>(), std::forward<Rest>(rest)...);
     }
 };
 template <auto Render>
 inline constexpr Renders<Render> renders{};
 
-// A model's check of the evaluated fitting (its second parameter's type is the value): its
-// refusal, or none.
-template <class Value>
-Value valueCheckedBy(std::optional<std::wstring> (*)(const TesmarBuilder&, const Value&));
+// A check of the evaluated fitting (its second parameter's type is the value): a model's refusal,
+// or a drawing's sheet checked.
+template <class Result, class Value>
+Value valueCheckedBy(Result (*)(const TesmarBuilder&, const Value&));
 template <auto Check>
-std::optional<std::wstring> checks(const TesmarBuilder& record, const Fitting& fitting) {
+auto checks(const TesmarBuilder& record, const Fitting& fitting) {
     using Value = decltype(valueCheckedBy(Check));
     return Check(record, fitting.as<Value>());
 }
@@ -74,15 +82,14 @@ std::optional<std::wstring> checks(const TesmarBuilder& record, const Fitting& f
 // A component drawing's check, by the component's number or one each for the first and the second
 // component, as the builders are bound below.
 template <class Value>
-Value valueCheckedByNumber(std::optional<std::wstring> (*)(const TesmarBuilder&, const Value&, int));
+Value valueCheckedByNumber(SheetCheck (*)(const TesmarBuilder&, const Value&, int));
 template <auto Check>
-std::optional<std::wstring> checksNumbered(const TesmarBuilder& record, const Fitting& fitting, const FlatPart& part) {
+SheetCheck checksNumbered(const TesmarBuilder& record, const Fitting& fitting, const FlatPart& part) {
     using Value = decltype(valueCheckedByNumber(Check));
     return Check(record, fitting.as<Value>(), part.number);
 }
 template <auto First, auto Second>
-std::optional<std::wstring> checksFirstOrSecond(const TesmarBuilder& record, const Fitting& fitting,
-                                                const FlatPart& part) {
+SheetCheck checksFirstOrSecond(const TesmarBuilder& record, const Fitting& fitting, const FlatPart& part) {
     return part.number == 1 ? checks<First>(record, fitting) : checks<Second>(record, fitting);
 }
 

@@ -28,12 +28,13 @@ using PanelFn = std::function<void(TesmarBuilder& record, int command, bool isEd
 // The command's fitting from the confirmed record: its one value, or the refusal. Run once,
 // before any document is made.
 using EvaluateFn = std::function<Evaluation(const TesmarBuilder& record)>;
-// A model asked for whose parts the 3D frame cannot make, or a drawing asked for that its sheet
-// cannot hold: the refusal, asked with the evaluation.
+// A model asked for whose parts the 3D frame cannot make: the refusal, asked with the evaluation.
 using CheckFn = std::function<std::optional<std::wstring>(const TesmarBuilder& record, const Fitting& fitting)>;
+// A drawing asked for: the refusal where its sheet cannot hold it, else the sheet planned, which
+// the drawing then draws from; asked with the evaluation.
+using SheetCheckFn = std::function<SheetCheck(const TesmarBuilder& record, const Fitting& fitting)>;
 // The same for a multi-part kind's own drawing of one component.
-using PartCheckFn =
-    std::function<std::optional<std::wstring>(const TesmarBuilder& record, const Fitting& fitting, const FlatPart&)>;
+using PartCheckFn = std::function<SheetCheck(const TesmarBuilder& record, const Fitting& fitting, const FlatPart&)>;
 // The renderers read the record only for their own options (texts, sheet, material, what to show).
 // A drawing, a single part's model or a flat outline, built into the given document.
 using BuildFn = std::function<void(Document&, const TesmarBuilder& options, const Fitting& fitting)>;
@@ -66,7 +67,7 @@ struct CommandRow {
     CheckFn modelCheck{};
     // The drawing's check of its sheet when a drawing is asked for (a component drawn as this
     // single part asks it too).
-    CheckFn drawingCheck{};
+    SheetCheckFn drawingCheck{};
 
     // A single part: its three builders.
     BuildFn drawing{};

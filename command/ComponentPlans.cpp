@@ -151,9 +151,11 @@ std::optional<Parts> tee1Parts(const TesmarBuilder& r) {
                  ridgePipe(k.Right_Pipe, t->rightPipe, k.D, k.s)};
 }
 
+// The three pipes share one name; a refusal names each as the panel's list of parts does.
 std::optional<Parts> tee2Parts(const TesmarBuilder& r) {
     const auto& k = r.Params_Tee_Type2;
-    return Parts{own(k.Pipe_1.Sheet, 1, k.Pipe_1.Name), own(k.Pipe_2.Sheet, 2, k.Pipe_2.Name), own(k.Pipe_3.Sheet, 3, k.Pipe_3.Name)};
+    return Parts{own(k.Pipe_1.Sheet, 1, translate(L"Патрубок 1")), own(k.Pipe_2.Sheet, 2, translate(L"Патрубок 2")),
+                 own(k.Pipe_3.Sheet, 3, translate(L"Патрубок 3"))};
 }
 
 std::optional<Parts> tee3Parts(const TesmarBuilder& r) {

@@ -6,6 +6,7 @@
 #include "core/BoxRanges.h"
 #include "command/ComponentPlans.h"
 #include "command/DocumentSetup.h"
+#include "command/EditedElement.h"
 #include "command/OutputDispatch.h"
 #include "core/Refusal.h"
 #include "vtapi_application.h"
@@ -73,6 +74,12 @@ const CommandOutputs& libraryOutputs() {
 
 void runCommandRow(const CommandRow& row, Document& active, bool isEditMode, const CommandOutputs& outputs,
                    CommandTable table) {
+    // An assembly's panel asks for its parts itself; a single part's element is looked at here, so
+    // that an edit that could only leave the old body beside the new one never opens.
+    if (isEditMode && !row.parts && !editedElementListsItsBody(active)) {
+        tellNotBuildable(kPartEditNotPossible);
+        return;
+    }
     auto record = std::make_unique<TesmarBuilder>(isEditMode);
     // Without a panel yet the command ends as cancelled: the record keeps PPR_CANCEL.
     if (row.panel) row.panel(*record, row.id, isEditMode);

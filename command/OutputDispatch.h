@@ -16,7 +16,8 @@
 
 // One component's drawing or outline of a multi-part kind: the builder that draws it, the record
 // it reads its options from (for a component drawn as a single part, that part's record as the
-// plan writes it), the fitting it draws and the sheet of its drawing's own document.
+// plan writes it), the fitting it draws (a drawing's with the sheet its check planned) and the
+// sheet of its drawing's own document.
 struct FlatComponent {
     BuildFn build;
     std::shared_ptr<const TesmarBuilder> options;
@@ -24,7 +25,8 @@ struct FlatComponent {
     FormatSheet sheet{};
 };
 
-// A command evaluated once, before any document: what every output it builds renders.
+// A command evaluated once, before any document: what every output it builds renders. The
+// fitting carries the sheet the drawing's check planned, which the drawing draws from.
 struct EvaluatedCommand {
     const CommandRow* row = nullptr;
     Fitting fitting;

@@ -14,9 +14,14 @@ std::wstring StringToWstring(const std::string& text);
 
 // Without leading and trailing white space (iswspace).
 std::wstring trim(const std::wstring& text);
-// Empty, or white space only in any script (a no-break or ideographic space as much as a tab),
-// whatever the process's locale: a text that shows nothing.
+// A text that shows nothing, whatever the process's locale: empty, or made only of white space
+// of any script (a no-break or ideographic space as much as a tab), control, format and
+// zero-width characters (U+200B, U+FEFF, U+2060, U+00AD ...), the Hangul fillers, the blank
+// braille pattern and combining marks with no letter to sit on.
 bool isBlank(const std::wstring& text);
+// A text that names no file: blank, or dots alone besides what shows nothing ("." and ".." are the
+// folder itself and the one above, and any name of dots alone is hidden in a file list).
+bool namesNothing(const std::wstring& text);
 
 // "A0" ... "A5"; the empty text for any other format.
 std::wstring getStrFormat(vtapi::vtDocumentFormatEnum format);

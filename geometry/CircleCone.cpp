@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "core/NumericHelpers.h"
 
@@ -20,6 +21,8 @@ constexpr std::array<double, 4> kWeight{0.3626837833783620, 0.3137066458778873, 
 // A stretch whose halves agree with it to this part of its own turning is done.
 constexpr double kRelative = 1e-13;
 constexpr int kDeepest = 40;
+// The rounding of one operation, relative.
+constexpr double kRounding = std::numeric_limits<double>::epsilon() / 2;
 
 // The surface's turning about the apex per radian of the circle: the unit generatrix w swings by
 // |v x v'| / |v|^2 as its foot runs round at speed r, v from the apex to the foot.
@@ -33,22 +36,51 @@ double turningRate(const CircleCone& c, double psi) {
     return c.radius * std::sqrt(h2 + along * along) / (vx * vx + vy * vy + h2);
 }
 
-double gauss(const CircleCone& c, double a, double b) {
+// How far rounding can carry that rate. A fan almost in the circle's plane, its corner metres from
+// the round end, grazes the circle in plan: the rate there is a small difference of lengths as
+// large as the offset, and their rounding is more than a thousand-billionth of the stretch's own
+// turning. The foot's coordinates are sums of the circle's place, its radius and the apex's, each
+// off by a rounding of the largest of them; `along` and |v| carry that slip into the rate. Under the
+// apex, where `along` is nothing beside the height, its slip hardly moves the slant.
+double rateSlip(const CircleCone& c, double psi) {
+    const double cosPsi = std::cos(psi), sinPsi = std::sin(psi);
+    const double vx = c.centreX + c.radius * cosPsi - c.apexX, vy = c.centreY + c.radius * sinPsi - c.apexY;
+    const double along = vx * cosPsi + vy * sinPsi;
+    const double h2 = c.height * c.height;
+    const double squared = vx * vx + vy * vy + h2, slant = std::sqrt(h2 + along * along);
+    const double rate = c.radius * slant / squared;
+    const double slip = kRounding * (std::abs(c.centreX) + std::abs(c.centreY) + 2 * c.radius + std::abs(vx) + std::abs(vy));
+    const double lean = slant > 0 ? std::abs(along) / slant : 1.0;
+    return slip * (c.radius * lean + 2 * rate * (std::abs(vx) + std::abs(vy))) / squared;
+}
+
+constexpr auto kRate = [](const CircleCone& c, double psi) { return turningRate(c, psi); };
+constexpr auto kSlip = [](const CircleCone& c, double psi) { return rateSlip(c, psi); };
+
+// The Gauss rule over a stretch, of the rate or of its slip; `samples` counts the feet taken.
+template <class Rate>
+double gauss(const CircleCone& c, double a, double b, Rate rate, int& samples) {
+    samples += 2 * static_cast<int>(kNode.size());
     const double half = (b - a) / 2, mid = (a + b) / 2;
     double sum = 0.0;
     for (size_t i = 0; i < kNode.size(); ++i)
-        sum += kWeight[i] * (turningRate(c, mid - half * kNode[i]) + turningRate(c, mid + half * kNode[i]));
+        sum += kWeight[i] * (rate(c, mid - half * kNode[i]) + rate(c, mid + half * kNode[i]));
     return sum * half;
 }
 
-// Halves the stretch until its two halves tell the same turning as the whole.
-double turning(const CircleCone& c, double a, double b, double whole, int depth) {
+// Halves the stretch until its two halves tell the same turning as the whole, or differ from it
+// by no more than the rounding of their feet accounts for (asked only then: a pattern's stretches
+// mostly agree at once). Halving further would only chase that rounding, every stretch of it down
+// to the deepest level, for minutes on a nearly flat fan.
+double turning(const CircleCone& c, double a, double b, double whole, int depth, int& samples) {
     const double mid = (a + b) / 2;
-    const double left = gauss(c, a, mid), right = gauss(c, mid, b);
-    if (depth >= kDeepest || std::abs(left + right - whole) <= kRelative * std::abs(left + right) ||
-        !std::isfinite(left + right))
-        return left + right;
-    return turning(c, a, mid, left, depth + 1) + turning(c, mid, b, right, depth + 1);
+    const double left = gauss(c, a, mid, kRate, samples), right = gauss(c, mid, b, kRate, samples);
+    const double both = left + right, gap = std::abs(both - whole);
+    if (depth >= kDeepest || gap <= kRelative * std::abs(both) || !std::isfinite(both)) return both;
+    // The whole's slip is about the halves' together: the gap may be that of all three.
+    const double slip = std::abs(gauss(c, a, mid, kSlip, samples) + gauss(c, mid, b, kSlip, samples));
+    if (gap <= 2 * slip) return both;
+    return turning(c, a, mid, left, depth + 1, samples) + turning(c, mid, b, right, depth + 1, samples);
 }
 
 }  // namespace
@@ -58,10 +90,15 @@ double CircleCone::generatrix(double angle) const {
                      sqr(centreY + radius * std::sin(degToRad(angle)) - apexY) + height * height);
 }
 
-double CircleCone::developedAngle(double from, double to) const {
+double CircleCone::developedAngle(double from, double to) const { return developedTurning(from, to).degrees; }
+
+CircleCone::Turning CircleCone::developedTurning(double from, double to) const {
     const double a = degToRad(std::min(from, to)), b = degToRad(std::max(from, to));
-    if (!(b > a)) return 0.0;
-    return radToDeg(turning(*this, a, b, gauss(*this, a, b), 0));
+    if (!(b > a)) return {};
+    int samples = 0;
+    const double whole = gauss(*this, a, b, kRate, samples);
+    const double radians = turning(*this, a, b, whole, 0, samples);
+    return {radToDeg(radians), samples};
 }
 
 }  // namespace geometry

@@ -20,6 +20,14 @@ struct CircleCone {
     // The developed angle, degrees, between the generatrices to the circle's points at `from` and
     // `to` (degrees from +x, either way round): never negative.
     double developedAngle(double from, double to) const;
+
+    // The same angle, with the number of the circle's points the quadrature weighed for it: a few
+    // dozen on most stretches, and at most a few thousand however flat the cone or far its apex.
+    struct Turning {
+        double degrees = 0.0;
+        int samples = 0;
+    };
+    Turning developedTurning(double from, double to) const;
 };
 
 }  // namespace geometry

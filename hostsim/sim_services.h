@@ -3,6 +3,7 @@
 // defined by the area that owns it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,8 +29,17 @@ struct Session {
     std::vector<SessionAction> actions;
     std::optional<std::wstring> material;  // the chooser's answer; none = the chooser is cancelled
     std::filesystem::path outDir = "out";  // where save dialogs answer
+    // The user named no output folder: an edit's dialogs then answer beside the document edited.
+    bool outDirLeftOut = false;
     int cancelSaveDialog = 0;              // the Nth save dialog (1-based) is cancelled; 0 = none
     bool listControls = false;             // print the panel's controls, then cancel
+    // A run's writes are held back until it ends, then kept or dropped whole
+    // (SimApplication::finishWrites); otherwise each file is written where it goes at once.
+    bool stageWrites = false;
+    // A file that stood before the run may be replaced: the user said so beforehand, or is asked
+    // on the terminal, listing the files, as a host's save dialog asks.
+    bool replace = false;
+    bool askBeforeReplacing = false;
 };
 
 // How the panel ended, as the session saw it.
@@ -39,6 +49,9 @@ struct SessionOutcome {
     std::wstring errorText;     // the error list shown when OK stayed disabled
     std::wstring badArgument;   // one line naming a refused entry
     std::wstring controlsListing;
+    // Message boxes shown while the panel was open, the click of OK included: any after them is
+    // the library's word on the outputs it was to build.
+    std::size_t messagesOnPanel = 0;
 };
 
 // Defined by the panel area.

@@ -3,10 +3,13 @@
 
 #include <cmath>
 
+#include <fmt/xchar.h>
+
 #include "core/NumericHelpers.h"
 #include "core/ParamFields.h"
 #include "core/TesmarSystemSettings.h"
 #include "core/TextHelpers.h"
+#include "rendering/DocumentSaving.h"
 
 void readMaterialStart(const StoredParams& stored, MaterialStart& start, PanelMaterial& material,
                        const std::wstring& keyPrefix) {
@@ -271,7 +274,7 @@ void noteTypedMaterial(const PanelControls& controls, PanelMaterial& material, c
 }
 
 bool leavesFileUnnamed(const std::wstring& designation, const std::wstring& name) {
-    return isBlank(designation) && isBlank(name);
+    return namesNothing(designation) && namesNothing(name);
 }
 
 void checkFileName(ErrorList& errors, const PanelControls& controls, int designation, int name,
@@ -293,15 +296,20 @@ PartFile partFile(const PanelControls& controls, int designation, int name, cons
     return file;
 }
 
+std::wstring savedFileName(const PartFile& file) {
+    const std::wstring name = file.number > 0 ? fmt::format(L"{}_{}", file.name, file.number) : file.name;
+    return makeDefaultFileName(file.designation, name);
+}
+
 void checkDistinctFiles(ErrorList& errors, const std::vector<PartFile>& files) {
-    for (size_t i = 0; i < files.size(); ++i)
-        for (size_t j = i + 1; j < files.size(); ++j) {
-            const PartFile &a = files[i], &b = files[j];
-            // A file left unnamed has its own line.
-            if (leavesFileUnnamed(a.designation, a.name)) continue;
-            if (a.designation == b.designation && a.name == b.name)
-                errors.addSentence(kOneFileForTwoParts, a.part + L", " + b.part);
-        }
+    std::vector<std::wstring> names;
+    for (const PartFile& file : files) names.push_back(savedFileName(file));
+    for (size_t i = 0; i < files.size(); ++i) {
+        // A file left unnamed has its own line.
+        if (leavesFileUnnamed(files[i].designation, files[i].name)) continue;
+        for (size_t j = i + 1; j < files.size(); ++j)
+            if (names[i] == names[j]) errors.addSentence(kOneFileForTwoParts, files[i].part + L", " + files[j].part);
+    }
 }
 
 std::wstring errorListText(bool valuesHold, const std::wstring& valuesText, const ErrorList& names) {

@@ -176,7 +176,8 @@ void resetDimensioning(const PanelControls& controls, std::span<const std::wstri
 // ---- The names files are saved under.
 
 // A saved file is named after the designation and the name; every naming mode of the host puts a
-// designation given into it, so either one names the file, and with both blank it has no name.
+// designation given into it, so either one names the file, and with both showing nothing (or a name
+// of dots alone, which is no file of its own) it has no name.
 bool leavesFileUnnamed(const std::wstring& designation, const std::wstring& name);
 // The line of a file that would have no name.
 inline constexpr const wchar_t* kNoFileName = L"Необходимо задать наименование или обозначение";
@@ -190,12 +191,17 @@ struct PartFile {
     std::wstring part;
     std::wstring designation;
     std::wstring name;
+    int number = 0;  // the part's number after its name in its files ("Патрубок_2"); 0: none
 };
 PartFile partFile(const PanelControls& controls, int designation, int name, const std::wstring& part);
+// The name (no folder, no extension) the part's files are saved under, as the saves compose it.
+std::wstring savedFileName(const PartFile& file);
 // The line of two parts saved under one name: each would be written over the other, and the
 // assembly would find one of them twice and the other nowhere.
 inline constexpr const wchar_t* kOneFileForTwoParts = L"Детали сохраняются под одним именем";
-// The rule over the parts' files: a line for each pair of parts whose files would be one.
+// The rule over the parts' files: a line for each pair of parts whose files would be one, compared
+// as the files are named (after the naming mode and the characters a file name cannot hold), case
+// kept as the file systems keep it.
 void checkDistinctFiles(ErrorList& errors, const std::vector<PartFile>& files);
 // The error list the link shows: the lines of the panel's own rules (their text, when they do
 // not all hold), then those of the names.

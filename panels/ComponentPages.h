@@ -72,7 +72,8 @@ struct ComponentKind {
     DocumentIds documents;
     int dimPicture = 0;
     std::optional<RepeatedPart<Record>> repeated{};
-    // The parts' files carry their number after the name ("Патрубок_2"): parts named alike keep apart.
+    // The parts' files carry their number after the name ("Патрубок_2"): parts named alike keep
+    // apart, as long as no name ends in another part's number.
     bool numberedFiles = false;
 };
 

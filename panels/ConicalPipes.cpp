@@ -7,6 +7,7 @@
 #include <cmath>
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_ConicalPipes.h"
@@ -141,7 +142,8 @@ ErrorList checkCone(const ConeEntries& e) {
         } else if (e.method == 1) {
             // The apex angle that still leaves the least diameter at the top.
             const double least = leastDiameter(e.s, half);
-            rules.below(e.A, std::floor(2 * atanDeg((e.D - least) / (2 * e.H))), kApexAngle);
+            const double widest = std::floor(2 * atanDeg((e.D - least) / (2 * e.H)));
+            if (!(e.A < widest)) errors.add(kApexAngle, widest, {{L"D", e.D}, {L"H", e.H}});
             rules.above(e.D, least, kLargeDiameter);
         } else if (e.method == 2) {
             rules.above(e.d, leastDiameter(e.s, half), kSmallDiameter);
@@ -152,18 +154,21 @@ ErrorList checkCone(const ConeEntries& e) {
         break;
     case 213: {
         if (e.method < 0) break;
-        rules.above(e.D, leastDiameter(e.s, half), kLargeDiameter);
-        // The height of the apex left inside the wall.
+        // The heights are bounded by the apex left inside the wall, which a sheet too thick for the
+        // base leaves below the base: no height line then, the diameter's says it.
+        const bool wall = rules.above(e.D, leastDiameter(e.s, half), kLargeDiameter);
         const double top = std::floor(insideBase(e.D, e.s, half) / tanDeg(half));
         if (e.method == 0) {
-            rules.below(e.H1, top, kHeight1);
-            rules.below(e.H2, top, kHeight2);
+            if (wall) {
+                rules.below(e.H1, top, kHeight1);
+                rules.below(e.H2, top, kHeight2);
+            }
             rules.holds(e.H2 > e.H1, L"Должно выполняться условие: (H2>H1).");
-        } else if (e.method == 1) {
+        } else if (wall && e.method == 1) {
             // The cut rises from H1 on the near side and must stay under the apex on the far one.
             if (rules.below(e.H1, top, kHeight1))
                 rules.below(e.C, std::floor(atanDeg((top - e.H1) / (e.D - (e.H1 + top) * tanDeg(half)))), kCutAngle);
-        } else if (e.method == 2) {
+        } else if (wall && e.method == 2) {
             // The cut falls to H2 on the far side and must stay above the base on the near one.
             if (rules.below(e.H2, top, kHeight2))
                 rules.below(e.C, std::floor(atanDeg((e.H2 - 0.1) / (e.D - (e.H2 + 0.1) * tanDeg(half)))), kCutAngle);
@@ -186,13 +191,19 @@ ErrorList checkCone(const ConeEntries& e) {
         }
         const double top = std::floor(insideBase(e.D, e.s, a) / tanDeg(a) - e.s * sinDeg(a));
         const bool heightHolds = e.H < top;
-        if (!heightHolds && sound) errors.add(kHeight, top);
+        // A cone so flat that no height fits under its apex: the sizes that make it so are named.
+        if (!heightHolds && sound) {
+            if (top > 0) errors.add(kHeight, top);
+            else if (byDiameters) errors.add(kHeight, top, {{L"D", e.D}, {L"d", e.d}});
+            else errors.add(kHeight, top, {{L"D", e.D}, {L"A", e.A}});
+        }
         if (byCutAngles) {
             if (heightHolds) {
                 // Each cut runs from the ridge on the axis to the cone's side at height H.
                 const double steepest = std::floor(atanDeg(e.H / (e.D / 2 - 0.1 * tanDeg(a))));
-                rules.below(e.C1, steepest, L"Угол C1 должен быть меньше");
-                rules.below(e.C2, steepest, L"Угол C2 должен быть меньше");
+                const auto setBy = {std::pair{L"D", e.D}, std::pair{L"H", e.H}};
+                if (!(e.C1 < steepest)) errors.add(L"Угол C1 должен быть меньше", steepest, setBy);
+                if (!(e.C2 < steepest)) errors.add(L"Угол C2 должен быть меньше", steepest, setBy);
             }
         } else {
             rules.below(e.H1, e.H, kHeight1);
@@ -221,13 +232,31 @@ ErrorList checkCone(const ConeEntries& e) {
         const double E = e.method == 0 ? e.E : atanDeg(e.X / e.H);
         const double g = atanDeg(cosDeg(E) * (e.D - e.d) / (2 * e.H));
         const double delta = compareDoubleValues(e.F, E, 1e-12) == -1 ? E - e.F : e.F - E;
-        const double least = std::ceil(3 * e.s * sinDeg(90 + g - delta) / (cosDeg(delta) * sinDeg(90 - g)));
+        // The base, tilted by E against the cone's section, must cut every generatrix: the cone's
+        // side leaning with the tilt has to stand steeper than the base, g + E < 90°, which a flat
+        // cone under a large lean no longer does. By E, that is H > (D - d)·sin E / 2; by X, where
+        // E = atan(X / H) leans more as H falls, 4H²(H² + X²) > (D - d)²·X².
+        const bool narrows = e.D > e.d;
+        const double spread = e.D - e.d;
+        const double lowest = std::ceil(e.method == 0 ? spread * sinDeg(e.E) / 2
+                                                      : std::sqrt((std::sqrt(sqr(sqr(e.X)) + sqr(spread * e.X)) -
+                                                                   sqr(e.X)) / 2));
+        const bool baseCuts = !narrows || e.H > lowest;
+        // The top's section must still open round the seam's chord of 0.001 inside the wall, which
+        // lies s / cos g across it: on a steep cone that asks more than three walls across. Asked
+        // only of a cone whose base cuts it, where g is the cone's.
+        const double opens =
+            baseCuts ? 2 * cosDeg(g - delta) * (e.s / cosDeg(g) + 0.0005) / (cosDeg(delta) * cosDeg(g)) : 0.0;
+        const double least =
+            std::ceil(std::max(3 * e.s * sinDeg(90 + g - delta) / (cosDeg(delta) * sinDeg(90 - g)), opens));
         // The top's slope that still meets the cone's far side below the apex; not rounded.
         const double steepest =
             90 - atanDeg((e.D / 2 * sinDeg(90 - g) / sinDeg(90 + g - E) - e.H * tanDeg(E)) / e.H);
         rules.above(e.d, least, kSmallDiameter);
-        rules.holds(e.D > e.d, kDiametersInOrder);
-        rules.below(e.F, steepest, L"Угол F должен быть меньше");
+        rules.holds(narrows, kDiametersInOrder);
+        if (narrows) rules.above(e.H, lowest, L"Высота H должна быть больше");
+        // The top's slope is bounded only once the base cuts the cone.
+        if (baseCuts) rules.below(e.F, steepest, L"Угол F должен быть меньше");
         break;
     }
     default:

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_CylindricalPipes.h"
@@ -57,8 +58,10 @@ ErrorList checkCylinder(const CylinderEntries& e) {
     auto wall = [&] {
         if (!(e.D > 2 * e.s)) errors.add(L"Должно выполняться условие: (D>2*s).");
     };
-    // The steepest whole-degree cut whose rise over the diameter still leaves 0.1 mm of wall.
+    // The steepest whole-degree cut whose rise over the diameter still leaves 0.1 mm of wall. The
+    // diameter and the height set it, so its line names them: they may be what the user changed.
     auto limitAngle = [&](double base) { return std::floor(radToDeg(std::atan((e.H - 0.1) / base))); };
+    const auto setBy = {std::pair{L"D", e.D}, std::pair{L"H", e.H}};
 
     switch (e.command) {
     case 201:
@@ -67,7 +70,7 @@ ErrorList checkCylinder(const CylinderEntries& e) {
     case 202:
         if (e.method == 0) {
             const double limit = limitAngle(e.D);
-            if (!(e.A <= limit)) errors.add(L"Угол A должен лежать в диапазоне от 0.1 до", limit);
+            if (!(e.A <= limit)) errors.add(L"Угол A должен лежать в диапазоне от 0.1 до", limit, setBy);
         }
         if (e.method == 2 && !(e.H > e.h)) errors.add(L"Должно выполняться условие: (H>h).");
         wall();
@@ -76,8 +79,8 @@ ErrorList checkCylinder(const CylinderEntries& e) {
         if (compareDoubleValues(e.rotation, 180, 1e-12) == 0) {
             // Cuts leaning apart: each one alone must stay inside the height.
             const double limit = limitAngle(e.D);
-            if (!(e.A1 <= limit)) errors.add(L"Угол A1 должен лежать в диапазоне от 0.1 до", limit);
-            if (!(e.A2 <= limit)) errors.add(L"Угол A2 должен лежать в диапазоне от 0.1 до", limit);
+            if (!(e.A1 <= limit)) errors.add(L"Угол A1 должен лежать в диапазоне от 0.1 до", limit, setBy);
+            if (!(e.A2 <= limit)) errors.add(L"Угол A2 должен лежать в диапазоне от 0.1 до", limit, setBy);
         } else if (!(e.H - e.D * std::tan(degToRad(e.A1)) - e.D * std::tan(degToRad(e.A2)) > 0.1)) {
             errors.add(L"Необходимо уменьшить угол A1 или A2.");
         }
@@ -90,8 +93,8 @@ ErrorList checkCylinder(const CylinderEntries& e) {
         const bool c2 = e.method == 0 || e.method == 3;
         const bool h1 = e.method == 1 || e.method == 3;
         const bool h2 = e.method == 1 || e.method == 2;
-        if (c1 && !(e.C1 <= limit)) errors.add(L"Угол C1 должен лежать в диапазоне от 0.1 до", limit);
-        if (c2 && !(e.C2 <= limit)) errors.add(L"Угол C2 должен лежать в диапазоне от 0 до", limit);
+        if (c1 && !(e.C1 <= limit)) errors.add(L"Угол C1 должен лежать в диапазоне от 0.1 до", limit, setBy);
+        if (c2 && !(e.C2 <= limit)) errors.add(L"Угол C2 должен лежать в диапазоне от 0 до", limit, setBy);
         if (h1 && !(e.H > e.H1)) errors.add(L"Должно выполняться условие: (H1<H).");
         if (h2 && !(e.H > e.H2)) errors.add(L"Должно выполняться условие: (H2<H).");
         wall();

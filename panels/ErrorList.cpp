@@ -22,6 +22,23 @@ void ErrorList::add(const std::wstring& message, double low, double high) {
     out_ << tr(message) << L' ' << low << L' ' << tr(L"и меньше") << L' ' << high << L'.';
 }
 
+void ErrorList::add(const std::wstring& message, double bound,
+                    std::initializer_list<std::pair<const wchar_t*, double>> setBy) {
+    if (!std::isfinite(bound)) return;
+    for (const auto& [name, value] : setBy)
+        if (!std::isfinite(value)) return;
+    if (count_++ > 0) out_ << L'\n';
+    out_ << tr(message) << L' ' << bound << L' ' << tr(L"при");
+    size_t i = 0;
+    for (const auto& [name, value] : setBy) {
+        if (i > 0) out_ << (i + 1 == setBy.size() ? L' ' + tr(L"и") + L' ' : std::wstring(L", "));
+        else out_ << L' ';
+        out_ << name << L" = " << value;
+        ++i;
+    }
+    out_ << L'.';
+}
+
 void ErrorList::addSentence(const std::wstring& message) {
     if (count_++ > 0) out_ << L'\n';
     out_ << tr(message) << L'.';

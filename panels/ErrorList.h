@@ -5,8 +5,10 @@
 // when OK hands them over, and the user is never told to type a diameter above "nan".
 #pragma once
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 
 class ErrorList {
 public:
@@ -18,6 +20,11 @@ public:
     // A rule with two bounds: its translated message, the lower bound, the translated "и меньше"
     // and the upper bound, blanks between, and a full stop; nothing when either is not finite.
     void add(const std::wstring& message, double low, double high);
+    // A range rule whose bound other entries set: its translated message, the bound, the
+    // translated "при" and each of those entries as "D = 2000" (joined by a comma, the last by the
+    // translated "и"), and a full stop; nothing when a number is not finite.
+    void add(const std::wstring& message, double bound,
+             std::initializer_list<std::pair<const wchar_t*, double>> setBy);
     // A rule stated as a sentence: its translated message and a full stop.
     void addSentence(const std::wstring& message);
     // A rule one part of a fitting breaks: its translated message, a colon, the part as the panel

@@ -274,13 +274,15 @@ private:
         ErrorList errors;
         checkFileName(errors, controls, components.designation, components.name, tr(components.wholeItem));
         std::vector<PartFile> files;
-        for (const PartPage<Record, Part>& part : components.parts)
-            if (part.name) {
-                checkFileName(errors, controls, part.designation, part.name, tr(part.item));
-                files.push_back(partFile(controls, part.designation, part.name, tr(part.item)));
-            }
+        for (size_t i = 0; i < components.parts.size(); ++i) {
+            const PartPage<Record, Part>& part = components.parts[i];
+            if (!part.name) continue;
+            checkFileName(errors, controls, part.designation, part.name, tr(part.item));
+            files.push_back(partFile(controls, part.designation, part.name, tr(part.item)));
+            if (components.numberedFiles) files.back().number = static_cast<int>(i) + 1;
+        }
         if constexpr (requires { panel_.checkOwnNames(errors, files); }) panel_.checkOwnNames(errors, files);
-        if (!components.numberedFiles) checkDistinctFiles(errors, files);
+        checkDistinctFiles(errors, files);
         return errors;
     }
 

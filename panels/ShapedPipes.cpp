@@ -53,7 +53,16 @@ bool cutsLeaveWall(const ShapedEntries& e, double across) {
     return e.H - across * std::tan(degToRad(e.C1)) - across * std::tan(degToRad(e.C2)) > 0.1;
 }
 
+// The thinnest sheet the material page takes.
+constexpr double kLeastSheet = 0.1;
+
 constexpr const wchar_t* kReduceCuts = L"Необходимо уменьшить углы C1 или C2 или увеличить высоту H.";
+
+// A sheet too thick for the section's sizes: the thickness that still leaves the straight runs
+// (`thickest`), none where no sheet the material page takes would.
+void checkSheetForSection(ErrorList& errors, double thickest) {
+    if (thickest > kLeastSheet) errors.add(L"Толщина листа s должна быть меньше", thickest);
+}
 
 }  // namespace
 
@@ -69,9 +78,12 @@ PolygonRadii polygonRadii(const ShapedEntries& e) {
 void checkRectSection(ErrorList& errors, double A, double B, double Rv, double Z, double s) {
     // Each side keeps a straight run between its two corner bends.
     const double corners = 2 * (Rv + s);
+    const bool sidesHold = A > corners && B > corners;
     if (!(A > corners)) errors.add(L"Размер A должен быть больше", corners);
     if (!(B > corners)) errors.add(L"Размер B должен быть больше", corners);
-    if (!(Z < B - corners)) errors.add(L"Зазор Z должен быть меньше", B - corners);
+    // No gap line while the short side has no straight run to leave it in.
+    if (!sidesHold) checkSheetForSection(errors, std::min(A, B) / 2 - Rv);
+    else if (!(Z < B - corners)) errors.add(L"Зазор Z должен быть меньше", B - corners);
 }
 
 void checkPolygonSection(ErrorList& errors, const PolygonRadii& radii, double Rv, double s) {
@@ -79,7 +91,10 @@ void checkPolygonSection(ErrorList& errors, const PolygonRadii& radii, double Rv
     // Each face keeps a flat run between its two corner bends only while the bend, inner radius and
     // sheet, stays inside the inscribed circle: the flat is 2(Rm - Rv - s)·tan(180°/n).
     const double least = radii.Rm > Rv ? std::max(2 * s, Rv + s) : 2 * s;
-    if (!(radii.Rm > least)) errors.add(L"Радиус вписанной окружности Rm должен быть больше", least);
+    if (!(radii.Rm > least)) {
+        errors.add(L"Радиус вписанной окружности Rm должен быть больше", least);
+        checkSheetForSection(errors, std::min(radii.Rm / 2, radii.Rm - Rv));
+    }
 }
 
 ErrorList checkShaped(const ShapedEntries& e) {
@@ -99,7 +114,10 @@ ErrorList checkShaped(const ShapedEntries& e) {
         break;
     }
     case 233:
-        if (!(e.A > 2 * e.s)) errors.add(L"Размер A должен быть больше", 2 * e.s);
+        if (!(e.A > 2 * e.s)) {
+            errors.add(L"Размер A должен быть больше", 2 * e.s);
+            checkSheetForSection(errors, e.A / 2);
+        }
         if (!(e.B > e.A)) errors.add(L"Размер B должен быть больше", e.A);
         else if (!(e.Z < e.B - e.A)) errors.add(L"Зазор Z должен быть меньше", e.B - e.A);
         if (!cutsLeaveWall(e, e.A)) errors.add(kReduceCuts);

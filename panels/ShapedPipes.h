@@ -39,7 +39,8 @@ PolygonRadii polygonRadii(const ShapedEntries& entries);
 // The rules of a section every duct of it keeps (the shaped pipes' and the shaped elbows'), added to
 // `errors` in list order: a rectangle's sides room for both corner bends and a gap narrower than
 // the straight run left; a polygon's inscribed radius above the corner radius, and above the corner
-// radius and the sheet together and twice the sheet.
+// radius and the sheet together and twice the sheet. Where the sizes leave no straight run, the
+// sheet's line follows: the thickness that would still leave one (none where no sheet would).
 void checkRectSection(ErrorList& errors, double A, double B, double Rv, double Z, double s);
 void checkPolygonSection(ErrorList& errors, const PolygonRadii& radii, double Rv, double s);
 

@@ -9,6 +9,7 @@
 #include "core/NumericHelpers.h"
 #include "core/ParamFields_Tees.h"
 #include "core/TesmarSystemSettings.h"
+#include "geometry/Tee.h"
 #include "panels/PanelOpeners.h"
 
 namespace {
@@ -74,21 +75,43 @@ ErrorList checkTee3(const stParams_Tee_Type3& e) {
     const bool reachable = atLeast(q, 0);
     const double depth = std::sqrt(std::max(q, 0.0)) / std::sin(a);
     const double gapMost = (e.D - 2 * sp - e.d) * std::sin(a) / 2;
+    // The hole cut in the main pipe's sheet, the branch (and with the first joining the gap round
+    // it) shifted by the offset, must lie within half the turn of the sheet's neutral layer: past
+    // it the hole would run round the pipe's far side. A thick main pipe rolled on a thin branch
+    // leaves less room there than the offset's own bound.
+    const double tm = (1 - e.Pipe.k) * sp;
+    const double rm = (e.D - 2 * tm) / 2;
+    auto holeFits = [&](const stParams_Tee_Type3& t) {
+        const double hole = geometry::tee3HoleRadius(t, tm);
+        return (t.c + hole) / rm <= 1 && (hole - t.c) / rm <= 1;
+    };
+    stParams_Tee_Type3 ungapped = e;
+    ungapped.L4 = 0;
+    const double holeRoom = rm - geometry::tee3HoleRadius(ungapped, tm);  // for the offset and the gap
 
     ErrorList errors;
     if (!(e.d > 2 * sb)) errors.add(L"Диаметр d должен быть больше", 2 * sb);
-    if (!(e.D > 2 * sp)) errors.add(L"Диаметр D должен быть больше", 2 * sp);
-    if (!atMost(e.d, widest)) errors.add(L"Диаметр d должен быть меньше или равен", widest);
+    // The bounds below stand on the main pipe's wall: with a sheet too thick for its diameter they
+    // fall below zero, and only the diameter's line is told.
+    const bool wall = e.D > 2 * sp;
+    if (!wall) errors.add(L"Диаметр D должен быть больше", 2 * sp);
+    if (wall && !atMost(e.d, widest)) errors.add(L"Диаметр d должен быть меньше или равен", widest);
     if (!(e.L2 > l2)) errors.add(L"Размер L2 должен быть больше", l2);
     if (!(e.L1 > l1)) errors.add(L"Длина трубы L1 должна быть больше", l1);
     if (!(e.L3 > l3)) errors.add(L"Размер L3 должен быть больше", l3);
+    if (!wall) return errors;
     // A branch that misses the main pipe's inner wall is an offset too large, even where the
     // offset's own bound holds within its tolerance: the list then says so, never "no errors".
-    if (!atMost(e.c, offset) || (first && !reachable))
-        errors.add(L"Смещение c должно быть меньше или равно", offset);
+    const bool offsetHolds = atMost(e.c, offset) && (!first || reachable) && holeFits(ungapped);
+    if (!offsetHolds) errors.add(L"Смещение c должно быть меньше или равно", std::min(offset, holeRoom));
     if (first) {
         if (reachable && !atMost(e.L5, depth)) errors.add(L"Заглубление L5 должно быть меньше или равно", depth);
-        if (!atMost(e.L4, gapMost)) errors.add(L"Зазор L4 должен быть меньше или равен", gapMost);
+        // With the offset in bounds, what it leaves of the hole's room bounds the gap too.
+        if (!offsetHolds) {
+            if (!atMost(e.L4, gapMost)) errors.add(L"Зазор L4 должен быть меньше или равен", gapMost);
+        } else if (!atMost(e.L4, gapMost) || !holeFits(e)) {
+            errors.add(L"Зазор L4 должен быть меньше или равен", std::min(gapMost, holeRoom - e.c));
+        }
     }
     return errors;
 }
@@ -140,6 +163,8 @@ stParams_Tee_Type3 Tee_3::readEntries() const {
     entries.idxIsp = Shell.method();
     entries.BranchPipe.s = Shell.controls().value(kTee3Pipes[0].material->thickness);
     entries.Pipe.s = Shell.controls().value(kTee3Pipes[1].material->thickness);
+    entries.BranchPipe.k = Shell.controls().value(kTee3Pipes[0].material->k);
+    entries.Pipe.k = Shell.controls().value(kTee3Pipes[1].material->k);
     return entries;
 }
 

@@ -13,7 +13,12 @@ wchar_t fileNameCharacter(wchar_t c) {
     return c == L'/' || control || directionOverride ? L'_' : c;
 }
 
-std::wstring makeDefaultFileName(const std::wstring& designation, const std::wstring& name) {
+std::wstring makeDefaultFileName(const std::wstring& rawDesignation, const std::wstring& rawName) {
+    // A name or designation of dots alone names no file of its own: composed as typed it would make
+    // a hidden file (". _ ТМ.01.zpd"), so it is left out as an empty one is.
+    auto dotsAlone = [](const std::wstring& text) { return namesNothing(text) && !isBlank(text); };
+    const std::wstring designation = dotsAlone(rawDesignation) ? std::wstring() : rawDesignation;
+    const std::wstring name = dotsAlone(rawName) ? std::wstring() : rawName;
     const int mode = tesmarSystemSettings ? tesmarSystemSettings->FileNameMode : 0;
     const std::wstring separator = tesmarSystemSettings ? tesmarSystemSettings->FileNameSeparator
                                                         : DefaultFileNameSeparator;

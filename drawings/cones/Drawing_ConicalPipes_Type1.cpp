@@ -48,11 +48,35 @@ void drawMainView(const View& v, const geometry::WholeConePipe& pipe) {
     }
 }
 
+// The side view and the pattern beside it, centred in the sheet's margins at the largest scale
+// that holds them; at the smallest scale they may still not fit those margins (a large cone on a
+// small sheet).
+struct WholeConeSheet {
+    double m = 1.0;
+    Point2D main, development;
+    std::vector<PaperBox> views;
+};
+WholeConeSheet wholeConeSheet(double Ws, double Hs, const geometry::WholeConePipe& pipe) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const double Db = 2 * pipe.cone.rb, W = pattern.width, Hd = pattern.height;
+    // The main view's height does not enter the scale: the pattern is always the taller.
+    const double m = Scale(Hs - 165, Ws - 150, Db + W, Hd).getDblScale();
+    const Point2D mainAt{50 + (Ws - 100 - (Db * m + 50 + W * m)) / 2, 115 + (Hs - 165 - Hd * m) / 2};
+    const Point2D devAt{mainAt.x + Db * m + 50, mainAt.y};
+    return {m, mainAt, devAt,
+            {onPaper(mainAt, m, {0, 0, Db, pipe.cone.block.H + pipe.ends.lift}), onPaper(devAt, m, patternBox(m, W, Hd))}};
+}
+
 }  // namespace
 
-// The views of a cone and its pattern stand inside the sheet's margins at any scale.
-std::optional<std::wstring> Drawing_ConicalPipes_Type1_Check(const TesmarBuilder& record, const geometry::WholeConePipe&) {
-    return titleBlockRefusal(record.Sheet);
+// Laid out by the sheet's margins, the views leave room round them for their texts at any scale
+// but the smallest: there, on a sheet too small for the cone, their texts are kept inside the
+// frame and clear of the title block and its notes, or the sheet does not hold the drawing.
+SheetCheck Drawing_ConicalPipes_Type1_Check(const TesmarBuilder& record, const geometry::WholeConePipe& pipe) {
+    return checkSheet(record.Sheet, [&](double Ws, double Hs, KeptPlan*) {
+        const auto sheet = wholeConeSheet(Ws, Hs, pipe);
+        return !atSmallestScale(sheet.m) || textsClearOfNotes(Ws, Hs, sheet.views);
+    });
 }
 
 void Drawing_ConicalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
@@ -60,14 +84,11 @@ void Drawing_ConicalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const stParams_ConicalPipes_Type1& p = pipe.cone.block;
     const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const double Db = 2 * pipe.cone.rb, W = pattern.width, Hd = pattern.height;
+    const WholeConeSheet sheet = wholeConeSheet(ctx.Ws, ctx.Hs, pipe);
+    const double m = sheet.m;
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.main), pipe);
 
-    // The main view's height does not enter the scale: the pattern is always the taller.
-    const double m = Scale(ctx.Hs - 165, ctx.Ws - 150, Db + W, Hd).getDblScale();
-    const Point2D mainAt{50 + (ctx.Ws - 100 - (Db * m + 50 + W * m)) / 2, 115 + (ctx.Hs - 165 - Hd * m) / 2};
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, mainAt), pipe);
-
-    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {mainAt.x + Db * m + 50, mainAt.y});
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
     const Point2D C = pattern.apex;
     const double phi = pattern.sectorAngle;

@@ -50,11 +50,34 @@ void drawMainView(const View& v, const geometry::FrustumPipe& pipe) {
     }
 }
 
+// The side view and the pattern beside it, centred in the sheet's margins at the largest scale
+// that holds them; at the smallest scale they may still not fit those margins (a large cone on a
+// small sheet).
+struct FrustumSheet {
+    double m = 1.0;
+    Point2D main, development;
+    std::vector<PaperBox> views;
+};
+FrustumSheet frustumSheet(double Ws, double Hs, const geometry::FrustumPipe& pipe) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    const stParams_ConicalPipes_Type2& p = pipe.frustum;
+    const double W = pattern.width, Hd = pattern.height;
+    const double m = Scale(Hs - 165, Ws - 100 - 50, p.D + W, Hd).getDblScale();
+    const Point2D mainAt{50 + (Ws - (p.D * m + W * m + 150)) / 2, Hs - 50 - Hd * m - (Hs - 165 - Hd * m) / 2};
+    const Point2D devAt{mainAt.x + p.D * m + 50, mainAt.y};
+    return {m, mainAt, devAt, {onPaper(mainAt, m, {0, 0, p.D, p.H + pipe.ends.lift}), onPaper(devAt, m, patternBox(m, W, Hd))}};
+}
+
 }  // namespace
 
-// The views of a cone and its pattern stand inside the sheet's margins at any scale.
-std::optional<std::wstring> Drawing_ConicalPipes_Type2_Check(const TesmarBuilder& record, const geometry::FrustumPipe&) {
-    return titleBlockRefusal(record.Sheet);
+// Laid out by the sheet's margins, the views leave room round them for their texts at any scale
+// but the smallest: there, on a sheet too small for the cone, their texts are kept inside the
+// frame and clear of the title block and its notes, or the sheet does not hold the drawing.
+SheetCheck Drawing_ConicalPipes_Type2_Check(const TesmarBuilder& record, const geometry::FrustumPipe& pipe) {
+    return checkSheet(record.Sheet, [&](double Ws, double Hs, KeptPlan*) {
+        const auto sheet = frustumSheet(Ws, Hs, pipe);
+        return !atSmallestScale(sheet.m) || textsClearOfNotes(Ws, Hs, sheet.views);
+    });
 }
 
 void Drawing_ConicalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
@@ -62,13 +85,12 @@ void Drawing_ConicalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const stParams_ConicalPipes_Type2& p = pipe.frustum;
     const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const double W = pattern.width, Hd = pattern.height;
+    const double W = pattern.width;
+    const FrustumSheet sheet = frustumSheet(ctx.Ws, ctx.Hs, pipe);
+    const double m = sheet.m;
+    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.main), pipe);
 
-    const double m = Scale(ctx.Hs - 165, ctx.Ws - 100 - 50, p.D + W, Hd).getDblScale();
-    const Point2D mainAt{50 + (ctx.Ws - (p.D * m + W * m + 150)) / 2, ctx.Hs - 50 - Hd * m - (ctx.Hs - 165 - Hd * m) / 2};
-    drawMainView(makeView(ctx, DrawingViewKind::MainView, m, mainAt), pipe);
-
-    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, {mainAt.x + p.D * m + 50, mainAt.y});
+    const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
     const Point2D C = pattern.apex;
     const double phi = pattern.sectorAngle;

@@ -87,7 +87,7 @@ void drawTopView(const View& v, const geometry::PlaneCutConePipe& pipe, double B
 namespace {
 
 // The views and the table on a sheet Ws x Hs.
-ConeSheet planeCutSheet(double Ws, double Hs, const geometry::PlaneCutConePipe& pipe) {
+ConeSheet planeCutSheet(double Ws, double Hs, const geometry::PlaneCutConePipe& pipe, KeptPlan* kept = nullptr) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const stParams_ConicalPipes_Type3& p = pipe.cone.block;
     const double D = p.D, W = pattern.width, Hd = pattern.height;
@@ -96,27 +96,34 @@ ConeSheet planeCutSheet(double Ws, double Hs, const geometry::PlaneCutConePipe& 
     const ConeColumn column{.width = D, .height = p.H2, .depth = D, .patternWidth = W, .patternHeight = Hd};
     auto viewsAt = [&](double m) {
         ConeViews v = coneColumnAt(Ws, Hs, column, m);
-        v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}),
-                   onPaper(v.development, m, patternBox(m, W, Hd))};
+        const PaperBox room = withShortRadiusFigure(patternBox(m, W, Hd), m, pattern.apex,
+                                                    pattern.development.dimensionedEdges[1][0].radius,
+                                                    270 + pattern.sectorAngle / 4);
+        v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}), onPaper(v.development, m, room)};
         return v;
     };
     return planConeSheet(Ws, Hs, coneColumnScale(Ws, Hs, column), viewsAt, p.idxDimMethod == 0, p.CountDims, W,
-                         {25.0});
+                         Hd, {25.0}, kept);
 }
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_ConicalPipes_Type3_Check(const TesmarBuilder& record,
-                                                             const geometry::PlaneCutConePipe& pipe) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return planeCutSheet(Ws, Hs, pipe).placed; });
+SheetCheck Drawing_ConicalPipes_Type3_Check(const TesmarBuilder& record, const geometry::PlaneCutConePipe& pipe) {
+    return checkDimensionedSheet(
+        record.Sheet, DimModeList::TableOnly, pipe.cone.block.idxDimMethod, pipe.cone.block.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone.block; }, method, count,
+                                 [&](const auto& asked) { return planeCutSheet(Ws, Hs, asked, kept).placed; });
+        });
 }
 
 void Drawing_ConicalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                const geometry::PlaneCutConePipe& pipe) {
+                                const geometry::PlaneCutConePipe& pipe, const PlannedSheet& planned) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const stParams_ConicalPipes_Type3& p = pipe.cone.block;
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const ConeSheet sheet = planeCutSheet(ctx.Ws, ctx.Hs, pipe);
+    KeptPlan kept = keptFrom(planned);
+    const DrawingContext ctx = openDrawing(document, record.Sheet, &kept);
+    const ConeSheet sheet = planeCutSheet(ctx.Ws, ctx.Hs, pipe, ctx.plan);
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), pipe, p);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), pipe, p.B);

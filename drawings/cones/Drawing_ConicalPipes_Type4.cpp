@@ -194,7 +194,7 @@ void drawDevelopment(const DrawingContext& ctx, const View& dev, const geometry:
 namespace {
 
 // The views and the table on a sheet Ws x Hs.
-ConeSheet ridgeCutSheet(double Ws, double Hs, const geometry::RidgeCutConePipe& pipe) {
+ConeSheet ridgeCutSheet(double Ws, double Hs, const geometry::RidgeCutConePipe& pipe, KeptPlan* kept = nullptr) {
     const stParams_ConicalPipes_Type4& p = pipe.cone;
     const double Wd = pipe.width, Hd = pipe.height;
     const double D = p.D, H = p.H;
@@ -205,27 +205,34 @@ ConeSheet ridgeCutSheet(double Ws, double Hs, const geometry::RidgeCutConePipe& 
         const double column = D + H > Hd ? (D + H) * m + 140 : Hd * m + 100;
         const double top = Hs - 50 - (Hs - 50 - column) / 2;
         ConeViews v{{x0, top - H * m}, {x0, top - H * m - 40 - D * m}, {x0 + D * m + 75, top - Hd * m}, {}};
-        v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}),
-                   onPaper(v.development, m, patternBox(m, Wd, Hd))};
+        const geometry::ConeSector& sector = pipe.sector;
+        const PaperBox room = withShortRadiusFigure(patternBox(m, Wd, Hd), m, sector.apex, sector.rho,
+                                                    270 + (sector.theta2 - sector.theta1) / 4);
+        v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}), onPaper(v.development, m, room)};
         return v;
     };
     return planConeSheet(Ws, Hs, Scale(Hs - 150 - 40, Ws - 100 - 75, D + Wd, std::max(D + H, Hd)).getDblScale(),
-                         viewsAt, p.idxDimMethod == 0, p.CountDims, Wd, {25.0});
+                         viewsAt, p.idxDimMethod == 0, p.CountDims, Wd, Hd, {25.0}, kept);
 }
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_ConicalPipes_Type4_Check(const TesmarBuilder& record,
-                                                             const geometry::RidgeCutConePipe& pipe) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return ridgeCutSheet(Ws, Hs, pipe).placed; });
+SheetCheck Drawing_ConicalPipes_Type4_Check(const TesmarBuilder& record, const geometry::RidgeCutConePipe& pipe) {
+    return checkDimensionedSheet(
+        record.Sheet, DimModeList::TableOnly, pipe.cone.idxDimMethod, pipe.cone.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone; }, method, count,
+                                 [&](const auto& asked) { return ridgeCutSheet(Ws, Hs, asked, kept).placed; });
+        });
 }
 
 void Drawing_ConicalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                const geometry::RidgeCutConePipe& pipe) {
+                                const geometry::RidgeCutConePipe& pipe, const PlannedSheet& planned) {
     const stParams_ConicalPipes_Type4& p = pipe.cone;
     const double Wd = pipe.width;
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const ConeSheet sheet = ridgeCutSheet(ctx.Ws, ctx.Hs, pipe);
+    KeptPlan kept = keptFrom(planned);
+    const DrawingContext ctx = openDrawing(document, record.Sheet, &kept);
+    const ConeSheet sheet = ridgeCutSheet(ctx.Ws, ctx.Hs, pipe, ctx.plan);
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), pipe, p.idxSposobBuild, p.B);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), pipe, p.idxSposobBuild, p.B);

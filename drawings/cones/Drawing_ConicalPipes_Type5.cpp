@@ -143,7 +143,7 @@ void drawTopView(const View& v, const Oblique& o) {
 namespace {
 
 // The views and the two tables on a sheet Ws x Hs.
-ConeSheet obliqueSheet(double Ws, double Hs, const geometry::ObliqueConePipe& pipe) {
+ConeSheet obliqueSheet(double Ws, double Hs, const geometry::ObliqueConePipe& pipe, KeptPlan* kept = nullptr) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const stParams_ConicalPipes_Type5& p = pipe.cone;
     const Oblique o = sizes(pipe);
@@ -157,23 +157,28 @@ ConeSheet obliqueSheet(double Ws, double Hs, const geometry::ObliqueConePipe& pi
         return v;
     };
     return planConeSheet(Ws, Hs, coneColumnScale(Ws, Hs, column), viewsAt, p.idxDimMethod == 0, p.CountDims, W,
-                         {25.0, 65.0});
+                         Hd, {25.0, 65.0}, kept);
 }
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_ConicalPipes_Type5_Check(const TesmarBuilder& record,
-                                                             const geometry::ObliqueConePipe& pipe) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return obliqueSheet(Ws, Hs, pipe).placed; });
+SheetCheck Drawing_ConicalPipes_Type5_Check(const TesmarBuilder& record, const geometry::ObliqueConePipe& pipe) {
+    return checkDimensionedSheet(
+        record.Sheet, DimModeList::TableOnly, pipe.cone.idxDimMethod, pipe.cone.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone; }, method, count,
+                                 [&](const auto& asked) { return obliqueSheet(Ws, Hs, asked, kept).placed; });
+        });
 }
 
 void Drawing_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                const geometry::ObliqueConePipe& pipe) {
+                                const geometry::ObliqueConePipe& pipe, const PlannedSheet& planned) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const stParams_ConicalPipes_Type5& p = pipe.cone;
     const Oblique o = sizes(pipe);
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const ConeSheet sheet = obliqueSheet(ctx.Ws, ctx.Hs, pipe);
+    KeptPlan kept = keptFrom(planned);
+    const DrawingContext ctx = openDrawing(document, record.Sheet, &kept);
+    const ConeSheet sheet = obliqueSheet(ctx.Ws, ctx.Hs, pipe, ctx.plan);
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), o, p.idxSposobBuild);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), o);

@@ -158,7 +158,7 @@ void drawTopView(const View& v, const DrawingContext& ctx, const LeaningConeSide
 namespace {
 
 // The views and the two tables on a sheet Ws x Hs.
-ConeSheet inclinedSheet(double Ws, double Hs, const geometry::InclinedConePipe& pipe) {
+ConeSheet inclinedSheet(double Ws, double Hs, const geometry::InclinedConePipe& pipe, KeptPlan* kept = nullptr) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const geometry::InclinedCone& cone = pipe.cone;
     const stParams_ConicalPipes_Type6& p = cone.block;
@@ -171,23 +171,28 @@ ConeSheet inclinedSheet(double Ws, double Hs, const geometry::InclinedConePipe& 
         return v;
     };
     return planConeSheet(Ws, Hs, coneColumnScale(Ws, Hs, column), viewsAt, p.idxDimMethod == 0, p.CountDims, W,
-                         {25.0, 65.0});
+                         Hd, {25.0, 65.0}, kept);
 }
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_ConicalPipes_Type6_Check(const TesmarBuilder& record,
-                                                             const geometry::InclinedConePipe& pipe) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) { return inclinedSheet(Ws, Hs, pipe).placed; });
+SheetCheck Drawing_ConicalPipes_Type6_Check(const TesmarBuilder& record, const geometry::InclinedConePipe& pipe) {
+    return checkDimensionedSheet(
+        record.Sheet, DimModeList::TableOnly, pipe.cone.block.idxDimMethod, pipe.cone.block.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone.block; }, method, count,
+                                 [&](const auto& asked) { return inclinedSheet(Ws, Hs, asked, kept).placed; });
+        });
 }
 
 void Drawing_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                const geometry::InclinedConePipe& pipe) {
+                                const geometry::InclinedConePipe& pipe, const PlannedSheet& planned) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const geometry::InclinedCone& cone = pipe.cone;
     const stParams_ConicalPipes_Type6& p = cone.block;
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const ConeSheet sheet = inclinedSheet(ctx.Ws, ctx.Hs, pipe);
+    KeptPlan kept = keptFrom(planned);
+    const DrawingContext ctx = openDrawing(document, record.Sheet, &kept);
+    const ConeSheet sheet = inclinedSheet(ctx.Ws, ctx.Hs, pipe, ctx.plan);
     const double m = sheet.m;
     const auto& side = pipe.side;
     const View main = makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main);

@@ -6,33 +6,32 @@
 #include <string>
 #include <vector>
 
+#include "core/Evaluation.h"
 #include "core/TesmarBuilder.h"
 #include "geometry/Cylinder.h"
 #include "geometry/RidgeCut.h"
 #include "vtapi_forward.h"
 #include "vtapi_object.h"
 
+// `planned`: the sheet as the drawing's check planned it; without it the drawing plans its sheet.
 void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::StraightPipe& pipe);
-// None when the chosen sheet holds the straight pipe's drawing, else the refusal naming the format that does.
-std::optional<std::wstring> Drawing_CylindricalPipes_Type1_Check(const TesmarBuilder& record,
-                                                                 const geometry::StraightPipe& pipe);
+                                    const geometry::StraightPipe& pipe, const PlannedSheet& planned = {});
+// No refusal when the chosen sheet holds the straight pipe's drawing, else the refusal naming the
+// format that does.
+SheetCheck Drawing_CylindricalPipes_Type1_Check(const TesmarBuilder& record, const geometry::StraightPipe& pipe);
 void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::InclinedEndPipe& pipe);
+                                    const geometry::InclinedEndPipe& pipe, const PlannedSheet& planned = {});
 void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::BothEndsCutPipe& pipe);
+                                    const geometry::BothEndsCutPipe& pipe, const PlannedSheet& planned = {});
 void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::RidgeCutPipe& pipe);
+                                    const geometry::RidgeCutPipe& pipe, const PlannedSheet& planned = {});
 void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::InclinedAxisPipe& pipe);
+                                    const geometry::InclinedAxisPipe& pipe, const PlannedSheet& planned = {});
 
-// What the sheet chosen cannot hold: none when it holds the drawing, else the refusal naming the
-// smallest format that does (asked before any document, only when a drawing is).
-std::optional<std::wstring> Drawing_CylindricalPipes_Type2_Check(const TesmarBuilder& record,
-                                                                 const geometry::InclinedEndPipe& pipe);
-std::optional<std::wstring> Drawing_CylindricalPipes_Type3_Check(const TesmarBuilder& record,
-                                                                 const geometry::BothEndsCutPipe& pipe);
-std::optional<std::wstring> Drawing_CylindricalPipes_Type4_Check(const TesmarBuilder& record,
-                                                                 const geometry::RidgeCutPipe& pipe);
-std::optional<std::wstring> Drawing_CylindricalPipes_Type5_Check(const TesmarBuilder& record,
-                                                                 const geometry::InclinedAxisPipe& pipe);
+// What the sheet chosen cannot hold: no refusal when it holds the drawing (the plan made on it for
+// the drawing to draw from), else the refusal naming the smallest format that does (asked before
+// any document, only when a drawing is).
+SheetCheck Drawing_CylindricalPipes_Type2_Check(const TesmarBuilder& record, const geometry::InclinedEndPipe& pipe);
+SheetCheck Drawing_CylindricalPipes_Type3_Check(const TesmarBuilder& record, const geometry::BothEndsCutPipe& pipe);
+SheetCheck Drawing_CylindricalPipes_Type4_Check(const TesmarBuilder& record, const geometry::RidgeCutPipe& pipe);
+SheetCheck Drawing_CylindricalPipes_Type5_Check(const TesmarBuilder& record, const geometry::InclinedAxisPipe& pipe);

@@ -1,5 +1,6 @@
 // Straight pipe cut square at both ends: front view, plan with the seam, rectangular development.
 #include "drawings/cylinders/Drawing_CylindricalPipes.h"
+#include "drawings/kit/CoordinateTable.h"
 #include "drawings/kit/DrawingSkeleton.h"
 #include "drawings/kit/SheetPlacement.h"
 #include "geometry/Cylinder.h"
@@ -16,25 +17,26 @@ ViewsBlock straightPipeBlock(const geometry::StraightPipe& pipe) {
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_CylindricalPipes_Type1_Check(const TesmarBuilder& record,
-                                                                 const geometry::StraightPipe& pipe) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
+SheetCheck Drawing_CylindricalPipes_Type1_Check(const TesmarBuilder& record, const geometry::StraightPipe& pipe) {
+    return checkSheet(record.Sheet, [&](double Ws, double Hs, KeptPlan* kept) {
         bool placed = true;
-        planLaidOutViews(Ws, Hs, straightPipeBlock(pipe), boxOf(pipe.development.outline), &placed);
+        planLaidOutViews(Ws, Hs, straightPipeBlock(pipe), boxOf(pipe.development.outline), &placed, kept);
         return placed;
     });
 }
 
 void Drawing_CylindricalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::StraightPipe& pipe) {
+                                    const geometry::StraightPipe& pipe, const PlannedSheet& planned) {
     const stParams_CylindricalPipes_Type1& p = pipe.pipe;
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
+    KeptPlan kept = keptFrom(planned);
+    const DrawingContext ctx = openDrawing(document, record.Sheet, &kept);
     const double D = p.D, H = p.H, s = p.s;
     const geometry::NeutralCircle& circle = pipe.circle;
     const geometry::Development& development = pipe.development;
     const double L = circle.L;
 
-    const ViewsLayout layout = planLaidOutViews(ctx.Ws, ctx.Hs, straightPipeBlock(pipe), boxOf(development.outline));
+    const ViewsLayout layout =
+        planLaidOutViews(ctx.Ws, ctx.Hs, straightPipeBlock(pipe), boxOf(development.outline), nullptr, ctx.plan);
     const double m = layout.m;
 
     // Each dimension here is applied once, after its texts and options.

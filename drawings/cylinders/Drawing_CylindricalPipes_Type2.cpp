@@ -34,9 +34,16 @@ bool layInclinedEnd(const DrawingContext& ctx, const TesmarBuilder& record, cons
 
     const ViewsBlock block{D, H, D, circle.L, 65.0, 40.0};
     const PaperBox developed = boxOf(development.outline);
+    // The plan reaches out to its seam angle's figure.
+    const PlanSeamDimension seamAngle{15.0, true};
     const ViewsLayout layout = layoutWithTables(
-        ctx, block, mode, [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, p.CountDims,
-        style, {&table}, &held);
+        ctx, block, mode,
+        [&](const ViewsLayout& l) {
+            std::vector<PaperBox> boxes = viewBoxes(l, block, developed);
+            boxes[1] = withDimensions(boxes[1], planSeamAngleReach(B, seamAngle));
+            return boxes;
+        },
+        circle.L, p.CountDims, style, {&table}, &held);
     if (!draw) return held;
     const double m = layout.m;
 
@@ -70,7 +77,7 @@ bool layInclinedEnd(const DrawingContext& ctx, const TesmarBuilder& record, cons
     placeLinearDimension(main, diameterDimension(1, {0, 0}, {D, 0}, {D / 2, -main.paper(15)}, {{'A', 2}}));
 
     const View top = makeView(ctx, DrawingViewKind::TopView, m, layout.top);
-    drawCylinderPlan(top, D, circle.rIn, B, pipe.planSeam, {15.0, true});
+    drawCylinderPlan(top, D, circle.rIn, B, pipe.planSeam, seamAngle);
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, layout.development);
     const auto [group, shapes] = drawDevelopmentGroup(ctx, dev, development.outline);
@@ -88,14 +95,18 @@ bool layInclinedEnd(const DrawingContext& ctx, const TesmarBuilder& record, cons
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_CylindricalPipes_Type2_Check(const TesmarBuilder& record,
-                                                                 const geometry::InclinedEndPipe& pipe) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
-        return layInclinedEnd(sheetContext(Ws, Hs), record, pipe, false);
-    });
+SheetCheck Drawing_CylindricalPipes_Type2_Check(const TesmarBuilder& record, const geometry::InclinedEndPipe& pipe) {
+    return checkDimensionedSheet(
+        record.Sheet, DimModeList::Full, pipe.pipe.idxDimMethod, pipe.pipe.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            return dimensionedAs(pipe, [](auto& v) -> auto& { return v.pipe; }, method, count, [&](const auto& asked) {
+                return layInclinedEnd(sheetContext(Ws, Hs, kept), record, asked, false);
+            });
+        });
 }
 
 void Drawing_CylindricalPipes_Type2(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::InclinedEndPipe& pipe) {
-    layInclinedEnd(openDrawing(document, record.Sheet), record, pipe, true);
+                                    const geometry::InclinedEndPipe& pipe, const PlannedSheet& planned) {
+    KeptPlan kept = keptFrom(planned);
+    layInclinedEnd(openDrawing(document, record.Sheet, &kept), record, pipe, true);
 }

@@ -221,15 +221,22 @@ bool layBothEndsCut(const DrawingContext& ctx, const TesmarBuilder& record, cons
     CurveTable lowerTable{nullptr, L"y2, мм", L"y2", 0.0, seamLow == turnLow ? 1 : -1, 60.0, b.CountDims, -7.5, {}};
 
     const PaperBox developed = boxOf(development.outline);
+    // The plan reaches out to its seam angle's figure.
+    const PlanSeamDimension seamAngle{10.0, false};
     const ViewsLayout layout = layoutWithTables(
-        ctx, block, mode, [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims,
-        style, {&upperTable, &lowerTable}, &held);
+        ctx, block, mode,
+        [&](const ViewsLayout& l) {
+            std::vector<PaperBox> boxes = viewBoxes(l, block, developed);
+            boxes[1] = withDimensions(boxes[1], planSeamAngleReach(b.B, seamAngle));
+            return boxes;
+        },
+        circle.L, b.CountDims, style, {&upperTable, &lowerTable}, &held);
     if (!draw) return held;
     const double m = layout.m;
 
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe);
     drawCylinderPlan(makeView(ctx, DrawingViewKind::TopView, m, layout.top), b.D, circle.rIn, b.B, value.planSeam,
-                     {10.0, false});
+                     seamAngle);
     if (sideView)
         drawLeftView(makeView(ctx, DrawingViewKind::LeftView, m, {layout.main.x + b.D * m + 25.0, layout.main.y}),
                      pipe);
@@ -253,14 +260,18 @@ bool layBothEndsCut(const DrawingContext& ctx, const TesmarBuilder& record, cons
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_CylindricalPipes_Type3_Check(const TesmarBuilder& record,
-                                                                 const geometry::BothEndsCutPipe& value) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
-        return layBothEndsCut(sheetContext(Ws, Hs), record, value, false);
-    });
+SheetCheck Drawing_CylindricalPipes_Type3_Check(const TesmarBuilder& record, const geometry::BothEndsCutPipe& value) {
+    return checkDimensionedSheet(
+        record.Sheet, DimModeList::Full, value.pipe.idxDimMethod, value.pipe.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            return dimensionedAs(value, [](auto& v) -> auto& { return v.pipe; }, method, count, [&](const auto& asked) {
+                return layBothEndsCut(sheetContext(Ws, Hs, kept), record, asked, false);
+            });
+        });
 }
 
 void Drawing_CylindricalPipes_Type3(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::BothEndsCutPipe& value) {
-    layBothEndsCut(openDrawing(document, record.Sheet), record, value, true);
+                                    const geometry::BothEndsCutPipe& value, const PlannedSheet& planned) {
+    KeptPlan kept = keptFrom(planned);
+    layBothEndsCut(openDrawing(document, record.Sheet, &kept), record, value, true);
 }

@@ -134,14 +134,18 @@ bool layRidgeCut(const DrawingContext& ctx, const TesmarBuilder& record, const g
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_CylindricalPipes_Type4_Check(const TesmarBuilder& record,
-                                                                 const geometry::RidgeCutPipe& value) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
-        return layRidgeCut(sheetContext(Ws, Hs), record, value, false);
-    });
+SheetCheck Drawing_CylindricalPipes_Type4_Check(const TesmarBuilder& record, const geometry::RidgeCutPipe& value) {
+    return checkDimensionedSheet(
+        record.Sheet, DimModeList::NoAuxLine, value.pipe.idxDimMethod, value.pipe.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            return dimensionedAs(value, [](auto& v) -> auto& { return v.pipe; }, method, count, [&](const auto& asked) {
+                return layRidgeCut(sheetContext(Ws, Hs, kept), record, asked, false);
+            });
+        });
 }
 
 void Drawing_CylindricalPipes_Type4(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const geometry::RidgeCutPipe& value) {
-    layRidgeCut(openDrawing(document, record.Sheet), record, value, true);
+                                    const geometry::RidgeCutPipe& value, const PlannedSheet& planned) {
+    KeptPlan kept = keptFrom(planned);
+    layRidgeCut(openDrawing(document, record.Sheet, &kept), record, value, true);
 }

@@ -186,14 +186,20 @@ bool layInclinedAxis(const DrawingContext& ctx, const TesmarBuilder& record, con
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_CylindricalPipes_Type5_Check(const TesmarBuilder& record,
-                                                                 const InclinedAxisPipe& value) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
-        return layInclinedAxis(sheetContext(Ws, Hs), record, value, false);
-    });
+SheetCheck Drawing_CylindricalPipes_Type5_Check(const TesmarBuilder& record, const InclinedAxisPipe& value) {
+    const stParams_CylindricalPipes_Type5& b = value.pipe.block;
+    return checkDimensionedSheet(
+        record.Sheet, DimModeList::Full, b.idxDimMethod, b.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            return dimensionedAs(value, [](auto& v) -> auto& { return v.pipe.block; }, method, count,
+                                 [&](const auto& asked) {
+                                     return layInclinedAxis(sheetContext(Ws, Hs, kept), record, asked, false);
+                                 });
+        });
 }
 
 void Drawing_CylindricalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                    const InclinedAxisPipe& value) {
-    layInclinedAxis(openDrawing(document, record.Sheet), record, value, true);
+                                    const InclinedAxisPipe& value, const PlannedSheet& planned) {
+    KeptPlan kept = keptFrom(planned);
+    layInclinedAxis(openDrawing(document, record.Sheet, &kept), record, value, true);
 }

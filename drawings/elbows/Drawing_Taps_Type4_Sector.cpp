@@ -80,7 +80,7 @@ namespace {
 // top view on the left, the development to their right, their tops on one line and the whole row
 // centred across the sheet.
 ConeSheet sectorSheet(double Ws, double Hs, const stParams_Tap_Sectors_Type4& sectors,
-                      const geometry::ConeDevelopment& pattern, const SectorSideView& f) {
+                      const geometry::ConeDevelopment& pattern, const SectorSideView& f, KeptPlan* kept = nullptr) {
     const double Wd = pattern.width, Hd = pattern.height;
     const double x0 = f.x0, X1 = f.X1, Lc = f.Lc;
     const PaperBox drawnBox = boxOf(pattern.development.outline);
@@ -96,23 +96,28 @@ ConeSheet sectorSheet(double Ws, double Hs, const stParams_Tap_Sectors_Type4& se
         return v;
     };
     return planConeSheet(Ws, Hs, coneColumnScale(Ws, Hs, column), viewsAt, sectors.idxDimMethod == 0,
-                         sectors.CountDims, Wd, {25.0, 65.0});
+                         sectors.CountDims, Wd, Hd, {25.0, 65.0}, kept);
 }
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_Taps_Type4_Sector_Check(const TesmarBuilder&,
-                                                            const geometry::ReducingElbowFitting& elbow, int number) {
+SheetCheck Drawing_Taps_Type4_Sector_Check(const TesmarBuilder&, const geometry::ReducingElbowFitting& elbow,
+                                           int number) {
     const geometry::ConeDevelopment* pattern = elbow.pattern(number);
     const SectorSideView* side = elbow.viewsOf(number);
-    if (!pattern || !side) return std::nullopt;
+    if (!pattern || !side) return {};
     const stParams_Tap_Sectors_Type4& sectors = elbow.block.Sector;
-    return sheetRefusal(sectors.Sheet,
-                        [&](double Ws, double Hs) { return sectorSheet(Ws, Hs, sectors, *pattern, *side).placed; });
+    return checkDimensionedSheet(sectors.Sheet, DimModeList::TableOnly, sectors.idxDimMethod, sectors.CountDims,
+                                 [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+                                     stParams_Tap_Sectors_Type4 asked = sectors;
+                                     asked.idxDimMethod = method;
+                                     asked.CountDims = count;
+                                     return sectorSheet(Ws, Hs, asked, *pattern, *side, kept).placed;
+                                 });
 }
 
 void Drawing_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                               const geometry::ReducingElbowFitting& elbow, int number) {
+                               const geometry::ReducingElbowFitting& elbow, int number, const PlannedSheet& planned) {
     const stParams_Taps_Type4& k = elbow.block;
     const stParams_Tap_Sectors_Type4& sectors = k.Sector;
     const geometry::ConeDevelopment* pattern = elbow.pattern(number);
@@ -122,8 +127,9 @@ void Drawing_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document
     const SectorSideView* side = elbow.viewsOf(number);
     if (!side) return;
     const SectorSideView& f = *side;
-    const DrawingContext ctx = openDrawing(document, sectors.Sheet);
-    const ConeSheet sheet = sectorSheet(ctx.Ws, ctx.Hs, sectors, *pattern, f);
+    KeptPlan kept = keptFrom(planned);
+    const DrawingContext ctx = openDrawing(document, sectors.Sheet, &kept);
+    const ConeSheet sheet = sectorSheet(ctx.Ws, ctx.Hs, sectors, *pattern, f, ctx.plan);
     const double m = sheet.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main), f);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, sheet.views.top), f);

@@ -121,6 +121,20 @@ PaperBox patternBox(double m, double width, double height) {
     return {-10.0 / m, 0.0, width + 10.0 / m, height + 10.0 / m};
 }
 
+PaperBox withShortRadiusFigure(PaperBox box, double m, Point2D centre, double radius, double degrees) {
+    // The figure "R521.42*" as the sheet's face prints it, its arrow 2.5 mm long, and the line run
+    // on 5 mm past the figure's start.
+    constexpr double arrow = 2.5, past = 5.0, spare = 2.0;
+    const double figure = kFigureCharacter * static_cast<double>(num(round2(radius)).size() + 2);
+    if (radius * m >= figure + arrow + spare) return box;
+    const double a = degrees * std::acos(-1.0) / 180.0, reach = radius + (figure + arrow + past + spare) / m;
+    const Point2D far{centre.x + reach * std::cos(a), centre.y + reach * std::sin(a)};
+    // The figure's letters stand either side of the line: half their height and a little more.
+    const double side = 3.0 / m;
+    return {std::min(box.x0, far.x - side), std::min(box.y0, far.y - side), std::max(box.x1, far.x + side),
+            std::max(box.y1, far.y + side)};
+}
+
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
                        const std::vector<TableBlocks>& tablesAt) {
@@ -185,38 +199,57 @@ double coneColumnScale(double Ws, double Hs, const ConeColumn& c) {
         .getDblScale();
 }
 
+namespace {
+
+// A pattern carrying two tables has two origins, each with its x and y arrows 12 mm long and their
+// letters 15-17 mm out: on a pattern smaller than that on paper the two origins' arrows and
+// letters stand on each other, and no place of the tables mends that.
+constexpr double kTwoOriginsReach = 20.0;
+
+// The smallest scale from m down to its floor at which a pattern `width` x `height` has that room;
+// above m when even m does not give it.
+double twoOriginsScale(double m, double width, double height) {
+    double least = 2.0 * m;
+    for (double at : scalesDownToFloor(m))
+        if (std::max(width, height) * at >= kTwoOriginsReach) least = at;
+    return least;
+}
+
+}  // namespace
+
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
-                        bool withTables, int countDims, double developmentWidth, const std::vector<double>& downs) {
-    ConeSheet sheet;
-    auto moved = [&](double at, double dy) {
-        sheet.m = at;
-        sheet.views = viewsAt(at);
-        for (Point2D* p : {&sheet.views.main, &sheet.views.top, &sheet.views.development}) p->y += dy;
-        for (PaperBox& b : sheet.views.drawn) {
-            b.y0 += dy;
-            b.y1 += dy;
+                        bool withTables, int countDims, double developmentWidth, double developmentHeight,
+                        const std::vector<double>& downs, KeptPlan* kept) {
+    const bool tabled = withTables && countDims >= 1;
+    const TablesPlan plan = plannedOnce(kept, [&] {
+        if (!tabled) {
+            const ViewsScale alone = planViews(Ws, Hs, m, [&](double at) { return viewsAt(at).drawn; });
+            return TablesPlan{alone.m, {}, alone.dy, alone.placed};
         }
-    };
-    if (!withTables || countDims < 1) {
-        const ViewsScale plan = planViews(Ws, Hs, m, [&](double at) { return viewsAt(at).drawn; });
-        moved(plan.m, plan.dy);
-        sheet.placed = plan.placed;
-        return sheet;
+        // countDims columns: the header and countDims - 1 points.
+        return planTables(
+            Ws, Hs, m, [&](double at) { return viewsAt(at).drawn; },
+            [&](double at) {
+                const Point2D dev = viewsAt(at).development;
+                std::vector<WantedTable> wanted;
+                for (double down : downs) {
+                    const Point2D corner = wantedTableCorner(at, countDims, developmentWidth, down);
+                    wanted.push_back({countDims - 1, {dev.x + corner.x * at, dev.y + corner.y * at}});
+                }
+                return wanted;
+            },
+            downs.size() > 1 ? twoOriginsScale(m, developmentWidth, developmentHeight) : 0.0);
+    });
+    ConeSheet sheet;
+    sheet.m = plan.m;
+    sheet.views = viewsAt(plan.m);
+    for (Point2D* p : {&sheet.views.main, &sheet.views.top, &sheet.views.development}) p->y += plan.dy;
+    for (PaperBox& b : sheet.views.drawn) {
+        b.y0 += plan.dy;
+        b.y1 += plan.dy;
     }
-    // countDims columns: the header and countDims - 1 points.
-    const TablesPlan plan = planTables(
-        Ws, Hs, m, [&](double at) { return viewsAt(at).drawn; },
-        [&](double at) {
-            const Point2D dev = viewsAt(at).development;
-            std::vector<WantedTable> wanted;
-            for (double down : downs) {
-                const Point2D corner = wantedTableCorner(at, countDims, developmentWidth, down);
-                wanted.push_back({countDims - 1, {dev.x + corner.x * at, dev.y + corner.y * at}});
-            }
-            return wanted;
-        });
-    moved(plan.m, plan.dy);
     sheet.placed = plan.placed;
+    if (!tabled) return sheet;
     const Point2D dev = sheet.views.development;
     for (const TableBlocks& t : plan.tables)
         sheet.tables.push_back(

@@ -75,6 +75,11 @@ void keepTableOffOtherEdges(const View& dev, const DrawnDevelopment& drawn, cons
 // What a pattern keeps clear around it on paper beyond the views' usual room: its heights and
 // chords stand up to 30 mm out, the thickness leader's shelf to the right.
 PaperBox patternBox(double m, double width, double height);
+// The pattern's box (view mm) reaching out to its radius's figure (centre, radius and direction in
+// degrees as the radius dimension takes them) where the radius is too short on paper at scale m to
+// carry the figure between its ends: the line then runs on past the arc and the figure stands out
+// there, where a table put by the box alone would be written through.
+PaperBox withShortRadiusFigure(PaperBox box, double m, Point2D centre, double radius, double degrees);
 
 // The seam angle B in a plan, from the x axis about `centre` to the seam, its arc `clearance` mm
 // (on paper) outside `radius`; none when the seam lies on an axis line.
@@ -98,8 +103,11 @@ struct ConeSheet {
     std::vector<TableBlocks> tables;  // in the development view's mm
     bool placed = true;               // false: the sheet cannot hold the tables
 };
+// A pattern with two tables (two origins) is not drawn smaller than leaves them room on it.
+// `kept`: the sheet planned once (CoordinateTable.h).
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
-                        bool withTables, int countDims, double developmentWidth, const std::vector<double>& downs);
+                        bool withTables, int countDims, double developmentWidth, double developmentHeight,
+                        const std::vector<double>& downs, KeptPlan* kept = nullptr);
 
 // The column a cone's views stand in: the side view (`width` by `height`) over the plan (`width`
 // by `depth`), `gapBelow` paper mm between them, the pattern `gapRight` mm to their right, the

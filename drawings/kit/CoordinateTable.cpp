@@ -264,28 +264,31 @@ constexpr double kStackedClearance = 25.0;
 // The levels a block may stand on beside `taken`, from the top of `field` down: the highest level
 // with a stretch holding a block of kFewestInBlock columns, then each next one a block's height
 // and a clearance under the level before, or under the lowest edge of what stands in its way. Only where things
-// stand decides them, never the tables: more points take more of the same levels.
-std::vector<Level> freeLevels(const PaperBox& field, const std::vector<PaperBox>& taken) {
-    std::vector<Level> levels;
+// stand decides them, never the tables: more points take more of the same levels. Each free
+// stretch is handed to `found` with its level's top, level by level; `blocked` is room to work in.
+template <class Found>
+void walkFreeLevels(const PaperBox& field, const std::vector<PaperBox>& taken,
+                    std::vector<std::pair<double, double>>& blocked, Found&& found) {
     double top = field.y1;
     while (top - kTableHeight >= field.y0 - 1e-9) {
-        Level level{top, {}};
-        std::vector<std::pair<double, double>> blocked;
+        blocked.clear();
         for (const PaperBox& t : taken)
             if (t.y0 < top - 1e-9 && top - kTableHeight < t.y1 - 1e-9) blocked.push_back({t.x0, t.x1});
         std::sort(blocked.begin(), blocked.end());
         double x = field.x0;
+        bool any = false;
         auto stretch = [&](double end) {
             const Stretch st{x, std::min(end, field.x1), x};
-            if (st.holds() >= kFewestInBlock) level.stretches.push_back(st);
+            if (st.holds() < kFewestInBlock) return;
+            found(top, st);
+            any = true;
         };
         for (const auto& [x0, x1] : blocked) {
             if (x0 > x) stretch(x0);
             x = std::max(x, x1);
         }
         stretch(field.x1);
-        if (!level.stretches.empty()) {
-            levels.push_back(std::move(level));
+        if (any) {
             top -= kLevelStep;
             continue;
         }
@@ -295,7 +298,24 @@ std::vector<Level> freeLevels(const PaperBox& field, const std::vector<PaperBox>
             if (t.y0 < top - 1e-9) next = std::max(next, t.y0);
         top = next;
     }
+}
+
+std::vector<Level> freeLevels(const PaperBox& field, const std::vector<PaperBox>& taken,
+                              std::vector<std::pair<double, double>>& blocked) {
+    std::vector<Level> levels;
+    walkFreeLevels(field, taken, blocked, [&](double top, const Stretch& st) {
+        if (levels.empty() || levels.back().top != top) levels.push_back({top, {}});
+        levels.back().stretches.push_back(st);
+    });
     return levels;
+}
+
+// The point columns every free stretch beside `taken` holds together.
+long freeColumns(const PaperBox& field, const std::vector<PaperBox>& taken,
+                 std::vector<std::pair<double, double>>& blocked) {
+    long room = 0;
+    walkFreeLevels(field, taken, blocked, [&](double, const Stretch& st) { room += st.holds(); });
+    return room;
 }
 
 // The tables' points poured into the levels in reading order, each table in blocks as even as the
@@ -376,12 +396,15 @@ std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const st
     const long columns = std::max(static_cast<long>(std::floor(field.width() / kTableColumn + 1e-9)) - 1, 0L);
     if (total > rows * columns) return std::nullopt;
     const auto [down, up] = verticalRoom(Ws, Hs, views);
+    const std::vector<PaperBox> fixed = sheetFixedBoxes(Ws, Hs);
+    std::vector<PaperBox> taken;
+    std::vector<std::pair<double, double>> blocked;
     for (double dy : movesNearestFirst(down, up)) {
         // Where their drawing lays them out the views leave the sheet's margins round them for their
         // texts, but at the smallest scale; moved, their texts and captions stay inside the frame.
         if ((dy != 0.0 || atSmallestScale(m)) && !textsInside(Ws, Hs, views, dy)) continue;
-        std::vector<PaperBox> taken;
-        for (const PaperBox& b : sheetFixedBoxes(Ws, Hs)) taken.push_back(b.grown(kTableClearance));
+        taken.clear();
+        for (const PaperBox& b : fixed) taken.push_back(b.grown(kTableClearance));
         // Off each view's dimensions, their figures moved past their lines too, and its caption over
         // them, which the tables would underline.
         for (PaperBox v : views) {
@@ -389,13 +412,11 @@ std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const st
             v.y1 += dy;
             taken.push_back(textRoom(v, kStackedClearance));
         }
-        std::vector<Level> levels = freeLevels(field, taken);
-        // Fewer columns than points on every level together: nothing to pour.
-        long room = 0;
-        for (const Level& level : levels)
-            for (const Stretch& stretch : level.stretches) room += stretch.holds();
-        if (room < total) continue;
-        if (auto tables = pourTables(std::move(levels), points)) return TablesPlan{m, std::move(*tables), dy, true};
+        // Fewer columns than points on every level together: nothing to pour, and the levels are not
+        // written down for it.
+        if (freeColumns(field, taken, blocked) < total) continue;
+        if (auto tables = pourTables(freeLevels(field, taken, blocked), points))
+            return TablesPlan{m, std::move(*tables), dy, true};
     }
     return std::nullopt;
 }
@@ -403,7 +424,9 @@ std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const st
 }  // namespace
 
 TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
-                      const std::function<std::vector<WantedTable>(double m)>& tables) {
+                      const std::function<std::vector<WantedTable>(double m)>& tables, double least) {
+    // Views too small for what is drawn by the pattern with its tables: no place helps.
+    if (m < least * (1.0 - 1e-9)) return {m, wantedBlocks(Ws, tables(m)), 0.0, false};
     // The tables go in blocks into the free bands of the sheet, the views moved as little as serves,
     // before the views shrink; then one standard scale smaller at a time, never below half the size
     // the views take alone. Whether a scale holds the tables is the stack's to say: its levels depend
@@ -419,13 +442,29 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     if (wanted && asWanted.whole) return asWanted.plan;
     std::vector<int> points;
     for (const WantedTable& t : tables(m)) points.push_back(t.points);
-    for (double at : scalesDownToFloor(m))
+    for (double at : scalesDownToFloor(m)) {
+        if (at < least * (1.0 - 1e-9)) break;
         if (auto stacked = stackedTables(Ws, Hs, at, views(at), points))
             return at == m && wanted ? asWanted.plan : *stacked;
+    }
     TablesPlan unplaced = asWanted.plan;
     unplaced.placed = false;
     return unplaced;
 }
+
+TablesPlan plannedOnce(KeptPlan* kept, const std::function<TablesPlan()>& plan) {
+    if (kept && kept->plan) return *kept->plan;
+    TablesPlan made = plan();
+    if (kept) kept->plan = made;
+    return made;
+}
+
+KeptPlan keptFrom(const PlannedSheet& planned) {
+    const TablesPlan* plan = planned.find<TablesPlan>();
+    return plan ? KeptPlan{*plan} : KeptPlan{};
+}
+
+PlannedSheet carried(const KeptPlan& kept) { return kept.plan ? PlannedSheet(*kept.plan) : PlannedSheet(); }
 
 TableBlocks movedBlocks(TableBlocks blocks, const std::function<Point2D(Point2D)>& to) {
     for (TableBlock& b : blocks) b.at = to(b.at);

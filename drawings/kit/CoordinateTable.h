@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,23 @@ struct TablesPlan {
     double dy = 0.0;
     bool placed = true;  // false: the sheet cannot hold the tables (SheetPlacement.h)
 };
+// No scale below `least` is tried: the pattern drawn smaller has no room for what its tables put
+// on it (their origins' arrows and letters).
 TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
-                      const std::function<std::vector<WantedTable>(double m)>& tables);
+                      const std::function<std::vector<WantedTable>(double m)>& tables, double least = 0.0);
+
+// The sheet planned once: the drawing's check plans it on the sheet chosen, before any document,
+// and keeps the plan here; the drawing, handed it, draws from it as it stands. A drawing without
+// tables keeps its views' scale and move the same way, with no tables.
+struct KeptPlan {
+    std::optional<TablesPlan> plan;
+};
+// The plan kept, when `kept` holds one; else `plan()`, kept in `kept` when given.
+TablesPlan plannedOnce(KeptPlan* kept, const std::function<TablesPlan()>& plan);
+// The plan the drawing's check made, as the drawing keeps it; none where the check made none.
+KeptPlan keptFrom(const PlannedSheet& planned);
+// The plan a check kept, as the evaluation carries it to the drawing.
+PlannedSheet carried(const KeptPlan& kept);
 
 // The blocks with every corner carried by `to` (from the sheet into a view's mm, say).
 TableBlocks movedBlocks(TableBlocks blocks, const std::function<Point2D(Point2D)>& to);

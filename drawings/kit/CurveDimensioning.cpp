@@ -373,14 +373,20 @@ ViewsScale scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMo
                            const std::function<std::vector<PaperBox>(double m)>& views,
                            const std::function<Point2D(double m)>& developmentAt, double developedLength, int c,
                            const CurveDimensionStyle& style, std::vector<CurveTable*> tables) {
-    if (mode != CurveDimensionMode::Table || tables.empty())
-        return planViews(ctx.Ws, ctx.Hs, m, views, sizesRowOf(mode, developedLength, c, style));
-    std::vector<double> downs;
-    for (const CurveTable* t : tables) downs.push_back(t->down);
-    const TablesPlan plan = planTables(ctx.Ws, ctx.Hs, m, views, [&](double at) {
-        return wantedTables(developmentAt(at), at, developedLength, c, style, downs);
+    const bool withTables = mode == CurveDimensionMode::Table && !tables.empty();
+    const TablesPlan plan = plannedOnce(ctx.plan, [&] {
+        if (!withTables) {
+            const ViewsScale alone = planViews(ctx.Ws, ctx.Hs, m, views, sizesRowOf(mode, developedLength, c, style));
+            return TablesPlan{alone.m, {}, alone.dy, alone.placed};
+        }
+        std::vector<double> downs;
+        for (const CurveTable* t : tables) downs.push_back(t->down);
+        return planTables(ctx.Ws, ctx.Hs, m, views, [&](double at) {
+            return wantedTables(developmentAt(at), at, developedLength, c, style, downs);
+        });
     });
-    for (size_t j = 0; j < tables.size() && j < plan.tables.size(); ++j) tables[j]->placed = plan.tables[j];
+    if (withTables)
+        for (size_t j = 0; j < tables.size() && j < plan.tables.size(); ++j) tables[j]->placed = plan.tables[j];
     return {plan.m, plan.dy, plan.placed};
 }
 

@@ -16,6 +16,14 @@ void drawCylinderPlan(const View& top, double D, double rIn, double B, const geo
     placePlanSeamAngle(top, D, B, mark.inner, mark.outer, dimension);
 }
 
+DimensionReach planSeamAngleReach(double B, const PlanSeamDimension& dimension) {
+    for (double onAxis : {0.0, 90.0, 180.0, 270.0})
+        if (compareDoubleValues(B, onAxis, 1e-12) == 0) return {};
+    // The figure "315°" a millimetre past its arc, as long on paper as the face prints it.
+    const double out = dimension.arcOffset + 1.0 + kFigureCharacter * static_cast<double>(num(round2(B)).size() + 1);
+    return {out, out, out, out};
+}
+
 void placePlanSeamAngle(const View& top, double D, double B, Point2D inner, Point2D outer,
                         const PlanSeamDimension& dimension) {
     for (double onAxis : {0.0, 90.0, 180.0, 270.0})

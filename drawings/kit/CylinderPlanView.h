@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawings/kit/DrawingSkeleton.h"
+#include "drawings/kit/SheetPlacement.h"
 #include "geometry/Outline.h"
 
 namespace drawing {
@@ -11,6 +12,11 @@ struct PlanSeamDimension {
     double arcOffset = 15.0;           // paper mm outside the outer circle
     bool angleFromSeamMark = true;     // the second angle read off the seam mark, else B itself
 };
+
+// How far out past the plan's circle its seam angle reaches on paper, as a view's box reaches out
+// to its dimensions: the arc `arcOffset` out, its figure standing past the arc wherever along it
+// it stands; the first row only where the seam lies on an axis line and no angle is drawn.
+DimensionReach planSeamAngleReach(double B, const PlanSeamDimension& dimension);
 
 // The seam's mark is the evaluation's (geometry::roundPlanSeam); B places its angle.
 void drawCylinderPlan(const View& top, double D, double rIn, double B, const geometry::SeamMark& mark,

@@ -28,8 +28,9 @@ double round2(double value) {
     return r == 0.0 ? 0.0 : r;
 }
 
-DrawingContext openDrawing(SmartPtr<vtapi::IVortanDocument> document, const FormatSheet& sheet) {
+DrawingContext openDrawing(SmartPtr<vtapi::IVortanDocument> document, const FormatSheet& sheet, KeptPlan* plan) {
     DrawingContext ctx;
+    ctx.plan = plan;
     ctx.document = document;
     ctx.draft = document.query<vtapi::IDraftDocument>();
     ctx.notes = ctx.draft.query<vtapi::IDrawingNotes>();
@@ -40,8 +41,9 @@ DrawingContext openDrawing(SmartPtr<vtapi::IVortanDocument> document, const Form
     return ctx;
 }
 
-DrawingContext sheetContext(double Ws, double Hs) {
+DrawingContext sheetContext(double Ws, double Hs, KeptPlan* plan) {
     DrawingContext ctx;
+    ctx.plan = plan;
     ctx.Ws = Ws;
     ctx.Hs = Hs;
     return ctx;

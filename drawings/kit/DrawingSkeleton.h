@@ -32,6 +32,8 @@ enum class DrawingViewKind { MainView, TopView, LeftView, DevelopmentView };
 // in its side view.
 enum LineStyleCode : int { Contour = 1, Thin = 2, Style3 = 3, Style4 = 4, BendLine = 8 };
 
+struct KeptPlan;
+
 // The drawing and the host services a builder holds for the whole call, and its sheet.
 struct DrawingContext {
     SmartPtr<vtapi::IVortanDocument> document;
@@ -40,11 +42,15 @@ struct DrawingContext {
     SmartPtr<vtapi::IPlaneGeometry> geometry;
     double Ws = 0.0;
     double Hs = 0.0;
+    // The sheet planned once (CoordinateTable.h): the plan the drawing's check made, drawn from as
+    // it stands; without one, the plan made here is kept in it.
+    KeptPlan* plan = nullptr;
 };
-DrawingContext openDrawing(SmartPtr<vtapi::IVortanDocument> document, const FormatSheet& sheet);
+DrawingContext openDrawing(SmartPtr<vtapi::IVortanDocument> document, const FormatSheet& sheet,
+                           KeptPlan* plan = nullptr);
 // A sheet Ws x Hs with no document: what a drawing's check lays its views and tables out on
 // before any document is made.
-DrawingContext sheetContext(double Ws, double Hs);
+DrawingContext sheetContext(double Ws, double Hs, KeptPlan* plan = nullptr);
 
 // The views side by side: main view with the top view under it, then further columns to the
 // right (a left view, the development), centred inside the sheet margins.

@@ -11,6 +11,7 @@
 
 #include "core/Scale.h"
 #include "core/TextHelpers.h"
+#include "drawings/kit/CoordinateTable.h"
 #include "drawings/kit/DrawingDocumentServices.h"
 
 namespace drawing {
@@ -75,6 +76,16 @@ bool textsInside(double Ws, double Hs, const std::vector<PaperBox>& views, doubl
         v.y1 += dy;
         const PaperBox room = textRoom(v);
         return room.inside(field) && !room.overlaps(titleBlock) && !room.overlaps(roughness);
+    });
+}
+
+bool textsClearOfNotes(double Ws, double Hs, const std::vector<PaperBox>& views) {
+    const PaperBox field = sheetField(Ws, Hs);
+    const std::vector<PaperBox> fixed = sheetFixedBoxes(Ws, Hs);
+    return std::all_of(views.begin(), views.end(), [&](const PaperBox& v) {
+        const PaperBox room = textRoom(v);
+        return room.inside(field) &&
+               std::none_of(fixed.begin(), fixed.end(), [&](const PaperBox& f) { return room.overlaps(f); });
     });
 }
 
@@ -539,10 +550,13 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
 }
 
 ViewsLayout planLaidOutViews(double Ws, double Hs, const ViewsBlock& block, const PaperBox& development,
-                             bool* placed) {
+                             bool* placed, KeptPlan* kept) {
     auto at = [&](double m) { return layoutViewsAt(Ws, Hs, block, m); };
-    const ViewsScale plan = planViews(Ws, Hs, layoutViews(Ws, Hs, block).m,
-                                      [&](double m) { return viewBoxes(at(m), block, development); });
+    const TablesPlan plan = plannedOnce(kept, [&] {
+        const ViewsScale views = planViews(Ws, Hs, layoutViews(Ws, Hs, block).m,
+                                           [&](double m) { return viewBoxes(at(m), block, development); });
+        return TablesPlan{views.m, {}, views.dy, views.placed};
+    });
     if (placed) *placed = plan.placed;
     ViewsLayout layout = at(plan.m);
     for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->y += plan.dy;
@@ -563,25 +577,85 @@ SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
 
 bool holdsTitleBlock(double Ws) { return Ws - kTitleBlockLeft >= sheetField(Ws, 0.0).x0 - 1e-9; }
 
-std::optional<std::wstring> sheetRefusal(const FormatSheet& sheet, const HoldsOnSheet& holdsDrawing) {
-    const HoldsOnSheet holds = [&](double Ws, double Hs) { return holdsTitleBlock(Ws) && holdsDrawing(Ws, Hs); };
-    const SheetSize chosen = sheetSizeOf(sheet);
-    if (holds(chosen.width, chosen.height)) return std::nullopt;
-    // From the smallest format up, as the user would try them on the panel, the orientation kept.
-    const bool vertical = sheet.GetIsVerticalOrientation();
-    for (int f = vtapi::vtFormatA5; f >= vtapi::vtFormatA0; --f) {
-        const auto format = static_cast<vtapi::vtDocumentFormatEnum>(f);
-        const double Ws = getFormatWidth(format, vertical, 1), Hs = getFormatHeight(format, vertical, 1);
-        if ((Ws != chosen.width || Hs != chosen.height) && holds(Ws, Hs))
-            return fmt::format(L"Чертеж не помещается на листе {}. Выберите формат не меньше {}.", sheet.StrFormat(),
-                               getStrFormat(format));
-    }
-    return fmt::format(L"Чертеж не помещается на листе {} и ни на одном формате до A0. Уменьшите количество размеров.",
-                       sheet.StrFormat());
+namespace {
+
+// A standard format as the panel names it, at a multiplicity: "A1", "A1x3".
+std::wstring formatName(vtapi::vtDocumentFormatEnum format, int multiplicity) {
+    FormatSheet named;
+    named.SetFormat(format);
+    named.SetMultiplicity(multiplicity);
+    return named.StrFormat();
 }
 
-std::optional<std::wstring> titleBlockRefusal(const FormatSheet& sheet) {
-    return sheetRefusal(sheet, [](double, double) { return true; });
+}  // namespace
+
+SheetCheck checkSheet(const FormatSheet& sheet, const HoldsOnSheet& holdsDrawing, const std::vector<OtherWay>& others) {
+    const SheetSize chosen = sheetSizeOf(sheet);
+    KeptPlan kept;
+    if (holdsTitleBlock(chosen.width) && holdsDrawing(chosen.width, chosen.height, &kept))
+        return {std::nullopt, carried(kept), false};
+    // From the smallest format up, as the user would try them on the panel, the orientation and the
+    // multiplicity kept: a multiplied sheet is longer than its format, and the format alone may not
+    // hold what the multiplied one does.
+    const bool vertical = sheet.GetIsVerticalOrientation();
+    const int multiplicity = sheet.GetFormat() == vtapi::vtFormatUser ? 1 : std::max(sheet.GetMultiplicity(), 1);
+    // The sheet chosen first where it is tried again (another way of drawing on it), then the
+    // formats from the smallest up: an empty name for the sheet chosen.
+    auto smallestHolding = [&](const HoldsOnSheet& holds, bool chosenToo) -> std::optional<std::wstring> {
+        if (chosenToo && holdsTitleBlock(chosen.width) && holds(chosen.width, chosen.height, nullptr)) return std::wstring();
+        for (int f = vtapi::vtFormatA5; f >= vtapi::vtFormatA0; --f) {
+            const auto format = static_cast<vtapi::vtDocumentFormatEnum>(f);
+            const double Ws = getFormatWidth(format, vertical, multiplicity), Hs = getFormatHeight(format, vertical, multiplicity);
+            if ((Ws != chosen.width || Hs != chosen.height) && holdsTitleBlock(Ws) && holds(Ws, Hs, nullptr))
+                return formatName(format, multiplicity);
+        }
+        return std::nullopt;
+    };
+    if (const auto format = smallestHolding(holdsDrawing, false))
+        return {fmt::format(L"Чертеж не помещается на листе {}. Выберите формат не меньше {}.", sheet.StrFormat(), *format),
+                {}, false};
+    const std::wstring nowhere =
+        fmt::format(L"Чертеж не помещается на листе {} и ни на одном формате до {}.", sheet.StrFormat(),
+                    formatName(vtapi::vtFormatA0, multiplicity));
+    // The advice is one that then builds: the first other way that holds on some format, and the
+    // smallest format it takes where the sheet chosen does not hold it either.
+    for (const OtherWay& way : others)
+        if (const auto format = smallestHolding(way.holds, true))
+            return {nowhere + L" " + way.advice + (format->empty() ? L"." : way.andFormat + *format + L"."), {}, true};
+    return {nowhere + L" Уменьшите количество размеров.", {}, true};
+}
+
+std::vector<OtherWay> otherDimensionings(DimModeList list, int method, int count, const HoldsDimensioned& holds) {
+    // Where the table and no dimensions stand in each list of methods.
+    const int table = list == DimModeList::Full ? 2 : list == DimModeList::NoAuxLine ? 1 : 0;
+    const int none = table + 1;
+    auto dimensioned = [&holds](int way, int dimensions) -> HoldsOnSheet {
+        return [&holds, way, dimensions](double Ws, double Hs, KeptPlan* kept) { return holds(Ws, Hs, way, dimensions, kept); };
+    };
+    std::vector<OtherWay> others;
+    if (method != none && count > kFewestDimensions)
+        others.push_back({L"Уменьшите количество размеров", L" и выберите формат не меньше ",
+                          dimensioned(method, kFewestDimensions)});
+    // A method chosen on the panel sets its count anew (kMethodsDimensions): the table is tried at
+    // the larger of that count and the user's, so that it holds at either.
+    if (method != table)
+        others.push_back({L"Выберите способ построения размеров «Таблица»", L" и формат не меньше ",
+                          dimensioned(table, std::max(count, kMethodsDimensions))});
+    if (method != none)
+        others.push_back({L"Выберите способ построения размеров «Не образмеривать кривую»", L" и формат не меньше ",
+                          dimensioned(none, 0)});
+    return others;
+}
+
+SheetCheck checkDimensionedSheet(const FormatSheet& sheet, DimModeList list, int method, int count,
+                                 const HoldsDimensioned& holds) {
+    return checkSheet(
+        sheet, [&](double Ws, double Hs, KeptPlan* kept) { return holds(Ws, Hs, method, count, kept); },
+        otherDimensionings(list, method, count, holds));
+}
+
+SheetCheck checkTitleBlock(const FormatSheet& sheet) {
+    return checkSheet(sheet, [](double, double, KeptPlan*) { return true; });
 }
 
 }  // namespace drawing

@@ -22,7 +22,7 @@
 //    dots to make room for tables are a drawing no shop can use. A larger count of points never
 //    gives the views a larger scale: the free levels depend on where the views stand only.
 // 5. A sheet on which the tables find no place even so cannot hold the drawing: the command refuses
-//    it before any document is made (`sheetRefusal`), naming the smallest format that holds it at
+//    it before any document is made (`checkSheet`), naming the smallest format that holds it at
 //    its own floor, for a table printed over the title block or past the paper's edge is a table
 //    the shop cannot read. A plan asked for such a sheet anyway leaves the views at their own scale
 //    and the tables where their drawing wants them, and says it is unplaced.
@@ -31,7 +31,7 @@
 // smallest of all (a large fitting on a small sheet: the sheet's margins do not hold them).
 // Every drawing with a table lays out its sheet through `planSheet`, or through `planScale` when
 // its views stand otherwise than `layoutViews` puts them, and its drawing's check asks the same
-// plan through `sheetRefusal`.
+// plan through `checkSheet`, and the drawing draws from the plan the check made (`KeptPlan`).
 #pragma once
 
 #include <functional>
@@ -40,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Evaluation.h"
 #include "drawings/kit/DrawingSkeleton.h"
 #include "geometry/Outline.h"
 
@@ -86,6 +87,9 @@ PaperBox textRoom(const PaperBox& view, double clearance = kViewClearance);
 // Whether every view moved up by dy keeps its texts (`textRoom`) inside the frame and off the
 // title block and the roughness sign, where a figure past them is lost in print.
 bool textsInside(double Ws, double Hs, const std::vector<PaperBox>& views, double dy = 0.0);
+// The same, the technical requirements over the title block kept clear too: views standing where
+// their drawing's fixed margins put them, the notes in their frame under the views.
+bool textsClearOfNotes(double Ws, double Hs, const std::vector<PaperBox>& views);
 
 // A view's box reaching out to its farthest dimension lines, given in paper mm out from each of
 // its sides; a side whose dimensions stand in the first row (15 mm) keeps the box as it is, the
@@ -206,9 +210,9 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
 
 // Views laid out as `layoutViews` lays them out (the development's own box `development` at its
 // origin), their texts kept in as `planViews` keeps them; `placed` (when given) tells whether
-// they are.
+// they are. `kept`: the sheet planned once (CoordinateTable.h).
 ViewsLayout planLaidOutViews(double Ws, double Hs, const ViewsBlock& block, const PaperBox& development,
-                             bool* placed = nullptr);
+                             bool* placed = nullptr, KeptPlan* kept = nullptr);
 
 // The whole rule for views laid out as `layoutViews` does: the tables placed, and smaller scales
 // tried while a table finds no place. The builder says, for a layout, where its views stand and
@@ -217,19 +221,59 @@ SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
                     const std::function<std::vector<PaperBox>(const ViewsLayout&)>& views,
                     const std::function<std::vector<WantedBox>(const ViewsLayout&)>& boxes);
 
-// Whether a drawing laid out on a sheet Ws x Hs mm finds every table its place (rule steps 1-4).
-using HoldsOnSheet = std::function<bool(double Ws, double Hs)>;
+// Whether a drawing laid out on a sheet Ws x Hs mm finds every table and text its place (rule
+// steps 1-4); the plan made is kept in `kept` when given (the sheet chosen: the drawing's).
+using HoldsOnSheet = std::function<bool(double Ws, double Hs, KeptPlan* kept)>;
 
 // Whether the sheet's frame is as wide as the title block (185 mm): an A5 standing upright is
 // not, and its title block and notes run off the paper whatever the views.
 bool holdsTitleBlock(double Ws);
 
-// None when the chosen sheet holds the drawing. Else the refusal, naming the smallest standard
-// format, A5 up to A0 in the sheet's orientation, that holds it, or telling that none does. A sheet
-// narrower than the title block holds no drawing.
-std::optional<std::wstring> sheetRefusal(const FormatSheet& sheet, const HoldsOnSheet& holds);
+// Another way to draw what no format up to A0 holds as the user asked for it: what the user is
+// told to do ("Выберите способ построения размеров «Таблица»"), how a format is added to it
+// (" и формат не меньше "), and whether the drawing drawn so holds on a sheet.
+struct OtherWay {
+    std::wstring advice;
+    std::wstring andFormat;
+    HoldsOnSheet holds;
+};
+
+// The check of the sheet chosen: no refusal when it holds the drawing, with the plan made on it.
+// Else the refusal, naming the smallest standard format that holds it, A5 up to A0 in the sheet's
+// orientation and at its multiplicity; where none does (`noFormat`), the first of `others` that
+// holds on one of them, with the smallest format it takes; else that none does. A sheet narrower
+// than the title block holds no drawing.
+SheetCheck checkSheet(const FormatSheet& sheet, const HoldsOnSheet& holds, const std::vector<OtherWay>& others = {});
+
+// The fewest dimensions a panel's count takes, and the count a panel sets when its dimensioning
+// method changes.
+inline constexpr int kFewestDimensions = 3;
+inline constexpr int kMethodsDimensions = 12;
+// Whether the drawing, its curves dimensioned by the method at `method` of its list with `count`
+// dimensions, holds on a sheet.
+using HoldsDimensioned = std::function<bool(double Ws, double Hs, int method, int count, KeptPlan* kept)>;
+// The other ways of a drawing dimensioned by `method` of `list` with `count` dimensions: fewer
+// dimensions, the table in place of the chains, no dimensions along the curves; in that order, each
+// that differs from the way asked for.
+std::vector<OtherWay> otherDimensionings(DimModeList list, int method, int count, const HoldsDimensioned& holds);
+// Whether `holds` holds the drawing of `value` whose block (`blockOf(value)`) dimensions its curves
+// by `method` with `count` dimensions: the value itself where that is the way it asks for, else a
+// copy dimensioned so.
+template <class Value, class BlockOf, class Holds>
+bool dimensionedAs(const Value& value, BlockOf blockOf, int method, int count, Holds holds) {
+    const auto& asked = blockOf(value);
+    if (asked.idxDimMethod == method && asked.CountDims == count) return holds(value);
+    Value other = value;
+    auto& block = blockOf(other);
+    block.idxDimMethod = method;
+    block.CountDims = count;
+    return holds(other);
+}
+// The check of a drawing whose curves are dimensioned so: its other ways tried past A0.
+SheetCheck checkDimensionedSheet(const FormatSheet& sheet, DimModeList list, int method, int count,
+                                 const HoldsDimensioned& holds);
 // The same for a drawing whose views stand inside the sheet's margins at any scale: only a sheet
 // narrower than its title block cannot hold it.
-std::optional<std::wstring> titleBlockRefusal(const FormatSheet& sheet);
+SheetCheck checkTitleBlock(const FormatSheet& sheet);
 
 }  // namespace drawing

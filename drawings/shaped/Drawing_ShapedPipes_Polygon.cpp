@@ -69,12 +69,12 @@ ViewsBlock polygonBlock(const geometry::PolygonDuct& duct) {
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_ShapedPipes_Polygon_Check(const TesmarBuilder& record, const geometry::PolygonDuct& duct) {
-    return shapedSheetRefusal(record.Sheet, polygonBlock(duct), duct.strip);
+SheetCheck Drawing_ShapedPipes_Polygon_Check(const TesmarBuilder& record, const geometry::PolygonDuct& duct) {
+    return checkShapedSheet(record.Sheet, polygonBlock(duct), duct.strip);
 }
 
 void Drawing_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                 const geometry::PolygonDuct& polygon) {
+                                 const geometry::PolygonDuct& polygon, const PlannedSheet& planned) {
     const stParams_ShapedPipes_Polygon& p = polygon.section.block;
     const int n = p.n, q = n / 2;
     const double Rm = p.Rm, Rb = p.Rb, H = p.H, Rv = p.Rv, s = p.s;
@@ -84,8 +84,9 @@ void Drawing_ShapedPipes_Polygon(vtapi::SmartPtr<vtapi::IVortanDocument>& docume
     const int v = even ? n / 2 - 1 : (n - 1) / 2;  // the last corner of the front half
     const geometry::StripMarks& mk = polygon.marks;
 
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const ViewsLayout layout = shapedViews(ctx.Ws, ctx.Hs, polygonBlock(polygon), polygon.strip);
+    KeptPlan kept = keptFrom(planned);
+    const DrawingContext ctx = openDrawing(document, record.Sheet, &kept);
+    const ViewsLayout layout = shapedViews(ctx.Ws, ctx.Hs, polygonBlock(polygon), polygon.strip, nullptr, ctx.plan);
     const double m = layout.m;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, layout.main);

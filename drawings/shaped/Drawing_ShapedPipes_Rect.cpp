@@ -8,17 +8,18 @@
 
 using namespace drawing;
 
-std::optional<std::wstring> Drawing_ShapedPipes_Rect_Check(const TesmarBuilder& record, const geometry::RectDuct& duct) {
-    return shapedSheetRefusal(record.Sheet, abSectionBlock(duct), duct.strip);
+SheetCheck Drawing_ShapedPipes_Rect_Check(const TesmarBuilder& record, const geometry::RectDuct& duct) {
+    return checkShapedSheet(record.Sheet, abSectionBlock(duct), duct.strip);
 }
 
 void Drawing_ShapedPipes_Rect(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                              const geometry::RectDuct& duct) {
+                              const geometry::RectDuct& duct, const PlannedSheet& planned) {
     const geometry::StripMarks& mk = duct.marks;
     const stParams_ShapedPipes_Rect& p = duct.section.block;
     const double A = p.A, B = p.B, H = p.H, Rv = p.Rv, s = p.s, Z = p.Z, R = Rv + s;
-    const DrawingContext ctx = openDrawing(document, record.Sheet);
-    const ViewsLayout layout = shapedViews(ctx.Ws, ctx.Hs, abSectionBlock(duct), duct.strip);
+    KeptPlan kept = keptFrom(planned);
+    const DrawingContext ctx = openDrawing(document, record.Sheet, &kept);
+    const ViewsLayout layout = shapedViews(ctx.Ws, ctx.Hs, abSectionBlock(duct), duct.strip, nullptr, ctx.plan);
     const double m = layout.m;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, layout.main);

@@ -11,15 +11,14 @@
 namespace drawing {
 
 ViewsLayout shapedViews(double Ws, double Hs, const ViewsBlock& block, const geometry::Development& strip,
-                        bool* placed) {
-    return planLaidOutViews(Ws, Hs, block, boxOf(strip.outline), placed);
+                        bool* placed, KeptPlan* kept) {
+    return planLaidOutViews(Ws, Hs, block, boxOf(strip.outline), placed, kept);
 }
 
-std::optional<std::wstring> shapedSheetRefusal(const FormatSheet& sheet, const ViewsBlock& block,
-                                               const geometry::Development& strip) {
-    return sheetRefusal(sheet, [&](double Ws, double Hs) {
+SheetCheck checkShapedSheet(const FormatSheet& sheet, const ViewsBlock& block, const geometry::Development& strip) {
+    return checkSheet(sheet, [&](double Ws, double Hs, KeptPlan* kept) {
         bool placed = true;
-        shapedViews(Ws, Hs, block, strip, &placed);
+        shapedViews(Ws, Hs, block, strip, &placed, kept);
         return placed;
     });
 }

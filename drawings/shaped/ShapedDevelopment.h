@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Evaluation.h"
+#include "drawings/kit/CoordinateTable.h"
 #include "drawings/kit/DrawingSkeleton.h"
 #include "geometry/Outline.h"
 #include "geometry/ShapedSection.h"
@@ -27,11 +29,12 @@ ViewsBlock abSectionBlock(const Duct& duct) {
 
 // The three views of a shaped pipe on the sheet (the front view over the section, the strip to
 // the right), their texts kept inside the frame; `placed` tells whether the sheet holds them.
+// `kept`: the sheet planned once (CoordinateTable.h).
 ViewsLayout shapedViews(double Ws, double Hs, const ViewsBlock& block, const geometry::Development& strip,
-                        bool* placed = nullptr);
-// The refusal of a sheet that cannot hold them, naming the format that does; none when it can.
-std::optional<std::wstring> shapedSheetRefusal(const FormatSheet& sheet, const ViewsBlock& block,
-                                               const geometry::Development& strip);
+                        bool* placed = nullptr, KeptPlan* kept = nullptr);
+// The refusal of a sheet that cannot hold them, naming the format that does; none when it can,
+// with the plan made on it.
+SheetCheck checkShapedSheet(const FormatSheet& sheet, const ViewsBlock& block, const geometry::Development& strip);
 
 void drawShapedFrontView(const View& main, const geometry::FrontCutEnds& ends, double H, double C1, double C2,
                          bool axis);

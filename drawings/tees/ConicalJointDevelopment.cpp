@@ -181,7 +181,7 @@ ConeSheet planConeJointSheet(const DrawingContext& ctx, const ConeFrame& f, doub
         return v;
     };
     return planConeSheet(ctx.Ws, ctx.Hs, coneColumnScale(ctx.Ws, ctx.Hs, column), viewsAt, idxDimMethod == 0, countDims,
-                         f.Wd, {35.0});
+                         f.Wd, f.Hd, {35.0}, ctx.plan);
 }
 
 void placeJointPatternSizes(const View& dev, const ConeFrame& f, const DrawnConeEdge& e, bool seamOnAxis,
@@ -195,19 +195,22 @@ void placeJointPatternSizes(const View& dev, const ConeFrame& f, const DrawnCone
     if (t != 0) placePatternSize(dev, 2, E, A1, heightBesideE ? E.x - p15 : -p15);
 }
 
-std::optional<std::wstring> coneJointSheetRefusal(const stParams_SubPart& part, const ConeFrame& f,
-                                                  const ConeJointViews& views) {
-    return sheetRefusal(part.Sheet, [&](double Ws, double Hs) {
-        return planConeJointSheet(sheetContext(Ws, Hs), f, views.diameter, views.length, views.viewGap, views.mainBelow,
-                                  part.idxDimMethod, part.CountDims)
-            .placed;
-    });
+SheetCheck checkConeJointSheet(const stParams_SubPart& part, const ConeFrame& f, const ConeJointViews& views) {
+    return checkDimensionedSheet(part.Sheet, DimModeList::TableOnly, part.idxDimMethod, part.CountDims,
+                                 [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+                                     return planConeJointSheet(sheetContext(Ws, Hs, kept), f, views.diameter,
+                                                               views.length, views.viewGap, views.mainBelow, method,
+                                                               count)
+                                         .placed;
+                                 });
 }
 
 void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                         const stParams_SubPart& part, double s, const geometry::DevelopedTeeCone& cone,
-                        const ConeFrame& f, geometry::TeeSeamVariant variant, const ConeJointViews& views) {
-    const DrawingContext ctx = openDrawing(document, part.Sheet);
+                        const ConeFrame& f, geometry::TeeSeamVariant variant, const ConeJointViews& views,
+                        const PlannedSheet& planned) {
+    KeptPlan kept = keptFrom(planned);
+    const DrawingContext ctx = openDrawing(document, part.Sheet, &kept);
     const ConeSheet sheet = planConeJointSheet(ctx, f, views.diameter, views.length, views.viewGap, views.mainBelow,
                                                part.idxDimMethod, part.CountDims);
     const double m = sheet.m;

@@ -113,6 +113,7 @@ PaperBox coneDevelopmentBox(double m, const ConeFrame& f);
 ConeSheet planConeJointSheet(const DrawingContext& ctx, const ConeFrame& f, double diameter, double length,
                              double viewGap, double mainBelow, int idxDimMethod, int countDims);
 
+
 // What a fitting draws on its own on a cone joint sheet (a tee 4 pipe, tee 5's trunk or branch):
 // its side and top views, and the pattern's reference sizes, handed the foot of the symmetry
 // axis where one is drawn; the rest of the sheet is the same for every such cone.
@@ -130,13 +131,15 @@ struct ConeJointViews {
 // planned, the fitting's views, the development with its symmetry axis where the seam lies on it,
 // the fitting's reference sizes, the small end's radius, the thickness leader, the coordinate
 // table, and the part's texts with the pattern's mass.
+// `planned`: the sheet as the drawing's check planned it.
 void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
                         const stParams_SubPart& part, double s, const geometry::DevelopedTeeCone& cone,
-                        const ConeFrame& f, geometry::TeeSeamVariant variant, const ConeJointViews& views);
+                        const ConeFrame& f, geometry::TeeSeamVariant variant, const ConeJointViews& views,
+                        const PlannedSheet& planned = {});
 
 // What the part's sheet cannot hold of that drawing, laid out by its views' sizes alone (the
-// drawing's check): none when it holds it, else the refusal naming the smallest format that does.
-std::optional<std::wstring> coneJointSheetRefusal(const stParams_SubPart& part, const ConeFrame& f,
-                                                  const ConeJointViews& views);
+// drawing's check): no refusal when it holds it (the plan made on it), else the refusal naming the
+// smallest format that does.
+SheetCheck checkConeJointSheet(const stParams_SubPart& part, const ConeFrame& f, const ConeJointViews& views);
 
 }  // namespace drawing

@@ -12,6 +12,7 @@
 #include "core/NumericHelpers.h"
 #include "core/TextHelpers.h"
 #include "drawings/kit/CurveDimensioning.h"
+#include "drawings/kit/CylinderPlanView.h"
 #include "drawings/kit/DrawingSkeleton.h"
 #include "drawings/tees/Drawing_Tees.h"
 #include "geometry/Tee.h"
@@ -71,8 +72,10 @@ bool layCornerPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
         ctx, block, mode,
         [&](const ViewsLayout& l) {
             const Point2D leftAt{l.main.x + D * l.m + 30, l.main.y};
-            return std::vector<PaperBox>{onPaper(l.main, l.m, {0, 0, D, Hmain}), onPaper(leftAt, l.m, {0, 0, D, Hmain}),
-                                         onPaper(l.top, l.m, {0, 0, D, D}), onPaper(l.development, l.m, developed)};
+            // The plan reaches out to its seam angle's figure.
+            const PaperBox plan = withDimensions(onPaper(l.top, l.m, {0, 0, D, D}), planSeamAngleReach(B, {15.0, false}));
+            return std::vector<PaperBox>{onPaper(l.main, l.m, {0, 0, D, Hmain}), onPaper(leftAt, l.m, {0, 0, D, Hmain}), plan,
+                                         onPaper(l.development, l.m, developed)};
         },
         Lr, pipe.CountDims, style, {&table}, &held);
     if (!draw) return held;
@@ -183,17 +186,27 @@ bool layCornerPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_Tee_Type2_Pipe_Check(const TesmarBuilder& record, const geometry::CornerTee& corner,
-                                                         int number) {
-    if (number < 1 || number > 3) return std::nullopt;
-    return sheetRefusal(cornerPipe(record.Params_Tee_Type2, number).Sheet, [&](double Ws, double Hs) {
-        return layCornerPipe(sheetContext(Ws, Hs), record, corner, number, false);
-    });
+SheetCheck Drawing_Tee_Type2_Pipe_Check(const TesmarBuilder& record, const geometry::CornerTee& corner, int number) {
+    if (number < 1 || number > 3) return {};
+    const stParams_SubPart& pipe = cornerPipe(record.Params_Tee_Type2, number);
+    return checkDimensionedSheet(
+        pipe.Sheet, DimModeList::NoAuxLine, pipe.idxDimMethod, pipe.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            auto pipeOf = [number](auto& r) -> auto& {
+                auto& tee = r.Params_Tee_Type2;
+                return number == 1 ? tee.Pipe_1 : number == 2 ? tee.Pipe_2 : tee.Pipe_3;
+            };
+            return dimensionedAs(record, pipeOf, method, count, [&](const TesmarBuilder& asked) {
+                return layCornerPipe(sheetContext(Ws, Hs, kept), asked, corner, number, false);
+            });
+        });
 }
 
 void Drawing_Tee_Type2_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                            const geometry::CornerTee& corner, int number) {
+                            const geometry::CornerTee& corner, int number, const PlannedSheet& planned) {
     // Each call draws the pipe it is handed; no other number names a pipe.
     if (number < 1 || number > 3) return;
-    layCornerPipe(openDrawing(document, cornerPipe(record.Params_Tee_Type2, number).Sheet), record, corner, number, true);
+    KeptPlan kept = keptFrom(planned);
+    layCornerPipe(openDrawing(document, cornerPipe(record.Params_Tee_Type2, number).Sheet, &kept), record, corner, number,
+                  true);
 }

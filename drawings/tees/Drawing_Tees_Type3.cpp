@@ -100,8 +100,10 @@ bool layBranchPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
         ctx, Scale(ctx.Hs - 165.0 - 30.0, ctx.Ws - 100.0 - 50.0, d + Lr, d + T).getDblScale(), mode,
         [&](double at) {
             const Layout l = layoutAt(at);
+            // The plan reaches out to its seam angle's figure.
             return std::vector<PaperBox>{onPaper({l.X0, l.Y0}, at, {0, lowest, d, T}),
-                                         onPaper({l.X0, l.Y0 - 30 - d * at}, at, {0, 0, d, d}),
+                                         withDimensions(onPaper({l.X0, l.Y0 - 30 - d * at}, at, {0, 0, d, d}),
+                                                        planSeamAngleReach(pipe.B, {15.0, false})),
                                          onPaper({l.X0 + d * at + 50, l.Y0 - 10}, at, developedBox)};
         },
         [&](double at) {
@@ -161,16 +163,22 @@ bool layBranchPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_Tee_Type3_BranchPipe_Check(const TesmarBuilder& record,
-                                                               const geometry::BranchTee& branchTee) {
-    return sheetRefusal(record.Params_Tee_Type3.BranchPipe.Sheet, [&](double Ws, double Hs) {
-        return layBranchPipe(sheetContext(Ws, Hs), record, branchTee, false);
-    });
+SheetCheck Drawing_Tee_Type3_BranchPipe_Check(const TesmarBuilder& record, const geometry::BranchTee& branchTee) {
+    const stParams_Tee_Pipe_Type3& pipe = record.Params_Tee_Type3.BranchPipe;
+    return checkDimensionedSheet(
+        pipe.Sheet, DimModeList::Full, pipe.idxDimMethod, pipe.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            return dimensionedAs(record, [](auto& r) -> auto& { return r.Params_Tee_Type3.BranchPipe; }, method, count,
+                                 [&](const TesmarBuilder& asked) {
+                                     return layBranchPipe(sheetContext(Ws, Hs, kept), asked, branchTee, false);
+                                 });
+        });
 }
 
 void Drawing_Tee_Type3_BranchPipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                  const geometry::BranchTee& branchTee) {
-    layBranchPipe(openDrawing(document, record.Params_Tee_Type3.BranchPipe.Sheet), record, branchTee, true);
+                                  const geometry::BranchTee& branchTee, const PlannedSheet& planned) {
+    KeptPlan kept = keptFrom(planned);
+    layBranchPipe(openDrawing(document, record.Params_Tee_Type3.BranchPipe.Sheet, &kept), record, branchTee, true);
 }
 
 // ---- The main pipe
@@ -264,7 +272,8 @@ struct MainPipeSheet {
     TablesPlan tables;
 };
 
-MainPipeSheet layOutMainPipeSheet(const DrawingContext& ctx, double D, double L1, double Lr, bool withTable, int N) {
+MainPipeSheet layOutMainPipeSheet(const DrawingContext& ctx, double D, double L1, double Lr, double B, bool withTable,
+                                  int N) {
     const double R = D / 2;
     struct Layout {
         double X0, Ytop;
@@ -278,25 +287,31 @@ MainPipeSheet layOutMainPipeSheet(const DrawingContext& ctx, double D, double L1
     };
     const double firstScale = Scale(ctx.Hs - 170.0, ctx.Ws - 100.0 - 25.0 - 40.0, D + 2 * L1, Lr).getDblScale();
     MainPipeSheet sheet;
-    sheet.tables = planTables(
-        ctx.Ws, ctx.Hs, firstScale,
-        [&](double m) {
-            const Layout l = layoutAt(m);
-            return std::vector<PaperBox>{onPaper({l.X0, l.Ytop - D * m}, m, {0, 0, L1, D}),
-                                         onPaper({l.X0, l.Ytop - 2 * D * m - 40}, m, {0, 0, L1, D}),
-                                         onPaper({l.X0 + L1 * m + 25, l.Ytop - D * m}, m, {0, 0, D, D}),
-                                         onPaper(developmentAt(m), m, {0, 0, L1, Lr})};
-        },
-        [&](double m) {
-            if (!withTable) return std::vector<WantedTable>{};
-            const Point2D dev = developmentAt(m);
-            const double x = 17.0 * N < L1 * m ? 0.0 : -40 - R * m;
-            return std::vector<WantedTable>{{N, {dev.x + x, dev.y - 25}}};
-        });
+    sheet.tables = plannedOnce(ctx.plan, [&] {
+        return planTables(
+            ctx.Ws, ctx.Hs, firstScale,
+            [&](double m) {
+                const Layout l = layoutAt(m);
+                return std::vector<PaperBox>{onPaper({l.X0, l.Ytop - D * m}, m, {0, 0, L1, D}),
+                                             onPaper({l.X0, l.Ytop - 2 * D * m - 40}, m, {0, 0, L1, D}),
+                                             withDimensions(onPaper({l.X0 + L1 * m + 25, l.Ytop - D * m}, m, {0, 0, D, D}),
+                                                            planSeamAngleReach(B, {10.0, false})),
+                                             onPaper(developmentAt(m), m, {0, 0, L1, Lr})};
+            },
+            [&](double m) {
+                if (!withTable) return std::vector<WantedTable>{};
+                const Point2D dev = developmentAt(m);
+                const double x = 17.0 * N < L1 * m ? 0.0 : -40 - R * m;
+                return std::vector<WantedTable>{{N, {dev.x + x, dev.y - 25}}};
+            });
+    });
     sheet.m = sheet.tables.m;
     sheet.X0 = layoutAt(sheet.m).X0;
     sheet.Ytop = layoutAt(sheet.m).Ytop + sheet.tables.dy;
+    // The development moves with the views: left where the views stood before the move, it stands
+    // over the tables the move made room for.
     sheet.development = developmentAt(sheet.m);
+    sheet.development.y += sheet.tables.dy;
     return sheet;
 }
 
@@ -460,18 +475,23 @@ bool mainPipeTable(const stParams_Tee_Pipe_Type3& pipe) {
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_Tee_Type3_Pipe_Check(const TesmarBuilder& record,
-                                                         const geometry::BranchTee& branchTee) {
+SheetCheck Drawing_Tee_Type3_Pipe_Check(const TesmarBuilder& record, const geometry::BranchTee& branchTee) {
     const stParams_Tee_Type3& tee = record.Params_Tee_Type3;
     const stParams_Tee_Pipe_Type3& pipe = tee.Pipe;
-    return sheetRefusal(pipe.Sheet, [&](double Ws, double Hs) {
-        return layOutMainPipeSheet(sheetContext(Ws, Hs), tee.D, tee.L1, branchTee.Lr, mainPipeTable(pipe), pipe.CountDims)
-            .tables.placed;
-    });
+    return checkDimensionedSheet(
+        pipe.Sheet, DimModeList::TableOnly, pipe.idxDimMethod, pipe.CountDims,
+        [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
+            stParams_Tee_Pipe_Type3 asked = pipe;
+            asked.idxDimMethod = method;
+            asked.CountDims = count;
+            return layOutMainPipeSheet(sheetContext(Ws, Hs, kept), tee.D, tee.L1, branchTee.Lr, pipe.B,
+                                       mainPipeTable(asked), count)
+                .tables.placed;
+        });
 }
 
 void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                            const geometry::BranchTee& branchTee) {
+                            const geometry::BranchTee& branchTee, const PlannedSheet& planned) {
     const stParams_Tee_Type3& tee = record.Params_Tee_Type3;
     const stParams_Tee_Pipe_Type3& pipe = tee.Pipe;
     const double D = tee.D, L1 = tee.L1, R = D / 2, r = (D - 2 * pipe.s) / 2;
@@ -483,10 +503,11 @@ void Drawing_Tee_Type3_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
         plan.push_back({p.x, R - p.across});
     }
 
-    const DrawingContext ctx = openDrawing(document, pipe.Sheet);
+    KeptPlan kept = keptFrom(planned);
+    const DrawingContext ctx = openDrawing(document, pipe.Sheet, &kept);
     const CurveDimensionMode mode = modeAt(DimModeList::TableOnly, pipe.idxDimMethod);
     const bool withTable = mainPipeTable(pipe);
-    const MainPipeSheet sheet = layOutMainPipeSheet(ctx, D, L1, branchTee.Lr, withTable, pipe.CountDims);
+    const MainPipeSheet sheet = layOutMainPipeSheet(ctx, D, L1, branchTee.Lr, pipe.B, withTable, pipe.CountDims);
     const double m = sheet.m, Dm = D * m;
 
     drawMainPipeFrontView(makeView(ctx, DrawingViewKind::MainView, m, {sheet.X0, sheet.Ytop - Dm}), tee, branchTee, front);

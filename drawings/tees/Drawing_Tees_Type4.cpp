@@ -165,7 +165,7 @@ ConeJointViews twinConeSheet(const stParams_Tee_Type4& block, const geometry::Tw
 }  // namespace
 
 void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                            const geometry::TwinConeTee& tee, int number) {
+                            const geometry::TwinConeTee& tee, int number, const PlannedSheet& planned) {
     // Each call draws the pipe it is handed; no other number names a pipe.
     if (number != 1 && number != 2) return;
     const stParams_Tee_Type4& block = record.Params_Tee_Type4;
@@ -190,14 +190,13 @@ void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
     };
     views.shelf = leansOver ? ShelfSide::Below : ShelfSide::Above;
     views.tableYUp = twoPieces;
-    drawConeJointSheet(document, record, pipe, block.s, cone, f, variant, views);
+    drawConeJointSheet(document, record, pipe, block.s, cone, f, variant, views, planned);
 }
 
-std::optional<std::wstring> Drawing_Tee_Type4_Pipe_Check(const TesmarBuilder& record, const geometry::TwinConeTee& tee,
-                                                         int number) {
-    if (number != 1 && number != 2) return std::nullopt;
+SheetCheck Drawing_Tee_Type4_Pipe_Check(const TesmarBuilder& record, const geometry::TwinConeTee& tee, int number) {
+    if (number != 1 && number != 2) return {};
     const stParams_Tee_Type4& block = record.Params_Tee_Type4;
     const size_t at = number == 1 ? 0 : 1;
-    return coneJointSheetRefusal(number == 1 ? block.Left_Pipe : block.Right_Pipe, coneFrame(tee.pipes.at(at)),
-                                 twinConeSheet(block, tee));
+    return checkConeJointSheet(number == 1 ? block.Left_Pipe : block.Right_Pipe, coneFrame(tee.pipes.at(at)),
+                               twinConeSheet(block, tee));
 }

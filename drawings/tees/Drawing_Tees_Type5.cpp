@@ -110,7 +110,7 @@ ConeJointViews trunkSheet(const geometry::ConeBranchTee& tee) {
 }  // namespace
 
 void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                             const geometry::ConeBranchTee& tee) {
+                             const geometry::ConeBranchTee& tee, const PlannedSheet& planned) {
     const stParams_SubPart& trunkPart = record.Params_Tee_Type5.Trunk;
     const TeeSeamVariant variant = tee.trunkVariant;
     const geometry::Tee5TrunkSideView& side = tee.trunkSide;
@@ -127,10 +127,9 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
     };
     views.shelf = leansOver ? ShelfSide::Below : ShelfSide::Above;
     views.tableYUp = false;
-    drawConeJointSheet(document, record, trunkPart, tee.tee.s, tee.trunk, f, variant, views);
+    drawConeJointSheet(document, record, trunkPart, tee.tee.s, tee.trunk, f, variant, views, planned);
 }
 
-std::optional<std::wstring> Drawing_Tee_Type5_Trunk_Check(const TesmarBuilder& record,
-                                                          const geometry::ConeBranchTee& tee) {
-    return coneJointSheetRefusal(record.Params_Tee_Type5.Trunk, coneFrame(tee.trunk), trunkSheet(tee));
+SheetCheck Drawing_Tee_Type5_Trunk_Check(const TesmarBuilder& record, const geometry::ConeBranchTee& tee) {
+    return checkConeJointSheet(record.Params_Tee_Type5.Trunk, coneFrame(tee.trunk), trunkSheet(tee));
 }

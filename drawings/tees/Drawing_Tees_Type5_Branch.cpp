@@ -123,7 +123,7 @@ ConeJointViews branchSheet(const geometry::ConeBranchTee& tee) {
 }  // namespace
 
 void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                              const geometry::ConeBranchTee& tee) {
+                              const geometry::ConeBranchTee& tee, const PlannedSheet& planned) {
     const stParams_SubPart& part = record.Params_Tee_Type5.Branch;
     const TeeSeamVariant variant = tee.branchVariant;
     const geometry::Tee5BranchSideView& side = tee.branchSide;
@@ -143,10 +143,9 @@ void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
     };
     views.shelf = leansOver ? ShelfSide::Below : ShelfSide::Above;
     views.tableYUp = false;
-    drawConeJointSheet(document, record, part, tee.tee.s, tee.branch, f, variant, views);
+    drawConeJointSheet(document, record, part, tee.tee.s, tee.branch, f, variant, views, planned);
 }
 
-std::optional<std::wstring> Drawing_Tee_Type5_Branch_Check(const TesmarBuilder& record,
-                                                           const geometry::ConeBranchTee& tee) {
-    return coneJointSheetRefusal(record.Params_Tee_Type5.Branch, coneFrame(tee.branch), branchSheet(tee));
+SheetCheck Drawing_Tee_Type5_Branch_Check(const TesmarBuilder& record, const geometry::ConeBranchTee& tee) {
+    return checkConeJointSheet(record.Params_Tee_Type5.Branch, coneFrame(tee.branch), branchSheet(tee));
 }

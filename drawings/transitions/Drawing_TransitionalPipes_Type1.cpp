@@ -208,7 +208,8 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
             const double x = 17.0 * p.CountDims < Wd * m ? 0.0 : -(offsetTable ? 45 : 35) / m;
             return Point2D{x, d.bottom - (offsetTable ? 40 : 55) / m};
         };
-        const PlacedTable placedTable = placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, p.CountDims, sheetAt, wantedAt);
+        const PlacedTable placedTable =
+            placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, p.CountDims, sheetAt, wantedAt, ctx.plan);
         held = placedTable.placed;
         layout = layoutAt(placedTable.m);
         layout.Ytop += placedTable.dy;
@@ -269,14 +270,19 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_TransitionalPipes_Type1_Check(const TesmarBuilder& record,
-                                                                  const geometry::RoundInsideTransition& transition) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
-        return layRoundInside(sheetContext(Ws, Hs), record, transition, false);
-    });
+SheetCheck Drawing_TransitionalPipes_Type1_Check(const TesmarBuilder& record,
+                                                 const geometry::RoundInsideTransition& transition) {
+    const stParams_TransitionalPipes_Type1& p = transition.transition.block;
+    return checkTransitionSheet(record.Sheet, p.IsDimCurves, p.CountDims,
+                                [&](double Ws, double Hs, bool tabled, int count, KeptPlan* kept) {
+                                    return tabledAs(transition, tabled, count, [&](const auto& asked) {
+                                        return layRoundInside(sheetContext(Ws, Hs, kept), record, asked, false);
+                                    });
+                                });
 }
 
 void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                     const geometry::RoundInsideTransition& transition) {
-    layRoundInside(openDrawing(document, record.Sheet), record, transition, true);
+                                     const geometry::RoundInsideTransition& transition, const PlannedSheet& planned) {
+    KeptPlan kept = keptFrom(planned);
+    layRoundInside(openDrawing(document, record.Sheet, &kept), record, transition, true);
 }

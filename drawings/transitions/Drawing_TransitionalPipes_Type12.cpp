@@ -225,7 +225,8 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
             if (offset) return Point2D{17 * N + 17 < devWidth * m ? 0.0 : -45 / m, d.bottom - 20 / m};
             return Point2D{devWidth * m > 17 * N ? 0.0 : -35 / m, d.bottom - 30 / m};
         };
-        const PlacedTable placedTable = placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, p.CountDims, sheetAt, wantedAt);
+        const PlacedTable placedTable =
+            placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, p.CountDims, sheetAt, wantedAt, ctx.plan);
         held = placedTable.placed;
         layout = layoutAt(placedTable.m);
         layout.mainY += placedTable.dy;
@@ -271,14 +272,19 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
 
 }  // namespace
 
-std::optional<std::wstring> Drawing_TransitionalPipes_Type12_Check(const TesmarBuilder& record,
-                                                                   const geometry::RoundWiderTransition& transition) {
-    return sheetRefusal(record.Sheet, [&](double Ws, double Hs) {
-        return layRoundWider(sheetContext(Ws, Hs), record, transition, false);
-    });
+SheetCheck Drawing_TransitionalPipes_Type12_Check(const TesmarBuilder& record,
+                                                  const geometry::RoundWiderTransition& transition) {
+    const stParams_TransitionalPipes_Type1& p = transition.transition.block;
+    return checkTransitionSheet(record.Sheet, p.IsDimCurves, p.CountDims,
+                                [&](double Ws, double Hs, bool tabled, int count, KeptPlan* kept) {
+                                    return tabledAs(transition, tabled, count, [&](const auto& asked) {
+                                        return layRoundWider(sheetContext(Ws, Hs, kept), record, asked, false);
+                                    });
+                                });
 }
 
 void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,
-                                      const geometry::RoundWiderTransition& transition) {
-    layRoundWider(openDrawing(document, record.Sheet), record, transition, true);
+                                      const geometry::RoundWiderTransition& transition, const PlannedSheet& planned) {
+    KeptPlan kept = keptFrom(planned);
+    layRoundWider(openDrawing(document, record.Sheet, &kept), record, transition, true);
 }

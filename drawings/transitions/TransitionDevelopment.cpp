@@ -137,12 +137,13 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
 
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
                                const std::function<TransitionSheet(double m)>& sheetAt,
-                               const std::function<Point2D(double m)>& wantedAt) {
+                               const std::function<Point2D(double m)>& wantedAt, KeptPlan* kept) {
     auto wanted = [&](double at) {
         const Point2D origin = sheetAt(at).development, corner = wantedAt(at);
         return std::vector<WantedTable>{{count - 1, {origin.x + corner.x * at, origin.y + corner.y * at}}};
     };
-    const TablesPlan plan = planTables(Ws, Hs, m, [&](double at) { return sheetAt(at).views; }, wanted);
+    const TablesPlan plan =
+        plannedOnce(kept, [&] { return planTables(Ws, Hs, m, [&](double at) { return sheetAt(at).views; }, wanted); });
     const Point2D origin{sheetAt(plan.m).development.x, sheetAt(plan.m).development.y + plan.dy};
     return {plan.m,
             movedBlocks(plan.tables.front(),
@@ -150,6 +151,20 @@ PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
                             return Point2D{(corner.x - origin.x) / plan.m, (corner.y - origin.y) / plan.m};
                         }),
             plan.dy, plan.placed};
+}
+
+SheetCheck checkTransitionSheet(const FormatSheet& sheet, bool tabled, int count, const HoldsTabled& holds) {
+    auto dimensioned = [&holds](bool table, int columns) -> HoldsOnSheet {
+        return [&holds, table, columns](double Ws, double Hs, KeptPlan* kept) { return holds(Ws, Hs, table, columns, kept); };
+    };
+    std::vector<OtherWay> others;
+    if (tabled && count > kFewestDimensions)
+        others.push_back({L"Уменьшите количество размеров", L" и выберите формат не меньше ",
+                          dimensioned(true, kFewestDimensions)});
+    if (tabled)
+        others.push_back({L"Снимите флажок «Образмеривать кривые»", L" и выберите формат не меньше ",
+                          dimensioned(false, count)});
+    return checkSheet(sheet, dimensioned(tabled, count), others);
 }
 
 }  // namespace drawing

@@ -94,8 +94,26 @@ struct PlacedTable {
     double dy = 0.0;
     bool placed = true;  // false: the sheet cannot hold the table
 };
+// `kept`: the sheet planned once (CoordinateTable.h).
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
                                const std::function<TransitionSheet(double m)>& sheetAt,
-                               const std::function<Point2D(double m)>& wantedAt);
+                               const std::function<Point2D(double m)>& wantedAt, KeptPlan* kept = nullptr);
+
+// The check of a transition's sheet, its round end tabled with `count` columns where `tabled`: past
+// A0 fewer dimensions are tried, then the round end left without its table. `holds` says whether
+// the drawing so dimensioned holds on a sheet.
+using HoldsTabled = std::function<bool(double Ws, double Hs, bool tabled, int count, KeptPlan* kept)>;
+SheetCheck checkTransitionSheet(const FormatSheet& sheet, bool tabled, int count, const HoldsTabled& holds);
+// Whether `holds` holds the drawing of the transition `value` dimensioned so: the value itself
+// where that is the way it asks for, else a copy.
+template <class Transition, class Holds>
+bool tabledAs(const Transition& value, bool tabled, int count, Holds holds) {
+    const auto& asked = value.transition.block;
+    if (asked.IsDimCurves == tabled && asked.CountDims == count) return holds(value);
+    Transition other = value;
+    other.transition.block.IsDimCurves = tabled;
+    other.transition.block.CountDims = count;
+    return holds(other);
+}
 
 }  // namespace drawing

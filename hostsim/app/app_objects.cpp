@@ -2,6 +2,11 @@
 // every call the library makes.
 #include "app_objects.h"
 
+#include <algorithm>
+#include <cwctype>
+#include <istream>
+#include <ostream>
+
 #include "materials.h"
 #include "paths.h"
 
@@ -23,7 +28,9 @@ public:
     std::wstring GetLanguage() override { return app_.settings().language; }
     vtapi::vtThemeEnum GetTheme() override { return static_cast<vtapi::vtThemeEnum>(app_.settings().theme); }
     std::wstring GetFolder(int which) override {
-        return which == kHostFolder ? textOf(app_.settings().hostFolder) : std::wstring();
+        if (which != kHostFolder) return {};
+        app_.noteConverterLookup();
+        return textOf(app_.settings().hostFolder);
     }
 
 private:
@@ -151,6 +158,24 @@ private:
 };
 
 }  // namespace
+
+bool askToReplace(const std::vector<std::filesystem::path>& files, std::istream& in, std::ostream& out) {
+    out << (files.size() == 1 ? "This file exists and would be replaced:\n" : "These files exist and would be replaced:\n");
+    for (const auto& file : files) out << "  " << file.string() << '\n';
+    out << "Replace " << (files.size() == 1 ? "it" : "them") << "? [y/N] " << std::flush;
+    std::string line;
+    if (!std::getline(in, line)) {
+        out << '\n';
+        return false;
+    }
+    std::wstring answer = fromUtf8(line);
+    std::erase_if(answer, [](wchar_t c) { return std::iswspace(static_cast<wint_t>(c)); });
+    for (wchar_t& c : answer) {
+        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+        if (c >= L'А' && c <= L'Я') c = static_cast<wchar_t>(c - L'А' + L'а');
+    }
+    return answer == L"y" || answer == L"yes" || answer == L"д" || answer == L"да";
+}
 
 vtapi::SmartPtr<vtapi::IApplicationSettings> makeSettingsObject(SimApplication& app) {
     return makeObject<Settings>(app);

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
+#include <string_view>
 #include <system_error>
+#include <unordered_set>
 
 #include "app_objects.h"
 #include "model/saved_json.h"
@@ -14,6 +17,13 @@
 namespace hostsim {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Why a file the run wrote was not kept although nothing went wrong with it.
+constexpr std::string_view kHeldBack = "held back";
+
+}  // namespace
 
 SimApplication::SimApplication(AppSettings settings) : settings_(std::move(settings)) {}
 
@@ -132,27 +142,30 @@ vtapi::SmartPtr<SimDocument> SimApplication::admit(vtapi::SmartPtr<SimDocument> 
 
 vtapi::SmartPtr<SimDocument> SimApplication::openDocument(const fs::path& path, std::string* error) {
     const std::string name = path.string();
+    const fs::path source = readablePath(path);
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return vtapi::SmartPtr<SimDocument>();
     };
     // Only a regular file is read: a folder fails mid-read and a named pipe would wait for ever.
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec || !fs::exists(status)) return fail("cannot read " + name);
+    const fs::file_status status = fs::status(source, ec);
+    if (ec || !fs::exists(status))
+        return fail("cannot read " + name + ": " + (ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory)).message());
     if (!fs::is_regular_file(status)) return fail("cannot read " + name + ": not a regular file");
     nlohmann::json json;
     try {
-        std::optional<nlohmann::json> read = readJsonFile(path);
+        std::optional<nlohmann::json> read = readJsonFile(source);
         if (!read) return fail("cannot read " + name);
         json = std::move(*read);
     } catch (const std::exception&) {
         return fail("cannot read " + name);
     }
-    if (json.is_discarded() || !json.is_object()) return fail(name + " is not a saved document");
+    if (json.is_discarded() || !json.is_object())
+        return fail(name + " is not a saved document (a drawing .zdr, fragment .zfg, part .zpd or assembly .zad)");
     auto type = json.find("type");
     if (type == json.end() || !type->is_number_integer() || !isSavedDocumentType(type->get<std::int64_t>()))
-        return fail(name + " is not a saved document: type should be 1, 2, 4 or 5");
+        return fail(name + " is not a saved document: type should be 1 (drawing), 2 (fragment), 4 (part) or 5 (assembly)");
 
     // The document joins the open ones only once read whole; a refused file leaves no trace.
     vtapi::SmartPtr<SimDocument> doc = makeDocument(*this, type->get<int>());
@@ -170,6 +183,8 @@ vtapi::SmartPtr<SimDocument> SimApplication::openDocument(const fs::path& path, 
     }
     doc->openedFrom(path);
     doc->setPathName(textOf(path));
+    // Saving what was opened puts it back where it came from: the user chose that file.
+    allowReplacing(path);
     return admit(doc);
 }
 
@@ -194,13 +209,17 @@ void SimApplication::recordFileWritten(const fs::path& path) {
 }
 
 void SimApplication::recordWriteFailure(const fs::path& path, int error) {
+    recordWriteFailure(path, error != 0 ? std::generic_category().message(error) : std::string());
+}
+
+void SimApplication::recordWriteFailure(const fs::path& path, const std::string& reason) {
     if (std::none_of(failedWrites_.begin(), failedWrites_.end(), [&](const auto& f) { return f.first == path; }))
-        failedWrites_.emplace_back(path, error);
+        failedWrites_.emplace_back(path, reason);
 }
 
 std::string SimApplication::writeFailureReason(const fs::path& path) const {
-    for (const auto& [failed, error] : failedWrites_)
-        if (failed == path && error != 0) return std::generic_category().message(error);
+    for (const auto& [failed, reason] : failedWrites_)
+        if (failed == path) return reason;
     return {};
 }
 
@@ -209,13 +228,112 @@ std::vector<fs::path> SimApplication::unsavedOutputs() const {
     auto add = [&](const fs::path& path) {
         if (std::find(unsaved.begin(), unsaved.end(), path) == unsaved.end()) unsaved.push_back(path);
     };
+    std::unordered_set<std::string> written;
+    for (const fs::path& file : files_) written.insert(file.native());
     for (const SaveDialogRecord& dialog : saveDialogs_) {
         if (dialog.cancelled || dialog.answer.empty()) continue;
         const fs::path chosen = pathOf(dialog.answer);
-        if (std::find(files_.begin(), files_.end(), chosen) == files_.end()) add(chosen);
+        if (!written.count(chosen.native())) add(chosen);
     }
     for (const auto& failed : failedWrites_) add(failed.first);
+    // What stopped the run first, then what it held back for it.
+    std::stable_partition(unsaved.begin(), unsaved.end(),
+                          [&](const fs::path& file) { return !writeFailureReason(file).starts_with(kHeldBack); });
     return unsaved;
+}
+
+fs::path SimApplication::beginWrite(const fs::path& target, const fs::path& partOf) {
+    if (!session_.stageWrites) return target;
+    if (!partOf.empty() && mayReplace(partOf)) allowReplacing(target);
+    int error = 0;
+    fs::path temporary = staged_.stage(target, error);
+    if (temporary.empty()) recordWriteFailure(target, error);
+    return temporary;
+}
+
+void SimApplication::failWrite(const fs::path& target, int error) {
+    staged_.drop(target);
+    recordWriteFailure(target, error);
+}
+
+fs::path SimApplication::readablePath(const fs::path& path) const { return staged_.source(path); }
+
+void SimApplication::allowReplacing(const fs::path& file) {
+    const fs::path whole = wholePath(file);
+    if (!mayReplace(whole)) replaceable_.push_back(whole);
+}
+
+bool SimApplication::mayReplace(const fs::path& file) const {
+    const fs::path whole = wholePath(file);
+    return std::any_of(replaceable_.begin(), replaceable_.end(),
+                       [&](const fs::path& allowed) { return allowed.native() == whole.native(); });
+}
+
+void SimApplication::beginEditing(const fs::path& document, const std::vector<fs::path>& components) {
+    editFolder_ = wholePath(document).parent_path();
+    for (const fs::path& file : components) allowReplacing(file);
+}
+
+void SimApplication::noteConverterLookup() {
+    std::error_code ec;
+    if (fs::exists(settings_.hostFolder / "ImpExp" / "libdwgdxfExp.zlb", ec)) return;
+    // Named as its save dialog would have answered: after the fragment it is exported from.
+    std::wstring stem = L"outline";
+    if (active_ && !active_->GetPathName().empty())
+        stem = textOf(pathOf(active_->GetPathName()).stem());
+    else if (!saveDialogs_.empty() && saveDialogs_.back().proposedName.ends_with(L".zfg"))
+        stem = saveDialogs_.back().proposedName.substr(0, saveDialogs_.back().proposedName.size() - 4);
+    std::replace(stem.begin(), stem.end(), L'/', L'_');
+    const fs::path folder = !editFolder_.empty() && session_.outDirLeftOut ? editFolder_ : session_.outDir;
+    recordWriteFailure(fs::absolute(folder, ec) / pathOf(stem + L".dxf"),
+                       "no DXF converter: the host has no ImpExp/libdwgdxfExp.zlb");
+}
+
+void SimApplication::finishWrites(bool keep) {
+    if (!session_.stageWrites) return;
+    if (const bool failed = !unsavedOutputs().empty(); !keep || failed) {
+        dropWrites(failed ? "a run keeps none of its files once one is not saved"
+                          : "the run did not end well, and keeps none of its files");
+        return;
+    }
+    std::vector<fs::path> replaced;
+    for (const StagedWrite& held : staged_.staged())
+        if (held.replaces && !mayReplace(held.target)) replaced.push_back(held.target);
+    if (!replaced.empty() && !session_.replace &&
+        !(session_.askBeforeReplacing && askToReplace(replaced, std::cin, std::cerr))) {
+        for (const fs::path& file : replaced)
+            recordWriteFailure(file, "it exists, and a run replaces a file only when told to (--replace)");
+        dropWrites("a run keeps none of its files once one is not saved");
+        return;
+    }
+    std::vector<std::pair<fs::path, int>> failed = staged_.commit();
+    for (const auto& [target, error] : failed) {
+        std::erase_if(files_, [&](const fs::path& file) { return wholePath(file) == target; });
+        recordWriteFailure(target, error);
+    }
+}
+
+void SimApplication::dropWrites(std::string_view why) {
+    for (const fs::path& file : files_) recordWriteFailure(file, std::string(kHeldBack) + ": " + std::string(why));
+    staged_.discard();
+    files_.clear();
+    std::error_code ec;
+    for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder)
+        if (fs::is_empty(*folder, ec)) fs::remove(*folder, ec);
+    madeFolders_.clear();
+}
+
+void SimApplication::makeFolder(const fs::path& folder) {
+    std::error_code ec;
+    std::vector<fs::path> missing;
+    for (fs::path f = folder; !f.empty() && !fs::exists(fs::symlink_status(f, ec)); f = f.parent_path()) {
+        missing.push_back(f);
+        if (f == f.parent_path()) break;
+    }
+    fs::create_directories(folder, ec);
+    if (!session_.stageWrites) return;
+    for (auto f = missing.rbegin(); f != missing.rend(); ++f)
+        if (fs::is_directory(*f, ec)) madeFolders_.push_back(*f);
 }
 
 namespace {
@@ -243,9 +361,13 @@ std::wstring SimApplication::answerSaveDialog(const std::wstring& pattern, const
         if (name.empty() || name == L"." || name == L"..") name = L"_" + name;
         const std::wstring ext = patternExtension(pattern);
         if (!ext.empty() && !name.ends_with(ext)) name += ext;
+        // An edit keeps its job in one folder: the parts and the assembly it asks names for go
+        // beside the document edited, and so does the rest unless the user named a folder.
+        const bool model = ext == L".zpd" || ext == L".zad";
+        const fs::path folder = !editFolder_.empty() && (model || session_.outDirLeftOut) ? editFolder_ : session_.outDir;
         std::error_code ec;
-        fs::path dir = fs::absolute(session_.outDir, ec);
-        fs::create_directories(dir, ec);
+        fs::path dir = fs::absolute(folder, ec);
+        makeFolder(dir);
         record.answer = textOf(dir / pathOf(name));
     }
     saveDialogs_.push_back(record);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "sim_document.h"
 #include "sim_object.h"
 #include "sim_services.h"
+#include "staged_writes.h"
 
 namespace hostsim {
 
@@ -128,18 +130,48 @@ public:
     const ResourceLog& resources() const { return resources_; }
     ResourceLog& resources() { return resources_; }
 
-    // Files written so far (documents, their companions, exports), in order, without repeats.
+    // Files written so far (documents, their companions, exports), in order, without repeats; in a
+    // session that stages its writes, those it holds until finishWrites, then those it kept.
     void recordFileWritten(const std::filesystem::path& path);
     const std::vector<std::filesystem::path>& filesWritten() const { return files_; }
     // A file that could not be written (the path is kept once), with the system's error number
-    // (0: none known); an export counts as much as a document.
+    // (0: none known) or the words why; an export counts as much as a document.
     void recordWriteFailure(const std::filesystem::path& path, int error = 0);
-    // The system's words on why an output was not written, as the first failure of its path
-    // gave them; empty when none are known.
+    void recordWriteFailure(const std::filesystem::path& path, const std::string& reason);
+    // Why an output was not written (the system's words where the system refused it), as the
+    // first failure of its path gave them; empty when none are known.
     std::string writeFailureReason(const std::filesystem::path& path) const;
     // The outputs chosen but never written: each save dialog's answer no file was written at, then
-    // every failed write (a save in place included), without repeats.
+    // every failed write (a save in place included), without repeats; the files a run held back
+    // for another's failure come last.
     std::vector<std::filesystem::path> unsavedOutputs() const;
+
+    // Writing a file of the run: the file to write `target`'s bytes to (in a session that stages
+    // its writes, a temporary beside it; else the target itself), or empty when it cannot be
+    // written there, the failure recorded with the system's reason. `partOf` names the document a
+    // companion file (a drawing's picture) belongs to: it may replace what that document may.
+    std::filesystem::path beginWrite(const std::filesystem::path& target, const std::filesystem::path& partOf = {});
+    // The write begun for `target` failed with the system's error number: nothing of it is kept.
+    void failWrite(const std::filesystem::path& target, int error);
+    // The file to read for a path the run may have written: what the run holds for it, else the path.
+    std::filesystem::path readablePath(const std::filesystem::path& path) const;
+    // A file that stood before the run and that the run replaces without asking: the document opened,
+    // and in an edit the components its element lists.
+    void allowReplacing(const std::filesystem::path& file);
+    bool mayReplace(const std::filesystem::path& file) const;
+    // An edit of the document saved at `document` begins: its job is that document's folder.
+    void beginEditing(const std::filesystem::path& document, const std::vector<std::filesystem::path>& components);
+    // The library looks for the DXF converter in the host folder just before it exports an outline,
+    // and passes the export over in silence when there is none: the outline asked for is then
+    // recorded here as not written.
+    void noteConverterLookup();
+    // The end of a run that stages its writes. With `keep` (the run ended well, or with a save dialog
+    // cancelled) and nothing failed, every file is renamed into place, unless one would replace a
+    // file that stood before the run and may not be replaced (session().replace, or the user's
+    // answer on the terminal): then nothing is, and each such file is recorded as not written.
+    // Without `keep`, or once an output failed, nothing is kept and no temporary is left; the
+    // folders the run made for its saves go again when they are empty.
+    void finishWrites(bool keep);
 
     // Save dialogs: answered from the session (out folder + proposed name + the pattern's extension),
     // the session's Nth one cancelled.
@@ -170,12 +202,24 @@ private:
     LibraryCallbacks callbacks_;
     ResourceLog resources_;
     std::vector<std::filesystem::path> files_;
-    std::vector<std::pair<std::filesystem::path, int>> failedWrites_;
+    std::vector<std::pair<std::filesystem::path, std::string>> failedWrites_;
+    StagedWrites staged_;
+    std::vector<std::filesystem::path> replaceable_;
+    std::filesystem::path editFolder_;  // in an edit, the edited document's folder
+    std::vector<std::filesystem::path> madeFolders_;  // made for the run's saves, in the order made
+    // Makes the folder a save dialog answers in, with any folders above it that are missing.
+    void makeFolder(const std::filesystem::path& folder);
+    // Nothing of the run is kept; with `told`, each file held is recorded as not written.
+    void dropWrites(std::string_view why);
     std::vector<SaveDialogRecord> saveDialogs_;
     int materialDialogs_ = 0;
     std::vector<std::wstring> converterRequests_;
     vtapi::SmartPtr<vtapi::IResourcesModule> resourcesModule_;  // one module for the whole session
     std::filesystem::path ownHostFolder_;  // a temporary host folder this application made and removes
 };
+
+// The terminal's question before files that stood before the run are replaced: lists them on `out`
+// and reads the answer from `in`; true for a yes ("y", "yes", "д", "да", in any case).
+bool askToReplace(const std::vector<std::filesystem::path>& files, std::istream& in, std::ostream& out);
 
 }  // namespace hostsim

@@ -61,10 +61,12 @@ nlohmann::json SimDocument::writtenContent() const {
 }
 
 bool SimDocument::writeTo(const fs::path& path) {
+    const fs::path file = app_.beginWrite(path);
+    if (file.empty()) return false;
     {
         // {"type": …, then the kind's content}, written out a piece at a time as it is made.
         errno = 0;
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
         const int openError = out.is_open() ? 0 : errno;
         std::string text;
         JsonWriter json(text, &out);
@@ -74,7 +76,7 @@ bool SimDocument::writeTo(const fs::path& path) {
         text += '\n';
         json.finish();
         if (!out.flush()) {
-            app_.recordWriteFailure(path, openError ? openError : errno);
+            app_.failWrite(path, openError ? openError : errno);
             return false;
         }
     }

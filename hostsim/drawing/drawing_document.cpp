@@ -2,9 +2,11 @@
 #include "drawing_document.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <utility>
 
+#include "app/sim_application.h"
 #include "geometry/area_mass.h"
 #include "property_json.h"
 #include "text.h"
@@ -486,15 +488,23 @@ void SimDrawingDocument::contentFromJson(const nlohmann::json& j) {
 std::vector<std::filesystem::path> SimDrawingDocument::writeCompanionFiles(const std::filesystem::path& saved) const {
     std::filesystem::path picture = saved;
     picture += ".svg";
-    std::ofstream out(picture, std::ios::binary | std::ios::trunc);
-    if (!out) return {};
+    const std::filesystem::path file = app_.beginWrite(picture, saved);
+    if (file.empty()) return {};
+    errno = 0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        app_.failWrite(picture, errno);
+        return {};
+    }
     writeDrawingSvg(*this, out);
     out.close();
     // A picture cut short (the disk filled up) is not listed as written, nor left half there:
-    // it goes as a picture that could not be opened goes.
+    // it goes as a picture that could not be opened goes, told as not written.
     if (!out) {
+        const int error = errno;
         std::error_code ignored;
-        std::filesystem::remove(picture, ignored);
+        std::filesystem::remove(file, ignored);
+        app_.failWrite(picture, error);
         return {};
     }
     return {picture};

@@ -17,7 +17,7 @@ vtapi::SmartPtr<SimDocument> sourceDocument(SimApplication& app, const std::wstr
     if (source.empty()) return app.activeDocument();
     for (const auto& doc : app.documents())
         if (doc->GetPathName() == source) return doc;
-    std::ifstream in{pathOf(source)};
+    std::ifstream in{app.readablePath(pathOf(source))};
     if (!in) return {};
     nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
     if (!json.is_object() || !json.contains("type") || !json.at("type").is_number_integer()) return {};
@@ -51,9 +51,11 @@ public:
                     continue;
                 items.push_back({item->curve(), static_cast<int>(item->item.value("Style", 1))});
             }
+        const std::filesystem::path file = app_.beginWrite(pathOf(target));
+        if (file.empty()) return false;
         errno = 0;
-        if (!writeDxf(pathOf(target), items)) {
-            app_.recordWriteFailure(pathOf(target), errno);
+        if (!writeDxf(file, items)) {
+            app_.failWrite(pathOf(target), errno);
             return false;
         }
         app_.recordFileWritten(pathOf(target));

@@ -1,6 +1,9 @@
 // A part or assembly document of the stand-in.
 #include "model/model_document.h"
 
+#include "app/paths.h"
+#include "app/sim_application.h"
+
 namespace hostsim {
 
 namespace {
@@ -104,9 +107,28 @@ void SimModelDocument::contentFromJson(const nlohmann::json& j) {
 
 bool SimModelDocument::beginEditMode() {
     if (top_->macroElements().empty()) return false;
-    edited_ = top_->macroElements().front();
-    editing_ = true;
+    editElement(top_->macroElements().front());
     return true;
+}
+
+bool SimModelDocument::beginEditMode(int command) {
+    for (const auto& macro : top_->macroElements()) {
+        if (macro->binding().commandId != command) continue;
+        editElement(macro);
+        return true;
+    }
+    return false;
+}
+
+void SimModelDocument::editElement(const vtapi::SmartPtr<SimMacroElement>& macro) {
+    edited_ = macro;
+    editing_ = true;
+    // The edit rebuilds the parts its element lists over their files beside the assembly.
+    std::vector<std::filesystem::path> components;
+    for (const auto& object : edited_->objects())
+        if (auto* part = dynamic_cast<SimPart*>(object.get()); part && !part->GetFileName().empty())
+            components.push_back(pathOf(part->GetFileName()));
+    if (!GetPathName().empty()) app_.beginEditing(pathOf(GetPathName()), components);
 }
 
 void SimModelDocument::openedFrom(const std::filesystem::path& file) { top_->settleComponentFiles(file.parent_path()); }
@@ -116,6 +138,18 @@ MacroBinding SimModelDocument::editedBinding() const { return edited_ ? edited_-
 int editedMacroCommand(SimDocument& document) {
     auto* model = dynamic_cast<SimModelDocument*>(&document);
     return model ? model->editedBinding().commandId : 0;
+}
+
+std::vector<int> macroCommands(SimDocument& document) {
+    std::vector<int> commands;
+    if (auto* model = dynamic_cast<SimModelDocument*>(&document))
+        for (const auto& macro : model->topPart().macroElements()) commands.push_back(macro->binding().commandId);
+    return commands;
+}
+
+bool beginEditModeOf(SimDocument& document, int command) {
+    auto* model = dynamic_cast<SimModelDocument*>(&document);
+    return model && model->beginEditMode(command);
 }
 
 }  // namespace hostsim

@@ -2,6 +2,8 @@
 // and the macro element being edited when a command was started to edit a saved build.
 #pragma once
 
+#include <vector>
+
 #include "model/part.h"
 #include "sim_document.h"
 
@@ -30,6 +32,9 @@ public:
     void contentFromJson(const nlohmann::json& j) override;
     // Edits the part's first macro element; false when it has none.
     bool beginEditMode() override;
+    // Edits the first macro element bound to `command` (a part may hold a second fitting built
+    // into it); false when none is.
+    bool beginEditMode(int command);
     // An assembly's components find their files from the assembly's own folder.
     void openedFrom(const std::filesystem::path& file) override;
 
@@ -39,6 +44,8 @@ public:
     MacroBinding editedBinding() const;
 
 private:
+    void editElement(const vtapi::SmartPtr<SimMacroElement>& macro);
+
     vtapi::SmartPtr<SimPart> top_;
     std::vector<vtapi::SmartPtr<vtapi::IDocumentProperty>> properties_;
     vtapi::SmartPtr<SimMacroElement> edited_;
@@ -49,5 +56,11 @@ private:
 // The command a saved part or assembly opened for editing runs; 0 when the document is not one
 // of ours or edits nothing.
 int editedMacroCommand(SimDocument& document);
+
+// The commands bound to the document's macro elements, in their order; empty when the document
+// is not one of ours or holds none.
+std::vector<int> macroCommands(SimDocument& document);
+// Starts editing the document's first macro element bound to `command`; false when none is.
+bool beginEditModeOf(SimDocument& document, int command);
 
 }  // namespace hostsim

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/sim_application.h"
 #include "model/saved_json.h"
 #include "property_json.h"
 #include "text.h"
@@ -425,12 +426,14 @@ vtapi::SmartPtr<SimModelObject> SimPart::find(const std::string& ref) {
 }
 
 vtapi::SmartPtr<SimPart> SimPart::insertComponent(const std::filesystem::path& file) {
+    // A part file this run has just saved is read as the run holds it.
+    const std::filesystem::path source = app_.readablePath(file);
     // Only a regular file is read: a folder fails mid-read and a named pipe would wait for ever.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return {};
+    if (!std::filesystem::is_regular_file(source, ec)) return {};
     auto component = makeObject<SimPart>(app_, "component:" + std::to_string(componentSerial_++));
     try {
-        std::optional<std::string> text = readFileText(file);
+        std::optional<std::string> text = readFileText(source);
         if (!text) return {};
         ReadFile& read = readFiles_[file];
         if (read.text != *text || read.json.is_null()) {
@@ -454,9 +457,10 @@ namespace {
 // macro element of its own is a fitting a user reopens to edit, never a component of another's.
 bool isComponentPartFile(SimApplication& app, const std::filesystem::path& file) {
     std::error_code ec;
-    if (file.extension() != ".zpd" || !std::filesystem::is_regular_file(file, ec)) return false;
+    const std::filesystem::path source = app.readablePath(file);
+    if (file.extension() != ".zpd" || !std::filesystem::is_regular_file(source, ec)) return false;
     try {
-        const std::optional<nlohmann::json> json = readJsonFile(file);
+        const std::optional<nlohmann::json> json = readJsonFile(source);
         if (!json || !json->is_object()) return false;
         const auto type = json->find("type");
         if (type == json->end() || !type->is_number_integer() || type->get<std::int64_t>() != vtapi::vtDocumentTypePart)
@@ -473,19 +477,36 @@ bool isComponentPartFile(SimApplication& app, const std::filesystem::path& file)
 }  // namespace
 
 void SimPart::settleComponentFiles(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    auto there = [&](const fs::path& file) { return fs::exists(fs::symlink_status(file, ec)); };
+    // Each name beside the assembly taken for a part found elsewhere, and the file it was found at.
+    std::map<fs::path, fs::path> broughtIn;
     for (const auto& component : components_) {
         if (component->file_.empty()) continue;
-        const std::filesystem::path stored(toUtf8(component->file_));
-        std::error_code ec;
-        auto there = [&](const std::filesystem::path& file) {
-            return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
-        };
+        const fs::path stored(toUtf8(component->file_));
         // A folder copied whole finds its own parts before the ones it was copied from.
-        std::filesystem::path file;
-        if (stored.has_filename()) file = std::filesystem::absolute(folder / stored.filename(), ec);
-        if (file.empty() || !there(file))
-            file = stored.is_relative() ? std::filesystem::absolute(folder / stored, ec) : stored;
-        component->file_ = there(file) && !isComponentPartFile(app_, file) ? std::wstring() : fromUtf8(file.string());
+        fs::path own;
+        if (stored.has_filename() && stored.filename() != "." && stored.filename() != "..")
+            own = fs::absolute(folder / stored.filename(), ec).lexically_normal();
+        if (!own.empty() && there(own)) {
+            component->file_ = isComponentPartFile(app_, own) ? fromUtf8(own.string()) : std::wstring();
+            continue;
+        }
+        // Found only where the assembly says, outside its folder: read there, never written there.
+        // The part rebuilt goes beside the assembly under the same name, so the job stays one
+        // folder and the job it was copied from keeps its bytes. A part whose file is gone, or
+        // whose name beside the assembly another part found elsewhere already took, is asked for
+        // anew, and the dialog answers beside the assembly too.
+        const fs::path file = stored.is_relative() ? fs::absolute(folder / stored, ec).lexically_normal() : stored;
+        const bool found = there(file) && isComponentPartFile(app_, file);
+        const auto taken = broughtIn.find(own);
+        if (!found || own.empty() || (taken != broughtIn.end() && taken->second != file)) {
+            component->file_.clear();
+            continue;
+        }
+        broughtIn.emplace(own, file);
+        component->file_ = fromUtf8(own.string());
     }
 }
 

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
 
 #include "app/sim_application.h"
 #include "sim_process.h"
+#include "text_match.h"
 
 namespace hostsim {
 
@@ -104,20 +106,39 @@ private:
         if (auto why = find(key, control)) return why;
         // Emptying a text box that carries a command button is the box's own "clear" command.
         bool clears = control->kind() == vtapi::vtControlTextEdit && !control->buttons().empty() && value.empty();
-        if (auto why = control->enter(value)) return why;
+        if (auto why = control->enter(value)) return *why + itemsOf(*control, value, *why);
         Control handle(control);
         events_.changeValue.call(handle);
         if (clears) events_.controlCommand.call(handle, 2);
         return std::nullopt;
     }
 
+    // After a list's refusal of an item it lacks: the items it has, and the nearest of them where
+    // only case or letters that look alike tell them apart ("а3" typed in Cyrillic for "A3").
+    static std::wstring itemsOf(const SimControl& control, const std::wstring& value, const std::wstring& why) {
+        const auto* list = dynamic_cast<const SimComboList*>(&control);
+        if (!list || !why.starts_with(L"the list has no item")) return {};
+        std::vector<std::wstring> items;
+        for (const auto& item : list->items()) items.push_back(item.text);
+        if (items.empty()) return L"; the list is empty";
+        std::wstring told = L"; its items: " + quotedList(items);
+        for (const auto& item : items)
+            if (foldLookAlikes(item) == foldLookAlikes(value))
+                return told + L" (\"" + item + L"\" differs from it only in case or in letters that look alike)";
+        return told;
+    }
+
     // A key names the control by its id or by the caption shown on it; of several controls with
     // one caption only the one the user can see is meant, and only one a user types or picks in
-    // (a group's frame carries the caption of the list inside it).
-    std::optional<std::wstring> find(const std::wstring& key, SimControl*& found) {
-        auto id = parseInt(key);
-        std::vector<SimPanel::Placed> named, reachable;
+    // (a group's frame carries the caption of the list inside it). A caption typed in other case
+    // ("диаметр d, мм") names the control whose caption differs from it only so, when just one does.
+    std::optional<std::wstring> find(const std::wstring& typed, SimControl*& found) {
+        auto id = parseInt(typed);
         const auto controls = panel_.allControls();
+        std::wstring key = typed;
+        if (!id)
+            if (auto why = settleCaption(controls, key)) return why;
+        std::vector<SimPanel::Placed> named, reachable;
         const bool entryCaptioned = !id && std::any_of(controls.begin(), controls.end(), [&](const auto& placed) {
             return placed.control->caption() == key && takesEntries(placed.control->kind());
         });
@@ -129,12 +150,133 @@ private:
             named.push_back(placed);
             if (placed.reachable()) reachable.push_back(placed);
         }
-        if (named.empty()) return std::wstring(L"the panel has no such control");
-        if (reachable.empty()) return std::wstring(L"the control is hidden");
+        if (named.empty()) return noSuchControl(typed, !id, controls);
+        if (reachable.empty()) {
+            const int hiddenId = named.front().control->id();
+            return L"the control is hidden" + whatShows([&] { return reachableControl(hiddenId) != nullptr; });
+        }
         if (reachable.size() > 1 && !id) return std::wstring(L"several shown controls carry this caption");
         found = reachable.front().control;
         if (!found->enabled()) return std::wstring(L"the control is disabled");
         return std::nullopt;
+    }
+
+    // No control carries the caption as typed: one whose caption differs only in case is meant
+    // when it is the only such caption; two such are named, as a person could not tell which.
+    static std::optional<std::wstring> settleCaption(const std::vector<SimPanel::Placed>& controls, std::wstring& key) {
+        for (const auto& placed : controls)
+            if (placed.control->caption() == key) return std::nullopt;
+        const std::wstring folded = foldCase(key);
+        std::vector<std::wstring> alike;
+        for (const auto& placed : controls) {
+            const std::wstring& caption = placed.control->caption();
+            if (foldCase(caption) == folded && std::find(alike.begin(), alike.end(), caption) == alike.end())
+                alike.push_back(caption);
+        }
+        if (alike.size() == 1) key = alike.front();
+        if (alike.size() > 1)
+            return L"no control carries this caption as typed, and " + quotedList(alike) +
+                   L" differ from it in case only (--list-controls lists the controls)";
+        return std::nullopt;
+    }
+
+    // Why a key names nothing, with the nearest caption of a control that takes entries.
+    static std::wstring noSuchControl(const std::wstring& key, bool caption, const std::vector<SimPanel::Placed>& controls) {
+        std::vector<std::wstring> captions;
+        if (caption)
+            for (const auto& placed : controls)
+                if (takesEntries(placed.control->kind()) && !placed.control->caption().empty())
+                    captions.push_back(placed.control->caption());
+        const auto nearest = nearestTexts(key, captions);
+        std::wstring why = L"the panel has no such control";
+        if (nearest.size() == 1) why += L"; the nearest caption is " + quotedList(nearest);
+        if (nearest.size() > 1) why += L"; the nearest captions are " + quotedList(nearest);
+        return why + L" (--list-controls lists the controls)";
+    }
+
+    SimControl* reachableControl(int id) const {
+        for (const auto& placed : panel_.allControls())
+            if (placed.control->id() == id && placed.reachable()) return placed.control;
+        return nullptr;
+    }
+
+    // One thing a user can do on the panel: an item chosen in a list, a box ticked or cleared (an
+    // entry), or an icon of a group pressed (a button).
+    struct Choice {
+        SimControl* control = nullptr;
+        std::wstring entry;
+        int button = 0;
+    };
+
+    // The choices the panel offers as it stands: the parts of "Текущая деталь" first (it decides
+    // whose boxes are shown), then the icons of the groups (a type of the strip); unless only
+    // those are asked for, then the check boxes and the items of the other lists.
+    std::vector<Choice> choicesNow(bool partsAndIconsOnly) const {
+        std::vector<Choice> parts, icons, others;
+        for (const auto& placed : panel_.allControls()) {
+            SimControl* c = placed.control;
+            if (!placed.reachable() || !c->enabled()) continue;
+            if (const auto* list = dynamic_cast<const SimComboList*>(c)) {
+                auto& into = c->caption() == L"Текущая деталь" ? parts : others;
+                for (const auto& item : list->items())
+                    if (item.text != c->shownValue()) into.push_back({c, item.text, 0});
+            } else if (c->kind() == vtapi::vtControlRadioGroup) {
+                for (const auto& b : c->buttons())
+                    if (!b.checked) icons.push_back({c, L"", b.id});
+            } else if (c->kind() == vtapi::vtControlCheckBox) {
+                others.push_back({c, c->shownValue() == L"1" ? L"0" : L"1", 0});
+            }
+        }
+        parts.insert(parts.end(), icons.begin(), icons.end());
+        if (!partsAndIconsOnly) parts.insert(parts.end(), others.begin(), others.end());
+        return parts;
+    }
+
+    static std::wstring told(const Choice& c) {
+        if (c.button) return fmt::format(L"--press {}", c.button);
+        const std::wstring key = c.control->caption().empty() ? fmt::format(L"{}", c.control->id()) : c.control->caption();
+        return fmt::format(L"--set \"{}={}\"", key, c.entry);
+    }
+
+    // The first choice after which `shown` holds, each tried alone and taken back; with `then`, a
+    // part or an icon followed by any one choice.
+    std::optional<std::wstring> firstShowing(const std::function<bool()>& shown, bool then) {
+        for (const Choice& c : choicesNow(then)) {
+            const std::wstring before = c.control->shownValue();
+            if (c.button) pressAsUser(c.control, c.button);
+            else if (!enterAsUser(c.control, c.entry)) continue;
+            std::optional<std::wstring> found;
+            if (!then && shown()) found = told(c);
+            if (then)
+                if (auto next = firstShowing(shown, false)) found = told(c) + L", then " + *next;
+            if (!c.button) enterAsUser(c.control, before);
+            else if (auto back = parseInt(before)) pressAsUser(c.control, *back);
+            if (found) return found;
+        }
+        return std::nullopt;
+    }
+
+    // What a user could do on the panel as it now stands to show what `shown` looks for: one
+    // choice, else a part or a type chosen and then one choice (a type's own method list). The
+    // panel is cancelled once the refusal is told, so nothing tried here reaches a document.
+    std::wstring whatShows(const std::function<bool()>& shown) {
+        std::optional<std::wstring> found = firstShowing(shown, false);
+        if (!found) found = firstShowing(shown, true);
+        if (!found) return L"; no choice on the panel as it stands shows it (--list-controls lists what is shown)";
+        return L"; " + *found + L" shows it";
+    }
+
+    // An entry or a press made as the user makes them, followed by the host's look at OK.
+    bool enterAsUser(SimControl* c, const std::wstring& entry) {
+        if (c->enter(entry)) return false;
+        events_.changeValue.call(Control(c));
+        askOk();
+        return true;
+    }
+    void pressAsUser(SimControl* c, int button) {
+        c->press(button);
+        events_.controlCommand.call(Control(c), button);
+        askOk();
     }
 
     std::optional<std::wstring> press(const std::wstring& key) {
@@ -149,7 +291,12 @@ private:
         }
         if (target) {
             SimControl* c = target->control;
-            if (!target->reachable()) return std::wstring(L"the button is hidden");
+            if (!target->reachable())
+                return L"the button is hidden" + whatShows([&] {
+                    for (const auto& placed : panel_.allControls())
+                        if (placed.reachable() && carriesButton(*placed.control, *id)) return true;
+                    return false;
+                });
             if (!c->enabled()) return std::wstring(L"the button is disabled");
             int button = c->findButton(*id) ? *id : c->buttons().front().id;
             c->press(button);
@@ -216,8 +363,10 @@ private:
     void click(int button) {
         bool accepted = events_.buttonClick.call(button);
         if (!accepted || (button != vtapi::vtPanelButtonOk && button != vtapi::vtPanelButtonCancel)) return;
-        if (button == vtapi::vtPanelButtonOk) outcome_.result = Result::Ok;
-        else if (outcome_.result == Result::NotRun) outcome_.result = Result::Cancelled;
+        if (button == vtapi::vtPanelButtonOk) {
+            outcome_.result = Result::Ok;
+            outcome_.messagesOnPanel = app_.messages().size();
+        } else if (outcome_.result == Result::NotRun) outcome_.result = Result::Cancelled;
         process_.end();
     }
 

@@ -15,6 +15,7 @@
 namespace testhost {
 
 // The value evaluated from the record, then rendered; a refusal told, the empty result given back.
+// A drawing that takes the sheet its check planned is handed none and plans it itself.
 template <class R, class V, class... A, class... Rest>
 R renderEvaluated(R (*render)(vtapi::SmartPtr<vtapi::IVortanDocument>&, const TesmarBuilder&, const V&, A...),
                   vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder& record, Rest&&... rest) {
@@ -23,7 +24,10 @@ R renderEvaluated(R (*render)(vtapi::SmartPtr<vtapi::IVortanDocument>&, const Te
         tellNotBuildable(*evaluation.refusal);
         return R();
     }
-    return render(document, record, evaluation.fitting.template as<V>(), std::forward<Rest>(rest)...);
+    if constexpr (sizeof...(A) == sizeof...(Rest) + 1)
+        return render(document, record, evaluation.fitting.template as<V>(), std::forward<Rest>(rest)..., PlannedSheet());
+    else
+        return render(document, record, evaluation.fitting.template as<V>(), std::forward<Rest>(rest)...);
 }
 
 template <auto Render, class... Rest>

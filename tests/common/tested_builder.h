@@ -25,6 +25,10 @@ public:
     template <class Value>
     TestedBuilder(void (*render)(Document&, const TesmarBuilder&, const Value&))  // NOLINT
         : run_([render](Document& document, TesmarBuilder& record) { renderEvaluated(render, document, record); }) {}
+    // A drawing that takes the sheet its check planned: handed none, it plans its sheet itself.
+    template <class Value>
+    TestedBuilder(void (*render)(Document&, const TesmarBuilder&, const Value&, const PlannedSheet&))  // NOLINT
+        : run_([render](Document& document, TesmarBuilder& record) { renderEvaluated(render, document, record); }) {}
 
     void operator()(Document& document, TesmarBuilder& record) const { run_(document, record); }
 

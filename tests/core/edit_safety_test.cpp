@@ -1,6 +1,7 @@
 // A part or assembly reopened for editing loses nothing when the edit ends without a rebuild: OK
-// left disabled, the panel cancelled, an entry refused, stored values the library refuses, or a
-// component part that cannot be rewritten. Its file stays byte for byte as it was and the open
+// left disabled, the panel cancelled, an entry refused, stored values the library refuses, a
+// part's element that lists too little to be rebuilt in its place, or a component part that
+// cannot be rewritten. Its file stays byte for byte as it was and the open
 // document keeps its element as it was. A confirmed rebuild replaces the element, and the file
 // takes it wherever the file can be written.
 #include <gtest/gtest.h>
@@ -38,6 +39,8 @@ enum class Before {
     StoredValueNoBoxTakes,      // `key` stored as 1e308, as a file edited by hand may hold it
     ModelFileUnwritable,        // a folder stands where the model's file was
     FirstComponentUnwritable,   // a folder stands where the assembly's first part file was
+    ElementListsNothing,        // the part's element lists none of its sketches and bodies
+    ElementListsItsFirstOnly,   // the part's element lists its first sketch alone
 };
 
 struct Ending {
@@ -65,6 +68,10 @@ const Ending kEndings[] = {
     {"a part whose drawing's save dialog is cancelled", 201, {set(L"Чертеж", L"1")}, Before::Nothing, nullptr, 1,
      Result::Ok, true},
     {"a part whose file cannot be rewritten", 201, {}, Before::ModelFileUnwritable, nullptr, 0, Result::Ok, true},
+    // Rebuilt, the old body would stay beside the new one: the edit is refused before its panel.
+    {"a part whose element lists nothing", 201, {}, Before::ElementListsNothing, nullptr, 0, Result::NotRun, false},
+    {"a part whose element lists its first sketch alone", 201, {}, Before::ElementListsItsFirstOnly, nullptr, 0,
+     Result::NotRun, false},
     {"an assembly confirmed as it stands", 222, {}, Before::Nothing, nullptr, 0, Result::Ok, true},
     {"an assembly whose OK stays disabled", 222, {set(L"Длина L3, мм", L"1")}, Before::Nothing, nullptr, 0,
      Result::Invalid, false},
@@ -87,6 +94,7 @@ public:
         session.actions.insert(session.actions.end(), actions.begin(), actions.end());
         session.outDir = out;
         session.cancelSaveDialog = cancelSave;
+        app.outcome() = {};  // a panel that never opens leaves it as it stands
         RunCommand(static_cast<unsigned>(command), vtapi::vtRunCommandNormal);
     }
 
@@ -145,6 +153,12 @@ TEST(EditSafety, AnEditEndedWithoutARebuildLeavesTheFileAndTheElementAsTheyWere)
                 if (entry.at("key") == e.key) entry["double"] = 1e308;
             std::ofstream(file) << damaged.dump(2);
         }
+        if (e.before == Before::ElementListsNothing || e.before == Before::ElementListsItsFirstOnly) {
+            json damaged = fresh;
+            json& objects = damaged["macroElements"][0]["objects"];
+            objects = e.before == Before::ElementListsNothing ? json::array() : json::array({objects.at(0)});
+            std::ofstream(file) << damaged.dump(2);
+        }
         const std::string bytes = readFile(file);
         auto document = host.app.openDocument(file);
         ASSERT_TRUE(document);
@@ -174,6 +188,10 @@ TEST(EditSafety, AnEditEndedWithoutARebuildLeavesTheFileAndTheElementAsTheyWere)
             if (e.result == Result::Ok) {
                 EXPECT_EQ(host.app.messages().size(), messagesBefore + (e.before == Before::StoredValueNoBoxTakes ? 1 : 2))
                     << "the refusal, or the failed save and the assembly not built, told once each";
+            }
+            if (e.result == Result::NotRun) {
+                ASSERT_EQ(host.app.messages().size(), messagesBefore + 1) << "the refusal told once";
+                EXPECT_NE(host.app.messages().back().text.find(L"Редактирование невозможно."), std::wstring::npos);
             }
             continue;
         }

@@ -15,13 +15,27 @@ TEST(Text, TrimKeepsTheInnerPart) {
     EXPECT_EQ(trim(L""), L"");
 }
 
-// A name shows nothing in any script's spaces, whatever the locale; an invisible mark is still a
-// character of the name.
-TEST(Text, BlankIsWhiteSpaceOfAnyScriptOnly) {
-    for (const wchar_t* blank : {L"", L" ", L"\t\r\n", L"\u00a0", L"\u3000\u2003", L"\u202f\u205f"})
+// A name shows nothing in any script's spaces, whatever the locale, nor in the characters a text
+// draws nothing for: format and zero-width characters, fillers, the blank braille pattern, marks
+// with no letter under them. One letter, digit or sign anywhere shows, a mark on it too.
+TEST(Text, BlankIsWhatShowsNothing) {
+    for (const wchar_t* blank :
+         {L"", L" ", L"\t\r\n", L"\u00a0", L"\u3000\u2003", L"\u202f\u205f", L"\u200b", L"\ufeff", L"\u2060",
+          L"\u00ad", L"\u180e", L"\u200c\u200d\u200e\u202e", L"\u3164", L"\u115f\u1160", L"\uffa0", L"\u2800",
+          L"\u0301", L"\u0308\u20dd", L" \u0301\u200b ", L"\x01\x7f", L"\U000e0041\U000e007f", L"\ufe0f"})
         EXPECT_TRUE(isBlank(blank)) << WstringToString(blank);
-    for (const wchar_t* named : {L"a", L" Труба ", L"\u200b", L"_", L"\u3000.\u3000"})
+    for (const wchar_t* named : {L"a", L" Труба ", L"_", L"\u3000.\u3000", L"e\u0301", L"\u200bБ", L"\u2801", L"\u3163",
+                                 L"\u00b7", L"\ufffd", L"-", L"\U0001f600"})
         EXPECT_FALSE(isBlank(named)) << WstringToString(named);
+}
+
+// No file is named by what shows nothing, nor by dots alone: "." and ".." are the folder and the
+// one above, any other dots a hidden file. A dot among letters names one.
+TEST(Text, NamesNothingIsBlankOrDotsAlone) {
+    for (const wchar_t* none : {L"", L"\u200b", L".", L"..", L"...", L" . ", L".\u200b.", L"\u00a0..\u3000"})
+        EXPECT_TRUE(namesNothing(none)) << WstringToString(none);
+    for (const wchar_t* named : {L"a.", L".a", L"1..2", L"\u2024", L"\u3002", L"_."})
+        EXPECT_FALSE(namesNothing(named)) << WstringToString(named);
 }
 
 TEST(Text, SheetStockMaterialsTakeTheAsterisk) {

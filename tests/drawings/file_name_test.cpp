@@ -28,3 +28,20 @@ TEST(FileNameCharacter, TheProposedNameReplacesEveryOneOfThemInDesignationAndNam
     EXPECT_EQ(makeDefaultFileName(L"ТМ\r\n01\u202e", L"Труба\tØ219\u2066"), L"ТМ__01_-Труба_Ø219_");
     EXPECT_EQ(makeDefaultFileName(std::wstring(L"\0\x7f", 2), L"a/b"), L"__-a_b");
 }
+
+// A name or designation of dots alone ("." is the folder itself) would start the file's name with a
+// dot, a file a list of the folder hides: it is left out as an empty one is, in every naming mode.
+TEST(FileNameCharacter, ANameOrDesignationOfDotsAloneIsLeftOutAndNoFileStartsHidden) {
+    {
+        drawing_run::Host host(3, L"-");
+        EXPECT_EQ(makeDefaultFileName(L"..", L"Труба"), L"Труба");
+        EXPECT_EQ(makeDefaultFileName(L"ТМ.01", L"..."), L"ТМ.01-");
+        EXPECT_EQ(makeDefaultFileName(L"ТМ.01", L".Труба"), L"ТМ.01-.Труба");  // a name that shows letters stays
+    }
+    {
+        drawing_run::Host host(0, L" ");
+        EXPECT_EQ(makeDefaultFileName(L"ТМ.01", L"."), L" _ ТМ.01");
+        EXPECT_EQ(makeDefaultFileName(L".", L"Труба"), L"Труба");
+        EXPECT_EQ(makeDefaultFileName(L"", L"Труба ..."), L"Труба ...");
+    }
+}

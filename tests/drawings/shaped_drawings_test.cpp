@@ -454,13 +454,13 @@ TEST(ShapedDrawings, FromAPartTheCommandSavesANewDrawing) {
         std::ifstream in(dir / "report.json");
         const nlohmann::json report = nlohmann::json::parse(in);
         EXPECT_EQ(report.at("result"), "ok");
-        std::vector<int> types;
+        std::vector<std::string> types;
         fs::path drawing;
         for (const auto& doc : report.at("documents")) {
-            types.push_back(doc.at("type").get<int>());
-            if (doc.at("type") == 1) drawing = doc.at("path").get<std::string>();
+            types.push_back(doc.at("type").get<std::string>());
+            if (doc.at("type") == "drawing") drawing = doc.at("path").get<std::string>();
         }
-        EXPECT_EQ(types, (std::vector<int>{4, 1}));
+        EXPECT_EQ(types, (std::vector<std::string>{"part", "drawing"}));
         ASSERT_FALSE(drawing.empty());
         std::ifstream saved(drawing);
         const nlohmann::json zdr = nlohmann::json::parse(saved);

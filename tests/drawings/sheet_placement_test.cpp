@@ -8,7 +8,11 @@
 #include <optional>
 #include <random>
 
+#include "drawings/cylinders/Drawing_CylindricalPipes.h"
+#include "drawings/kit/CoordinateTable.h"
 #include "drawings/kit/SheetPlacement.h"
+#include "drawings/support/drawing_run.h"
+#include "geometry/Cylinder.h"
 
 namespace {
 
@@ -74,36 +78,81 @@ TEST(SheetPlacement, ATableWithNoPlaceOnTheSheetIsNotPlaced) {
 TEST(SheetPlacement, ASheetThatCannotHoldTheDrawingIsRefusedNamingTheSmallestFormatThatDoes) {
     // A drawing any sheet at least 594 mm wide holds: A2 lying, A1 upright.
     std::vector<std::pair<double, double>> asked;
-    const HoldsOnSheet wide = [&](double Ws, double Hs) {
+    const HoldsOnSheet wide = [&](double Ws, double Hs, KeptPlan*) {
         asked.push_back({Ws, Hs});
         return Ws >= 594.0;
     };
     FormatSheet sheet;
     sheet.InitDefaultValues();  // A3 lying
-    EXPECT_EQ(sheetRefusal(sheet, wide), L"Чертеж не помещается на листе A3. Выберите формат не меньше A2.");
+    EXPECT_EQ(checkSheet(sheet, wide).refusal, L"Чертеж не помещается на листе A3. Выберите формат не меньше A2.");
     // Tried from the smallest up, the sheet's own size not again.
     const std::vector<std::pair<double, double>> tried{{420, 297}, {210, 148}, {297, 210}, {594, 420}};
     EXPECT_EQ(asked, tried);
     // The orientation kept.
     sheet.SetIsVerticalOrientation(true);
-    EXPECT_EQ(sheetRefusal(sheet, wide), L"Чертеж не помещается на листе A3. Выберите формат не меньше A1.");
+    EXPECT_EQ(checkSheet(sheet, wide).refusal, L"Чертеж не помещается на листе A3. Выберите формат не меньше A1.");
     // A sheet that holds it: no refusal, and nothing else asked.
     sheet.SetFormat(vtapi::vtFormatA1);
     asked.clear();
-    EXPECT_EQ(sheetRefusal(sheet, wide), std::nullopt);
+    EXPECT_EQ(checkSheet(sheet, wide).refusal, std::nullopt);
     EXPECT_EQ(asked.size(), 1u);
-    // A multiple or user sheet named as the panel shows it.
+    // A multiplied sheet: the formats tried at its multiplicity (A3x2 is 594 x 420), named as the
+    // panel names them; a user sheet against the plain formats.
     sheet.SetIsVerticalOrientation(false);
     sheet.SetFormat(vtapi::vtFormatA4);
     sheet.SetMultiplicity(2);
-    EXPECT_EQ(sheetRefusal(sheet, wide), L"Чертеж не помещается на листе A4x2. Выберите формат не меньше A2.");
+    EXPECT_EQ(checkSheet(sheet, wide).refusal, L"Чертеж не помещается на листе A4x2. Выберите формат не меньше A3x2.");
     sheet.SetFormat(vtapi::vtFormatUser);
     sheet.SetWidth(500);
     sheet.SetHeight(300);
-    EXPECT_EQ(sheetRefusal(sheet, wide), L"Чертеж не помещается на листе 500x300. Выберите формат не меньше A2.");
-    // None holds it.
-    EXPECT_EQ(sheetRefusal(sheet, [](double, double) { return false; }),
+    EXPECT_EQ(checkSheet(sheet, wide).refusal, L"Чертеж не помещается на листе 500x300. Выберите формат не меньше A2.");
+    // None holds it, and nothing else is offered.
+    const HoldsOnSheet none = [](double, double, KeptPlan*) { return false; };
+    const SheetCheck refused = checkSheet(sheet, none);
+    EXPECT_EQ(refused.refusal,
               L"Чертеж не помещается на листе 500x300 и ни на одном формате до A0. Уменьшите количество размеров.");
+    EXPECT_TRUE(refused.noFormat);
+}
+
+TEST(SheetPlacement, PastA0TheRefusalNamesTheFirstOtherWayThatHoldsAndTheFormatItTakes) {
+    FormatSheet sheet;
+    sheet.InitDefaultValues();  // A3 lying
+    const HoldsOnSheet never = [](double, double, KeptPlan*) { return false; };
+    auto from = [](double width) -> HoldsOnSheet {
+        return [width](double Ws, double, KeptPlan*) { return Ws >= width; };
+    };
+    const struct {
+        const char* what;
+        std::vector<OtherWay> others;
+        const wchar_t* advice;
+    } cases[] = {
+        {"the first that holds on the sheet chosen",
+         {{L"Меньше", L" и формат ", never}, {L"Таблица", L" и формат не меньше ", from(0)}, {L"Без", L" и ", from(0)}},
+         L" Таблица."},
+        {"the smallest format a way takes", {{L"Меньше", L" и выберите формат не меньше ", from(841)}},
+         L" Меньше и выберите формат не меньше A1."},
+        {"no way holds", {{L"Меньше", L" и ", never}}, L" Уменьшите количество размеров."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SheetCheck check = checkSheet(sheet, never, c.others);
+        EXPECT_EQ(check.refusal, std::wstring(L"Чертеж не помещается на листе A3 и ни на одном формате до A0.") + c.advice);
+        EXPECT_TRUE(check.noFormat);
+    }
+
+    // The ways a drawing dimensioned by chains may take, each asked at its own method and count; the
+    // table at the count the panel sets where the user's is smaller. None for the way already taken.
+    std::vector<std::pair<int, int>> ways;
+    const HoldsDimensioned noted = [&](double, double, int method, int count, KeptPlan*) {
+        ways.push_back({method, count});
+        return false;
+    };
+    const std::vector<OtherWay> fromChains = otherDimensionings(DimModeList::Full, 0, 5, noted);
+    ASSERT_EQ(fromChains.size(), 3u);
+    for (const OtherWay& way : fromChains) way.holds(420, 297, nullptr);
+    EXPECT_EQ(ways, (std::vector<std::pair<int, int>>{{0, kFewestDimensions}, {2, kMethodsDimensions}, {3, 0}}));
+    EXPECT_EQ(otherDimensionings(DimModeList::TableOnly, 0, 3, noted).size(), 1u);  // none but no dimensions
+    EXPECT_EQ(otherDimensionings(DimModeList::NoAuxLine, 2, 0, noted).size(), 1u);  // the table only
 }
 
 TEST(SheetPlacement, ViewsMoveDownOrUpToFreeABandForABrokenTableBeforeTheyGoSmaller) {
@@ -292,6 +341,51 @@ TEST(SheetPlacement, MovedViewsTakeTheScaleMoveAndPlacesEveryMoveTriedInTurnGive
     EXPECT_GT(moved, 0);
     EXPECT_GT(smaller, 0);
     EXPECT_GT(none, 0);
+}
+
+// The sheet is planned once, by the drawing's check before any document: the drawing draws from
+// that plan as it stands, and it is the plan the drawing would make on its own.
+TEST(SheetPlan, TheDrawingDrawsFromThePlanItsCheckMade) {
+    TesmarBuilder r = drawing_run::baseRecord();
+    r.Params_CylindricalPipes_Type2 = {0, 30, 200, 300, 0, 90, 36, 2, 2, 48};  // a table of 47 points
+    const Evaluation e = geometry::InclinedEndPipe::evaluate(r);
+    ASSERT_FALSE(e.isRefused());
+    const auto& pipe = e.fitting.as<geometry::InclinedEndPipe>();
+    const SheetCheck check = Drawing_CylindricalPipes_Type2_Check(r, pipe);
+    ASSERT_FALSE(check.refusal);
+    const TablesPlan* plan = check.plan.find<TablesPlan>();
+    ASSERT_NE(plan, nullptr);
+    ASSERT_EQ(plan->tables.size(), 1u);
+
+    struct Drawn {
+        double m = 0.0, devY = 0.0, tableX = 0.0;
+    };
+    drawing_run::Host host;
+    auto draw = [&](const PlannedSheet& planned) {
+        const auto doc = host.draw(
+            [&](vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* record) {
+                Drawing_CylindricalPipes_Type2(d, *record, pipe, planned);
+            },
+            r);
+        const hostsim::SimView& dev = drawing_run::viewNamed(drawing_run::drawingOf(doc), L"Развертка");
+        const auto tables = drawing_run::itemsOf(dev, hostsim::ItemKind::Table);
+        return Drawn{dev.scale, dev.y, tables.empty() ? 0.0 : dev.x + tables.front()->value("X") * dev.scale};
+    };
+    const Drawn own = draw({}), fromCheck = draw(check.plan);
+    EXPECT_EQ(fromCheck.m, own.m);
+    EXPECT_EQ(fromCheck.devY, own.devY);
+    EXPECT_EQ(fromCheck.tableX, own.tableX);
+    EXPECT_DOUBLE_EQ(own.m, plan->m);
+
+    // Handed another plan, the drawing takes it and plans nothing: the views at its scale and move,
+    // the table at its corner.
+    TablesPlan other = *plan;
+    other.m = nextSmallerScale(plan->m);
+    other.dy = plan->dy - 7.0;
+    other.tables.front().front().at.x += 11.0;
+    const Drawn given = draw(PlannedSheet(other));
+    EXPECT_DOUBLE_EQ(given.m, other.m);
+    EXPECT_NEAR(given.tableX, other.tables.front().front().at.x, 1e-9);
 }
 
 }  // namespace

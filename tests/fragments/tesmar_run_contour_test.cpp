@@ -1,7 +1,9 @@
 // Commands 201-205 through tesmar-run with the DXF contour ticked: the fragment, its picture and
-// the DXF are saved and the DXF is one clean loop; without the converter the rest is still saved.
+// the DXF are saved and the DXF is one clean loop; without the converter the DXF asked for cannot
+// be written: the run says so (exit 5) and keeps none of its files.
 // The shaped pipes 231-233 likewise, once their panel is built.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -39,11 +41,19 @@ TEST(TesmarRunContour, CylinderCommandsSaveTheirFragmentAndDxf) {
                                quoted((dir / "out").string()) + " --report " + quoted(report.string()) +
                                (converter ? "" : " --no-converter") + " --set 'Контур DXF=1' " +
                                std::to_string(command) + " >/dev/null 2>&1";
-            ASSERT_EQ(std::system(line.c_str()), 0);
+            const int status = std::system(line.c_str());
             std::ifstream in(report);
             const nlohmann::json json = nlohmann::json::parse(in);
-            EXPECT_EQ(json.at("result"), "ok");
             EXPECT_TRUE(json.at("messages").empty());
+            if (!converter) {
+                EXPECT_EQ(WEXITSTATUS(status), 5);
+                EXPECT_EQ(json.at("result"), "not-written");
+                EXPECT_TRUE(json.at("files").empty());
+                EXPECT_FALSE(fs::exists(dir / "out"));
+                continue;
+            }
+            ASSERT_EQ(status, 0);
+            EXPECT_EQ(json.at("result"), "ok");
             std::vector<fs::path> fragments, dxfs;
             bool picture = false;
             for (const auto& file : json.at("files")) {
@@ -54,8 +64,7 @@ TEST(TesmarRunContour, CylinderCommandsSaveTheirFragmentAndDxf) {
             }
             EXPECT_EQ(fragments.size(), 1u);
             EXPECT_TRUE(picture);
-            ASSERT_EQ(dxfs.size(), converter ? 1u : 0u);
-            if (!converter) continue;
+            ASSERT_EQ(dxfs.size(), 1u);
             const DxfReading dxf = readDxf(dxfs[0]);
             ASSERT_TRUE(dxf.read) << dxf.line;
             EXPECT_TRUE(dxf.chained) << dxf.line;

@@ -129,9 +129,9 @@ TEST(ModelAssembly, InsertsSavedPartsAndMatesThemByPointNames) {
 }
 
 // An assembly reopened finds its components' files as a host does: a relative name beside the
-// assembly, whatever folder the host was started in; a missing file keeps its place for the edit
-// to write; a file that is no saved part (a text, a drawing), or a part with a macro element of
-// its own (a fitting its user edits), is no component's, so nothing writes over it.
+// assembly, whatever folder the host was started in; a missing file answers none, so the edit asks
+// where to save that part; a file that is no saved part (a text, a drawing), or a part with a macro
+// element of its own (a fitting its user edits), is no component's, so nothing writes over it.
 TEST(ModelAssembly, ComponentFilesAreFoundBesideTheAssembly) {
     model_test::TempFolder folder;
     hostsim::SimApplication app;
@@ -166,13 +166,16 @@ TEST(ModelAssembly, ComponentFilesAreFoundBesideTheAssembly) {
     EXPECT_EQ(components[0]->GetFileName(), leftFile.wstring());
     EXPECT_EQ(components[1]->GetFileName(), L"");
     EXPECT_EQ(components[2]->GetFileName(), L"");
-    EXPECT_EQ(components[3]->GetFileName(), (folder.path / "gone.zpd").wstring());
+    EXPECT_EQ(components[3]->GetFileName(), L"");
     EXPECT_EQ(components[4]->GetFileName(), L"");
 }
 
 // A folder copied whole, its assembly still naming the files it was copied from, finds its own
-// parts first, by their names beside it, as a host does; a part the copy lacks is found where the
-// assembly says, and the first file found decides, a text there included.
+// parts first, by their names beside it, as a host does; a part the copy lacks is read where the
+// assembly says but answered under its name in the copy, so an edit saves it there and never in
+// the folder copied from; the first file found decides, a text there included. A part the
+// assembly stores above its folder, its file gone, is asked for anew; so is one found elsewhere
+// under a name beside the copy that another part found elsewhere already took.
 TEST(ModelAssembly, AFolderCopiedWholeFindsItsOwnPartsFirst) {
     model_test::TempFolder folder;
     const auto original = folder.path / "job", copy = folder.path / "variant";
@@ -196,8 +199,26 @@ TEST(ModelAssembly, AFolderCopiedWholeFindsItsOwnPartsFirst) {
     const auto& components = dynamic_cast<hostsim::SimModelDocument&>(*reopened).topPart().components();
     ASSERT_EQ(components.size(), 3u);
     EXPECT_EQ(components[0]->GetFileName(), (copy / parts[0].filename()).wstring());
-    EXPECT_EQ(components[1]->GetFileName(), parts[1].wstring()) << "not in the copy: where the assembly says";
+    EXPECT_EQ(components[1]->GetFileName(), (copy / parts[1].filename()).wstring()) << "not in the copy: saved into it";
     EXPECT_EQ(components[2]->GetFileName(), L"") << "the copy's own file, no part, is found first";
+
+    // A stored path that leads out of the job, its file gone; two files found elsewhere under one name.
+    const auto other = folder.path / "other";
+    std::filesystem::create_directories(other);
+    std::filesystem::copy_file(parts[1], other / parts[1].filename());
+    nlohmann::json saved = nlohmann::json::parse(std::ifstream(copy / "tee.zad"));
+    saved["components"][0]["file"] = "../../" + parts[0].filename().string();
+    saved["components"][1]["file"] = parts[1].string();
+    saved["components"][2]["file"] = (other / parts[1].filename()).string();
+    std::filesystem::remove(copy / parts[0].filename());
+    std::ofstream(copy / "tee.zad") << saved.dump();
+    auto moved = editor.openDocument(copy / "tee.zad");
+    ASSERT_TRUE(moved);
+    const auto& found = dynamic_cast<hostsim::SimModelDocument&>(*moved).topPart().components();
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0]->GetFileName(), L"") << "stored above the job, gone";
+    EXPECT_EQ(found[1]->GetFileName(), (copy / parts[1].filename()).wstring()) << "found where stored, saved into the copy";
+    EXPECT_EQ(found[2]->GetFileName(), L"") << "another file under the name the part before took";
 }
 
 // A turn moves the origin set before it about the turn's line; an origin set afterwards stands as set.

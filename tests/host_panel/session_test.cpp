@@ -64,14 +64,15 @@ TEST_F(SessionTest, RefusedEntriesEndTheRunAsCancelled) {
         {L"304", L"22,5", L"the decimal mark is a point, as in 22.5"},
         {L"302", L"3.5", L"not a whole number"},
         {L"302", L"2", L"outside 3..1000"},
-        {L"303", L"A7", L"no item \"A7\""},
+        {L"303", L"A7", L"no item \"A7\"; its items: \"A3\" \"A4\" \"Пользовательский\""},
         {L"309", L"4", L"no item"},
         {L"304", L"360", L"outside 0..359"},
         {L"305", L"yes", L"neither 0 nor 1"},
-        {L"999", L"1", L"no such control"},
-        {L"308", L"100", L"hidden"},
-        {L"Нет такого", L"1", L"no such control"},
-        {L"356", L"1", L"hidden"},
+        {L"999", L"1", L"no such control (--list-controls lists the controls)"},
+        {L"308", L"100", L"hidden; no choice on the panel as it stands shows it"},
+        {L"Нет такого", L"1", L"no such control (--list-controls lists the controls)"},
+        {L"Диаметр X, мм", L"1", L"no such control; the nearest caption is \"Диаметр D, мм\""},
+        {L"356", L"1", L"hidden; no choice on the panel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key.begin(), c.key.end()));
@@ -84,10 +85,51 @@ TEST_F(SessionTest, RefusedEntriesEndTheRunAsCancelled) {
         EXPECT_NE(outcome.badArgument.find(L"--set " + c.key + L"=" + c.value), std::wstring::npos);
         EXPECT_NE(outcome.badArgument.find(c.reason), std::wstring::npos);
         EXPECT_EQ(outcome.badArgument.find(L'\n'), std::wstring::npos);
-        EXPECT_EQ(panel.log, (Log{"update 1", "click 2", "placement 2d", "end 2d"}));
+        // A hidden control is looked for by trying the panel's choices, each taken back.
+        if (c.reason.find(L"hidden") == std::wstring::npos) {
+            EXPECT_EQ(panel.log, (Log{"update 1", "click 2", "placement 2d", "end 2d"}));
+        }
         EXPECT_EQ(panel.diameter->GetValue(), 100);
         EXPECT_EQ(panel.count->GetIntValue(), 12);
         EXPECT_EQ(panel.format->GetText(), L"A3");
+    }
+}
+
+// A caption typed in other case names the one control whose caption differs so.
+TEST_F(SessionTest, ACaptionInOtherCaseNamesTheControlItDiffersFromOnlySo) {
+    play({set(L"диаметр d, мм", L"200")});
+    EXPECT_EQ(app->outcome().result, Result::Ok) << hostsim::toUtf8(app->outcome().badArgument);
+    EXPECT_EQ(panel.diameter->GetValue(), 200);
+}
+
+// The refusal of a hidden control names the one choice that shows it, tried on the panel as it
+// stands and taken back: a list's item, a group's icon.
+TEST_F(SessionTest, AHiddenControlIsToldWithTheChoiceThatShowsIt) {
+    struct Case { SessionAction shows; std::wstring told; };
+    const Case cases[] = {
+        {set(L"Формат", L"Пользовательский"), L"--set 308=200: the control is hidden; --set \"Формат=Пользовательский\" shows it"},
+        {press(L"397"), L"--set 308=200: the control is hidden; --press 397 shows it"},
+    };
+    for (const Case& c : cases) {
+        auto app = hostsim::makeObject<hostsim::SimApplication>();
+        paneltest::TestPanel panel(*app);
+        // The second diameter is shown while the format (or the orientation) is the one the case names.
+        const bool byFormat = c.shows.kind == Kind::Set;
+        auto* hidden = hostsim::implOf<hostsim::SimControl>(panel.hiddenDiameter);
+        panel.panel->GetEvents()->SetChangeControlValueHandler(L"shows", [&](const auto&) {
+            if (byFormat) hidden->SetVisible(panel.format->GetText() == L"Пользовательский");
+        });
+        panel.panel->GetEvents()->SetControlCommandHandler(L"shows", [&](const auto&, int) {
+            if (!byFormat) hidden->SetVisible(panel.orientation->IsButtonChecked(397));
+        });
+        app->session().actions = {set(L"308", L"200")};
+        panel.run(true);
+        EXPECT_EQ(app->outcome().result, Result::BadArgument);
+        EXPECT_EQ(app->outcome().badArgument, c.told);
+        EXPECT_FALSE(hidden->visible());
+        EXPECT_EQ(panel.format->GetText(), L"A3");
+        EXPECT_TRUE(panel.orientation->IsButtonChecked(396));
+        EXPECT_EQ(panel.hiddenDiameter->GetValue(), 0);
     }
 }
 

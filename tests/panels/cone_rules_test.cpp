@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "core/TesmarBuilder.h"
+#include "geometry/Cone.h"
 #include "panels/ConicalPipes.h"
 
 namespace {
@@ -96,7 +98,7 @@ const RuleCase kCases[] = {
     {"type1 by H and A checks nothing", type1(1, 0.1, 0.1, 1, 500), L""},
 
     {"type2 by diameters: both lines", type2(0, 3, 3, 100, 0, 2), L"Диаметр d должен быть больше 4.\n" + kDd},
-    {"type2 apex angle at its bound", type2(1, 0, 100, 50, 88), L"Угол A должен быть меньше 88."},
+    {"type2 apex angle at its bound", type2(1, 0, 100, 50, 88), L"Угол A должен быть меньше 88 при D = 100 и H = 50."},
     {"type2 apex angle under its bound", type2(1, 0, 100, 50, 87.5), L""},
     {"type2 by d, H and A", type2(2, 1, 0, 500, 90), L"Диаметр d должен быть больше 2."},
     {"type2 by D, d and A: the order of the diameters", type2(3, 300, 300, 0, 90), kDd},
@@ -110,8 +112,8 @@ const RuleCase kCases[] = {
      L"Угол C должен лежать в диапазоне от 0.1 до 35."},
     {"type3 by H1 and C: the angle's bound", type3(1, 45, 400, 150, 0, 67),
      L"Угол C должен лежать в диапазоне от 0.1 до 67."},
-    {"type3 diameter comes first", type3(0, 90, 1, 0.1, 0.2, 0),
-     L"Диаметр D должен быть больше 2.\nВысота H1 должна быть меньше -1.\nВысота H2 должна быть меньше -1."},
+    // The heights' bound stands on the wall, which leaves the apex below the base: only D is told.
+    {"type3 diameter comes first", type3(0, 90, 1, 0.1, 0.2, 0), L"Диаметр D должен быть больше 2."},
     {"type3 new pipe", type3(0, 45, 400, 150, 300, 30), L""},
 
     {"type4 by angles: no height line while D fails", type4(0, 0, 1, 60, 500, 30, 30, 0, 0),
@@ -119,12 +121,15 @@ const RuleCase kCases[] = {
     {"type4 by angles: the height, angles untested", type4(0, 0, 100, 60, 90, 89, 89, 0, 0),
      L"Высота H должна быть меньше 84."},
     {"type4 by angles: both cut angles", type4(0, 0, 400, 45, 300, 89, 60, 0, 0),
-     L"Угол C1 должен быть меньше 56.\nУгол C2 должен быть меньше 56."},
+     L"Угол C1 должен быть меньше 56 при D = 400 и H = 300.\nУгол C2 должен быть меньше 56 при D = 400 и H = 300."},
     {"type4 by A and heights: the bound is the entered H", type4(1, 0, 100, 60, 50.25, 0, 0, 60, 20),
      L"Высота H1 должна быть меньше 50.25."},
     {"type4 by diameters and heights: equal diameters, no height line", type4(3, 100, 100, 0, 50, 0, 0, 10, 20), kDd},
     {"type4 by diameters and angles: the cut angles' bound", type4(2, 200, 400, 0, 300, 56, 55, 0, 0),
-     L"Угол C1 должен быть меньше 56."},
+     L"Угол C1 должен быть меньше 56 при D = 400 и H = 300."},
+    // A cone so flat that no height fits under its apex names what makes it flat.
+    {"type4 by angles: apex 179° leaves no height", type4(0, 0, 142, 179, 1, 0, 0, 0, 0),
+     L"Высота H должна быть меньше -1 при D = 142 и A = 179."},
     {"type4 new pipe", type4(0, 200, 400, 45, 300, 30, 30, 150, 150), L""},
 
     {"type5 by offset: the least d", type5(0, 1, 100, 100, 10, 0), L"Диаметр d должен быть больше 3."},
@@ -138,6 +143,16 @@ const RuleCase kCases[] = {
     {"type6 by offset: E from X over H", type6(1, 200, 400, 300, 0, 82, 150), L"Угол F должен быть меньше 81.5444."},
     {"type6 all three", type6(0, 60, 50, 20, 70, 89, 0, 30),
      L"Диаметр d должен быть больше 88.\n" + kDd + L"\nУгол F должен быть меньше 26.2309."},
+    // A flat cone under a large lean: its side leaning with the base stands flatter than the base
+    // and is never cut. By E the height must pass (D − d)·sin E / 2 = 50; the top's slope waits.
+    {"type6 by angle E: a cone too flat for its lean", type6(0, 200, 400, 12, 30, 1, 0),
+     L"Высота H должна быть больше 50."},
+    {"type6 by angle E: just above the flat bound", type6(0, 200, 400, 50.5, 30, 1, 0), L""},
+    // By X: 4H²(H² + X²) > (D − d)²X², H² > (√(X⁴ + (D − d)²X²) − X²) / 2 = 7500, raised to 87.
+    {"type6 by offset: a cone too flat for its lean", type6(1, 200, 400, 60, 0, 1, 150),
+     L"Высота H должна быть больше 87."},
+    {"type6 a base of 100 m under a cone 300 mm high", type6(0, 200, 100000, 300, 30, 22.13612500255254, 0),
+     L"Высота H должна быть больше 24950."},
 };
 
 class ConeRules : public ::testing::TestWithParam<RuleCase> {};
@@ -183,6 +198,35 @@ const RadiusCase kRadii[] = {
 
 TEST(ConeBendRadius, FollowsTypeAndMethod) {
     for (const auto& c : kRadii) EXPECT_NEAR(coneBendRadius(c.entries), c.radius, 1e-9) << c.name;
+}
+
+// What the panel takes the geometry builds: over a grid of entries around the rules' bounds, a
+// cone whose error list is empty always completes and develops, so OK never leads to a refusal.
+TEST(ConeRulesAgreeWithTheGeometry, EveryInclinedConeThePanelTakesIsBuilt) {
+    int taken = 0;
+    for (int method : {0, 1})
+        for (double E : {1.0, 15.0, 30.0, 60.0, 89.0})
+            for (double F : {1.0, 22.13612500255254, 60.0, 89.0})
+                for (double d : {50.0, 200.0})
+                    for (double D : {100.0, 400.0, 100000.0})
+                        for (double H : {0.1, 12.0, 50.5, 87.5, 300.0, 30000.0})
+                            for (double X : {0.1, 150.0, 5000.0})
+                                for (double s : {1.0, 10.0}) {
+                                    // E is worked out from X by offset, X from E by angle.
+                                    if ((method == 0 && X != 0.1) || (method == 1 && E != 1.0)) continue;
+                                    const ConeEntries e = type6(method, d, D, H, E, F, X, s);
+                                    if (!checkCone(e).empty()) continue;
+                                    ++taken;
+                                    TesmarBuilder record(false);
+                                    record.SetK(0.5);
+                                    record.Params_ConicalPipes_Type6 = {.idxSposobBuild = method, .E = E, .F = F,
+                                                                        .d = d, .D = D, .X = X, .H = H, .B = 180,
+                                                                        .CountPoints = 12, .s = s};
+                                    EXPECT_FALSE(geometry::InclinedConePipe::evaluate(record).isRefused())
+                                        << "method " << method << " E " << E << " F " << F << " d " << d << " D " << D
+                                        << " H " << H << " X " << X << " s " << s;
+                                }
+    EXPECT_GT(taken, 100);
 }
 
 }  // namespace

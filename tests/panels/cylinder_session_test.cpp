@@ -217,7 +217,7 @@ TEST(CylinderErrors, WorkedExampleKeepsOkDisabledAndShowsOneLine) {
     s.set(L"348", L"500").set(L"347", L"400").set(L"346", L"60").set(L"335", L"1");
     TesmarBuilder& r = s.runCylinder(202);
     EXPECT_EQ(s.outcome().result, hostsim::SessionOutcome::Result::Invalid);
-    EXPECT_EQ(s.outcome().errorText, L"Угол A должен лежать в диапазоне от 0.1 до 51.");
+    EXPECT_EQ(s.outcome().errorText, L"Угол A должен лежать в диапазоне от 0.1 до 51 при D = 400 и H = 500.");
     EXPECT_EQ(r.GetPropertyPanelResult(), PPR_CANCEL);
     ASSERT_FALSE(s.app().messages().empty());
     EXPECT_EQ(s.app().messages().back().caption, L"ЧТО НЕВЕРНО?");

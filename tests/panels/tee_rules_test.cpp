@@ -2,6 +2,8 @@
 // bounds; part, method and theme → the picture path.
 #include <gtest/gtest.h>
 
+#include "core/TesmarBuilder.h"
+#include "geometry/Tee.h"
 #include "panels/Tee_1.h"
 #include "panels/Tee_2.h"
 #include "panels/Tee_3.h"
@@ -197,6 +199,63 @@ TEST(Tee3Rules, ABranchMissingTheInnerWallAlwaysNamesTheOffset) {
 
     e.c = 199;  // exactly on it: the branch touches the wall, nothing is wrong
     EXPECT_TRUE(checkTee3(e).empty()) << checkTee3(e).text().size();
+}
+
+// The hole the branch cuts in the main pipe's sheet, shifted by the offset and widened by the gap,
+// must stay within half the sheet's neutral turn. A main pipe rolled thicker than the branch (s 5,
+// k 0.001: the neutral layer 250 − 4.995 from the axis, half the hole 199) leaves
+// the second joining 46.005 for the offset, less than its own bound D/2 − d/2 = 50; the first
+// joining's gap takes what the offset leaves.
+TEST(Tee3Rules, TheHoleStaysWithinHalfTheMainPipesTurn) {
+    stParams_Tee_Type3 e = tee3(0);
+    e.c = e.L4 = 45;
+    e.Pipe.k = 0.5;  // the neutral layer 249.5 from the axis
+    EXPECT_EQ(checkTee3(e).text(), L"Зазор L4 должен быть меньше или равен 4.5.");
+    e.L4 = 4.5;
+    EXPECT_EQ(checkTee3(e).text(), kNone);
+
+    e = tee3(1);
+    e.Pipe.s = 5;
+    e.Pipe.k = 0.001;
+    e.c = 50;
+    EXPECT_EQ(checkTee3(e).text(), L"Смещение c должно быть меньше или равно 46.005.");
+    e.c = 45;
+    EXPECT_EQ(checkTee3(e).text(), kNone);
+}
+
+// What the panel takes the geometry builds: over a grid of entries around the rules' bounds, a tee
+// whose error list is empty always evaluates, so OK never leads to a refusal.
+TEST(Tee3Rules, EveryTeeThePanelTakesIsBuilt) {
+    int taken = 0;
+    for (int joining : {0, 1})
+        for (double A : {30.0, 60.0, 90.0})
+            for (double d : {100.0, 400.0, 490.0})
+                for (double c : {0.0, 4.5, 45.0, 49.0, 150.0})
+                    for (double L4 : {0.0, 4.5, 45.0})
+                        for (double L5 : {0.0, 40.0})
+                            for (double s : {1.0, 5.0})
+                                for (double k : {0.001, 0.5}) {
+                                    stParams_Tee_Type3 e = tee3(joining);
+                                    e.A = A;
+                                    e.d = d;
+                                    e.c = c;
+                                    e.L4 = L4;
+                                    e.L5 = L5;
+                                    e.L1 = 2000;
+                                    e.BranchPipe.s = 1;
+                                    e.Pipe.s = s;
+                                    e.BranchPipe.k = e.Pipe.k = k;
+                                    if (!checkTee3(e).empty()) continue;
+                                    ++taken;
+                                    TesmarBuilder record(false);
+                                    record.Params_Tee_Type3 = e;
+                                    for (auto* pipe : {&record.Params_Tee_Type3.BranchPipe, &record.Params_Tee_Type3.Pipe})
+                                        pipe->CountPoints = 24;
+                                    EXPECT_FALSE(geometry::BranchTee::evaluate(record).isRefused())
+                                        << "joining " << joining << " A " << A << " d " << d << " c " << c << " L4 "
+                                        << L4 << " L5 " << L5 << " s " << s << " k " << k;
+                                }
+    EXPECT_GT(taken, 100);
 }
 
 TEST(TeePictures, PathsByPartMethodAndTheme) {

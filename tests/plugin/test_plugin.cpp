@@ -1,6 +1,8 @@
 // A small library for the stand-in host, so the load → command → save road can be driven end to end
 // without the real library. Command 201 shows a one-field panel and, on OK, saves a drawing and its DXF;
-// command 202 asks the material chooser, shows the choice and saves a part without a panel.
+// command 202 asks the material chooser, shows the choice and saves a part without a panel. At the
+// longest length 201 saves its drawing and then tells that its model was not built, as the library
+// tells of an output it could not make after others were saved.
 #include <filesystem>
 #include <string>
 
@@ -86,7 +88,10 @@ void runPanelCommand() {
     }
     events->RemoveHandlers(owner);
     if (auto appEvents = host->GetEvents()) appEvents->RemoveHandlers(owner);
-    if (confirmed) saveDrawingAndOutline();
+    if (!confirmed) return;
+    saveDrawingAndOutline();
+    if (length->GetValue() == kLongestLength)
+        host->MessageBox(L"3D-модель не построена.\nДлина на пределе.", L"Сообщение", 0x30, 0, 0);
 }
 
 void runMaterialCommand() {

@@ -118,7 +118,8 @@ struct Row {
     std::vector<std::string> told;  // texts stderr must hold (a refusal names its argument)
     const char* result;             // the report's result word, when the run gets as far as a report
     fs::path untouched;             // a file the run must leave byte for byte as it was (or none)
-    std::vector<std::string> printed = {};  // texts stdout must hold, each once (the error list)
+    // Texts printed, each once: the error list as one line on stderr, a listing on stdout.
+    std::vector<std::string> printed = {};
 };
 
 TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
@@ -226,10 +227,10 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
          {textForNumber.string() + " " + notSaved + "storage.PARAMS[0].double should be a number"}, nullptr,
          textForNumber},
         {"a name longer than a file name can be", {"--set", "343=" + longName, "201"}, 5,
-         {"not saved: ", ".zpd: File name too long\n"}, "unsaved", none},
+         {"not saved: ", ".zpd: File name too long\n"}, "not-written", none},
         {"--out naming a file", {"201", "--out", plainFile.string()}, 5,
          {"not saved: " + plainFile.string() + "/", ".zpd: Not a directory\n", ".dxf: Not a directory\n"},
-         "unsaved", plainFile},
+         "not-written", plainFile},
         {"a stored diameter of 1e308", {"--open", hugeD.string(), "--edit", "201"}, 6, {}, "refused", hugeD},
         {"a stored height of 1e308", {"--open", hugeH.string(), "--edit", "201"}, 6, {}, "refused", hugeH},
         {"a stored density of 1e308", {"--open", hugeDensity.string(), "--edit", "201"}, 6, {}, "refused",
@@ -243,9 +244,9 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
          {"211", "201", intact.string()}, nullptr, intact},
         // The reducing elbow narrowing too fast over its sectors: the panel says so and keeps OK off.
         {"a reducing elbow whose last sectors would widen", {"274", "--set", "302=15", "--set", "314=5"}, 3, {},
-         "invalid", none},
+         "panel-error", none},
         {"the same in an assembly", {"--doc", "assembly", "274", "--set", "302=15", "--set", "314=5"}, 3, {},
-         "invalid", none},
+         "panel-error", none},
         {"the same in a part, where no elbow is offered", {"--doc", "part", "274", "--set", "302=15", "--set", "314=5"},
          2, {"not available"}, nullptr, none},
         // Its sectors' seams cannot take a sheet that thick: refused before the first document is
@@ -270,20 +271,20 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         // What is written after the panel closes is never played: the first of it is named, and
         // the close asked for early is not taken, so nothing is written.
         {"a control no panel has, after OK", {"255", "--press", "1", "--set", "9999=1"}, 2,
-         {"--set 9999=1", "left unplayed", "--press 1"}, "cancelled", none},
+         {"--set 9999=1", "left unplayed", "--press 1"}, "bad-argument", none},
         {"an output ticked again after OK", {"255", "--set", "335=0", "--press", "1", "--set", "335=1"}, 2,
-         {"--set 335=1", "left unplayed"}, "cancelled", none},
+         {"--set 335=1", "left unplayed"}, "bad-argument", none},
         {"an entry after Cancel", {"201", "--press", "2", "--set", "343=Труба"}, 2, {"--set 343=Труба", "--press 2"},
-         "cancelled", none},
+         "bad-argument", none},
         // A file is named after the designation and the name: with both blank it would have no
         // name, and OK stays off with one line in the error list, printed once.
-        {"an empty name", {"--set", "Наименование=", "201"}, 3, {}, "invalid", none, {kNoName + "."}},
+        {"an empty name", {"--set", "Наименование=", "201"}, 3, {}, "panel-error", none, {kNoName + "."}},
         {"a blank name, the sizes wrong as well", {"--set", "Наименование=   ", "--set", "326=1", "201"}, 3, {},
-         "invalid", none, {"(D>2*s).\n" + kNoName + "."}},
+         "panel-error", none, {"(D>2*s). " + kNoName + "."}},
         {"a name of no-break and ideographic spaces", {"--set", "Наименование=\u00a0\u3000\t", "204"}, 3, {},
-         "invalid", none, {kNoName + "."}},
+         "panel-error", none, {kNoName + "."}},
         {"an empty name in an edit", {"--open", intact.string(), "--edit", "--set", "Наименование=", "201"}, 3, {},
-         "invalid", intact, {kNoName + "."}},
+         "panel-error", intact, {kNoName + "."}},
         // Every naming mode puts the designation into the file's name: it names the file alone.
         {"a designation alone, designation first", {"--set", "Наименование=", "--set", "Обозначение=ТМ.01",
                                                     "--naming-mode", "3", "201"},
@@ -295,28 +296,28 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
                                                           "201"},
          0, {}, "ok", none},
         {"a blank designation is no name", {"--set", "Наименование=", "--set", "Обозначение=  ", "201"}, 3, {},
-         "invalid", none, {kNoName + "."}},
-        {"an assembly's empty name", {"--doc", "assembly", "--set", "338=", "254"}, 3, {}, "invalid", none,
+         "panel-error", none, {kNoName + "."}},
+        {"an assembly's empty name", {"--doc", "assembly", "--set", "338=", "254"}, 3, {}, "panel-error", none,
          {kNoName + ": Тройник."}},
         {"a part's blank name in an assembly",
-         {"--doc", "assembly", "--set", "Текущая деталь=Патрубок правый", "--set", "340= ", "254"}, 3, {}, "invalid",
+         {"--doc", "assembly", "--set", "Текущая деталь=Патрубок правый", "--set", "340= ", "254"}, 3, {}, "panel-error",
          none, {kNoName + ": Патрубок правый."}},
         {"an assembly's and a part's empty names in an edit",
          {"--open", tee.string(), "--edit", "--set", "338=", "--set", "Текущая деталь=Патрубок левый", "--set",
           "339=", "254"},
-         3, {}, "invalid", tee, {kNoName + ": Тройник.\n" + kNoName + ": Патрубок левый."}},
+         3, {}, "panel-error", tee, {kNoName + ": Тройник. " + kNoName + ": Патрубок левый."}},
         {"a sector's empty name in the reducing elbow's grid",
-         {"--set", "Текущая деталь=Сектор конический поз.3", "--set", "325=2,2=", "274"}, 3, {}, "invalid", none,
+         {"--set", "Текущая деталь=Сектор конический поз.3", "--set", "325=2,2=", "274"}, 3, {}, "panel-error", none,
          {kNoName + ": Сектор конический поз.3, № 2."}},
         // Two parts saved under one name would be written one over the other and the assembly left
         // with one of them twice: OK stays off. Tee 2's pipes carry their numbers in their files.
         {"two pipes of a tee named alike",
          {"--doc", "assembly", "--set", "Текущая деталь=Патрубок левый", "--set", "343=X", "--set",
           "Текущая деталь=Патрубок правый", "--set", "344=X", "251"},
-         3, {}, "invalid", none, {"Детали сохраняются под одним именем: Патрубок левый, Патрубок правый."}},
+         3, {}, "panel-error", none, {"Детали сохраняются под одним именем: Патрубок левый, Патрубок правый."}},
         {"a sector named as a half-sector",
          {"--set", "Текущая деталь=Сектор конический поз.3", "--set", "325=2,2=Полусектор 1", "274"}, 3, {},
-         "invalid", none, {"Детали сохраняются под одним именем: Полусектор цилиндрический поз.1, Сектор конический поз.3, № 2."}},
+         "panel-error", none, {"Детали сохраняются под одним именем: Полусектор цилиндрический поз.1, Сектор конический поз.3, № 2."}},
         {"tee 2's pipes named alike", {"--doc", "assembly", "--set", "Текущая деталь=Патрубок 2", "--set",
                                        "Наименование=Патрубок", "--set", "Текущая деталь=Патрубок 3", "--set",
                                        "Наименование=Патрубок", "252"},
@@ -364,11 +365,12 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         for (const char* report : {"Sanitizer", "runtime error", "terminate called"})
             EXPECT_EQ(r.err.find(report), std::string::npos) << r.err;
         for (const std::string& text : row.told) EXPECT_NE(r.err.find(text), std::string::npos) << text << "\n" << r.err;
+        const std::string printed = r.out + r.err;
         for (const std::string& text : row.printed) {
-            const size_t at = r.out.find(text);
-            EXPECT_NE(at, std::string::npos) << text << "\n" << r.out;
+            const size_t at = printed.find(text);
+            EXPECT_NE(at, std::string::npos) << text << "\n" << printed;
             if (at != std::string::npos) {
-                EXPECT_EQ(r.out.find(text, at + 1), std::string::npos) << "twice:\n" << r.out;
+                EXPECT_EQ(printed.find(text, at + 1), std::string::npos) << "twice:\n" << printed;
             }
         }
         EXPECT_EQ(r.err.find("json.exception"), std::string::npos) << r.err;
@@ -379,6 +381,10 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         if (row.result) {
             const nlohmann::json rep = nlohmann::json::parse(readFile(report));
             EXPECT_EQ(rep.at("result"), row.result);
+            // stdout holds the files saved, one a line, and nothing else.
+            std::string saved;
+            for (const auto& f : rep.at("files")) saved += f.get<std::string>() + "\n";
+            EXPECT_EQ(r.out, saved);
             EXPECT_EQ(rep.at("unsaved").empty(), row.status != 5) << rep.dump(2);
             if (row.status == 6) {
                 // One refusal, told once, and nothing written.
@@ -387,7 +393,7 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
             }
             if (row.status == 5) {
                 // The library's own word on each failed save stays as it was.
-                EXPECT_NE(r.out.find("[Сообщение] Не удалось сохранить файл:"), std::string::npos) << r.out;
+                EXPECT_NE(r.err.find("[Сообщение] Не удалось сохранить файл: "), std::string::npos) << r.err;
                 for (const auto& path : rep.at("unsaved")) {
                     std::error_code unreadable;
                     EXPECT_FALSE(fs::exists(path.get<std::string>(), unreadable)) << path;
@@ -414,6 +420,97 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
     const fs::path controlOut = dir.path / ("out-" + std::to_string(index - 1));
     EXPECT_TRUE(fs::exists(controlOut / "Тр_уба__1_ _ ТМ_01_.zdr"));
     EXPECT_TRUE(fs::exists(controlOut / "Тр_уба__1_ _ ТМ_01_.dxf"));
+}
+
+// Before OK the panel refuses what could not be built or saved apart: two parts whose files would
+// be one once their names are composed and written, a name with nothing visible, values the
+// geometry cannot build. Each keeps OK disabled (exit 3, nothing written) with the line that says
+// which entry to change; the same names composed apart by another naming mode build.
+TEST(BadInput, ThePanelRefusesBeforeOkWhatCouldNotBeBuiltOrSavedApart) {
+    testhost::TempFolder dir("tesmar-panel-refusals");
+    const ProcessResult fresh =
+        runTesmar({"--doc", "part", "--out", (dir.path / "fresh").string(), "--set", "Чертеж=0", "--set",
+                   "Контур DXF=0", "201"});
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    const fs::path part = onlyFileEndingIn(dir.path / "fresh", ".zpd");
+    ASSERT_FALSE(part.empty());
+    const std::string partBytes = readFile(part);
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        std::string printed;  // the error list's lines, each told once
+    };
+    const std::string kAlike = "Детали сохраняются под одним именем: ";
+    const std::string kNoName = "Необходимо задать наименование или обозначение.";
+    const std::vector<std::string> tee = {"--doc", "assembly", "--set", "Чертеж=0", "--set", "Контур DXF=0"};
+    auto with = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::vector<std::string> nameFirstAndJoined = {"--set", "301=Патрубок центральный", "--set", "338=А",
+                                                         "--set", "342=Б", "--set", "301=Патрубок левый",
+                                                         "--set", "343=Б _ А", "251"};
+    const Case cases[] = {
+        {"a slash is written as an underscore", with(tee, {"--set", "301=Патрубок центральный", "--set", "342=A/B",
+                                                            "--set", "301=Патрубок левый", "--set", "343=A_B", "251"}),
+         3, kAlike + "Патрубок центральный, Патрубок левый."},
+        {"the same in a tee of two cones", with(tee, {"--set", "301=Патрубок левый", "--set", "339=A/B", "--set",
+                                                       "301=Патрубок правый", "--set", "340=A_B", "254"}),
+         3, kAlike + "Патрубок левый, Патрубок правый."},
+        {"a name and designation the host's default mode joins into another part's name",
+         with(tee, nameFirstAndJoined), 3, kAlike + "Патрубок центральный, Патрубок левый."},
+        {"the same, name first with that separator",
+         with(with(tee, {"--naming-mode", "4", "--separator-b", " _ "}), nameFirstAndJoined), 3,
+         kAlike + "Патрубок центральный, Патрубок левый."},
+        {"the same designation first: the files keep apart",
+         with(with(tee, {"--naming-mode", "3", "--separator-a", " _ "}), nameFirstAndJoined), 0, ""},
+        {"a name of a zero-width space", {"--doc", "part", "--set", "343=\u200b", "201"}, 3, kNoName},
+        {"a designation of a Hangul filler and a name of a mark alone",
+         {"--set", "323=\u3164", "--set", "324=\u0301", "211"}, 3, kNoName},
+        {"a name of two dots", {"--set", "343=..", "201"}, 3, kNoName},
+        {"an edit's name turned into a byte order mark and a word joiner",
+         {"--open", part.string(), "--edit", "--set", "343=\ufeff\u2060", "201"}, 3, kNoName},
+        {"a cone too flat for the lean of its base", {"216", "--set", "367=1", "--set", "371=12"}, 3,
+         "Высота H должна быть больше 50."},
+        {"a base of 100 m under a cone 300 mm high",
+         {"216", "--set", "376=4", "--set", "367=22.13612500255254", "--set", "369=100000"}, 3,
+         "Высота H должна быть больше 24950."},
+        {"a steep cone whose top cannot open round its seam",
+         {"216", "--set", "366=1.193214301877", "--set", "317=1.193214301877", "--set", "368=12", "--set", "367=1.1",
+          "--set", "369=5017.9"},
+         3, "Диаметр d должен быть больше 21."},
+        {"a branch's hole with its gap past the main pipe's half turn",
+         {"--doc", "assembly", "253", "--set", "311=45", "--set", "309=45"}, 3,
+         "Зазор L4 должен быть меньше или равен 4.5."},
+        {"a sheet too thick for the rectangle's sides", {"231", "--set", "Толщина листа s, мм=500"}, 3,
+         "Размер A должен быть больше 1002.\nРазмер B должен быть больше 1002.\nТолщина листа s должна быть меньше 99."},
+        {"a diameter that leaves the cut no angle", {"202", "--set", "Диаметр D, мм=2000"}, 3,
+         "Угол A должен лежать в диапазоне от 0.1 до 14 при D = 2000 и H = 500."},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path out = dir.path / ("out-" + std::to_string(index++));
+        std::vector<std::string> args = {"--out", out.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProcessResult r = runTesmar(args);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        if (c.status != 3) continue;
+        const std::string told = r.out + r.err;
+        std::istringstream lines(c.printed);
+        for (std::string line; std::getline(lines, line);) {
+            const size_t at = told.find(line);
+            EXPECT_NE(at, std::string::npos) << line << "\n" << told;
+            if (at != std::string::npos) {
+                EXPECT_EQ(told.find(line, at + 1), std::string::npos) << "twice:\n" << told;
+            }
+        }
+        EXPECT_FALSE(fs::exists(out) && !fs::is_empty(out)) << "OK stayed off, yet something was saved";
+    }
+    EXPECT_EQ(readFile(part), partBytes) << "the edit left off changed its part";
 }
 
 }  // namespace

@@ -7,10 +7,20 @@
 // mark only with the note that explains it, the coordinate table's origin where its figures are measured
 // from, every view's caption clear of the tables, and a table broken into blocks printed at one character
 // height. Each family's sessions are played once, two at a time; every check reads the same saved drawings.
+//
+// The count sweeps raise the number of dimensions of every part with chains or tables, on its panel's
+// sheet and on A3 and A4, by chains and by a table where it offers both, until the sheet refuses it: the
+// scale falls to its floor and no further, a refusal holds and names a format that builds. Every drawing
+// they save, and every drawing of the stress table, goes through the whole-sheet check
+// (legible::wholeSheetFaults), told as a census; its faults fail only under TESMAR_WHOLE_SHEET_STRICT=1 until
+// legible::kWholeSheetFaultsFail is set. CI plays a stratified choice of the sweeps (each family's `ci`) at a
+// few counts; TESMAR_FULL_SWEEP=1 plays every sweep at every count to 30, then every 5th. Both halve the
+// counts between the last one drawn and the first refused down to the one just below the refusal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -316,60 +326,162 @@ void expectBranchSizesToWorkTo(const legible::SavedDrawing& d) {
 
 // ---- The count sweeps: as a user raises the number of dimensions on a sheet
 
-// One part of a command whose tables or chains grow with the count, on one sheet: the entries that
-// choose the part, its dimensioning and its sheet, the count's control, and whether the part offers
-// to leave its curves unsized (the views alone then take their own scale on the sheet).
-struct CountSweep {
+// A part whose tables or chains grow with the count: the item of the component list that shows it (none for
+// a single part); its count's, sheet's and dimensioning method's controls (no method where the panel offers
+// none); the sheet its panel starts on; whether it starts dimensioned by chains, a table offered beside
+// them; and the smallest count its box takes.
+struct SweptPart {
     const char* name;
     int command;
+    const char* item;
+    const char* count;
+    const char* format;
+    const char* method;
+    const char* sheet;
+    bool chains = false;
+    int least = 3;
+};
+
+// One part swept on one sheet with one dimensioning: the entries that choose them, and whether the part
+// offers to leave its curves unsized (a single part: the views alone then take their own scale on the sheet).
+struct CountSweep {
+    std::string name;
+    int command;
     std::vector<std::string> sets;
-    std::string count;  // the count's control
-    std::string format;  // the sheet's format control
+    std::string count;
+    std::string format;
     std::string sheet;
     bool viewsAlone = false;
-    int least = 6;  // the smallest count the part's box takes
+    int least = 3;
 };
 
 const std::string kTable = "Способ построения размеров=Таблица";
 const std::string kNoSizes = "Способ построения размеров=Не образмеривать кривую";
-const std::vector<int> kSweptCounts = {6, 9, 12, 15, 18, 24, 30, 36, 42, 48, 60, 80, 100};
 
+// Every part with chains or tables, by family; each swept on its panel's sheet and on A3 and A4, by chains
+// and by a table where it offers both. `ci` names the sweeps CI plays: every family, sheet and dimensioning,
+// the cases the sheet crowds first.
 struct SweepFamily {
     const char* name;
-    std::vector<CountSweep> sweeps;
+    std::vector<SweptPart> parts;
+    std::set<std::string> ci;
 };
 void PrintTo(const SweepFamily& family, std::ostream* os) { *os << family.name; }
 
 const SweepFamily kSweepFamilies[] = {
     {"Cylindrical",
-     {{"202-chains-A3", 202, {}, "359", "391", "A3", true},
-      {"202-chains-A4", 202, {}, "359", "391", "A4", true},
-      {"202-table-A3", 202, {kTable}, "359", "391", "A3", true},
-      {"202-table-A4", 202, {kTable}, "359", "391", "A4", true},
-      {"203-table-A3", 203, {kTable}, "359", "391", "A3", true},
-      {"204-chains-A3", 204, {}, "359", "391", "A3", true},
-      {"205-chains-A3", 205, {}, "359", "391", "A3", true},
-      {"205-table-A4", 205, {kTable}, "359", "391", "A4", true}}},
-    {"ConicalAndTransitional",
-     {{"213-table-A4", 213, {}, "343", "375", "A4", true},
-      {"215-table-A3", 215, {}, "343", "375", "A3", true},
-      {"216-table-A3", 216, {}, "343", "375", "A3", true},
-      {"221-A3", 221, {}, "328", "333", "A3"},
-      {"223-A4", 223, {}, "328", "333", "A4"}}},
-    {"TeesAndElbows",
-     {{"252-pipe-1-table-A3", 252, {"Текущая деталь=Патрубок 1", kTable}, "347", "354", "A3"},
-      {"253-branch-A4", 253, {"Текущая деталь=Патрубок"}, "351", "357", "A4"},
-      {"255-trunk-A3", 255, {"Текущая деталь=Ствол"}, "350", "356", "A3", false, 9},
-      {"271-sector-table-A3", 271, {"Текущая деталь=Сектор поз.3", kTable}, "Количество размеров", "489", "A3"},
-      {"274-sector-A3", 274, {"Текущая деталь=Сектор конический поз.3"}, "Количество размеров", "380", "A3"}}},
+     {{"202", 202, nullptr, "359", "391", "351", "A3", true}, {"203", 203, nullptr, "359", "391", "351", "A3", true}},
+     {"202-chains-A3", "202-chains-A4", "202-table-A3", "202-table-A4", "203-table-A3"}},
+    {"RidgedAndInclinedCylinders",
+     {{"204", 204, nullptr, "359", "391", "351", "A3", true}, {"205", 205, nullptr, "359", "391", "351", "A3", true}},
+     {"204-chains-A3", "204-table-A3", "205-chains-A3", "205-table-A4"}},
+    {"CutCones",
+     {{"213", 213, nullptr, "343", "375", "342", "A2"}, {"214", 214, nullptr, "343", "375", "342", "A2"}},
+     {"213-table-A3", "214-table-A2"}},
+    {"ObliqueCones",
+     {{"215", 215, nullptr, "343", "375", "342", "A2"}, {"216", 216, nullptr, "343", "375", "342", "A2"}},
+     {"215-table-A3", "216-table-A2", "216-table-A3"}},
+    {"Transitional",
+     {{"221", 221, nullptr, "328", "333", "", "A3"},
+      {"223", 223, nullptr, "328", "333", "", "A3"},
+      {"222-left", 222, "Патрубок левый", "354", "361", "351", "A3", true},
+      {"222-middle", 222, "Патрубок переходный", "355", "370", "352", "A3", true},
+      {"222-right", 222, "Патрубок правый", "356", "379", "353", "A3", true}},
+     {"221-A3", "223-A4", "222-left-table-A3", "222-middle-chains-A3"}},
+    {"Tees",
+     {{"251-centre", 251, "Патрубок центральный", "354", "361", "351", "A3", true},
+      {"251-left", 251, "Патрубок левый", "355", "370", "352", "A3", true},
+      {"251-right", 251, "Патрубок правый", "356", "379", "353", "A3", true},
+      {"252-pipe-1", 252, "Патрубок 1", "347", "354", "344", "A3", true},
+      {"252-pipe-2", 252, "Патрубок 2", "348", "363", "345", "A3", true},
+      {"252-pipe-3", 252, "Патрубок 3", "349", "372", "346", "A3", true},
+      {"253-branch", 253, "Патрубок", "351", "357", "349", "A3", true},
+      {"253-main", 253, "Труба", "352", "366", "350", "A2", false, 6}},
+     {"251-centre-chains-A3", "251-centre-table-A3", "252-pipe-1-table-A3", "253-branch-chains-A4", "253-main-table-A2"}},
+    {"ConicalTees",
+     {{"254-left", 254, "Патрубок левый", "347", "353", "345", "A2", false, 9},
+      {"254-right", 254, "Патрубок правый", "348", "362", "346", "A2", false, 9},
+      {"255-trunk", 255, "Ствол", "350", "356", "348", "A2", false, 9},
+      {"255-branch", 255, "Ответвление", "351", "365", "349", "A2", false, 9}},
+     {"254-left-table-A3", "255-trunk-table-A3"}},
+    {"Elbows",
+     {{"271-half-1", 271, "Полусектор поз.1", "345", "471", "344", "A3", true},
+      {"271-half-2", 271, "Полусектор поз.2", "363", "480", "361", "A3", true},
+      {"271-sector", 271, "Сектор поз.3", "364", "489", "362", "A3", true},
+      {"274-half-1", 274, "Полусектор цилиндрический поз.1", "355", "362", "352", "A3", true},
+      {"274-half-2", 274, "Полусектор цилиндрический поз.2", "356", "371", "353", "A3", true},
+      {"274-sector", 274, "Сектор конический поз.3", "357", "380", "354", "A2"}},
+     {"271-half-1-table-A3", "271-sector-table-A3", "274-sector-table-A2", "274-sector-table-A3"}},
 };
 
 std::string sweepFamilyName(const ::testing::TestParamInfo<SweepFamily>& info) { return info.param.name; }
 
-// The smallest scale the session's drawings are drawn at (the views' scale of each), none when it
-// saved none.
-std::optional<double> smallestScale(hostsim::SimApplication& app, const legible::Session& s,
-                                    std::vector<legible::Fault>* outside) {
+// A part's sweeps: on each sheet, by chains and by a table where it offers both.
+std::vector<CountSweep> sweepsOf(const SweptPart& part) {
+    std::vector<CountSweep> sweeps;
+    std::vector<std::string> sheets{part.sheet};
+    for (const char* sheet : {"A3", "A4"})
+        if (sheets.front() != sheet) sheets.push_back(sheet);
+    const std::string method = part.method;
+    std::vector<std::string> ways = part.chains ? std::vector<std::string>{"chains", "table"}
+                                                : std::vector<std::string>{method.empty() ? "" : "table"};
+    for (const std::string& way : ways)
+        for (const std::string& sheet : sheets) {
+            CountSweep sweep;
+            sweep.name = std::string(part.name) + (way.empty() ? "" : "-" + way) + "-" + sheet;
+            sweep.command = part.command;
+            // The method first: choosing it sets the count back to the panel's.
+            if (part.item) sweep.sets.push_back(std::string("Текущая деталь=") + part.item);
+            if (part.chains && way == "table") sweep.sets.push_back(method + "=Таблица");
+            sweep.sets.push_back(std::string(part.format) + "=" + sheet);
+            sweep.count = part.count;
+            sweep.format = part.format;
+            sweep.sheet = sheet;
+            sweep.viewsAlone = !part.item && !method.empty();
+            sweep.least = part.least;
+            sweeps.push_back(sweep);
+        }
+    return sweeps;
+}
+
+// The full sweep: TESMAR_FULL_SWEEP=1 plays every part's sweeps at every count to 30, then every 5th.
+bool fullSweep() {
+    const char* full = std::getenv("TESMAR_FULL_SWEEP");
+    return full && std::string(full) == "1";
+}
+
+constexpr int kMostCount = 1000;  // the count's box takes no more
+
+// The counts a sweep plays first, a round at a time until one is refused: by hand every count from the
+// least to 30, then every 5th, six at a time; in CI the least, 12 and 30, then doubling. After the first
+// refusal the counts between the last one drawn and it are halved down to the one just below it, the
+// count that crowds the sheet most.
+std::vector<std::vector<int>> roundsOf(const CountSweep& sweep, bool full) {
+    std::vector<std::vector<int>> rounds;
+    if (full) {
+        std::vector<int> low;
+        for (int n = sweep.least; n <= 30; ++n) low.push_back(n);
+        rounds.push_back(low);
+        std::vector<int> next;
+        for (int n = 35; n <= kMostCount; n += 5) {
+            next.push_back(n);
+            if (next.size() == 6 || n + 5 > kMostCount) rounds.push_back(next), next.clear();
+        }
+    } else {
+        rounds.push_back({sweep.least, std::max(12, sweep.least + 1), 30});
+        rounds.push_back({60, 120});
+        rounds.push_back({240, 480, kMostCount});
+    }
+    return rounds;
+}
+
+// The smallest scale the session's drawings are drawn at (the views' scale of each), none when it saved none;
+// their texts past the frame or on the title block; and each drawing not read before (its bytes unlike any
+// other's: the parts a sweep leaves at their defaults are drawn alike at every count) through the whole-sheet
+// check.
+std::optional<double> readSweptSession(hostsim::SimApplication& app, const legible::Session& s,
+                                       std::vector<legible::Fault>* outside, legible::SheetCensus& census,
+                                       std::set<std::string>& seen) {
     std::optional<double> smallest;
     for (const fs::path& path : s.drawings) {
         std::string error;
@@ -388,6 +500,7 @@ std::optional<double> smallestScale(hostsim::SimApplication& app, const legible:
                 outside->push_back(f);
             }
         }
+        if (seen.insert(d.content.dump()).second) census.add(legible::replay(s), path.filename().string(), legible::wholeSheetFaults(d));
     }
     return smallest;
 }
@@ -399,55 +512,115 @@ std::string formatAskedFor(const std::string& message) {
     return at == std::string::npos ? std::string() : message.substr(at + asks.size(), 2);
 }
 
+// Tells the census of the drawings read; each fault fails the test once the sheet is meant to be clean.
+void tellCensus(const legible::SheetCensus& census) {
+    std::cout << census.report();
+    if (!legible::wholeSheetFaultsFail()) return;
+    for (const std::string& line : census.lines()) ADD_FAILURE() << line;
+}
+
 class CountSweeps : public ::testing::TestWithParam<SweepFamily> {};
 
 // As the count rises on one sheet, the views keep at least half the size they take alone; their scale
-// never rises again, and a count once refused stays refused; a refusal names the format that holds
-// the drawing (that format then builds it) or, past A0, asks for fewer sizes; and no text of any
-// drawing saved lies past the frame or on the title block.
+// never rises again, and a count once refused stays refused; a refusal names the format that holds the
+// drawing (that format then builds it) or, past A0, the way of dimensioning that does; no text of any
+// drawing saved lies past the frame or on the title block; and every drawing saved goes through the
+// whole-sheet check.
 TEST_P(CountSweeps, ScaleFallsToItsFloorAndTheRefusalHolds) {
+    const bool full = fullSweep();
+    std::vector<CountSweep> sweeps;
+    for (const SweptPart& part : GetParam().parts)
+        for (const CountSweep& sweep : sweepsOf(part))
+            if (full || GetParam().ci.count(sweep.name)) sweeps.push_back(sweep);
+    ASSERT_EQ(sweeps.size(), full ? sweeps.size() : GetParam().ci.size()) << "a sweep CI names is no part's";
+
     testhost::TempFolder dir("tesmar-count-sweeps");
-    std::vector<legible::Session> sessions;
-    for (const CountSweep& sweep : GetParam().sweeps) {
-        std::vector<std::string> sets = sweep.sets;
-        sets.push_back(sweep.format + "=" + sweep.sheet);
-        for (int swept : kSweptCounts) {
-            const int n = std::max(swept, sweep.least);
-            std::vector<std::string> counted = sets;
-            counted.push_back(sweep.count + "=" + std::to_string(n));
-            sessions.push_back(legible::drawingSession(std::string(sweep.name) + "-" + std::to_string(n), counted,
-                                                       sweep.command));
-        }
-        if (sweep.viewsAlone) {
+    std::vector<legible::Session> sessions;  // every session played, in the order made
+    std::vector<std::map<int, size_t>> at(sweeps.size());  // per sweep: count -> its session
+    std::vector<std::optional<size_t>> alone(sweeps.size());
+    auto sessionOf = [&](size_t i, int n) {
+        std::vector<std::string> sets = sweeps[i].sets;
+        sets.push_back(sweeps[i].count + "=" + std::to_string(n));
+        return legible::drawingSession(sweeps[i].name + "-" + std::to_string(n), sets, sweeps[i].command);
+    };
+    // Plays the round's sessions together, a few at a time; a count of 0 is the views alone.
+    auto play = [&](const std::vector<std::pair<size_t, int>>& round) {
+        std::vector<legible::Session> batch;
+        for (const auto& [i, n] : round) {
+            if (n > 0) {
+                batch.push_back(sessionOf(i, n));
+                continue;
+            }
+            std::vector<std::string> sets = sweeps[i].sets;
             sets.push_back(kNoSizes);
-            sessions.push_back(legible::drawingSession(std::string(sweep.name) + "-alone", sets, sweep.command));
+            batch.push_back(legible::drawingSession(sweeps[i].name + "-alone", sets, sweeps[i].command));
         }
+        legible::runSessions(batch, dir.path, 2, 240);
+        for (size_t k = 0; k < round.size(); ++k) {
+            const auto [i, n] = round[k];
+            if (n > 0) at[i][n] = sessions.size();
+            else alone[i] = sessions.size();
+            sessions.push_back(std::move(batch[k]));
+        }
+    };
+    // The first rounds, each sweep's until one of its counts is refused (or fails otherwise).
+    std::vector<std::vector<std::vector<int>>> rounds;
+    for (const CountSweep& sweep : sweeps) rounds.push_back(roundsOf(sweep, full));
+    auto stopped = [&](size_t i) {
+        for (const auto& [n, k] : at[i])
+            if (sessions[k].status != 0) return true;
+        return false;
+    };
+    for (size_t r = 0;; ++r) {
+        std::vector<std::pair<size_t, int>> round;
+        for (size_t i = 0; i < sweeps.size(); ++i) {
+            if (r == 0 && sweeps[i].viewsAlone) round.push_back({i, 0});
+            if (r < rounds[i].size() && !stopped(i))
+                for (int n : rounds[i][r]) round.push_back({i, n});
+        }
+        if (round.empty()) break;
+        play(round);
     }
-    legible::runSessions(sessions, dir.path, 2, 240);
+    // Then the counts between the last drawn and the first refused, halved down to the one just below it.
+    for (;;) {
+        std::vector<std::pair<size_t, int>> round;
+        for (size_t i = 0; i < sweeps.size(); ++i) {
+            int drawn = 0, refused = 0;
+            bool otherwise = false;  // a session ended neither drawn nor refused: told below, not halved further
+            for (const auto& [n, k] : at[i]) {
+                otherwise = otherwise || (sessions[k].status != 0 && sessions[k].status != 6);
+                if (sessions[k].status == 6 && !refused) refused = n;
+                if (sessions[k].status == 0 && !refused) drawn = n;
+            }
+            if (!otherwise && refused && drawn && refused - drawn > 1) round.push_back({i, (drawn + refused) / 2});
+        }
+        if (round.empty()) break;
+        play(round);
+    }
 
     hostsim::SimApplication app;
+    legible::SheetCensus census;
+    std::set<std::string> seen;
     std::vector<legible::Session> onTheFormatNamed;
-    size_t next = 0;
-    for (const CountSweep& sweep : GetParam().sweeps) {
+    for (size_t i = 0; i < sweeps.size(); ++i) {
+        const CountSweep& sweep = sweeps[i];
         SCOPED_TRACE(sweep.name);
-        std::optional<double> before, alone;
+        std::optional<double> before, aloneScale;
         bool refused = false;
-        const size_t first = next;
-        if (sweep.viewsAlone) {
-            const legible::Session& s = sessions[first + kSweptCounts.size()];
+        if (alone[i]) {
+            const legible::Session& s = sessions[*alone[i]];
             std::vector<legible::Fault> outside;
             EXPECT_EQ(s.status, 0) << s.out << s.err;
-            alone = smallestScale(app, s, &outside);
+            aloneScale = readSweptSession(app, s, &outside, census, seen);
         }
-        for (int swept : kSweptCounts) {
-            const int n = std::max(swept, sweep.least);
-            const legible::Session& s = sessions[next++];
+        for (const auto& [n, k] : at[i]) {
+            const legible::Session& s = sessions[k];
             SCOPED_TRACE(s.name);
             EXPECT_FALSE(s.timedOut);
             if (s.status == 6) {
                 EXPECT_TRUE(s.drawings.empty());
-                const std::string format = formatAskedFor(s.out);
-                EXPECT_TRUE(!format.empty() || s.out.find("Уменьшите количество размеров.") != std::string::npos) << s.out;
+                const std::string format = formatAskedFor(s.err);
+                EXPECT_TRUE(!format.empty() || s.err.find("ни на одном формате до A0") != std::string::npos) << s.err;
                 if (!refused && !format.empty()) {
                     // The first refusal's format holds the drawing.
                     std::vector<std::string> sets = sweep.sets;
@@ -461,29 +634,34 @@ TEST_P(CountSweeps, ScaleFallsToItsFloorAndTheRefusalHolds) {
             ASSERT_EQ(s.status, 0) << s.out << s.err;
             EXPECT_FALSE(refused) << "drawn after a smaller count was refused";
             std::vector<legible::Fault> outside;
-            const std::optional<double> m = smallestScale(app, s, &outside);
+            const std::optional<double> m = readSweptSession(app, s, &outside, census, seen);
             for (const legible::Fault& f : outside) ADD_FAILURE() << f.check << ": " << f.what;
             ASSERT_TRUE(m);
             if (before) {
                 EXPECT_LE(*m, *before * (1 + 1e-9)) << "a larger scale than at a smaller count";
             }
-            if (alone) {
-                EXPECT_GE(*m, *alone / 2 * (1 - 1e-9)) << "below half the views' own scale " << *alone;
+            if (aloneScale) {
+                EXPECT_GE(*m, *aloneScale / 2 * (1 - 1e-9)) << "below half the views' own scale " << *aloneScale;
             }
             before = m;
         }
-        if (sweep.viewsAlone) ++next;
-        // Each sweep builds at its first count, so that it shows the scale falling.
-        EXPECT_EQ(sessions[first].status, 0) << sessions[first].name;
+        // Each sweep CI plays builds at its first count, so that it shows the scale falling; others may be
+        // refused from the first (a small sheet), naming the format that holds them.
+        ASSERT_FALSE(at[i].empty());
+        if (GetParam().ci.count(sweep.name)) {
+            EXPECT_EQ(sessions[at[i].begin()->second].status, 0) << sessions[at[i].begin()->second].name;
+        }
     }
     legible::runSessions(onTheFormatNamed, dir.path, 2, 240);
     for (const legible::Session& s : onTheFormatNamed) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(s.status, 0) << s.out << s.err;
         std::vector<legible::Fault> outside;
-        smallestScale(app, s, &outside);
+        readSweptSession(app, s, &outside, census, seen);
         for (const legible::Fault& f : outside) ADD_FAILURE() << f.check << ": " << f.what;
     }
+    std::cout << sessions.size() + onTheFormatNamed.size() << " sessions played\n";
+    tellCensus(census);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, CountSweeps, ::testing::ValuesIn(kSweepFamilies), sweepFamilyName);
@@ -586,6 +764,126 @@ TEST(LegibilityChecks, TellEachFaultFromASoundSheet) {
     EXPECT_EQ(countOf(legible::figuresOffTheirLines(d)), 1u);
 }
 
+// The whole sheet's rules, each on a sheet made by hand beside its sound counterpart.
+TEST(LegibilityChecks, TellEachWholeSheetFaultFromASoundSheet) {
+    using legible::Stroke;
+    auto checksOf = [](const std::vector<legible::Fault>& faults) {
+        std::multiset<std::string> checks;
+        for (const legible::Fault& f : faults) checks.insert(f.check);
+        return checks;
+    };
+    using Checks = std::multiset<std::string>;
+
+    // A table of 100 x 30 mm: a pattern's edge running into it and a leader's arrowhead on it; its own rules
+    // and a line half a millimetre off its side do not count. A figure over it; its own cell does not.
+    {
+        legible::SavedDrawing d;
+        d.placed = {{70, "table", L"Развертка", {100, 100}, {200, 130}}};
+        d.lines = {{70, "table", {100, 110}, {200, 110}}, {71, "pointCurve", {150, 140}, {150, 129}, Stroke::Contour},
+                   {72, "segment", {90, 99.5}, {210, 99.5}, Stroke::Contour}};
+        d.arrows = {{73, "leader", {120, 100.5}, {120, 97.5}}};
+        d.texts = {levelText(70, "table", L"45", 104, 108), levelText(74, "lineDimension", L"1216.35", 180, 102)};
+        EXPECT_EQ(checksOf(legible::linesThroughTables(d)), (Checks{"line-through-table", "line-through-table"}));
+        EXPECT_EQ(checksOf(legible::textsOverTables(d)), (Checks{"text-over-table"}));
+        d.lines.resize(1), d.arrows.clear(), d.texts.pop_back();
+        EXPECT_TRUE(legible::linesThroughTables(d).empty());
+        EXPECT_TRUE(legible::textsOverTables(d).empty());
+    }
+
+    // A radius's figure with the outline's ink on the feet of its figures (its middle 0.2 mm under their
+    // baseline); a size's thin line there, and the outline 0.5 mm under them, leave it clear.
+    {
+        legible::SavedDrawing d;
+        d.texts = {levelText(80, "radiusDimension", L"R579.17*", 100, 100)};
+        d.lines = {{81, "segment", {95, 100.2}, {130, 100.2}, Stroke::Contour}};
+        EXPECT_EQ(checksOf(legible::textsOverContours(d)), (Checks{"text-over-contour"}));
+        d.lines = {{81, "segment", {95, 100.2}, {130, 100.2}, Stroke::Thin}, {82, "segment", {95, 100.5}, {130, 100.5}, Stroke::Contour}};
+        EXPECT_TRUE(legible::textsOverContours(d).empty());
+    }
+
+    // An x arrow 12 mm long from (50, 150) with its letter 3 mm past its head, clear of the pattern's edge
+    // 2 mm under it and of a centre line through it; then the letter 8 mm past the head, and the edge
+    // raised onto its letters.
+    {
+        legible::SavedDrawing d;
+        nlohmann::json objects = nlohmann::json::array({{{"kind", "leader"}, {"id", 90}}});
+        d.objects = {{90, &objects[0]}};
+        d.companions = {{91, {90, 89}}};
+        d.lines = {{90, "leader", {50, 150}, {62, 150}}, {92, "segment", {40, 152}, {80, 152}, Stroke::Contour},
+                   {93, "axisLine", {66, 140}, {66, 160}, Stroke::Broken}};
+        d.arrows = {{90, "leader", {62, 150}, {59.5, 150}}};
+        d.texts = {levelText(91, "label", L"x", 65, 151.25)};
+        EXPECT_TRUE(legible::axisLettersAstray(d).empty());
+        d.texts = {levelText(91, "label", L"x", 70, 151.25)};
+        d.lines[2].a.x = d.lines[2].b.x = 71;
+        EXPECT_EQ(checksOf(legible::axisLettersAstray(d)), (Checks{"axis-letter-off-its-arrow"}));
+        d.texts = {levelText(91, "label", L"x", 65, 151.25)};
+        d.lines[1].a.y = d.lines[1].b.y = 151;
+        EXPECT_EQ(checksOf(legible::axisLettersAstray(d)), (Checks{"axis-letter-on-line"}));
+    }
+
+    // "y2" with "26" half a millimetre under its baseline: the bodies keep apart, the y's tail is on the
+    // figures; an "x2" there leaves them clear.
+    {
+        legible::SavedDrawing d;
+        d.texts = {levelText(95, "label", L"y2", 100, 100), levelText(96, "label", L"26", 100, 104)};
+        EXPECT_TRUE(legible::textsOverEachOther(d).empty());
+        EXPECT_EQ(checksOf(legible::textsOverOthers(d)), (Checks{"text-over-text"}));
+        d.texts[0] = levelText(95, "label", L"x2", 100, 100);
+        EXPECT_TRUE(legible::textsOverOthers(d).empty());
+    }
+
+    // A curve of twelve points 3 mm apart along a row, the curve drawn through them, numbered 1, 5, 9 and 12
+    // 4 mm over their dots: sound. Then only 4 to 9 (no number at either end), only 1 and 12 (ten in a row
+    // unnumbered), 5 moved over the dot of 6, 5 raised 3 mm more, a size's thin line between 9 and its dot (no
+    // fault) and an arrow there, the dot of 9 off its table point, and the table's arrows missing.
+    {
+        legible::SavedDrawing d;
+        d.lines = {{299, "pointCurve", {95, 200}, {140, 200}, Stroke::Contour}};
+        legible::TableCurve curve;
+        curve.view = L"Развертка";
+        for (int k = 1; k <= 12; ++k) {
+            curve.numbers.push_back(k);
+            curve.points.push_back({100.0 + 3 * (k - 1), 200.0});
+            d.placed.push_back({300 + k, "point", L"Развертка", {96.4 + 3 * k, 199.4}, {97.6 + 3 * k, 200.6}});
+        }
+        d.curves = {curve};
+        auto numbered = [&](std::initializer_list<int> numbers) {
+            d.texts.clear(), d.companions.clear();
+            for (int k : numbers) {
+                const std::wstring text = std::to_wstring(k);
+                const double w = hostsim::pictureTextWidth(text, 3.5);
+                legible::Text t = levelText(400 + k, "label", text, 100.0 + 3 * (k - 1) - w / 2, 196);
+                t.view = L"Развертка";
+                d.texts.push_back(t);
+                d.companions[400 + k] = {300 + k};
+            }
+        };
+        numbered({1, 5, 9, 12});
+        EXPECT_TRUE(legible::curvesNumberedUnreadably(d).empty());
+        numbered({4, 5, 6, 7, 8, 9});
+        EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"curve-ends-unnumbered"}));
+        numbered({1, 12});
+        EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"curve-numbers-gap"}));
+        numbered({1, 5, 9, 12});
+        for (legible::Point& p : d.texts[1].body) p.x += 3;
+        EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"number-nearer-another-point"}));
+        numbered({1, 5, 9, 12});
+        for (legible::Point& p : d.texts[1].body) p.y -= 3;
+        EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"number-far-from-its-point"}));
+        numbered({1, 5, 9, 12});
+        d.lines.push_back({298, "lineDimension", {120, 198}, {130, 198}});
+        EXPECT_TRUE(legible::curvesNumberedUnreadably(d).empty()) << "a size's thin line grazing a number by its dot";
+        d.lines.back().kind = "leader";
+        EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"number-across-a-line"}));
+        d.lines.pop_back();
+        d.placed[8].min.x += 1.5, d.placed[8].max.x += 1.5;
+        EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"number-off-its-table-point"}));
+        d.curves[0].points.clear(), d.curves[0].unread = "no arrow lettered x";
+        EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"curve-unread"}));
+    }
+}
+
 // Whether a refusal names a sheet format (A0 to A4).
 bool namesAFormat(const std::string& message) {
     for (size_t at = message.find('A'); at != std::string::npos; at = message.find('A', at + 1))
@@ -629,13 +927,14 @@ TEST_P(EveryDrawing, ReadsClearly) {
     legible::runSessions(sessions, dir.path, 2, 240);
 
     hostsim::SimApplication app;
+    legible::SheetCensus census;
     for (const legible::Session& s : sessions) {
         SCOPED_TRACE(s.name);
         EXPECT_FALSE(s.timedOut);
         // A sheet that cannot hold the drawing at any standard scale is refused before any document, with
         // the format that would hold it named: nothing to read then.
-        if (s.status == 6 && s.drawings.empty() && namesAFormat(s.out)) {
-            std::cout << "[ refused  ] " << s.name << ": " << s.out;
+        if (s.status == 6 && s.drawings.empty() && namesAFormat(s.err)) {
+            std::cout << "[ refused  ] " << s.name << ": " << s.err;
             continue;
         }
         EXPECT_EQ(s.status, 0) << s.err;
@@ -648,6 +947,7 @@ TEST_P(EveryDrawing, ReadsClearly) {
             const legible::SavedDrawing d = legible::readSavedDrawing(app, path, &error);
             ASSERT_FALSE(d.path.empty()) << path << ": " << error;
             for (const legible::Fault& f : everyFault(d)) found[f.check].push_back(path.filename().string() + ": " + f.what);
+            census.add(legible::replay(s), path.filename().string(), legible::wholeSheetFaults(d));
             const bool branch = path.filename() == "Патрубок.zdr";
             if (s.name == "253" && branch) expectBranchSizesToWorkTo(d);
             if (s.name == "253-branch-table-24" && branch) expectBranchTableOriginAtTopCorner(d);
@@ -668,6 +968,7 @@ TEST_P(EveryDrawing, ReadsClearly) {
         for (const auto& [check, faults] : found)
             for (const std::string& what : faults) ADD_FAILURE() << s.name << ": " << check << ": " << what;
     }
+    tellCensus(census);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, EveryDrawing, ::testing::ValuesIn(kSheetFamilies), sheetFamilyName);
@@ -679,14 +980,15 @@ INSTANTIATE_TEST_SUITE_P(Families, EveryDrawing, ::testing::ValuesIn(kSheetFamil
 // stands past its arrow; a cone cut by one plane, and one cut by two, their x arrow reaching over to the
 // large end's arc at the far seam, the numbers of the far points by that arc. No axis letter is printed
 // over another text, crossed by a line or by another arrow, and no text is crossed by an arc; the rest
-// of such a crowded sheet is the plan's and the numbers'.
+// of such a crowded sheet is the plan's and the numbers'. (The cones at more points take A3: their
+// table has no room on A4 clear of the short radius' figure line.)
 TEST(SmallPatterns, TableLettersAndNumbersStandOffThePatternsLines) {
     testhost::TempFolder dir("tesmar-small-patterns");
     std::vector<legible::Session> sessions{
         legible::drawingSession("203-D300-table-4-A4", {"391=A4", kTable, "Количество размеров=4", "363=300"}, 203),
         legible::drawingSession("203-D300-table-6-A4", {"391=A4", kTable, "Количество размеров=6", "363=300"}, 203),
-        legible::drawingSession("213-seam-270-6-A4", {"340=270", "343=6", "375=A4"}, 213),
-        legible::drawingSession("214-seam-180-8-A4", {"354=180", "343=8", "375=A4"}, 214)};
+        legible::drawingSession("213-seam-270-4-A4", {"340=270", "343=4", "375=A4"}, 213),
+        legible::drawingSession("214-seam-180-4-A4", {"354=180", "343=4", "375=A4"}, 214)};
     legible::runSessions(sessions, dir.path, 2, 240);
 
     hostsim::SimApplication app;

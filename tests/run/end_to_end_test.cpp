@@ -8,6 +8,7 @@
 // panel or outputs the README lists as not built yet are passed over, so the table grows by itself
 // as they land.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,8 +36,11 @@
 #include "app/sim_application.h"
 #include "common/readme_lists.h"
 #include "common/temp_folder.h"
+#include "core/TextHelpers.h"
 #include "drawing/drawing_document.h"
+#include "support/folder_oracle.h"
 #include "support/run_process.h"
+#include "support/saved_drawing.h"
 #include "text.h"
 
 namespace {
@@ -92,6 +96,7 @@ struct Session {
     int status = -1;
     bool timedOut = false;
     double seconds = 0.0;  // from its start to its end
+    double cpuSeconds = 0.0;  // the processor time it took, its own and the system's on its behalf
     bool picked = false;   // a random session that chose a type, an orientation or a component
 };
 
@@ -120,11 +125,14 @@ void runAll(std::vector<Session>& runs, std::size_t atOnce, double timeoutSecond
             going[pid] = {next++, Clock::now()};
         }
         int wstatus = 0;
-        const pid_t done = waitpid(-1, &wstatus, WNOHANG);
+        rusage usage{};
+        const pid_t done = wait4(-1, &wstatus, WNOHANG, &usage);
         if (done > 0 && going.count(done)) {
             Session& r = runs[going[done].index];
             r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
             r.seconds = std::chrono::duration<double>(Clock::now() - going[done].start).count();
+            r.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
             going.erase(done);
             continue;
         }
@@ -348,15 +356,9 @@ TEST_P(EveryCommand, InEveryDocumentItIsOfferedInSavesEverythingTicked) {
         EXPECT_TRUE(report.at("unsaved").empty());
         std::map<std::string, int> saved;
         for (const auto& document : report.at("documents")) {
+            // Only documents saved are listed (each output's count is asked below).
             const fs::path path = document.at("path").get<std::string>();
-            // A document opened for an output whose builder has not landed stays unsaved.
-            const int type = document.at("type");
-            const bool built = type == 1   ? !missingFrom("Drawings", r.command)
-                               : type == 2 ? !missingFrom("Flat outlines", r.command)
-                                           : !missingFrom("3D models", r.command);
-            if (built) {
-                EXPECT_FALSE(path.empty()) << "a document of type " << type << " was never saved";
-            }
+            EXPECT_FALSE(path.empty()) << document.dump();
             if (path.empty()) continue;
             EXPECT_EQ(path.parent_path(), r.dir / "out") << path;
             ++saved[path.extension().string()];
@@ -578,6 +580,20 @@ std::string nonFiniteDxfNumber(const std::string& dxf) {
     return {};
 }
 
+// Every file a session's run may touch, with its bytes: everything under the session's folder but
+// the runner's own streams and its report.
+FolderState sessionFiles(const fs::path& dir) {
+    FolderState files = folderState({dir});
+    for (const char* own : {"stdout.txt", "stderr.txt", "report.json"}) files.erase(dir / own);
+    return files;
+}
+
+// The run changed only the files its report lists, each of them standing in the session's folder
+// afterwards: no file replaced unseen, no temporary left behind, nothing written elsewhere.
+void expectOnlyReportedChanges(const FolderState& before, const fs::path& dir) {
+    EXPECT_EQ(unreportedChanges(before, sessionFiles(dir), dir / "report.json", {dir}), "");
+}
+
 // What an unrelated file a saved assembly's component names holds, before an edit and after it.
 constexpr const char* kUnrelatedText = "a shop note, no part\n";
 
@@ -613,6 +629,29 @@ std::string savedWrong(int status, const fs::path& report) {
     return wrong;
 }
 
+// What the runner told of a session that a script could not trust: stdout other than the files
+// the report lists as written, one a line, each standing where it is named; or a success after
+// the library said that something was not built.
+std::string runnerAccountWrong(int status, const fs::path& dir) {
+    const std::string printed = slurp(dir / "stdout.txt");
+    const json r = json::parse(slurp(dir / "report.json"), nullptr, false);
+    // No report: a bad argument found before the command ran, and nothing saved to name.
+    if (r.is_discarded()) return printed.empty() ? "" : "stdout without a run:\n" + printed;
+    std::string wrong, files;
+    for (const auto& file : r.value("files", json::array())) {
+        files += file.get<std::string>() + "\n";
+        if (!fs::is_regular_file(file.get<std::string>())) wrong += "named as saved, not there: " + file.get<std::string>() + "\n";
+    }
+    if (printed != files) wrong += "stdout is not the files written:\n" + printed;
+    if (status == 0)
+        for (const auto& message : r.value("messages", json::array())) {
+            const std::string text = message.value("text", "");
+            if (text.find("не построен") != std::string::npos || text.find("Построение невозможно") != std::string::npos)
+                wrong += "exit 0 after: " + text + "\n";
+        }
+    return wrong;
+}
+
 // A value a user might type: in range, at and past the bounds, zero, negative, huge, not a number,
 // empty, long and non-ASCII, and file names that try to leave the folder.
 std::string randomEntry(std::mt19937& random) {
@@ -640,14 +679,95 @@ const UnbuildableOnThePanel kUnbuildableOnThePanel[] = {
      "the panel asks only s < d / 2; the seam's room is the 3D frame's own limit, known once the model is asked for"},
 };
 
+// A name typed with no visible character: white space of other scripts, format and zero-width
+// characters, a Hangul filler, the blank braille pattern, a mark with no letter, dots alone.
+std::string invisibleName(std::mt19937& random) {
+    static const char* const kInvisible[] = {"\u200b", "\ufeff\u2060", "\u00ad", "\u180e", "\u3164", "\u115f\u1160",
+                                             "\uffa0", "\u2800", "\u0301", " \u200d\u0308", ".", "..", "...",
+                                             "\u3000.\u200b"};
+    return kInvisible[random() % std::size(kInvisible)];
+}
+
+// Whether a saved file's name shows nothing before its extensions ("\u200b.zpd", "...zdr.svg"): a
+// file that looks nameless in a file list, or hides itself.
+bool savedUnderNoVisibleName(const fs::path& file) {
+    std::string name = file.filename().string();
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (const char* extension : {".svg", ".zdr", ".zfg", ".zpd", ".zad", ".dxf"})
+            if (name.ends_with(extension)) {
+                name.resize(name.size() - std::string(extension).size());
+                stripped = true;
+            }
+    }
+    return namesNothing(StringToWstring(name));
+}
+
+// The runner's start-up: the processor time of `--list-commands`, which loads the library into the
+// stand-in and asks each command's state, the median of five runs made three at a time as the
+// sessions are. A session's cost is read against it, so that its line moves with the build (the
+// sanitizers' several-fold) and the machine, not with the load of the others sharing it.
+double startUpSeconds(const fs::path& dir) {
+    std::vector<Session> runs(5);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        runs[i].dir = dir / ("start-up-" + std::to_string(i));
+        runs[i].args = {"--list-commands"};
+    }
+    runAll(runs, 3, 120);
+    std::vector<double> seconds;
+    for (const Session& r : runs)
+        if (r.status == 0) seconds.push_back(r.cpuSeconds);
+    if (seconds.empty()) return 0.0;
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2];
+}
+
+// What one session may cost, in start-ups of processor time. The costliest sound runs, 273 with
+// every piece at 1000 points and every output, cost about 4 under the sanitizers (a start-up there
+// is 0.5-0.9 s) and 2 in a Release runner; of 1,104 random sessions the costliest cost 3.
+// Twenty-five leave six times that for a busy machine and a heavier drawing to come, and fail a
+// session of a quarter of a minute under the sanitizers before the wall clock's minute kills it:
+// a nearly flat transition once took minutes.
+constexpr double kStartUpsASessionMayCost = 25.0;
+
+// The session's processor time past its line, told with what it cost.
+std::string pastTheTimeLine(const Session& s, double startUp) {
+    if (startUp <= 0.0 || s.cpuSeconds <= kStartUpsASessionMayCost * startUp) return "";
+    return fmt::format("{:.1f} s of processor time, {:.0f} start-ups of {:.3f} s (the line: {:.0f})", s.cpuSeconds,
+                       s.cpuSeconds / startUp, startUp, kStartUpsASessionMayCost);
+}
+
+// The whole-sheet check over the random sessions' drawings: every drawing a session saved with the panel's
+// values taken (exit 0) is read as the shop reads it. Told as a census; its faults fail the test once the
+// sheet is meant to be clean (support/saved_drawing.h, kWholeSheetFaultsFail).
+void checkRandomSessionsWholeSheets(hostsim::SimApplication& app, const std::vector<Session>& ran) {
+    legible::SheetCensus census;
+    for (const Session& s : ran) {
+        if (s.status != 0 || !fs::exists(s.dir / "out")) continue;
+        legible::Session run;
+        run.args = s.args;
+        for (const auto& entry : fs::directory_iterator(s.dir / "out")) {
+            if (entry.path().extension() != ".zdr") continue;
+            std::string error;
+            const legible::SavedDrawing d = legible::readSavedDrawing(app, entry.path(), &error);
+            if (d.path.empty()) continue;  // one the stand-in cannot reopen has no picture to read
+            census.add(legible::replay(run), entry.path().filename().string(), legible::wholeSheetFaults(d));
+        }
+    }
+    std::cout << census.report();
+    if (!legible::wholeSheetFaultsFail()) return;
+    for (const std::string& line : census.lines()) ADD_FAILURE() << line;
+}
+
 }  // namespace
 
 // Random sessions over every command with a panel: random entries and presses on the controls
-// the panel shows, random start documents. Each ends in time with a documented status, no
-// sanitizer report, nothing written outside its folder, no number in a saved document that was not
-// finite, a drawing that keeps inside its sheet's frame, and a DXF that reads back as closed
-// loops. TESMAR_RANDOM_SEED and TESMAR_RANDOM_SESSIONS replay or lengthen it by hand; the run stops
-// starting sessions after TESMAR_RANDOM_SECONDS.
+// the panel shows, random start documents. Each ends in time (its processor time within 25 times
+// the runner's start-up), with a documented status, no sanitizer report, nothing written outside
+// its folder, no number in a saved document that was not finite, a drawing that keeps inside its
+// sheet's frame, and a DXF that reads back as closed loops. TESMAR_RANDOM_SEED and
+// TESMAR_RANDOM_SESSIONS replay or lengthen it by hand; the run stops starting sessions after
+// TESMAR_RANDOM_SECONDS.
 TEST(EndToEnd, RandomSessionsEndSoundly) {
     const auto missing = testhost::readmeNotBuilt();
     const char* seedText = std::getenv("TESMAR_RANDOM_SEED");
@@ -658,6 +778,8 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     const double budget = secondsText ? std::stod(secondsText) : 150.0;
     std::mt19937 random(seed);
     testhost::TempFolder dir("tesmar-random");
+    const double startUp = startUpSeconds(dir.path);
+    ASSERT_GT(startUp, 0.0) << "the runner did not start";
 
     std::vector<Session> listings;
     for (int command : kCommands) {
@@ -764,6 +886,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     };
 
     const char* const kDocs[] = {"drawing", "part", "assembly", "fragment", "none"};
+    std::mt19937 invisibleRandom(seed ^ 0x1b15u);
     std::vector<Session> sessions;
     for (std::size_t n = 0; n < count; ++n) {
         if (n % 6 == 5 && !saved.empty()) sessions.push_back(editSession(n));
@@ -817,6 +940,11 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         const std::size_t names = std::size(kHostileNames);
         if (random() % 4 == 0) s.args.insert(s.args.end(), {"--set", "Наименование=" + kHostileNames[random() % names]});
         if (random() % 4 == 0) s.args.insert(s.args.end(), {"--set", "Обозначение=" + kHostileNames[random() % names]});
+        // Names that show nothing, drawn apart so that the rest of the session stays what the seed made.
+        if (invisibleRandom() % 8 == 0) {
+            const char* box = invisibleRandom() % 2 ? "Наименование=" : "Обозначение=";
+            s.args.insert(s.args.end(), {"--set", box + invisibleName(invisibleRandom)});
+        }
         if (random() % 3 == 0) {
             static const char* const kModes[] = {"0", "3", "4"};
             static const char* const kSeparators[] = {" - ", "/", "/../", ".."};
@@ -828,10 +956,12 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     // Bounded in time: the sessions not started when the budget is spent are left out.
     const auto start = std::chrono::steady_clock::now();
     std::vector<Session> ran;
+    std::map<fs::path, FolderState> before;
     for (std::size_t from = 0; from < sessions.size(); from += 6) {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > budget) break;
         std::vector<Session> batch(sessions.begin() + static_cast<long>(from),
                                    sessions.begin() + static_cast<long>(std::min(from + 6, sessions.size())));
+        for (const Session& s : batch) before[s.dir] = sessionFiles(s.dir);
         runAll(batch, 3, 60);
         ran.insert(ran.end(), batch.begin(), batch.end());
     }
@@ -841,6 +971,12 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
     for (const auto& [status, n] : byStatus) std::cout << " " << status << "×" << n;
     std::cout << "; " << std::count_if(ran.begin(), ran.end(), [](const Session& s) { return s.picked; })
               << " switched the type, the orientation or the component shown\n";
+    if (!ran.empty()) {
+        const Session& costliest =
+            *std::max_element(ran.begin(), ran.end(), [](const Session& a, const Session& b) { return a.cpuSeconds < b.cpuSeconds; });
+        std::cout << fmt::format("start-up {:.3f} s of processor time; the costliest session {:.0f} start-ups ({}, {})\n",
+                                 startUp, costliest.cpuSeconds / startUp, costliest.command, costliest.dir.filename().string());
+    }
 
     std::vector<fs::path> dxfs;
     hostsim::SimApplication app;
@@ -850,17 +986,18 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         for (const auto& a : s.args) replay += " '" + a + "'";
         SCOPED_TRACE("session " + std::to_string(n) + ": tesmar-run" + replay);
         const std::string err = slurp(s.dir / "stderr.txt");
+        EXPECT_EQ(pastTheTimeLine(s, startUp), "");
         ASSERT_FALSE(s.timedOut);
         EXPECT_TRUE(s.status == 0 || (s.status >= 2 && s.status <= 6)) << s.status << "\n" << err;
         // A fresh session's values either build or the panel refuses them (exit 3); the library's
         // refusal after OK only where the panel cannot know.
         if (s.status == 6 && s.doc != "edit") {
             const std::string told = slurp(s.dir / "stdout.txt") + err;
-            // A sheet too small for the drawing is refused naming the format that holds it, or asking
-            // for fewer sizes past A0: what the panel's sheet box cannot know before the layout.
+            // A sheet too small for the drawing is refused naming the format that holds it, or past A0
+            // the way of dimensioning that does: what the panel's sheet box cannot know before the layout.
             const bool sheetRefused = told.find("Чертеж не помещается на листе") != std::string::npos &&
                                       (told.find("Выберите формат не меньше A") != std::string::npos ||
-                                       told.find("Уменьшите количество размеров.") != std::string::npos);
+                                       told.find("ни на одном формате до A0") != std::string::npos);
             const bool explained = sheetRefused ||
                                    std::any_of(std::begin(kUnbuildableOnThePanel), std::end(kUnbuildableOnThePanel),
                                                [&](const UnbuildableOnThePanel& u) {
@@ -871,6 +1008,8 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
         EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
         EXPECT_EQ(savedWrong(s.status, s.dir / "report.json"), "");
+        EXPECT_EQ(runnerAccountWrong(s.status, s.dir), "");
+        expectOnlyReportedChanges(before[s.dir], s.dir);
         // Nothing lands beside the session's folder: every file written is under its output folder.
         for (const auto& entry : fs::directory_iterator(s.dir)) {
             const std::string name = entry.path().filename().string();
@@ -887,6 +1026,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
             if (!entry.is_regular_file()) continue;
             const fs::path& file = entry.path();
             EXPECT_EQ(file.parent_path(), s.dir / "out") << file;
+            EXPECT_FALSE(savedUnderNoVisibleName(file)) << file;
             const std::string ext = file.extension().string();
             if (ext == ".dxf") dxfs.push_back(file);
             if (ext == ".zdr" || ext == ".zfg" || ext == ".zpd" || ext == ".zad") {
@@ -920,6 +1060,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
             }
         }
     }
+    checkRandomSessionsWholeSheets(app, ran);
     if (dxfs.empty() || !haveEzdxf()) return;
     const auto readings = readDxfs(dxfs, dir.path / "dxfs.txt");
     for (const fs::path& dxf : dxfs) {
@@ -959,6 +1100,8 @@ enum class Damage {
     CopiedFolder,
     AnotherCommand,  // the document as saved, the edit started with a command other than its element's
     CommandLeftOut,  // the document as saved, the edit started with no command: the element's runs
+    NoFeatures,         // a single part's element listing none of its sketches, planes and body
+    FirstFeatureOnly,   // a single part's element listing the first of them alone
 };
 
 struct DamageCase {
@@ -992,7 +1135,19 @@ constexpr DamageCase kDamages[] = {
     {"a copy of the assembly's folder", Damage::CopiedFolder, true},
     {"another command", Damage::AnotherCommand, false},
     {"the command left out", Damage::CommandLeftOut, false},
+    // The same of a single part: rebuilt, its old body and sketches would stay beside the new.
+    {"no features in the element", Damage::NoFeatures, true},
+    {"the element's first feature alone", Damage::FirstFeatureOnly, true},
 };
+
+// A single part's element that lists too little to be rebuilt in its place.
+bool singlePartElementDamage(Damage damage) { return damage == Damage::NoFeatures || damage == Damage::FirstFeatureOnly; }
+
+json singlePartElementDamaged(json model, Damage damage) {
+    json& objects = model["macroElements"][0]["objects"];
+    objects = damage == Damage::NoFeatures || objects.empty() ? json::array() : json::array({objects[0]});
+    return model;
+}
 
 json damaged(json model, Damage damage) {
     json& params = model["storage"]["PARAMS"];
@@ -1005,6 +1160,8 @@ json damaged(json model, Damage damage) {
         if (!objects.empty()) objects.erase(objects.size() - 1);
         break;
     }
+    case Damage::NoFeatures:
+    case Damage::FirstFeatureOnly: return singlePartElementDamaged(model, damage);
     case Damage::KeysDroppedOrInTheWrongKind: {
         json kept = json::array();
         for (std::size_t i = 0; i < params.size(); ++i) {
@@ -1138,6 +1295,7 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             const bool partsMatter = d.damage == Damage::NoParts || d.damage == Damage::AllPartsButTheLast ||
                                      d.damage == Damage::CopiedFolder || d.damage == Damage::ComponentNamesAnEditablePart;
             if (partsMatter && content.value("components", json::array()).empty()) continue;
+            if (singlePartElementDamage(d.damage) && !content.value("components", json::array()).empty()) continue;
             // An assembly's components are rewritten over their files: the copy's own.
             if (content.contains("components"))
                 for (json& c : content["components"]) {
@@ -1145,6 +1303,11 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
                     fs::copy_file(file, e.dir / file.filename(), fs::copy_options::skip_existing);
                     c["file"] = (e.dir / file.filename()).string();
                 }
+            // A component that names another file has no file of its own beside the assembly: the edit
+            // asks where to save it, and an old file under the name it proposes would be replaced.
+            if ((d.damage == Damage::ComponentNamesAnotherFile || d.damage == Damage::ComponentNamesAnEditablePart) &&
+                content.value("components", json::array()).size() >= 2)
+                fs::remove(content["components"][0]["file"].get<std::string>());
             if (d.damage == Damage::ComponentNamesAnotherFile) {
                 if (!content.contains("components") || content["components"].size() < 2) continue;
                 std::ofstream(e.dir / "note.txt") << kUnrelatedText;
@@ -1162,7 +1325,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
                                                                         : text);
             // An edit refused, and one of a copy, leave the assembly's folder as it was.
             std::map<fs::path, std::string> kept;
-            if (d.damage == Damage::NoParts || d.damage == Damage::AllPartsButTheLast || d.damage == Damage::CopiedFolder)
+            if (d.damage == Damage::NoParts || d.damage == Damage::AllPartsButTheLast || d.damage == Damage::CopiedFolder ||
+                singlePartElementDamage(d.damage))
                 kept = filesIn(e.dir);
             fs::path opened = copy;
             if (d.damage == Damage::CopiedFolder) {
@@ -1179,6 +1343,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             edits.push_back(e);
         }
     }
+    std::vector<FolderState> beforeEdits;
+    for (const Session& e : edits) beforeEdits.push_back(sessionFiles(e.dir));
     runAll(edits, 3, 120);
     std::vector<Session> reopened;  // an editable part a component named, edited on its own
 
@@ -1192,6 +1358,8 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             EXPECT_EQ(err.find(report), std::string::npos) << err;
         const bool written = fs::exists(e.dir / "out") && !fs::is_empty(e.dir / "out");
         EXPECT_EQ(savedWrong(e.status, e.dir / "report.json"), "");
+        EXPECT_EQ(runnerAccountWrong(e.status, e.dir), "");
+        expectOnlyReportedChanges(beforeEdits[i], e.dir);
         for (const auto& [file, bytes] : t.kept) EXPECT_EQ(slurp(file), bytes) << "changed: " << file;
         switch (t.damage->damage) {
         case Damage::Truncated:
@@ -1215,12 +1383,14 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             EXPECT_EQ(rebuilt.at("storage").at("PARAMS"), t.params) << "the panel did not show the defaults";
             break;
         }
+        case Damage::NoFeatures:
+        case Damage::FirstFeatureOnly:
         case Damage::NoParts:
         case Damage::AllPartsButTheLast: {
             // Refused before the panel opens: told once, as a refusal, and nothing changes.
             EXPECT_EQ(e.status, 6) << out << err;
-            EXPECT_NE(out.find("Редактирование невозможно."), std::string::npos) << out;
-            EXPECT_TRUE(err.empty()) << err;
+            EXPECT_NE(err.find("Редактирование невозможно."), std::string::npos) << err;
+            EXPECT_TRUE(out.empty()) << out;
             EXPECT_FALSE(written);
             EXPECT_EQ(slurp(t.model), t.before);
             const json report = json::parse(slurp(e.dir / "report.json"), nullptr, false);
@@ -1295,7 +1465,7 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
         case Damage::SizesOfZero:
             // Told at once, with no bound that is not a number; a sector grid is never sized by the count.
             EXPECT_LT(e.seconds, 30.0);
-            EXPECT_FALSE(holdsNonFiniteWord(out)) << out;
+            EXPECT_FALSE(holdsNonFiniteWord(err)) << err;
             [[fallthrough]];
         case Damage::SizesNoBoxTakes: {
             EXPECT_TRUE(e.status == 3 || e.status == 6) << e.status << "\n" << out << err;

@@ -186,7 +186,8 @@ size_t filesEndingIn(const fs::path& dir, const std::string& extension) {
 }
 
 // Reopened for editing, changed and confirmed: every piece goes over its recorded file (its content
-// changes with the entries), only a piece without a recorded file is asked for, and the assembly
+// changes with the entries), only a piece without a recorded file is asked for, and saved beside
+// the assembly (an edit writes in its own job, never in --out), and the assembly
 // keeps one macro element of the command over all its pieces with the new value stored.
 void expectEditedInPlace(const fs::path& saved, const RoundTrip& trip, const fs::path& out) {
     const nlohmann::json before = nlohmann::json::parse(readFile(saved));
@@ -196,12 +197,14 @@ void expectEditedInPlace(const fs::path& saved, const RoundTrip& trip, const fs:
         pieces[file] = readFile(fs::u8path(file));
     }
     ASSERT_FALSE(pieces.empty());
+    const size_t beside = filesEndingIn(saved.parent_path(), ".zpd");
     std::vector<std::string> args = {"--open", saved.string(), "--edit"};
     args.insert(args.end(), trip.edit.entries.begin(), trip.edit.entries.end());
     args.push_back(trip.command);
     const ProcessResult r = runLibrary(out, args);
     ASSERT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_EQ(filesEndingIn(out, ".zpd"), static_cast<size_t>(trip.edit.asked)) << r.out;
+    EXPECT_EQ(filesEndingIn(saved.parent_path(), ".zpd"), beside + static_cast<size_t>(trip.edit.asked)) << r.out;
+    EXPECT_EQ(filesEndingIn(out, ".zpd"), 0u) << r.out;
     EXPECT_EQ(filesEndingIn(out, ".zad"), 0u) << r.out;
     for (const auto& [file, content] : pieces) EXPECT_NE(readFile(fs::u8path(file)), content) << file << " not rebuilt";
 
@@ -276,9 +279,9 @@ TEST(TeeFiveOnThePanel, ABranchWhoseEndRunsIntoTheTrunkIsRefused) {
         runLibrary(dir.path / "out", {"--doc", "assembly", "--set", "303=30", "--set", "306=500", "--set", "307=400",
                                       "--set", "308=300", "--set", "309=600", "--set", "310=500", "--set", "332=2", "255"});
     EXPECT_EQ(r.status, 3) << r.out << r.err;
-    EXPECT_NE(r.out.find("Торец патрубка заходит в трубу: длина патрубка Lp должна быть больше 653.04."),
+    EXPECT_NE(r.err.find("Торец патрубка заходит в трубу: длина патрубка Lp должна быть больше 653.04."),
               std::string::npos)
-        << r.out;
+        << r.err;
     EXPECT_FALSE(fs::exists(dir.path / "out"));
 }
 

@@ -14,8 +14,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/sim_application.h"
 #include "common/temp_folder.h"
 #include "support/run_process.h"
+#include "support/saved_drawing.h"
+#include "support/segment_box.h"
 
 namespace {
 
@@ -168,7 +171,7 @@ TEST(TableLayout, ASheetThatCannotHoldTheTablesIsRefusedNamingTheSmallestFormatT
             args.insert(args.end(), c.refused.begin(), c.refused.end());
             const ProcessResult r = runLibrary(dir.path, args);
             EXPECT_EQ(r.status, 6) << r.out << r.err;
-            EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
             EXPECT_TRUE(fs::is_empty(dir.path));
         }
         testhost::TempFolder dir("tesmar-sheet-held");
@@ -190,6 +193,137 @@ TEST(TableLayout, ASheetThatCannotHoldTheTablesIsRefusedNamingTheSmallestFormatT
             }
         }
         EXPECT_GT(drawings, 0);
+    }
+}
+
+// ---- No line of a view through a table
+
+// Each line or arrowhead of the drawing's views that runs into a table (more than a tenth of a
+// millimetre inside its box), and each text of another object printed over one: the shop reads a
+// value crossed by the pattern's edge, or a hole's outline for a rule of the table.
+std::vector<std::string> throughTables(const legible::SavedDrawing& d) {
+    constexpr double inside = 0.1;
+    std::vector<std::string> faults;
+    for (const legible::Placed& table : d.placed) {
+        if (table.kind != "table") continue;
+        const double lo[2] = {table.min.x + inside, table.min.y + inside}, hi[2] = {table.max.x - inside, table.max.y - inside};
+        for (const auto* pieces : {&d.lines, &d.arrows})
+            for (const legible::Piece& p : *pieces) {
+                if (p.id == table.id || p.id == 0) continue;
+                const double o[2] = {p.a.x, p.a.y}, run[2] = {p.b.x - p.a.x, p.b.y - p.a.y};
+                if (pieceMeetsBox(o, run, lo, hi))
+                    faults.push_back(p.kind + " #" + std::to_string(p.id) + " through table #" + std::to_string(table.id));
+            }
+        for (const legible::Text& t : d.texts) {
+            if (t.id == table.id || t.id == 0) continue;
+            double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+            for (const legible::Point& c : t.body) x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+            if (x0 < hi[0] && lo[0] < x1 && y0 < hi[1] && lo[1] < y1)
+                faults.push_back("\"" + t.utf8() + "\" (" + t.kind + ") over table #" + std::to_string(table.id));
+        }
+    }
+    return faults;
+}
+
+TEST(TableLayout, NoLineOrTextOfAViewRunsThroughATable) {
+    testhost::TempFolder dir("tesmar-through-tables");
+    // The main pipe of tee 3 at the counts its table breaks into blocks over the views (its hole and
+    // its edges stood over them, the views moved down and the development left behind), and
+    // patterns of every family whose tables are stacked round their views.
+    std::vector<legible::Session> sessions;
+    for (int n : {65, 116, 277})
+        sessions.push_back(legible::drawingSession("253-main-" + std::to_string(n), {"301=Труба", "352=" + std::to_string(n)}, 253));
+    sessions.push_back(legible::drawingSession("202-table-100-A3", {"351=Таблица", "359=100", "391=A3"}, 202));
+    sessions.push_back(legible::drawingSession("215-A3-40", {"375=A3", "343=40"}, 215));
+    sessions.push_back(legible::drawingSession("221-A3-60", {"328=60", "333=A3"}, 221));
+    sessions.push_back(legible::drawingSession("274-sector-A3-30", {"301=Сектор конический поз.3", "380=A3", "357=30"}, 274));
+    legible::runSessions(sessions, dir.path, 2, 240);
+    hostsim::SimApplication app;
+    for (const legible::Session& s : sessions) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.status, 0) << s.out << s.err;
+        EXPECT_FALSE(s.drawings.empty());
+        for (const fs::path& path : s.drawings) {
+            std::string error;
+            const legible::SavedDrawing d = legible::readSavedDrawing(app, path, &error);
+            ASSERT_FALSE(d.path.empty()) << error;
+            for (const std::string& fault : throughTables(d)) ADD_FAILURE() << path.filename() << ": " << fault;
+        }
+    }
+}
+
+// ---- Refusals that say what builds
+
+// A refusal's message, and what following it is: the entries made again, and the message of the
+// refusal that then comes, where one does (a fitting of several parts, mended one way at a time).
+TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
+    const std::vector<std::string> drawingOnly{"--set", "Модель=0", "--set", "Контур DXF=0"};
+    const std::vector<std::string> elbow{"--set", "338=1", "--set", "340=ТМ.01.001", "--set", "329=X", "--set", "339=0",
+                                         "--set", "307=3.846239203611639"};
+    const std::vector<std::string> multiplied{"--set", "301=Патрубок левый", "--set", "371=9", "--set", "355=100",
+                                              "--set", "318=36", "--set", "355=275"};
+    auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Step {
+        std::vector<std::string> args;
+        std::string message;  // empty: the run builds
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        // The formats tried keep the sheet's multiplicity: A0 alone does not hold what A0x9 does.
+        {"tee 1's left pipe on A5x9",
+         {{with(multiplied, {"--set", "370=A5", "251"}),
+           "Деталь «Патрубок левый». Чертеж не помещается на листе A5x9. Выберите формат не меньше A0x9."},
+          {with(multiplied, {"--set", "370=A0", "251"}), ""}}},
+        // Tee 2's pipes share a name: each is named as the panel lists it.
+        {"tee 2's second pipe on A4",
+         {{{"--set", "Текущая деталь=Патрубок 2", "--set", "345=Таблица", "--set", "348=24", "--set", "363=A4", "252"},
+           "Деталь «Патрубок 2». Чертеж не помещается на листе A4. Выберите формат не меньше A3."},
+          {{"--set", "Текущая деталь=Патрубок 2", "--set", "345=Таблица", "--set", "348=24", "--set", "363=A3", "252"}, ""}}},
+        // A pipe 100 m long: its heights too close at any scale, at any count; its table holds it.
+        {"a pipe no format holds with chains",
+         {{{"--set", "385=100000", "--set", "359=3", "205"},
+           "Чертеж не помещается на листе A3 и ни на одном формате до A0. Выберите способ построения размеров «Таблица»."},
+          {{"--set", "385=100000", "--set", "351=Таблица", "205"}, ""}}},
+        // Every part that does not fit is named; one that no format holds is named alone, first.
+        {"an elbow whose sector no format holds",
+         {{with(elbow, {"271"}),
+           "Деталь «Сектор». Чертеж не помещается на листе A3 и ни на одном формате до A0. Уменьшите количество "
+           "размеров и выберите формат не меньше A1."},
+          {with(elbow, {"--set", "305=Сектор поз.3", "--set", "Количество размеров=3", "--set", "489=A1", "271"}),
+           "Деталь «Полусектор 1». Чертеж не помещается на листе A3. Выберите формат не меньше A0. Деталь «Полусектор 2». "
+           "Чертеж не помещается на листе A3. Выберите формат не меньше A0."},
+          {with(elbow, {"--set", "305=Полусектор поз.1", "--set", "471=A0", "--set", "305=Полусектор поз.2", "--set",
+                        "480=A0", "--set", "305=Сектор поз.3", "--set", "Количество размеров=3", "--set", "489=A1", "271"}),
+           ""}}},
+        // Small sheets: the views alone at the smallest scale run onto the notes; a cone's two tables
+        // on a pattern a few millimetres long.
+        {"a whole cone on A5", {{{"--set", "375=A5", "211"}, "Чертеж не помещается на листе A5. Выберите формат не меньше A4."},
+                                {{"--set", "375=A4", "211"}, ""}}},
+        {"a truncated cone on A5", {{{"--set", "375=A5", "212"}, "Чертеж не помещается на листе A5. Выберите формат не меньше A4."},
+                                    {{"--set", "375=A4", "212"}, ""}}},
+        {"an oblique cone's tables on A4",
+         {{{"--set", "375=A4", "--set", "343=4", "215"}, "Чертеж не помещается на листе A4. Выберите формат не меньше A3."},
+          {{"--set", "375=A3", "--set", "343=4", "215"}, ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.args.back() + " " + (step.message.empty() ? "builds" : "refused"));
+            testhost::TempFolder dir("tesmar-refusal-followed");
+            const ProcessResult r = runLibrary(dir.path, with(drawingOnly, step.args));
+            if (step.message.empty()) {
+                EXPECT_EQ(r.status, 0) << r.out << r.err;
+                continue;
+            }
+            EXPECT_EQ(r.status, 6) << r.out << r.err;
+            EXPECT_NE(r.out.find(step.message), std::string::npos) << r.out;
+            EXPECT_TRUE(fs::is_empty(dir.path));
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 // tesmar-run: the command-line host. Loads the library into the stand-in application, opens the start
 // document, plays the scripted user on one command and reports what was saved.
 // Exit status: 0 confirmed and every output saved; 2 bad argument; 3 OK stayed disabled; 4 cancelled;
-// 5 an output chosen was not saved; 6 the library refused (the values, or to open its panel) and
-// wrote nothing.
+// 5 an output chosen was not saved; 6 the library refused (the values, to open its panel, or an output
+// after OK) and the run kept nothing (run_report.h).
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -20,6 +20,7 @@
 #include "app/sim_application.h"
 #include "model/model_document.h"
 #include "text.h"
+#include "text_match.h"
 
 namespace {
 
@@ -56,8 +57,26 @@ hostsim::AppSettings settingsFrom(const RunOptions& o) {
     return s;
 }
 
+std::string commandList(const std::vector<int>& commands) {
+    std::string joined;
+    for (int c : commands) joined += (joined.empty() ? "" : ", ") + std::to_string(c);
+    return joined;
+}
+
+// Why a document opened for editing has nothing to edit, and where its fitting is edited instead.
+std::string nothingToEdit(const RunOptions& o, int type) {
+    const std::string told = o.open + " holds no macro element to edit";
+    if (type == vtapi::vtDocumentTypePart)
+        return told + ": a part built as a component of an assembly is edited with it (open its assembly, the .zad, "
+                      "with --edit)";
+    if (type == vtapi::vtDocumentTypeDrawing || type == vtapi::vtDocumentTypeFragment)
+        return told + ": a fitting is edited in its part (.zpd) or assembly (.zad)";
+    return told;
+}
+
 // The start document: a saved one reopened, or a new one of the asked type. An edit runs the
-// command bound to the element edited, as a host does: a COMMAND typed otherwise is a bad argument.
+// command bound to the element edited, as a host does; in a part that holds several fittings (a
+// command run in it without --edit builds one more beside the first) COMMAND names the one.
 int openStartDocument(hostsim::SimApplication& app, RunOptions& o) {
     if (o.open.empty()) {
         if (int type = documentType(o.doc)) app.addDocument(type);
@@ -67,16 +86,52 @@ int openStartDocument(hostsim::SimApplication& app, RunOptions& o) {
     auto doc = app.openDocument(o.open, &error);
     if (!doc) return badArgument(error);
     if (!o.edit) return 0;
-    if (!doc->beginEditMode()) return badArgument(o.open + " holds no macro element to edit");
-    const int bound = hostsim::editedMacroCommand(*doc);
+    const std::vector<int> held = hostsim::macroCommands(*doc);
+    if (held.empty()) return badArgument(nothingToEdit(o, doc->type()));
+    std::vector<int> distinct;
+    for (int c : held)
+        if (std::find(distinct.begin(), distinct.end(), c) == distinct.end()) distinct.push_back(c);
+    int bound = held.front();
+    if (o.commandGiven) {
+        if (std::find(held.begin(), held.end(), o.command) == held.end()) {
+            const std::string of = distinct.size() == 1
+                                       ? "is not " + commandList(distinct) + ", the command of the element edited in "
+                                       : "is none of " + commandList(distinct) + ", the commands of the elements in ";
+            return badArgument("COMMAND " + std::to_string(o.command) + " " + of + o.open);
+        }
+        bound = o.command;
+    } else if (distinct.size() > 1) {
+        return badArgument(o.open + " holds the fittings of commands " + commandList(distinct) +
+                           ": give the one to edit as COMMAND");
+    }
     const auto& known = tesmar_run::knownCommands();
     if (std::find(known.begin(), known.end(), bound) == known.end())
         return badArgument(o.open + ": its macro element names no command of the library (" + std::to_string(bound) + ")");
-    if (o.commandGiven && o.command != bound)
-        return badArgument("COMMAND " + std::to_string(o.command) + " is not " + std::to_string(bound) +
-                           ", the command of the element edited in " + o.open);
+    hostsim::beginEditModeOf(*doc, bound);
     o.command = bound;
     return 0;
+}
+
+// The documents a command is offered in, by name, asked of the library as the host asks it for its
+// menu: each kind made the active document in turn. Only for the message of a command not offered,
+// after which the run ends.
+std::string documentsOffering(hostsim::SimApplication& app, int command) {
+    const vtapi::SmartPtr<hostsim::SimDocument> active = app.activeDocument();
+    std::string names;
+    for (const char* name : {"drawing", "fragment", "part", "assembly"}) {
+        auto trial = app.addDocument(documentType(name));
+        if (hostsim::commandEnabled(app, command)) names += std::string(names.empty() ? "" : ", ") + name;
+        app.removeDocument(trial.get());
+    }
+    if (active) app.setActive(active.get());
+    return names;
+}
+
+std::string activeDocumentName(hostsim::SimApplication& app) {
+    const auto active = app.activeDocument();
+    if (!active) return "no document";
+    const std::string name = tesmar_run::documentTypeName(active->type());
+    return name.empty() ? "a document of type " + std::to_string(active->type()) : "a " + name;
 }
 
 // The run's documents are not freed object by object once everything is written and reported:
@@ -95,9 +150,23 @@ void endWithoutFreeing(App& app) {
 #endif
 }
 
+// An answer for the material chooser it does not know: the names nearest to it, letters that look
+// alike in Latin and Cyrillic taken as one ("12X18H10T" typed for "12Х18Н10Т").
+std::string unknownMaterial(const std::string& typed) {
+    std::vector<std::wstring> names;
+    for (const auto& m : hostsim::sheetMaterials()) names.push_back(m.name);
+    const auto nearest = hostsim::nearestTexts(hostsim::fromUtf8(typed), names, hostsim::foldLookAlikes);
+    std::string told = "unknown material " + typed;
+    if (!nearest.empty()) told += ": the nearest the chooser knows: " + hostsim::toUtf8(hostsim::quotedList(nearest));
+    return told + " (--list-materials lists them)";
+}
+
 int run(RunOptions& o) {
-    if (o.material && !hostsim::findMaterial(hostsim::fromUtf8(*o.material)))
-        return badArgument("unknown material " + *o.material);
+    if (o.listMaterials) {
+        for (const auto& m : hostsim::sheetMaterials()) std::cout << hostsim::toUtf8(m.name) << '\t' << m.density << '\n';
+        return 0;
+    }
+    if (o.material && !hostsim::findMaterial(hostsim::fromUtf8(*o.material))) return badArgument(unknownMaterial(*o.material));
 
     auto app = hostsim::makeObject<hostsim::SimApplication>(settingsFrom(o));
     app->layOutHostFolder();
@@ -113,6 +182,10 @@ int run(RunOptions& o) {
             return badArgument("--report " + o.report + ": " + *why);
     session.cancelSaveDialog = o.cancelSave;
     session.listControls = o.listControls;
+    session.stageWrites = true;
+    session.outDirLeftOut = !o.outGiven;
+    session.replace = o.replace;
+    session.askBeforeReplacing = ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO);
 
     std::string error;
     std::filesystem::path library = o.library.empty() ? defaultLibrary() : std::filesystem::path(o.library);
@@ -125,13 +198,21 @@ int run(RunOptions& o) {
         hostsim::unloadLibrary(*app);
         return 0;
     }
-    if (!hostsim::commandEnabled(*app, o.command))
-        return badArgument("command " + std::to_string(o.command) + " is not available in the active document");
+    if (!hostsim::commandEnabled(*app, o.command)) {
+        const std::string in = activeDocumentName(*app), offered = documentsOffering(*app, o.command);
+        return badArgument("command " + std::to_string(o.command) + " is not available in the active document (" + in +
+                           ")" + (offered.empty() ? "" : "; it is offered in: " + offered + " (--doc, or --open one)"));
+    }
 
     hostsim::runCommand(*app, o.command);
-    const int status = tesmar_run::exitStatus(*app);
-    tesmar_run::printRun(*app, std::cout, std::cerr);
-    if (!o.report.empty() && !tesmar_run::writeReport(*app, o.command, o.report))
+    // A run that ends well may still fail as its files are put in place (a file it may not
+    // replace, a rename refused); one that did not keeps nothing and ends as it ended.
+    const int ended = tesmar_run::exitStatus(*app);
+    const bool keep = ended == 0 || ended == 4;
+    app->finishWrites(keep);
+    const int status = keep ? tesmar_run::exitStatus(*app) : ended;
+    tesmar_run::printRun(*app, status, std::cout, std::cerr);
+    if (!o.report.empty() && !tesmar_run::writeReport(*app, o.command, status, o.report))
         std::cerr << "tesmar-run: cannot write the report " << o.report << '\n';
     hostsim::unloadLibrary(*app);
     endWithoutFreeing(app);

@@ -22,7 +22,8 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     CLI::App cli{"Runs one Tesmar command in the stand-in host, playing the given user entries on its panel."};
     // A value given twice: the last one holds (a script may override a default it was handed).
     cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    auto* command = cli.add_option("COMMAND", o.command, "a command id, 201-274 (with --edit, the element's own)");
+    std::string commandText;
+    auto* command = cli.add_option("COMMAND", commandText, "a command id, 201-274 (with --edit, the element's own)");
     cli.add_option("--doc", o.doc, "active document at start")
         ->check(CLI::IsMember({"drawing", "fragment", "part", "assembly", "none"}));
     auto* open = cli.add_option("--open", o.open, "open a saved document as the active one");
@@ -40,7 +41,8 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
                     ->allow_extra_args(false);
     std::string material;
     auto* materialOption = cli.add_option("--material", material, "the material chooser's answer");
-    cli.add_option("--out", o.out, "where save dialogs answer");
+    auto* out = cli.add_option("--out", o.out, "where save dialogs answer");
+    cli.add_flag("--replace", o.replace, "replace files that stood before the run without asking");
     cli.add_option("--cancel-save", o.cancelSave, "the Nth save dialog is cancelled")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--lang", o.lang, "the host's language");
@@ -51,6 +53,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     cli.add_flag("--no-converter", o.noConverter, "start without the DXF converter");
     cli.add_flag("--list-commands", o.listCommands, "print each command with its enabled state, and exit");
     cli.add_flag("--list-controls", o.listControls, "print the opened panel's controls, then cancel");
+    cli.add_flag("--list-materials", o.listMaterials, "print the materials the chooser knows, and exit");
     cli.add_option("--report", o.report, "write a JSON report");
     cli.add_option("--library", o.library, "the library file (default: Tesmar.zlb beside tesmar-run)");
 
@@ -64,15 +67,24 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     }
     // An edit runs the command bound to the element edited: the runner reads it from the file.
     o.commandGiven = command->count() > 0;
-    if (!o.listCommands && !o.commandGiven && !o.edit) {
-        std::cerr << "tesmar-run: a COMMAND is required\n";
+    const bool listsOnly = o.listCommands || o.listMaterials;
+    if (!listsOnly && !o.commandGiven && !o.edit) {
+        std::cerr << "tesmar-run: a COMMAND is required (--list-commands lists them)\n";
         return 2;
     }
-    if (!o.listCommands && o.commandGiven && std::find(knownCommands().begin(), knownCommands().end(), o.command) == knownCommands().end()) {
-        std::cerr << "tesmar-run: unknown command " << o.command << '\n';
-        return 2;
+    if (o.commandGiven) {
+        const auto& known = knownCommands();
+        const bool digits = !commandText.empty() && commandText.size() <= 9 &&
+                            std::all_of(commandText.begin(), commandText.end(), [](char c) { return c >= '0' && c <= '9'; });
+        o.command = digits ? std::stoi(commandText) : 0;
+        if (!listsOnly && std::find(known.begin(), known.end(), o.command) == known.end()) {
+            std::cerr << "tesmar-run: unknown command " << commandText << ": a COMMAND is a command id from "
+                      << known.front() << " to " << known.back() << " (--list-commands lists them)\n";
+            return 2;
+        }
     }
     if (materialOption->count()) o.material = material;
+    o.outGiven = out->count() > 0;
     if (o.out.empty()) {
         std::cerr << "tesmar-run: --out: an empty folder name\n";
         return 2;

@@ -18,6 +18,8 @@ struct RunOptions {
     std::vector<hostsim::SessionAction> actions;
     std::optional<std::string> material;
     std::string out = "out";
+    bool outGiven = false;  // an edit without --out saves beside the document edited
+    bool replace = false;   // files that stood before the run may be replaced
     int cancelSave = 0;
     std::string lang = "ru-RU";
     std::string theme = "light";
@@ -27,6 +29,7 @@ struct RunOptions {
     bool noConverter = false;
     bool listCommands = false;
     bool listControls = false;
+    bool listMaterials = false;
     std::string report;
     std::string library;
 };

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -17,85 +18,143 @@ namespace {
 
 using Result = hostsim::SessionOutcome::Result;
 
-// The library wrote nothing and told the user why: it refused the values once confirmed (a part
-// reopened with values no panel can give), or refused to open its panel at all (an assembly edited
-// that holds none of its parts). A run whose outputs were all unticked tells nothing.
-bool refused(hostsim::SimApplication& app) { return app.filesWritten().empty() && !app.messages().empty(); }
-// No panel opened, and the library told why without trying to save anything.
+// Message boxes the library showed once OK had closed the panel: each is its word that an output
+// was not made (values it refuses, a model or an assembly it could not build, a save that failed).
+// While the panel is open a box is the panel's own: the error list the user opened, a material
+// chosen without a density.
+size_t toldAfterOk(hostsim::SimApplication& app) {
+    const auto& outcome = app.outcome();
+    if (outcome.result != Result::Ok) return 0;
+    return app.messages().size() - std::min(outcome.messagesOnPanel, app.messages().size());
+}
+
+// No panel opened, and the library told why without trying to save anything (an assembly edited
+// that holds none of its parts).
 bool refusedToOpen(hostsim::SimApplication& app) {
-    return refused(app) && !app.saveDialogCancelled() && app.unsavedOutputs().empty();
+    return app.outcome().result == Result::NotRun && app.filesWritten().empty() && !app.messages().empty() &&
+           !app.saveDialogCancelled() && app.unsavedOutputs().empty();
 }
 
 // The panel was confirmed and the library neither wrote a file, asked where to save one, nor said
-// anything: every output was left unticked.
+// anything after OK: every output was left unticked.
 bool nothingChosen(hostsim::SimApplication& app) {
-    return app.outcome().result == Result::Ok && app.filesWritten().empty() && app.messages().empty() &&
+    return app.outcome().result == Result::Ok && app.filesWritten().empty() && toldAfterOk(app) == 0 &&
            app.saveDialogsShown() == 0 && app.unsavedOutputs().empty();
 }
 
-// The report's result word: an output chosen but not written is told before a cancelled save dialog,
-// which also means the outputs were not all saved.
-const char* resultWord(hostsim::SimApplication& app) {
-    switch (app.outcome().result) {
-    case Result::Ok:
-        if (!app.unsavedOutputs().empty()) return "unsaved";
-        if (app.saveDialogCancelled()) return "cancelled";
-        return refused(app) ? "refused" : "ok";
-    case Result::Invalid: return "invalid";
-    case Result::NotRun: return refusedToOpen(app) ? "refused" : "cancelled";
-    default: return "cancelled";
-    }
+// The file a save dialog offered: the proposed name with the extension of its pattern ("*.zdr").
+std::string offeredFile(const hostsim::SaveDialogRecord& dialog) {
+    std::wstring name = dialog.proposedName;
+    const std::wstring extension = dialog.pattern.starts_with(L"*.") ? dialog.pattern.substr(1) : std::wstring();
+    if (!name.ends_with(extension)) name += extension;
+    return hostsim::toUtf8(name);
 }
 
 }  // namespace
 
+const char* resultWord(int status) {
+    switch (status) {
+    case kOk: return "ok";
+    case kBadArgument: return "bad-argument";
+    case kPanelError: return "panel-error";
+    case kCancelled: return "cancelled";
+    case kNotWritten: return "not-written";
+    case kRefused: return "refused";
+    }
+    return "";
+}
+
+const char* documentTypeName(int type) {
+    switch (type) {
+    case vtapi::vtDocumentTypeDrawing: return "drawing";
+    case vtapi::vtDocumentTypeFragment: return "fragment";
+    case vtapi::vtDocumentTypePart: return "part";
+    case vtapi::vtDocumentTypeAssembly: return "assembly";
+    }
+    return "";
+}
+
+std::string oneLine(const std::wstring& text) {
+    std::wstring joined;
+    bool broken = false;
+    for (wchar_t c : text) {
+        if (c == L'\n' || c == L'\r') {
+            broken = true;
+            continue;
+        }
+        if (broken && !joined.empty() && joined.back() != L' ' && c != L' ') joined += L' ';
+        broken = false;
+        joined += c;
+    }
+    return hostsim::toUtf8(joined);
+}
+
 int exitStatus(hostsim::SimApplication& app) {
     const auto& outcome = app.outcome();
-    if (app.session().listControls && !outcome.controlsListing.empty()) return 0;
+    if (app.session().listControls && !outcome.controlsListing.empty()) return kOk;
     switch (outcome.result) {
     case Result::Ok:
-        if (!app.unsavedOutputs().empty()) return 5;
-        if (app.saveDialogCancelled()) return 4;
-        return refused(app) ? 6 : 0;
-    case Result::Invalid: return 3;
-    case Result::BadArgument: return 2;
-    case Result::NotRun: return refusedToOpen(app) ? 6 : 4;
-    default: return 4;
+        // A write that failed is told before a cancelled save dialog, which is told before what
+        // the library said it did not build: each means the outputs were not all saved. The
+        // library's word after OK that an output was not built is a refusal wherever it falls:
+        // the run's writes are held until it ends, and it keeps none of them.
+        if (!app.unsavedOutputs().empty()) return kNotWritten;
+        if (app.saveDialogCancelled()) return kCancelled;
+        if (toldAfterOk(app) > 0) return kRefused;
+        return kOk;
+    case Result::Invalid: return kPanelError;
+    case Result::BadArgument: return kBadArgument;
+    case Result::NotRun: return refusedToOpen(app) ? kRefused : kCancelled;
+    default: return kCancelled;
     }
 }
 
-void printRun(hostsim::SimApplication& app, std::ostream& out, std::ostream& err) {
-    for (const auto& m : app.messages())
-        out << "[" << hostsim::toUtf8(m.caption) << "] " << hostsim::toUtf8(m.text) << '\n';
+void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::ostream& err) {
+    for (const auto& m : app.messages()) err << "[" << oneLine(m.caption) << "] " << oneLine(m.text) << '\n';
     const auto& outcome = app.outcome();
     if (!outcome.controlsListing.empty()) out << hostsim::toUtf8(outcome.controlsListing);
-    if (outcome.result == Result::BadArgument) err << "tesmar-run: " << hostsim::toUtf8(outcome.badArgument) << '\n';
-    // The error list of an invalid panel was printed above, as the message box the link opened.
+    if (outcome.result == Result::BadArgument) err << "tesmar-run: " << oneLine(outcome.badArgument) << '\n';
     if (outcome.result == Result::NotRun && !app.session().listControls && !refusedToOpen(app))
         err << "tesmar-run: no panel opened\n";
+    if (outcome.result == Result::Cancelled && !app.session().listControls) err << "tesmar-run: the panel was cancelled; nothing was built\n";
     for (const auto& file : app.filesWritten()) out << file.string() << '\n';
     if (outcome.result != Result::Ok) return;
-    for (const auto& file : app.unsavedOutputs()) {
+    const auto unsaved = app.unsavedOutputs();
+    for (const auto& file : unsaved) {
         const std::string why = app.writeFailureReason(file);
         err << "tesmar-run: not saved: " << file.string() << (why.empty() ? "" : ": " + why) << '\n';
     }
+    const auto& dialogs = app.saveDialogs();
+    for (size_t i = 0; i < dialogs.size(); ++i)
+        if (dialogs[i].cancelled)
+            err << "tesmar-run: cancelled: save dialog " << i + 1 << ", for \"" << offeredFile(dialogs[i])
+                << "\": not saved\n";
     if (nothingChosen(app)) err << "tesmar-run: nothing saved: no output was chosen on the panel\n";
 }
 
-bool writeReport(hostsim::SimApplication& app, int command, const std::filesystem::path& file) {
+bool writeReport(hostsim::SimApplication& app, int command, int status, const std::filesystem::path& file) {
     const auto& outcome = app.outcome();
     nlohmann::json report;
     report["command"] = command;
-    report["result"] = resultWord(app);
+    report["result"] = resultWord(status);
     report["errorText"] = hostsim::toUtf8(outcome.result == Result::BadArgument ? outcome.badArgument : outcome.errorText);
     report["messages"] = nlohmann::json::array();
     for (const auto& m : app.messages())
         report["messages"].push_back({{"caption", hostsim::toUtf8(m.caption)}, {"text", hostsim::toUtf8(m.text)}});
-    report["documents"] = nlohmann::json::array();
-    for (const auto& d : app.documentHistory())
-        report["documents"].push_back({{"type", d->type()}, {"path", hostsim::toUtf8(d->GetPathName())}});
     report["files"] = nlohmann::json::array();
     for (const auto& f : app.filesWritten()) report["files"].push_back(f.string());
+    // A document counts once it is saved: its path is one of the files written (a document opened
+    // and left as it was, or made and never saved, is not one).
+    report["documents"] = nlohmann::json::array();
+    std::vector<std::string> listed;
+    for (const auto& d : app.documentHistory()) {
+        const std::string path = hostsim::toUtf8(d->GetPathName());
+        if (path.empty() || std::find(listed.begin(), listed.end(), path) != listed.end()) continue;
+        const auto& files = app.filesWritten();
+        if (std::none_of(files.begin(), files.end(), [&](const auto& f) { return f.string() == path; })) continue;
+        listed.push_back(path);
+        report["documents"].push_back({{"type", documentTypeName(d->type())}, {"path", path}});
+    }
     report["unsaved"] = nlohmann::json::array();
     if (outcome.result == Result::Ok)
         for (const auto& f : app.unsavedOutputs()) report["unsaved"].push_back(f.string());

@@ -1,4 +1,7 @@
 // What tesmar-run tells after a command: the exit status, the printed account and the JSON report.
+// stdout carries the saved paths only, one a line, for a script to take; everything else a run
+// tells (message boxes, refused entries, what was not saved or was cancelled) goes to stderr, one
+// line each.
 #pragma once
 
 #include <filesystem>
@@ -10,21 +13,32 @@
 
 namespace tesmar_run {
 
-// 0 confirmed and every output saved, 2 a refused entry, 3 OK stayed disabled, 4 cancelled (the panel,
-// a save dialog, or a panel that never opened), 5 confirmed but an output chosen was not written,
-// 6 the library refused the values, once confirmed or before its panel opened: it told the user why
-// and wrote nothing.
+// The exit statuses, each with the report's word for it.
+enum Exit : int {
+    kOk = 0,           // "ok": the panel confirmed and every chosen output saved
+    kBadArgument = 2,  // "bad-argument": the command line or an entry the panel refused
+    kPanelError = 3,   // "panel-error": OK stayed disabled, the error list told
+    kCancelled = 4,    // "cancelled": the panel or a save dialog cancelled, or no panel opened
+    kNotWritten = 5,   // "not-written": confirmed, but an output chosen was not written
+    kRefused = 6,      // "refused": the library told why (before or after OK) and nothing was kept
+};
+const char* resultWord(int status);
+
 int exitStatus(hostsim::SimApplication& app);
-// Message boxes (the error list of an invalid panel among them), the refused entry, the controls
-// listing, the files written (stdout), and each output not saved with the system's reason, or that
-// none was chosen (stderr).
-void printRun(hostsim::SimApplication& app, std::ostream& out, std::ostream& err);
-// {"command", "result", "errorText", "messages", "documents", "files", "unsaved"}; false when it can't
-// be written.
-bool writeReport(hostsim::SimApplication& app, int command, const std::filesystem::path& file);
+// The run's account: the saved paths on `out`; message boxes (each on one line), the refused entry,
+// each output not saved with the system's reason, a cancelled panel or save dialog, or that none
+// was chosen, on `err`; the controls listing on `out`, being what was asked for.
+void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::ostream& err);
+// {"command", "result", "errorText", "messages", "documents", "files", "unsaved"}: "documents" the
+// documents saved, each once, with its type by name; false when it can't be written.
+bool writeReport(hostsim::SimApplication& app, int command, int status, const std::filesystem::path& file);
 // Why the report could not be written where it is asked for (a folder, a folder that is missing or
 // not writable, a file not writable), told before the command runs; nothing when it can be. The
 // file itself is not made until the report is written.
 std::optional<std::string> reportCannotBeWritten(const std::filesystem::path& file);
+// A host's text on one line: its line breaks joined by spaces.
+std::string oneLine(const std::wstring& text);
+// A document type by name: drawing, fragment, part or assembly ("" for any other).
+const char* documentTypeName(int type);
 
 }  // namespace tesmar_run

@@ -263,6 +263,12 @@ PanelSession& PanelSession::chooseMaterial(const std::wstring& name) {
     return *this;
 }
 
+PanelSession& PanelSession::naming(vtapi::vtFileNameMakeModeEnum mode, const std::wstring& separator) {
+    namingMode_ = mode;
+    separator_ = separator;
+    return *this;
+}
+
 void PanelSession::addLibraryFile(const std::filesystem::path& relative) {
     std::filesystem::create_directories((folder_ / relative).parent_path());
     std::ofstream(folder_ / relative) << "BM";
@@ -286,7 +292,7 @@ std::wstring PanelSession::folderText() const { return folder_.wstring(); }
 void PanelSession::startCommand(bool edit) {
     delete tesmarSystemSettings;
     tesmarSystemSettings =
-        new TesmarSystemSettings((folder_ / "Tesmar.zlb").wstring(), vtapi::vtFileNameDefault, L" _ ");
+        new TesmarSystemSettings((folder_ / "Tesmar.zlb").wstring(), namingMode_, separator_);
     record_ = std::make_unique<TesmarBuilder>(edit);
     markUnset(*record_);
 }

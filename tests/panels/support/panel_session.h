@@ -46,6 +46,9 @@ public:
     PanelSession& switchTheme(const std::wstring& theme);
     // The chooser's answer; without it the chooser is cancelled.
     PanelSession& chooseMaterial(const std::wstring& name);
+    // The host's file-naming mode and its separator, as the library reads them when a command
+    // starts; the host's default mode and " _ " otherwise.
+    PanelSession& naming(vtapi::vtFileNameMakeModeEnum mode, const std::wstring& separator);
 
     // An empty file at `relative` under the library folder.
     void addLibraryFile(const std::filesystem::path& relative);
@@ -87,6 +90,8 @@ private:
     vtapi::SmartPtr<hostsim::SimDocument> document_;
     std::filesystem::path folder_;
     std::unique_ptr<TesmarBuilder> record_;
+    vtapi::vtFileNameMakeModeEnum namingMode_ = vtapi::vtFileNameDefault;
+    std::wstring separator_ = L" _ ";
 };
 
 // Fills the single-part blocks (cylindrical and conical among them), the offset's and the tees' records

@@ -3,14 +3,18 @@
 // only touches it, or an arrow's point on its edge, does not count: a tenth of a millimetre inside.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
 #include "drawing/drawing_document.h"
 #include "saved_drawing.h"
 #include "segment_box.h"
+#include "text.h"
 
 namespace legible {
 
@@ -374,6 +378,421 @@ std::vector<Fault> figuresOffTheirLines(const SavedDrawing& d, double beside, do
                                           named(t), off, beyond, tip0.x, tip0.y, tip1.x, tip1.y)});
     }
     return faults;
+}
+
+}  // namespace legible
+
+// ---- The whole sheet
+
+namespace legible {
+
+namespace {
+
+// The half width of a line's ink as it prints: the outline's 0.5 mm, a thin line's 0.25, an arrowhead
+// 0.8 mm across at its base.
+constexpr double kContourHalfWidth = 0.25, kArrowHalfWidth = 0.4;
+
+double halfInk(const Piece& p, bool arrowhead) {
+    return arrowhead ? kArrowHalfWidth : p.stroke == Stroke::Contour ? kContourHalfWidth : kThinHalfWidth;
+}
+
+// The pieces of a drawing sorted into squares of the sheet, so that a text or a table meets only those
+// lying about it (a pattern's edges run to tens of thousands of pieces).
+class PieceSquares {
+public:
+    struct Entry {
+        const Piece* piece;
+        bool arrowhead;
+    };
+    explicit PieceSquares(const SavedDrawing& d) {
+        for (const auto* list : {&d.lines, &d.arrows})
+            for (const Piece& p : *list) {
+                const size_t index = entries_.size();
+                entries_.push_back({&p, list == &d.arrows});
+                const auto [i0, j0] = square(std::min(p.a.x, p.b.x), std::min(p.a.y, p.b.y));
+                const auto [i1, j1] = square(std::max(p.a.x, p.b.x), std::max(p.a.y, p.b.y));
+                for (long i = i0; i <= i1; ++i)
+                    for (long j = j0; j <= j1; ++j) squares_[key(i, j)].push_back(index);
+            }
+        seen_.assign(entries_.size(), 0);
+    }
+    // Each piece with some part in the upright box from `lo` to `hi`, once.
+    template <class F>
+    void near(Point lo, Point hi, F&& f) {
+        ++stamp_;
+        const auto [i0, j0] = square(lo.x, lo.y);
+        const auto [i1, j1] = square(hi.x, hi.y);
+        for (long i = i0; i <= i1; ++i)
+            for (long j = j0; j <= j1; ++j) {
+                const auto it = squares_.find(key(i, j));
+                if (it == squares_.end()) continue;
+                for (size_t index : it->second) {
+                    if (seen_[index] == stamp_) continue;
+                    seen_[index] = stamp_;
+                    f(entries_[index]);
+                }
+            }
+    }
+
+private:
+    // Squares of 10 mm; a piece reaching far off the largest sheet is filed under the squares of its edge,
+    // where every question reaching there finds it too.
+    static constexpr double kSide = 10.0;
+    static std::pair<long, long> square(double x, double y) {
+        auto clamp = [](double v) { return static_cast<long>(std::floor(std::clamp(v, -1000.0, 3000.0) / kSide)); };
+        return {clamp(x), clamp(y)};
+    }
+    static long long key(long i, long j) { return (static_cast<long long>(i) << 32) ^ static_cast<long long>(j & 0xffffffff); }
+    std::vector<Entry> entries_;
+    std::unordered_map<long long, std::vector<size_t>> squares_;
+    std::vector<unsigned> seen_;
+    unsigned stamp_ = 0;
+};
+
+// The upright box round a text's body, widened by `by`.
+std::pair<Point, Point> boundsOf(const Text& t, double by) {
+    Point lo{1e300, 1e300}, hi{-1e300, -1e300};
+    for (const Point& p : t.body) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    return {Point{lo.x - by, lo.y - by}, Point{hi.x + by, hi.y + by}};
+}
+
+// How far a text's letters reach under its baseline: a third of the character height where one of them has
+// a tail (the face's y, p, р, у, д hang 0.23 of the font size, 0.33 of the character height, below it; a
+// look at "y2" over "26" shows the tail on the figures while the bodies keep apart).
+double descentOf(const Text& t) {
+    static const std::wstring tails = L"gjpqyQрудцщфЦЩД(),;[]{}|/";
+    return t.text.find_first_of(tails) == std::wstring::npos ? 0.0 : t.height / 3;
+}
+
+// The text with its body reaching down to its letters' tails.
+Text withTails(const Text& t) {
+    const double down = descentOf(t);
+    if (down == 0.0) return t;
+    const TextAxes a = axesOf(t);
+    if (!a.valid) return t;
+    Text inked = t;
+    for (int i : {0, 1}) inked.body[i] = {t.body[i].x - a.v.x * down, t.body[i].y - a.v.y * down};
+    return inked;
+}
+
+// Whether a line's ink touches the letters: its middle within `half` + a touch of the room the letters
+// take, from their tails (`below` the baseline) up to the figures' height, their ends a tenth inside the
+// measured advances.
+bool inkOnLetters(const TextAxes& a, const Piece& p, double half, double below) {
+    const double reach = half + kTouching;
+    return pieceMeets(a, p.a, p.b, {kInside, -below - reach}, {a.width - kInside, a.height * kFigureHeight + reach});
+}
+
+std::string tableNamed(const SavedDrawing& d, const Placed& table) {
+    std::string numbers;
+    if (const nlohmann::json* object = d.object(table.id)) {
+        std::string first, last;
+        for (const auto& cell : object->value("cells", nlohmann::json::array()))
+            if (cell.value("row", -1) == 0 && cell.value("column", 0) > 0) (first.empty() ? first : last) = cell.value("text", "");
+        numbers = fmt::format(" (points {}-{})", first, last.empty() ? first : last);
+    }
+    return fmt::format("table #{}{} at ({:.1f}, {:.1f})-({:.1f}, {:.1f})", table.id, numbers, table.min.x, table.min.y,
+                       table.max.x, table.max.y);
+}
+
+bool allDigits(const std::wstring& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+}  // namespace
+
+std::vector<Fault> linesThroughTables(const SavedDrawing& d) {
+    std::vector<Fault> faults;
+    PieceSquares squares(d);
+    for (const Placed& table : d.placed) {
+        if (table.kind != "table") continue;
+        // A rule of the table with a view's line along it reads as one line: the line's middle counts
+        // once it is a tenth inside the table's outer rules.
+        const Point lo{table.min.x + kInside, table.min.y + kInside}, hi{table.max.x - kInside, table.max.y - kInside};
+        std::set<int> told;
+        squares.near(lo, hi, [&](const PieceSquares::Entry& e) {
+            const Piece& p = *e.piece;
+            if (p.id == 0 || p.id == table.id || told.count(p.id)) return;
+            const double o[2] = {p.a.x, p.a.y}, run[2] = {p.b.x - p.a.x, p.b.y - p.a.y};
+            const double l[2] = {lo.x, lo.y}, h[2] = {hi.x, hi.y};
+            if (!pieceMeetsBox(o, run, l, h)) return;
+            told.insert(p.id);
+            faults.push_back({"line-through-table", fmt::format("{}{} through {}", e.arrowhead ? "the arrowhead of " : "",
+                                                                pieceNamed(p), tableNamed(d, table))});
+        });
+    }
+    return faults;
+}
+
+std::vector<Fault> textsOverTables(const SavedDrawing& d) {
+    std::vector<Fault> faults;
+    for (const Placed& table : d.placed) {
+        if (table.kind != "table") continue;
+        const Text box = boxAsText(table.min, table.max);
+        for (const Text& t : d.texts)
+            if (t.id != table.id && overlap(t, box)) faults.push_back({"text-over-table", named(t) + " over " + tableNamed(d, table)});
+    }
+    return faults;
+}
+
+std::vector<Fault> textsOverOthers(const SavedDrawing& d) {
+    std::vector<Fault> faults;
+    // Each text with its tails, in the order of its left edge: a pair is tested only where their spans
+    // along the sheet meet.
+    struct Inked {
+        Text text;
+        const Text* was;
+        double x0, x1, y0, y1;
+    };
+    std::vector<Inked> inked;
+    for (const Text& t : d.texts) {
+        Inked i{withTails(t), &t, 1e300, -1e300, 1e300, -1e300};
+        for (const Point& p : i.text.body) i.x0 = std::min(i.x0, p.x), i.x1 = std::max(i.x1, p.x), i.y0 = std::min(i.y0, p.y), i.y1 = std::max(i.y1, p.y);
+        inked.push_back(i);
+    }
+    std::sort(inked.begin(), inked.end(), [](const Inked& a, const Inked& b) { return a.x0 < b.x0; });
+    for (size_t i = 0; i < inked.size(); ++i)
+        for (size_t j = i + 1; j < inked.size() && inked[j].x0 <= inked[i].x1; ++j) {
+            if (inked[j].y0 > inked[i].y1 || inked[j].y1 < inked[i].y0) continue;
+            if (!overlap(inked[i].text, inked[j].text)) continue;
+            // Told in the order the drawing writes them, as the bodies' check tells them.
+            const Text* a = inked[i].was < inked[j].was ? inked[i].was : inked[j].was;
+            const Text* b = inked[i].was < inked[j].was ? inked[j].was : inked[i].was;
+            faults.push_back({"text-over-text", named(*a) + " over " + named(*b)});
+        }
+    return faults;
+}
+
+std::vector<Fault> textsOverContours(const SavedDrawing& d) {
+    std::vector<Fault> faults;
+    PieceSquares squares(d);
+    for (const Text& t : d.texts) {
+        const TextAxes a = axesOf(t);
+        if (!a.valid) continue;
+        std::set<int> own{t.id};
+        if (const auto it = d.companions.find(t.id); it != d.companions.end()) own.insert(it->second.begin(), it->second.end());
+        const auto [lo, hi] = boundsOf(t, 1.0);
+        const Piece* found = nullptr;
+        squares.near(lo, hi, [&](const PieceSquares::Entry& e) {
+            const Piece& p = *e.piece;
+            if (found || e.arrowhead || p.stroke != Stroke::Contour || p.id == 0 || own.count(p.id)) return;
+            if (inkOnLetters(a, p, kContourHalfWidth, descentOf(t))) found = &p;
+        });
+        if (found) faults.push_back({"text-over-contour", named(t) + " on the outline " + pieceNamed(*found)});
+    }
+    return faults;
+}
+
+std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside) {
+    std::vector<Fault> faults;
+    PieceSquares squares(d);
+    for (const Text& t : d.texts) {
+        if (!isAxisLetter(t)) continue;
+        const auto own = d.companions.find(t.id);
+        const nlohmann::json* arrow = own == d.companions.end() || own->second.empty() ? nullptr : d.object(own->second.front());
+        if (!arrow || arrow->value("kind", "") != "leader") continue;
+        const int arrowId = own->second.front();
+        const TextAxes a = axesOf(t);
+        if (!a.valid) continue;
+        double toArrow = 1e300;
+        for (const auto* list : {&d.lines, &d.arrows})
+            for (const Piece& p : *list)
+                if (p.id == arrowId) toArrow = std::min(toArrow, bodyToPiece(t, a, p.a, p.b));
+        if (toArrow > beside)
+            faults.push_back({"axis-letter-off-its-arrow",
+                              fmt::format("{} stands {:.1f} mm from its arrow #{}, more than {:.1f}", named(t), toArrow, arrowId, beside)});
+        const auto [lo, hi] = boundsOf(t, 1.0);
+        const Piece* found = nullptr;
+        bool head = false;
+        squares.near(lo, hi, [&](const PieceSquares::Entry& e) {
+            const Piece& p = *e.piece;
+            if (found || p.stroke == Stroke::Broken || p.id == 0 || p.id == t.id || p.id == arrowId) return;
+            if (inkOnLetters(a, p, halfInk(p, e.arrowhead), descentOf(t))) found = &p, head = e.arrowhead;
+        });
+        if (found)
+            faults.push_back({"axis-letter-on-line", named(t) + " on " + (head ? "the arrowhead of " : "") + pieceNamed(*found)});
+    }
+    return faults;
+}
+
+std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far) {
+    std::vector<Fault> faults;
+    // Lines through a point's own dot (its curve's pieces either side of it, a size's extension line
+    // from it) do not part a number from it: the dot is 1.2 mm across.
+    constexpr double kNearDot = 0.6;
+    PieceSquares squares(d);
+    std::map<int, Point> dots;  // each point's dot, by the point's id
+    for (const Placed& p : d.placed)
+        if (p.kind == "point") dots[p.id] = {(p.min.x + p.max.x) / 2, (p.min.y + p.max.y) / 2};
+    for (const TableCurve& curve : d.curves) {
+        if (curve.numbers.empty()) continue;
+        const std::string name = fmt::format("the curve {}/{} of \"{}\" (points {}-{})", hostsim::toUtf8(curve.xLetter),
+                                             hostsim::toUtf8(curve.yLetter), hostsim::toUtf8(curve.view), curve.numbers.front(),
+                                             curve.numbers.back());
+        // The numbers written for the curve's points: labels of its view reading as one of them.
+        std::map<int, const Text*> written;
+        for (const Text& t : d.texts)
+            if (t.kind == "label" && t.view == curve.view && allDigits(t.text) && t.text.size() < 9)
+                written.emplace(std::stoi(t.utf8()), &t);
+        const size_t n = curve.numbers.size();
+        std::vector<bool> numbered(n);
+        size_t count = 0;
+        for (size_t i = 0; i < n; ++i) count += numbered[i] = written.count(curve.numbers[i]) > 0;
+        auto anyOf = [&](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i)
+                if (numbered[i]) return true;
+            return false;
+        };
+        // The shop counts along the curve from a number at either end: one among the first three points
+        // and one among the last three.
+        const bool head = anyOf(0, std::min<size_t>(3, n)), tail = anyOf(n - std::min<size_t>(3, n), n);
+        if (!head || !tail)
+            faults.push_back({"curve-ends-unnumbered", fmt::format("{}: {} of {} points numbered, none among its {} three", name,
+                                                                   count, n, !head && !tail ? "first or last" : !head ? "first" : "last")});
+        // Nor more than nine points without a number in a row: past that a count along the curve goes astray.
+        size_t run = 0, longest = 0, longestEnd = 0;
+        for (size_t i = 0; i < n; ++i) {
+            run = numbered[i] ? 0 : run + 1;
+            if (run > longest) longest = run, longestEnd = i;
+        }
+        if (longest > 9)
+            faults.push_back({"curve-numbers-gap", fmt::format("{}: {} points in a row unnumbered, {}-{} ({} of {} numbered)", name,
+                                                               longest, curve.numbers[longestEnd + 1 - longest],
+                                                               curve.numbers[longestEnd], count, n)});
+        if (curve.points.empty()) {
+            faults.push_back({"curve-unread", name + ": its points cannot be found on the sheet: " + curve.unread});
+            continue;
+        }
+        // Each number nearer the point the table gives it than any other point of the curve: the shop marks
+        // a number at the point nearest it.
+        constexpr double kSlack = 0.05;  // the face's digits are a hundredth narrower than the library reckons
+        for (size_t i = 0; i < n; ++i) {
+            if (!numbered[i]) continue;
+            const Text& t = *written.at(curve.numbers[i]);
+            // The number's own dot, written with it, where the table puts its point (to the table's
+            // hundredth of a millimetre, a thousandth on paper at the smallest scales drawn).
+            const auto own = d.companions.find(t.id);
+            const auto dot = own == d.companions.end() || own->second.size() != 1 ? dots.end() : dots.find(own->second[0]);
+            if (dot != dots.end()) {
+                const Point at = dot->second;
+                if (length(minus(at, curve.points[i])) > kSlack)
+                    faults.push_back({"number-off-its-table-point",
+                                      fmt::format("{} is written with the dot at ({:.2f}, {:.2f}); the table puts point {} at "
+                                                  "({:.2f}, {:.2f}), on {}",
+                                                  named(t), at.x, at.y, curve.numbers[i], curve.points[i].x,
+                                                  curve.points[i].y, name)});
+            }
+            // Beside its point, with no line between them: where the number's nearest edge stands.
+            const TextAxes a = axesOf(t);
+            if (a.valid) {
+                const Point local = a.local(curve.points[i]);
+                const double u = std::clamp(local.x, 0.0, a.width), v = std::clamp(local.y, 0.0, a.height);
+                const Point edge{a.origin.x + u * a.u.x + v * a.v.x, a.origin.y + u * a.u.y + v * a.v.y};
+                const double away = length(minus(edge, curve.points[i]));
+                if (away > far)
+                    faults.push_back({"number-far-from-its-point",
+                                      fmt::format("{} stands {:.1f} mm from its point ({:.1f}, {:.1f}), more than {:.1f}, on {}",
+                                                  named(t), away, curve.points[i].x, curve.points[i].y, far, name)});
+                // The line of the curve through the point itself, and the number's own, do not part them.
+                const Point from = curve.points[i];
+                const double run = away;
+                const Piece* between = nullptr;
+                if (run > kNearDot) {
+                    const Point dir{(edge.x - from.x) / run, (edge.y - from.y) / run};
+                    const Point start{from.x + dir.x * kNearDot, from.y + dir.y * kNearDot};
+                    const Point lo{std::min(start.x, edge.x), std::min(start.y, edge.y)}, hi{std::max(start.x, edge.x), std::max(start.y, edge.y)};
+                    squares.near(lo, hi, [&](const PieceSquares::Entry& e) {
+                        const Piece& p = *e.piece;
+                        if (between || p.id == 0 || p.id == t.id) return;
+                        // An outline or an arrow parts a number from its dot; a size's thin line or a centre
+                        // line grazing a number that stands by its dot does not (a cone's "12" under the chord
+                        // of its height, 1.5 mm from its dot, reads as 12's).
+                        if (p.stroke != Stroke::Contour && p.kind != "leader") return;
+                        if (own != d.companions.end() && std::count(own->second.begin(), own->second.end(), p.id)) return;
+                        const Point r = minus(p.b, p.a), q = minus(edge, start);
+                        const double den = cross(r, q);
+                        if (std::abs(den) < 1e-12) return;
+                        const Point w = minus(start, p.a);
+                        const double along = cross(w, q) / den, on = cross(w, r) / den;
+                        if (along >= 0 && along <= 1 && on >= 0 && on <= 1) between = &p;
+                    });
+                }
+                if (between)
+                    faults.push_back({"number-across-a-line", fmt::format("{} and its point ({:.1f}, {:.1f}) stand either side of {}, on {}",
+                                                                          named(t), from.x, from.y, pieceNamed(*between), name)});
+            }
+            const Point middle = centreOf(t);
+            const double mine = length(minus(middle, curve.points[i]));
+            size_t nearest = i;
+            double best = mine;
+            for (size_t j = 0; j < n; ++j) {
+                const double theirs = length(minus(middle, curve.points[j]));
+                if (j != i && theirs + kSlack < best) best = theirs, nearest = j;
+            }
+            if (nearest != i)
+                faults.push_back({"number-nearer-another-point",
+                                  fmt::format("{} stands {:.1f} mm from point {} ({:.1f}, {:.1f}), {:.1f} mm from its own ({:.1f}, {:.1f}), "
+                                              "on {}",
+                                              named(t), best, curve.numbers[nearest], curve.points[nearest].x, curve.points[nearest].y,
+                                              mine, curve.points[i].x, curve.points[i].y, name)});
+        }
+    }
+    return faults;
+}
+
+std::vector<Fault> wholeSheetFaults(const SavedDrawing& d) {
+    std::vector<Fault> all;
+    for (std::vector<Fault> found : {linesThroughTables(d), textsOverTables(d), textsOverOthers(d), textsOverContours(d),
+                                     axisLettersByWrongArrows(d), axisLettersAstray(d), curvesNumberedUnreadably(d)})
+        all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    return all;
+}
+
+bool wholeSheetFaultsFail() {
+    const char* strict = std::getenv("TESMAR_WHOLE_SHEET_STRICT");
+    return kWholeSheetFaultsFail || (strict && std::string(strict) == "1");
+}
+
+void SheetCensus::add(const std::string& run, const std::string& drawing, const std::vector<Fault>& faults) {
+    ++drawings_;
+    if (!faults.empty()) faulty_.push_back({run, drawing, faults});
+}
+
+std::string SheetCensus::report(size_t worst, size_t perRule) const {
+    // Per rule: the drawings it finds at fault, by how many faults each.
+    std::map<std::string, std::vector<std::pair<size_t, const Drawing*>>> byRule;
+    for (const Drawing& d : faulty_) {
+        std::map<std::string, size_t> counts;
+        for (const Fault& f : d.faults) ++counts[f.check];
+        for (const auto& [check, n] : counts) byRule[check].push_back({n, &d});
+    }
+    std::string out = fmt::format("whole sheet: {} of {} drawings at fault\n", faulty_.size(), drawings_);
+    for (auto& [check, list] : byRule) {
+        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        size_t total = 0;
+        for (const auto& entry : list) total += entry.first;
+        out += fmt::format("  {:<28} {:>5} drawings, {:>6} faults; the most:\n", check, list.size(), total);
+        for (size_t i = 0; i < list.size() && i < worst; ++i)
+            out += fmt::format("    {:>4}  {}  [{}]\n", list[i].first, list[i].second->run, list[i].second->file);
+    }
+    for (const Drawing& d : faulty_) {
+        out += fmt::format("{} [{}]\n", d.run, d.file);
+        std::map<std::string, size_t> told;
+        for (const Fault& f : d.faults) {
+            const size_t n = ++told[f.check];
+            if (n <= perRule) out += fmt::format("    {}: {}\n", f.check, f.what);
+        }
+        for (const auto& [check, n] : told)
+            if (n > perRule) out += fmt::format("    {}: {} more\n", check, n - perRule);
+    }
+    return out;
+}
+
+std::vector<std::string> SheetCensus::lines() const {
+    std::vector<std::string> all;
+    for (const Drawing& d : faulty_)
+        for (const Fault& f : d.faults) all.push_back(fmt::format("{} [{}]: {}: {}", d.run, d.file, f.check, f.what));
+    return all;
 }
 
 }  // namespace legible

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -55,6 +57,117 @@ double depthAlong(const std::array<Point, 4>& a, const std::array<Point, 4>& b, 
     const auto [alo, ahi] = span(a);
     const auto [blo, bhi] = span(b);
     return std::min(ahi, bhi) - std::max(alo, blo);
+}
+
+// How the picture strokes an object's lines: a shape by its style (the outline's when it names none),
+// an axis dash-dotted, every annotation thin.
+Stroke strokeOf(const nlohmann::json* object) {
+    if (!object) return Stroke::Thin;
+    const std::string kind = object->value("kind", "");
+    if (kind == "axisLine") return Stroke::Broken;
+    static const std::set<std::string> shapes{"segment", "arc", "circle", "ellipse", "ellipseArc", "pointCurve"};
+    if (!shapes.count(kind)) return Stroke::Thin;
+    const int style = static_cast<int>(object->value("values", nlohmann::json::object()).value("Style", 1.0));
+    return style == 1 ? Stroke::Contour : style == 4 || style == 8 ? Stroke::Broken : Stroke::Thin;
+}
+
+// A label's written text: one string, or its rows' texts and pieces run together.
+std::wstring labelWritten(const nlohmann::json& object) {
+    const nlohmann::json texts = object.value("texts", nlohmann::json::object());
+    if (!texts.contains("text")) return {};
+    const nlohmann::json& text = texts.at("text");
+    if (text.is_string()) return hostsim::fromUtf8(text.get<std::string>());
+    std::string all;
+    for (const auto& row : text.value("rows", nlohmann::json::array())) {
+        all += row.value("text", "");
+        for (const auto& piece : row.value("pieces", nlohmann::json::array())) all += piece.value("text", "");
+    }
+    return hostsim::fromUtf8(all);
+}
+
+// An axis letter as a table's header names it: "x1, мм" -> "x1".
+std::wstring headerLetter(const std::string& cell) { return hostsim::fromUtf8(cell.substr(0, cell.find(','))); }
+
+// Each view's coordinate tables read as the shop reads them: the blocks of one curve share their header
+// column; its points stand where its figures put them from the origin the two axis arrows mark. An arrow's
+// point lies on the other axis, so the origin is where the line through the x arrow's point across it meets
+// the line through the y arrow's point across that.
+void readCurves(SavedDrawing& d) {
+    if (!d.content.is_object() || !d.content.contains("views")) return;
+    const double sheetHeight = d.frameMax.y + 5.0;  // the frame keeps 5 mm off the sheet's lower edge
+    for (const auto& view : d.content.at("views")) {
+        const std::wstring name = hostsim::fromUtf8(view.value("name", ""));
+        const double vx = view.value("x", 0.0), vy = view.value("y", 0.0), scale = view.value("scale", 1.0);
+        // The arrow of each axis letter in the view: from its point along its shank.
+        std::map<std::wstring, std::pair<Point, Point>> arrows;
+        std::map<std::wstring, size_t> curveOf;  // header -> index in d.curves
+        struct Column {
+            int number;
+            double x, y;
+        };
+        std::map<size_t, std::vector<Column>> columns;
+        for (const auto& object : view.at("objects")) {
+            const std::string kind = object.value("kind", "");
+            const int id = object.value("id", 0);
+            if (kind == "label") {
+                const auto own = d.companions.find(id);
+                const nlohmann::json* leader = own == d.companions.end() || own->second.empty() ? nullptr : d.object(own->second[0]);
+                if (!leader || leader->value("kind", "") != "leader" || leader->value("branches", nlohmann::json::array()).empty())
+                    continue;
+                const auto& values = leader->at("values");
+                const auto& end = leader->at("branches")[0];
+                arrows.emplace(labelWritten(object), std::pair{Point{values.value("X", 0.0), values.value("Y", 0.0)},
+                                                               Point{end.value("x", 0.0), end.value("y", 0.0)}});
+                continue;
+            }
+            if (kind != "table") continue;
+            std::map<std::pair<int, int>, std::string> cells;
+            for (const auto& cell : object.value("cells", nlohmann::json::array()))
+                cells[{cell.value("row", -1), cell.value("column", -1)}] = cell.value("text", "");
+            if (cells[{0, 0}] != "№" || !cells.count({1, 0}) || !cells.count({2, 0})) continue;
+            const std::wstring header = hostsim::fromUtf8(cells[{1, 0}] + "|" + cells[{2, 0}]);
+            auto [at, fresh] = curveOf.emplace(header, d.curves.size());
+            if (fresh) {
+                TableCurve curve;
+                curve.view = name;
+                curve.xLetter = headerLetter(cells[{1, 0}]);
+                curve.yLetter = headerLetter(cells[{2, 0}]);
+                d.curves.push_back(curve);
+            }
+            d.curves[at->second].blocks.push_back(id);
+            for (int c = 1; cells.count({0, c}); ++c)
+                columns[at->second].push_back({std::atoi(cells[{0, c}].c_str()), std::atof(cells[{1, c}].c_str()),
+                                               std::atof(cells[{2, c}].c_str())});
+        }
+        for (auto& [index, list] : columns) {
+            TableCurve& curve = d.curves[index];
+            std::stable_sort(list.begin(), list.end(), [](const Column& a, const Column& b) { return a.number < b.number; });
+            for (const Column& c : list) curve.numbers.push_back(c.number);
+            const auto xa = arrows.find(curve.xLetter), ya = arrows.find(curve.yLetter);
+            if (xa == arrows.end() || ya == arrows.end()) {
+                curve.unread = "no arrow lettered " + hostsim::toUtf8(xa == arrows.end() ? curve.xLetter : curve.yLetter);
+                continue;
+            }
+            auto unit = [](std::pair<Point, Point> arrow) {
+                const double dx = arrow.second.x - arrow.first.x, dy = arrow.second.y - arrow.first.y;
+                const double n = std::hypot(dx, dy);
+                return n > 0 ? Point{dx / n, dy / n} : Point{};
+            };
+            const Point ex = unit(xa->second), ey = unit(ya->second);
+            const Point px = xa->second.first, py = ya->second.first;
+            const double det = ex.x * ey.y - ex.y * ey.x;
+            if (std::abs(det) < 1e-9) {
+                curve.unread = "its axis arrows run alike";
+                continue;
+            }
+            const double bx = ex.x * px.x + ex.y * px.y, by = ey.x * py.x + ey.y * py.y;
+            const Point origin{(bx * ey.y - ex.y * by) / det, (ex.x * by - ey.x * bx) / det};
+            for (const Column& c : list) {
+                const Point at{origin.x + c.x * ex.x + c.y * ey.x, origin.y + c.x * ex.y + c.y * ey.y};
+                curve.points.push_back({vx + scale * at.x, sheetHeight - (vy + scale * at.y)});
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -113,7 +226,9 @@ SavedDrawing readSavedDrawing(hostsim::SimApplication& app, const fs::path& path
     for (const auto* pieces : {&picture.lines, &picture.arrows})
         for (const hostsim::PicturePiece& p : *pieces)
             (pieces == &picture.lines ? d.lines : d.arrows)
-                .push_back({p.id, p.id == 0 ? "sheet" : owners[p.id].first, {p.ax, p.ay}, {p.bx, p.by}});
+                .push_back({p.id, p.id == 0 ? "sheet" : owners[p.id].first, {p.ax, p.ay}, {p.bx, p.by},
+                            pieces == &picture.arrows ? Stroke::Thin : strokeOf(d.object(p.id))});
+    readCurves(d);
     return d;
 }
 
@@ -138,6 +253,15 @@ Session drawingSession(const std::string& name, const std::vector<std::string>& 
     return s;
 }
 
+std::string replay(const Session& s) {
+    std::string line = "tesmar-run";
+    for (const std::string& a : s.args) {
+        const bool plain = std::all_of(a.begin(), a.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '=' || c == '.' || c == '/' || c == '_'; });
+        line += plain ? " " + a : " '" + a + "'";
+    }
+    return line;
+}
+
 void runSessions(std::vector<Session>& sessions, const fs::path& root, int atOnce, double timeoutSeconds) {
     using Clock = std::chrono::steady_clock;
     const std::string run = std::string(TESMAR_BUILD_DIR) + "/tesmar-run";
@@ -154,7 +278,8 @@ void runSessions(std::vector<Session>& sessions, const fs::path& root, int atOnc
             s.dir = root / s.name;
             fs::create_directories(s.dir);
             std::vector<std::string>& args = argvs[next];
-            args = {run, "--out", (s.dir / "out").string(), "--report", (s.dir / "report.json").string()};
+            // A sweep may play one session twice into its folder (counts raised to the same least).
+            args = {run, "--out", (s.dir / "out").string(), "--replace", "--report", (s.dir / "report.json").string()};
             args.insert(args.end(), s.args.begin(), s.args.end());
             std::vector<char*> argv;
             for (std::string& a : args) argv.push_back(a.data());

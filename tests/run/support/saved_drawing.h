@@ -38,11 +38,16 @@ struct Text {
     std::string utf8() const;
 };
 
+// How a line prints: the outline's thick solid line; a thin solid one (a size's lines, a leader, an
+// arrowhead, a table's rules, the sheet's own); or a broken one (an axis, a hidden or a bend line).
+enum class Stroke { Contour, Thin, Broken };
+
 // A straight piece of a drawn line, or an arrowhead from its tip back along its shank.
 struct Piece {
     int id = 0;
     std::string kind;
     Point a, b;
+    Stroke stroke = Stroke::Thin;
 };
 
 // Where the picture put an object, or a view's caption (`kind` "caption", id 0): the box round all
@@ -52,6 +57,18 @@ struct Placed {
     std::string kind;
     std::wstring view;
     Point min, max;
+};
+
+// One curve of a coordinate table as the shop reads it: the points its "№" row lists, its blocks taken in
+// the order of their numbers, and where each stands on the sheet, measured from the origin its axis arrows
+// mark (the arrows whose letters the header names: "x1, мм" the arrow lettered x1), along them.
+struct TableCurve {
+    std::wstring view;
+    std::wstring xLetter, yLetter;
+    std::vector<int> blocks;  // the tables that list it
+    std::vector<int> numbers;
+    std::vector<Point> points;  // sheet mm, one a number; empty when the arrows are not found
+    std::string unread;         // why, then
 };
 
 struct SavedDrawing {
@@ -69,6 +86,8 @@ struct SavedDrawing {
     // The saved object by its id (null when it has none).
     const nlohmann::json* object(int id) const;
     std::map<int, const nlohmann::json*> objects;
+    // Each view's coordinate tables read as curves.
+    std::vector<TableCurve> curves;
 };
 
 // The saved drawing at `path`, opened in `app` and pictured; an empty `path` member when it could not be
@@ -113,6 +132,68 @@ std::vector<Fault> numbersByOtherPoints(const SavedDrawing& d);
 // figure beside and over the shelf and the shelf's leader starting on the line between the arrows.
 std::vector<Fault> figuresOffTheirLines(const SavedDrawing& d, double beside = 2.5, double past = 8.0);
 
+// ---- The whole sheet, as a draughtsman checks it before it goes to the shop: the tables clear of the views,
+// every text clear of the others and of the outline, each axis letter by its own arrow, and every curve of a
+// table numbered so that a reader can count its points.
+
+// "line-through-table": a line of a view (an outline, a hole, a bend or centre line, a size's lines, a
+// leader, an arrowhead) through a table, its rules included.
+std::vector<Fault> linesThroughTables(const SavedDrawing& d);
+// "text-over-table": a text over a table other than its own cells.
+std::vector<Fault> textsOverTables(const SavedDrawing& d);
+// "text-over-text": two texts over each other, their letters' tails counted (the "y" of "y2" on a "26"
+// under it).
+std::vector<Fault> textsOverOthers(const SavedDrawing& d);
+// "text-over-contour": an outline's ink on a text's letters, other than its own object's (a point's number's
+// own point).
+std::vector<Fault> textsOverContours(const SavedDrawing& d);
+// "axis-letter-off-its-arrow": an axis letter more than `beside` mm from its own arrow; "axis-letter-on-line":
+// one with a solid line's ink on its letters (an outline, a size's lines, a leader, an arrowhead, a table's
+// rules) other than its own arrow's. The library sets a letter 3 mm past its arrow's head (1-2 mm beside a
+// y arrow); 7 mm past it, the transition's "x" stands among the bend lines and reads as theirs.
+std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside = 5.0);
+// Each curve of a table: "curve-ends-unnumbered" when no number stands among its first three points or
+// among its last three; "curve-numbers-gap" for more than nine of its points unnumbered in a row;
+// "number-nearer-another-point" for a number whose letters' middle stands nearer another point of its
+// curve than the one the table gives it, "number-far-from-its-point" for one whose nearest edge stands more
+// than `far` mm from it and "number-across-a-line" for one with an outline or an arrow between it and its
+// point (an axis arrow, a leader, another edge); the library sets a number 4 mm from its dot, up to 5.3 where the
+// numbers fan out round the end of a curve, and each reads as its dot's; from 6 mm they stand a row out
+// ("6" over "5" on a cylinder's 34 points at A3, "1" over the x1 arrow) and read as the next dot's;
+// "number-off-its-table-point" for a number written with a dot elsewhere than the table puts its point;
+// "curve-unread" when the table's axis arrows are not on the sheet.
+std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far = 6.0);
+// Every rule of the whole sheet: the above, with "axis-letter-by-wrong-arrow".
+std::vector<Fault> wholeSheetFaults(const SavedDrawing& d);
+
+// Whether a whole-sheet fault fails its test, or is told in the census only: false while the sheet plan and
+// the point numbers still make the faults the census lists; true once they are mended. TESMAR_WHOLE_SHEET_STRICT=1
+// fails on them before that.
+constexpr bool kWholeSheetFaultsFail = false;
+bool wholeSheetFaultsFail();
+
+// The whole-sheet faults of many drawings by rule, as a census: how many drawings each rule finds at fault,
+// and the drawings with the most, each named by the run that makes it again.
+class SheetCensus {
+public:
+    // One drawing read: `run` makes it again (a command line), `drawing` is its file's name.
+    void add(const std::string& run, const std::string& drawing, const std::vector<Fault>& faults);
+    // The census, the worst drawings of each rule and each faulty drawing's first `perRule` faults of a rule.
+    std::string report(size_t worst = 5, size_t perRule = 3) const;
+    // Every fault, one line each, with its drawing's run.
+    std::vector<std::string> lines() const;
+    size_t drawings() const { return drawings_; }
+    size_t faulty() const { return faulty_.size(); }
+
+private:
+    struct Drawing {
+        std::string run, file;
+        std::vector<Fault> faults;
+    };
+    size_t drawings_ = 0;
+    std::vector<Drawing> faulty_;
+};
+
 // One tesmar-run session with its own output folder.
 struct Session {
     std::string name;               // "253", "253-table-24" ...
@@ -120,14 +201,17 @@ struct Session {
     std::filesystem::path dir;      // filled by runSessions: <root>/<name>
     int status = -1;
     bool timedOut = false;
-    std::string out;  // what it printed: the messages told
-    std::string err;
+    std::string out;  // the files it saved, one a line
+    std::string err;  // the messages told, each on a line
     std::vector<std::filesystem::path> drawings;  // the .zdr files it saved, as its report lists them
 };
 
 // A session that saves the command's drawing alone, with the panel's entries `sets` (KEY=VALUE, as
 // --set takes them) made in order.
 Session drawingSession(const std::string& name, const std::vector<std::string>& sets, int command);
+
+// The run that makes the session again, as a command line.
+std::string replay(const Session& s);
 
 // Plays the sessions `atOnce` at a time in folders under `root`, each with --out and --report of its own; a
 // session still going after `timeoutSeconds` is killed and marked.

@@ -1,0 +1,262 @@
+// What a run writes and where, seen from the folders a shop keeps its jobs in: every file under a
+// scratch root (the runner's working folder, its output folder, a job and a copy of it) before and
+// after each run, byte for byte, held against the files the run reports. A run replaces nothing
+// that stood before it unless told to, an edit writes only in its own job, and a run that cannot
+// write everything it was asked for keeps nothing and says which output and why.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "common/temp_folder.h"
+#include "support/folder_oracle.h"
+#include "support/run_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+const std::string kRunner = std::string(TESMAR_BUILD_DIR) + "/tesmar-run";
+
+// No drawing, no outline: the model alone, so that a case costs one model's build.
+const std::vector<std::string> kModelOnly = {"--set", "Чертеж=0", "--set", "Контур DXF=0"};
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// A scratch root the runs start in; the oracle watches all of it, so a file written beside the
+// job, above it or in the runner's own ./out is seen.
+class RunFolders : public ::testing::Test {
+protected:
+    testhost::TempFolder root{"tesmar-folders"};
+    fs::path report() const { return root.path / "report.json"; }
+
+    // tesmar-run started in the root, its report beside; with `quiet`, no report is asked for.
+    ProcessResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"-C", root.path.string(), kRunner, "--report", report().string()});
+        return runProcess("/usr/bin/env", args, 240);
+    }
+    FolderState state() {
+        FolderState s = folderState({root.path});
+        s.erase(report());
+        return s;
+    }
+    // Runs and holds what changed against the report: only the files it lists, all of them under
+    // `allowed` (relative to the root). Answers what changed.
+    std::vector<fs::path> runWatched(const std::vector<std::string>& args, int status,
+                                     const std::vector<std::string>& allowed) {
+        const FolderState before = state();
+        const ProcessResult r = run(args);
+        last = r;
+        EXPECT_EQ(r.status, status) << r.out << r.err;
+        const FolderState after = state();
+        std::vector<fs::path> folders;
+        for (const std::string& a : allowed) folders.push_back(root.path / a);
+        EXPECT_EQ(unreportedChanges(before, after, report(), folders), "") << r.out << r.err;
+        return changedFiles(before, after);
+    }
+    std::vector<std::string> reported() {
+        std::ifstream in(report());
+        const json r = json::parse(in, nullptr, false);
+        std::vector<std::string> files;
+        if (r.is_object())
+            for (const auto& f : r.value("files", json::array())) files.push_back(f.get<std::string>());
+        return files;
+    }
+    ProcessResult last;
+};
+
+bool allUnder(const std::vector<fs::path>& files, const fs::path& folder) {
+    return std::all_of(files.begin(), files.end(), [&](const fs::path& f) { return f.parent_path() == folder; });
+}
+
+// A second fitting into the same folder, and the same one again: both would replace parts of the
+// first. Refused whole, each file named with the way to allow it; with --replace, replaced.
+TEST_F(RunFolders, ASecondRunReplacesNothingUnlessToldTo) {
+    ASSERT_EQ(runWatched(with({"222"}, kModelOnly), 0, {"out"}).size(), 4u);
+    struct Case { const char* what; std::vector<std::string> args; std::vector<std::string> named; };
+    const Case cases[] = {
+        {"a tee after the offset pipe", with({"251"}, kModelOnly), {"Патрубок левый.zpd", "Патрубок правый.zpd"}},
+        {"the offset pipe again", with({"222"}, kModelOnly), {"Утка.zad", "Патрубок переходный.zpd"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(runWatched(c.args, 5, {"out"}).empty());
+        for (const std::string& name : c.named)
+            EXPECT_NE(last.err.find((root.path / "out" / name).string() + ": it exists"), std::string::npos) << last.err;
+        EXPECT_NE(last.err.find("--replace"), std::string::npos);
+        EXPECT_TRUE(reported().empty());
+        EXPECT_FALSE(runWatched(with(c.args, {"--replace"}), 0, {"out"}).empty());
+    }
+}
+
+// On a terminal the run asks, listing the files, as a host's save dialog asks; only a yes replaces.
+TEST_F(RunFolders, OnATerminalTheRunAsksBeforeReplacing) {
+    const std::vector<std::string> first = with({"--out", (root.path / "out").string(), "201"}, kModelOnly);
+    ASSERT_EQ(run(first).status, 0);
+    const FolderState made = state();
+    const std::vector<std::string> args = with(first, {"--set", "Диаметр D, мм=530"});
+    for (const char* answer : {"", "n", "да"}) {
+        SCOPED_TRACE(std::string("answered \"") + answer + "\"");
+        std::string told;
+        int master = -1;
+        const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            std::vector<char*> argv{const_cast<char*>(kRunner.c_str())};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(kRunner.c_str(), argv.data());
+            ::_exit(127);
+        }
+        bool asked = false;
+        for (pollfd p{master, POLLIN, 0}; ::poll(&p, 1, 240000) > 0;) {
+            char buffer[4096];
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            told.append(buffer, static_cast<std::size_t>(n));
+            if (!asked && told.find("[y/N]") != std::string::npos) {
+                const std::string line = std::string(answer) + "\n";
+                ASSERT_EQ(::write(master, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+                asked = true;
+            }
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ::close(master);
+        EXPECT_TRUE(asked) << told;
+        EXPECT_NE(told.find("  " + (root.path / "out" / "Патрубок цилиндрический.zpd").string()), std::string::npos) << told;
+        const bool yes = std::string(answer) == "да";
+        EXPECT_EQ(WEXITSTATUS(status), yes ? 0 : 5) << told;
+        EXPECT_EQ(changedFiles(made, state()).empty(), !yes) << told;
+    }
+}
+
+// Edits of a job made by a fresh run: each case copies the job, changes it as a shop does, and
+// edits the copy. The edit writes in the copy alone; the job it came from keeps every byte.
+TEST_F(RunFolders, AnEditWritesOnlyInItsOwnJob) {
+    ASSERT_EQ(run(with({"--out", (root.path / "tee").string(), "251"}, kModelOnly)).status, 0) << last.err;
+    ASSERT_EQ(run(with({"--out", (root.path / "elbow").string(), "274"}, kModelOnly)).status, 0) << last.err;
+    const fs::path tee = root.path / "tee", elbow = root.path / "elbow";
+
+    enum class Change { None, PartDeleted, StoredAboveTheJob, StoredInAMissingFolder };
+    struct Case {
+        const char* what;
+        const fs::path& from;
+        const char* assembly;
+        Change change;
+        std::vector<std::string> entries;
+        std::vector<std::string> made;  // files the edit adds to the copy
+    };
+    const Case cases[] = {
+        {"a part deleted from the copy: found in the job it came from, saved in the copy", tee, "Тройник.zad",
+         Change::PartDeleted, {"--set", "Диаметр D, мм=250"}, {"Патрубок левый.zpd"}},
+        {"more sectors: the new ones beside the assembly", elbow, "Отвод.zad", Change::None,
+         {"--set", "Количество секторов, поз.3=5"}, {"Сектор 4.zpd", "Сектор 5.zpd"}},
+        {"a part stored two folders above, gone: saved beside the assembly", tee, "Тройник.zad",
+         Change::StoredAboveTheJob, {"--set", "Диаметр D, мм=250"}, {"Патрубок левый.zpd"}},
+        {"a part stored in a folder that does not exist", tee, "Тройник.zad", Change::StoredInAMissingFolder,
+         {"--set", "Диаметр D, мм=250"}, {"Патрубок левый.zpd"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string job = "jobs/" + std::to_string(n++) + "/copy";
+        const fs::path copy = root.path / job;
+        fs::create_directories(copy.parent_path());
+        fs::copy(c.from, copy);
+        if (c.change != Change::None) {
+            fs::remove(copy / "Патрубок левый.zpd");
+            const fs::path assembly = copy / c.assembly;
+            json content = json::parse(readFile(assembly));
+            for (json& component : content["components"])
+                if (fs::path(component["file"].get<std::string>()).filename() == "Патрубок левый.zpd") {
+                    if (c.change == Change::StoredAboveTheJob) component["file"] = "../../Патрубок левый.zpd";
+                    if (c.change == Change::StoredInAMissingFolder)
+                        component["file"] = (root.path / "gone" / "Патрубок левый.zpd").string();
+                }
+            std::ofstream(assembly) << content.dump();
+        }
+        const FolderState before = state();
+        const auto changed = runWatched(with(with({"--open", (copy / c.assembly).string(), "--edit"}, c.entries), kModelOnly),
+                                        0, {job});
+        EXPECT_TRUE(allUnder(changed, copy));
+        for (const std::string& made : c.made) EXPECT_FALSE(before.count(copy / made)) << made;
+        for (const std::string& made : c.made)
+            EXPECT_NE(std::find(changed.begin(), changed.end(), copy / made), changed.end()) << made;
+        const json saved = json::parse(readFile(copy / c.assembly));
+        for (const json& component : saved.at("components"))
+            EXPECT_EQ(fs::path(component["file"].get<std::string>()).parent_path(), copy) << component["file"];
+    }
+}
+
+// An edit without --out saves its drawing beside the document edited; once there, the drawing
+// stands before the next edit, which then asks (here: refuses) before replacing it.
+TEST_F(RunFolders, AnEditSavesItsDrawingBesideTheDocumentEdited) {
+    ASSERT_EQ(run(with({"--out", (root.path / "job").string(), "201"}, kModelOnly)).status, 0);
+    const fs::path part = root.path / "job" / "Патрубок цилиндрический.zpd";
+    const fs::path drawing = root.path / "job" / "Патрубок цилиндрический.zdr";
+    const std::vector<std::string> edit = {"--open", part.string(), "--edit", "--set", "Чертеж=1",
+                                           "--set", "Контур DXF=0", "--set", "Высота H, мм=500"};
+    const auto changed = runWatched(edit, 0, {"job"});
+    EXPECT_TRUE(allUnder(changed, root.path / "job"));
+    EXPECT_NE(std::find(changed.begin(), changed.end(), drawing), changed.end());
+    EXPECT_NE(std::find(changed.begin(), changed.end(), part), changed.end());
+    EXPECT_TRUE(runWatched(with(edit, {"--set", "Высота H, мм=600"}), 5, {"job"}).empty());
+    EXPECT_NE(last.err.find(drawing.string() + ": it exists"), std::string::npos) << last.err;
+}
+
+// An output asked for that cannot be written ends the run in 5, naming it with the reason, and
+// the run keeps none of its files; a save dialog the user cancels keeps the others.
+TEST_F(RunFolders, AnOutputThatCannotBeWrittenIsNamedAndNothingIsKept) {
+    std::ofstream(root.path / "a file") << "not a folder\n";
+    const std::string cyrillic125 = [] {
+        std::string name;
+        for (int i = 0; i < 125; ++i) name += "Ж";
+        return name;
+    }();
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        std::string named;  // a file named on stderr, after the folder
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a DXF ticked with no converter", {"--no-converter", "--set", "Контур DXF=1", "201"}, 5,
+         "out/Патрубок цилиндрический.dxf", "no DXF converter"},
+        {"a picture's name longer than the file system takes",
+         {"--set", "Наименование=" + cyrillic125, "--set", "Модель=0", "201"}, 5,
+         "out/" + cyrillic125 + ".zdr.svg", "File name too long"},
+        {"--out naming a file", {"--out", (root.path / "a file").string(), "201"}, 5,
+         "a file/Патрубок цилиндрический.zdr", "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(runWatched(c.args, c.status, {"out"}).empty());
+        EXPECT_NE(last.err.find((root.path / c.named).string() + ": " + c.reason), std::string::npos) << last.err;
+        // Every file not kept with it is named too, and why (held back, or its own failure).
+        const std::string notSaved = "tesmar-run: not saved: ";
+        std::istringstream lines(last.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(notSaved, 0) == 0) {
+                EXPECT_NE(line.find(": ", notSaved.size()), std::string::npos) << line;
+            }
+        EXPECT_FALSE(fs::exists(root.path / "out")) << "a folder made for the run is left behind";
+    }
+    // The second dialog (the part's) cancelled: the drawing and outline saved are kept.
+    const auto kept = runWatched({"--cancel-save", "2", "201"}, 4, {"out"});
+    EXPECT_FALSE(kept.empty());
+    EXPECT_FALSE(fs::exists(root.path / "out" / "Патрубок цилиндрический.zpd"));
+}
+
+}  // namespace
