@@ -175,16 +175,6 @@ ShelfTest testShelf(const Paper& paper, const ShelfLine& line, Point2D from, dou
     const Shelf shelf = shelfAt(line, from, reach, sense);
     Obstacles::InTheWay found;
     const Box box = shelfBox(line, shelf);
-    // Another figure's shelf beside this one's leader or shelf: few are drawn, asked first.
-    const Box leaderRoom = grown(leaderBox(line, shelf, leaderFrom), {kShelvesApart - kThinInk, kShelvesApart - kThinInk});
-    if (!drawn.clearOfShelves(leaderRoom, paper.owner, &found)) {
-        if (inTheWay) *inTheWay = drawn.thingOf(found);
-        return ShelfTest::kLeaderSpacing;
-    }
-    if (!drawn.clearOfShelves(grown(shelfLineBox(shelf), {kShelvesApart, kShelvesApart}), paper.owner, &found)) {
-        if (inTheWay) *inTheWay = drawn.thingOf(found);
-        return ShelfTest::kShelfSpacing;
-    }
     if (Recall* recall = paper.recall)
         for (size_t i = 0; i < recall->size; ++i) {
             const Obstacles::InTheWay& last = recall->things[(recall->next + Recall::kSize - 1 - i) % Recall::kSize];
@@ -210,6 +200,18 @@ ShelfTest testShelf(const Paper& paper, const ShelfLine& line, Point2D from, dou
     if (const std::optional<Thing> off = offTheFreePaper(paper, box)) {
         if (inTheWay) *inTheWay = *off;
         return ShelfTest::kFigure;
+    }
+    // Another figure's shelf beside this one's leader or shelf, asked only of a shelf clear of all
+    // else: most shelves tried are turned down by what stands on the paper, and a shelf too near
+    // another strikes off with it every shelf as near, as that thing would.
+    const Box leaderRoom = grown(leader, {kShelvesApart - kThinInk, kShelvesApart - kThinInk});
+    if (!drawn.clearOfShelves(leaderRoom, paper.owner, &found)) {
+        if (inTheWay) *inTheWay = drawn.thingOf(found);
+        return ShelfTest::kLeaderSpacing;
+    }
+    if (!drawn.clearOfShelves(grown(shelfLineBox(shelf), {kShelvesApart, kShelvesApart}), paper.owner, &found)) {
+        if (inTheWay) *inTheWay = drawn.thingOf(found);
+        return ShelfTest::kShelfSpacing;
     }
     if (offSizeLines && !drawn.clearOfSizeLines(leader, paper.owner, &found)) {
         if (inTheWay) *inTheWay = drawn.thingOf(found);
@@ -612,19 +614,34 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
     };
     // What stood in the way of the shelves tried last, most often of a neighbour's in a row of
     // sizes, strikes off what it turns down here before any shelf is tried.
-    if (const Recall* recall = paper.recall) {
-        // Where any of the shelves' figures may stand, the ink about them.
-        const double far = std::max(lastOff, 0.0);
-        auto reachOfFamily = [&](const Family& f) {
-            auto span = [&](const Side& lo, const Side& hi, double& from, double& to) {
-                from = lo.c - std::abs(lo.a) * far + std::min(lo.b * kFirstReach, lo.b * kFarthestReach) - 1.0;
-                to = hi.c + std::abs(hi.a) * far + std::max(hi.b * kFirstReach, hi.b * kFarthestReach) + 1.0;
-            };
-            Box box;
-            span(f.x0, f.x1, box.x0, box.x1);
-            span(f.y0, f.y1, box.y0, box.y1);
-            return box;
+    // Where any of a family's boxes may stand, the ink about them.
+    const double far = std::max(lastOff, 0.0);
+    auto reachOfFamily = [&](const Family& f) {
+        auto span = [&](const Side& lo, const Side& hi, double& from, double& to) {
+            from = lo.c - std::abs(lo.a) * far + std::min(lo.b * kFirstReach, lo.b * kFarthestReach) - 1.0;
+            to = hi.c + std::abs(hi.a) * far + std::max(hi.b * kFirstReach, hi.b * kFarthestReach) + 1.0;
         };
+        Box box;
+        span(f.x0, f.x1, box.x0, box.x1);
+        span(f.y0, f.y1, box.y0, box.y1);
+        return box;
+    };
+    // Other figures' shelves and leaders about the line strike off at once every shelf standing too
+    // near them, as each would when tried; a shelf nearer the edge of what they turn down is still
+    // asked, once it is clear of all else.
+    {
+        Box near = reachOfFamily(shelfRoom[0]);
+        for (const Family* f : {&shelfRoom[1], &leaderRoom[0], &leaderRoom[1]}) near.addBox(reachOfFamily(*f));
+        paper.drawn->eachShelfNear(near, paper.owner, [&](const Obstacles::Piece& p) {
+            Thing thing;
+            thing.a = p.a, thing.b = p.b;
+            for (size_t k = 0; k < 2; ++k) {
+                if (const Struck struck = struckBy(thing, shelfRoom[k], {}, 0); struck.reaches) shelves[k].push_back(struck);
+                if (const Struck struck = struckBy(thing, leaderRoom[k], {}, 0); struck.reaches) leaders[k].push_back(struck);
+            }
+        });
+    }
+    if (const Recall* recall = paper.recall) {
         const Box band[2] = {reachOfFamily(figure[0]), reachOfFamily(figure[1])};
         for (size_t i = 0; i < recall->size; ++i) {
             const Obstacles::InTheWay& last = recall->things[i];

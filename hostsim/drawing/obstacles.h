@@ -184,6 +184,28 @@ public:
         return count(box, owner, true, found, 0.0, {}, Among::kSizeLines) == 0;
     }
 
+    // Every line of another object's shelf (a figure's leader or the shelf under it) standing
+    // within `area`, handed to `each`: a search strikes off once the shelves too near them, where
+    // asking each shelf it tries would cost a question a shelf. One question, and each such line
+    // compared.
+    template <class Each>
+    void eachShelfNear(const Box& area, int owner, const Each& each) const {
+        ++tests_;
+        const double lateMargin = marginOf(late_.all, area);
+        for (const Late::Drawing& drawing : late_.drawings) {
+            if (apart(drawing.box, area, lateMargin)) continue;
+            for (size_t i = drawing.firstPiece; i < drawing.firstPiece + drawing.pieces; ++i) {
+                const Piece& p = late_.pieces[i];
+                if (!p.shelf) continue;
+                ++tests_;
+                if (p.owner != owner && crossesBox(p.a, p.b, area)) each(p);
+            }
+        }
+        for (const auto& tree : lateTrees_)
+            if (tree) tree->eachShelfDrawnNear(area, owner, each);
+        eachShelfDrawnNear(area, owner, each);
+    }
+
     // Whether some line or text of another object standing within `area` answers `meets` (called
     // with a `Piece` or with a text's `Letters`): the test of what is not an upright box, as a
     // turned figure's letters, or of some lines only. The same things as `clear` tests, those of
@@ -451,7 +473,42 @@ private:
         return n;
     }
 
-    // `anyNear` over the things sorted into this tree.
+    // `eachShelfNear` over the things sorted into this tree.
+    template <class Each>
+    void eachShelfDrawnNear(const Box& area, int owner, const Each& each) const {
+        auto visit = [&](size_t i) {
+            if (!isAmong(i, Among::kShelves)) return;
+            ++tests_;
+            const int other = ownerOf(i);
+            if (other == owner || isMoved(other)) return;
+            if (crossesBox(pieces[i].a, pieces[i].b, area)) each(pieces[i]);
+        };
+        if (!indexed_ || !finite(area)) {
+            for (size_t i = 0; i < pieces.size(); ++i) visit(i);
+            return;
+        }
+        for (int i : everywhere_) visit(static_cast<size_t>(i));
+        if (nodes_.empty()) return;
+        size_t stack[128];
+        size_t depth = 0;
+        stack[depth++] = nodes_.size() - 1;
+        while (depth > 0) {
+            const Node& node = nodes_[stack[--depth]];
+            if (node.live == 0 || !node.anyShelf || !meetsClosed(node.box, area) || (node.oneOwner && node.owner == owner))
+                continue;
+            if (node.children != kLeafNode) {
+                for (size_t k = node.children; k < node.children + node.count; ++k) stack[depth++] = k;
+                continue;
+            }
+            for (size_t e = node.first; e < node.first + node.size; ++e) {
+                const Entry& entry = entries_[e];
+                if (entry.struckOut || !meetsClosed(entry.box, area)) continue;
+                visit(static_cast<size_t>(entry.thing));
+            }
+        }
+    }
+
+
     template <class Meets>
     bool anyDrawnNear(const Box& area, int owner, const Meets& meets) const {
         auto live = [&](size_t i) {
