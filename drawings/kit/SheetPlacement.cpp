@@ -524,15 +524,27 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
         const bool shortSizes = sizes.rows <= 1 && development.height() < kFigureLength;
         if (sizes.step > 0.0 && apart < (shortSizes ? kShortFiguresPiled : kFiguresPiled) - 1e-9) break;
         const bool staggered = sizes.step > 0.0 && apart < kFiguresSideBySide - 1e-9;
+        const bool piled = staggered && shortSizes && apart < kFiguresPiled - 1e-9;
         if (staggered) {
             // The rows past the arrows, beyond the room the clearance gives the sizes.
-            development.y1 += std::max(sizes.rows, 1) * kStaggeredRow - kViewClearance;
-            development.y0 -= kStaggeredBelow - kViewClearance;
+            const int over = piled ? kShortPiledRows : std::max(sizes.rows, 1);
+            const double under = piled ? kStaggeredBelow + (kShortPiledRows - 1) * kStaggeredRow : kStaggeredBelow;
+            development.y1 += over * kStaggeredRow - kViewClearance;
+            development.y0 -= under - kViewClearance;
         }
         const PaperBox pattern = development;
+        // Piled figures reach down as far as the notes over the title block, and are printed over
+        // them as readily as over the title block itself.
+        const PaperBox notes = sheetFixedBoxes(Ws, Hs).front();
         auto inside = [&](std::vector<PaperBox> boxes, double dy) {
             boxes.back().x0 -= past;
             boxes.back().x1 += past;
+            if (piled) {
+                PaperBox rows = boxes.back();
+                rows.y0 += dy - kViewClearance;
+                rows.y1 += dy;
+                if (rows.overlaps(notes)) return false;
+            }
             return textsInside(Ws, Hs, boxes, dy);
         };
         // The views where their drawing lays them out leave the sheet's margins round them for

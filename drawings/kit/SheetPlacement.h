@@ -182,8 +182,10 @@ bool atSmallestScale(double m);
 // `kFiguresPiled`, they pile up in more rows than a reader follows, past the frame and over each
 // other: the sheet does not hold the chain at that scale. A single row's sizes shorter on paper
 // than a figure (`kFigureLength`: a pattern small on its sheet) all carry their figures past their
-// arrows, alternately over and under the pattern, and stay in those rows down to
-// `kShortFiguresPiled`.
+// arrows, alternately over and under the pattern; closer than `kFiguresPiled` a figure has no room
+// beside its neighbour on the same side and they stand in `kShortPiledRows` rows over the pattern
+// and as many under it, down to `kShortFiguresPiled`, those under it clear of the notes over the
+// title block too.
 struct SizesRow {
     double step = 0.0;
     int rows = 1;
@@ -199,6 +201,7 @@ inline constexpr double kFigureLength = 15.0;
 inline constexpr double kFigureCharacter = 2.9;
 inline constexpr double kStaggeredRow = 22.0;
 inline constexpr double kStaggeredBelow = 30.0;
+inline constexpr int kShortPiledRows = 3;
 
 // A drawing without tables at the views' own scale m: where a view's texts would leave the frame
 // or run onto the title block (a small sheet, or sizes staggered past their lines), the views move

@@ -198,6 +198,12 @@ void SimApplication::setActive(SimDocument* document) {
 }
 
 void SimApplication::removeDocument(SimDocument* document) {
+    // The edit's job ends with its document: a command run after it saves where its own dialogs say.
+    if (!editFolder_.empty() && !document->GetPathName().empty() &&
+        wholePath(pathOf(document->GetPathName())) == editedDocument_) {
+        editFolder_.clear();
+        editedDocument_.clear();
+    }
     std::erase_if(documents_, [&](const vtapi::SmartPtr<SimDocument>& d) { return d.get() == document; });
     if (active_.get() == document) active_ = documents_.empty() ? nullptr : documents_.back();
 }
@@ -270,7 +276,8 @@ bool SimApplication::mayReplace(const fs::path& file) const {
 }
 
 void SimApplication::beginEditing(const fs::path& document, const std::vector<fs::path>& components) {
-    editFolder_ = wholePath(document).parent_path();
+    editedDocument_ = wholePath(document);
+    editFolder_ = editedDocument_.parent_path();
     for (const fs::path& file : components) allowReplacing(file);
 }
 

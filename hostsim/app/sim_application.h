@@ -205,7 +205,8 @@ private:
     std::vector<std::pair<std::filesystem::path, std::string>> failedWrites_;
     StagedWrites staged_;
     std::vector<std::filesystem::path> replaceable_;
-    std::filesystem::path editFolder_;  // in an edit, the edited document's folder
+    std::filesystem::path editedDocument_;  // in an edit, the document edited, while it is open
+    std::filesystem::path editFolder_;      // and its folder
     std::vector<std::filesystem::path> madeFolders_;  // made for the run's saves, in the order made
     // Makes the folder a save dialog answers in, with any folders above it that are missing.
     void makeFolder(const std::filesystem::path& folder);

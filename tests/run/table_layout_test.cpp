@@ -252,6 +252,69 @@ TEST(TableLayout, NoLineOrTextOfAViewRunsThroughATable) {
     }
 }
 
+// ---- Heights staggered past their arrows on a small sheet
+
+// A half-sector's pattern is a few millimetres high on A4 (its cut a shallow bevel, the elbow drawn
+// at 1:40 or 1:25), its heights by chains too close for their figures to alternate over and under it:
+// they pile three rows high over it and under it. Past the count at which they pile, A4 refuses the
+// part and names A3, which then holds it with every text inside the frame and off the title block
+// and the notes; at the count below, A4 holds it so.
+TEST(TableLayout, PiledHeightsOfASmallPatternAreRefusedWhereTheyWouldLeaveTheFrame) {
+    const struct {
+        const char* name;
+        int command;
+        const char* part;
+        const char* sheetKey;
+        const char* countKey;
+        int held, refused;  // on A4
+    } cases[] = {
+        {"271-half-1", 271, "Полусектор поз.1", "471", "345", 15, 17},
+        {"271-half-2", 271, "Полусектор поз.2", "480", "363", 15, 19},
+        {"274-half-1", 274, "Полусектор цилиндрический поз.1", "362", "355", 15, 16},
+        {"274-half-2", 274, "Полусектор цилиндрический поз.2", "371", "356", 14, 15},
+    };
+    testhost::TempFolder dir("tesmar-piled-heights");
+    std::vector<legible::Session> sessions;
+    auto session = [&](const auto& c, const std::string& format, int count) {
+        sessions.push_back(legible::drawingSession(
+            std::string(c.name) + "-" + format + "-" + std::to_string(count),
+            {std::string("Текущая деталь=") + c.part, std::string(c.sheetKey) + "=" + format,
+             std::string(c.countKey) + "=" + std::to_string(count)},
+            c.command));
+    };
+    for (const auto& c : cases) {
+        session(c, "A4", c.held);
+        session(c, "A4", c.refused);
+        session(c, "A3", c.refused);
+    }
+    legible::runSessions(sessions, dir.path, 2, 240);
+    hostsim::SimApplication app;
+    for (const legible::Session& s : sessions) {
+        SCOPED_TRACE(legible::replay(s));
+        EXPECT_FALSE(s.timedOut);
+        const bool refused = s.name.find("-A4-") != std::string::npos &&
+                             std::any_of(std::begin(cases), std::end(cases), [&](const auto& c) {
+                                 return s.name == std::string(c.name) + "-A4-" + std::to_string(c.refused);
+                             });
+        if (refused) {
+            EXPECT_EQ(s.status, 6) << s.err;
+            EXPECT_NE(s.err.find("Чертеж не помещается на листе A4. Выберите формат не меньше A3."), std::string::npos)
+                << s.err;
+            EXPECT_TRUE(s.drawings.empty());
+            continue;
+        }
+        ASSERT_EQ(s.status, 0) << s.err;
+        EXPECT_FALSE(s.drawings.empty());
+        for (const fs::path& path : s.drawings) {
+            std::string error;
+            const legible::SavedDrawing d = legible::readSavedDrawing(app, path, &error);
+            ASSERT_FALSE(d.path.empty()) << error;
+            for (const auto& check : {legible::textsOutsideFrame, legible::textsOverTitleBlock, legible::textsOverEachOther})
+                for (const legible::Fault& f : check(d)) ADD_FAILURE() << path.filename() << ": " << f.check << ": " << f.what;
+        }
+    }
+}
+
 // ---- Refusals that say what builds
 
 // A refusal's message, and what following it is: the entries made again, and the message of the
@@ -321,7 +384,7 @@ TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
                 continue;
             }
             EXPECT_EQ(r.status, 6) << r.out << r.err;
-            EXPECT_NE(r.out.find(step.message), std::string::npos) << r.out;
+            EXPECT_NE(r.err.find(step.message), std::string::npos) << r.err;
             EXPECT_TRUE(fs::is_empty(dir.path));
         }
     }
