@@ -189,6 +189,9 @@ public:
     std::vector<Obstacles::Piece> drawnPieces;
     std::vector<Obstacles::Letters> drawnTexts;
     bool standsOtherwise = false;
+    // What the lines drawn now are, for the figures looking for room: a dimension's, a figure's
+    // shelf and its leader.
+    bool sizeLines = false, shelfLines = false;
     // While set, every element drawn also widens this box (what a caption must keep clear of).
     Box* track = nullptr;
     // The character height of each table that continues another (by its id), where it is not its own.
@@ -214,8 +217,8 @@ public:
     void line(Point2D a, Point2D b, Stroke s) {
         mark(a), mark(b);
         const bool thick = s.width > kThin.width;
-        if (collect) collect->pieces.push_back({a, b, owner, thick});
-        if (obstacles) drawnPieces.push_back({a, b, owner, thick});
+        if (collect) collect->pieces.push_back({a, b, owner, thick, sizeLines, shelfLines});
+        if (obstacles) drawnPieces.push_back({a, b, owner, thick, sizeLines, shelfLines});
         if (listing) listing->lines.push_back({owner, a.x, a.y, b.x, b.y});
         if (!emit) return;
         put("<line x1=\""), num(a.x), put("\" y1=\""), num(a.y), put("\" x2=\""), num(b.x), put("\" y2=\""), num(b.y);
@@ -226,9 +229,11 @@ public:
         for (const Point2D& p : points) mark(p);
         const bool thick = s.width > kThin.width;
         if (collect)
-            for (size_t i = 1; i < points.size(); ++i) collect->pieces.push_back({points[i - 1], points[i], owner, thick});
+            for (size_t i = 1; i < points.size(); ++i)
+                collect->pieces.push_back({points[i - 1], points[i], owner, thick, sizeLines, shelfLines});
         if (obstacles)
-            for (size_t i = 1; i < points.size(); ++i) drawnPieces.push_back({points[i - 1], points[i], owner, thick});
+            for (size_t i = 1; i < points.size(); ++i)
+                drawnPieces.push_back({points[i - 1], points[i], owner, thick, sizeLines, shelfLines});
         if (listing)
             for (size_t i = 1; i < points.size(); ++i)
                 listing->lines.push_back({owner, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y});
@@ -498,7 +503,9 @@ void dimensionLine(Svg& svg, Point2D a, Point2D b, const std::wstring& text, Poi
             svg.arrow(a, b);
             svg.arrow(b, a);
         }
+        svg.shelfLines = true;
         svg.polyline({place.shelf.from, place.shelf.bend, place.shelf.end}, kThin);
+        svg.shelfLines = false;
     } else {
         svg.line(a, b, kThin);
         svg.arrow(a, b);
@@ -602,7 +609,9 @@ bool inside(const Box& box, Point2D p) { return p.x >= box.x0 && p.x <= box.x1 &
 using figure_room::RadiusShelf;
 void drawRadiusShelf(Svg& svg, Point2D arcPoint, const RadiusShelf& shelf, const std::wstring& text, double w) {
     const Point2D bend = shelf.bend;
+    svg.shelfLines = true;
     svg.polyline({arcPoint, bend, {bend.x + shelf.side * (w + 2.0), bend.y}}, kThin);
+    svg.shelfLines = false;
     svg.text({bend.x + shelf.side * 1.0, bend.y - 1.0}, text, kTextHeight, shelf.side > 0 ? "start" : "end");
 }
 
@@ -821,10 +830,17 @@ void drawItem(Svg& svg, ItemObject& object, const Placement& at, SampledShapes& 
         svg.dot(at(d.value("X"), d.value("Y")), 0.6);
         return;
     case ItemKind::Label: return drawLabel(svg, d, at);
-    case ItemKind::LineDimension: return drawLineDimension(svg, d, at);
-    case ItemKind::AngularDimension: return drawAngularDimension(svg, d, at);
-    case ItemKind::RadiusDimension: return drawRadialDimension(svg, d, at, false);
-    case ItemKind::DiameterDimension: return drawRadialDimension(svg, d, at, true);
+    case ItemKind::LineDimension:
+    case ItemKind::AngularDimension:
+    case ItemKind::RadiusDimension:
+    case ItemKind::DiameterDimension: {
+        svg.sizeLines = true;
+        if (d.kind == ItemKind::LineDimension) drawLineDimension(svg, d, at);
+        else if (d.kind == ItemKind::AngularDimension) drawAngularDimension(svg, d, at);
+        else drawRadialDimension(svg, d, at, d.kind == ItemKind::DiameterDimension);
+        svg.sizeLines = false;
+        return;
+    }
     case ItemKind::AxisLine:
         svg.line(at(d.value("X1"), d.value("Y1")), at(d.value("X2"), d.value("Y2")), kAxisStroke);
         return;

@@ -117,6 +117,9 @@ namespace {
 // A shelf laid along the pattern's outline vanishes in its ink: it keeps half a millimetre of
 // paper clear of the thick line.
 constexpr double kShelfOffContour = kContourInk + kThinInk + 0.5;
+// Two figures' shelves and leaders closer than a figure's height, or crossing, are not told apart:
+// a reader follows a leader from its size to its figure only where no other runs beside it.
+constexpr double kShelvesApart = kTextHeight;
 
 // The figure over its shelf and the shelf itself.
 Box shelfBox(const ShelfLine& line, const Shelf& shelf) {
@@ -139,11 +142,35 @@ Box leaderBox(const ShelfLine& line, const Shelf& shelf, double leaderFrom) {
 
 namespace {
 
-// The tests a shelf is put to, in turn; the first it fails names what stood in its way.
-enum class ShelfTest { kClear, kFigure, kLine, kLeaderLetters };
+// What keeps a figure's box off the free paper, as a thing in its way: a text of the sheet's own
+// (the title block, the notes) it meets, or the paper past a side of the frame it reaches over
+// (as letters of a box reaching far out from that side); none where the box is free.
+std::optional<Thing> offTheFreePaper(const Paper& paper, const Box& box) {
+    if (paper.free(box)) return std::nullopt;
+    constexpr double kFarOut = 1e6;  // mm, well inside what a strike reads
+    Thing thing;
+    thing.isPiece = false;
+    const Box& f = *paper.frame;
+    if (box.x0 < f.x0) thing.letters = {-kFarOut, -kFarOut, f.x0, kFarOut};
+    else if (box.y0 < f.y0) thing.letters = {-kFarOut, -kFarOut, kFarOut, f.y0};
+    else if (box.x1 > f.x1) thing.letters = {f.x1, -kFarOut, kFarOut, kFarOut};
+    else if (box.y1 > f.y1) thing.letters = {-kFarOut, f.y1, kFarOut, kFarOut};
+    else
+        for (const Box& sheetText : *paper.sheetTexts)
+            if (sheetText.overlaps(box)) {
+                thing.letters = sheetText;
+                break;
+            }
+    return thing;
+}
+
+// The tests a shelf is put to, in turn; the first it fails names what stood in its way. A shelf
+// that fails only the last, its leader crossing another size's line, is taken where no shelf's
+// leader crosses none.
+enum class ShelfTest { kClear, kLeaderSpacing, kShelfSpacing, kFigure, kLine, kLeaderLetters, kLeaderLines };
 
 ShelfTest testShelf(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense,
-                    double leaderFrom, Thing* inTheWay) {
+                    double leaderFrom, bool offSizeLines, Thing* inTheWay) {
     const Obstacles& drawn = *paper.drawn;
     const Shelf shelf = shelfAt(line, from, reach, sense);
     Obstacles::InTheWay found;
@@ -169,6 +196,26 @@ ShelfTest testShelf(const Paper& paper, const ShelfLine& line, Point2D from, dou
     if (!drawn.clearOfLetters(leader, paper.owner, &found)) {
         if (inTheWay) *inTheWay = drawn.thingOf(found);
         return ShelfTest::kLeaderLetters;
+    }
+    if (const std::optional<Thing> off = offTheFreePaper(paper, box)) {
+        if (inTheWay) *inTheWay = *off;
+        return ShelfTest::kFigure;
+    }
+    // Another figure's shelf beside this one's leader or shelf, asked only of a shelf clear of all
+    // else: most shelves tried are turned down by what stands on the paper, and a shelf too near
+    // another strikes off with it every shelf as near, as that thing would.
+    const Box leaderRoom = grown(leader, {kShelvesApart - kThinInk, kShelvesApart - kThinInk});
+    if (!drawn.clearOfShelves(leaderRoom, paper.owner, &found)) {
+        if (inTheWay) *inTheWay = drawn.thingOf(found);
+        return ShelfTest::kLeaderSpacing;
+    }
+    if (!drawn.clearOfShelves(grown(shelfLineBox(shelf), {kShelvesApart, kShelvesApart}), paper.owner, &found)) {
+        if (inTheWay) *inTheWay = drawn.thingOf(found);
+        return ShelfTest::kShelfSpacing;
+    }
+    if (offSizeLines && !drawn.clearOfSizeLines(leader, paper.owner, &found)) {
+        if (inTheWay) *inTheWay = drawn.thingOf(found);
+        return ShelfTest::kLeaderLines;
     }
     return ShelfTest::kClear;
 }
@@ -444,6 +491,12 @@ Struck struckBy(const Thing& thing, Family f, Point2D grow, int64_t k0) {
     return cuts.blockAt(k0);
 }
 
+// The same boxes drawn out by `by` on every side.
+Family drawnOut(Family f, double by) {
+    f.x0.c -= by, f.y0.c -= by, f.x1.c += by, f.y1.c += by;
+    return f;
+}
+
 // A box whose sides move with s and r by `u` and `out` from where they stand at s = 0, r = 0.
 Family moving(const Box& b, Point2D u, Point2D out) {
     return {{b.x0, u.x, out.x}, {b.y0, u.y, out.y}, {b.x1, u.x, out.x}, {b.y1, u.y, out.y}};
@@ -465,8 +518,9 @@ Family leaderFamily(const ShelfLine& line, Point2D centre, double leaderFrom) {
 
 }  // namespace
 
-bool shelfClear(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense, double leaderFrom) {
-    return testShelf(paper, line, from, reach, sense, leaderFrom, nullptr) == ShelfTest::kClear;
+bool shelfClear(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense, double leaderFrom,
+                bool offSizeLines) {
+    return testShelf(paper, line, from, reach, sense, leaderFrom, offSizeLines, nullptr) == ShelfTest::kClear;
 }
 
 std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, double firstSense) {
@@ -478,13 +532,20 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
     // search to the next: a thousand sizes search a thousand times.
     static thread_local std::vector<Struck> shelves[2], leaders[2];
     for (auto* list : {&shelves[0], &shelves[1], &leaders[0], &leaders[1]}) list->clear();
-    std::array<Family, 2> figure{}, shelfLine{}, leader{};
+    std::array<Family, 2> figure{}, shelfLine{}, leader{}, shelfRoom{}, leaderRoom{};
     for (int k = 0; k < 2; ++k) {
         const Shelf at = shelfAt(line, centre, 0.0, senses[k]);
         figure[static_cast<size_t>(k)] = moving(shelfBox(line, at), line.u, line.out);
         shelfLine[static_cast<size_t>(k)] = moving(shelfLineBox(at), line.u, line.out);
         leader[static_cast<size_t>(k)] = leaderFamily(line, centre, k);
+        shelfRoom[static_cast<size_t>(k)] = drawnOut(shelfLine[static_cast<size_t>(k)], kShelvesApart);
+        leaderRoom[static_cast<size_t>(k)] = drawnOut(leader[static_cast<size_t>(k)], kShelvesApart - kThinInk);
     }
+    // The first shelf clear but for its leader crossing another size's line: taken where no shelf
+    // of its kind (led from the middle; led from along the line with the shelf running the first
+    // way; the other way) has a leader crossing none. A shelf running the first way, past the
+    // chain's end, is not given up for one under a neighbour's size that crosses nothing.
+    std::optional<Shelf> crossing;
     // The rows of the leaders from along the line (s = k / 2, k from -rows to rows), each sense's
     // reaches struck off by the shelves' own boxes or the leaders' letters; made when the search
     // first comes to them. Beyond a million rows (a line a kilometre
@@ -502,8 +563,11 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
         else x.strike(into.row, rows);
     };
     // Where a new thing in the way goes: its list, and the rows it strikes off on.
+    auto ownBoxes = [](ShelfTest test) {
+        return test == ShelfTest::kFigure || test == ShelfTest::kLine || test == ShelfTest::kShelfSpacing;
+    };
     auto keep = [&](const Struck& x, int sense, int from, ShelfTest test) {
-        if (test == ShelfTest::kFigure || test == ShelfTest::kLine) {
+        if (ownBoxes(test)) {
             shelves[sense].push_back(x);
             onRows(x, struckRows[sense]);
         } else {
@@ -526,36 +590,58 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
     };
     // Tests shelf (s, j); where it is turned down, strikes off what stood in its way turns down
     // (`turnsDown` the shelves so struck off on row s, `bothSenses` where they are the leader's).
+    // The shelves whose leaders cross another size's line are struck off too, the first of them
+    // kept: the search looks on for one whose leader crosses none.
     auto tried = [&](int sense, int from, double s, int j, uint64_t& turnsDown, bool& bothSenses) {
         Thing thing;
         const int64_t k = static_cast<int64_t>(s * 2);
-        const ShelfTest test = testShelf(paper, line, leaderStart(line, s), reachOf(j), senses[sense], from, &thing);
+        const Point2D start = leaderStart(line, s);
+        const ShelfTest test = testShelf(paper, line, start, reachOf(j), senses[sense], from, true, &thing);
         if (test == ShelfTest::kClear) return true;
-        Struck struck = test == ShelfTest::kFigure ? struckBy(thing, figure[static_cast<size_t>(sense)], thing.ink, k)
-                        : test == ShelfTest::kLine ? struckBy(thing, shelfLine[static_cast<size_t>(sense)], thing.ink, k)
-                                                   : struckBy(thing, leader[static_cast<size_t>(from)], {}, k);
+        if (test == ShelfTest::kLeaderLines && !crossing) crossing = shelfAt(line, start, reachOf(j), senses[sense]);
+        const size_t at = static_cast<size_t>(sense), by = static_cast<size_t>(from);
+        Struck struck = test == ShelfTest::kFigure        ? struckBy(thing, figure[at], thing.ink, k)
+                        : test == ShelfTest::kLine        ? struckBy(thing, shelfLine[at], thing.ink, k)
+                        : test == ShelfTest::kShelfSpacing ? struckBy(thing, shelfRoom[at], {}, k)
+                        : test == ShelfTest::kLeaderSpacing ? struckBy(thing, leaderRoom[by], {}, k)
+                                                            : struckBy(thing, leader[by], {}, k);
         // The shelf tried itself, where the thing meets it too narrowly for the cuts to say so.
         if (!(struck.mask(k) >> j & 1)) keep(Struck{k, k, uint64_t{1} << j}, sense, from, test);
         if (struck.reaches) keep(struck, sense, from, test);
         turnsDown = struck.mask(k) | uint64_t{1} << j;
-        bothSenses = test == ShelfTest::kLeaderLetters;
+        bothSenses = !ownBoxes(test);
         return false;
     };
     // What stood in the way of the shelves tried last, most often of a neighbour's in a row of
     // sizes, strikes off what it turns down here before any shelf is tried.
-    if (const Recall* recall = paper.recall) {
-        // Where any of the shelves' figures may stand, the ink about them.
-        const double far = std::max(lastOff, 0.0);
-        auto reachOfFamily = [&](const Family& f) {
-            auto span = [&](const Side& lo, const Side& hi, double& from, double& to) {
-                from = lo.c - std::abs(lo.a) * far + std::min(lo.b * kFirstReach, lo.b * kFarthestReach) - 1.0;
-                to = hi.c + std::abs(hi.a) * far + std::max(hi.b * kFirstReach, hi.b * kFarthestReach) + 1.0;
-            };
-            Box box;
-            span(f.x0, f.x1, box.x0, box.x1);
-            span(f.y0, f.y1, box.y0, box.y1);
-            return box;
+    // Where any of a family's boxes may stand, the ink about them.
+    const double far = std::max(lastOff, 0.0);
+    auto reachOfFamily = [&](const Family& f) {
+        auto span = [&](const Side& lo, const Side& hi, double& from, double& to) {
+            from = lo.c - std::abs(lo.a) * far + std::min(lo.b * kFirstReach, lo.b * kFarthestReach) - 1.0;
+            to = hi.c + std::abs(hi.a) * far + std::max(hi.b * kFirstReach, hi.b * kFarthestReach) + 1.0;
         };
+        Box box;
+        span(f.x0, f.x1, box.x0, box.x1);
+        span(f.y0, f.y1, box.y0, box.y1);
+        return box;
+    };
+    // Other figures' shelves and leaders about the line strike off at once every shelf standing too
+    // near them, as each would when tried; a shelf nearer the edge of what they turn down is still
+    // asked, once it is clear of all else.
+    {
+        Box near = reachOfFamily(shelfRoom[0]);
+        for (const Family* f : {&shelfRoom[1], &leaderRoom[0], &leaderRoom[1]}) near.addBox(reachOfFamily(*f));
+        paper.drawn->eachShelfNear(near, paper.owner, [&](const Obstacles::Piece& p) {
+            Thing thing;
+            thing.a = p.a, thing.b = p.b;
+            for (size_t k = 0; k < 2; ++k) {
+                if (const Struck struck = struckBy(thing, shelfRoom[k], {}, 0); struck.reaches) shelves[k].push_back(struck);
+                if (const Struck struck = struckBy(thing, leaderRoom[k], {}, 0); struck.reaches) leaders[k].push_back(struck);
+            }
+        });
+    }
+    if (const Recall* recall = paper.recall) {
         const Box band[2] = {reachOfFamily(figure[0]), reachOfFamily(figure[1])};
         for (size_t i = 0; i < recall->size; ++i) {
             const Obstacles::InTheWay& last = recall->things[i];
@@ -584,6 +670,7 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
         masks[sense] |= turnsDown;
         if (bothSenses) masks[1 - sense] |= turnsDown;
     }
+    if (crossing) return crossing;
     // From each place along the line, the nearest the middle first. Where what is struck off on
     // every row already covers every reach (a row of long lines beside the size), no row is worked.
     auto everyRow = [&](int sense) {
@@ -594,14 +681,14 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
         return mask == kEveryReach;
     };
     const bool struckEverywhere[2] = {everyRow(0), everyRow(1)};
-    if (struckEverywhere[0] && struckEverywhere[1]) return std::nullopt;
+    if (struckEverywhere[0] && struckEverywhere[1]) return crossing;
     rowsMade = true;
     for (int sense = 0; sense < 2; ++sense) {
         struckRows[sense].row.assign(static_cast<size_t>(2 * rows + 1), 0), struckRows[sense].every = 0;
         for (const auto* list : {&shelves[sense], &leaders[1]})
             for (const Struck& x : *list) onRows(x, struckRows[sense]);
     }
-    for (int sense = 0; sense < 2; ++sense)
+    for (int sense = 0; sense < 2; ++sense) {
         for (double off = 0.0; off <= lastOff && !struckEverywhere[sense]; off += kShelfStep)
             for (const double side : {1.0, -1.0}) {
                 if (off == 0.0 && side < 0) continue;
@@ -615,6 +702,8 @@ std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, doubl
                     mask |= turnsDown;
                 }
             }
+        if (crossing) return crossing;
+    }
     return std::nullopt;
 }
 
@@ -666,7 +755,14 @@ LengthPlace placeLengthFigure(const Paper& paper, Point2D a, Point2D b, const Te
     auto clearOnSlide = [&](Slide& slide, int place, int lastPlace, Point2D along, double slack, const auto& placeAt) {
         if (place < slide.next) return false;
         const Box box = placeAt(place);
-        if (!drawn || drawn->clear(box, paper.owner, &slide.last, slack, ink)) return true;
+        if (!drawn) return true;
+        // A place clear of everything drawn is taken where it lies on the free paper, else the
+        // slide goes on to the next (past the frame, over the title block or the notes).
+        if (drawn->clear(box, paper.owner, &slide.last, slack, ink)) {
+            if (paper.free(box)) return true;
+            slide.next = place + 1;
+            return false;
+        }
         size_t tested = 0;
         slide.next = place + 1 + placesStillMet(drawn->thingOf(slide.last, ink), box, place, lastPlace, kStep, along,
                                                 slack, placeAt, tested);

@@ -100,11 +100,16 @@ Point2D leaderStart(const ShelfLine& line, double along);
 // The shelf `reach` out from `from`, running `sense` (1: as `u`, -1: against it) along the line.
 Shelf shelfAt(const ShelfLine& line, Point2D from, double reach, double sense);
 // Whether the shelf `reach` out from `from` is clear: the figure and its shelf, the shelf kept off
-// a contour's ink, the leader (tested from `leaderFrom` out) crossing no other figure's letters.
-bool shelfClear(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense, double leaderFrom);
+// a contour's ink, the leader (tested from `leaderFrom` out) crossing no other figure's letters,
+// the leader and the shelf a figure's height off every other figure's (crossing none), and with
+// `offSizeLines` the leader crossing no other dimension's line.
+bool shelfClear(const Paper& paper, const ShelfLine& line, Point2D from, double reach, double sense, double leaderFrom,
+                bool offSizeLines);
 // The first clear shelf in the order a drafter tries them: led from the middle of the line, the
-// nearest reach first and either way along it (`firstSense` first); then led from each place
-// along the line, the nearest the middle first, each sense in turn, `firstSense` first.
+// nearest reach first and either way along it (`firstSense` first); then led from each place along
+// the line, the nearest the middle first, each sense in turn, `firstSense` first. Of each of these
+// three kinds, the first whose leader crosses no other dimension's line, else the first whose
+// leader does.
 std::optional<Shelf> clearShelf(const Paper& paper, const ShelfLine& line, double firstSense);
 
 // ---- An angle's figure

@@ -41,6 +41,8 @@ public:
         Point2D a, b;
         int owner;
         bool thick = false;  // a contour's, half a millimetre wide
+        bool size = false;   // a dimension's: its line, an extension line, an arc, a figure's leader
+        bool shelf = false;  // a figure's leader or the shelf under it, drawn by the picture
     };
     struct Letters {
         Box box;
@@ -109,6 +111,10 @@ public:
                 leaf.box.addBox(entry.box);
                 leaf.oneOwner = leaf.oneOwner && entry.owner == leaf.owner;
                 leaf.allLines = leaf.allLines && isPiece(static_cast<size_t>(entry.thing));
+                if (isPiece(static_cast<size_t>(entry.thing))) {
+                    const Piece& p = pieces[static_cast<size_t>(entry.thing)];
+                    leaf.anySize = leaf.anySize || p.size, leaf.anyShelf = leaf.anyShelf || p.shelf;
+                }
                 leaf.live += !entry.struckOut;
             }
             nodes_.push_back(leaf);
@@ -128,6 +134,8 @@ public:
                     up.live += child.live;
                     up.oneOwner = up.oneOwner && child.oneOwner && child.owner == up.owner;
                     up.allLines = up.allLines && child.allLines;
+                    up.anySize = up.anySize || child.anySize;
+                    up.anyShelf = up.anyShelf || child.anyShelf;
                 }
                 nodes_.push_back(up);
             }
@@ -162,7 +170,40 @@ public:
     // Whether the box meets no text of another object (a leader may cross lines, not letters).
     bool clearOfLetters(const Box& box, int owner, InTheWay* found = nullptr) const {
         ++tests_;
-        return count(box, owner, true, found, 0.0, {}, true) == 0;
+        return count(box, owner, true, found, 0.0, {}, Among::kLetters) == 0;
+    }
+    // Whether the box meets no line of another object's shelf (its leader or the shelf itself):
+    // a shelf's lines kept a figure's height off another's read as its own.
+    bool clearOfShelves(const Box& box, int owner, InTheWay* found = nullptr) const {
+        ++tests_;
+        return count(box, owner, true, found, 0.0, {}, Among::kShelves) == 0;
+    }
+    // Whether the box meets no line of another dimension (its line, an extension line, a leader).
+    bool clearOfSizeLines(const Box& box, int owner, InTheWay* found = nullptr) const {
+        ++tests_;
+        return count(box, owner, true, found, 0.0, {}, Among::kSizeLines) == 0;
+    }
+
+    // Every line of another object's shelf (a figure's leader or the shelf under it) standing
+    // within `area`, handed to `each`: a search strikes off once the shelves too near them, where
+    // asking each shelf it tries would cost a question a shelf. One question, and each such line
+    // compared.
+    template <class Each>
+    void eachShelfNear(const Box& area, int owner, const Each& each) const {
+        ++tests_;
+        const double lateMargin = marginOf(late_.all, area);
+        for (const Late::Drawing& drawing : late_.drawings) {
+            if (apart(drawing.box, area, lateMargin)) continue;
+            for (size_t i = drawing.firstPiece; i < drawing.firstPiece + drawing.pieces; ++i) {
+                const Piece& p = late_.pieces[i];
+                if (!p.shelf) continue;
+                ++tests_;
+                if (p.owner != owner && crossesBox(p.a, p.b, area)) each(p);
+            }
+        }
+        for (const auto& tree : lateTrees_)
+            if (tree) tree->eachShelfDrawnNear(area, owner, each);
+        eachShelfDrawnNear(area, owner, each);
     }
 
     // Whether some line or text of another object standing within `area` answers `meets` (called
@@ -309,27 +350,38 @@ public:
 private:
     static constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+    // What a test looks at: every line and text, or only texts, dimensions' lines or figures'
+    // shelves and leaders.
+    enum class Among { kEverything, kLetters, kSizeLines, kShelves };
+    static bool among(const Piece& p, Among what) {
+        return what == Among::kEverything || (what == Among::kSizeLines && p.size) || (what == Among::kShelves && p.shelf);
+    }
+    static bool lettersAmong(Among what) { return what == Among::kEverything || what == Among::kLetters; }
+    bool isAmong(size_t i, Among what) const { return isPiece(i) ? among(pieces[i], what) : lettersAmong(what); }
+
     // How many lines and texts of other objects the box would touch; with `first`, 1 at the
     // first found, which `found` then names. A figure looking for room is most often stopped by a
     // neighbour moved just before it: what moved is tried first, the newest first.
     int count(const Box& box, int owner, bool first, InTheWay* found, double slack, Point2D ink,
-              bool lettersOnly = false) const {
+              Among what = Among::kEverything) const {
         int n = 0;
         const Box reach = grown(box, ink);
         const double lateMargin = marginOf(late_.all, reach);
         for (const Late::Drawing& drawing : late_.drawings) {
             if (apart(drawing.box, reach, lateMargin)) continue;
-            tests_ += lettersOnly ? drawing.texts : drawing.pieces + drawing.texts;
+            if (lettersAmong(what)) tests_ += drawing.texts;
             for (size_t i = drawing.firstPiece; i < drawing.firstPiece + drawing.pieces; ++i) {
                 const Piece& p = late_.pieces[i];
-                if (lettersOnly || p.owner == owner || !crossesBox(p.a, p.b, inked(box, p, ink))) continue;
+                if (!among(p, what)) continue;
+                ++tests_;
+                if (p.owner == owner || !crossesBox(p.a, p.b, inked(box, p, ink))) continue;
                 if (first) {
                     if (found) found->kind = InTheWay::kLatePiece, found->piece = p;
                     return 1;
                 }
                 ++n;
             }
-            for (size_t i = drawing.firstText; i < drawing.firstText + drawing.texts; ++i) {
+            for (size_t i = drawing.firstText; i < drawing.firstText + drawing.texts && lettersAmong(what); ++i) {
                 const Letters& t = late_.texts[i];
                 if (t.owner == owner || !lettersMeet(t.box, box, slack)) continue;
                 if (first) {
@@ -342,7 +394,7 @@ private:
         for (const auto& tree : lateTrees_) {
             if (!tree) continue;
             InTheWay inTree;
-            if ((n += tree->countDrawn(box, owner, first, found ? &inTree : nullptr, slack, ink, lettersOnly)) > 0 && first) {
+            if ((n += tree->countDrawn(box, owner, first, found ? &inTree : nullptr, slack, ink, what)) > 0 && first) {
                 if (found) {
                     if (inTree.index < tree->pieces.size())
                         found->kind = InTheWay::kLatePiece, found->piece = tree->pieces[inTree.index];
@@ -352,24 +404,24 @@ private:
                 return n;
             }
         }
-        return n + countDrawn(box, owner, first, found, slack, ink, lettersOnly);
+        return n + countDrawn(box, owner, first, found, slack, ink, what);
     }
 
     // The same for the things sorted into this tree (those drawn before `index()`).
     int countDrawn(const Box& box, int owner, bool first, InTheWay* found, double slack, Point2D ink,
-                   bool lettersOnly = false) const {
+                   Among what = Among::kEverything) const {
         auto drawn = [&](size_t i) {
             if (found) found->kind = InTheWay::kDrawn, found->index = i;
             return 1;
         };
         int n = 0;
         if (!indexed_ || !finite(box)) {
-            for (size_t i = lettersOnly ? pieces.size() : 0; i < pieces.size() + texts.size(); ++i)
-                if (++tests_, (n += touches(i, box, owner, slack, ink)) > 0 && first) return drawn(i);
+            for (size_t i = 0; i < pieces.size() + texts.size(); ++i)
+                if (isAmong(i, what) && (++tests_, n += touches(i, box, owner, slack, ink)) > 0 && first) return drawn(i);
             return n;
         }
         for (int i : everywhere_)
-            if (!(lettersOnly && isPiece(static_cast<size_t>(i))) && (++tests_, n += touches(static_cast<size_t>(i), box, owner, slack, ink)) > 0 && first) return drawn(static_cast<size_t>(i));
+            if (isAmong(static_cast<size_t>(i), what) && (++tests_, n += touches(static_cast<size_t>(i), box, owner, slack, ink)) > 0 && first) return drawn(static_cast<size_t>(i));
         if (nodes_.empty()) return n;
         // Every node's box lies in the root's: the margin of the root and the box is at least each
         // node's, set once for the walk, and the box drawn out by it once.
@@ -391,10 +443,12 @@ private:
             for (size_t k = run.from; k < run.from + run.count; ++k) {
                 const Node& node = nodes_[k];
                 if (node.live == 0 || !meetsClosed(node.box, reach)) continue;
+                if ((what == Among::kLetters && node.allLines) || (what == Among::kSizeLines && !node.anySize) ||
+                    (what == Among::kShelves && !node.anyShelf))
+                    continue;
                 if (node.oneOwner) {
                     if (node.owner == owner) continue;
-                    if (node.allLines && lettersOnly) continue;
-                    if (node.allLines && inside(node.box, box)) {
+                    if (node.allLines && what == Among::kEverything && inside(node.box, box)) {
                         ++tests_;
                         if (first) return drawn(static_cast<size_t>(entries_[node.first].thing));
                         n += static_cast<int>(node.size);
@@ -407,11 +461,10 @@ private:
                 }
                 for (size_t e = node.first; e < node.first + node.size; ++e) {
                     const Entry& entry = entries_[e];
-                    if (entry.owner == owner || entry.struckOut) continue;
-                    ++tests_;
-                    if (!meetsClosed(entry.box, reach)) continue;
                     const size_t i = static_cast<size_t>(entry.thing);
-                    if ((lettersOnly && isPiece(i)) || !meets(i, box, slack, ink)) continue;
+                    if (entry.owner == owner || entry.struckOut || !isAmong(i, what)) continue;
+                    ++tests_;
+                    if (!meetsClosed(entry.box, reach) || !meets(i, box, slack, ink)) continue;
                     if (first) return drawn(i);
                     ++n;
                 }
@@ -420,7 +473,42 @@ private:
         return n;
     }
 
-    // `anyNear` over the things sorted into this tree.
+    // `eachShelfNear` over the things sorted into this tree.
+    template <class Each>
+    void eachShelfDrawnNear(const Box& area, int owner, const Each& each) const {
+        auto visit = [&](size_t i) {
+            if (!isAmong(i, Among::kShelves)) return;
+            ++tests_;
+            const int other = ownerOf(i);
+            if (other == owner || isMoved(other)) return;
+            if (crossesBox(pieces[i].a, pieces[i].b, area)) each(pieces[i]);
+        };
+        if (!indexed_ || !finite(area)) {
+            for (size_t i = 0; i < pieces.size(); ++i) visit(i);
+            return;
+        }
+        for (int i : everywhere_) visit(static_cast<size_t>(i));
+        if (nodes_.empty()) return;
+        size_t stack[128];
+        size_t depth = 0;
+        stack[depth++] = nodes_.size() - 1;
+        while (depth > 0) {
+            const Node& node = nodes_[stack[--depth]];
+            if (node.live == 0 || !node.anyShelf || !meetsClosed(node.box, area) || (node.oneOwner && node.owner == owner))
+                continue;
+            if (node.children != kLeafNode) {
+                for (size_t k = node.children; k < node.children + node.count; ++k) stack[depth++] = k;
+                continue;
+            }
+            for (size_t e = node.first; e < node.first + node.size; ++e) {
+                const Entry& entry = entries_[e];
+                if (entry.struckOut || !meetsClosed(entry.box, area)) continue;
+                visit(static_cast<size_t>(entry.thing));
+            }
+        }
+    }
+
+
     template <class Meets>
     bool anyDrawnNear(const Box& area, int owner, const Meets& meets) const {
         auto live = [&](size_t i) {
@@ -472,6 +560,8 @@ private:
         size_t parent = kNoParent;
         int owner = 0;                // the object that drew them, where one did (`oneOwner`)
         bool oneOwner = true, allLines = true;
+        bool anySize = false;   // some of them a dimension's line
+        bool anyShelf = false;  // some of them a figure's shelf or leader
     };
     // A thing sorted into the tree, in the order of the curve: its box, which it is, who drew it.
     struct Entry {

@@ -1,6 +1,7 @@
 // A figure's shelf found by striking off blocks of shelves is the shelf found by trying every shelf in
 // turn, to the bit: over crowds of lines and letters thrown about level, upright and sloping sizes (many of
-// them along the line, a contour's, figures moved and drawn again), and with what stood in the way of the sizes before remembered from one figure to the next.
+// them along the line, a contour's, other dimensions' lines and other figures' shelves, figures moved and
+// drawn again), and with what stood in the way of the sizes before remembered from one figure to the next.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,21 +23,29 @@ using hostsim::figure_room::Shelf;
 using hostsim::figure_room::ShelfLine;
 using vtapi::Point2D;
 
-// Every shelf tried in the order a drafter tries them, each put to the picture's own tests.
-std::optional<Shelf> everyShelf(const Paper& paper, const ShelfLine& line, double firstSense) {
+// Every shelf tried in the order a drafter tries them, each put to the picture's own tests: of each kind
+// (led from the middle; from along the line, the shelf running the first way; the other way), first
+// those whose leaders cross no other dimension's line, then any (`crossing` tells which).
+std::optional<Shelf> everyShelf(const Paper& paper, const ShelfLine& line, double firstSense, bool& crossing) {
     using namespace hostsim::figure_room;
     const Point2D centre = leaderStart(line, 0.0);
-    for (double reach = kFirstReach; reach <= kFarthestReach; reach += kShelfStep)
-        for (const double sense : {firstSense, -firstSense})
-            if (shelfClear(paper, line, centre, reach, sense, 0.0)) return shelfAt(line, centre, reach, sense);
+    for (const bool offSizeLines : {true, false}) {
+        crossing = !offSizeLines;
+        for (double reach = kFirstReach; reach <= kFarthestReach; reach += kShelfStep)
+            for (const double sense : {firstSense, -firstSense})
+                if (shelfClear(paper, line, centre, reach, sense, 0.0, offSizeLines)) return shelfAt(line, centre, reach, sense);
+    }
     for (const double sense : {firstSense, -firstSense})
-        for (double off = 0.0; off <= std::max(0.0, line.length / 2.0 - (kArrowLength + 0.5)); off += kShelfStep)
-            for (const double side : {1.0, -1.0}) {
-                if (off == 0.0 && side < 0) continue;
-                const Point2D from = leaderStart(line, side * off);
-                for (double reach = kFirstReach; reach <= kFarthestReach; reach += kShelfStep)
-                    if (shelfClear(paper, line, from, reach, sense, 1.0)) return shelfAt(line, from, reach, sense);
-            }
+        for (const bool offSizeLines : {true, false}) {
+            crossing = !offSizeLines;
+            for (double off = 0.0; off <= std::max(0.0, line.length / 2.0 - (kArrowLength + 0.5)); off += kShelfStep)
+                for (const double side : {1.0, -1.0}) {
+                    if (off == 0.0 && side < 0) continue;
+                    const Point2D from = leaderStart(line, side * off);
+                    for (double reach = kFirstReach; reach <= kFarthestReach; reach += kShelfStep)
+                        if (shelfClear(paper, line, from, reach, sense, 1.0, offSizeLines)) return shelfAt(line, from, reach, sense);
+                }
+        }
     return std::nullopt;
 }
 
@@ -45,7 +54,7 @@ bool sameBits(Point2D a, Point2D b) { return std::memcmp(&a, &b, sizeof a) == 0;
 TEST(FigurePlace, StrikingOffBlocksOfShelvesFindsTheShelfTryingEachFinds) {
     std::mt19937 random(61);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    int found = 0, none = 0, alongTheLine = 0;
+    int found = 0, none = 0, alongTheLine = 0, crossingTaken = 0;
     for (int scene = 0; scene < 40; ++scene) {
         // The size's line: level, upright or sloping, 8 to 40 mm long, its figure 5 to 16 mm wide.
         const double turn = unit(random) < 0.6 ? 90.0 * static_cast<int>(unit(random) * 4) : unit(random) * 360.0;
@@ -76,7 +85,8 @@ TEST(FigurePlace, StrikingOffBlocksOfShelvesFindsTheShelfTryingEachFinds) {
             if (kind < 0.35) {
                 const double l = 2 + unit(random) * 30;
                 const Point2D d = unit(random) < 0.5 ? u : out;
-                obstacles.pieces.push_back({p, {p.x + d.x * l, p.y + d.y * l}, owner, unit(random) < 0.2});
+                const double what = unit(random);
+                obstacles.pieces.push_back({p, {p.x + d.x * l, p.y + d.y * l}, owner, what < 0.2, what > 0.4, what > 0.92});
             } else if (kind < 0.55) {
                 const double s = unit(random) * 2 * std::numbers::pi, l = 0.2 + unit(random) * 6;
                 obstacles.pieces.push_back({p, {p.x + std::cos(s) * l, p.y + std::sin(s) * l}, owner, unit(random) < 0.5});
@@ -86,12 +96,21 @@ TEST(FigurePlace, StrikingOffBlocksOfShelvesFindsTheShelfTryingEachFinds) {
                 obstacles.texts.push_back({box, owner});
             }
         }
+        // In a third of the scenes another size's line runs beside the whole line, a little out from
+        // it (a neighbour's dimension line): every leader crosses it.
+        if (scene % 3 == 1) {
+            const double across = 1.5 + unit(random) * 2.0, half = length / 2 + 40;
+            obstacles.pieces.push_back({{200 - u.x * half + out.x * across, 150 - u.y * half + out.y * across},
+                                        {200 + u.x * half + out.x * across, 150 + u.y * half + out.y * across}, owner++,
+                                        false, true, false});
+        }
         obstacles.index();
         // Some of them moved and drawn again a little way off.
         for (int i = 0; i < crowd / 10; ++i) {
             const int who = 2 + static_cast<int>(unit(random) * crowd);
             const Point2D p = near(30.0);
-            obstacles.moved(who, {{p, {p.x + out.x * 8, p.y + out.y * 8}, who, false}}, {{Box{p.x, p.y - 4, p.x + 7, p.y}, who}});
+            obstacles.moved(who, {{p, {p.x + out.x * 8, p.y + out.y * 8}, who, false, true, unit(random) < 0.3}},
+                            {{Box{p.x, p.y - 4, p.x + 7, p.y}, who}});
         }
 
         hostsim::figure_room::Recall recall;
@@ -101,7 +120,8 @@ TEST(FigurePlace, StrikingOffBlocksOfShelvesFindsTheShelfTryingEachFinds) {
             const Paper every{&obstacles, self, nullptr, nullptr, nullptr};
             const Paper fast{&obstacles, self, nullptr, nullptr, &recall};
             const double sense = unit(random) < 0.5 ? 1.0 : -1.0;
-            const std::optional<Shelf> expected = everyShelf(every, line, sense);
+            bool crossing = false;
+            const std::optional<Shelf> expected = everyShelf(every, line, sense, crossing);
             const std::optional<Shelf> got = hostsim::figure_room::clearShelf(fast, line, sense);
             ASSERT_EQ(got.has_value(), expected.has_value()) << "scene " << scene << ", figure " << figure;
             if (expected) {
@@ -112,15 +132,18 @@ TEST(FigurePlace, StrikingOffBlocksOfShelvesFindsTheShelfTryingEachFinds) {
                     << ") to (" << expected->bend.x << ", " << expected->bend.y << ")";
                 ++found;
                 alongTheLine += !sameBits(expected->from, hostsim::figure_room::leaderStart(line, 0.0));
+                crossingTaken += crossing;
             } else {
                 ++none;
             }
         }
     }
-    // Both outcomes, and shelves led from along the line, were met.
+    // Both outcomes, shelves led from along the line, and shelves whose leaders cross another size's
+    // line for want of any that does not, were met.
     EXPECT_GT(found, 30);
     EXPECT_GT(none, 30);
     EXPECT_GT(alongTheLine, 5);
+    EXPECT_GT(crossingTaken, 5);
 }
 
 }  // namespace figure_place_test

@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 // The tests a figure may cost on average: the places tried between its arrows and past its ends, each
 // compared with the few lines and texts about it, or with none where what stood in the way of the last
 // place surely still does, and the shelves beside its size struck off a block at a time by what stands in
-// their way. The most crowded drawing below costs about 140.
+// their way, and the shelves kept a figure's height off other figures' struck off the same way. The most
+// crowded drawing below costs about 190.
 constexpr double kTestsPerFigure = 200.0;
 
 TEST(FigureSearch, CostsAFewQuestionsPerFigureOnTheMostCrowdedDrawings) {
