@@ -41,6 +41,11 @@ std::vector<Point2D> sampledCurve(const View& v, SmartPtr<vtapi::ICurve2D> curve
 // table's numbers and letters keep off, the same with a drawing and without (a drawing's check).
 std::vector<Point2D> pieceChain(const geometry::Piece& piece);
 
+// Points `step` apart along a chain from its first point, `count` of them, walked round past its
+// last point back to its first where it closes: a table's divisions read off a chain where no curve
+// is drawn to walk (a drawing's check).
+std::vector<Point2D> walkedChain(std::vector<Point2D> chain, bool closed, double step, int count);
+
 // The room a text of 3.5 mm characters takes, starting at `at` (view) with its baseline, as
 // chains of points the numbers keep clear of: its outline and both diagonals.
 std::vector<std::vector<Point2D>> textRoom(const View& v, Point2D at, const std::wstring& text);

@@ -240,23 +240,7 @@ SheetCheck checkConeJointSheet(const stParams_SubPart& part, const geometry::Dev
             const TableCurve table = edgeTable(cone, views.tableYUp, {});
             return coordinateTablesFit(dev, method, count, f.Z, {table}, [&](const TableCurve&, int N) {
                 return edgeDivisions(N, lengths, [&](size_t i, double step, int n) {
-                    std::vector<Point2D> walked;
-                    const std::vector<Point2D>& chain = pieces[i];
-                    size_t k = 1;
-                    double before = 0.0;  // the length along the chain up to point k - 1
-                    for (int j = 1; j <= n && chain.size() > 1; ++j) {
-                        const double wanted = j * step;
-                        double piece = std::hypot(chain[k].x - chain[k - 1].x, chain[k].y - chain[k - 1].y);
-                        while (before + piece < wanted && k + 1 < chain.size()) {
-                            before += piece;
-                            ++k;
-                            piece = std::hypot(chain[k].x - chain[k - 1].x, chain[k].y - chain[k - 1].y);
-                        }
-                        const double t = piece > 0 ? std::clamp((wanted - before) / piece, 0.0, 1.0) : 0.0;
-                        walked.push_back({chain[k - 1].x + (chain[k].x - chain[k - 1].x) * t,
-                                          chain[k - 1].y + (chain[k].y - chain[k - 1].y) * t});
-                    }
-                    return walked;
+                    return walkedChain(pieces[i], false, step, n);
                 });
             });
         });

@@ -224,27 +224,6 @@ struct HoleRun {
     std::vector<Point2D> chain = {};
 };
 
-// Points `step` apart along a chain from its first point, `count` of them, walked round past its
-// last point back to its first where it closes.
-std::vector<Point2D> walkedChain(std::vector<Point2D> chain, bool closed, double step, int count) {
-    if (closed && !chain.empty()) chain.push_back(chain.front());
-    std::vector<Point2D> walked;
-    size_t k = 1;
-    double before = 0.0;  // the length along the chain up to point k - 1
-    for (int n = 1; n <= count && chain.size() > 1; ++n) {
-        const double wanted = n * step;
-        double piece = std::hypot(chain[k].x - chain[k - 1].x, chain[k].y - chain[k - 1].y);
-        while (before + piece < wanted && k + 1 < chain.size()) {
-            before += piece;
-            ++k;
-            piece = std::hypot(chain[k].x - chain[k - 1].x, chain[k].y - chain[k - 1].y);
-        }
-        const double t = piece > 0 ? std::clamp((wanted - before) / piece, 0.0, 1.0) : 0.0;
-        walked.push_back({chain[k - 1].x + (chain[k].x - chain[k - 1].x) * t, chain[k - 1].y + (chain[k].y - chain[k - 1].y) * t});
-    }
-    return walked;
-}
-
 // The hole's points with their numbers, and the curves the numbers keep clear of: each run's curve
 // as drawn, or with none the chain of its points.
 struct HoleNumbering {
