@@ -388,6 +388,8 @@ public:
     }
     // How many rooms are taken, to give back those taken since (a step that leaves a number out).
     size_t taken() const { return taken_.size(); }
+    // The number whose room was taken last; none where no room is taken.
+    size_t lastTaken() const { return taken_.empty() ? static_cast<size_t>(-1) : taken_.back().number; }
     void giveBack(size_t taken) {
         while (taken_.size() > taken) {
             grid_.cells(taken_.back().cells, [&](size_t c) { takenByCell_[c].pop_back(); });
@@ -545,10 +547,14 @@ private:
 
 namespace {
 
-// The corners of a text's room: from its start along the baseline, then over it.
+// The corners of a text's room: from its start along the baseline, then over it. A text with a
+// tailed letter (the "y" of an axis) reaches a third of its height under the baseline: a number
+// standing just under "y2" has the tail on its figures.
 std::array<Point2D, 4> textCorners(const View& v, Point2D at, const std::wstring& text) {
+    const bool tailed = text.find_first_of(L"gjpqyуфдрцщ(),;") != std::wstring::npos;
+    const Point2D low{at.x, tailed ? at.y - v.paper(kNumberHeight / 3.0) : at.y};
     const Point2D far{at.x + v.paper(kNumberDigit * static_cast<double>(text.size())), at.y + v.paper(kNumberHeight)};
-    return {at, Point2D{far.x, at.y}, far, Point2D{at.x, far.y}};
+    return {low, Point2D{far.x, low.y}, far, Point2D{low.x, far.y}};
 }
 
 }  // namespace
@@ -734,56 +740,70 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
         }
     }
     NumberSearch search(v, numbers, onPaper, turning);
-    // A curve's numbers at the step k: the first (or, where it finds no room by the pattern's corner,
-    // the second or third), the last (or the one or two before it) and every k-th between counted
-    // from the first; a step number among the last three may give way to the last, and one a line
-    // of the drawing crosses the curve at (a size's extension line, a radius) or the last crowds to
-    // the point after it or before it, the step counted on as before. Whether every one of those
-    // found a place with no more than nine dots unnumbered in a row, stopping at the first that
+    // A curve's numbers at the step k: the first (or, where it finds no room in the pattern's corner,
+    // the second or third), the last, and every k-th between counted from the first written, so that
+    // a marker-out counting k dots on from a number always lands on the next one. A step number two
+    // dots or fewer before the last may give way to it: the last names that dot. Whether every one of
+    // those found a place with no more than nine dots unnumbered in a row, stopping at the first that
     // found none unless `whatFits`.
     auto placeEvery = [&](const std::vector<size_t>& ofOne, size_t k, size_t first, bool whatFits) {
         const size_t n = ofOne.size();
         if (first >= n) return false;
+        const size_t last = n - 1;
         std::vector<size_t> numbered;
         bool all = true;
-        auto failed = [&] {
-            all = false;
-            return !whatFits;
-        };
-        if (search.place(ofOne[first]))
-            numbered.push_back(first);
-        else if (failed())
-            return false;
-        // Every number in order along the curve; at a step, the last before the steps between.
-        size_t end = k == 1 ? n : first;
-        for (size_t q = n - 1; k > 1 && q > first && q + 3 >= n; --q)
+        // Whether to go on after number q found a place or none.
+        auto take = [&](size_t q) {
             if (search.place(ofOne[q])) {
-                end = q;
-                break;
+                numbered.push_back(q);
+                return true;
             }
-        if (end == first && first + 1 < n && failed()) return false;
+            all = false;
+            return whatFits;
+        };
+        if (!take(first)) return false;
+        // At a step the last (or, in the pattern's far corner, the one or two before it) is placed
+        // before the numbers between, which give way to it. Where the step number two dots or
+        // fewer before the last cannot give way to it without leaving ten dots unnumbered (every
+        // 10th), that step number closes the count instead.
+        size_t end = last;
+        bool endWritten = false;
+        if (k > 1 && last > first) {
+            const size_t onStep = first + (last - first) / k * k;
+            const bool stepCloses = onStep != last && onStep + 3 >= n && onStep > first && last + k - onStep > 10;
+            for (size_t q = stepCloses ? onStep : last; q > first && q + 3 >= n && !endWritten; --q)
+                if (search.place(ofOne[q])) end = q, endWritten = true;
+            if (!endWritten) {
+                all = false;
+                if (!whatFits) return false;
+            }
+        }
         for (size_t q = first + k; q < end; q += k) {
             if (search.place(ofOne[q])) {
                 numbered.push_back(q);
                 continue;
             }
-            if (k > 1 && q + 3 >= n) continue;
-            if (k > 1) {
-                if (q + 1 < end && search.place(ofOne[q + 1])) {
-                    numbered.push_back(q + 1);
+            // The step number before it may stand elsewhere by its own dot and leave it room: it
+            // gives its place back and is placed again after this one, or both go back as they were.
+            if (k > 1 && !numbered.empty() && numbered.back() + k == q && search.lastTaken() == ofOne[q - k]) {
+                const size_t mark = search.taken() - 1;
+                search.giveBack(mark);
+                if (search.place(ofOne[q]) && search.place(ofOne[q - k])) {
+                    numbered.push_back(q);
                     continue;
                 }
-                if ((numbered.empty() || q - 1 > numbered.back()) && search.place(ofOne[q - 1])) {
-                    numbered.push_back(q - 1);
-                    continue;
-                }
+                search.giveBack(mark);
+                search.place(ofOne[q - k]);
             }
-            if (failed()) return false;
+            if (endWritten && q + 3 >= n) continue;
+            all = false;
+            if (!whatFits) return false;
         }
-        if (end != first && end != n) numbered.push_back(end);
+        if (k == 1 && last > first && !take(last)) return false;
+        if (endWritten) numbered.push_back(end);
         for (size_t i = 1; i < numbered.size(); ++i)
             if (numbered[i] - numbered[i - 1] > 10) all = false;
-        return all && !numbered.empty() && numbered.front() < 3 && numbered.back() + 3 >= n;
+        return all;
     };
     constexpr size_t kWays = std::size(kNumberSteps);
     const size_t C = ofCurve.size();
@@ -795,13 +815,12 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
         for (size_t c = 0; c < C; ++c) {
             way[c] = kWays;
             for (size_t s = least[c]; s < kWays && way[c] == kWays; ++s)
-                for (size_t first = 0; first < 3; ++first) {
+                for (size_t first = 0; first < 3 && way[c] == kWays; ++first) {
                     const size_t mark = search.taken();
-                    if (placeEvery(ofCurve[c], static_cast<size_t>(kNumberSteps[s]), first, false)) {
+                    if (placeEvery(ofCurve[c], static_cast<size_t>(kNumberSteps[s]), first, false))
                         way[c] = s;
-                        break;
-                    }
-                    search.giveBack(mark);
+                    else
+                        search.giveBack(mark);
                 }
             if (way[c] == kWays) {
                 // Not even every 10th: what finds room of those, for a plan the sheet cannot hold.

@@ -158,23 +158,66 @@ TEST(PointNumbers, NumbersClearAtTheirPlacesStayExactlyThere) {
     }
 }
 
+// The positions written of a row thinned at step k are exactly 0, k, 2k, ... and the last: each step
+// number written but one two dots or fewer before the last, which may give way to it; the last left
+// out only where that step number closes the count (giving way, it would leave ten unnumbered).
+void expectExactStep(const std::vector<std::optional<Point2D>>& places, size_t k) {
+    const size_t n = places.size();
+    const size_t onStep = (n - 1) / k * k;
+    ASSERT_TRUE(places.front()) << "1 does not open the count";
+    if (!places.back()) {
+        ASSERT_TRUE(onStep + 3 >= n && places[onStep]) << "the last is left out";
+        EXPECT_GT(n - 1 + k - onStep, 10u) << "the last is left out";
+    }
+    for (size_t q = 0; q + 1 < n; ++q) {
+        if (q % k == 0 && q + 3 < n) {
+            EXPECT_TRUE(places[q]) << "step number " << q + 1 << " left out";
+        } else if (q % k != 0) {
+            EXPECT_FALSE(places[q]) << q + 1 << " written off the step";
+        }
+    }
+}
+
 TEST(PointNumbers, CrowdedRowsAreThinnedAtARegularStepTheEndsKept) {
     // Points closer on paper than two numbers stand side by side: the first, the last and every
     // 2nd, 5th or 10th between, the smallest step that leaves each clear and by its point, never
-    // a second row of numbers far off them.
+    // a second row of numbers far off them, never a number moved to the dot beside its step.
     struct Row {
         int count;
         double spacingOnPaper;
         int step;
     };
-    for (const Row& r : {Row{24, 5.0, 2}, Row{60, 3.0, 5}, Row{60, 1.5, 10}}) {
+    const Row rows[] = {{20, 12.0, 1}, {24, 5.0, 2}, {25, 5.0, 2}, {60, 3.0, 5}, {33, 3.0, 5},
+                        {34, 3.0, 5},  {60, 1.5, 10}, {43, 1.5, 10}, {45, 1.5, 10}};
+    for (const Row& r : rows) {
         SCOPED_TRACE(fmt::format("{} points {} mm apart", r.count, r.spacingOnPaper));
         const PlacedRow row = placedRow(r.count, r.spacingOnPaper * 10.0);
         EXPECT_TRUE(row.places.fit);
         EXPECT_EQ(row.places.steps, std::vector<int>{r.step});
-        EXPECT_LT(row.written, row.numbers.size());
+        expectExactStep(row.places.at, static_cast<size_t>(r.step));
         expectCountable(row.places.at, allOf(row.numbers.size()), r.step);
     }
+}
+
+TEST(PointNumbers, AStepNumberALineCrowdsStaysOnItsStep) {
+    drawing::View v;
+    v.m = 1.0;
+    v.sizeLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>();
+    // Points 5 mm apart, every 2nd numbered; a size's extension line rises square to the row from
+    // the 9th dot, where its number would stand, and a dimension line runs over the 15th's place.
+    // The 9th and the 15th move by their own dots (or the step grows): the 8th, 10th or 16th
+    // written in their stead would break the count by twos.
+    v.sizeLines->push_back({{40, -3}, {40, 30}});
+    v.sizeLines->push_back({{66, 5.5}, {74, 5.5}});
+    const auto numbers = alongTheLine(v, 24, 5.0);
+    const std::vector<Point2D> line{{-10, 0}, {130, 0}};
+    const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {line});
+    EXPECT_TRUE(places.fit);
+    ASSERT_EQ(places.steps.size(), 1u);
+    expectExactStep(places.at, static_cast<size_t>(places.steps.front()));
+    expectByOwnPoints(v, numbers, places.at);
+    for (const auto& [a, b] : *v.sizeLines)
+        for (const Placed& p : written(numbers, places.at)) EXPECT_FALSE(crossesRoom(v, a, b, roomOf(v, p))) << p.at.x;
 }
 
 TEST(PointNumbers, DotsTooCloseToTellApartTakeNoNumberAndTheSheetCannotHoldThem) {

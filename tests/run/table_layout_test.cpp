@@ -237,7 +237,7 @@ TEST(TableLayout, NoLineOrTextOfAViewRunsThroughATable) {
         sessions.push_back(legible::drawingSession("253-main-" + std::to_string(n), {"301=Труба", "352=" + std::to_string(n)}, 253));
     sessions.push_back(legible::drawingSession("202-table-63-A3", {"351=Таблица", "359=63", "391=A3"}, 202));
     sessions.push_back(legible::drawingSession("215-A3-25", {"375=A3", "343=25"}, 215));
-    sessions.push_back(legible::drawingSession("221-A3-35", {"328=35", "333=A3"}, 221));
+    sessions.push_back(legible::drawingSession("221-A3-32", {"328=32", "333=A3"}, 221));
     sessions.push_back(legible::drawingSession("274-sector-A3-29", {"301=Сектор конический поз.3", "380=A3", "357=29"}, 274));
     legible::runSessions(sessions, dir.path, 2, 240);
     hostsim::SimApplication app;
