@@ -124,6 +124,9 @@ bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const std::vec
 // clear 2.5 mm, and a millimetre off the other origin's letters. Paper mm, the letter's room as
 // LetterRoom takes it.
 constexpr double kOwnArrowNearer = 2.5, kLettersApart = 1.0;
+// Where the letters give way to the first numbers of a crowded edge, a letter a millimetre or two
+// from its own arrow's tip reads as that arrow's with the other origin's 1.5 mm further off.
+constexpr double kOwnArrowNearerGivingWay = 1.5;
 
 // An origin's arrow, along x or y.
 struct OriginArrow {
@@ -147,6 +150,12 @@ double boxToArrow(const PaperBox& b, const OriginArrow& a) {
     return std::hypot(dx, dy);
 }
 
+// Whether an x letter standing at `at` (paper mm from its origin, its baseline's start) is within
+// a reader's 4.5 mm of its 12 mm arrow, its room as LetterRoom takes it.
+bool nearItsArrow(Point2D at, const std::wstring& letter) {
+    return boxToArrow(letterBoxOnPaper(at, letter), {{0, 0}, {12, 0}}) <= 4.5;
+}
+
 // Whether a letter standing at `at` (paper mm from its origin, its baseline's start) reads as its
 // origin's own, `xLetter` telling which of the two it is.
 using LetterReadsOwn = std::function<bool(Point2D at, const std::wstring& letter, bool xLetter)>;
@@ -162,6 +171,9 @@ struct LetterSearch {
     const LetterReadsOwn* readsOwn = nullptr;
     const Lines* byOrigin = nullptr;
     std::vector<signed char>* xClear = nullptr;
+    // The y letter never on a number's room: where the first numbers of a crowded edge need the
+    // room by the origin, the letter finds another place or none (`clear` false).
+    bool offNumbers = false;
 };
 
 // The letters as tableOriginLetters finds them; `clear` tells whether both found a place clear of
@@ -204,12 +216,19 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     // the origin nor lines to keep off, only a size's line through the letter moves it, to the first
     // five places. Beside another origin's arrows the letter may also stand under its own arrow or
     // over it, back from the head towards the origin: past the head it would stand by the other's.
+    // A letter slid on more than a few millimetres past the head (the lines by the tip of a small
+    // pattern) reads as the lines' about it: under or over its arrow, back from the head, it is
+    // still the arrow's; only where none of those is clear does it slide on further.
     std::vector<Point2D> xPlaces{{15, -1.25}, {15, 1.0}, {15, -5.5}, {2, -5.5}, {2, 2.0}};
     const std::size_t byTheArrow = xPlaces.size();
-    if (judged)
-        for (double back = 9.0; back >= 3.0; back -= 1.0) xPlaces.insert(xPlaces.end(), {{back, -5.5}, {back, 2.0}});
+    std::vector<Point2D> back, further;
+    for (double at = 9.0; at >= 3.0; at -= 1.0) back.insert(back.end(), {{at, -5.5}, {at, 2.0}});
+    if (judged) xPlaces.insert(xPlaces.end(), back.begin(), back.end());
     for (double on = 15.0; on <= 25.0; on += 1.0)
-        xPlaces.insert(xPlaces.end(), {{on, -1.25}, {on, 1.0}, {on, -5.5}, {on, 2.5}, {on, 4.0}});
+        for (const Point2D at : {Point2D{on, -1.25}, Point2D{on, 1.0}, Point2D{on, -5.5}, Point2D{on, 2.5}, Point2D{on, 4.0}})
+            (judged || nearItsArrow(at, xAxis) ? xPlaces : further).push_back(at);
+    if (!judged) xPlaces.insert(xPlaces.end(), back.begin(), back.end());
+    xPlaces.insert(xPlaces.end(), further.begin(), further.end());
     // An edge of several pieces (no one curve) comes as its lines among `keepOff`: the x letter keeps
     // off it as off a curve's first 40 mm.
     const bool edgeLines =
@@ -243,7 +262,7 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     };
     if (fits(past, linesAndNumbers)) return letters;
     if (fits(beside, linesAndNumbers)) return standAt(beside), letters;
-    if (fits(past, lines)) return letters;
+    if (!search.offNumbers && fits(past, lines)) return letters;
     // Where the edge falls steeply from the origin past the tip and a number stands beside it: past
     // the tip on the side away from the edge, or beside the tip on the edge's side; failing those,
     // the first place by the arrow clear of the lines, the numbers moving off it, and where lines
@@ -256,7 +275,7 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     for (double on = 2.5; on <= 10.0; on += 2.5)
         for (const double x : {past.x, beside.x}) places.push_back({x, past.y + up * on});
     for (const Point2D at : places)
-        if (fits(at, lines)) return standAt(at), letters;
+        if (fits(at, search.offNumbers ? linesAndNumbers : lines)) return standAt(at), letters;
     *clear = false;
     return letters;
 }
@@ -293,8 +312,14 @@ std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D o, cons
                                                   const TableOriginLetters& letters) {
     const double up = yUp ? 1.0 : -1.0;
     std::vector<std::vector<Point2D>> room{{o, {o.x + v.paper(12), o.y}}, {o, {o.x, o.y + up * v.paper(letters.yLength)}}};
-    for (auto& chain : textRoom(v, letters.x, xAxis)) room.push_back(chain);
-    for (auto& chain : textRoom(v, letters.y, yAxis)) room.push_back(chain);
+    // A letter's room with its tail: a number set right under a "y" would have the tail on its figures.
+    for (const auto& [at, letter] : {std::pair{letters.x, &xAxis}, std::pair{letters.y, &yAxis}}) {
+        const bool tailed = letter->find_first_of(L"ygpqj") != std::wstring::npos;
+        const double w = v.paper(3.2 * static_cast<double>(letter->size())), under = tailed ? v.paper(1.2) : 0.0;
+        const Point2D a{at.x, at.y - under}, b{at.x + w, at.y - under}, c{at.x + w, at.y + v.paper(3.5)},
+            d{at.x, at.y + v.paper(3.5)};
+        room.insert(room.end(), {{a, b, c, d, a}, {a, c}, {b, d}});
+    }
     return room;
 }
 
@@ -336,6 +361,16 @@ std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, i
 
 namespace {
 
+// The y arrow's lengths tried where its letter finds no place at 12 mm, the nearest first: from
+// 3 mm to 10 mm past the `span` between the origins (paper mm).
+std::vector<double> armLengthsTried(double span) {
+    std::vector<double> tried;
+    for (double length = 3.0; length <= 12.0 + span + 10.0; length += 0.5) tried.push_back(length);
+    std::stable_sort(tried.begin(), tried.end(),
+                     [](double a, double b) { return std::abs(a - 12.0) < std::abs(b - 12.0); });
+    return tried;
+}
+
 // The edge a table's letters keep off walked along as drawn: none where it is given as its points,
 // which they keep off as lines.
 vtapi::ICurve2D* lettersEdge(const TableCurve& c) { return c.edgePoints.empty() ? c.curve.get() : nullptr; }
@@ -351,7 +386,9 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
                                                       const std::vector<std::vector<Point2D>>& edges,
                                                       const std::vector<Lines>& byOrigin,
                                                       const std::vector<Lines>& ownKeepOff, const Lines& numbersRoom,
-                                                      const std::vector<TableOriginLetters>& alone, bool* reading) {
+                                                      const std::vector<TableOriginLetters>& alone, bool* reading,
+                                                      bool offNumbers = false,
+                                                      const std::vector<bool>& aloneClear = {}) {
     const size_t n = curves.size();
     std::vector<Lines> otherTablesEdges(n);
     for (size_t j = 0; j < n; ++j)
@@ -391,6 +428,9 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
                     if (!x) inTheWay[j] = true;
                 }
             }
+        // Off the numbers, a y letter that found no place at its arrow's length is in its own way.
+        for (size_t j = 0; j < aloneClear.size() && j < n; ++j)
+            if (!aloneClear[j]) read = false, inTheWay[j] = true;
     }
     if (read) return alone;
     *reading = false;
@@ -398,11 +438,7 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
     double span = 0.0;
     for (const TableCurve& a : curves)
         for (const TableCurve& b : curves) span = std::max(span, std::abs(a.origin.y - b.origin.y) * v.m);
-    std::vector<double> tried;
-    for (double length = 3.0; length <= 12.0 + span + 10.0; length += 0.5) tried.push_back(length);
-    std::stable_sort(tried.begin(), tried.end(),
-                     [](double a, double b) { return std::abs(a - 12.0) < std::abs(b - 12.0); });
-    for (const double length : tried) {
+    for (const double length : armLengthsTried(span)) {
         std::vector<double> lengths(n, 12.0);
         for (size_t j = 0; j < n; ++j)
             if (inTheWay[j]) lengths[j] = length;
@@ -418,14 +454,15 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
                 for (size_t k = 0; k < n; ++k)
                     if (k != j)
                         for (const OriginArrow& a : arrows[k])
-                            if (boxToArrow(box, a) < own + kOwnArrowNearer) return false;
+                            if (boxToArrow(box, a) < own + (offNumbers ? kOwnArrowNearerGivingWay : kOwnArrowNearer))
+                                return false;
                 return std::none_of(placedBoxes.begin(), placedBoxes.end(),
                                     [&](const PaperBox& b) { return box.grown(kLettersApart).overlaps(b); });
             };
             bool clear = true;
             const TableOriginLetters l =
                 originLetters(v, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), {&ownKeepOff[j], &otherTablesEdges[j]},
-                              &numbersRoom, {lengths[j], &readsOwn, &byOrigin[j], &xClear[j]}, &clear);
+                              &numbersRoom, {lengths[j], &readsOwn, &byOrigin[j], &xClear[j], offNumbers}, &clear);
             if (!clear) break;
             placed.push_back(l);
             placedBoxes.push_back(letterBoxOnPaper({l.x.x * v.m, l.x.y * v.m}, c.xAxis));
@@ -514,28 +551,107 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
         if (!lettersEdge(curves[j]))  // the edge as its points, as the numbers keep off it
             for (const auto& piece : chainPieces({edges[j]})) ownKeepOff.back().push_back(piece);
     }
-    // Each origin's letters found once, for the room the numbers keep clear of and for drawing them.
     std::vector<Lines> byOrigin;
-    for (size_t j = 0; j < curves.size(); ++j) {
-        const TableCurve& c = curves[j];
-        byOrigin.push_back(linesByOrigin(dev, c.origin, lettersEdge(c)));
-        bool clear = true;
-        letters.push_back(originLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), {&ownKeepOff[j]},
-                                        &numbersRoom, {12.0, nullptr, &byOrigin[j]}, &clear));
-        lettersRead = lettersRead && clear;
-    }
-    if (curves.size() > 1) {
-        bool reading = true;
-        letters = lettersOfCloseOrigins(dev, curves, edges, byOrigin, ownKeepOff, numbersRoom, letters, &reading);
-        lettersRead = lettersRead && reading;
-    }
-    for (size_t j = 0; j < curves.size(); ++j) {
-        const TableCurve& c = curves[j];
-        for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, letters[j])) edges.push_back(chain);
-    }
+    for (const TableCurve& c : curves) byOrigin.push_back(linesByOrigin(dev, c.origin, lettersEdge(c)));
+    // Each origin's letters found once, for the room the numbers keep clear of and for drawing them;
+    // `offNumbers`: no y letter on the first numbers' room, its arrow shorter or longer where that
+    // gives it a place (a lone origin's; close origins' as lettersOfCloseOrigins tries them).
+    auto lettersFound = [&](bool offNumbers, bool* read) {
+        std::vector<TableOriginLetters> found;
+        std::vector<bool> clear(curves.size(), true);
+        *read = true;
+        for (size_t j = 0; j < curves.size(); ++j) {
+            const TableCurve& c = curves[j];
+            bool isClear = true;
+            TableOriginLetters l = originLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), {&ownKeepOff[j]},
+                                                 &numbersRoom, {12.0, nullptr, &byOrigin[j], nullptr, offNumbers}, &isClear);
+            if (offNumbers && !isClear && curves.size() == 1)
+                for (const double length : armLengthsTried(0.0)) {
+                    isClear = true;
+                    l = originLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), {&ownKeepOff[j]},
+                                      &numbersRoom, {length, nullptr, &byOrigin[j], nullptr, true}, &isClear);
+                    if (isClear) break;
+                }
+            found.push_back(l);
+            clear[j] = isClear;
+            *read = *read && (isClear || (offNumbers && curves.size() > 1));
+        }
+        if (curves.size() > 1) {
+            bool reading = true;
+            found = lettersOfCloseOrigins(dev, curves, edges, byOrigin, ownKeepOff, numbersRoom, found, &reading,
+                                          offNumbers, offNumbers ? clear : std::vector<bool>{});
+            *read = *read && reading;
+        }
+        return found;
+    };
     Lines otherEdges;
     for (const TableCurve& c : curves) otherEdges.insert(otherEdges.end(), c.otherEdges.begin(), c.otherEdges.end());
-    places = numberPlaces(dev, numbers, edges, otherEdges);
+    // The numbers among the edges, the origins' arrows and `found` letters (none: the arrows at full
+    // length alone); with `firstOnly`, each edge's first five alone: whether one of its first three
+    // finds a place by its dot there, and one of the next.
+    auto numbersAmong = [&](const std::vector<TableOriginLetters>* found, bool firstOnly) {
+        const size_t edgesAlone = edges.size();
+        for (size_t j = 0; j < curves.size(); ++j) {
+            const TableCurve& c = curves[j];
+            if (found) {
+                for (auto& chain : tableOriginRoom(dev, c.origin, c.xAxis, c.yAxis, c.yUp, (*found)[j])) edges.push_back(chain);
+                continue;
+            }
+            const Point2D o = c.origin;
+            edges.push_back({o, {o.x + dev.paper(12), o.y}});
+            edges.push_back({o, {o.x, o.y + (c.yUp ? dev.paper(12) : -dev.paper(12))}});
+        }
+        NumberPlaces placed;
+        if (!firstOnly) {
+            placed = numberPlaces(dev, numbers, edges, otherEdges);
+        } else {
+            // The first numbers and, of the lines they keep off, the pieces within 25 mm of their
+            // points: a long edge's far pieces cannot stand in their way.
+            std::vector<NumberedPoint> first;
+            std::vector<size_t> seen(curves.size(), 0);
+            double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+            for (size_t i = 0; i < numbers.size(); ++i)
+                if (seen[points[i].j]++ < 5) {
+                    first.push_back(numbers[i]);
+                    const Point2D p = numbers[i].point;
+                    lo[0] = std::min(lo[0], p.x), lo[1] = std::min(lo[1], p.y);
+                    hi[0] = std::max(hi[0], p.x), hi[1] = std::max(hi[1], p.y);
+                }
+            const double by = dev.paper(25.0);
+            auto near = [&](Point2D a, Point2D b) {
+                return std::max(a.x, b.x) >= lo[0] - by && std::min(a.x, b.x) <= hi[0] + by &&
+                       std::max(a.y, b.y) >= lo[1] - by && std::min(a.y, b.y) <= hi[1] + by;
+            };
+            std::vector<std::vector<Point2D>> kept;
+            for (const auto& chain : edges)
+                for (size_t i = 1; i < chain.size(); ++i) {
+                    if (!near(chain[i - 1], chain[i])) continue;
+                    if (kept.empty() || kept.back().empty() || kept.back().back().x != chain[i - 1].x ||
+                        kept.back().back().y != chain[i - 1].y)
+                        kept.push_back({chain[i - 1]});
+                    kept.back().push_back(chain[i]);
+                }
+            placed = numberPlaces(dev, first, kept, otherEdges);
+        }
+        edges.resize(edgesAlone);
+        return placed;
+    };
+    letters = lettersFound(false, &lettersRead);
+    places = numbersAmong(&letters, false);
+    // The letters by the origin took the room every one of an edge's first numbers needs (a small
+    // pattern's dots a millimetre or two apart by its corner, the edge running close under the x
+    // arrow), where those numbers find room with no letter there: the letters give way, off those
+    // numbers' rooms, and the numbers are placed again among them. A sheet refused for its numbers
+    // asks the first numbers alone, a few of them, before it looks for letters anew.
+    if (places.fit || numbers.empty() || !numbersAmong(nullptr, true).fit || numbersAmong(&letters, true).fit)
+        return layout;
+    bool read = true;
+    const std::vector<TableOriginLetters> givingWay = lettersFound(true, &read);
+    if (!read || !numbersAmong(&givingWay, true).fit) return layout;
+    NumberPlaces again = numbersAmong(&givingWay, false);
+    if (!again.fit) return layout;
+    letters = givingWay;
+    places = std::move(again);
     return layout;
 }
 

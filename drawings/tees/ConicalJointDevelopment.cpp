@@ -131,12 +131,23 @@ std::vector<int> tableSteps(int countDims, const std::vector<double>& lengths) {
     return {k1, h, c - k1};
 }
 
-TableCurve edgeTable(const geometry::DevelopedTeeCone& cone, bool yUp, const TableBlocks& at) {
+TableCurve edgeTable(const View& dev, const ConeFrame& f, const geometry::DevelopedTeeCone& cone, bool yUp,
+                     const TableBlocks& at) {
     const geometry::Outline& outline = cone.development.outline;
     TableCurve table{nullptr, {}, L"x, мм", L"y, мм", L"x", L"y", 35.0, true, 1, at, yUp};
     for (size_t i = 1; i <= cone.steps.size() && i < outline.size(); ++i)
         for (const Point2D& p : pieceChain(outline[i])) table.edgePoints.push_back(p);
     if (!table.edgePoints.empty()) table.origin = table.edgePoints.back();
+    // The letters keep off the pattern's other edges too: the seam edge leaves the origin upwards.
+    for (size_t i = 0; i < outline.size(); ++i)
+        if (i == 0 || i > cone.steps.size())
+            for (const auto& line : chainPieces({pieceChain(outline[i])})) table.lettersKeepOff.push_back(line);
+    // A figure set past the arc stands on a shelf leg of up to 60 mm beyond the pattern: its line
+    // runs on through the pattern that far and a figure's length more.
+    const double a = (270 - 0.125 * f.theta) * std::acos(-1.0) / 180.0;
+    const Point2D u{std::cos(a), std::sin(a)}, arrow{f.Z.x + f.rho * u.x, f.Z.y + f.rho * u.y};
+    const double run = f.Hd + dev.paper(60.0 + 40.0);
+    table.lettersKeepOff.push_back({arrow, {arrow.x + run * u.x, arrow.y + run * u.y}});
     return table;
 }
 
@@ -158,7 +169,7 @@ std::vector<std::optional<Point2D>> edgeDivisions(
 
 void drawEdgeTable(const View& dev, const ConeFrame& f, const geometry::DevelopedTeeCone& cone, const DrawnConeEdge& e,
                    int idxDimMethod, int countDims, bool yUp, const TableBlocks& at) {
-    drawCoordinateTables(dev, idxDimMethod, countDims, f.Wd, f.Z, {edgeTable(cone, yUp, at)}, [&](const TableCurve&, int N) {
+    drawCoordinateTables(dev, idxDimMethod, countDims, f.Wd, f.Z, {edgeTable(dev, f, cone, yUp, at)}, [&](const TableCurve&, int N) {
         std::vector<double> lengths;
         for (const auto& piece : e.pieces) lengths.push_back(piece->GetLength());
         return edgeDivisions(N, lengths, [&](size_t i, double step, int count) {
@@ -237,7 +248,7 @@ SheetCheck checkConeJointSheet(const stParams_SubPart& part, const geometry::Dev
             // lines they keep off.
             const View dev = paperView(sheet.m);
             placeSmallEndRadius(dev, f);
-            const TableCurve table = edgeTable(cone, views.tableYUp, {});
+            const TableCurve table = edgeTable(dev, f, cone, views.tableYUp, {});
             return coordinateTablesFit(dev, method, count, f.Z, {table}, [&](const TableCurve&, int N) {
                 return edgeDivisions(N, lengths, [&](size_t i, double step, int n) {
                     return walkedChain(pieces[i], false, step, n);

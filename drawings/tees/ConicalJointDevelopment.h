@@ -94,8 +94,11 @@ std::vector<int> tableSteps(int countDims, const std::vector<double>& lengths);
 // blocks in the view from the sheet's plan.
 void drawEdgeTable(const View& dev, const ConeFrame& f, const geometry::DevelopedTeeCone& cone, const DrawnConeEdge& e,
                    int idxDimMethod, int countDims, bool yUp, const TableBlocks& at);
-// The edge's table with its edge the chain of its pieces' points from S to E, E its origin.
-TableCurve edgeTable(const geometry::DevelopedTeeCone& cone, bool yUp, const TableBlocks& at);
+// The edge's table with its edge the chain of its pieces' points from S to E, E its origin; its
+// letters keep off the small end's radius line run on past the arc (placeSmallEndRadius), where the
+// host may set the radius figure when the paper by the arrow is taken.
+TableCurve edgeTable(const View& dev, const ConeFrame& f, const geometry::DevelopedTeeCone& cone, bool yUp,
+                     const TableBlocks& at);
 // The edge's divisions as `drawEdgeTable` takes them, each piece of `lengths` walked by `walk`:
 // `count` points `step` apart from its first point on; in the table's order, from E back to S.
 std::vector<std::optional<Point2D>> edgeDivisions(

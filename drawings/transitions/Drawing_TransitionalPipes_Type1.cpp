@@ -107,8 +107,11 @@ void drawThickness(const View& v, const RoundInsideDevelopment& d, TransitionDim
     const auto& row = rows[static_cast<int>(variant)];
     const bool upper = variant == TransitionDimVariant::PlainHeightRight;
     const Point2D M = upper ? d.Mup : d.Mlo, E = upper ? d.Rup : d.Rlo, K = upper ? d.V2d : d.V4d;
-    Point2D T = movedBy(v, M, directionOf(v, M, E), v.paper(5));
-    T = movedBy(v, T, directionOf(v, M, K), v.paper(5));
+    // With no host (a sheet's check) the same steps as plain values.
+    auto step = [&](Point2D from, Point2D a, Point2D b) {
+        return v.geometry ? movedBy(v, from, directionOf(v, a, b), v.paper(5)) : movedBy(from, directionOf(a, b), v.paper(5));
+    };
+    const Point2D T = step(step(M, M, E), M, K);
     const int dir = row.direction;
     ThicknessLeaderPlace place;
     place.tip = T;
@@ -237,9 +240,14 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
             d, p.CountDims, centred ? TransitionDimVariant::CurvesCentred : TransitionDimVariant::CurvesOffset, tableAt);
         table.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
         const View paper = paperView(layout.m);
+        // The sizes and the thickness leader placed before the table, as lines its letters and
+        // numbers keep off, as in the drawing.
+        const TransitionDimVariant variant =
+            centred ? TransitionDimVariant::CurvesCentred : TransitionDimVariant::CurvesOffset;
+        dimensionStraightEdges(paper, d, variant, p.IsBendLineLabel);
+        drawThickness(paper, d, variant, p.s, record.Material);
         if (p.IsBendLineLabel) {
-            const auto branches = branchLines({bendLineLabel(
-                paper, d, centred ? TransitionDimVariant::CurvesCentred : TransitionDimVariant::CurvesOffset)});
+            const auto branches = branchLines({bendLineLabel(paper, d, variant)});
             table.straightLines.insert(table.straightLines.end(), branches.begin(), branches.end());
         }
         return roundEndFits(paper, table);

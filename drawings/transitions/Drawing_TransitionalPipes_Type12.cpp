@@ -105,11 +105,17 @@ void drawThickness(const View& v, const RoundWiderDevelopment& d, Annotation a, 
     if (a == Annotation::OffsetTable) {
         // On the middle of the upper seam line, its shelf where the 45° line from there meets the
         // row 15 mm over the seam's foot.
-        auto seam = v.geometry->MakeSegment(d.mUp.x, d.mUp.y, d.cp180.x, d.cp180.y);
-        const Point2D middle = movedBy(v, d.mUp, directionOf(v, d.mUp, d.cp180), seam->GetLength() / 2);
+        // With no host (a sheet's check) the same points as plain values: the seam's middle, and the
+        // 45° line rising as far as it runs across.
+        const Point2D middle =
+            v.geometry ? movedBy(v, d.mUp, directionOf(v, d.mUp, d.cp180),
+                                 v.geometry->MakeSegment(d.mUp.x, d.mUp.y, d.cp180.x, d.cp180.y)->GetLength() / 2)
+                       : Point2D{(d.mUp.x + d.cp180.x) / 2, (d.mUp.y + d.cp180.y) / 2};
         const Point2D E{middle.x - 5 / m, middle.y};
-        const Point2D shelf = onlyCrossing(v.geometry->MakeLine(E.x, E.y, 45), v.geometry->MakeLine(0, d.mUp.y + 15 / m, 0))
-                                  .value_or(Point2D{E.x + 15 / m, d.mUp.y + 15 / m});
+        const Point2D shelf =
+            v.geometry ? onlyCrossing(v.geometry->MakeLine(E.x, E.y, 45), v.geometry->MakeLine(0, d.mUp.y + 15 / m, 0))
+                             .value_or(Point2D{E.x + 15 / m, d.mUp.y + 15 / m})
+                       : Point2D{E.x + (d.mUp.y + 15 / m - E.y), d.mUp.y + 15 / m};
         place.tip = E;
         place.shelf = shelf;
         place.direction = 1;
@@ -254,9 +260,14 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
         RoundEndTable t = roundEndTable(d, p.CountDims, annotation, compareExact(p.Y, 0) == 0, tableAt);
         t.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
         const View paper = paperView(layout.m);
+        // The sizes and the thickness leader placed before the table, as lines its letters and
+        // numbers keep off, as in the drawing.
+        const bool upHigher = compareExact(d.mUp.y, d.mLow.y) > 0;
+        dimension(paper, d, annotation, upHigher);
+        drawThickness(paper, d, annotation, upHigher, p.s, record.Material);
         if (p.IsBendLineLabel) {
             const auto branches =
-                branchLines(bendLineLabels(paper, d, annotation, compareExact(d.mUp.y, d.mLow.y) > 0));
+                branchLines(bendLineLabels(paper, d, annotation, upHigher));
             t.straightLines.insert(t.straightLines.end(), branches.begin(), branches.end());
         }
         return roundEndFits(paper, t);

@@ -1,0 +1,111 @@
+// The axis letters at a coordinate table's origin as the shop reads them off the printed sheet, in the cases
+// where they went astray: the transition's "x" slid on among the bend lines and a dimension 8-10 mm past its
+// arrow on a small pattern, tee 4's "x" under the small end's radius line run on past the arc, a "y2" whose
+// tail stood on the number under it, and two close origins' letters taking the room the first numbers of a
+// crowded small end need. Each drawing is read whole (legible::wholeSheetFaults): every letter beside its own
+// arrow and off every solid line and text, every curve numbered so that its points can be counted. A sheet
+// that cannot hold them is refused naming a format, which then builds clean.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/sim_application.h"
+#include "common/temp_folder.h"
+#include "support/saved_drawing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LettersCase {
+    std::string name;
+    std::vector<std::string> sets;
+    int command;
+    // The format a refusal names where the sheet asked cannot hold the letters and the numbers clean;
+    // empty where it is drawn.
+    std::string refusedFor = {};
+};
+
+const LettersCase kCases[] = {
+    // A pattern a few millimetres across at 1:100: past the x arrow's head the height's extension and
+    // dimension lines; the letter stood 10 mm on among them. At 7 the round end's first numbers find
+    // no room by their dots once the letter keeps off those lines as in the drawing.
+    {"223-A4-3", {"333=A4", "328=3"}, 223},
+    {"223-A4-7", {"333=A4", "328=7"}, 223, "A3"},
+    // The small end's radius figure set past the arc: its line runs down through the pattern and stood
+    // on "x"; the letter kept off the line only where it stops at the arc.
+    {"254-left-A3-45", {"Текущая деталь=Патрубок левый", "353=A3", "347=45"}, 254},
+    // The tail of "y2" on the number set right under it.
+    {"215-A3-21", {"375=A3", "343=21"}, 215},
+    {"216-A2-60", {"375=A2", "343=60"}, 216},
+    // At 1:10 on A3 the small end's first dots stand 3 mm apart under the x1 arrow, the two origins 19 mm
+    // apart: "y1" by its shortened arrow took the room every one of the first numbers needed, and the
+    // sheet was refused from 20 dimensions. The letters give way: y1's arrow its full length, the letter
+    // past its tip, x2 under its arrow.
+    {"216-A3-20", {"375=A3", "343=20"}, 216},
+    {"216-A3-25", {"375=A3", "343=25"}, 216},
+    // From 26 the small end's dots crowd closer than its numbers can claim one: refused, naming A2.
+    {"216-A3-26", {"375=A3", "343=26"}, 216, "A2"},
+};
+
+// The format a refusal names ("… не меньше A2."), empty where it names none.
+std::string namedFormat(const std::string& told) {
+    const std::string mark = "не меньше ";
+    const size_t at = told.find(mark);
+    if (at == std::string::npos) return {};
+    const size_t from = at + mark.size();
+    size_t to = from;
+    while (to < told.size() && told[to] != '.' && told[to] != ' ' && told[to] != '\n') ++to;
+    return told.substr(from, to - from);
+}
+
+// The panel's key of a case's sheet: the one its sets choose.
+std::string sheetKey(const LettersCase& c) {
+    for (const std::string& set : c.sets) {
+        const size_t eq = set.find('=');
+        if (eq != std::string::npos && set.substr(eq + 1).rfind("A", 0) == 0) return set.substr(0, eq);
+    }
+    return {};
+}
+
+TEST(AxisLetters, EachStandsByItsOwnArrowClearOfLinesAndTexts) {
+    testhost::TempFolder dir("tesmar-axis-letters");
+    std::vector<legible::Session> sessions;
+    for (const LettersCase& c : kCases) sessions.push_back(legible::drawingSession(c.name, c.sets, c.command));
+    legible::runSessions(sessions, dir.path, 2, 300);
+    // A refused sheet is played again on the format its refusal names.
+    std::vector<legible::Session> named;
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        const legible::Session& s = sessions[i];
+        if (kCases[i].refusedFor.empty()) continue;
+        EXPECT_EQ(s.status, 6) << s.name << ": " << s.err;
+        const std::string format = namedFormat(s.err);
+        EXPECT_EQ(format, kCases[i].refusedFor) << s.name << ": " << s.err;
+        if (format.empty()) continue;
+        std::vector<std::string> sets = kCases[i].sets;
+        sets.push_back(sheetKey(kCases[i]) + "=" + format);
+        named.push_back(legible::drawingSession(s.name + "-" + format, sets, kCases[i].command));
+    }
+    legible::runSessions(named, dir.path, 2, 300);
+
+    hostsim::SimApplication app;
+    for (const std::vector<legible::Session>* played : {&sessions, &named})
+        for (size_t i = 0; i < played->size(); ++i) {
+            const legible::Session& s = (*played)[i];
+            SCOPED_TRACE(legible::replay(s));
+            EXPECT_FALSE(s.timedOut);
+            if (played == &sessions && !kCases[i].refusedFor.empty()) continue;
+            EXPECT_EQ(s.status, 0) << s.err;
+            EXPECT_FALSE(s.drawings.empty()) << "no drawing saved";
+            for (const fs::path& path : s.drawings) {
+                SCOPED_TRACE(path.filename().string());
+                std::string error;
+                const legible::SavedDrawing d = legible::readSavedDrawing(app, path, &error);
+                EXPECT_FALSE(d.path.empty()) << path << ": " << error;
+                for (const legible::Fault& f : legible::wholeSheetFaults(d)) ADD_FAILURE() << f.check << ": " << f.what;
+            }
+        }
+}
+
+}  // namespace
