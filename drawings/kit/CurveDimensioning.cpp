@@ -829,7 +829,7 @@ bool tableNumbersFit(const View& v, CurveDimensionMode mode, int c, const Develo
                      const CurveDimensionStyle& style) {
     if (mode != CurveDimensionMode::Table || tables.empty()) return true;
     const TableNumbering n = tableNumbering(v, tableDivisions(c, lower, style), upper, lower, tables, style);
-    return numberPlaces(v, n.numbers, n.curves, n.ends).fit;
+    return numbersFit(v, n.numbers, n.curves, n.ends);
 }
 
 void dimensionDevelopment(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <span>
 
 namespace drawing {
 
@@ -137,7 +138,11 @@ public:
 
 private:
     static long long cell(double v) {
-        return static_cast<long long>(std::floor(std::clamp(v / kCell, -kMostCells, kMostCells)));
+        // The floor, without a call to the library's: a table of a thousand numbers asks it some
+        // million times.
+        const double c = std::clamp(v / kCell, -kMostCells, kMostCells);
+        const long long k = static_cast<long long>(c);
+        return static_cast<double>(k) > c ? k - 1 : k;
     }
     static long long extent(long long from, long long to) { return std::clamp(to - from + 1, 1LL, 4096LL); }
     static constexpr double kMostCells = 1e9;
@@ -155,19 +160,27 @@ public:
             x0 = std::min({x0, a.x, b.x}), y0 = std::min({y0, a.y, b.y}), x1 = std::max({x1, a.x, b.x}),
             y1 = std::max({y1, a.y, b.y});
         grid_ = PaperCells(x0, y0, x1, y1, false);
-        byCell_.resize(grid_.size());
-        for (size_t index = 0; index < pieces_.size(); ++index) {
-            const auto& [a, b] = pieces_[index];
-            grid_.cells(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
-                        [&](size_t c) { byCell_[c].push_back(index); });
+        // Each cell's pieces in their order, the cells one after another in one list: counted,
+        // then filled.
+        std::vector<PaperCells::Range> ranges;
+        ranges.reserve(pieces_.size());
+        start_.assign(grid_.size() + 1, 0);
+        for (const auto& [a, b] : pieces_) {
+            ranges.push_back(grid_.range(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)));
+            grid_.cells(ranges.back(), [&](size_t c) { ++start_[c + 1]; });
         }
+        for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
+        inCells_.resize(start_.back());
+        std::vector<size_t> next(start_.begin(), start_.end() - 1);
+        for (size_t index = 0; index < pieces_.size(); ++index)
+            grid_.cells(ranges[index], [&](size_t c) { inCells_[next[c]++] = index; });
     }
     bool cross(const NumberBox& box) const {
         if (pieces_.empty()) return false;
         bool crossed = false;
         grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
             if (crossed) return;
-            for (size_t i : byCell_[c])
+            for (size_t i : inCell(c))
                 if (pieceCrosses(pieces_[i].first, pieces_[i].second, box)) {
                     crossed = true;
                     return;
@@ -182,7 +195,7 @@ public:
         bool crossed = false;
         grid_.cells(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), [&](size_t c) {
             if (crossed) return;
-            for (size_t i : byCell_[c])
+            for (size_t i : inCell(c))
                 if (piecesMeet(a, b, pieces_[i].first, pieces_[i].second)) {
                     crossed = true;
                     return;
@@ -198,7 +211,7 @@ public:
         Point2D t{0, 0};
         if (!pieces_.empty())
             grid_.cells(p.x, p.y, p.x, p.y, [&](size_t c) {
-                for (size_t i : byCell_[c]) {
+                for (size_t i : inCell(c)) {
                     const auto& [a, b] = pieces_[i];
                     const double dx = (a.x + b.x) / 2 - p.x, dy = (a.y + b.y) / 2 - p.y;
                     if (dx * dx + dy * dy > bestSquared * (1.0 + 1e-9)) continue;
@@ -220,9 +233,10 @@ public:
     }
 
 private:
+    std::span<const size_t> inCell(size_t c) const { return {inCells_.data() + start_[c], start_[c + 1] - start_[c]}; }
     std::vector<std::pair<Point2D, Point2D>> pieces_;
     PaperCells grid_;
-    std::vector<std::vector<size_t>> byCell_;
+    std::vector<size_t> start_, inCells_;
 };
 
 // The numbered points on paper, sorted into cells. A number belongs to the point its letters'
@@ -308,6 +322,33 @@ public:
     bool beaded(size_t i) const {
         const size_t j = neighbours_[i][0];
         return j != kNone && squared(points_[i], points_[j]) < (kPlainlyNearer - 1e-6) * (kPlainlyNearer - 1e-6);
+    }
+    // Whether no number whose letters' middle stands `nearest` (paper mm) or farther from point i
+    // can stand plainly by it: its two nearest dots close in on it from either side, so that
+    // whichever way the number is set off, one of them is as near. A dot v off point i is as near
+    // a middle d out along u as point i wherever u.v > (|v|^2 - 0.3^2) / 2d - 0.3, the least of
+    // which for d >= nearest is at d = nearest; the directions it leaves are an arc round -v. The
+    // dots of a curve of a thousand points a sheet too small for them, told apart before a
+    // number's places are looked for.
+    bool crowdedOut(size_t i, double nearest) const {
+        if (beaded(i)) return true;
+        double centre[2], half[2];
+        for (int k = 0; k < 2; ++k) {
+            const size_t j = neighbours_[i][k];
+            if (j == kNone) return false;
+            const Point2D d{points_[j].x - points_[i].x, points_[j].y - points_[i].y};
+            const double s = std::hypot(d.x, d.y);
+            const double t = s > kPlainlyNearer ? (s * s - kPlainlyNearer * kPlainlyNearer) / (2.0 * nearest) - kPlainlyNearer
+                                                : -kPlainlyNearer;
+            const double c = t / s + 1e-9;
+            if (c < -1.0) return true;  // every way off point i passes as near dot j
+            if (c >= 1.0) return false;
+            centre[k] = std::atan2(-d.y, -d.x);
+            half[k] = std::numbers::pi - std::acos(c);
+        }
+        double apart = std::abs(centre[0] - centre[1]);
+        if (apart > std::numbers::pi) apart = 2.0 * std::numbers::pi - apart;
+        return apart > half[0] + half[1] + 1e-6;
     }
 
 private:
@@ -496,9 +537,10 @@ private:
     }
 
     bool fits(size_t i, NumberPlace& p) {
-        if (crossed(p)) return false;
+        // By its own point first: in a crowd of dots few places are, and the lines need not be read.
         if (p.byOwn < 0) p.byOwn = points_.byOwnPoint(i, p.box) ? 1 : 0;
         if (p.byOwn == 0) return false;
+        if (crossed(p)) return false;
         if (p.cutOff < 0) {
             const Point2D from{numbers_[i].point.x * v_.m, numbers_[i].point.y * v_.m};
             const Point2D to = nearestInBox(from, p.box);
@@ -711,9 +753,25 @@ std::vector<Point2D> pieceChain(const geometry::Piece& piece) {
     return chain;
 }
 
-NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
+namespace {
+
+// Each curve's numbers in order, the curves in the order their first numbers come.
+std::vector<std::vector<size_t>> numbersByCurve(const std::vector<NumberedPoint>& numbers) {
+    std::vector<std::vector<size_t>> ofCurve;
+    std::map<int, size_t> index;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const auto [it, added] = index.emplace(numbers[i].curve, ofCurve.size());
+        if (added) ofCurve.emplace_back();
+        ofCurve[it->second].push_back(i);
+    }
+    return ofCurve;
+}
+
+// numberPlaces; asked only whether they fit (`fitOnly`), it stops at the first curve that finds no
+// step where none before it can thin out, and writes no places.
+NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
-                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
+                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear, bool fitOnly) {
     std::vector<std::pair<Point2D, Point2D>> pieces;
     for (const auto& curve : curves)
         for (size_t i = 1; i < curve.size(); ++i)
@@ -729,16 +787,7 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
     const PaperCurves onPaper(std::move(pieces));
     const PaperCurves& turning = curvesOnly ? *curvesOnly : onPaper;
 
-    // Each curve's numbers in order, the curves in the order their first numbers come.
-    std::vector<std::vector<size_t>> ofCurve;
-    {
-        std::map<int, size_t> index;
-        for (size_t i = 0; i < numbers.size(); ++i) {
-            const auto [it, added] = index.emplace(numbers[i].curve, ofCurve.size());
-            if (added) ofCurve.emplace_back();
-            ofCurve[it->second].push_back(i);
-        }
-    }
+    const std::vector<std::vector<size_t>> ofCurve = numbersByCurve(numbers);
     NumberSearch search(v, numbers, onPaper, turning);
     // A curve's numbers at the step k: the first (or, where it finds no room in the pattern's corner,
     // the second or third), the last, and every k-th between counted from the first written, so that
@@ -825,6 +874,7 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
             if (way[c] == kWays) {
                 // Not even every 10th: what finds room of those, for a plan the sheet cannot hold.
                 if (failed == C) failed = c;
+                if (fitOnly) break;
                 way[c] = kWays - 1;
                 placeEvery(ofCurve[c], static_cast<size_t>(kNumberSteps[kWays - 1]), 0, true);
             }
@@ -840,10 +890,59 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
             break;
         }
     }
+    if (fitOnly) return result;
     result.at.resize(numbers.size());
     for (size_t i = 0; i < numbers.size(); ++i) result.at[i] = search.at(i);
     for (size_t c = 0; c < C; ++c) result.steps.push_back(kNumberSteps[way[c]]);
     return result;
+}
+
+}  // namespace
+
+NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
+                          const std::vector<std::vector<Point2D>>& curves,
+                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
+    return placeNumbers(v, numbers, curves, alsoClear, false);
+}
+
+bool numbersFit(const View& v, const std::vector<NumberedPoint>& numbers, const std::vector<std::vector<Point2D>>& curves,
+                const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
+    return placeNumbers(v, numbers, curves, alsoClear, true).fit;
+}
+
+bool numbersCrowdedOut(const View& v, const std::vector<NumberedPoint>& numbers) {
+    const PaperPoints points(v, numbers);
+    // How near its point a number's letters' middle may stand: at its own place, as set; anywhere
+    // else its room, the clearance round the letters, leaves its point (on a curve the number keeps
+    // clear of) outside.
+    auto unplaceable = [&](size_t i) {
+        const NumberedPoint& n = numbers[i];
+        const Point2D p{n.point.x * v.m, n.point.y * v.m};
+        const double w = kNumberDigit * static_cast<double>(n.text.size());
+        double nearest = std::min(w, kNumberHeight) / 2.0 + kNumberClearance - 1e-6;
+        const NumberBox own = numberBox(v, n.at, n.text, 0.0);
+        const Point2D q = nearestInBox(p, own);
+        if (std::hypot(q.x - p.x, q.y - p.y) <= kNumberFarthest + 1e-9)
+            nearest = std::min(nearest, std::hypot((own.x0 + own.x1) / 2.0 - p.x, (own.y0 + own.y1) / 2.0 - p.y));
+        return points.crowdedOut(i, nearest);
+    };
+    // A curve is numbered among its first three and its last three points and never leaves ten
+    // dots unnumbered in a row between: any of these with no point a number can stand by is proof.
+    for (const std::vector<size_t>& ofOne : numbersByCurve(numbers)) {
+        const size_t n = ofOne.size();
+        auto none = [&](size_t from, size_t to) {
+            for (size_t q = from; q < to; ++q)
+                if (!unplaceable(ofOne[q])) return false;
+            return true;
+        };
+        if (none(0, std::min<size_t>(3, n)) || none(n - std::min<size_t>(3, n), n)) return true;
+        size_t run = 0;
+        for (size_t q = 3; q + 4 <= n; ++q) {
+            run = unplaceable(ofOne[q]) ? run + 1 : 0;
+            if (run == 10) return true;
+        }
+    }
+    return false;
 }
 
 std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,

@@ -69,6 +69,15 @@ struct NumberPlaces {
 NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
                           const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
+// Whether they fit (numberPlaces' `fit`), asked by a sheet's check: the search stops at the first
+// curve whose numbers find no step.
+bool numbersFit(const View& v, const std::vector<NumberedPoint>& numbers, const std::vector<std::vector<Point2D>>& curves,
+                const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
+// Whether the dots alone prove that they do not (numberPlaces' `fit` false), before any curve is read:
+// a curve whose first three, last three or ten points in a row between have their nearest dots so
+// close on either side that no number can stand plainly by its own. Only for points that lie on the
+// curves their numbers keep clear of. Dots closer at one scale are closer at any smaller one.
+bool numbersCrowdedOut(const View& v, const std::vector<NumberedPoint>& numbers);
 std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
                                                       const std::vector<std::vector<Point2D>>& curves,
                                                       const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});

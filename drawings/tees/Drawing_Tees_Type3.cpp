@@ -534,7 +534,7 @@ SheetCheck Drawing_Tee_Type3_Pipe_Check(const TesmarBuilder& record, const geome
             const View dev = paperView(sheet.m);
             drawThicknessLeader(dev, {tee.L1, branchTee.Lr / 2 + dev.paper(5)}, pipe.s, pipe.Material);
             const HoleNumbering numbering = holeNumbering(dev, holeRuns(branchTee, count, nullptr));
-            return numberPlaces(dev, numbering.numbers, numbering.curves).fit;
+            return numbersFit(dev, numbering.numbers, numbering.curves);
         });
 }
 

@@ -182,9 +182,11 @@ RoundEndTable roundEndTable(const RoundInsideDevelopment& d, int count, Transiti
 }
 
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
-// whether the sheet holds its tables.
+// whether the sheet holds its tables. `joined`: the round end's chain, which a check makes once for
+// every sheet and count it tries.
 bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
-                    const geometry::RoundInsideTransition& transition, bool draw) {
+                    const geometry::RoundInsideTransition& transition, bool draw,
+                    std::vector<Point2D>* joined = nullptr) {
     bool held = true;
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
     const RoundInsideDevelopment d = placedRoundInside(transition.development);
@@ -239,6 +241,7 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
         RoundEndTable table = roundEndTable(
             d, p.CountDims, centred ? TransitionDimVariant::CurvesCentred : TransitionDimVariant::CurvesOffset, tableAt);
         table.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
+        table.joined = joined;
         const View paper = paperView(layout.m);
         // The sizes and the thickness leader placed before the table, as lines its letters and
         // numbers keep off, as in the drawing.
@@ -306,10 +309,11 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
 SheetCheck Drawing_TransitionalPipes_Type1_Check(const TesmarBuilder& record,
                                                  const geometry::RoundInsideTransition& transition) {
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
+    std::vector<Point2D> joined;
     return checkTransitionSheet(record.Sheet, p.IsDimCurves, p.CountDims,
                                 [&](double Ws, double Hs, bool tabled, int count, KeptPlan* kept) {
                                     return tabledAs(transition, tabled, count, [&](const auto& asked) {
-                                        return layRoundInside(sheetContext(Ws, Hs, kept), record, asked, false);
+                                        return layRoundInside(sheetContext(Ws, Hs, kept), record, asked, false, &joined);
                                     });
                                 });
 }

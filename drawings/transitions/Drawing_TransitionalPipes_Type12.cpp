@@ -191,9 +191,11 @@ RoundEndTable roundEndTable(const RoundWiderDevelopment& d, int count, Annotatio
 }
 
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
-// whether the sheet holds its tables.
+// whether the sheet holds its tables. `joined`: the round end's chain, which a check makes once for
+// every sheet and count it tries.
 bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
-                   const geometry::RoundWiderTransition& transition, bool draw) {
+                   const geometry::RoundWiderTransition& transition, bool draw,
+                   std::vector<Point2D>* joined = nullptr) {
     bool held = true;
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
     const RoundWiderDevelopment d = placedRoundWider(transition.development);
@@ -259,6 +261,7 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
         if (!held || !table) return held;
         RoundEndTable t = roundEndTable(d, p.CountDims, annotation, compareExact(p.Y, 0) == 0, tableAt);
         t.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
+        t.joined = joined;
         const View paper = paperView(layout.m);
         // The sizes and the thickness leader placed before the table, as lines its letters and
         // numbers keep off, as in the drawing.
@@ -308,10 +311,11 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
 SheetCheck Drawing_TransitionalPipes_Type12_Check(const TesmarBuilder& record,
                                                   const geometry::RoundWiderTransition& transition) {
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
+    std::vector<Point2D> joined;
     return checkTransitionSheet(record.Sheet, p.IsDimCurves, p.CountDims,
                                 [&](double Ws, double Hs, bool tabled, int count, KeptPlan* kept) {
                                     return tabledAs(transition, tabled, count, [&](const auto& asked) {
-                                        return layRoundWider(sheetContext(Ws, Hs, kept), record, asked, false);
+                                        return layRoundWider(sheetContext(Ws, Hs, kept), record, asked, false, &joined);
                                     });
                                 });
 }

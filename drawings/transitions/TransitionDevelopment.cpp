@@ -173,9 +173,10 @@ struct RoundEndLayout {
 };
 
 // The round end divided along the curve drawn (`curve`), or with none along the chain of its points
-// (`chain`, from the start), which the numbers and letters keep off either way.
+// (`chain`, from the start), which the numbers and letters keep off either way. Asked only whether
+// they fit (a drawing's check, `fit`), it stops where the dots alone show that the numbers do not.
 RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vtapi::ICurve2D> curve,
-                              const std::vector<Point2D>& chain) {
+                              const std::vector<Point2D>& chain, bool* fit = nullptr) {
     RoundEndLayout layout;
     if (curve) {
         const double step = curve->GetLength() / t.count;
@@ -193,6 +194,11 @@ RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vt
         layout.numbers.push_back(
             {at, movedBy(at, t.numberDirection(at), v.paper(t.numberDistance)), fmt::format(L"{}", i + 1)});
     }
+    // The divisions lie on the chain the numbers keep off.
+    if (fit && numbersCrowdedOut(v, layout.numbers)) {
+        *fit = false;
+        return layout;
+    }
     // The y letter keeps off the numbers' own places (ConeCoordinateTables.h).
     std::vector<std::pair<Point2D, Point2D>> keepOff;
     keepOff.reserve(6 * layout.numbers.size());
@@ -205,7 +211,10 @@ RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vt
     layout.letters = tableOriginLetters(v, t.start, L"x", L"y", false, nullptr, {&lines}, &keepOff, &layout.lettersClear);
     std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, layout.letters);
     room.push_back(chain);
-    layout.places = numberPlaces(v, layout.numbers, room, t.straightLines);
+    if (fit)
+        *fit = layout.lettersClear && numbersFit(v, layout.numbers, room, t.straightLines);
+    else
+        layout.places = numberPlaces(v, layout.numbers, room, t.straightLines);
     return layout;
 }
 
@@ -234,8 +243,14 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
 
 bool roundEndFits(const View& v, const RoundEndTable& t) {
     if (t.count < 2) return true;
-    const RoundEndLayout layout = layOutRoundEnd(v, t, nullptr, joinedChain(t.pieces, t.start));
-    return layout.places.fit && layout.lettersClear;
+    bool fit = true;
+    if (t.joined) {
+        if (t.joined->empty()) *t.joined = joinedChain(t.pieces, t.start);
+        layOutRoundEnd(v, t, nullptr, *t.joined, &fit);
+    } else {
+        layOutRoundEnd(v, t, nullptr, joinedChain(t.pieces, t.start), &fit);
+    }
+    return fit;
 }
 
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,

@@ -79,6 +79,9 @@ struct RoundEndTable {
     // The outline's pieces the round end joins, in that order: the chain of their points is what the
     // numbers and letters keep off, and with no drawing (a drawing's check) what is divided.
     std::vector<geometry::Piece> pieces = {};
+    // Their chain where a check made it already: the round end is the same on every sheet and at
+    // every count a check tries.
+    std::vector<Point2D>* joined = nullptr;
     Point2D start;
     int count = 0;
     TableBlocks tableAt;  // the table's blocks, in the view's mm
