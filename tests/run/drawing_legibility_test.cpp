@@ -882,6 +882,26 @@ TEST(LegibilityChecks, TellEachWholeSheetFaultFromASoundSheet) {
         d.curves[0].points.clear(), d.curves[0].unread = "no arrow lettered x";
         EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"curve-unread"}));
     }
+
+    // Past 6 mm a number still reads as its dot's where the others stand well away: "9" 6.3 mm over its dot
+    // between points 14 mm either side. Over points 7 mm apart it reads as a row out, and 9.5 mm out it
+    // leaves its dot however far the others stand.
+    {
+        auto numberRaised = [&](double apart, double raised) {
+            legible::SavedDrawing d;
+            legible::TableCurve curve;
+            curve.view = L"Развертка";
+            for (int k = 8; k <= 10; ++k) curve.numbers.push_back(k), curve.points.push_back({100.0 + apart * (k - 9), 200.0});
+            d.curves = {curve};
+            legible::Text t = levelText(409, "label", L"9", 100 - hostsim::pictureTextWidth(L"9", 3.5) / 2, 200 - raised);
+            t.view = L"Развертка";
+            d.texts = {t};
+            return checksOf(legible::curvesNumberedUnreadably(d));
+        };
+        EXPECT_TRUE(numberRaised(14, 6.3).empty());
+        EXPECT_EQ(numberRaised(7, 6.3), (Checks{"number-far-from-its-point"}));
+        EXPECT_EQ(numberRaised(30, 9.5), (Checks{"number-far-from-its-point"}));
+    }
 }
 
 // Whether a refusal names a sheet format (A0 to A4).

@@ -739,26 +739,35 @@ std::string pastTheTimeLine(const Session& s, double startUp) {
                        s.cpuSeconds / startUp, startUp, kStartUpsASessionMayCost);
 }
 
-// The whole-sheet check over the random sessions' drawings: every drawing a session saved with the panel's
-// values taken (exit 0) is read as the shop reads it. Told as a census; its faults fail the test once the
-// sheet is meant to be clean (support/saved_drawing.h, kWholeSheetFaultsFail).
-void checkRandomSessionsWholeSheets(hostsim::SimApplication& app, const std::vector<Session>& ran) {
-    legible::SheetCensus census;
-    for (const Session& s : ran) {
-        if (s.status != 0 || !fs::exists(s.dir / "out")) continue;
-        legible::Session run;
-        run.args = s.args;
-        for (const auto& entry : fs::directory_iterator(s.dir / "out")) {
-            if (entry.path().extension() != ".zdr") continue;
-            std::string error;
-            const legible::SavedDrawing d = legible::readSavedDrawing(app, entry.path(), &error);
-            if (d.path.empty()) continue;  // one the stand-in cannot reopen has no picture to read
-            census.add(legible::replay(run), entry.path().filename().string(), legible::wholeSheetFaults(d));
+// The run that makes a random session's drawings again, for the whole-sheet census: the session's command
+// line without the folders the test gave it (tesmar-run writes into the current folder without them), and
+// the seed and session that replay it whole, the edited model it opened included.
+std::string randomSessionRun(const Session& s, unsigned seed) {
+    legible::Session run;
+    for (std::size_t a = 0; a < s.args.size(); ++a) {
+        if ((s.args[a] == "--out" || s.args[a] == "--report") && a + 1 < s.args.size()) {
+            ++a;
+            continue;
         }
+        run.args.push_back(s.args[a]);
     }
-    std::cout << census.report();
-    if (!legible::wholeSheetFaultsFail()) return;
-    for (const std::string& line : census.lines()) ADD_FAILURE() << line;
+    return fmt::format("{} (TESMAR_RANDOM_SEED={}, {})", legible::replay(run), seed, s.dir.filename().string());
+}
+
+// What of a drawing read for the whole-sheet check lies past its sheet's frame, as outsideTheFrame tells it:
+// the picture is made once for both.
+std::vector<std::string> placedOutsideTheFrame(const legible::SavedDrawing& d) {
+    std::vector<std::string> outside;
+    constexpr double slack = 0.01;  // mm on paper
+    for (const legible::Placed& o : d.placed) {
+        if (o.min.x >= d.frameMin.x - slack && o.min.y >= d.frameMin.y - slack && o.max.x <= d.frameMax.x + slack &&
+            o.max.y <= d.frameMax.y + slack)
+            continue;
+        outside.push_back(fmt::format("{} #{} in \"{}\": {:.1f},{:.1f} .. {:.1f},{:.1f} (frame {:.0f},{:.0f} .. {:.0f},{:.0f})", o.kind,
+                                      o.id, hostsim::toUtf8(o.view), o.min.x, o.min.y, o.max.x, o.max.y, d.frameMin.x, d.frameMin.y,
+                                      d.frameMax.x, d.frameMax.y));
+    }
+    return outside;
 }
 
 }  // namespace
@@ -982,6 +991,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
 
     std::vector<fs::path> dxfs;
     hostsim::SimApplication app;
+    legible::SheetCensus census;
     for (std::size_t n = 0; n < ran.size(); ++n) {
         const Session& s = ran[n];
         std::string replay;
@@ -1038,11 +1048,15 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
                 std::vector<std::string> path;
                 if (!content.is_discarded()) expectOnlyFinite(content, path, file);
             }
-            // A drawing of values the panel took keeps on its sheet like one of the defaults.
+            // A drawing of values the panel took keeps on its sheet like one of the defaults, and goes
+            // through the whole-sheet check (told as a census; its faults fail the test once the sheet is
+            // meant to be clean: support/saved_drawing.h, kWholeSheetFaultsFail).
             if (ext == ".zdr" && s.status == 0) {
-                if (auto drawing = app.openDocument(file)) {
-                    for (const std::string& o : outsideTheFrame(drawing)) ADD_FAILURE() << file << " draws off its sheet: " << o;
-                    app.removeDocument(drawing.get());
+                std::string error;
+                const legible::SavedDrawing d = legible::readSavedDrawing(app, file, &error);
+                if (!d.path.empty()) {  // one the stand-in cannot reopen has no picture to read
+                    for (const std::string& o : placedOutsideTheFrame(d)) ADD_FAILURE() << file << " draws off its sheet: " << o;
+                    census.add(randomSessionRun(s, seed), file.filename().string(), legible::wholeSheetFaults(d));
                 }
             }
             // Only where a number is written: a name or designation typed as "inf" is a text the
@@ -1062,7 +1076,9 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
             }
         }
     }
-    checkRandomSessionsWholeSheets(app, ran);
+    std::cout << census.report();
+    if (legible::wholeSheetFaultsFail())
+        for (const std::string& line : census.lines()) ADD_FAILURE() << line;
     if (dxfs.empty() || !haveEzdxf()) return;
     const auto readings = readDxfs(dxfs, dir.path / "dxfs.txt");
     for (const fs::path& dxf : dxfs) {

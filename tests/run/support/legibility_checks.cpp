@@ -689,10 +689,25 @@ std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far) {
                 const double u = std::clamp(local.x, 0.0, a.width), v = std::clamp(local.y, 0.0, a.height);
                 const Point edge{a.origin.x + u * a.u.x + v * a.v.x, a.origin.y + u * a.u.y + v * a.v.y};
                 const double away = length(minus(edge, curve.points[i]));
+                // Past `far`, a number still reads as its dot's where the curve's other points stand well
+                // away: its nearest other point at least 1/kClearlyNearer as far from its letters, and it no
+                // more than kFarthest from its own (213 on A2 at 13: "9" 6.3 mm from its dot, the next point
+                // 14 mm along, reads as 9's). Where the points stand close, `far` holds.
+                constexpr double kClearlyNearer = 0.6, kFarthest = 9.0;
+                double toOther = 1e300;
                 if (away > far)
+                    for (size_t j = 0; j < n; ++j) {
+                        if (j == i) continue;
+                        const Point l = a.local(curve.points[j]);
+                        const double uj = std::clamp(l.x, 0.0, a.width), vj = std::clamp(l.y, 0.0, a.height);
+                        toOther = std::min(toOther, length(minus({a.origin.x + uj * a.u.x + vj * a.v.x, a.origin.y + uj * a.u.y + vj * a.v.y},
+                                                                 curve.points[j])));
+                    }
+                if (away > far && (away > kFarthest || away > kClearlyNearer * toOther))
                     faults.push_back({"number-far-from-its-point",
-                                      fmt::format("{} stands {:.1f} mm from its point ({:.1f}, {:.1f}), more than {:.1f}, on {}",
-                                                  named(t), away, curve.points[i].x, curve.points[i].y, far, name)});
+                                      fmt::format("{} stands {:.1f} mm from its point ({:.1f}, {:.1f}), more than {:.1f}, and "
+                                                  "{:.1f} from another point of its curve, on {}",
+                                                  named(t), away, curve.points[i].x, curve.points[i].y, far, toOther, name)});
                 // The line of the curve through the point itself, and the number's own, do not part them.
                 const Point from = curve.points[i];
                 const double run = away;
@@ -766,24 +781,26 @@ std::string SheetCensus::report(size_t worst, size_t perRule) const {
         for (const Fault& f : d.faults) ++counts[f.check];
         for (const auto& [check, n] : counts) byRule[check].push_back({n, &d});
     }
-    std::string out = fmt::format("whole sheet: {} of {} drawings at fault\n", faulty_.size(), drawings_);
+    // Every line begins as the census's first does, so that one search of a test's output finds them all, and
+    // each fault's line carries the run that makes its drawing again.
+    const std::string mark = "whole sheet: ";
+    std::string out = fmt::format("{}{} of {} drawings at fault\n", mark, faulty_.size(), drawings_);
     for (auto& [check, list] : byRule) {
         std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         size_t total = 0;
         for (const auto& entry : list) total += entry.first;
-        out += fmt::format("  {:<28} {:>5} drawings, {:>6} faults; the most:\n", check, list.size(), total);
+        out += fmt::format("{}  {:<28} {:>5} drawings, {:>6} faults; the most:\n", mark, check, list.size(), total);
         for (size_t i = 0; i < list.size() && i < worst; ++i)
-            out += fmt::format("    {:>4}  {}  [{}]\n", list[i].first, list[i].second->run, list[i].second->file);
+            out += fmt::format("{}    {:>4}  {}  [{}]\n", mark, list[i].first, list[i].second->run, list[i].second->file);
     }
     for (const Drawing& d : faulty_) {
-        out += fmt::format("{} [{}]\n", d.run, d.file);
         std::map<std::string, size_t> told;
         for (const Fault& f : d.faults) {
             const size_t n = ++told[f.check];
-            if (n <= perRule) out += fmt::format("    {}: {}\n", f.check, f.what);
+            if (n <= perRule) out += fmt::format("{}{} [{}]: {}: {}\n", mark, d.run, d.file, f.check, f.what);
         }
         for (const auto& [check, n] : told)
-            if (n > perRule) out += fmt::format("    {}: {} more\n", check, n - perRule);
+            if (n > perRule) out += fmt::format("{}{} [{}]: {}: {} more\n", mark, d.run, d.file, check, n - perRule);
     }
     return out;
 }

@@ -159,7 +159,10 @@ std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside = 5.0)
 // than `far` mm from it and "number-across-a-line" for one with an outline or an arrow between it and its
 // point (an axis arrow, a leader, another edge); the library sets a number 4 mm from its dot, up to 5.3 where the
 // numbers fan out round the end of a curve, and each reads as its dot's; from 6 mm they stand a row out
-// ("6" over "5" on a cylinder's 34 points at A3, "1" over the x1 arrow) and read as the next dot's;
+// ("6" over "5" on a cylinder's 34 points at A3, "1" over the x1 arrow) and read as the next dot's. Where the
+// points stand far apart a number reads as its dot's a little farther out: up to 9 mm, while every other
+// point of the curve stands at least 1/0.6 as far from its letters ("9" 6.3 mm from its dot, the next point
+// 14 mm along);
 // "number-off-its-table-point" for a number written with a dot elsewhere than the table puts its point;
 // "curve-unread" when the table's axis arrows are not on the sheet.
 std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far = 6.0);
@@ -178,7 +181,8 @@ class SheetCensus {
 public:
     // One drawing read: `run` makes it again (a command line), `drawing` is its file's name.
     void add(const std::string& run, const std::string& drawing, const std::vector<Fault>& faults);
-    // The census, the worst drawings of each rule and each faulty drawing's first `perRule` faults of a rule.
+    // The census, the worst drawings of each rule and each faulty drawing's first `perRule` faults of a rule, each
+    // line beginning "whole sheet: " and each fault's with the run that makes its drawing again.
     std::string report(size_t worst = 5, size_t perRule = 3) const;
     // Every fault, one line each, with its drawing's run.
     std::vector<std::string> lines() const;
