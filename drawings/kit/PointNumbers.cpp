@@ -814,13 +814,14 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         // At a step the last (or, in the pattern's far corner, the one or two before it) is placed
         // before the numbers between, which give way to it. Where the step number two dots or
         // fewer before the last cannot give way to it without leaving ten dots unnumbered (every
-        // 10th), that step number closes the count instead.
+        // 10th), that step number closes the count where it finds room.
         size_t end = last;
         bool endWritten = false;
         if (k > 1 && last > first) {
             const size_t onStep = first + (last - first) / k * k;
             const bool stepCloses = onStep != last && onStep + 3 >= n && onStep > first && last + k - onStep > 10;
-            for (size_t q = stepCloses ? onStep : last; q > first && q + 3 >= n && !endWritten; --q)
+            if (stepCloses && search.place(ofOne[onStep])) end = onStep, endWritten = true;
+            for (size_t q = last; q > first && q + 3 >= n && !endWritten; --q)
                 if (search.place(ofOne[q])) end = q, endWritten = true;
             if (!endWritten) {
                 all = false;

@@ -12,6 +12,7 @@
 #include "core/NumericHelpers.h"
 #include "core/Scale.h"
 #include "core/TextHelpers.h"
+#include "drawings/kit/ConeCoordinateTables.h"
 #include "drawings/kit/CoordinateTable.h"
 #include "drawings/kit/CurveDimensioning.h"
 #include "drawings/kit/CylinderPlanView.h"
@@ -267,7 +268,10 @@ HoleNumbering holeNumbering(const View& v, const std::vector<HoleRun>& runs) {
     return numbering;
 }
 
-void holeTable(const View& v, const std::vector<HoleRun>& runs, const TableBlocks& placed) {
+// The hole's numbers keep off the strip's straight edges as well as the hole: a number by a notch's
+// corner stood on the strip's edge.
+void holeTable(const View& v, const std::vector<HoleRun>& runs, const TableBlocks& placed,
+               const std::vector<std::pair<Point2D, Point2D>>& edges) {
     CoordinateTable table(
         v, movedBlocks(placed, [&](Point2D p) { return Point2D{(p.x - v.origin.x) / v.m, (p.y - v.origin.y) / v.m}; }),
         {tr(L"№"), tr(L"x, мм"), tr(L"y, мм")});
@@ -275,7 +279,7 @@ void holeTable(const View& v, const std::vector<HoleRun>& runs, const TableBlock
     // other and of the hole's curves.
     const HoleNumbering numbering = holeNumbering(v, runs);
     const std::vector<NumberedPoint>& numbers = numbering.numbers;
-    const auto places = clearNumberPlaces(v, numbers, numbering.curves);
+    const auto places = clearNumberPlaces(v, numbers, numbering.curves, edges);
     size_t number = 0;
     for (const HoleRun& run : runs) {
         if (run.count < 1) continue;
@@ -494,7 +498,7 @@ double drawMainPipeDevelopment(const DrawingContext& ctx, const View& dev, const
     }
     drawThicknessLeader(dev, {L1, Lr / 2 + dev.paper(5)}, s, pipe.Material);
 
-    if (placedTable) holeTable(dev, holeRuns(branchTee, N, &shapes), *placedTable);
+    if (placedTable) holeTable(dev, holeRuns(branchTee, N, &shapes), *placedTable, straightPieces(pieces));
     if (mode == CurveDimensionMode::Table || mode == CurveDimensionMode::Not_dim) {
         LinearDimension length = referenceDimension(2, {0, 0}, {0, Lr}, {-dev.paper(15), Lr / 2}, {{'A', 2}, {'D', 0}});
         placeLinearDimension(dev, length);
@@ -534,7 +538,8 @@ SheetCheck Drawing_Tee_Type3_Pipe_Check(const TesmarBuilder& record, const geome
             const View dev = paperView(sheet.m);
             drawThicknessLeader(dev, {tee.L1, branchTee.Lr / 2 + dev.paper(5)}, pipe.s, pipe.Material);
             const HoleNumbering numbering = holeNumbering(dev, holeRuns(branchTee, count, nullptr));
-            return numbersFit(dev, numbering.numbers, numbering.curves);
+            return numbersFit(dev, numbering.numbers, numbering.curves,
+                              straightPieces(branchTee.main.development.outline));
         });
 }
 

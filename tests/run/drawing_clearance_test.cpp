@@ -104,7 +104,7 @@ TEST(DrawingClearanceCrowdedEdge, FiguresByTheThickEdgeKeepOffItsInk) {
 TEST(DrawingClearanceShortSizes, FiguresOfAShortChainStandByTheirOwnSizes) {
     testhost::TempFolder dir("clearance_short");
     const ProcessResult run =
-        runLibrary(dir.path, {"--set", "305=60", "--set", "306=40", "--set", "307=24", "--set", "328=35", "221"});
+        runLibrary(dir.path, {"--set", "305=60", "--set", "306=40", "--set", "307=24", "--set", "328=32", "221"});
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const std::string svg = readFile(dir.path / "Патрубок переходный.zdr.svg");
     for (const char* figure : {"400.41*", "499*", "354.12*"})

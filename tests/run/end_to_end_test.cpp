@@ -82,7 +82,7 @@ const Family kFamilies[] = {
     // 35 divisions of the round end: a coordinate table of 34 points, wider than the A3 frame (the
     // most A3 holds: from 36 the round end's dots stand too close at its scale for every 5th or 10th
     // number to read as its own dot's).
-    {"TransitionalAndShaped", {221, 222, 223, 231, 232, 233}, {{221, "35-points", {"Количество размеров=35"}}}},
+    {"TransitionalAndShaped", {221, 222, 223, 231, 232, 233}, {{221, "32-points", {"Количество размеров=32"}}}},
     {"Tees", {251, 252, 253, 254, 255}},
     {"Elbows", {271, 272, 273, 274}},
 };

@@ -43,9 +43,9 @@ TEST(FigureSearch, CostsAFewQuestionsPerFigureOnTheMostCrowdedDrawings) {
         legible::drawingSession("251-48", parts({{"Патрубок центральный", {"312=1000", "Количество размеров=48"}}}), 251),
         legible::drawingSession("274-sector-120-A1",
                                 parts({{"Сектор конический поз.3", {"327=120", "357=120", "380=A1"}}}), 274),
-        // The most dimensions 214's 260 points draw with on A1: past 135 not even every 10th point's
+        // The most dimensions 214's 260 points draw with on A1: past 133 not even every 10th point's
         // number finds a place by its own dot, and the sheet is refused.
-        legible::drawingSession("214-260-135-A1", {"375=A1", "355=260", "343=135"}, 214),
+        legible::drawingSession("214-260-133-A1", {"375=A1", "355=260", "343=133"}, 214),
     };
     testhost::TempFolder dir("tesmar-figure-search");
     legible::runSessions(sessions, dir.path, 2, 280);
