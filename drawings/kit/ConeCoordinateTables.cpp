@@ -462,8 +462,10 @@ struct ConeTablesLayout {
     bool lettersRead = true;
 };
 
+// Asked only whether they fit (a drawing's check, `fitOnly`), it stops where the dots alone show that
+// the numbers do not, and writes no places.
 ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const std::vector<TableCurve>& curves,
-                                  const TableDivisions& divide) {
+                                  const TableDivisions& divide, bool fitOnly = false) {
     ConeTablesLayout layout;
     std::vector<std::vector<std::optional<Point2D>>> divisions;
     for (const TableCurve& c : curves) divisions.push_back(divide(c, N));
@@ -483,6 +485,12 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
             points.push_back({k, j, p});
             numbers.push_back({p, at, fmt::format(L"{}", c.firstNumber + k - 1), static_cast<int>(j)});
         }
+    // A check's divisions lie on the chains of the edges' points, which the numbers keep off.
+    if (fitOnly && std::none_of(curves.begin(), curves.end(), [](const TableCurve& c) { return c.edgePoints.empty(); }) &&
+        numbersCrowdedOut(dev, numbers)) {
+        places.fit = false;
+        return layout;
+    }
     std::vector<std::vector<Point2D>> edges;
     for (const TableCurve& c : curves) edges.push_back(c.edgePoints.empty() ? sampledCurve(dev, c.curve, c.origin) : c.edgePoints);
     // The y letters keep off the numbers' own places as well as the pattern's lines: a number
@@ -535,7 +543,10 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     }
     Lines otherEdges;
     for (const TableCurve& c : curves) otherEdges.insert(otherEdges.end(), c.otherEdges.begin(), c.otherEdges.end());
-    places = numberPlaces(dev, numbers, edges, otherEdges);
+    if (fitOnly)
+        places.fit = numbersFit(dev, numbers, edges, otherEdges);
+    else
+        places = numberPlaces(dev, numbers, edges, otherEdges);
     return layout;
 }
 
@@ -571,7 +582,7 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
 bool coordinateTablesFit(const View& v, int idxDimMethod, int countDims, Point2D apex,
                          const std::vector<TableCurve>& curves, const TableDivisions& divide) {
     if (idxDimMethod != 0 || countDims < 1) return true;
-    const ConeTablesLayout layout = layOutConeTables(v, countDims, apex, curves, divide);
+    const ConeTablesLayout layout = layOutConeTables(v, countDims, apex, curves, divide, true);
     return layout.places.fit && layout.lettersRead;
 }
 
