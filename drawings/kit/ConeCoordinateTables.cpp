@@ -499,8 +499,10 @@ struct ConeTablesLayout {
     bool lettersRead = true;
 };
 
+// Asked only whether they fit (a drawing's check, `fitOnly`), it stops where the dots alone show that
+// the numbers do not, and writes no places.
 ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const std::vector<TableCurve>& curves,
-                                  const TableDivisions& divide) {
+                                  const TableDivisions& divide, bool fitOnly = false) {
     ConeTablesLayout layout;
     std::vector<std::vector<std::optional<Point2D>>> divisions;
     for (const TableCurve& c : curves) divisions.push_back(divide(c, N));
@@ -520,6 +522,12 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
             points.push_back({k, j, p});
             numbers.push_back({p, at, fmt::format(L"{}", c.firstNumber + k - 1), static_cast<int>(j)});
         }
+    // A check's divisions lie on the chains of the edges' points, which the numbers keep off.
+    if (fitOnly && std::none_of(curves.begin(), curves.end(), [](const TableCurve& c) { return c.edgePoints.empty(); }) &&
+        numbersCrowdedOut(dev, numbers)) {
+        places.fit = false;
+        return layout;
+    }
     std::vector<std::vector<Point2D>> edges;
     for (const TableCurve& c : curves) edges.push_back(c.edgePoints.empty() ? sampledCurve(dev, c.curve, c.origin) : c.edgePoints);
     // The y letters keep off the numbers' own places as well as the pattern's lines: a number
@@ -603,7 +611,10 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
         }
         NumberPlaces placed;
         if (!firstOnly) {
-            placed = numberPlaces(dev, numbers, edges, otherEdges);
+            if (fitOnly)
+                placed.fit = numbersFit(dev, numbers, edges, otherEdges);
+            else
+                placed = numberPlaces(dev, numbers, edges, otherEdges);
         } else {
             // The first numbers and, of the lines they keep off, the pieces within 25 mm of their
             // points: a long edge's far pieces cannot stand in their way.
@@ -631,7 +642,7 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
                         kept.push_back({chain[i - 1]});
                     kept.back().push_back(chain[i]);
                 }
-            placed = numberPlaces(dev, first, kept, otherEdges);
+            placed.fit = numbersFit(dev, first, kept, otherEdges);
         }
         edges.resize(edgesAlone);
         return placed;
@@ -687,7 +698,7 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
 bool coordinateTablesFit(const View& v, int idxDimMethod, int countDims, Point2D apex,
                          const std::vector<TableCurve>& curves, const TableDivisions& divide) {
     if (idxDimMethod != 0 || countDims < 1) return true;
-    const ConeTablesLayout layout = layOutConeTables(v, countDims, apex, curves, divide);
+    const ConeTablesLayout layout = layOutConeTables(v, countDims, apex, curves, divide, true);
     return layout.places.fit && layout.lettersRead;
 }
 
