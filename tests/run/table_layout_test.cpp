@@ -146,13 +146,14 @@ TEST(TableLayout, ASheetThatCannotHoldTheTablesIsRefusedNamingTheSmallestFormatT
          {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A3", "216"},
          "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
          {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A2", "216"}},
-        // 19 dimensions are the most A3 holds of this cone: from 20 the tables take the views down
-        // to 1:10 and smaller, where the small end's dots by the origin's corner stand too close for
-        // even every 10th number to find a place by its own dot clear of the origin's arrows.
+        // 25 dimensions are the most A3 holds of this cone: from 20 the tables take the views down
+        // to 1:10, where the origins' letters give way to the small end's first numbers; from 26 its
+        // dots by the origin's corner stand too close for even every 10th number to find a place by
+        // its own dot clear of the origin's arrows.
         {"the inclined cone at the limit of A3",
-         {"--set", "343=20", "--set", "375=A3", "216"},
+         {"--set", "343=26", "--set", "375=A3", "216"},
          "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
-         {"--set", "343=19", "--set", "375=A3", "216"}},
+         {"--set", "343=25", "--set", "375=A3", "216"}},
         // Drawn as a single part: refused before the half-sectors' drawings are made, the part named.
         {"an elbow's sector with 64 dimensions",
          {"--set", elbowSector, "--set", table, "--set", "Количество размеров=64", "271"},
