@@ -790,6 +790,9 @@ void drawTable(Svg& svg, const DrawingItem& d, const Placement& at) {
         columns = std::max(columns, cell.second + 1);
     }
     const double h = d.value("RowHeight", 10.0), w = d.value("ColumnWidth", 17.0);
+    // A figure or its leader over a table, even in an empty cell or across a rule only, is read
+    // as the table's entry: the whole table stands in a figure's way as one block of letters.
+    if (svg.collect) svg.collect->texts.push_back({Box{origin.x, origin.y, origin.x + columns * w, origin.y + rows * h}, svg.owner});
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) svg.rect(origin.x + c * w, origin.y + r * h, w, h, kThin);
     std::vector<std::wstring> joined;
@@ -986,15 +989,18 @@ void drawSheet(Svg& svg, const SimDrawingDocument& doc, double width, double hei
 Point2D captionPlace(const std::wstring& caption, const Box& content, const Box& shapes, const std::vector<Box>& taken,
                      const std::vector<Box>& tables, double width, double height) {
     const double h = kTextHeight, w = lineWidth(caption, h), gap = 2.0, offTables = 1.0;
-    auto clear = [&](Point2D at) {
+    auto clear = [&](Point2D at, double apart = 0.0) {
         Box box;
         box.add(Point2D{at.x, at.y - 1.15 * h});
         box.add(Point2D{at.x + w, at.y + 0.35 * h});
         Box room = box;
         room.add(Point2D{box.x0 - offTables, box.y0 - offTables});
         room.add(Point2D{box.x1 + offTables, box.y1 + offTables});
+        Box kept = box;
+        kept.add(Point2D{box.x0 - apart, box.y0 - apart});
+        kept.add(Point2D{box.x1 + apart, box.y1 + apart});
         const bool inside = box.x0 >= 21 && box.y0 >= 6 && box.x1 <= width - 6 && box.y1 <= height - 6;
-        return inside && std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.overlaps(box); }) &&
+        return inside && std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.overlaps(kept); }) &&
                std::none_of(tables.begin(), tables.end(), [&](const Box& b) { return b.overlaps(room); });
     };
     const Point2D above{content.x0, content.y0 - gap - 0.35 * h};
@@ -1004,6 +1010,13 @@ Point2D captionPlace(const std::wstring& caption, const Box& content, const Box&
         for (double x = shapes.x0; x <= std::max(shapes.x0, std::min(shapes.x0 + 20.0, shapes.x1 - w)); x += 0.5)
             for (double y = shapes.y0 - gap - 0.35 * h; y > above.y; y -= 0.5)
                 if (clear({x, y})) return {x, y};
+    // Figures standing over the view's top (a size drawn on past its end, a row of staggered
+    // heights): the caption moves aside or up to the nearest clear place, never over a figure,
+    // and a millimetre off it, so that it does not read run into a figure's digits.
+    for (double d = 0.5; d <= 15.0; d += 0.5)
+        for (double dy = 0.0; dy <= d; dy += 0.5)
+            for (const double dx : {-(d - dy), d - dy})
+                if (clear({above.x + dx, above.y - dy}, 1.0)) return {above.x + dx, above.y - dy};
     return above;
 }
 

@@ -748,6 +748,13 @@ LengthPlace placeLengthFigure(const Paper& paper, Point2D a, Point2D b, const Te
     // does test is tested as before, and those it passes over would each have been turned down by
     // the same thing, the memory of the search unchanged: it stops where the step by step search
     // stops, to the bit.
+    // Beside a neighbour's figure only the room over the capitals and under the baseline may meet:
+    // along the string the box ends at the last digit, and a tenth there is one digit on another.
+    auto lettersApartAlong = [&](const Box& box, double slack) {
+        const Point2D across{slack * std::abs(letters.sn), slack * std::abs(letters.c)};
+        const Box narrowed{box.x0 + across.x, box.y0 + across.y, box.x1 - across.x, box.y1 - across.y};
+        return drawn->clearOfLetters(narrowed, paper.owner);
+    };
     struct Slide {
         Obstacles::InTheWay last;
         int next = 0;
@@ -759,7 +766,7 @@ LengthPlace placeLengthFigure(const Paper& paper, Point2D a, Point2D b, const Te
         // A place clear of everything drawn is taken where it lies on the free paper, else the
         // slide goes on to the next (past the frame, over the title block or the notes).
         if (drawn->clear(box, paper.owner, &slide.last, slack, ink)) {
-            if (paper.free(box)) return true;
+            if (paper.free(box) && (slack == 0.0 || lettersApartAlong(box, slack))) return true;
             slide.next = place + 1;
             return false;
         }
@@ -1134,7 +1141,17 @@ RadiusPlace placeJoggedRadiusFigure(const Paper& paper, Point2D far, Point2D u, 
     }
     // Nowhere clear on the leg: on a shelf led from the line past the arc, the leg short.
     if (paper.drawn && !clear) place.shelf = radiusShelf(paper, far, {-u.x, -u.y}, w, shapesCentre);
-    place.moved = place.shelf.has_value();
+    // No shelf either: the nearest place on the leg where only thin lines cross the figure (a size
+    // line over the arc still reads through it), not left on the arc by its arrow where the
+    // pattern's edge runs through the letters.
+    bool offInk = false;
+    if (paper.drawn && !clear && !place.shelf)
+        for (double s = 0.0; s + w + 1.5 + kLastLeg <= room && !offInk; s += 0.5) {
+            const PlacedText p = textAlongPlace(along(s + w), along(s), 0.5);
+            if (turnedFigureOffLettersAndContours(paper, turnedLetters(p.at, shapeOf(w, kTextHeight, "middle", p.degrees))))
+                place.start = s, offInk = true;
+        }
+    place.moved = place.shelf.has_value() || (offInk && place.start != 0.0);
     return place;
 }
 

@@ -8,14 +8,17 @@
 // One tesmar-run per case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/sim_application.h"
 #include "common/temp_folder.h"
 #include "support/drawing_clearance.h"
 #include "support/run_process.h"
+#include "support/saved_drawing.h"
 
 namespace {
 
@@ -204,6 +207,65 @@ TEST(DrawingClearanceChecks, TellACrossedFigureAndALeaderOffItsPart) {
     };
     EXPECT_EQ(clearance::figuresFarPastTheirArrows(height(70), 8.0).size(), 0u);
     EXPECT_EQ(clearance::figuresFarPastTheirArrows(height(52), 8.0).size(), 1u);
+}
+
+// Figures the stand-in moved clear of one thing and onto another the placement did not count: a
+// view's caption placed after the figures with nowhere clear by its view (it stood over two
+// heights), a coordinate table's empty cells and rules (a length's figure carried past its arrow
+// into the table), a neighbour's figure touching end to end (let through by the room kept for
+// capitals and tails), and a large radius's figure left on its arc where its jogged leg had no
+// clear place. Each named text is read from the saved drawing and must be in none of the
+// whole-sheet faults of texts over texts, tables and contours, or of lines through a table.
+struct FigureCase {
+    const char* name;
+    std::vector<std::string> sets;
+    int command;
+    const char* drawing;
+    std::vector<std::string> texts;
+};
+
+TEST(DrawingClearanceFigures, KeepOffCaptionsTablesOtherFiguresAndTheirArc) {
+    const std::vector<FigureCase> cases = {
+        {"252-pipe1-A4-4", {"Текущая деталь=Патрубок 1", "354=A4", "347=4"}, 252, "Патрубок_1.zdr",
+         {"641.07*", "358.93*", "Вид слева"}},
+        {"271-half1-A3-50", {"Текущая деталь=Полусектор поз.1", "471=A3", "345=50"}, 271, "Полусектор 1.zdr",
+         {"183.58*", "146.19*"}},
+        {"255-branch-A3-16", {"Текущая деталь=Ответвление", "365=A3", "351=16"}, 255, "Ответвление.zdr",
+         {"R739.13*"}},
+        {"253-branch-table-A4-5", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=5"}, 253,
+         "Патрубок.zdr", {"1253.5*"}},
+    };
+    std::vector<legible::Session> sessions;
+    for (const FigureCase& c : cases) sessions.push_back(legible::drawingSession(c.name, c.sets, c.command));
+    testhost::TempFolder dir("clearance_figures");
+    legible::runSessions(sessions, dir.path, 2, 280);
+    hostsim::SimApplication app;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(sessions[i].status, 0) << sessions[i].err;
+        std::string error;
+        const auto saved = std::find_if(sessions[i].drawings.begin(), sessions[i].drawings.end(),
+                                        [&](const fs::path& p) { return p.filename() == fs::path(cases[i].drawing); });
+        ASSERT_NE(saved, sessions[i].drawings.end()) << sessions[i].out;
+        const legible::SavedDrawing d = legible::readSavedDrawing(app, *saved, &error);
+        ASSERT_FALSE(d.path.empty()) << error;
+        std::vector<legible::Fault> faults;
+        for (auto* check : {&legible::textsOverOthers, &legible::textsOverTables, &legible::linesThroughTables,
+                            &legible::textsOverContours})
+            for (legible::Fault& f : check(d)) faults.push_back(std::move(f));
+        for (const std::string& text : cases[i].texts) {
+            const auto t = std::find_if(d.texts.begin(), d.texts.end(), [&](const legible::Text& t) { return t.utf8() == text; });
+            ASSERT_NE(t, d.texts.end()) << text << " is not on the sheet";
+            // A text is named in a fault by itself in quotes, its dimension's lines by the object's id.
+            const std::string quoted = "\"" + text + "\"", lines = "#" + std::to_string(t->id) + " (";
+            for (const legible::Fault& f : faults) {
+                EXPECT_EQ(f.what.find(quoted), std::string::npos) << f.check << ": " << f.what;
+                if (t->id != 0) {
+                    EXPECT_EQ(f.what.find(lines), std::string::npos) << f.check << ": " << f.what;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
