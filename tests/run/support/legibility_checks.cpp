@@ -765,7 +765,8 @@ std::vector<Fault> wholeSheetFaults(const SavedDrawing& d) {
 
 bool wholeSheetFaultsFail() {
     const char* strict = std::getenv("TESMAR_WHOLE_SHEET_STRICT");
-    return kWholeSheetFaultsFail || (strict && std::string(strict) == "1");
+    if (strict && (std::string(strict) == "0" || std::string(strict) == "1")) return std::string(strict) == "1";
+    return kWholeSheetFaultsFail;
 }
 
 void SheetCensus::add(const std::string& run, const std::string& drawing, const std::vector<Fault>& faults) {

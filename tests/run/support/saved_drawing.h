@@ -169,10 +169,10 @@ std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far = 
 // Every rule of the whole sheet: the above, with "axis-letter-by-wrong-arrow".
 std::vector<Fault> wholeSheetFaults(const SavedDrawing& d);
 
-// Whether a whole-sheet fault fails its test, or is told in the census only: false while the sheet plan and
-// the point numbers still make the faults the census lists; true once they are mended. TESMAR_WHOLE_SHEET_STRICT=1
-// fails on them before that.
-constexpr bool kWholeSheetFaultsFail = false;
+// Whether a whole-sheet fault fails its test, or is told in the census only: every drawing the sweeps, the
+// stress table and the random sessions save reads clean. TESMAR_WHOLE_SHEET_STRICT=0 takes the census
+// without failing (a census of a branch on its way), =1 fails whatever this says.
+constexpr bool kWholeSheetFaultsFail = true;
 bool wholeSheetFaultsFail();
 
 // The whole-sheet faults of many drawings by rule, as a census: how many drawings each rule finds at fault,
