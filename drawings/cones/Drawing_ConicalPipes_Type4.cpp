@@ -266,8 +266,9 @@ SheetCheck Drawing_ConicalPipes_Type4_Check(const TesmarBuilder& record, const g
                     const TableCurve table = ridgeTable(pattern, nullptr, sector.apex.x, std::nullopt);
                     return coordinateTablesFit(dev, method, count, sector.apex, {table},
                                                [&](const TableCurve& t, int N) {
+                                                   const RaysFromPoint rays(t.edgePoints, sector.apex);
                                                    return rayDivisions(sector, N, [&](Point2D far) {
-                                                       return chainMeetsPiece(t.edgePoints, sector.apex, far);
+                                                       return rays.meets(far);
                                                    });
                                                });
                 });

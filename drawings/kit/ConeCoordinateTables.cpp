@@ -730,14 +730,68 @@ std::vector<std::optional<Point2D>> chainDivisions(const TableCurve& curve, int 
     return points;
 }
 
+namespace {
+
+// Where the piece p-q meets the piece a-b, if it does.
+std::optional<Point2D> crossingOfPieces(Point2D p, Point2D q, Point2D a, Point2D b) {
+    const double rx = q.x - p.x, ry = q.y - p.y, sx = b.x - a.x, sy = b.y - a.y;
+    const double d = rx * sy - ry * sx;
+    if (d == 0.0) return std::nullopt;
+    const double t = ((a.x - p.x) * sy - (a.y - p.y) * sx) / d, u = ((a.x - p.x) * ry - (a.y - p.y) * rx) / d;
+    if (t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0) return Point2D{p.x + t * rx, p.y + t * ry};
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Point2D> chainMeetsPiece(const std::vector<Point2D>& chain, Point2D a, Point2D b) {
+    for (size_t i = 1; i < chain.size(); ++i)
+        if (const auto at = crossingOfPieces(chain[i - 1], chain[i], a, b)) return at;
+    return std::nullopt;
+}
+
+RaysFromPoint::RaysFromPoint(const std::vector<Point2D>& chain, Point2D from)
+    : chain_(chain), from_(from), bySector_(std::max<size_t>(chain.size(), 1)) {
+    constexpr double kPi = 3.14159265358979323846;
+    // A piece is filed under every sector its directions seen from the point span, with a margin far
+    // wider than the rounding of the angles, so that no ray misses a piece it meets.
+    constexpr double kMargin = 1e-7;
     for (size_t i = 1; i < chain.size(); ++i) {
         const Point2D p = chain[i - 1], q = chain[i];
-        const double rx = q.x - p.x, ry = q.y - p.y, sx = b.x - a.x, sy = b.y - a.y;
-        const double d = rx * sy - ry * sx;
-        if (d == 0.0) continue;
-        const double t = ((a.x - p.x) * sy - (a.y - p.y) * sx) / d, u = ((a.x - p.x) * ry - (a.y - p.y) * rx) / d;
-        if (t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0) return Point2D{p.x + t * rx, p.y + t * ry};
+        const double near = 1e-9 * (1.0 + std::abs(from.x) + std::abs(from.y));
+        const double a1 = std::atan2(p.y - from.y, p.x - from.x), a2 = std::atan2(q.y - from.y, q.x - from.x);
+        double turn = a2 - a1;
+        while (turn > kPi) turn -= 2 * kPi;
+        while (turn < -kPi) turn += 2 * kPi;
+        if (std::hypot(p.x - from.x, p.y - from.y) < near || std::hypot(q.x - from.x, q.y - from.y) < near ||
+            std::abs(turn) > kPi - 1e-3) {
+            anyway_.push_back(i);
+            continue;
+        }
+        const double lo = std::min(a1, a1 + turn) - kMargin, hi = std::max(a1, a1 + turn) + kMargin;
+        const double width = 2 * kPi / static_cast<double>(bySector_.size());
+        const auto first = static_cast<long long>(std::floor((lo + kPi) / width));
+        const auto last = static_cast<long long>(std::floor((hi + kPi) / width));
+        const auto n = static_cast<long long>(bySector_.size());
+        for (long long s = first; s <= last && s < first + n; ++s) bySector_[static_cast<size_t>(((s % n) + n) % n)].push_back(i);
+    }
+}
+
+size_t RaysFromPoint::sectorOf(double angle) const {
+    constexpr double kPi = 3.14159265358979323846;
+    const auto n = static_cast<long long>(bySector_.size());
+    const auto s = static_cast<long long>(std::floor((angle + kPi) / (2 * kPi / static_cast<double>(n))));
+    return static_cast<size_t>(((s % n) + n) % n);
+}
+
+std::optional<Point2D> RaysFromPoint::meets(Point2D to) const {
+    const std::vector<size_t>& filed = bySector_[sectorOf(std::atan2(to.y - from_.y, to.x - from_.x))];
+    // In the chain's order, as chainMeetsPiece asks them: the first crossing along the cut.
+    size_t a = 0, b = 0;
+    while (a < filed.size() || b < anyway_.size()) {
+        const bool fromFiled = b >= anyway_.size() || (a < filed.size() && filed[a] < anyway_[b]);
+        const size_t i = fromFiled ? filed[a++] : anyway_[b++];
+        if (const auto at = crossingOfPieces(chain_[i - 1], chain_[i], from_, to)) return at;
     }
     return std::nullopt;
 }

@@ -80,6 +80,22 @@ bool coordinateTablesFit(const View& v, int idxDimMethod, int countDims, Point2D
 std::vector<std::optional<Point2D>> chainDivisions(const TableCurve& curve, int N);
 // The first point of a chain, in its order, on the piece from a to b.
 std::optional<Point2D> chainMeetsPiece(const std::vector<Point2D>& chain, Point2D a, Point2D b);
+// chainMeetsPiece for many pieces drawn out from one point (the rays from a cone's apex to a cut):
+// each ray is asked only of the chain's pieces that lie in its direction, so that a thousand rays
+// across a cut of thousands of pieces cost as their count, not as their product. The same point as
+// chainMeetsPiece(chain, from, to), to the bit.
+class RaysFromPoint {
+public:
+    RaysFromPoint(const std::vector<Point2D>& chain, Point2D from);
+    std::optional<Point2D> meets(Point2D to) const;
+
+private:
+    size_t sectorOf(double angle) const;
+    const std::vector<Point2D>& chain_;
+    Point2D from_;
+    std::vector<std::vector<size_t>> bySector_;  // the pieces (by their end's index) each direction may meet
+    std::vector<size_t> anyway_;                 // pieces through the point itself, asked of every ray
+};
 // The lines of an outline's pieces (pieceChain), for a table's numbers and letters to keep off.
 std::vector<std::pair<Point2D, Point2D>> outlineLines(const geometry::Outline& outline);
 
