@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/NumericHelpers.h"
 #include "drawing/drawing_text.h"
 #include "drawings/cones/Drawing_ConicalPipes.h"
+#include "drawings/kit/ConeCoordinateTables.h"
 #include "drawings/support/drawing_run.h"
 
 using namespace drawing_run;
@@ -207,4 +209,43 @@ TEST(ConeType4Drawing, AnInnerFaceWithoutEllipseIsLeftOut) {
     ASSERT_EQ(d.views.size(), 3u);
     EXPECT_FALSE(cell(d, 5).empty());
     EXPECT_LT(itemsOf(*d.views[1], ItemKind::EllipseArc).size(), 4u);
+}
+
+// The check reads the cut on a thousand rays from the apex through pieces filed by direction: each
+// ray must find the same first crossing as when every piece is asked in turn, whatever way the cut
+// winds round the apex (across the direction where the angles wrap, back on itself, through the
+// apex itself) and for rays that meet no piece at all.
+TEST(ConeType4Drawing, RaysFromTheApexFindTheFirstCrossingOfEveryPiece) {
+    using drawing::Point2D;
+    const Point2D apex{100.0, -40.0};
+    std::vector<std::vector<Point2D>> cuts;
+    std::vector<Point2D> arc, wrapped, winding;
+    for (int i = 0; i <= 400; ++i) {
+        const double t = pi * 0.1 + 0.8 * pi * i / 400.0;  // a sector's cut, round and rippled
+        const double r = 300.0 + 25.0 * std::sin(9.0 * t);
+        arc.push_back({apex.x + r * std::cos(t), apex.y + r * std::sin(t)});
+        const double w = pi * 0.6 + 0.8 * pi * i / 400.0;  // across the wrap of the angles at -x
+        wrapped.push_back({apex.x + 200.0 * std::cos(w), apex.y + 200.0 * std::sin(w)});
+        const double v = 2.5 * pi * i / 400.0;  // round the apex and back over itself
+        winding.push_back({apex.x + (150.0 - 0.2 * i) * std::cos(v), apex.y + (150.0 - 0.2 * i) * std::sin(v)});
+    }
+    cuts = {arc, wrapped, winding, {apex, {apex.x + 50.0, apex.y + 80.0}, {apex.x - 60.0, apex.y + 90.0}}, {}};
+    for (size_t c = 0; c < cuts.size(); ++c) {
+        const drawing::RaysFromPoint rays(cuts[c], apex);
+        int met = 0;
+        for (int j = 0; j < 2000; ++j) {
+            const double a = -pi + 2.0 * pi * j / 2000.0;
+            const Point2D far{apex.x + 400.0 * std::cos(a), apex.y + 400.0 * std::sin(a)};
+            const auto expected = drawing::chainMeetsPiece(cuts[c], apex, far);
+            const auto found = rays.meets(far);
+            ASSERT_EQ(expected.has_value(), found.has_value()) << "cut " << c << ", ray " << j;
+            if (!expected) continue;
+            ++met;
+            EXPECT_EQ(expected->x, found->x) << "cut " << c << ", ray " << j;
+            EXPECT_EQ(expected->y, found->y) << "cut " << c << ", ray " << j;
+        }
+        if (c < 4) {
+            EXPECT_GT(met, 0) << "cut " << c;
+        }
+    }
 }
