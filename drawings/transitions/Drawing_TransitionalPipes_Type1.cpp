@@ -107,11 +107,8 @@ void drawThickness(const View& v, const RoundInsideDevelopment& d, TransitionDim
     const auto& row = rows[static_cast<int>(variant)];
     const bool upper = variant == TransitionDimVariant::PlainHeightRight;
     const Point2D M = upper ? d.Mup : d.Mlo, E = upper ? d.Rup : d.Rlo, K = upper ? d.V2d : d.V4d;
-    // With no host (a sheet's check) the same steps as plain values.
-    auto step = [&](Point2D from, Point2D a, Point2D b) {
-        return v.geometry ? movedBy(v, from, directionOf(v, a, b), v.paper(5)) : movedBy(from, directionOf(a, b), v.paper(5));
-    };
-    const Point2D T = step(step(M, M, E), M, K);
+    Point2D T = movedBy(v, M, directionOf(v, M, E), v.paper(5));
+    T = movedBy(v, T, directionOf(v, M, K), v.paper(5));
     const int dir = row.direction;
     ThicknessLeaderPlace place;
     place.tip = T;

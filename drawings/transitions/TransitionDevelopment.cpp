@@ -47,9 +47,12 @@ void drawBendLines(const View& v, const std::vector<geometry::BendLine>& lines) 
     for (const geometry::BendLine& line : lines) drawSegment(v, line.from, line.to, BendLine);
 }
 
-double directionOf(const View& v, Point2D a, Point2D b) { return v.geometry->AngleOfLine(a.x, a.y, b.x, b.y); }
+double directionOf(const View& v, Point2D a, Point2D b) {
+    return v.geometry ? v.geometry->AngleOfLine(a.x, a.y, b.x, b.y) : directionOf(a, b);
+}
 
 Point2D movedBy(const View& v, Point2D p, double angle, double distance) {
+    if (!v.geometry) return movedBy(p, angle, distance);
     v.geometry->MovePointByAngle(p.x, p.y, angle, distance);
     return p;
 }
@@ -65,7 +68,6 @@ Point2D movedBy(Point2D p, double angle, double distance) {
 }
 
 Point2D movedTowards(const View& v, Point2D p, Point2D q, double paperMm) {
-    if (!v.geometry) return movedBy(p, directionOf(p, q), v.paper(paperMm));
     return movedBy(v, p, directionOf(v, p, q), v.paper(paperMm));
 }
 
