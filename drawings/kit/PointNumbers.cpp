@@ -794,8 +794,9 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
     // a marker-out counting k dots on from a number always lands on the next one. A step number two
     // dots or fewer before the last may give way to it: the last names that dot. Whether every one of
     // those found a place with no more than nine dots unnumbered in a row, stopping at the first that
-    // found none unless `whatFits`.
-    auto placeEvery = [&](const std::vector<size_t>& ofOne, size_t k, size_t first, bool whatFits) {
+    // found none unless `whatFits`; with `mayMiss`, a step number may be left out here and there
+    // (below), so long as no more than nine dots stand unnumbered.
+    auto placeEvery = [&](const std::vector<size_t>& ofOne, size_t k, size_t first, bool whatFits, bool mayMiss) {
         const size_t n = ofOne.size();
         if (first >= n) return false;
         const size_t last = n - 1;
@@ -828,6 +829,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
                 if (!whatFits) return false;
             }
         }
+        size_t missed = 0;  // the step number last left out, 0 where none is
         for (size_t q = first + k; q < end; q += k) {
             if (search.place(ofOne[q])) {
                 numbered.push_back(q);
@@ -846,6 +848,13 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
                 search.place(ofOne[q - k]);
             }
             if (endWritten && q + 3 >= n) continue;
+            // Where no step leaves every step number room, one with none by its dot may be left out:
+            // the one before it written, the next one too (or the count fails on it), and two
+            // written between it and the last left out, so that the step still reads.
+            if (mayMiss && !numbered.empty() && numbered.back() + k == q && (missed == 0 || q >= missed + 3 * k)) {
+                missed = q;
+                continue;
+            }
             all = false;
             if (!whatFits) return false;
         }
@@ -864,20 +873,27 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         size_t failed = C;
         for (size_t c = 0; c < C; ++c) {
             way[c] = kWays;
-            for (size_t s = least[c]; s < kWays && way[c] == kWays; ++s)
-                for (size_t first = 0; first < 3 && way[c] == kWays; ++first) {
-                    const size_t mark = search.taken();
-                    if (placeEvery(ofCurve[c], static_cast<size_t>(kNumberSteps[s]), first, false))
-                        way[c] = s;
-                    else
-                        search.giveBack(mark);
+            // Every step whole first, the least first; only where none is whole, every 2nd or 5th
+            // with a step number left out here and there (a 10th left out would leave nineteen
+            // unnumbered, a 1st is no step a reader counts along).
+            for (bool mayMiss : {false, true})
+                for (size_t s = least[c]; s < kWays && way[c] == kWays; ++s) {
+                    const size_t k = static_cast<size_t>(kNumberSteps[s]);
+                    if (mayMiss && (k == 1 || 2 * k > 10)) continue;
+                    for (size_t first = 0; first < 3 && way[c] == kWays; ++first) {
+                        const size_t mark = search.taken();
+                        if (placeEvery(ofCurve[c], k, first, false, mayMiss))
+                            way[c] = s;
+                        else
+                            search.giveBack(mark);
+                    }
                 }
             if (way[c] == kWays) {
                 // Not even every 10th: what finds room of those, for a plan the sheet cannot hold.
                 if (failed == C) failed = c;
                 if (fitOnly) break;
                 way[c] = kWays - 1;
-                placeEvery(ofCurve[c], static_cast<size_t>(kNumberSteps[kWays - 1]), 0, true);
+                placeEvery(ofCurve[c], static_cast<size_t>(kNumberSteps[kWays - 1]), 0, true, false);
             }
         }
         // A curve placed before one that found no step may have taken its room: those placed

@@ -220,6 +220,46 @@ TEST(PointNumbers, AStepNumberALineCrowdsStaysOnItsStep) {
         for (const Placed& p : written(numbers, places.at)) EXPECT_FALSE(crossesRoom(v, a, b, roomOf(v, p))) << p.at.x;
 }
 
+TEST(PointNumbers, AStepNumberWithNoRoomByItsDotIsLeftOutTheOnesAboutItWritten) {
+    // Points 3 mm apart; a size's lines box in four dots so closely that no number by them is clear
+    // of the box or has no line between it and its dot. No step of 2, 5 or 10 passes them by, so
+    // every 5th is numbered and the step number in the box is left out where the ones before and
+    // after it are written: a reader counting on finds the next number ten dots on. Two left out
+    // with only one written between them no longer read as a step: the sheet cannot hold that.
+    struct Case {
+        std::vector<size_t> boxedFrom;  // each box holds the dots from this one to three on
+        std::optional<std::vector<size_t>> numbered;
+    };
+    const Case cases[] = {
+        {{10}, std::vector<size_t>{0, 5, 15, 20, 25, 30, 33}},
+        {{10, 25}, std::vector<size_t>{0, 5, 15, 20, 30, 33}},
+        {{10, 20}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("boxes from dot {}", fmt::join(c.boxedFrom, ", ")));
+        drawing::View v;
+        v.m = 1.0;
+        v.sizeLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>();
+        for (size_t from : c.boxedFrom) {
+            const double x0 = 3.0 * static_cast<double>(from) - 1.5, x1 = x0 + 12.0, y0 = -1.5, y1 = 1.5;
+            v.sizeLines->insert(v.sizeLines->end(),
+                                {{{x0, y0}, {x1, y0}}, {{x1, y0}, {x1, y1}}, {{x1, y1}, {x0, y1}}, {{x0, y1}, {x0, y0}}});
+        }
+        const auto numbers = alongTheLine(v, 34, 3.0);
+        const std::vector<Point2D> line{{-10, 0}, {120, 0}};
+        const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {line});
+        EXPECT_EQ(places.fit, c.numbered.has_value());
+        if (!c.numbered) continue;
+        EXPECT_EQ(places.steps, std::vector<int>{5});
+        std::vector<size_t> numbered;
+        for (size_t q = 0; q < numbers.size(); ++q)
+            if (places.at[q]) numbered.push_back(q);
+        EXPECT_EQ(numbered, *c.numbered);
+        expectByOwnPoints(v, numbers, places.at);
+        expectCountable(places.at, allOf(numbers.size()), 5);
+    }
+}
+
 TEST(PointNumbers, DotsTooCloseToTellApartTakeNoNumberAndTheSheetCannotHoldThem) {
     // A millimetre apart and closer the dots print as a beaded line: no number stands plainly by
     // one of them, whatever the step, and the placement says so.
