@@ -577,6 +577,41 @@ bool letterOnEdgeEnds(const View& v, const AxisArrow& a, double upperEnd, double
     return x0 < -15.0 && x1 > -15.0 && y0 < top && y1 > bottom;
 }
 
+// Whether the line from a to b (paper mm) runs through the box.
+bool lineMeetsPaperBox(Point2D a, Point2D b, const PaperBox& box) {
+    const double from[2] = {a.x, a.y}, run[2] = {b.x - a.x, b.y - a.y};
+    const double lo[2] = {box.x0, box.y0}, hi[2] = {box.x1, box.y1};
+    double t0 = 0.0, t1 = 1.0;
+    for (int k = 0; k < 2; ++k) {
+        if (std::abs(run[k]) < 1e-12) {
+            if (from[k] < lo[k] || from[k] > hi[k]) return false;
+            continue;
+        }
+        double ta = (lo[k] - from[k]) / run[k], tb = (hi[k] - from[k]) / run[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Whether an x arrow standing over the strip's top and its letter keep half a millimetre off the
+// lines the sizes placed in the view before the table draw (the thickness leader's slanted line
+// and marks). Paper mm, the letter's room as kLetterWidth and its ascent and descent take it.
+bool overTopArrowClear(const View& v, const AxisArrow& x) {
+    if (!v.sizeLines) return true;
+    constexpr double off = 0.5;
+    const double base = x.letterAt.y * v.m, line = x.anchor.y * v.m;
+    const PaperBox rooms[] = {
+        {x.letterAt.x * v.m - off, base - kLetterDescent - off,
+         x.letterAt.x * v.m + kLetterWidth * static_cast<double>(x.letter.size()) + off, base + kLetterAscent + off},
+        {x.anchor.x * v.m - off, line - off, x.tip.x * v.m + off, line + off}};
+    for (const auto& [a, b] : *v.sizeLines)
+        for (const PaperBox& room : rooms)
+            if (lineMeetsPaperBox({a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}, room)) return false;
+    return true;
+}
+
 // The x arrow first, then each table's y arrow: from the seam edge's end of its curve, 5 mm left
 // of the development, 12 mm the way the values grow, its letter 3 mm past an arrow pointing up or
 // 5 mm past one pointing down (the letter stands on its baseline), a letter of two characters far
@@ -591,14 +626,30 @@ bool letterOnEdgeEnds(const View& v, const AxisArrow& a, double upperEnd, double
 // the edge's ends, short inside the development or long enough to carry the letters past its edges.
 // Under a development some 14 to 19 mm long on paper the length's extension line at its far end
 // (`farEnd`) runs down through the x letter: the x arrow then takes the length nearest 12 mm that
-// leaves its letter a millimetre clear of that line.
+// leaves its letter a millimetre clear of that line. An x arrow over the strip's top keeps its letter
+// off the lines of the sizes placed before the table; `clear` (when given) tells whether it found
+// such a length.
 std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& tables, const Style& st,
-                                  double upperEnd, double lowerEnd, Point2D farEnd) {
+                                  double upperEnd, double lowerEnd, Point2D farEnd, bool* clear = nullptr) {
     constexpr double full = 12.0, shortest = 6.0, gap = 1.0, aside = 7.0;
     std::vector<AxisArrow> arrows;
+    if (clear) *clear = true;
     if (st.xArrowOverTop) {
         const double y = *st.xArrowOverTop;
-        arrows.push_back({{0.0, y + v.paper(5)}, {v.paper(12), y + v.paper(5)}, {v.paper(15), y + v.paper(3.75)}, L"x"});
+        auto overTop = [&](double length) {
+            return AxisArrow{{0.0, y + v.paper(5)}, {v.paper(length), y + v.paper(5)},
+                             {v.paper(length + 3.0), y + v.paper(3.75)}, L"x"};
+        };
+        // On a pattern narrow on paper the thickness leader slants up from the strip's far end
+        // through the letter past the head: the arrow is then shortened, half a millimetre at a
+        // time down to 6 mm, until the letter and the arrow stand clear of it.
+        double length = full;
+        while (length - 0.5 >= shortest && !overTopArrowClear(v, overTop(length))) length -= 0.5;
+        if (!overTopArrowClear(v, overTop(length))) {
+            length = full;
+            if (clear) *clear = false;
+        }
+        arrows.push_back(overTop(length));
     } else {
         const double down = st.xArrowDown, line = farEnd.x * v.m;
         // The line comes down from the far end of the bottom edge, which may stand under the letter.
@@ -736,12 +787,16 @@ struct TableNumbering {
     std::vector<std::vector<Point2D>> curves;
     std::vector<std::pair<Point2D, Point2D>> ends;
     double lengthDown = 15.0;
+    // The table's axes, found before any size of the table is placed, and whether their letters
+    // found a place clear of the sizes placed before.
+    std::vector<AxisArrow> arrows;
+    bool lettersClear = true;
 };
 
 TableNumbering tableNumbering(const View& v, const std::vector<double>& xs, const DevelopmentEdge& upper,
                               const DevelopmentEdge& lower, const std::vector<CurveTable>& tables, const Style& st) {
     TableNumbering t;
-    auto& [points, numbers, curves, ends, lengthDown] = t;
+    auto& [points, numbers, curves, ends, lengthDown, arrows, lettersClear] = t;
     for (size_t i = 0; i < xs.size(); ++i)
         for (size_t j = 0; j < tables.size(); ++j) {
             const CurveTable& table = tables[j];
@@ -757,7 +812,8 @@ TableNumbering tableNumbering(const View& v, const std::vector<double>& xs, cons
     }
     // The numbers keep clear of the table's axes and of the length written under the development.
     lengthDown = lengthClearOfAxisLetters(v, upper, lower, tables, st) ? 15.0 : 22.0;
-    for (const AxisArrow& a : axisArrows(v, tables, st, upper.first.y, lower.first.y, lower.last)) {
+    arrows = axisArrows(v, tables, st, upper.first.y, lower.first.y, lower.last, &lettersClear);
+    for (const AxisArrow& a : arrows) {
         curves.push_back({a.anchor, a.tip});
         for (auto& chain : textRoom(v, a.letterAt, a.letter)) curves.push_back(chain);
     }
@@ -772,8 +828,19 @@ TableNumbering tableNumbering(const View& v, const std::vector<double>& xs, cons
     for (auto& chain : centredTextRoom(v, {(lower.first.x + lower.last.x) / 2.0, -v.paper(lengthDown - 1.0)},
                                        num(round2(lower.last.x - lower.first.x)) + L"*"))
         curves.push_back(chain);
-    // The pattern's ends stand in the way of a number with no room on its own side, on the other.
+    // The pattern's ends stand in the way of a number with no room on its own side, on the other;
+    // so does the edge across the pattern where no table measures it: on a strip low on paper a
+    // number turned in over its own edge stood on the other.
     ends = {{lower.first, upper.first}, {lower.last, upper.last}};
+    for (const DevelopmentEdge* edge : {&upper, &lower}) {
+        if (std::any_of(tables.begin(), tables.end(), [&](const CurveTable& table) { return table.edge == edge; }))
+            continue;
+        if (!edge->curved()) ends.push_back({edge->first, edge->last});
+        for (const EdgeCurve& c : edge->curves) {
+            const std::vector<Point2D> chain = c.chain.empty() ? sampledCurve(v, c.curve, c.first) : c.chain;
+            for (size_t k = 1; k < chain.size(); ++k) ends.push_back({chain[k - 1], chain[k]});
+        }
+    }
     return t;
 }
 
@@ -793,7 +860,7 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
                             std::array<std::wstring, 3>{tr(L"№"), tr(L"x, мм"), tr(t.header)});
     // Every point first, so that their numbers can be kept clear of each other and of the edges.
     const TableNumbering numbering = tableNumbering(v, xs, upper, lower, tables, st);
-    const auto& [points, numbers, curves, ends, lengthDown] = numbering;
+    const auto& [points, numbers, curves, ends, lengthDown, arrows, lettersClear] = numbering;
     const auto places = clearNumberPlaces(v, numbers, curves, ends);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [i, j, p] = points[n];
@@ -814,7 +881,7 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
         }
     placeLength(v, lower, st, lengthDown);
 
-    const std::vector<AxisArrow> arrows = axisArrows(v, tables, st, upper.first.y, lower.first.y, lower.last);
+    // The axes as the numbers kept clear of them: the sizes placed since stand elsewhere.
     for (size_t i = 0; i < arrows.size(); ++i) {
         const AxisArrow& a = arrows[i];
         placeArrow(v, a.anchor, a.tip, a.letterAt, a.letter);
@@ -829,7 +896,7 @@ bool tableNumbersFit(const View& v, CurveDimensionMode mode, int c, const Develo
                      const CurveDimensionStyle& style) {
     if (mode != CurveDimensionMode::Table || tables.empty()) return true;
     const TableNumbering n = tableNumbering(v, tableDivisions(c, lower, style), upper, lower, tables, style);
-    return numbersFit(v, n.numbers, n.curves, n.ends);
+    return n.lettersClear && numbersFit(v, n.numbers, n.curves, n.ends);
 }
 
 void dimensionDevelopment(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,

@@ -118,7 +118,8 @@ struct CurveDimensionStyle {
     double tableLeft = 35.0;   // paper mm left of the development when the table is the wider
     double xArrowDown = 5.0;   // paper mm below the bottom edge
     // A table measured down from the top edge has its origin at the top left corner: the x arrow
-    // then stands 5 paper mm over that edge, at this height, instead of under the bottom edge.
+    // then stands 5 paper mm over that edge, at this height, instead of under the bottom edge,
+    // shortened where the thickness leader would run through its letter.
     std::optional<double> xArrowOverTop;
     // The table's y arrow stands on the bottom edge carried on past the seam edge.
     bool axisExtension = false;
@@ -178,7 +179,8 @@ void placePoint(const View& v, Point2D at);
 void placeArrow(const View& v, Point2D anchor, Point2D tip, Point2D labelAt, const std::wstring& letter);
 
 // Whether the numbers of the development's tables find room by their points (with c divisions, in
-// table mode; any other mode writes none), as PointNumbers.h places them, in a view with no host
+// table mode; any other mode writes none), as PointNumbers.h places them, and the x letter over the
+// strip's top room by its arrow clear of the sizes placed before the tables, in a view with no host
 // (paperView, at the plan's scale, the sizes the drawing places before the tables placed in it as
 // lines): the question a drawing's check asks of its plan, the edges as plain values
 // (plainDevelopmentEdge), the tables set as the drawing sets them.

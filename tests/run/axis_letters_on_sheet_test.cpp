@@ -1,8 +1,8 @@
 // The axis letters at a coordinate table's origin as the shop reads them off the printed sheet, in the cases
 // where they went astray: the transition's "x" slid on among the bend lines and a dimension 8-10 mm past its
 // arrow on a small pattern, tee 4's "x" under the small end's radius line run on past the arc, a "y2" whose
-// tail stood on the number under it, and two close origins' letters taking the room the first numbers of a
-// crowded small end need. Each drawing is read whole (legible::wholeSheetFaults): every letter beside its own
+// tail stood on the number under it, two close origins' letters taking the room the first numbers of a
+// crowded small end need, and tee 3's "x" over its strip on the thickness leader. Each drawing is read whole (legible::wholeSheetFaults): every letter beside its own
 // arrow and off every solid line and text, every curve numbered so that its points can be counted. A sheet
 // that cannot hold them is refused naming a format, which then builds clean.
 #include <gtest/gtest.h>
@@ -47,6 +47,18 @@ const LettersCase kCases[] = {
     {"216-A3-25", {"375=A3", "343=25"}, 216},
     // From 26 the small end's dots crowd closer than its numbers can claim one: refused, naming A2.
     {"216-A3-26", {"375=A3", "343=26"}, 216, "A2"},
+    // Tee 3's branch pipe at 1:75 on A4, its strip 17 mm long and 5 mm high: the thickness leader slanted
+    // up from the far end through "x" over the top; from 10 a number turned in over the cut edge stood on
+    // the straight top. The arrow is shortened, the numbers keep off the top.
+    {"253-branch-A4-3", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=3"}, 253},
+    {"253-branch-A4-10", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=10"}, 253},
+    {"253-branch-A4-12", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=12"}, 253},
+    // A long branch of 200 at 1:100: the strip 6 mm long leaves no arrow from 6 to 12 mm room clear of
+    // the leader: refused, naming A3.
+    {"253-branch-A4-long",
+     {"Текущая деталь=Тройник", "304=200", "308=1000", "Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=3"},
+     253,
+     "A3"},
 };
 
 // The format a refusal names ("… не меньше A2."), empty where it names none.
