@@ -774,6 +774,16 @@ TableNumbering tableNumbering(const View& v, const std::vector<double>& xs, cons
         curves.push_back(chain);
     // The pattern's ends stand in the way of a number with no room on its own side, on the other.
     ends = {{lower.first, upper.first}, {lower.last, upper.last}};
+    // So does a long edge no table reads: on a pattern low on paper a number moved under the cut
+    // lands on the straight free end.
+    for (const DevelopmentEdge* edge : {&upper, &lower}) {
+        if (std::any_of(tables.begin(), tables.end(), [&](const CurveTable& table) { return table.edge == edge; })) continue;
+        if (!edge->curved()) ends.push_back({edge->first, edge->last});
+        for (const EdgeCurve& c : edge->curves) {
+            const std::vector<Point2D> chain = c.chain.empty() ? sampledCurve(v, c.curve, c.first) : c.chain;
+            for (size_t i = 1; i < chain.size(); ++i) ends.push_back({chain[i - 1], chain[i]});
+        }
+    }
     return t;
 }
 
