@@ -144,8 +144,9 @@ Point2D plainThicknessLeaderTip(const View& dev, const ConeFrame& f, const geome
     const double turn = std::min(dev.paper(5) / f.rho, f.theta * std::acos(-1.0) / 180.0);
     const double a = f.startEdge * std::acos(-1.0) / 180.0 - turn;
     const Point2D P{f.Z.x + f.rho * std::cos(a), f.Z.y + f.rho * std::sin(a)};
-    if (const auto tip = leaderTipFrom(dev, f, P, chainCrossings(pieceChain(cone.development.outline[1]), P, f.startEdge)))
-        return *tip;
+    const geometry::Outline& outline = cone.development.outline;
+    if (outline.size() > 1)
+        if (const auto tip = leaderTipFrom(dev, f, P, chainCrossings(pieceChain(outline[1]), P, f.startEdge))) return *tip;
     const double out = std::hypot(e.S.x - f.A2.x, e.S.y - f.A2.y) * 0.5;
     return {P.x + out * std::cos(a), P.y + out * std::sin(a)};
 }
