@@ -37,8 +37,9 @@ constexpr double kNumberSideGap = kNumberDigit / 2.0;
 // an eighth of a millimetre either side of it: a line passing just over the figures' tops or
 // under their feet at the number's own place touches them.
 constexpr double kFigureTop = 1.05 * kNumberHeight + 0.2, kFigureFoot = 0.2;
-// The curves are drawn as the outline, 0.5 mm wide: their ink spreads a tenth of a millimetre
-// farther than a thin line's.
+// The curves a number is set off from are the pattern's edges, drawn as the outline, 0.5 mm wide:
+// their ink spreads a tenth of a millimetre farther than a thin line's. The few thin lines handed
+// in with them (a table's axis arrows, its letters' room) are kept off as far.
 constexpr double kOutlineSpread = 0.1;
 
 struct NumberBox {
