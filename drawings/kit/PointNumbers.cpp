@@ -37,6 +37,10 @@ constexpr double kNumberSideGap = kNumberDigit / 2.0;
 // an eighth of a millimetre either side of it: a line passing just over the figures' tops or
 // under their feet at the number's own place touches them.
 constexpr double kFigureTop = 1.05 * kNumberHeight + 0.2, kFigureFoot = 0.2;
+// The curves a number is set off from are the pattern's edges, drawn as the outline, 0.5 mm wide:
+// their ink spreads a tenth of a millimetre farther than a thin line's. The few thin lines handed
+// in with them (a table's axis arrows, its letters' room) are kept off as far.
+constexpr double kOutlineSpread = 0.1;
 
 struct NumberBox {
     double x0, y0, x1, y1;   // the letters' room with the clearance round it
@@ -529,9 +533,15 @@ private:
         if (p.crossed < 0) {
             NumberBox ink = p.box;
             // At the place its kind sets, the number's figures need only stand clear: their ink
-            // reaches a little over their height and under their feet.
-            if (p.own) ink.y0 -= kFigureFoot, ink.y1 = ink.y0 + kFigureFoot + kFigureTop;
-            p.crossed = lines_.cross(ink) ? 1 : 0;
+            // reaches a little over their height and under their feet, and an outline's farther.
+            bool onOutline = false;
+            if (p.own) {
+                ink.y0 -= kFigureFoot, ink.y1 = ink.y0 + kFigureFoot + kFigureTop;
+                NumberBox outline = ink;
+                outline.y0 -= kOutlineSpread, outline.y1 += kOutlineSpread;
+                onOutline = turning_.cross(outline);
+            }
+            p.crossed = onOutline || lines_.cross(ink) ? 1 : 0;
         }
         return p.crossed == 1;
     }

@@ -14,6 +14,51 @@ namespace drawing {
 
 namespace {
 
+// Where the line through p at `angle` degrees crosses the chain (view mm): a crossing at a joint of
+// two of its steps counted once, as a curve's crossing is.
+std::vector<Point2D> chainCrossings(const std::vector<Point2D>& chain, Point2D p, double angle) {
+    const double a = angle * std::acos(-1.0) / 180.0;
+    const Point2D u{std::cos(a), std::sin(a)};
+    auto side = [&](Point2D q) { return (q.x - p.x) * u.y - (q.y - p.y) * u.x; };
+    std::vector<Point2D> found;
+    for (size_t i = 1; i < chain.size(); ++i) {
+        const double s0 = side(chain[i - 1]), s1 = side(chain[i]);
+        if ((s0 > 0 && s1 > 0) || (s0 < 0 && s1 < 0) || s0 == s1) continue;
+        // A crossing on the joint belongs to the step that ends there.
+        if (s0 == 0 && i > 1) continue;
+        const double t = s0 / (s0 - s1);
+        found.push_back({chain[i - 1].x + (chain[i].x - chain[i - 1].x) * t, chain[i - 1].y + (chain[i].y - chain[i - 1].y) * t});
+    }
+    return found;
+}
+
+// The thickness leader's tip from the point P on the small end's arc, 5 mm on paper in from the
+// first lip, where the line from it along the lip meets the edge's first piece once (`found`);
+// none where it does not.
+std::optional<Point2D> leaderTipFrom(const View& dev, const ConeFrame& f, Point2D P, const std::vector<Point2D>& found) {
+    if (found.size() != 1) return std::nullopt;
+    const Point2D U = found.front();
+    if (f.halfTurn < 0) return Point2D{(P.x + U.x) * 0.5, (P.y + U.y) * 0.5};
+    const double length = std::hypot(P.x - U.x, P.y - U.y);
+    if (length > 0) {
+        const double t = dev.paper(5) / length;
+        return Point2D{U.x + (P.x - U.x) * t, U.y + (P.y - U.y) * t};
+    }
+    return U;
+}
+
+// The edge as plain values, for a drawing's check before any document: each piece's points, its
+// ends and junctions, and no curves.
+DrawnConeEdge plainConeEdge(const geometry::DevelopedTeeCone& cone) {
+    const geometry::Outline& outline = cone.development.outline;
+    DrawnConeEdge e;
+    for (size_t i = 1; i <= cone.steps.size() && i < outline.size(); ++i) e.points.push_back(outline[i].points);
+    if (e.points.empty()) return e;
+    e.S = e.points.front().front();
+    e.E = e.points.back().back();
+    for (size_t i = 0; i + 1 < e.points.size(); ++i) e.junctions.push_back(e.points[i].back());
+    return e;
+}
 
 }  // namespace
 
@@ -82,22 +127,41 @@ Point2D thicknessLeaderTip(const View& dev, const ConeFrame& f, const DrawnConeE
     e.arc->MovePointAlong(P.x, P.y, 0, 1, dev.paper(5));
     std::vector<Point2D> found;
     e.pieces.front()->Intersect(found, dev.geometry->MakeLine(P.x, P.y, f.startEdge));
-    if (found.size() == 1) {
-        const Point2D U = found.front();
-        if (f.halfTurn < 0) return {(P.x + U.x) * 0.5, (P.y + U.y) * 0.5};
-        const double length = std::hypot(P.x - U.x, P.y - U.y);
-        if (length > 0) {
-            const double t = dev.paper(5) / length;
-            return {U.x + (P.x - U.x) * t, U.y + (P.y - U.y) * t};
-        }
-        return U;
-    }
+    if (const auto tip = leaderTipFrom(dev, f, P, found)) return *tip;
     // A first piece too short for the line to find: half the first lip out from the arc.
     Point2D T = P;
     dev.geometry->MovePointByAngle(T.x, T.y, dev.geometry->AngleOfLine(f.Z.x, f.Z.y, P.x, P.y),
                                    std::hypot(e.S.x - f.A2.x, e.S.y - f.A2.y) * 0.5);
     return T;
 }
+
+namespace {
+
+// thicknessLeaderTip on the plain edge: the arc walked about the apex, the first piece as the chain of
+// its points.
+Point2D plainThicknessLeaderTip(const View& dev, const ConeFrame& f, const geometry::DevelopedTeeCone& cone,
+                                const DrawnConeEdge& e) {
+    const double turn = std::min(dev.paper(5) / f.rho, f.theta * std::acos(-1.0) / 180.0);
+    const double a = f.startEdge * std::acos(-1.0) / 180.0 - turn;
+    const Point2D P{f.Z.x + f.rho * std::cos(a), f.Z.y + f.rho * std::sin(a)};
+    const geometry::Outline& outline = cone.development.outline;
+    if (outline.size() > 1)
+        if (const auto tip = leaderTipFrom(dev, f, P, chainCrossings(pieceChain(outline[1]), P, f.startEdge))) return *tip;
+    const double out = std::hypot(e.S.x - f.A2.x, e.S.y - f.A2.y) * 0.5;
+    return {P.x + out * std::cos(a), P.y + out * std::sin(a)};
+}
+
+// placeSymmetryAxis's foot on the plain edge: where the axis meets the edge's piece, none where it
+// has no such piece.
+std::optional<Point2D> plainSymmetryAxisFoot(const ConeFrame& f, const geometry::DevelopedTeeCone& cone, size_t piece) {
+    const geometry::Outline& outline = cone.development.outline;
+    if (piece >= cone.steps.size() || piece + 1 >= outline.size()) return std::nullopt;
+    const std::vector<Point2D> found = chainCrossings(pieceChain(outline[piece + 1]), {f.Z.x, 0}, 90);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+}  // namespace
 
 void placeConeThicknessLeader(const View& dev, Point2D T, double s, const std::wstring& material, ShelfSide side) {
     auto at = [&](double dx, double dy) { return Point2D{T.x + dev.paper(dx), T.y + dev.paper(dy)}; };
@@ -138,10 +202,12 @@ TableCurve edgeTable(const View& dev, const ConeFrame& f, const geometry::Develo
     for (size_t i = 1; i <= cone.steps.size() && i < outline.size(); ++i)
         for (const Point2D& p : pieceChain(outline[i])) table.edgePoints.push_back(p);
     if (!table.edgePoints.empty()) table.origin = table.edgePoints.back();
-    // The letters keep off the pattern's other edges too: the seam edge leaves the origin upwards.
+    // The numbers and the letters keep off the pattern's other edges too: the small end's arc,
+    // which a number by the edge's last points may reach, and the lips, one leaving the origin
+    // upwards.
     for (size_t i = 0; i < outline.size(); ++i)
         if (i == 0 || i > cone.steps.size())
-            for (const auto& line : chainPieces({pieceChain(outline[i])})) table.lettersKeepOff.push_back(line);
+            for (const auto& line : chainPieces({pieceChain(outline[i])})) table.otherEdges.push_back(line);
     // A figure set past the arc stands on a shelf leg of up to 60 mm beyond the pattern: its line
     // runs on through the pattern that far and a figure's length more.
     const double a = (270 - 0.125 * f.theta) * std::acos(-1.0) / 180.0;
@@ -225,7 +291,7 @@ void placeJointPatternSizes(const View& dev, const ConeFrame& f, const DrawnCone
 }
 
 SheetCheck checkConeJointSheet(const stParams_SubPart& part, const geometry::DevelopedTeeCone& cone,
-                               const ConeJointViews& views) {
+                               geometry::TeeSeamVariant variant, const ConeJointViews& views) {
     const ConeFrame f = coneFrame(cone);
     // The edge's pieces as the chains of their points, walked for the table's divisions.
     const geometry::Outline& outline = cone.development.outline;
@@ -244,10 +310,16 @@ SheetCheck checkConeJointSheet(const stParams_SubPart& part, const geometry::Dev
             const ConeSheet sheet = planConeJointSheet(sheetContext(Ws, Hs, kept), f, views.diameter, views.length,
                                                        views.viewGap, views.mainBelow, method, count);
             if (!sheet.placed) return false;
-            // The table's numbers and letters asked of the plan too, the small end's radius among the
-            // lines they keep off.
+            // The table's numbers and letters asked of the plan too, among the lines the drawing
+            // marks the pattern up with before them: the reference sizes, the small end's radius
+            // and the thickness leader.
             const View dev = paperView(sheet.m);
+            const DrawnConeEdge e = plainConeEdge(cone);
+            std::optional<Point2D> axisFoot;
+            if (seamOnSymmetryAxis(variant, part.B)) axisFoot = plainSymmetryAxisFoot(f, cone, 1);
+            if (views.dimensionPattern) views.dimensionPattern(dev, e, axisFoot);
             placeSmallEndRadius(dev, f);
+            placeConeThicknessLeader(dev, plainThicknessLeaderTip(dev, f, cone, e), 0.0, L"", views.shelf);
             const TableCurve table = edgeTable(dev, f, cone, views.tableYUp, {});
             return coordinateTablesFit(dev, method, count, f.Z, {table}, [&](const TableCurve&, int N) {
                 return edgeDivisions(N, lengths, [&](size_t i, double step, int n) {

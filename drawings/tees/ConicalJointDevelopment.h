@@ -126,7 +126,9 @@ ConeSheet planConeJointSheet(const DrawingContext& ctx, const ConeFrame& f, doub
 
 // What a fitting draws on its own on a cone joint sheet (a tee 4 pipe, tee 5's trunk or branch):
 // its side and top views, and the pattern's reference sizes, handed the foot of the symmetry
-// axis where one is drawn; the rest of the sheet is the same for every such cone.
+// axis where one is drawn; the rest of the sheet is the same for every such cone. The sheet's
+// check places the sizes, the shelf and the table as the drawing does (the edge as plain values,
+// its curves none), so that the numbers it finds room for are the ones the drawing writes.
 struct ConeJointViews {
     double diameter = 0.0, length = 0.0;  // the side view's large end and height, for the layout
     double viewGap = 0.0, mainBelow = 0.0;  // paper mm, as `planConeJointSheet` takes them
@@ -151,6 +153,6 @@ void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const
 // table's numbers and letters (the drawing's check, the cone's edge as plain values): no refusal when
 // it holds it (the plan made on it), else the refusal naming the smallest format that does.
 SheetCheck checkConeJointSheet(const stParams_SubPart& part, const geometry::DevelopedTeeCone& cone,
-                               const ConeJointViews& views);
+                               geometry::TeeSeamVariant variant, const ConeJointViews& views);
 
 }  // namespace drawing

@@ -157,9 +157,25 @@ void dimensionDevelopment(const View& dev, const ConeFrame& f, const DrawnConeEd
 
 namespace {
 
-// The sizes a pipe's sheet is laid out by: its side view, 40 mm over the plan.
-ConeJointViews twinConeSheet(const stParams_Tee_Type4& block, const geometry::TwinConeTee& tee) {
-    return {.diameter = block.D, .length = tee.cones.L1, .viewGap = 40, .mainBelow = 5};
+// The sizes the pipe's sheet (`at`: 0 the left, 1 the right) is laid out by (its side view, 40 mm
+// over the plan) and what marks its pattern up, the same for the drawing and its check: the
+// reference sizes, the leader's shelf, the way the table's y runs.
+ConeJointViews twinConeSheet(const stParams_Tee_Type4& block, const geometry::TwinConeTee& tee, size_t at) {
+    ConeJointViews views{.diameter = block.D, .length = tee.cones.L1, .viewGap = 40, .mainBelow = 5};
+    const TeeSeamVariant variant = tee.variants.at(at);
+    const double B = (at == 0 ? block.Left_Pipe : block.Right_Pipe).B;
+    const ConeFrame f = coneFrame(tee.pipes.at(at));
+    views.dimensionPattern = [variant, f, B](const View& dev, const DrawnConeEdge& e, std::optional<Point2D> M) {
+        dimensionDevelopment(dev, f, e, variant, B, M);
+    };
+    // The shelf drops below the tip where the first lip leans over it: past a half turn with the
+    // seam on the junction at 270° or just past it.
+    const bool leansOver = f.halfTurn >= 0 && (variant == TeeSeamVariant::SeamAt360MinusBeta ||
+                                               (variant == TeeSeamVariant::SeamOutsideBetaRange && compareExact(B, 270) > 0));
+    views.shelf = leansOver ? ShelfSide::Below : ShelfSide::Above;
+    // With the seam on a junction the edge rises from E; otherwise its y is counted down from E.
+    views.tableYUp = variant == TeeSeamVariant::SeamAtBeta || variant == TeeSeamVariant::SeamAt360MinusBeta;
+    return views;
 }
 
 }  // namespace
@@ -176,20 +192,9 @@ void Drawing_Tee_Type4_Pipe(vtapi::SmartPtr<vtapi::IVortanDocument>& document, c
     const geometry::Tee4SideView& side = tee.sides.at(at);
     const double B = pipe.B;
     const ConeFrame f = coneFrame(cone);
-    // The shelf drops below the tip where the first lip leans over it: past a half turn with the
-    // seam on the junction at 270° or just past it.
-    const bool leansOver = f.halfTurn >= 0 && (variant == TeeSeamVariant::SeamAt360MinusBeta ||
-                                               (variant == TeeSeamVariant::SeamOutsideBetaRange && compareExact(B, 270) > 0));
-    // With the seam on a junction the edge rises from E; otherwise its y is counted down from E.
-    const bool twoPieces = variant == TeeSeamVariant::SeamAtBeta || variant == TeeSeamVariant::SeamAt360MinusBeta;
-    ConeJointViews views = twinConeSheet(block, tee);
+    ConeJointViews views = twinConeSheet(block, tee, at);
     views.drawMain = [&](const View& v) { drawMainView(v, side, B); };
     views.drawTop = [&](const View& v) { drawTopView(v, side, B); };
-    views.dimensionPattern = [&](const View& dev, const DrawnConeEdge& e, std::optional<Point2D> M) {
-        dimensionDevelopment(dev, f, e, variant, B, M);
-    };
-    views.shelf = leansOver ? ShelfSide::Below : ShelfSide::Above;
-    views.tableYUp = twoPieces;
     drawConeJointSheet(document, record, pipe, block.s, cone, f, variant, views, planned);
 }
 
@@ -197,6 +202,6 @@ SheetCheck Drawing_Tee_Type4_Pipe_Check(const TesmarBuilder& record, const geome
     if (number != 1 && number != 2) return {};
     const stParams_Tee_Type4& block = record.Params_Tee_Type4;
     const size_t at = number == 1 ? 0 : 1;
-    return checkConeJointSheet(number == 1 ? block.Left_Pipe : block.Right_Pipe, tee.pipes.at(at),
-                               twinConeSheet(block, tee));
+    return checkConeJointSheet(number == 1 ? block.Left_Pipe : block.Right_Pipe, tee.pipes.at(at), tee.variants.at(at),
+                               twinConeSheet(block, tee, at));
 }

@@ -102,9 +102,21 @@ void drawTrunkTopView(const View& v, const geometry::ConeBranchTee& tee, double 
 
 namespace {
 
-// The sizes the trunk's sheet is laid out by: its side view, 55 mm over the plan.
-ConeJointViews trunkSheet(const geometry::ConeBranchTee& tee) {
-    return {.diameter = tee.tee.D, .length = tee.tee.Ltr, .viewGap = 55, .mainBelow = 25};
+// The sizes the trunk's sheet is laid out by (its side view, 55 mm over the plan) and what marks
+// its pattern up, the same for the drawing and its check: the reference sizes, the leader's shelf.
+ConeJointViews trunkSheet(const geometry::ConeBranchTee& tee, double B) {
+    ConeJointViews views{.diameter = tee.tee.D, .length = tee.tee.Ltr, .viewGap = 55, .mainBelow = 25};
+    const TeeSeamVariant variant = tee.trunkVariant;
+    const ConeFrame f = coneFrame(tee.trunk);
+    views.dimensionPattern = [variant, f, B](const View& dev, const DrawnConeEdge& e, std::optional<Point2D>) {
+        // Only with the seam inside β's range does the end edge's height stand beside it.
+        placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(variant, B), variant == TeeSeamVariant::SeamInsideBetaRange);
+    };
+    // With the seam at 360° − β the rim's arc comes first and, past a half turn, leans over the tip.
+    const bool leansOver = f.halfTurn >= 0 && variant == TeeSeamVariant::SeamAt360MinusBeta;
+    views.shelf = leansOver ? ShelfSide::Below : ShelfSide::Above;
+    views.tableYUp = false;
+    return views;
 }
 
 }  // namespace
@@ -116,20 +128,13 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
     const geometry::Tee5TrunkSideView& side = tee.trunkSide;
     const double B = trunkPart.B;
     const ConeFrame f = coneFrame(tee.trunk);
-    // With the seam at 360° − β the rim's arc comes first and, past a half turn, leans over the tip.
-    const bool leansOver = f.halfTurn >= 0 && variant == TeeSeamVariant::SeamAt360MinusBeta;
-    ConeJointViews views = trunkSheet(tee);
+    ConeJointViews views = trunkSheet(tee, B);
     views.drawMain = [&](const View& v) { drawMainView(v, side, tee.trunkSeam, B); };
     views.drawTop = [&](const View& v) { drawTrunkTopView(v, tee, B); };
-    views.dimensionPattern = [&](const View& dev, const DrawnConeEdge& e, std::optional<Point2D>) {
-        // Only with the seam inside β's range does the end edge's height stand beside it.
-        placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(variant, B), variant == TeeSeamVariant::SeamInsideBetaRange);
-    };
-    views.shelf = leansOver ? ShelfSide::Below : ShelfSide::Above;
-    views.tableYUp = false;
     drawConeJointSheet(document, record, trunkPart, tee.tee.s, tee.trunk, f, variant, views, planned);
 }
 
 SheetCheck Drawing_Tee_Type5_Trunk_Check(const TesmarBuilder& record, const geometry::ConeBranchTee& tee) {
-    return checkConeJointSheet(record.Params_Tee_Type5.Trunk, tee.trunk, trunkSheet(tee));
+    const stParams_SubPart& part = record.Params_Tee_Type5.Trunk;
+    return checkConeJointSheet(part, tee.trunk, tee.trunkVariant, trunkSheet(tee, part.B));
 }

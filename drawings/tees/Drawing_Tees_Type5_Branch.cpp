@@ -115,9 +115,24 @@ void drawBranchTopView(const View& v, const geometry::ConeBranchTee& tee, double
 
 namespace {
 
-// The sizes the branch's sheet is laid out by: its side view, 55 mm over the plan.
-ConeJointViews branchSheet(const geometry::ConeBranchTee& tee) {
-    return {.diameter = tee.branchSide.Dj, .length = tee.branchSide.La, .viewGap = 55, .mainBelow = 25};
+// The sizes the branch's sheet is laid out by (its side view, 55 mm over the plan) and what marks
+// its pattern up, the same for the drawing and its check: the reference sizes, the leader's shelf.
+ConeJointViews branchSheet(const geometry::ConeBranchTee& tee, double B) {
+    ConeJointViews views{.diameter = tee.branchSide.Dj, .length = tee.branchSide.La, .viewGap = 55, .mainBelow = 25};
+    const TeeSeamVariant variant = tee.branchVariant;
+    const ConeFrame f = coneFrame(tee.branch);
+    views.dimensionPattern = [variant, f, B](const View& dev, const DrawnConeEdge& e, std::optional<Point2D>) {
+        // The seam off a meeting line moves the last corner about: its height stands beside it.
+        const bool threePieces =
+            variant == TeeSeamVariant::SeamOutsideBetaRange || variant == TeeSeamVariant::SeamInsideBetaRange;
+        placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(variant, B), threePieces);
+    };
+    // With the seam at 360° − β the joint's piece comes first and, from a half turn on, the first
+    // lip leans over the leader's tip.
+    const bool leansOver = f.halfTurn >= 0 && variant == TeeSeamVariant::SeamAt360MinusBeta;
+    views.shelf = leansOver ? ShelfSide::Below : ShelfSide::Above;
+    views.tableYUp = false;
+    return views;
 }
 
 }  // namespace
@@ -129,23 +144,13 @@ void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
     const geometry::Tee5BranchSideView& side = tee.branchSide;
     const double B = part.B;
     const ConeFrame f = coneFrame(tee.branch);
-    // With the seam at 360° − β the joint's piece comes first and, from a half turn on, the first
-    // lip leans over the leader's tip.
-    const bool leansOver = f.halfTurn >= 0 && variant == TeeSeamVariant::SeamAt360MinusBeta;
-    ConeJointViews views = branchSheet(tee);
+    ConeJointViews views = branchSheet(tee, B);
     views.drawMain = [&](const View& v) { drawMainView(v, side, tee.branchSeam, B); };
     views.drawTop = [&](const View& v) { drawBranchTopView(v, tee, B); };
-    views.dimensionPattern = [&](const View& dev, const DrawnConeEdge& e, std::optional<Point2D>) {
-        // The seam off a meeting line moves the last corner about: its height stands beside it.
-        const bool threePieces =
-            variant == TeeSeamVariant::SeamOutsideBetaRange || variant == TeeSeamVariant::SeamInsideBetaRange;
-        placeJointPatternSizes(dev, f, e, seamOnSymmetryAxis(variant, B), threePieces);
-    };
-    views.shelf = leansOver ? ShelfSide::Below : ShelfSide::Above;
-    views.tableYUp = false;
     drawConeJointSheet(document, record, part, tee.tee.s, tee.branch, f, variant, views, planned);
 }
 
 SheetCheck Drawing_Tee_Type5_Branch_Check(const TesmarBuilder& record, const geometry::ConeBranchTee& tee) {
-    return checkConeJointSheet(record.Params_Tee_Type5.Branch, tee.branch, branchSheet(tee));
+    const stParams_SubPart& part = record.Params_Tee_Type5.Branch;
+    return checkConeJointSheet(part, tee.branch, tee.branchVariant, branchSheet(tee, part.B));
 }

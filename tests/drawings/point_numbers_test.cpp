@@ -427,6 +427,31 @@ TEST(PointNumbers, ANumberOnItsCurveIsMovedOffIt) {
     expectByOwnPoints(v, numbers, places.at);
 }
 
+TEST(PointNumbers, ANumberAtItsOwnPlaceKeepsItsFiguresOffTheOutlinesInk) {
+    drawing::View v;
+    v.m = 1.0;
+    // The curve is drawn 0.5 mm wide: its ink reaches 0.25 mm either side and prints on figures a
+    // twentieth nearer still. A number set with the curve a quarter of a millimetre under its feet,
+    // or over its figures' tops (3.5 mm characters print 3.65 mm tall), stood there as if the line
+    // were a thin one, and read as underlined or struck through.
+    struct Case {
+        const char* name;
+        double baseline;  // the number's own place over the curve y = 0
+    };
+    const Case cases[] = {{"under its feet", 0.25}, {"over its tops", -0.25 - 0.729 / 0.7 * 3.5}};
+    const std::vector<Point2D> curve{{-50, 0}, {50, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<NumberedPoint> numbers{{{0, 0}, {-1.6, c.baseline}, L"7"}};
+        const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {curve});
+        ASSERT_TRUE(places.at[0]);
+        EXPECT_TRUE(places.fit);
+        const double feet = places.at[0]->y, tops = feet + 0.729 / 0.7 * 3.5;
+        EXPECT_TRUE(feet >= 0.3 || tops <= -0.3) << "figures from " << feet << " to " << tops << " mm";
+        expectByOwnPoints(v, numbers, places.at);
+    }
+}
+
 TEST(PointNumbers, APointCurvesChainRunsThroughItsPointsAndOnAlongTheCurve) {
     // Twelve points on a quarter of a circle of 300 mm, as a developed edge is given: the chain the
     // numbers keep off passes through every point and between them stays on the circle to a
