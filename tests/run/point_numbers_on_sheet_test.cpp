@@ -72,14 +72,15 @@ const NumbersGroup kGroups[] = {
     // its cut onto the straight free end; a tee's branch 12 mm high on A4, "1" and "6" over its cut
     // with the free end's 0.5 mm line on their tops; a conical tee's "96", "104" on a lip and "38" on
     // the small end's arc. Its sheets at 97 on A2 and at 40 on A3 were accepted by a check that saw
-    // none of the reference sizes' lines, and then found no room for the first numbers: refused.
+    // none of the reference sizes' lines, and then found no room for the first numbers: the first is
+    // refused, the second drawn with the 32nd step number, which has no room, left out.
     {"OnTheOutline",
      {{"252-pipe-1-table-6-A4", {"Текущая деталь=Патрубок 1", "344=Таблица", "354=A4", "347=6"}, 252},
       {"253-branch-table-12-A4", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=12"}, 253},
       {"255-trunk-98-A2", {"Текущая деталь=Ствол", "356=A2", "350=98"}, 255},
       {"255-branch-105-A2", {"Текущая деталь=Ответвление", "365=A2", "351=105"}, 255},
       {"255-trunk-97-A2", {"Текущая деталь=Ствол", "356=A2", "350=97"}, 255, "не меньше A1"},
-      {"255-branch-40-A3", {"Текущая деталь=Ответвление", "365=A3", "351=40"}, 255, "не меньше A2"}}},
+      {"255-branch-40-A3", {"Текущая деталь=Ответвление", "365=A3", "351=40"}, 255}}},
 };
 
 std::string groupName(const ::testing::TestParamInfo<NumbersGroup>& info) { return info.param.name; }
