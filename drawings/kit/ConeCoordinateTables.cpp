@@ -539,9 +539,10 @@ bool dotsCrowdOut(const View& dev, const std::vector<TableCurve>& curves, const 
 }
 
 // Asked only whether they fit (a drawing's check, `fitOnly`), it stops where the dots alone show that
-// the numbers do not, and writes no places.
+// the numbers do not, and writes no places. Laid out for a check that keeps the layout (`keptOnly`), the
+// numbers' search stops where they do not fit, and a layout that does not fit has no places.
 ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const std::vector<TableCurve>& curves,
-                                  const TableDivisions& divide, bool fitOnly = false) {
+                                  const TableDivisions& divide, bool fitOnly = false, bool keptOnly = false) {
     ConeTablesLayout layout;
     numberTablePoints(dev, N, apex, curves, divide, layout);
     auto& [points, numbers, letters, places, lettersRead] = layout;
@@ -634,6 +635,8 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
         if (!firstOnly) {
             if (fitOnly)
                 placed.fit = numbersFit(dev, numbers, edges, otherEdges);
+            else if (keptOnly)
+                placed = numberPlacesWhereTheyFit(dev, numbers, edges, otherEdges);
             else
                 placed = numberPlaces(dev, numbers, edges, otherEdges);
         } else {
@@ -770,9 +773,10 @@ bool coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Poi
     if (v.sizeLines) made->sizeLines = *v.sizeLines;
     made->curves = curves;
     for (TableCurve& c : made->curves) c.curve = nullptr;
-    made->layout = layOutConeTables(v, countDims, apex, curves, equalArcDivisions);
+    made->layout = layOutConeTables(v, countDims, apex, curves, equalArcDivisions, false, true);
     const bool fit = made->layout.places.fit && made->layout.lettersRead;
-    if (laidOut) *laidOut = std::move(made);
+    // A layout that does not fit has no places to draw: none is kept.
+    if (laidOut && fit) *laidOut = std::move(made);
     return fit;
 }
 

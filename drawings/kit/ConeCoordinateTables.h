@@ -87,7 +87,8 @@ bool coordinateTablesCrowdedOut(const View& v, int idxDimMethod, int countDims, 
 // The tables laid out as drawCoordinateTables lays them out, their edges' curves (`curve`) made with
 // the host's plane geometry from the points the drawing draws them through, in a view with no
 // document (the sizes the drawing places before the tables placed in it as lines): whether every
-// number and letter finds room, and the layout in `laidOut` for the drawing to draw as it stands.
+// number and letter finds room, and where they do, the layout in `laidOut` for the drawing to draw as
+// it stands (where they do not, the numbers' search stops at the first curve that finds no step).
 bool coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
                              const std::vector<TableCurve>& curves, std::shared_ptr<const LaidOutTables>* laidOut);
 // Divisions at equal lengths along a table's `edgePoints`, taken as straight between them.

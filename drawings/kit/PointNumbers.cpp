@@ -793,7 +793,8 @@ std::vector<std::vector<size_t>> numbersByCurve(const std::vector<NumberedPoint>
 // step where none before it can thin out, and writes no places.
 NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
-                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear, bool fitOnly) {
+                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear, bool fitOnly,
+                          bool placesWhereFit = false) {
     std::vector<std::pair<Point2D, Point2D>> pieces;
     for (const auto& curve : curves)
         for (size_t i = 1; i < curve.size(); ++i)
@@ -914,7 +915,8 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             break;
         }
     }
-    if (fitOnly) return result;
+    // Where every curve found its step the search stopped nowhere: its places are numberPlaces'.
+    if (fitOnly && !(placesWhereFit && result.fit)) return result;
     result.at.resize(numbers.size());
     for (size_t i = 0; i < numbers.size(); ++i) result.at[i] = search.at(i);
     for (size_t c = 0; c < C; ++c) result.steps.push_back(kNumberSteps[way[c]]);
@@ -932,6 +934,12 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
 bool numbersFit(const View& v, const std::vector<NumberedPoint>& numbers, const std::vector<std::vector<Point2D>>& curves,
                 const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
     return placeNumbers(v, numbers, curves, alsoClear, true).fit;
+}
+
+NumberPlaces numberPlacesWhereTheyFit(const View& v, const std::vector<NumberedPoint>& numbers,
+                                      const std::vector<std::vector<Point2D>>& curves,
+                                      const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
+    return placeNumbers(v, numbers, curves, alsoClear, true, true);
 }
 
 bool numbersCrowdedOut(const View& v, const std::vector<NumberedPoint>& numbers) {
