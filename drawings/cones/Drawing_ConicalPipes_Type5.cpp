@@ -169,7 +169,7 @@ SheetCheck Drawing_ConicalPipes_Type5_Check(const TesmarBuilder& record, const g
             return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone; }, method, count,
                                  [&](const geometry::ObliqueConePipe& asked) {
                                      const ConeSheet sheet = obliqueSheet(Ws, Hs, asked, kept);
-                                     return sheet.placed && endCurvesFit(sheet.m, asked.pattern, method, count);
+                                     return sheet.placed && endCurvesFit(sheet.m, asked.pattern, method, count, kept, {0, 1});
                                  });
         });
 }
@@ -188,7 +188,8 @@ void Drawing_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
-    annotateEndCurves(dev, pattern, drawn, {0, 1}, p.s, record.Material, p.idxDimMethod, p.CountDims, sheet.tables);
+    annotateEndCurves(dev, pattern, drawn, {0, 1}, p.s, record.Material, p.idxDimMethod, p.CountDims, sheet.tables,
+                      laidOutIn(ctx.plan));
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, record, drawn.group, p.s, false);

@@ -183,7 +183,7 @@ SheetCheck Drawing_ConicalPipes_Type6_Check(const TesmarBuilder& record, const g
             return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone.block; }, method, count,
                                  [&](const geometry::InclinedConePipe& asked) {
                                      const ConeSheet sheet = inclinedSheet(Ws, Hs, asked, kept);
-                                     return sheet.placed && endCurvesFit(sheet.m, asked.pattern, method, count);
+                                     return sheet.placed && endCurvesFit(sheet.m, asked.pattern, method, count, kept, {1, 0});
                                  });
         });
 }
@@ -205,7 +205,8 @@ void Drawing_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
-    annotateEndCurves(dev, pattern, drawn, {1, 0}, p.s, record.Material, p.idxDimMethod, p.CountDims, sheet.tables);
+    annotateEndCurves(dev, pattern, drawn, {1, 0}, p.s, record.Material, p.idxDimMethod, p.CountDims, sheet.tables,
+                      laidOutIn(ctx.plan));
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, record, drawn.group, p.s, false);

@@ -113,7 +113,7 @@ SheetCheck Drawing_Taps_Type4_Sector_Check(const TesmarBuilder&, const geometry:
                                      asked.idxDimMethod = method;
                                      asked.CountDims = count;
                                      const ConeSheet sheet = sectorSheet(Ws, Hs, asked, *pattern, *side, kept);
-                                     return sheet.placed && endCurvesFit(sheet.m, *pattern, method, count);
+                                     return sheet.placed && endCurvesFit(sheet.m, *pattern, method, count, kept, {1, 0});
                                  });
 }
 
@@ -138,7 +138,7 @@ void Drawing_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern->development.outline);
     annotateEndCurves(dev, *pattern, drawn, {1, 0}, k.s, record.Material, sectors.idxDimMethod, sectors.CountDims,
-                      sheet.tables);
+                      sheet.tables, laidOutIn(ctx.plan));
     finishDevelopmentView(dev);
 
     PartTexts texts = partTexts(record);

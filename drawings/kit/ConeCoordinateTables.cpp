@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include <fmt/format.h>
@@ -479,8 +480,6 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
 
 }  // namespace
 
-namespace {
-
 // A table's point: its column k, its table j and where it lies on the edge.
 struct EdgePoint {
     int k;
@@ -499,17 +498,25 @@ struct ConeTablesLayout {
     bool lettersRead = true;
 };
 
-// Asked only whether they fit (a drawing's check, `fitOnly`), it stops where the dots alone show that
-// the numbers do not, and writes no places.
-ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const std::vector<TableCurve>& curves,
-                                  const TableDivisions& divide, bool fitOnly = false) {
+// A layout made by a drawing's check with what it was made of: the view's scale and the lines of its
+// sizes, the count, the apex and the tables (their curves dropped: the edges are their points).
+struct LaidOutTables {
+    double m = 1.0;
+    int N = 0;
+    Point2D apex;
+    Lines sizeLines;
+    std::vector<TableCurve> curves;
     ConeTablesLayout layout;
+};
+
+namespace {
+
+// Every point of the tables and its number at its own place, before any is placed: so that the
+// numbers can be kept clear of each other and of the edges.
+void numberTablePoints(const View& dev, int N, Point2D apex, const std::vector<TableCurve>& curves,
+                       const TableDivisions& divide, ConeTablesLayout& layout) {
     std::vector<std::vector<std::optional<Point2D>>> divisions;
     for (const TableCurve& c : curves) divisions.push_back(divide(c, N));
-
-    // Every point and its number's place first, so that the numbers can be kept clear of each
-    // other and of the edges.
-    auto& [points, numbers, letters, places, lettersRead] = layout;
     for (int k = 1; k < N; ++k)
         for (size_t j = 0; j < curves.size(); ++j) {
             const TableCurve& c = curves[j];
@@ -519,12 +526,27 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
             const double towards = std::atan2(apex.y - p.y, apex.x - p.x);
             const double along = c.numbersOutward ? -dev.paper(7.5) : dev.paper(4);
             const Point2D at{p.x + along * std::cos(towards), p.y + along * std::sin(towards)};
-            points.push_back({k, j, p});
-            numbers.push_back({p, at, fmt::format(L"{}", c.firstNumber + k - 1), static_cast<int>(j)});
+            layout.points.push_back({k, j, p});
+            layout.numbers.push_back({p, at, fmt::format(L"{}", c.firstNumber + k - 1), static_cast<int>(j)});
         }
-    // A check's divisions lie on the chains of the edges' points, which the numbers keep off.
-    if (fitOnly && std::none_of(curves.begin(), curves.end(), [](const TableCurve& c) { return c.edgePoints.empty(); }) &&
-        numbersCrowdedOut(dev, numbers)) {
+}
+
+// Whether the dots alone show that the numbers find no room (numbersCrowdedOut), where the divisions
+// lie on the chains of the edges' points, which the numbers keep off.
+bool dotsCrowdOut(const View& dev, const std::vector<TableCurve>& curves, const ConeTablesLayout& layout) {
+    return std::none_of(curves.begin(), curves.end(), [](const TableCurve& c) { return c.edgePoints.empty(); }) &&
+           numbersCrowdedOut(dev, layout.numbers);
+}
+
+// Asked only whether they fit (a drawing's check, `fitOnly`), it stops where the dots alone show that
+// the numbers do not, and writes no places. Laid out for a check that keeps the layout (`keptOnly`), the
+// numbers' search stops where they do not fit, and a layout that does not fit has no places.
+ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const std::vector<TableCurve>& curves,
+                                  const TableDivisions& divide, bool fitOnly = false, bool keptOnly = false) {
+    ConeTablesLayout layout;
+    numberTablePoints(dev, N, apex, curves, divide, layout);
+    auto& [points, numbers, letters, places, lettersRead] = layout;
+    if (fitOnly && dotsCrowdOut(dev, curves, layout)) {
         places.fit = false;
         return layout;
     }
@@ -613,6 +635,8 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
         if (!firstOnly) {
             if (fitOnly)
                 placed.fit = numbersFit(dev, numbers, edges, otherEdges);
+            else if (keptOnly)
+                placed = numberPlacesWhereTheyFit(dev, numbers, edges, otherEdges);
             else
                 placed = numberPlaces(dev, numbers, edges, otherEdges);
         } else {
@@ -666,10 +690,37 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     return layout;
 }
 
+bool sameTablePoint(Point2D a, Point2D b) { return a.x == b.x && a.y == b.y; }
+
+bool sameTableLines(const Lines& a, const Lines& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& p, const auto& q) {
+        return sameTablePoint(p.first, q.first) && sameTablePoint(p.second, q.second);
+    });
+}
+
+// Whether a layout kept answers the question the drawing asks: the same scale, count and apex, the
+// same sizes' lines in the view and the same tables. The edges' curves are drawn from the points
+// the check made its curves of, the pattern's, and divide alike.
+bool sameQuestion(const LaidOutTables& kept, const View& v, int N, Point2D apex, const std::vector<TableCurve>& curves) {
+    if (kept.m != v.m || kept.N != N || !sameTablePoint(kept.apex, apex) || kept.curves.size() != curves.size()) return false;
+    if (!sameTableLines(kept.sizeLines, v.sizeLines ? *v.sizeLines : Lines{})) return false;
+    for (size_t j = 0; j < curves.size(); ++j) {
+        const TableCurve &a = kept.curves[j], &b = curves[j];
+        if (!sameTablePoint(a.origin, b.origin) || a.xHeader != b.xHeader || a.yHeader != b.yHeader || a.xAxis != b.xAxis ||
+            a.yAxis != b.yAxis || a.down != b.down || a.numbersOutward != b.numbersOutward ||
+            a.firstNumber != b.firstNumber || a.yUp != b.yUp || !sameTableLines(a.lettersKeepOff, b.lettersKeepOff) ||
+            !sameTableLines(a.otherEdges, b.otherEdges) || a.edgePoints.size() != b.edgePoints.size() ||
+            !std::equal(a.edgePoints.begin(), a.edgePoints.end(), b.edgePoints.begin(), sameTablePoint))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
-                          const std::vector<TableCurve>& curves, const TableDivisions& divide) {
+                          const std::vector<TableCurve>& curves, const TableDivisions& divide,
+                          const LaidOutTables* laidOut) {
     // No column at all gives no table to read; the rest of the drawing stands.
     if (idxDimMethod != 0 || countDims < 1) return;
     const int N = countDims;
@@ -678,7 +729,9 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     for (const TableCurve& c : curves)
         tables.emplace_back(dev, c.at.empty() ? wholeTable(N - 1, wantedTableCorner(dev.m, N, developmentWidth, c.down)) : c.at,
                             std::array<std::wstring, 3>{tr(L"№"), tr(c.xHeader), tr(c.yHeader)});
-    const ConeTablesLayout layout = layOutConeTables(dev, N, apex, curves, divide);
+    const bool asKept = laidOut && sameQuestion(*laidOut, dev, N, apex, curves);
+    const ConeTablesLayout made = asKept ? ConeTablesLayout{} : layOutConeTables(dev, N, apex, curves, divide);
+    const ConeTablesLayout& layout = asKept ? laidOut->layout : made;
     for (size_t n = 0; n < layout.points.size(); ++n) {
         const auto [k, j, p] = layout.points[n];
         const TableCurve& c = curves[j];
@@ -700,6 +753,31 @@ bool coordinateTablesFit(const View& v, int idxDimMethod, int countDims, Point2D
     if (idxDimMethod != 0 || countDims < 1) return true;
     const ConeTablesLayout layout = layOutConeTables(v, countDims, apex, curves, divide, true);
     return layout.places.fit && layout.lettersRead;
+}
+
+bool coordinateTablesCrowdedOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
+                                const std::vector<TableCurve>& curves, const TableDivisions& divide) {
+    if (idxDimMethod != 0 || countDims < 1) return false;
+    ConeTablesLayout layout;
+    numberTablePoints(v, countDims, apex, curves, divide, layout);
+    return dotsCrowdOut(v, curves, layout);
+}
+
+bool coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
+                             const std::vector<TableCurve>& curves, std::shared_ptr<const LaidOutTables>* laidOut) {
+    if (idxDimMethod != 0 || countDims < 1) return true;
+    auto made = std::make_shared<LaidOutTables>();
+    made->m = v.m;
+    made->N = countDims;
+    made->apex = apex;
+    if (v.sizeLines) made->sizeLines = *v.sizeLines;
+    made->curves = curves;
+    for (TableCurve& c : made->curves) c.curve = nullptr;
+    made->layout = layOutConeTables(v, countDims, apex, curves, equalArcDivisions, false, true);
+    const bool fit = made->layout.places.fit && made->layout.lettersRead;
+    // A layout that does not fit has no places to draw: none is kept.
+    if (laidOut && fit) *laidOut = std::move(made);
+    return fit;
 }
 
 std::vector<std::optional<Point2D>> chainDivisions(const TableCurve& curve, int N) {

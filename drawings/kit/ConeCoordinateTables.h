@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -66,8 +67,11 @@ std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, i
 // paper that their arrows and letters reach into each other's (the two ends of a small pattern),
 // the y arrows take the length at which each letter stands by its own arrow, clear of the other
 // origin's arrows and letters and of the other edges, wherever one leaves room for it.
+// `laidOut`: the layout a drawing's check made (coordinateTablesLaidOut), drawn as it stands where it
+// answers the same question, the edges divided at equal arcs.
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
-                          const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions);
+                          const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions,
+                          const LaidOutTables* laidOut = nullptr);
 
 // Whether the tables' numbers find room by their points (PointNumbers.h) and the origins' letters by
 // their arrows, in a view with no host (paperView, at the plan's scale, the sizes the drawing places
@@ -76,6 +80,17 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
 // asks of its plan before any document.
 bool coordinateTablesFit(const View& v, int idxDimMethod, int countDims, Point2D apex,
                          const std::vector<TableCurve>& curves, const TableDivisions& divide);
+// Whether the dots alone, the edges divided by `divide`, show that the numbers find no room by their
+// points (numbersCrowdedOut): the quick proof a check asks before it lays the tables out.
+bool coordinateTablesCrowdedOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
+                                const std::vector<TableCurve>& curves, const TableDivisions& divide);
+// The tables laid out as drawCoordinateTables lays them out, their edges' curves (`curve`) made with
+// the host's plane geometry from the points the drawing draws them through, in a view with no
+// document (the sizes the drawing places before the tables placed in it as lines): whether every
+// number and letter finds room, and where they do, the layout in `laidOut` for the drawing to draw as
+// it stands (where they do not, the numbers' search stops at the first curve that finds no step).
+bool coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
+                             const std::vector<TableCurve>& curves, std::shared_ptr<const LaidOutTables>* laidOut);
 // Divisions at equal lengths along a table's `edgePoints`, taken as straight between them.
 std::vector<std::optional<Point2D>> chainDivisions(const TableCurve& curve, int N);
 // The first point of a chain, in its order, on the piece from a to b.

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "core/NumericHelpers.h"
 #include "core/Scale.h"
+#include "core/TesmarSystemSettings.h"
 #include "drawings/kit/ConeCoordinateTables.h"
 #include "drawings/kit/CurveDimensioning.h"
 #include "drawings/kit/PointNumbers.h"
@@ -163,7 +166,7 @@ PaperBox withShortRadiusFigure(PaperBox box, double m, Point2D centre, double ra
 
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
-                       const std::vector<TableBlocks>& tablesAt) {
+                       const std::vector<TableBlocks>& tablesAt, const LaidOutTables* laidOut) {
     const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
     const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
     const auto largeCurve = drawn.shapes[at.largeShape]->GetCurve2D();
@@ -186,10 +189,52 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
     // The numbers and letters keep off the axis line between the ends.
     if (foot && top)
         for (TableCurve& t : tables) t.otherEdges.push_back({*foot, *top});
-    drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
+    drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables, equalArcDivisions, laidOut);
 }
 
-bool endCurvesFit(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims) {
+namespace {
+
+// The tables of the pattern laid out on the sheet chosen as annotateEndCurves lays them out, the
+// ends' curves made from the outline's pieces the drawing draws; false where the host's plane
+// geometry is not at hand or an end is no point curve: none (the check then asks as on any sheet).
+std::optional<bool> endCurvesLaidOut(double m, const geometry::ConeDevelopment& d, EndCurves at, int idxDimMethod,
+                                     int countDims, std::shared_ptr<const LaidOutTables>* laidOut) {
+    const geometry::Outline& outline = d.development.outline;
+    if (!vortanAppl || at.largeShape >= outline.size() || at.smallShape >= outline.size()) return std::nullopt;
+    View dev = paperView(m);
+    dev.geometry = vortanAppl->GetPlaneGeometry();
+    if (!dev.geometry) return std::nullopt;
+    auto curveOf = [&](const geometry::Piece& piece) -> SmartPtr<vtapi::ICurve2D> {
+        if (piece.kind != geometry::Piece::Kind::PointCurve) return {};
+        std::vector<double> xy;
+        xy.reserve(piece.points.size() * 2);
+        for (const Point2D& p : piece.points) xy.insert(xy.end(), {p.x, p.y});
+        return dev.geometry->MakeCurveThroughPoints(0, 0, xy);
+    };
+    const auto largeCurve = curveOf(outline[at.largeShape]);
+    const auto smallCurve = curveOf(outline[at.smallShape]);
+    if (!largeCurve || !smallCurve) return std::nullopt;
+    const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
+    const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
+    const auto foot = verticalCrossing(dev, largeCurve, d.apex.x);
+    const auto top = verticalCrossing(dev, smallCurve, d.apex.x);
+    const auto extensions =
+        dimensionSectorEdges(dev, d.sectorAngle, {large.front(), large.back(), small.front(), small.back(), foot});
+    Point2D P = large.back(), Q = small.back();
+    largeCurve->MovePointAlong(P.x, P.y, 0, 1, dev.paper(5));
+    smallCurve->MovePointAlong(Q.x, Q.y, 0, 1, dev.paper(5));
+    dev.geometry->MovePointByAngle(P.x, P.y, dev.geometry->AngleOfLine(P.x, P.y, Q.x, Q.y), dev.paper(5));
+    drawThicknessLeader(dev, P, 0.0, L"", 1, ConeLeaderOffsets);
+    std::vector<TableCurve> tables = endTables(d, largeCurve, smallCurve, countDims, extensions, {});
+    if (foot && top)
+        for (TableCurve& t : tables) t.otherEdges.push_back({*foot, *top});
+    return coordinateTablesLaidOut(dev, idxDimMethod, countDims, d.apex, tables, laidOut);
+}
+
+}  // namespace
+
+bool endCurvesFit(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims, KeptPlan* kept,
+                  EndCurves at) {
     if (idxDimMethod != 0 || countDims < 1) return true;
     const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
     const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
@@ -206,6 +251,11 @@ bool endCurvesFit(double m, const geometry::ConeDevelopment& d, int idxDimMethod
     std::vector<TableCurve> tables = endTables(d, nullptr, nullptr, countDims, extensions, {});
     if (foot && top)
         for (TableCurve& t : tables) t.otherEdges.push_back({*foot, *top});
+    if (!kept || !kept->plan) return coordinateTablesFit(dev, idxDimMethod, countDims, d.apex, tables, chainDivisions);
+    // On the sheet chosen the tables are laid out once, as the drawing lays them out, and the drawing
+    // draws them from the plan; where the dots alone already prove them crowded, as on any sheet.
+    if (coordinateTablesCrowdedOut(dev, idxDimMethod, countDims, d.apex, tables, chainDivisions)) return false;
+    if (const auto fit = endCurvesLaidOut(m, d, at, idxDimMethod, countDims, &kept->plan->laidOut)) return *fit;
     return coordinateTablesFit(dev, idxDimMethod, countDims, d.apex, tables, chainDivisions);
 }
 

@@ -60,13 +60,17 @@ struct EndCurves {
     size_t largeShape = 0;  // the large end's and the small end's places in the outline
     size_t smallShape = 1;
 };
-// `tablesAt`: the tables' blocks placed by the sheet's plan, none where they want to stand whole.
+// `tablesAt`: the tables' blocks placed by the sheet's plan, none where they want to stand whole;
+// `laidOut`: the tables as the check laid them out on the sheet (TablesPlan::laidOut), if it did.
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
-                       const std::vector<TableBlocks>& tablesAt = {});
+                       const std::vector<TableBlocks>& tablesAt = {}, const LaidOutTables* laidOut = nullptr);
 // Whether the two tables' numbers and letters find room by their points and arrows at the scale m,
-// the ends as the chains of their points: what the drawing's check asks of its plan.
-bool endCurvesFit(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims);
+// the ends as the chains of their points: what the drawing's check asks of its plan. On the sheet
+// chosen (`kept`, holding the plan made there) the tables are laid out as the drawing, its ends at
+// `at` in the outline, lays them out, and the layout is kept with the plan for the drawing.
+bool endCurvesFit(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims,
+                  KeptPlan* kept = nullptr, EndCurves at = {});
 
 // The pattern's edges besides the one a table describes: the outline's pieces from `first` on, as
 // drawn. The table's axis letters keep off every one of them, its numbers off the arcs too (on a

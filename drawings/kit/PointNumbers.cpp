@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <span>
@@ -116,6 +118,10 @@ public:
     PaperCells(double x0, double y0, double x1, double y1, bool clamped)
         : i0_(cell(x0)), j0_(cell(y0)), ni_(extent(i0_, cell(x1))), nj_(extent(j0_, cell(y1))), clamped_(clamped) {}
     size_t size() const { return static_cast<size_t>(ni_ * nj_); }
+    // Whether the table reaches over the whole box, not cut short at its far side.
+    bool holds(double x0, double y0, double x1, double y1) const {
+        return cell(x0) >= i0_ && cell(x1) < i0_ + ni_ && cell(y0) >= j0_ && cell(y1) < j0_ + nj_;
+    }
     // The cells a box covers, as ranges of columns and rows.
     struct Range {
         long long i0, i1, j0, j1;
@@ -154,16 +160,22 @@ private:
     bool clamped_ = true;
 };
 
-// The curves on paper, sorted into cells.
+// The curves on paper, sorted into cells. The first `turning` pieces are the curves a number is set
+// off square to (normalAt); those after them (the sizes' lines) only stand in its way. The cells lie
+// on one lattice whatever the pieces, so the curves' pieces in a cell, in their order, are the same
+// with the lines sorted in beside them as without: the curves and the lines share one table of
+// cells, a curve of thousands of pieces sorted once, wherever the table holds every piece.
 class PaperCurves {
 public:
-    explicit PaperCurves(std::vector<std::pair<Point2D, Point2D>> pieces) : pieces_(std::move(pieces)) {
+    explicit PaperCurves(std::vector<std::pair<Point2D, Point2D>> pieces, size_t turning = SIZE_MAX)
+        : pieces_(std::move(pieces)), turning_(turning) {
         if (pieces_.empty()) return;
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
         for (const auto& [a, b] : pieces_)
             x0 = std::min({x0, a.x, b.x}), y0 = std::min({y0, a.y, b.y}), x1 = std::max({x1, a.x, b.x}),
             y1 = std::max({y1, a.y, b.y});
         grid_ = PaperCells(x0, y0, x1, y1, false);
+        whole_ = grid_.holds(x0, y0, x1, y1);
         // Each cell's pieces in their order, the cells one after another in one list: counted,
         // then filled.
         std::vector<PaperCells::Range> ranges;
@@ -216,6 +228,7 @@ public:
         if (!pieces_.empty())
             grid_.cells(p.x, p.y, p.x, p.y, [&](size_t c) {
                 for (size_t i : inCell(c)) {
+                    if (i >= turning_) break;
                     const auto& [a, b] = pieces_[i];
                     const double dx = (a.x + b.x) / 2 - p.x, dy = (a.y + b.y) / 2 - p.y;
                     if (dx * dx + dy * dy > bestSquared * (1.0 + 1e-9)) continue;
@@ -236,9 +249,18 @@ public:
         return n;
     }
 
+    // Whether the table of cells holds every piece: not cut short at 4096 cells a side.
+    bool whole() const { return whole_; }
+    // The first `count` pieces, the curves' (the turning ones).
+    std::vector<std::pair<Point2D, Point2D>> first(size_t count) const {
+        return {pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(std::min(count, pieces_.size()))};
+    }
+
 private:
     std::span<const size_t> inCell(size_t c) const { return {inCells_.data() + start_[c], start_[c + 1] - start_[c]}; }
     std::vector<std::pair<Point2D, Point2D>> pieces_;
+    size_t turning_ = SIZE_MAX;
+    bool whole_ = true;
     PaperCells grid_;
     std::vector<size_t> start_, inCells_;
 };
@@ -781,20 +803,22 @@ std::vector<std::vector<size_t>> numbersByCurve(const std::vector<NumberedPoint>
 // step where none before it can thin out, and writes no places.
 NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
-                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear, bool fitOnly) {
+                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear, bool fitOnly,
+                          bool placesWhereFit = false) {
     std::vector<std::pair<Point2D, Point2D>> pieces;
     for (const auto& curve : curves)
         for (size_t i = 1; i < curve.size(); ++i)
             pieces.push_back({{curve[i - 1].x * v.m, curve[i - 1].y * v.m}, {curve[i].x * v.m, curve[i].y * v.m}});
     // A number is set off square to its curve; the sizes' lines it keeps off as well.
+    const size_t curvePieces = pieces.size();
+    if (v.sizeLines)
+        for (const auto& [a, b] : *v.sizeLines) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
+    for (const auto& [a, b] : alsoClear) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
+    const PaperCurves onPaper(std::move(pieces), curvePieces);
+    // Past 20 m of paper the shared table is cut short elsewhere than the curves' own: they take
+    // their own.
     std::optional<PaperCurves> curvesOnly;
-    if ((v.sizeLines && !v.sizeLines->empty()) || !alsoClear.empty()) {
-        curvesOnly.emplace(pieces);
-        if (v.sizeLines)
-            for (const auto& [a, b] : *v.sizeLines) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
-        for (const auto& [a, b] : alsoClear) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
-    }
-    const PaperCurves onPaper(std::move(pieces));
+    if (!onPaper.whole()) curvesOnly.emplace(onPaper.first(curvePieces));
     const PaperCurves& turning = curvesOnly ? *curvesOnly : onPaper;
 
     const std::vector<std::vector<size_t>> ofCurve = numbersByCurve(numbers);
@@ -917,7 +941,8 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             break;
         }
     }
-    if (fitOnly) return result;
+    // Where every curve found its step the search stopped nowhere: its places are numberPlaces'.
+    if (fitOnly && !(placesWhereFit && result.fit)) return result;
     result.at.resize(numbers.size());
     for (size_t i = 0; i < numbers.size(); ++i) result.at[i] = search.at(i);
     for (size_t c = 0; c < C; ++c) result.steps.push_back(kNumberSteps[way[c]]);
@@ -935,6 +960,12 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
 bool numbersFit(const View& v, const std::vector<NumberedPoint>& numbers, const std::vector<std::vector<Point2D>>& curves,
                 const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
     return placeNumbers(v, numbers, curves, alsoClear, true).fit;
+}
+
+NumberPlaces numberPlacesWhereTheyFit(const View& v, const std::vector<NumberedPoint>& numbers,
+                                      const std::vector<std::vector<Point2D>>& curves,
+                                      const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
+    return placeNumbers(v, numbers, curves, alsoClear, true, true);
 }
 
 bool numbersCrowdedOut(const View& v, const std::vector<NumberedPoint>& numbers) {

@@ -73,6 +73,12 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
 // curve whose numbers find no step.
 bool numbersFit(const View& v, const std::vector<NumberedPoint>& numbers, const std::vector<std::vector<Point2D>>& curves,
                 const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
+// numberPlaces where every number finds its step; where not, the search stops as numbersFit's does and
+// gives no places (`fit` false): a check that keeps the places for its drawing and refuses otherwise.
+// A search that stops nowhere is the same search, so the places are numberPlaces'.
+NumberPlaces numberPlacesWhereTheyFit(const View& v, const std::vector<NumberedPoint>& numbers,
+                                      const std::vector<std::vector<Point2D>>& curves,
+                                      const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
 // Whether the dots alone prove that they do not (numberPlaces' `fit` false), before any curve is read:
 // a curve whose first three, last three or ten points in a row between have their nearest dots so
 // close on either side that no number can stand plainly by its own. Only for points that lie on the

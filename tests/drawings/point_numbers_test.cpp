@@ -199,6 +199,58 @@ TEST(PointNumbers, CrowdedRowsAreThinnedAtARegularStepTheEndsKept) {
     }
 }
 
+// A check that keeps its numbers' places for the drawing stops, as numbersFit does, at the first
+// curve that finds no step; where every curve finds one it stopped nowhere, and its places and
+// steps are numberPlaces'. One row at steps 1 to 10 and past them, and two rows whose numbers meet
+// between them, where the first row thins out a step more for the second and both are placed again.
+TEST(PointNumbers, PlacesKeptWhereTheyFitAreThePlacesOfTheWholeSearch) {
+    struct Case {
+        const char* name;
+        int count;
+        double spacing;  // paper mm between dots
+        double gap;      // paper mm from the first row down to a second one; 0: one row
+    };
+    const Case cases[] = {
+        {"one row, every number", 20, 12.0, 0.0},   {"one row, every 2nd", 24, 5.0, 0.0},
+        {"one row, every 5th", 60, 3.0, 0.0},       {"one row, every 10th", 60, 1.5, 0.0},
+        {"one row, beaded", 40, 0.6, 0.0},          {"two rows 9 mm apart", 30, 4.0, 9.0},
+        {"two rows 6 mm apart", 30, 3.0, 6.0},      {"two rows 4 mm apart", 40, 1.5, 4.0},
+        {"two rows 3 mm apart, beaded", 40, 0.9, 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drawing::View v;
+        v.m = 0.1;
+        std::vector<NumberedPoint> numbers = alongTheLine(v, c.count, v.paper(c.spacing));
+        std::vector<std::vector<Point2D>> curves{{{-100, 0}, {v.paper(c.count * c.spacing) + 100, 0}}};
+        if (c.gap > 0) {
+            // The second row under the first, its numbers 4 mm over it, towards the first row's.
+            const double y = -v.paper(c.gap);
+            for (int i = 0; i < c.count; ++i) {
+                const Point2D p{v.paper(i * c.spacing), y};
+                numbers.push_back({p, {p.x, y + v.paper(4.0)}, fmt::format(L"{}", c.count + i + 1), 1});
+            }
+            curves.push_back({{-100, y}, {v.paper(c.count * c.spacing) + 100, y}});
+        }
+        const drawing::NumberPlaces whole = drawing::numberPlaces(v, numbers, curves);
+        const drawing::NumberPlaces kept = drawing::numberPlacesWhereTheyFit(v, numbers, curves);
+        EXPECT_EQ(kept.fit, whole.fit);
+        EXPECT_EQ(kept.fit, drawing::numbersFit(v, numbers, curves));
+        if (!whole.fit) {
+            EXPECT_TRUE(kept.at.empty());
+            continue;
+        }
+        EXPECT_EQ(kept.steps, whole.steps);
+        ASSERT_EQ(kept.at.size(), whole.at.size());
+        for (size_t i = 0; i < whole.at.size(); ++i) {
+            ASSERT_EQ(kept.at[i].has_value(), whole.at[i].has_value()) << i + 1;
+            if (!whole.at[i]) continue;
+            EXPECT_EQ(kept.at[i]->x, whole.at[i]->x) << i + 1;
+            EXPECT_EQ(kept.at[i]->y, whole.at[i]->y) << i + 1;
+        }
+    }
+}
+
 TEST(PointNumbers, AStepNumberALineCrowdsStaysOnItsStep) {
     drawing::View v;
     v.m = 1.0;
