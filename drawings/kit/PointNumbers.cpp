@@ -191,16 +191,19 @@ public:
         for (size_t index = 0; index < pieces_.size(); ++index)
             grid_.cells(ranges[index], [&](size_t c) { inCells_[next[c]++] = index; });
     }
-    bool cross(const NumberBox& box) const {
+    // Whether a piece runs through the box; with `curvesOnly`, one of the curves' (the turning ones).
+    bool cross(const NumberBox& box, bool curvesOnly = false) const {
         if (pieces_.empty()) return false;
         bool crossed = false;
         grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
             if (crossed) return;
-            for (size_t i : inCell(c))
+            for (size_t i : inCell(c)) {
+                if (curvesOnly && i >= turning_) break;
                 if (pieceCrosses(pieces_[i].first, pieces_[i].second, box)) {
                     crossed = true;
                     return;
                 }
+            }
         });
         return crossed;
     }
@@ -561,7 +564,7 @@ private:
                 ink.y0 -= kFigureFoot, ink.y1 = ink.y0 + kFigureFoot + kFigureTop;
                 NumberBox outline = ink;
                 outline.y0 -= kOutlineSpread, outline.y1 += kOutlineSpread;
-                onOutline = turning_.cross(outline);
+                onOutline = turning_.cross(outline, true);
             }
             p.crossed = onOutline || lines_.cross(ink) ? 1 : 0;
         }
