@@ -771,9 +771,9 @@ std::vector<Point2D> walkedChain(std::vector<Point2D> chain, bool closed, double
     return walked;
 }
 
-std::vector<Point2D> pieceChain(const geometry::Piece& piece) {
-    if (piece.kind == geometry::Piece::Kind::PointCurve) return smoothChain(piece.points);
-    if (piece.kind != geometry::Piece::Kind::Arc) return piece.points;
+namespace {
+
+std::vector<Point2D> arcChain(const geometry::Piece& piece) {
     const Point2D c = piece.centre, a = piece.points.front(), b = piece.points.back();
     const double from = std::atan2(a.y - c.y, a.x - c.x);
     double to = std::atan2(b.y - c.y, b.x - c.x);
@@ -785,6 +785,31 @@ std::vector<Point2D> pieceChain(const geometry::Piece& piece) {
         chain.push_back({c.x + piece.radius * std::cos(t), c.y + piece.radius * std::sin(t)});
     }
     chain.push_back(b);
+    return chain;
+}
+
+// Whether two pieces are one value: kind, points, and an arc's centre and radius, to the bit.
+bool identicalPiece(const geometry::Piece& a, const geometry::Piece& b) {
+    auto same = [](Point2D p, Point2D q) { return p.x == q.x && p.y == q.y; };
+    return a.kind == b.kind && a.radius == b.radius && same(a.centre, b.centre) &&
+           std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(), same);
+}
+
+}  // namespace
+
+std::vector<Point2D> pieceChain(const geometry::Piece& piece) {
+    if (piece.kind == geometry::Piece::Kind::Segment) return piece.points;
+    // A sheet's check asks the same pattern's curves on every sheet and way of dimensioning it tries,
+    // and the drawing after it once more: the chains of the latest curves asked are kept by their
+    // whole value, a curve of a thousand points compared in a small part of the time its chain takes.
+    constexpr size_t kKept = 8;
+    thread_local std::vector<std::pair<geometry::Piece, std::vector<Point2D>>> latest;
+    for (const auto& [asked, chain] : latest)
+        if (identicalPiece(asked, piece)) return chain;
+    std::vector<Point2D> chain =
+        piece.kind == geometry::Piece::Kind::PointCurve ? smoothChain(piece.points) : arcChain(piece);
+    if (latest.size() == kKept) latest.erase(latest.begin());
+    latest.emplace_back(piece, chain);
     return chain;
 }
 
