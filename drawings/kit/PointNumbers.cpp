@@ -803,7 +803,7 @@ std::vector<Point2D> pieceChain(const geometry::Piece& piece) {
     // and the drawing after it once more: the chains of the latest curves asked are kept by their
     // whole value, a curve of a thousand points compared in a small part of the time its chain takes.
     constexpr size_t kKept = 8;
-    thread_local std::vector<std::pair<geometry::Piece, std::vector<Point2D>>> latest;
+    static std::vector<std::pair<geometry::Piece, std::vector<Point2D>>> latest;
     for (const auto& [asked, chain] : latest)
         if (identicalPiece(asked, piece)) return chain;
     std::vector<Point2D> chain =
