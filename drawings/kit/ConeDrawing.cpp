@@ -148,6 +148,30 @@ std::vector<TableCurve> endTables(const geometry::ConeDevelopment& d, SmartPtr<v
     return tables;
 }
 
+// The ends' sizes, the thickness leader and the two tables as the drawing places them, on the
+// ends' curves drawn or made as the drawing draws them; the tables keep off the axis line between
+// the ends (`foot` to `top`) where it is drawn.
+std::vector<TableCurve> markUpEnds(const View& dev, const geometry::ConeDevelopment& d,
+                                   SmartPtr<vtapi::ICurve2D> largeCurve, SmartPtr<vtapi::ICurve2D> smallCurve,
+                                   std::optional<Point2D> foot, std::optional<Point2D> top, double s,
+                                   const std::wstring& material, int countDims,
+                                   const std::vector<TableBlocks>& tablesAt) {
+    const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
+    const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
+    const auto extensions =
+        dimensionSectorEdges(dev, d.sectorAngle, {large.front(), large.back(), small.front(), small.back(), foot});
+    // 5 mm in from the seam end of the large end, towards the small end's point as far in.
+    Point2D P = large.back(), Q = small.back();
+    largeCurve->MovePointAlong(P.x, P.y, 0, 1, dev.paper(5));
+    smallCurve->MovePointAlong(Q.x, Q.y, 0, 1, dev.paper(5));
+    dev.geometry->MovePointByAngle(P.x, P.y, dev.geometry->AngleOfLine(P.x, P.y, Q.x, Q.y), dev.paper(5));
+    drawThicknessLeader(dev, P, s, material, 1, ConeLeaderOffsets);
+    std::vector<TableCurve> tables = endTables(d, largeCurve, smallCurve, countDims, extensions, tablesAt);
+    if (foot && top)
+        for (TableCurve& t : tables) t.otherEdges.push_back({*foot, *top});
+    return tables;
+}
+
 }  // namespace
 
 PaperBox withShortRadiusFigure(PaperBox box, double m, Point2D centre, double radius, double degrees) {
@@ -167,28 +191,13 @@ PaperBox withShortRadiusFigure(PaperBox box, double m, Point2D centre, double ra
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
                        const std::vector<TableBlocks>& tablesAt, const LaidOutTables* laidOut) {
-    const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
-    const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
     const auto largeCurve = drawn.shapes[at.largeShape]->GetCurve2D();
     const auto smallCurve = drawn.shapes[at.smallShape]->GetCurve2D();
-    const double x = d.apex.x;
-    const auto foot = verticalCrossing(dev, largeCurve, x);
-    const auto top = verticalCrossing(dev, smallCurve, x);
+    const auto foot = verticalCrossing(dev, largeCurve, d.apex.x);
+    const auto top = verticalCrossing(dev, smallCurve, d.apex.x);
     if (foot && top) drawAxisLine(dev, *foot, *top);
-    const auto extensions =
-        dimensionSectorEdges(dev, d.sectorAngle, {large.front(), large.back(), small.front(), small.back(), foot});
-
-    // 5 mm in from the seam end of the large end, towards the small end's point as far in.
-    Point2D P = large.back(), Q = small.back();
-    largeCurve->MovePointAlong(P.x, P.y, 0, 1, dev.paper(5));
-    smallCurve->MovePointAlong(Q.x, Q.y, 0, 1, dev.paper(5));
-    dev.geometry->MovePointByAngle(P.x, P.y, dev.geometry->AngleOfLine(P.x, P.y, Q.x, Q.y), dev.paper(5));
-    drawThicknessLeader(dev, P, s, material, 1, ConeLeaderOffsets);
-
-    std::vector<TableCurve> tables = endTables(d, largeCurve, smallCurve, countDims, extensions, tablesAt);
-    // The numbers and letters keep off the axis line between the ends.
-    if (foot && top)
-        for (TableCurve& t : tables) t.otherEdges.push_back({*foot, *top});
+    const std::vector<TableCurve> tables =
+        markUpEnds(dev, d, largeCurve, smallCurve, foot, top, s, material, countDims, tablesAt);
     drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables, equalArcDivisions, laidOut);
 }
 
@@ -214,20 +223,10 @@ std::optional<bool> endCurvesLaidOut(double m, const geometry::ConeDevelopment& 
     const auto largeCurve = curveOf(outline[at.largeShape]);
     const auto smallCurve = curveOf(outline[at.smallShape]);
     if (!largeCurve || !smallCurve) return std::nullopt;
-    const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
-    const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
     const auto foot = verticalCrossing(dev, largeCurve, d.apex.x);
     const auto top = verticalCrossing(dev, smallCurve, d.apex.x);
-    const auto extensions =
-        dimensionSectorEdges(dev, d.sectorAngle, {large.front(), large.back(), small.front(), small.back(), foot});
-    Point2D P = large.back(), Q = small.back();
-    largeCurve->MovePointAlong(P.x, P.y, 0, 1, dev.paper(5));
-    smallCurve->MovePointAlong(Q.x, Q.y, 0, 1, dev.paper(5));
-    dev.geometry->MovePointByAngle(P.x, P.y, dev.geometry->AngleOfLine(P.x, P.y, Q.x, Q.y), dev.paper(5));
-    drawThicknessLeader(dev, P, 0.0, L"", 1, ConeLeaderOffsets);
-    std::vector<TableCurve> tables = endTables(d, largeCurve, smallCurve, countDims, extensions, {});
-    if (foot && top)
-        for (TableCurve& t : tables) t.otherEdges.push_back({*foot, *top});
+    const std::vector<TableCurve> tables =
+        markUpEnds(dev, d, largeCurve, smallCurve, foot, top, 0.0, L"", countDims, {});
     return coordinateTablesLaidOut(dev, idxDimMethod, countDims, d.apex, tables, laidOut);
 }
 
