@@ -577,24 +577,6 @@ bool letterOnEdgeEnds(const View& v, const AxisArrow& a, double upperEnd, double
     return x0 < -15.0 && x1 > -15.0 && y0 < top && y1 > bottom;
 }
 
-// Whether the line from a to b (paper mm) runs through the box.
-bool lineMeetsPaperBox(Point2D a, Point2D b, const PaperBox& box) {
-    const double from[2] = {a.x, a.y}, run[2] = {b.x - a.x, b.y - a.y};
-    const double lo[2] = {box.x0, box.y0}, hi[2] = {box.x1, box.y1};
-    double t0 = 0.0, t1 = 1.0;
-    for (int k = 0; k < 2; ++k) {
-        if (std::abs(run[k]) < 1e-12) {
-            if (from[k] < lo[k] || from[k] > hi[k]) return false;
-            continue;
-        }
-        double ta = (lo[k] - from[k]) / run[k], tb = (hi[k] - from[k]) / run[k];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
 // Whether an x arrow standing over the strip's top and its letter keep half a millimetre off the
 // lines the sizes placed in the view before the table draw (the thickness leader's slanted line
 // and marks). Paper mm, the letter's room as kLetterWidth and its ascent and descent take it.
@@ -608,7 +590,8 @@ bool overTopArrowClear(const View& v, const AxisArrow& x) {
         {x.anchor.x * v.m - off, line - off, x.tip.x * v.m + off, line + off}};
     for (const auto& [a, b] : *v.sizeLines)
         for (const PaperBox& room : rooms)
-            if (lineMeetsPaperBox({a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}, room)) return false;
+            if (segmentThroughBox({a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}, room.x0, room.y0, room.x1, room.y1))
+                return false;
     return true;
 }
 

@@ -76,28 +76,8 @@ NumberBox numberBox(const View& v, Point2D at, const std::wstring& text, double 
 
 // Whether the piece from a to b (paper) passes through the box.
 bool pieceCrosses(Point2D a, Point2D b, const NumberBox& box) {
-    if (std::max(a.x, b.x) < box.x0 || std::min(a.x, b.x) > box.x1 || std::max(a.y, b.y) < box.y0 ||
-        std::min(a.y, b.y) > box.y1)
-        return false;
-    double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x - box.x0, box.x1 - a.x, a.y - box.y0, box.y1 - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return segmentThroughBox(a, b, box.x0, box.y0, box.x1, box.y1);
 }
-
 // Whether the pieces a-b and c-d (paper) cross each other; pieces that only touch do not.
 bool piecesMeet(Point2D a, Point2D b, Point2D c, Point2D d) {
     auto side = [](Point2D p, Point2D q, Point2D r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
@@ -635,6 +615,28 @@ std::array<Point2D, 4> textCorners(const View& v, Point2D at, const std::wstring
 }
 
 }  // namespace
+
+bool segmentThroughBox(Point2D a, Point2D b, double x0, double y0, double x1, double y1) {
+    if (std::max(a.x, b.x) < x0 || std::min(a.x, b.x) > x1 || std::max(a.y, b.y) < y0 || std::min(a.y, b.y) > y1)
+        return false;
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - x0, x1 - a.x, a.y - y0, y1 - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
 
 std::vector<std::vector<Point2D>> textRoom(const View& v, Point2D at, const std::wstring& text) {
     const auto [a, b, c, d] = textCorners(v, at, text);

@@ -46,6 +46,10 @@ std::vector<Point2D> pieceChain(const geometry::Piece& piece);
 // is drawn to walk (a drawing's check).
 std::vector<Point2D> walkedChain(std::vector<Point2D> chain, bool closed, double step, int count);
 
+// Whether the straight piece from a to b runs through the box from (x0, y0) to (x1, y1), edges
+// included (paper mm, or any one measure for all).
+bool segmentThroughBox(Point2D a, Point2D b, double x0, double y0, double x1, double y1);
+
 // The room a text of 3.5 mm characters takes, starting at `at` (view) with its baseline, as
 // chains of points the numbers keep clear of: its outline and both diagonals.
 std::vector<std::vector<Point2D>> textRoom(const View& v, Point2D at, const std::wstring& text);
