@@ -106,8 +106,21 @@ public:
     struct Range {
         long long i0, i1, j0, j1;
     };
-    Range range(double x0, double y0, double x1, double y1) const {
-        long long i0 = cell(x0) - i0_, i1 = cell(x1) - i0_, j0 = cell(y0) - j0_, j1 = cell(y1) - j0_;
+    Range range(double x0, double y0, double x1, double y1) const { return clip(cell(x0), cell(y0), cell(x1), cell(y1)); }
+    // A point's column and row on the lattice, whatever the table: a curve's pieces share their
+    // ends, each end's cell found once.
+    struct Lattice {
+        long long i, j;
+    };
+    static Lattice lattice(Point2D p) { return {cell(p.x), cell(p.y)}; }
+    // The cells the piece between two points covers, given their lattice cells: those of the box round
+    // it, as the cells grow with the coordinates.
+    Range range(Lattice a, Lattice b) const {
+        return clip(std::min(a.i, b.i), std::min(a.j, b.j), std::max(a.i, b.i), std::max(a.j, b.j));
+    }
+    // The cells of the lattice's columns ci0 to ci1 and rows cj0 to cj1 in the table.
+    Range clip(long long ci0, long long cj0, long long ci1, long long cj1) const {
+        long long i0 = ci0 - i0_, i1 = ci1 - i0_, j0 = cj0 - j0_, j1 = cj1 - j0_;
         if (clamped_) {
             i0 = std::clamp(i0, 0LL, ni_ - 1), i1 = std::clamp(i1, 0LL, ni_ - 1);
             j0 = std::clamp(j0, 0LL, nj_ - 1), j1 = std::clamp(j1, 0LL, nj_ - 1);
@@ -152,24 +165,40 @@ public:
         if (pieces_.empty()) return;
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
         for (const auto& [a, b] : pieces_)
-            x0 = std::min({x0, a.x, b.x}), y0 = std::min({y0, a.y, b.y}), x1 = std::max({x1, a.x, b.x}),
-            y1 = std::max({y1, a.y, b.y});
+            for (const Point2D p : {a, b}) {
+                if (p.x < x0) x0 = p.x;
+                if (p.y < y0) y0 = p.y;
+                if (x1 < p.x) x1 = p.x;
+                if (y1 < p.y) y1 = p.y;
+            }
         grid_ = PaperCells(x0, y0, x1, y1, false);
         whole_ = grid_.holds(x0, y0, x1, y1);
-        // Each cell's pieces in their order, the cells one after another in one list: counted,
-        // then filled.
+        // The pieces one after another that lie in one cell alone make a run (a curve of thousands
+        // of pieces crosses a cell in hundreds of them), a piece over more than one cell a run of its
+        // own; a cell's runs, in their order, are its pieces in theirs. Each cell's runs, the cells
+        // one after another in one list: counted, then filled.
         std::vector<PaperCells::Range> ranges;
-        ranges.reserve(pieces_.size());
-        start_.assign(grid_.size() + 1, 0);
-        for (const auto& [a, b] : pieces_) {
-            ranges.push_back(grid_.range(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)));
-            grid_.cells(ranges.back(), [&](size_t c) { ++start_[c + 1]; });
+        PaperCells::Lattice atA{}, atB{}, ofRun{};
+        for (size_t index = 0; index < pieces_.size(); ++index) {
+            const auto& [a, b] = pieces_[index];
+            const bool runsOn = index > 0 && a.x == pieces_[index - 1].second.x && a.y == pieces_[index - 1].second.y;
+            atA = runsOn ? atB : PaperCells::lattice(a);
+            atB = PaperCells::lattice(b);
+            const bool single = atA.i == atB.i && atA.j == atB.j;
+            if (single && !runs_.empty() && runs_.back().single && ofRun.i == atA.i && ofRun.j == atA.j) {
+                runs_.back().end = index + 1;
+                continue;
+            }
+            runs_.push_back({index, index + 1, single});
+            ranges.push_back(grid_.range(atA, atB));
+            ofRun = atA;
         }
+        start_.assign(grid_.size() + 1, 0);
+        for (const PaperCells::Range& r : ranges) grid_.cells(r, [&](size_t c) { ++start_[c + 1]; });
         for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
         inCells_.resize(start_.back());
         std::vector<size_t> next(start_.begin(), start_.end() - 1);
-        for (size_t index = 0; index < pieces_.size(); ++index)
-            grid_.cells(ranges[index], [&](size_t c) { inCells_[next[c]++] = index; });
+        for (size_t run = 0; run < runs_.size(); ++run) grid_.cells(ranges[run], [&](size_t c) { inCells_[next[c]++] = run; });
     }
     // Whether a piece runs through the box; with `curvesOnly`, one of the curves' (the turning ones).
     bool cross(const NumberBox& box, bool curvesOnly = false) const {
@@ -177,13 +206,14 @@ public:
         bool crossed = false;
         grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
             if (crossed) return;
-            for (size_t i : inCell(c)) {
-                if (curvesOnly && i >= turning_) break;
-                if (pieceCrosses(pieces_[i].first, pieces_[i].second, box)) {
-                    crossed = true;
-                    return;
+            for (size_t r : inCell(c))
+                for (size_t i = runs_[r].first; i < runs_[r].end; ++i) {
+                    if (curvesOnly && i >= turning_) return;
+                    if (pieceCrosses(pieces_[i].first, pieces_[i].second, box)) {
+                        crossed = true;
+                        return;
+                    }
                 }
-            }
         });
         return crossed;
     }
@@ -194,11 +224,12 @@ public:
         bool crossed = false;
         grid_.cells(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), [&](size_t c) {
             if (crossed) return;
-            for (size_t i : inCell(c))
-                if (piecesMeet(a, b, pieces_[i].first, pieces_[i].second)) {
-                    crossed = true;
-                    return;
-                }
+            for (size_t r : inCell(c))
+                for (size_t i = runs_[r].first; i < runs_[r].end; ++i)
+                    if (piecesMeet(a, b, pieces_[i].first, pieces_[i].second)) {
+                        crossed = true;
+                        return;
+                    }
         });
         return crossed;
     }
@@ -210,14 +241,15 @@ public:
         Point2D t{0, 0};
         if (!pieces_.empty())
             grid_.cells(p.x, p.y, p.x, p.y, [&](size_t c) {
-                for (size_t i : inCell(c)) {
-                    if (i >= turning_) break;
-                    const auto& [a, b] = pieces_[i];
-                    const double dx = (a.x + b.x) / 2 - p.x, dy = (a.y + b.y) / 2 - p.y;
-                    if (dx * dx + dy * dy > bestSquared * (1.0 + 1e-9)) continue;
-                    const double d = std::hypot(dx, dy);
-                    if (d < best && (a.x != b.x || a.y != b.y)) best = d, bestSquared = d * d, t = {b.x - a.x, b.y - a.y};
-                }
+                for (size_t r : inCell(c))
+                    for (size_t i = runs_[r].first; i < runs_[r].end; ++i) {
+                        if (i >= turning_) return;
+                        const auto& [a, b] = pieces_[i];
+                        const double dx = (a.x + b.x) / 2 - p.x, dy = (a.y + b.y) / 2 - p.y;
+                        if (dx * dx + dy * dy > bestSquared * (1.0 + 1e-9)) continue;
+                        const double d = std::hypot(dx, dy);
+                        if (d < best && (a.x != b.x || a.y != b.y)) best = d, bestSquared = d * d, t = {b.x - a.x, b.y - a.y};
+                    }
             });
         Point2D n{-t.y, t.x};
         const double len = std::hypot(n.x, n.y);
@@ -240,8 +272,15 @@ public:
     }
 
 private:
+    // The runs in cell c.
     std::span<const size_t> inCell(size_t c) const { return {inCells_.data() + start_[c], start_[c + 1] - start_[c]}; }
+    // Pieces first to end - 1, in one cell of the lattice alone where `single`.
+    struct Run {
+        size_t first, end;
+        bool single;
+    };
     std::vector<std::pair<Point2D, Point2D>> pieces_;
+    std::vector<Run> runs_;
     size_t turning_ = SIZE_MAX;
     bool whole_ = true;
     PaperCells grid_;
@@ -836,6 +875,9 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
                           const std::vector<std::pair<Point2D, Point2D>>& alsoClear, bool fitOnly,
                           bool placesWhereFit = false) {
     std::vector<std::pair<Point2D, Point2D>> pieces;
+    size_t many = alsoClear.size() + (v.sizeLines ? v.sizeLines->size() : 0);
+    for (const auto& curve : curves) many += curve.empty() ? 0 : curve.size() - 1;
+    pieces.reserve(many);
     for (const auto& curve : curves)
         for (size_t i = 1; i < curve.size(); ++i)
             pieces.push_back({{curve[i - 1].x * v.m, curve[i - 1].y * v.m}, {curve[i].x * v.m, curve[i].y * v.m}});
