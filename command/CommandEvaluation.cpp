@@ -25,6 +25,9 @@ public:
         if (check.noFormat && !nowhere_) nowhere_ = told;
         all_ += (all_.empty() ? L"" : L" ") + told;
     }
+    // Whether a part no format holds was told: the refusal is that one alone, whatever the others'
+    // checks would say.
+    bool nowhere() const { return nowhere_.has_value(); }
     std::optional<std::wstring> refusal() const {
         if (nowhere_) return nowhere_;
         if (all_.empty()) return std::nullopt;
@@ -56,7 +59,10 @@ BuildFn builderOf(CommandTable table, const CommandRow& row, const FlatPart& par
 // Each component's builder, options and fitting, in the plan's order. The copies of the record
 // carry each write on to the next component, as one record handed from builder to builder would;
 // the outlines start from the record as the drawings left it. A component's drawing the sheet
-// chosen for it cannot hold does not stop the others' checks: the refusal names every one.
+// chosen for it cannot hold does not stop the others' checks: the refusal names every one. Once one
+// of them no format holds, the others' sheets are not checked (a sector of an elbow at a thousand
+// points is tried on every format): that one alone is told. Their evaluations still run, in order,
+// as a component that cannot be built refuses the fitting before any sheet does.
 std::optional<std::wstring> evaluateComponents(CommandTable table, const CommandRow& row, const std::vector<FlatPart>& parts,
                                                FlatOutputKind kind, TesmarBuilder& running, const Fitting& kindFitting,
                                                std::vector<FlatComponent>& out) {
@@ -67,7 +73,7 @@ std::optional<std::wstring> evaluateComponents(CommandTable table, const Command
         const bool drawing = kind == FlatOutputKind::Drawing;
         if (!part.write) {
             Fitting fitting = kindFitting;
-            if (drawing && part.drawnAs == 0 && row.drawingPartCheck) {
+            if (drawing && part.drawnAs == 0 && row.drawingPartCheck && !refused.nowhere()) {
                 SheetCheck check = row.drawingPartCheck(running, kindFitting, part);
                 refused.add(part, check);
                 fitting = kindFitting.onSheet(std::move(check.plan));
@@ -82,7 +88,7 @@ std::optional<std::wstring> evaluateComponents(CommandTable table, const Command
             Evaluation e = single->evaluate(running);
             if (e.isRefused()) return e.refusal;
             fitting = std::move(e.fitting);
-            if (drawing && single->drawingCheck) {
+            if (drawing && single->drawingCheck && !refused.nowhere()) {
                 SheetCheck check = single->drawingCheck(running, fitting);
                 refused.add(part, check);
                 fitting = fitting.onSheet(std::move(check.plan));

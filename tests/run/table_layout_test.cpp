@@ -326,6 +326,16 @@ TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
     const std::vector<std::string> drawingOnly{"--set", "Модель=0", "--set", "Контур DXF=0"};
     const std::vector<std::string> elbow{"--set", "338=1", "--set", "340=ТМ.01.001", "--set", "329=X", "--set", "339=0",
                                          "--set", "307=3.846239203611639"};
+    // A reducing elbow, each part at 200 points shown in turn: the first half-sector with 200 sizes on
+    // `format`, the second half-sector's and the sectors' counts as given.
+    auto reducing = [](const char* secondCount, const char* sectorsCount, const char* format) {
+        return std::vector<std::string>{"--set", "Текущая деталь=Полусектор цилиндрический поз.1", "--set", "319=200",
+                                        "--set", "355=200", "--set", std::string("362=") + format,
+                                        "--set", "Текущая деталь=Полусектор цилиндрический поз.2", "--set", "324=200",
+                                        "--set", std::string("356=") + secondCount,
+                                        "--set", "Текущая деталь=Сектор конический поз.3", "--set", "327=200",
+                                        "--set", std::string("357=") + sectorsCount, "274"};
+    };
     const std::vector<std::string> multiplied{"--set", "301=Патрубок левый", "--set", "371=9", "--set", "355=100",
                                               "--set", "318=36", "--set", "355=275"};
     auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -368,6 +378,19 @@ TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
           {with(elbow, {"--set", "305=Полусектор поз.1", "--set", "471=A0", "--set", "305=Полусектор поз.2", "--set",
                         "480=A0", "--set", "305=Сектор поз.3", "--set", "Количество размеров=3", "--set", "489=A1", "271"}),
            ""}}},
+        // Every part of a reducing elbow at 200 points: the first half-sector a format holds, the second
+        // none, told alone (the message starts with it) and before the sectors, none of which a format
+        // holds either; with its count down, the sectors' turn, then the first half-sector's format.
+        {"a reducing elbow whose parts no format holds, one after the other",
+         {{reducing("200", "200", "A3"),
+           "[Сообщение] Деталь «Полусектор 2». Чертеж не помещается на листе A3 и ни на одном формате до A0. Уменьшите "
+           "количество размеров."},
+          {reducing("3", "200", "A3"),
+           "[Сообщение] Деталь «Сектор 1». Чертеж не помещается на листе A2 и ни на одном формате до A0. Уменьшите "
+           "количество размеров."},
+          {reducing("3", "3", "A3"),
+           "[Сообщение] Деталь «Полусектор 1». Чертеж не помещается на листе A3. Выберите формат не меньше A0."},
+          {reducing("3", "3", "A0"), ""}}},
         // Small sheets: the views alone at the smallest scale run onto the notes; a cone's two tables
         // on a pattern a few millimetres long.
         {"a whole cone on A5", {{{"--set", "375=A5", "211"}, "Чертеж не помещается на листе A5. Выберите формат не меньше A4."},
