@@ -283,6 +283,18 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
 
 }  // namespace
 
+geometry::Bounds lettersReach(const View& v, Point2D o, size_t letters) {
+    // Paper mm from the origin, whatever place originLetters tries: the x letter from 2 mm to 25 mm
+    // along its arrow, under or over it by a few millimetres; the y letter left of its 12 mm arrow
+    // or past its tip, 10 mm on at most; each room 3 mm a character wide, 4 mm over its baseline
+    // and 1.2 mm under, and 0.3 mm off. A millimetre more each way, so that taking the box back to
+    // the view's mm cannot round a line a room meets out of it.
+    const double wide = 3.0 * static_cast<double>(letters);
+    const double left = 1.0 + wide + 1.5 + 1.0, right = 25.0 + wide + 0.3 + 1.0;
+    const double down = 12.0 + 5.0 + 10.0 + 1.5 + 1.0, up = 12.0 + 3.0 + 10.0 + 4.3 + 1.0;
+    return {o.x - left / v.m, o.y - down / v.m, o.x + right / v.m, o.y + up / v.m};
+}
+
 TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
                                       bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff,
                                       const Lines* numbers, bool* clear) {

@@ -155,6 +155,11 @@ std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D origin,
 // keep off.
 std::vector<std::pair<Point2D, Point2D>> chainPieces(const std::vector<std::vector<Point2D>>& chains);
 
+// The box (view mm) an origin's letters reach into, wherever tableOriginLetters tries them
+// (`letters`: the longer of the two): a line with both ends beyond one of its sides keeps clear of
+// every place tried, and leaving it out of what they keep off moves neither letter.
+geometry::Bounds lettersReach(const View& v, Point2D origin, size_t letters);
+
 // A distance as a table cell shows it.
 std::wstring tableValue(double value);
 
