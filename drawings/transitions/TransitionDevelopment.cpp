@@ -152,32 +152,8 @@ std::vector<Point2D> joinedChain(const std::vector<geometry::Piece>& pieces, Poi
 // The round end's chain with the boxes of its runs (RoundEndChain).
 RoundEndChain roundEndChain(const std::vector<geometry::Piece>& pieces, Point2D start) {
     RoundEndChain made{joinedChain(pieces, start), {}, {}};
-    const std::vector<Point2D>& points = made.points;
-    for (size_t first = 0; first + 1 < points.size(); first += kRoundEndRun) {
-        geometry::Bounds box{points[first].x, points[first].y, points[first].x, points[first].y};
-        for (size_t i = first + 1; i <= std::min(first + kRoundEndRun, points.size() - 1); ++i) {
-            box.xmin = std::min(box.xmin, points[i].x), box.xmax = std::max(box.xmax, points[i].x);
-            box.ymin = std::min(box.ymin, points[i].y), box.ymax = std::max(box.ymax, points[i].y);
-        }
-        made.runs.push_back(box);
-    }
+    made.runs = chainRunBoxes(made.points);
     return made;
-}
-
-// The chain's pieces the origin's letters may meet: those of every run whose box is not wholly
-// beyond one side of their reach (the others' are left out of what they keep off, as letterClear
-// would pass each of them at once).
-void addPiecesByOrigin(const View& v, const RoundEndTable& t, const RoundEndChain& chain,
-                       std::vector<std::pair<Point2D, Point2D>>& lines) {
-    const geometry::Bounds reach = lettersReach(v, t.start, 1);
-    const std::vector<Point2D>& points = chain.points;
-    for (size_t r = 0; r < chain.runs.size(); ++r) {
-        const geometry::Bounds& box = chain.runs[r];
-        if (box.xmax < reach.xmin || box.xmin > reach.xmax || box.ymax < reach.ymin || box.ymin > reach.ymax) continue;
-        const size_t first = r * kRoundEndRun;
-        for (size_t i = first + 1; i <= std::min(first + kRoundEndRun, points.size() - 1); ++i)
-            lines.push_back({points[i - 1], points[i]});
-    }
 }
 
 // The lengths along a chain from its first point to each.
@@ -252,11 +228,12 @@ RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vt
     keepOff.reserve(6 * layout.numbers.size());
     for (const NumberedPoint& n : layout.numbers) addTextPieces(v, n.at, n.text, keepOff);
     // Both letters keep off the pattern's lines and the sizes' lines drawn before them, and off the
-    // chain of the round end's points: its pieces by the start, which the letters can reach.
+    // chain of the round end's points, read by its runs.
     std::vector<std::pair<Point2D, Point2D>> lines = t.straightLines;
     if (v.sizeLines) lines.insert(lines.end(), v.sizeLines->begin(), v.sizeLines->end());
-    addPiecesByOrigin(v, t, joined, lines);
-    layout.letters = tableOriginLetters(v, t.start, L"x", L"y", false, nullptr, {&lines}, &keepOff, &layout.lettersClear);
+    const ChainRuns runs{&chain, &joined.runs};
+    layout.letters =
+        tableOriginLetters(v, t.start, L"x", L"y", false, nullptr, {&lines}, &keepOff, &layout.lettersClear, &runs);
     std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, layout.letters);
     room.push_back(chain);
     if (fit)

@@ -70,10 +70,8 @@ std::vector<std::pair<Point2D, Point2D>> drawBendLineLabels(const View& v, const
 std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b);
 
 // The round end's chain of points, from its start, and the length along it to each point: made
-// once by a check, which divides it on every sheet and at every count it tries. `runs`: the box
-// round each run of kRoundEndRun pieces, the first's from points[0] to points[kRoundEndRun]: the
-// few runs by the table's origin are those its letters read.
-inline constexpr size_t kRoundEndRun = 32;
+// once by a check, which divides it on every sheet and at every count it tries. `runs`: its runs'
+// boxes (chainRunBoxes), by which the table's letters pass the runs away from their origin.
 struct RoundEndChain {
     std::vector<Point2D> points;
     std::vector<double> along;
