@@ -88,6 +88,10 @@ struct LetterRoom {
         if ((from.x < lo[0] - clearly && to.x < lo[0] - clearly) || (from.x > hi[0] + clearly && to.x > hi[0] + clearly) ||
             (from.y < lo[1] - clearly && to.y < lo[1] - clearly) || (from.y > hi[1] + clearly && to.y > hi[1] + clearly))
             return false;
+        return through(from, to);
+    }
+    // Whether the line runs through the room, its ends taken along it a side at a time.
+    bool through(Point2D from, Point2D to) const {
         const double a[2] = {from.x, from.y}, d[2] = {to.x - from.x, to.y - from.y};
         double t0 = 0.0, t1 = 1.0;
         for (int k = 0; k < 2; ++k) {
@@ -103,7 +107,8 @@ struct LetterRoom {
         return true;
     }
     // Whether every line with both ends in the box from `from` to `to` (paper mm from the origin)
-    // is one crossedBy tells clear at once: the box lies clearly beyond one side of the room.
+    // is one crossedBy tells clear at once: the box lies clearly beyond one side of the room. Of a
+    // line's own box, crossedBy's first test.
     bool passedBy(Point2D from, Point2D to) const {
         return to.x < lo[0] - clearly || from.x > hi[0] + clearly || to.y < lo[1] - clearly || from.y > hi[1] + clearly;
     }
@@ -128,8 +133,11 @@ bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const std::vec
         const geometry::Bounds& box = (*chain->boxes)[r];
         if (room.passedBy(onPaper({box.xmin, box.ymin}), onPaper({box.xmax, box.ymax}))) continue;
         const size_t first = r * kChainRun, last = std::min(first + kChainRun, points.size() - 1);
-        for (size_t i = first + 1; i <= last; ++i)
-            if (room.crossedBy(onPaper(points[i - 1]), onPaper(points[i]))) return false;
+        for (size_t i = first + 1; i <= last; ++i) {
+            const Point2D a = onPaper(points[i - 1]), b = onPaper(points[i]);
+            if (room.passedBy({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)})) continue;
+            if (room.through(a, b)) return false;
+        }
     }
     return true;
 }
