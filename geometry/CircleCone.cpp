@@ -86,8 +86,10 @@ double turning(const CircleCone& c, double a, double b, double whole, int depth,
 }  // namespace
 
 double CircleCone::generatrix(double angle) const {
-    return std::sqrt(sqr(centreX + radius * std::cos(degToRad(angle)) - apexX) +
-                     sqr(centreY + radius * std::sin(degToRad(angle)) - apexY) + height * height);
+    // The angle taken to radians once: its cosine and sine then come of one call.
+    const double psi = degToRad(angle);
+    return std::sqrt(sqr(centreX + radius * std::cos(psi) - apexX) + sqr(centreY + radius * std::sin(psi) - apexY) +
+                     height * height);
 }
 
 double CircleCone::developedAngle(double from, double to) const { return developedTurning(from, to).degrees; }

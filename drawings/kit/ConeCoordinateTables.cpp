@@ -83,11 +83,15 @@ struct LetterRoom {
     // ends both lie clearly (a micrometre, far above the rounding) beyond one side of the room
     // cannot: told at once, as it is of the thousands of lines of the numbers' rooms away from the
     // origin.
+    static constexpr double clearly = 1e-3;
     bool crossedBy(Point2D from, Point2D to) const {
-        constexpr double clearly = 1e-3;
         if ((from.x < lo[0] - clearly && to.x < lo[0] - clearly) || (from.x > hi[0] + clearly && to.x > hi[0] + clearly) ||
             (from.y < lo[1] - clearly && to.y < lo[1] - clearly) || (from.y > hi[1] + clearly && to.y > hi[1] + clearly))
             return false;
+        return through(from, to);
+    }
+    // Whether the line runs through the room, its ends taken along it a side at a time.
+    bool through(Point2D from, Point2D to) const {
         const double a[2] = {from.x, from.y}, d[2] = {to.x - from.x, to.y - from.y};
         double t0 = 0.0, t1 = 1.0;
         for (int k = 0; k < 2; ++k) {
@@ -102,22 +106,44 @@ struct LetterRoom {
         }
         return true;
     }
+    // Whether every line with both ends in the box from `from` to `to` (paper mm from the origin)
+    // is one crossedBy tells clear at once: the box lies clearly beyond one side of the room. Of a
+    // line's own box, crossedBy's first test.
+    bool passedBy(Point2D from, Point2D to) const {
+        return to.x < lo[0] - clearly || from.x > hi[0] + clearly || to.y < lo[1] - clearly || from.y > hi[1] + clearly;
+    }
 };
 
 // Whether a letter standing at `at` (paper mm from the origin) keeps `off` mm (0.3 unless said)
-// off the lines by the origin and the lines `keepOff` (view mm), each taken to paper mm from the
-// origin `o` as it is tested.
+// off the lines by the origin, the lines `keepOff` and the pieces of `chain` (view mm), each taken
+// to paper mm from the origin `o` as it is tested. A run of the chain whose box lies beyond the
+// room is passed whole: taken to paper the same way, every point of it lies as far beyond.
 bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const std::vector<const Lines*>& keepOff, Point2D at,
-                 const std::wstring& letter, double off = 0.3) {
+                 const std::wstring& letter, double off = 0.3, const ChainRuns* chain = nullptr) {
     const LetterRoom room(at, letter, off);
+    auto onPaper = [&](Point2D p) { return Point2D{(p.x - o.x) * v.m, (p.y - o.y) * v.m}; };
     for (const auto& [a, b] : byOrigin)
         if (room.crossedBy(a, b)) return false;
     for (const Lines* lines : keepOff)
         for (const auto& [a, b] : *lines)
-            if (room.crossedBy({(a.x - o.x) * v.m, (a.y - o.y) * v.m}, {(b.x - o.x) * v.m, (b.y - o.y) * v.m}))
-                return false;
+            if (room.crossedBy(onPaper(a), onPaper(b))) return false;
+    if (!chain) return true;
+    const std::vector<Point2D>& points = *chain->points;
+    for (size_t r = 0; r < chain->boxes->size(); ++r) {
+        const geometry::Bounds& box = (*chain->boxes)[r];
+        if (room.passedBy(onPaper({box.xmin, box.ymin}), onPaper({box.xmax, box.ymax}))) continue;
+        const size_t first = r * kChainRun, last = std::min(first + kChainRun, points.size() - 1);
+        for (size_t i = first + 1; i <= last; ++i) {
+            const Point2D a = onPaper(points[i - 1]), b = onPaper(points[i]);
+            if (room.passedBy({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)})) continue;
+            if (room.through(a, b)) return false;
+        }
+    }
     return true;
 }
+
+// A chain given that has a piece to keep off.
+bool hasPieces(const ChainRuns* chain) { return chain && chain->points && chain->points->size() > 1; }
 
 // Two origins close together on paper (the two ends' tables of a pattern drawn small, the small
 // end's origin a dozen millimetres over the large end's) reach their arrows and letters into each
@@ -175,6 +201,8 @@ struct LetterSearch {
     // The y letter never on a number's room: where the first numbers of a crowded edge need the
     // room by the origin, the letter finds another place or none (`clear` false).
     bool offNumbers = false;
+    // A chain kept off as its pieces would be among the lines `keepOff`.
+    const ChainRuns* chain = nullptr;
 };
 
 // The letters as tableOriginLetters finds them; `clear` tells whether both found a place clear of
@@ -201,8 +229,9 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
                                {o.x + v.paper(past.x), o.y + v.paper(past.y)},
                                yLength};
     const bool judged = readsOwn != nullptr;
+    const ChainRuns* chain = hasPieces(search.chain) ? search.chain : nullptr;
     const bool anyKeepOff = std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); }) ||
-                            (numbers && !numbers->empty());
+                            (numbers && !numbers->empty()) || chain;
     std::vector<const Lines*> sizes;
     if (v.sizeLines && !v.sizeLines->empty()) sizes.push_back(v.sizeLines.get());
     if (!edge && !anyKeepOff && sizes.empty() && !judged) return letters;
@@ -233,14 +262,15 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     // An edge of several pieces (no one curve) comes as its lines among `keepOff`: the x letter keeps
     // off it as off a curve's first 40 mm.
     const bool edgeLines =
-        !edge && std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); });
+        !edge && (std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); }) || chain);
     const bool byAnEdge = edge || edgeLines;
     if (search.xClear) search.xClear->resize(xPlaces.size(), 0);
     auto xPlaceClear = [&](std::size_t i) {
         signed char* known = search.xClear ? &(*search.xClear)[i] : nullptr;
         if (known && *known != 0) return *known > 0;
         const bool isClear =
-            letterClear(v, o, byOrigin, byAnEdge ? keepOff : std::vector<const Lines*>{}, xPlaces[i], xAxis) &&
+            letterClear(v, o, byOrigin, byAnEdge ? keepOff : std::vector<const Lines*>{}, xPlaces[i], xAxis, 0.3,
+                        byAnEdge ? chain : nullptr) &&
             letterClear(v, o, {}, sizes, xPlaces[i], xAxis, 0.0);
         if (known) *known = isClear ? 1 : -1;
         return isClear;
@@ -259,7 +289,7 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     std::vector<const Lines*> lines = keepOff, linesAndNumbers = keepOff;
     if (numbers) linesAndNumbers.push_back(numbers);
     auto fits = [&](Point2D at, const std::vector<const Lines*>& off) {
-        return reads(at, yAxis, false) && letterClear(v, o, byOrigin, off, at, yAxis);
+        return reads(at, yAxis, false) && letterClear(v, o, byOrigin, off, at, yAxis, 0.3, chain);
     };
     if (fits(past, linesAndNumbers)) return letters;
     if (fits(beside, linesAndNumbers)) return standAt(beside), letters;
@@ -283,11 +313,29 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
 
 }  // namespace
 
+std::vector<geometry::Bounds> chainRunBoxes(const std::vector<Point2D>& points) {
+    std::vector<geometry::Bounds> boxes;
+    for (size_t first = 0; first + 1 < points.size(); first += kChainRun) {
+        geometry::Bounds box{points[first].x, points[first].y, points[first].x, points[first].y};
+        for (size_t i = first + 1, last = std::min(first + kChainRun, points.size() - 1); i <= last; ++i) {
+            const Point2D p = points[i];
+            if (p.x < box.xmin) box.xmin = p.x;
+            if (p.x > box.xmax) box.xmax = p.x;
+            if (p.y < box.ymin) box.ymin = p.y;
+            if (p.y > box.ymax) box.ymax = p.y;
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
 TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
                                       bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff,
-                                      const Lines* numbers, bool* clear) {
+                                      const Lines* numbers, bool* clear, const ChainRuns* chain) {
     bool found = true;
-    const TableOriginLetters letters = originLetters(v, o, xAxis, yAxis, yUp, edge, keepOff, numbers, {}, &found);
+    LetterSearch search;
+    search.chain = chain;
+    const TableOriginLetters letters = originLetters(v, o, xAxis, yAxis, yUp, edge, keepOff, numbers, search, &found);
     if (clear) *clear = found;
     return letters;
 }

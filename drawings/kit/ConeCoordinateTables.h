@@ -125,11 +125,22 @@ struct TableOriginLetters {
     Point2D x, y;
     double yLength = 12.0;
 };
+// A chain of points among the lines the letters keep off (a round end of thousands of pieces), cut
+// into runs of kChainRun pieces with the box round each run's points (chainRunBoxes, view mm): a
+// letter's room reads the pieces of the runs its box comes near, the rest passed at once.
+inline constexpr size_t kChainRun = 32;
+struct ChainRuns {
+    const std::vector<Point2D>* points = nullptr;
+    const std::vector<geometry::Bounds>* boxes = nullptr;
+};
+// The boxes of a chain's runs: the first from points[0] to points[kChainRun], the next from there.
+std::vector<geometry::Bounds> chainRunBoxes(const std::vector<Point2D>& points);
+// `chain`: a chain kept off as its pieces would be among `keepOff`.
 TableOriginLetters tableOriginLetters(const View& v, Point2D origin, const std::wstring& xAxis,
                                       const std::wstring& yAxis, bool yUp, vtapi::ICurve2D* edge,
                                       const std::vector<const std::vector<std::pair<Point2D, Point2D>>*>& keepOff,
                                       const std::vector<std::pair<Point2D, Point2D>>* numbers = nullptr,
-                                      bool* clear = nullptr);
+                                      bool* clear = nullptr, const ChainRuns* chain = nullptr);
 // The origin drawn and its room, the letters where they were found.
 void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp,
                       const TableOriginLetters& letters);

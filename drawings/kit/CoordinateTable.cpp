@@ -81,10 +81,13 @@ std::vector<WantedBox> boxesOf(const std::vector<TableBlocks>& tables, Order ord
         }
         return boxes;
     }
-    // Each block with the room of its table, in reading order or from the last.
+    // Each block with the room of its table, in reading order or from the last. A thousand points
+    // on a small sheet make a hundred blocks: the room is the table's, found once for all of them.
     std::vector<std::pair<const TableBlock*, double>> sequence;
-    for (const TableBlocks& t : tables)
-        for (const TableBlock& b : t) sequence.push_back({&b, broken ? roomOf(t) : widthOf(b)});
+    for (const TableBlocks& t : tables) {
+        const double room = broken ? roomOf(t) : 0.0;
+        for (const TableBlock& b : t) sequence.push_back({&b, broken ? room : widthOf(b)});
+    }
     const bool firstFirst = order == Order::FirstFirst;
     if (!firstFirst && broken) std::reverse(sequence.begin(), sequence.end());
     for (size_t n = 0; n < sequence.size(); ++n) {
@@ -119,8 +122,7 @@ std::vector<TableBlocks> atPlaces(std::vector<TableBlocks> tables, const std::ve
     }
     // Blocks of one room share out their places in reading order.
     std::vector<double> rooms;
-    for (const TableBlocks& t : tables)
-        for (size_t i = 0; i < t.size(); ++i) rooms.push_back(roomOf(t));
+    for (const TableBlocks& t : tables) rooms.insert(rooms.end(), t.size(), roomOf(t));
     corners.resize(rooms.size());
     std::vector<double> distinct = rooms;
     std::sort(distinct.begin(), distinct.end());

@@ -4,6 +4,7 @@
 // every straight edge dimensioned and the developed round end given point by point in a table.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/NumericHelpers.h"
 #include "core/Scale.h"
@@ -178,15 +179,25 @@ RoundEndTable roundEndTable(const RoundInsideDevelopment& d, int count, Transiti
     return table;
 }
 
+// The development placed and the round end's chain: the same on every sheet and at every count a
+// check tries.
+struct RoundInsideChecked {
+    std::optional<RoundInsideDevelopment> development;
+    RoundEndChain joined;
+};
+
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
-// whether the sheet holds its tables. `joined`: the round end's chain, which a check makes once for
-// every sheet and count it tries.
+// whether the sheet holds its tables. `once`: what a check makes once for every sheet and count it
+// tries.
 bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
                     const geometry::RoundInsideTransition& transition, bool draw,
-                    std::vector<Point2D>* joined = nullptr) {
+                    RoundInsideChecked* once = nullptr) {
     bool held = true;
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
-    const RoundInsideDevelopment d = placedRoundInside(transition.development);
+    RoundInsideDevelopment made;
+    if (!once || !once->development) made = placedRoundInside(transition.development);
+    if (once && !once->development) once->development = std::move(made);
+    const RoundInsideDevelopment& d = once ? *once->development : made;
 
     // The views stand as a column, the front view over the plan, the development to their right.
     const double Wp = transition.plan.width, Hp = transition.plan.height;
@@ -238,7 +249,7 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
         RoundEndTable table = roundEndTable(
             d, p.CountDims, centred ? TransitionDimVariant::CurvesCentred : TransitionDimVariant::CurvesOffset, tableAt);
         table.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
-        table.joined = joined;
+        table.joined = once ? &once->joined : nullptr;
         const View paper = paperView(layout.m);
         // The sizes and the thickness leader placed before the table, as lines its letters and
         // numbers keep off, as in the drawing.
@@ -306,11 +317,11 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
 SheetCheck Drawing_TransitionalPipes_Type1_Check(const TesmarBuilder& record,
                                                  const geometry::RoundInsideTransition& transition) {
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
-    std::vector<Point2D> joined;
+    RoundInsideChecked once;
     return checkTransitionSheet(record.Sheet, p.IsDimCurves, p.CountDims,
                                 [&](double Ws, double Hs, bool tabled, int count, KeptPlan* kept) {
                                     return tabledAs(transition, tabled, count, [&](const auto& asked) {
-                                        return layRoundInside(sheetContext(Ws, Hs, kept), record, asked, false, &joined);
+                                        return layRoundInside(sheetContext(Ws, Hs, kept), record, asked, false, &once);
                                     });
                                 });
 }

@@ -4,6 +4,7 @@
 // overall sizes or every straight edge dimensioned and the developed round end in a table.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/NumericHelpers.h"
 #include "core/Scale.h"
@@ -190,15 +191,25 @@ RoundEndTable roundEndTable(const RoundWiderDevelopment& d, int count, Annotatio
     return t;
 }
 
+// The development placed and the round end's chain: the same on every sheet and at every count a
+// check tries.
+struct RoundWiderChecked {
+    std::optional<RoundWiderDevelopment> development;
+    RoundEndChain joined;
+};
+
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
-// whether the sheet holds its tables. `joined`: the round end's chain, which a check makes once for
-// every sheet and count it tries.
+// whether the sheet holds its tables. `once`: what a check makes once for every sheet and count it
+// tries.
 bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
                    const geometry::RoundWiderTransition& transition, bool draw,
-                   std::vector<Point2D>* joined = nullptr) {
+                   RoundWiderChecked* once = nullptr) {
     bool held = true;
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
-    const RoundWiderDevelopment d = placedRoundWider(transition.development);
+    RoundWiderDevelopment made;
+    if (!once || !once->development) made = placedRoundWider(transition.development);
+    if (once && !once->development) once->development = std::move(made);
+    const RoundWiderDevelopment& d = once ? *once->development : made;
 
     // The front view over the plan, the development to their right; the views' width and the
     // plan's depth are what they really take, the rectangle's overhang left of the circle too.
@@ -261,7 +272,7 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
         if (!held || !table) return held;
         RoundEndTable t = roundEndTable(d, p.CountDims, annotation, compareExact(p.Y, 0) == 0, tableAt);
         t.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
-        t.joined = joined;
+        t.joined = once ? &once->joined : nullptr;
         const View paper = paperView(layout.m);
         // The sizes and the thickness leader placed before the table, as lines its letters and
         // numbers keep off, as in the drawing.
@@ -311,11 +322,11 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
 SheetCheck Drawing_TransitionalPipes_Type12_Check(const TesmarBuilder& record,
                                                   const geometry::RoundWiderTransition& transition) {
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
-    std::vector<Point2D> joined;
+    RoundWiderChecked once;
     return checkTransitionSheet(record.Sheet, p.IsDimCurves, p.CountDims,
                                 [&](double Ws, double Hs, bool tabled, int count, KeptPlan* kept) {
                                     return tabledAs(transition, tabled, count, [&](const auto& asked) {
-                                        return layRoundWider(sheetContext(Ws, Hs, kept), record, asked, false, &joined);
+                                        return layRoundWider(sheetContext(Ws, Hs, kept), record, asked, false, &once);
                                     });
                                 });
 }

@@ -149,20 +149,40 @@ std::vector<Point2D> joinedChain(const std::vector<geometry::Piece>& pieces, Poi
     return chain;
 }
 
-// Points at equal lengths along a chain, count - 1 of them for count arcs.
-std::vector<Point2D> chainSteps(const std::vector<Point2D>& chain, int count) {
-    std::vector<double> at{0.0};
+// The round end's chain with the boxes of its runs (RoundEndChain).
+RoundEndChain roundEndChain(const std::vector<geometry::Piece>& pieces, Point2D start) {
+    RoundEndChain made{joinedChain(pieces, start), {}, {}};
+    made.runs = chainRunBoxes(made.points);
+    return made;
+}
+
+// The lengths along a chain from its first point to each.
+std::vector<double> lengthsAlong(const std::vector<Point2D>& chain) {
+    std::vector<double> at;
+    at.reserve(chain.size());
+    if (!chain.empty()) at.push_back(0.0);
     for (size_t i = 1; i < chain.size(); ++i)
         at.push_back(at.back() + std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y));
-    std::vector<Point2D> points;
+    return at;
+}
+
+// Points at equal lengths along a chain, count - 1 of them for count arcs.
+std::vector<Point2D> chainSteps(const RoundEndChain& chain, int count) {
+    const std::vector<Point2D>& points = chain.points;
+    const std::vector<double>& at = chain.along;
+    std::vector<Point2D> steps;
     size_t i = 1;
-    for (int k = 1; k < count && chain.size() > 1; ++k) {
+    for (int k = 1; k < count && points.size() > 1; ++k) {
         const double wanted = at.back() * k / count;
-        while (i + 1 < chain.size() && at[i] < wanted) ++i;
+        // The first piece ending at or past the length wanted: the lengths never fall, so it is
+        // searched for by halves, not walked to through thousands of pieces.
+        i = static_cast<size_t>(std::partition_point(at.begin() + static_cast<std::ptrdiff_t>(i), at.end() - 1,
+                                                     [wanted](double a) { return a < wanted; }) -
+                                at.begin());
         const double piece = at[i] - at[i - 1], t = piece > 0 ? std::clamp((wanted - at[i - 1]) / piece, 0.0, 1.0) : 0.0;
-        points.push_back({chain[i - 1].x + (chain[i].x - chain[i - 1].x) * t, chain[i - 1].y + (chain[i].y - chain[i - 1].y) * t});
+        steps.push_back({points[i - 1].x + (points[i].x - points[i - 1].x) * t, points[i - 1].y + (points[i].y - points[i - 1].y) * t});
     }
-    return points;
+    return steps;
 }
 
 // The round end's points, their numbers and the origin's letters, before anything is drawn.
@@ -175,10 +195,12 @@ struct RoundEndLayout {
 };
 
 // The round end divided along the curve drawn (`curve`), or with none along the chain of its points
-// (`chain`, from the start), which the numbers and letters keep off either way. Asked only whether
-// they fit (a drawing's check, `fit`), it stops where the dots alone show that the numbers do not.
+// (`joined`, from the start, with the lengths along it), which the numbers and letters keep off
+// either way. Asked only whether they fit (a drawing's check, `fit`), it stops where the dots alone
+// show that the numbers do not.
 RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vtapi::ICurve2D> curve,
-                              const std::vector<Point2D>& chain, bool* fit = nullptr) {
+                              const RoundEndChain& joined, bool* fit = nullptr) {
+    const std::vector<Point2D>& chain = joined.points;
     RoundEndLayout layout;
     if (curve) {
         const double step = curve->GetLength() / t.count;
@@ -188,7 +210,7 @@ RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vt
             layout.divisions.push_back(p);
         }
     } else {
-        layout.divisions = chainSteps(chain, t.count);
+        layout.divisions = chainSteps(joined, t.count);
     }
     // The numbers' places first, kept clear of each other and of the edge.
     for (size_t i = 0; i < layout.divisions.size(); ++i) {
@@ -206,11 +228,12 @@ RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vt
     keepOff.reserve(6 * layout.numbers.size());
     for (const NumberedPoint& n : layout.numbers) addTextPieces(v, n.at, n.text, keepOff);
     // Both letters keep off the pattern's lines and the sizes' lines drawn before them, and off the
-    // chain of the round end's points.
+    // chain of the round end's points, read by its runs.
     std::vector<std::pair<Point2D, Point2D>> lines = t.straightLines;
     if (v.sizeLines) lines.insert(lines.end(), v.sizeLines->begin(), v.sizeLines->end());
-    for (const auto& piece : chainPieces({chain})) lines.push_back(piece);
-    layout.letters = tableOriginLetters(v, t.start, L"x", L"y", false, nullptr, {&lines}, &keepOff, &layout.lettersClear);
+    const ChainRuns runs{&chain, &joined.runs};
+    layout.letters =
+        tableOriginLetters(v, t.start, L"x", L"y", false, nullptr, {&lines}, &keepOff, &layout.lettersClear, &runs);
     std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, layout.letters);
     room.push_back(chain);
     if (fit)
@@ -228,7 +251,7 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
 
     CoordinateTable table(v, t.tableAt, {tr(L"№"), tr(L"x, мм"), tr(L"y, мм")});
 
-    const RoundEndLayout layout = layOutRoundEnd(v, t, joined->GetCurve2D(), joinedChain(t.pieces, t.start));
+    const RoundEndLayout layout = layOutRoundEnd(v, t, joined->GetCurve2D(), roundEndChain(t.pieces, t.start));
     for (int i = 1; i < t.count; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
         const Point2D at = layout.divisions[k];
@@ -246,12 +269,13 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
 bool roundEndFits(const View& v, const RoundEndTable& t) {
     if (t.count < 2) return true;
     bool fit = true;
-    if (t.joined) {
-        if (t.joined->empty()) *t.joined = joinedChain(t.pieces, t.start);
-        layOutRoundEnd(v, t, nullptr, *t.joined, &fit);
-    } else {
-        layOutRoundEnd(v, t, nullptr, joinedChain(t.pieces, t.start), &fit);
+    RoundEndChain made;
+    RoundEndChain& joined = t.joined ? *t.joined : made;
+    if (joined.points.empty()) {
+        joined = roundEndChain(t.pieces, t.start);
+        joined.along = lengthsAlong(joined.points);
     }
+    layOutRoundEnd(v, t, nullptr, joined, &fit);
     return fit;
 }
 

@@ -69,6 +69,15 @@ std::vector<std::pair<Point2D, Point2D>> drawBendLineLabels(const View& v, const
 // The only crossing of two curves, if they cross exactly once.
 std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b);
 
+// The round end's chain of points, from its start, and the length along it to each point: made
+// once by a check, which divides it on every sheet and at every count it tries. `runs`: its runs'
+// boxes (chainRunBoxes), by which the table's letters pass the runs away from their origin.
+struct RoundEndChain {
+    std::vector<Point2D> points;
+    std::vector<double> along;
+    std::vector<geometry::Bounds> runs;
+};
+
 // The developed round end, divided into `count` equal arcs from its start: a joined curve of its
 // quarter curves (in the order they join from the start), a point and a number at every
 // division, and a table of the divisions' coordinates from the start, x to the right and y
@@ -81,7 +90,7 @@ struct RoundEndTable {
     std::vector<geometry::Piece> pieces = {};
     // Their chain where a check made it already: the round end is the same on every sheet and at
     // every count a check tries.
-    std::vector<Point2D>* joined = nullptr;
+    RoundEndChain* joined = nullptr;
     Point2D start;
     int count = 0;
     TableBlocks tableAt;  // the table's blocks, in the view's mm

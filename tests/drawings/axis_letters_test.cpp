@@ -1,0 +1,98 @@
+// The letters by a coordinate table's origin keep off a chain of thousands of points (a round end)
+// read by its runs, passing whole the runs away from each place tried: they must stand where they
+// would keeping off every piece of it, however far the lines about the origin push them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drawings/kit/ConeCoordinateTables.h"
+#include "drawings/kit/DrawingSkeleton.h"
+
+namespace {
+
+using drawing::Point2D;
+using Lines = std::vector<std::pair<Point2D, Point2D>>;
+
+// Chains about the origin, paper mm from it: each passes through places the letters try.
+std::vector<Point2D> spiral(int points) {
+    std::vector<Point2D> chain;
+    for (int i = 0; i < points; ++i) {
+        const double t = static_cast<double>(i) / (points - 1), angle = 12.0 * std::numbers::pi * t;
+        chain.push_back({(1.0 + 40.0 * t) * std::cos(angle), (1.0 + 40.0 * t) * std::sin(angle)});
+    }
+    return chain;
+}
+std::vector<Point2D> zigzag(int points) {
+    std::vector<Point2D> chain;
+    for (int i = 0; i < points; ++i) {
+        const double t = static_cast<double>(i) / (points - 1);
+        chain.push_back({-8.0 + 40.0 * t, -35.0 + 70.0 * t + ((i / 7) % 2 == 0 ? 1.5 : -1.5)});
+    }
+    return chain;
+}
+// From the origin out and round, as a round end leaves its table's origin.
+std::vector<Point2D> arcFromTheOrigin(int points) {
+    std::vector<Point2D> chain;
+    for (int i = 0; i < points; ++i) {
+        const double angle = std::numbers::pi * static_cast<double>(i) / (points - 1);
+        chain.push_back({9.0 - 9.0 * std::cos(angle), -9.0 * std::sin(angle)});
+    }
+    return chain;
+}
+
+TEST(AxisLetters, KeepOffAChainByItsRunsAsOffEveryPieceOfIt) {
+    const struct {
+        double m;
+        const wchar_t* x;
+        const wchar_t* y;
+        bool yUp;
+        std::vector<Point2D> chain;
+    } cases[] = {
+        {0.1, L"x", L"y", false, arcFromTheOrigin(32001)},
+        {1.0, L"x", L"y", true, spiral(4001)},
+        {4.0, L"x1", L"y1", false, zigzag(1000)},
+        {0.5, L"x", L"y", false, spiral(33)},
+        {2.0, L"u", L"v", true, arcFromTheOrigin(2)},
+    };
+    const Point2D o{123.0, -45.0};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.m << ", " << c.chain.size() << " points");
+        const drawing::View v = drawing::paperView(c.m);
+        std::vector<Point2D> chain;
+        for (const Point2D& p : c.chain) chain.push_back({o.x + p.x / c.m, o.y + p.y / c.m});
+        Lines pieces;
+        for (size_t i = 1; i < chain.size(); ++i) pieces.push_back({chain[i - 1], chain[i]});
+        const std::vector<geometry::Bounds> boxes = drawing::chainRunBoxes(chain);
+        const drawing::ChainRuns runs{&chain, &boxes};
+        int moved = 0;
+        // Upright lines every half millimetre filling a square about the origin, growing: the
+        // places whose rooms meet it are taken, and the letters move on to the farther ones.
+        for (double half = 0.0; half <= 40.0; half += 0.5) {
+            Lines square;
+            for (double x = -half; half > 0.0 && x <= half; x += 0.5)
+                square.push_back({{o.x + x / c.m, o.y - half / c.m}, {o.x + x / c.m, o.y + half / c.m}});
+            bool everyPiece = true, byRuns = true, without = true;
+            const auto all = drawing::tableOriginLetters(v, o, c.x, c.y, c.yUp, nullptr, {&square, &pieces}, nullptr,
+                                                         &everyPiece);
+            const auto read = drawing::tableOriginLetters(v, o, c.x, c.y, c.yUp, nullptr, {&square}, nullptr, &byRuns,
+                                                          &runs);
+            EXPECT_EQ(read.x.x, all.x.x) << "half side " << half;
+            EXPECT_EQ(read.x.y, all.x.y) << "half side " << half;
+            EXPECT_EQ(read.y.x, all.y.x) << "half side " << half;
+            EXPECT_EQ(read.y.y, all.y.y) << "half side " << half;
+            EXPECT_EQ(byRuns, everyPiece) << "half side " << half;
+            const auto alone = drawing::tableOriginLetters(v, o, c.x, c.y, c.yUp, nullptr, {&square}, nullptr, &without);
+            if (alone.x.x != all.x.x || alone.x.y != all.x.y || alone.y.x != all.y.x || alone.y.y != all.y.y ||
+                without != everyPiece)
+                ++moved;
+        }
+        // The chain moved the letters somewhere along the way: it was read, not passed whole.
+        if (c.chain.size() > 2) EXPECT_GT(moved, 0);
+    }
+}
+
+}  // namespace
