@@ -91,7 +91,9 @@ TEST(AxisLetters, KeepOffAChainByItsRunsAsOffEveryPieceOfIt) {
                 ++moved;
         }
         // The chain moved the letters somewhere along the way: it was read, not passed whole.
-        if (c.chain.size() > 2) EXPECT_GT(moved, 0);
+        if (c.chain.size() > 2) {
+            EXPECT_GT(moved, 0);
+        }
     }
 }
 
