@@ -312,26 +312,7 @@ public:
         for (size_t i = 0; i < n; ++i) grid_.cells(points_[i].x, points_[i].y, points_[i].x, points_[i].y, [&](size_t c) {
             byCell_[c].push_back(i);
         });
-        // Each point's two nearest within a cell's width, the rivals of most places by it.
-        neighbours_.assign(n, {kNone, kNone});
-        for (size_t i = 0; i < n; ++i) {
-            double first = 1e300, second = 1e300;
-            const Point2D p = points_[i];
-            grid_.cells(p.x - PaperCells::kCell, p.y - PaperCells::kCell, p.x + PaperCells::kCell, p.y + PaperCells::kCell,
-                        [&](size_t c) {
-                            for (size_t j : byCell_[c]) {
-                                if (j == i) continue;
-                                const double d = squared(p, points_[j]);
-                                if (d == 0.0) continue;
-                                if (d < first) {
-                                    second = first, neighbours_[i][1] = neighbours_[i][0];
-                                    first = d, neighbours_[i][0] = j;
-                                } else if (d < second) {
-                                    second = d, neighbours_[i][1] = j;
-                                }
-                            }
-                        });
-        }
+        neighbours_.assign(n, {kUnknown, kUnknown});
     }
     // Whether a number in the box stands plainly nearer point i than any other point of the view.
     // A point of the curve at point i's very place (where two runs meet) is point i to the reader.
@@ -361,14 +342,14 @@ public:
         const Point2D middle{(box.x0 + box.x1) / 2.0, (box.y0 + box.y1) / 2.0};
         const double mine = std::sqrt(squared(middle, points_[i]));
         const double r = std::max(mine + kPlainlyNearer, mine * (1.0 + kPlainlyNearerPart));
-        for (const size_t j : neighbours_[i])
+        for (const size_t j : neighbours(i))
             if (j != kNone && squared(middle, points_[j]) < r * r) return true;
         return false;
     }
     // Whether no number can stand plainly by point i at all: another point stands
     // nearer to it than the eye tells apart, so that wherever the number goes, that point is as near.
     bool beaded(size_t i) const {
-        const size_t j = neighbours_[i][0];
+        const size_t j = neighbours(i)[0];
         return j != kNone && squared(points_[i], points_[j]) < (kPlainlyNearer - 1e-6) * (kPlainlyNearer - 1e-6);
     }
     // Whether no number whose letters' middle stands `nearest` (paper mm) or farther from point i
@@ -382,7 +363,7 @@ public:
         if (beaded(i)) return true;
         double centre[2], half[2];
         for (int k = 0; k < 2; ++k) {
-            const size_t j = neighbours_[i][k];
+            const size_t j = neighbours(i)[k];
             if (j == kNone) return false;
             const Point2D d{points_[j].x - points_[i].x, points_[j].y - points_[i].y};
             const double s = std::hypot(d.x, d.y);
@@ -401,12 +382,36 @@ public:
 
 private:
     static double squared(Point2D a, Point2D b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
-    static constexpr size_t kNone = static_cast<size_t>(-1);
+    static constexpr size_t kNone = static_cast<size_t>(-1), kUnknown = static_cast<size_t>(-2);
+    // Point i's two nearest within a cell's width, the rivals of most places by it; found when first
+    // asked (the dots of a thousand points too crowded to number are told by their first three).
+    const std::array<size_t, 2>& neighbours(size_t i) const {
+        std::array<size_t, 2>& near = neighbours_[i];
+        if (near[0] != kUnknown) return near;
+        near = {kNone, kNone};
+        double first = 1e300, second = 1e300;
+        const Point2D p = points_[i];
+        grid_.cells(p.x - PaperCells::kCell, p.y - PaperCells::kCell, p.x + PaperCells::kCell, p.y + PaperCells::kCell,
+                    [&](size_t c) {
+                        for (size_t j : byCell_[c]) {
+                            if (j == i) continue;
+                            const double d = squared(p, points_[j]);
+                            if (d == 0.0) continue;
+                            if (d < first) {
+                                second = first, near[1] = near[0];
+                                first = d, near[0] = j;
+                            } else if (d < second) {
+                                second = d, near[1] = j;
+                            }
+                        }
+                    });
+        return near;
+    }
     const std::vector<NumberedPoint>& numbers_;
     std::vector<Point2D> points_;
     PaperCells grid_;
     std::vector<std::vector<size_t>> byCell_;
-    std::vector<std::array<size_t, 2>> neighbours_;
+    mutable std::vector<std::array<size_t, 2>> neighbours_;
 };
 
 // A place a number may take: where its text starts (paper), the room it takes there and the cells
