@@ -28,7 +28,9 @@ Piece arc(Point2D centre, double radius, Point2D from, Point2D to) {
 }
 
 Point2D polar(Point2D centre, double r, double angleDeg) {
-    return {centre.x + r * std::cos(degToRad(angleDeg)), centre.y + r * std::sin(degToRad(angleDeg))};
+    // The angle in radians once: its cosine and sine then come of one call, the same bits as two.
+    const double angle = degToRad(angleDeg);
+    return {centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)};
 }
 
 SeamMark roundPlanSeam(double D, double rIn, double B) {

@@ -781,16 +781,19 @@ std::vector<Point2D> smoothChain(const std::vector<Point2D>& given) {
     }
     std::vector<Point2D> chain;
     const size_t from = wrap, to = closed ? wrap + distinct : n;
-    for (size_t i = from; i < to; ++i)
+    chain.reserve((to - from) * kPieces + 1);
+    for (size_t i = from; i < to; ++i) {
+        // Each step's cubic: its terms that do not move along the step are worked out once for its
+        // eight pieces, each as the whole expression would (the same bits).
+        const double hi = h[i], six = 6 * hi;
+        const double x0 = points[i].x / hi - mx[i] * hi / 6, x1 = points[i + 1].x / hi - mx[i + 1] * hi / 6;
+        const double y0 = points[i].y / hi - my[i] * hi / 6, y1 = points[i + 1].y / hi - my[i + 1] * hi / 6;
         for (int k = 0; k < kPieces; ++k) {
-            const double hi = h[i], s = hi * k / kPieces, r = hi - s;
-            auto at = [&](double p0, double p1, double m0, double m1) {
-                return m0 * r * r * r / (6 * hi) + m1 * s * s * s / (6 * hi) + (p0 / hi - m0 * hi / 6) * r +
-                       (p1 / hi - m1 * hi / 6) * s;
-            };
-            chain.push_back({at(points[i].x, points[i + 1].x, mx[i], mx[i + 1]),
-                             at(points[i].y, points[i + 1].y, my[i], my[i + 1])});
+            const double s = hi * k / kPieces, r = hi - s;
+            chain.push_back({mx[i] * r * r * r / six + mx[i + 1] * s * s * s / six + x0 * r + x1 * s,
+                             my[i] * r * r * r / six + my[i + 1] * s * s * s / six + y0 * r + y1 * s});
         }
+    }
     chain.push_back(closed ? given.front() : points.back());
     if (!chain.empty()) chain.front() = given.front();
     return chain;

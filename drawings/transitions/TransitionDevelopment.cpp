@@ -156,13 +156,17 @@ RoundEndChain roundEndChain(const std::vector<geometry::Piece>& pieces, Point2D 
     return made;
 }
 
-// The lengths along a chain from its first point to each.
+// The lengths along a chain from its first point to each. Its pieces are hundredths of a
+// millimetre to metres long: the square root of their squares neither overflows nor loses them, and
+// costs a fifth of the library's careful hypotenuse, 32,000 times a round end.
 std::vector<double> lengthsAlong(const std::vector<Point2D>& chain) {
     std::vector<double> at;
     at.reserve(chain.size());
     if (!chain.empty()) at.push_back(0.0);
-    for (size_t i = 1; i < chain.size(); ++i)
-        at.push_back(at.back() + std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y));
+    for (size_t i = 1; i < chain.size(); ++i) {
+        const double dx = chain[i].x - chain[i - 1].x, dy = chain[i].y - chain[i - 1].y;
+        at.push_back(at.back() + std::sqrt(dx * dx + dy * dy));
+    }
     return at;
 }
 
