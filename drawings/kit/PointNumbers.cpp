@@ -163,36 +163,40 @@ public:
     explicit PaperCurves(std::vector<std::pair<Point2D, Point2D>> pieces, size_t turning = SIZE_MAX)
         : pieces_(std::move(pieces)), turning_(turning) {
         if (pieces_.empty()) return;
-        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-        for (const auto& [a, b] : pieces_)
-            for (const Point2D p : {a, b}) {
-                if (p.x < x0) x0 = p.x;
-                if (p.y < y0) y0 = p.y;
-                if (x1 < p.x) x1 = p.x;
-                if (y1 < p.y) y1 = p.y;
-            }
-        grid_ = PaperCells(x0, y0, x1, y1, false);
-        whole_ = grid_.holds(x0, y0, x1, y1);
         // The pieces one after another that lie in one cell alone make a run (a curve of thousands
         // of pieces crosses a cell in hundreds of them), a piece over more than one cell a run of its
-        // own; a cell's runs, in their order, are its pieces in theirs. Each cell's runs, the cells
-        // one after another in one list: counted, then filled.
-        std::vector<PaperCells::Range> ranges;
-        PaperCells::Lattice atA{}, atB{}, ofRun{};
+        // own; a cell's runs, in their order, are its pieces in theirs. The runs are found with the
+        // paper the pieces cover, in one pass; then each cell's runs, the cells one after another in
+        // one list: counted, then filled.
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        auto cover = [&](Point2D p) {
+            if (p.x < x0) x0 = p.x;
+            if (p.y < y0) y0 = p.y;
+            if (x1 < p.x) x1 = p.x;
+            if (y1 < p.y) y1 = p.y;
+        };
+        std::vector<std::pair<PaperCells::Lattice, PaperCells::Lattice>> ends;
+        PaperCells::Lattice atA{}, atB{};
         for (size_t index = 0; index < pieces_.size(); ++index) {
             const auto& [a, b] = pieces_[index];
             const bool runsOn = index > 0 && a.x == pieces_[index - 1].second.x && a.y == pieces_[index - 1].second.y;
+            if (!runsOn) cover(a);
+            cover(b);
             atA = runsOn ? atB : PaperCells::lattice(a);
             atB = PaperCells::lattice(b);
             const bool single = atA.i == atB.i && atA.j == atB.j;
-            if (single && !runs_.empty() && runs_.back().single && ofRun.i == atA.i && ofRun.j == atA.j) {
+            if (single && !runs_.empty() && runs_.back().single && ends.back().first.i == atA.i && ends.back().first.j == atA.j) {
                 runs_.back().end = index + 1;
                 continue;
             }
             runs_.push_back({index, index + 1, single});
-            ranges.push_back(grid_.range(atA, atB));
-            ofRun = atA;
+            ends.push_back({atA, atB});
         }
+        grid_ = PaperCells(x0, y0, x1, y1, false);
+        whole_ = grid_.holds(x0, y0, x1, y1);
+        std::vector<PaperCells::Range> ranges;
+        ranges.reserve(ends.size());
+        for (const auto& [a, b] : ends) ranges.push_back(grid_.range(a, b));
         start_.assign(grid_.size() + 1, 0);
         for (const PaperCells::Range& r : ranges) grid_.cells(r, [&](size_t c) { ++start_[c + 1]; });
         for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
@@ -846,11 +850,13 @@ bool identicalPiece(const geometry::Piece& a, const geometry::Piece& b) {
 
 }  // namespace
 
-std::vector<Point2D> pieceChain(const geometry::Piece& piece) {
-    if (piece.kind == geometry::Piece::Kind::Segment) return piece.points;
-    // A sheet's check asks the same pattern's curves on every sheet and way of dimensioning it tries,
-    // and the drawing after it once more: the chains of the latest curves asked are kept by their
-    // whole value, a curve of a thousand points compared in a small part of the time its chain takes.
+namespace {
+
+// A sheet's check asks the same pattern's curves on every sheet and way of dimensioning it tries,
+// and the drawing after it once more: the chains of the latest curves asked are kept by their
+// whole value, a curve of a thousand points compared in a small part of the time its chain takes.
+// A curve's chain, kept until eight others are asked after it.
+const std::vector<Point2D>& keptChain(const geometry::Piece& piece) {
     constexpr size_t kKept = 8;
     static std::vector<std::pair<geometry::Piece, std::vector<Point2D>>> latest;
     for (const auto& [asked, chain] : latest)
@@ -858,8 +864,21 @@ std::vector<Point2D> pieceChain(const geometry::Piece& piece) {
     std::vector<Point2D> chain =
         piece.kind == geometry::Piece::Kind::PointCurve ? smoothChain(piece.points) : arcChain(piece);
     if (latest.size() == kKept) latest.erase(latest.begin());
-    latest.emplace_back(piece, chain);
-    return chain;
+    latest.emplace_back(piece, std::move(chain));
+    return latest.back().second;
+}
+
+}  // namespace
+
+std::vector<Point2D> pieceChain(const geometry::Piece& piece) {
+    if (piece.kind == geometry::Piece::Kind::Segment) return piece.points;
+    return keptChain(piece);
+}
+
+std::optional<std::pair<Point2D, Point2D>> pieceChainEnds(const geometry::Piece& piece) {
+    const std::vector<Point2D>& chain = piece.kind == geometry::Piece::Kind::Segment ? piece.points : keptChain(piece);
+    if (chain.empty()) return std::nullopt;
+    return std::pair{chain.front(), chain.back()};
 }
 
 namespace {
@@ -882,15 +901,16 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
                           const std::vector<std::vector<Point2D>>& curves,
                           const std::vector<std::pair<Point2D, Point2D>>& alsoClear, bool fitOnly,
                           bool placesWhereFit = false) {
+    size_t curvePieces = 0;
+    for (const auto& curve : curves) curvePieces += curve.empty() ? 0 : curve.size() - 1;
     std::vector<std::pair<Point2D, Point2D>> pieces;
-    size_t many = alsoClear.size() + (v.sizeLines ? v.sizeLines->size() : 0);
-    for (const auto& curve : curves) many += curve.empty() ? 0 : curve.size() - 1;
-    pieces.reserve(many);
+    pieces.reserve(curvePieces + alsoClear.size() + (v.sizeLines ? v.sizeLines->size() : 0));
+    pieces.resize(curvePieces);
+    size_t piece = 0;
     for (const auto& curve : curves)
         for (size_t i = 1; i < curve.size(); ++i)
-            pieces.push_back({{curve[i - 1].x * v.m, curve[i - 1].y * v.m}, {curve[i].x * v.m, curve[i].y * v.m}});
+            pieces[piece++] = {{curve[i - 1].x * v.m, curve[i - 1].y * v.m}, {curve[i].x * v.m, curve[i].y * v.m}};
     // A number is set off square to its curve; the sizes' lines it keeps off as well.
-    const size_t curvePieces = pieces.size();
     if (v.sizeLines)
         for (const auto& [a, b] : *v.sizeLines) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
     for (const auto& [a, b] : alsoClear) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});

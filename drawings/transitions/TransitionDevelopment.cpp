@@ -135,15 +135,17 @@ std::vector<Point2D> joinedChain(const std::vector<geometry::Piece>& pieces, Poi
         if (chain.empty()) {
             // The first part's end shared with the second comes last.
             if (i + 1 < pieces.size()) {
-                const std::vector<Point2D> next = pieceChain(pieces[i + 1]);
-                if (!next.empty() && std::min(far(part.front(), next.front()), far(part.front(), next.back())) <
-                                         std::min(far(part.back(), next.front()), far(part.back(), next.back())))
+                const auto next = pieceChainEnds(pieces[i + 1]);
+                if (next && std::min(far(part.front(), next->first), far(part.front(), next->second)) <
+                                std::min(far(part.back(), next->first), far(part.back(), next->second)))
                     std::reverse(part.begin(), part.end());
             }
-        } else if (far(part.back(), chain.back()) < far(part.front(), chain.back())) {
-            std::reverse(part.begin(), part.end());
+            chain = std::move(part);
+            chain.reserve(chain.size() * pieces.size());
+            continue;
         }
-        chain.insert(chain.end(), part.begin() + (chain.empty() ? 0 : 1), part.end());
+        if (far(part.back(), chain.back()) < far(part.front(), chain.back())) std::reverse(part.begin(), part.end());
+        chain.insert(chain.end(), part.begin() + 1, part.end());
     }
     if (!chain.empty() && far(chain.back(), start) < far(chain.front(), start)) std::reverse(chain.begin(), chain.end());
     return chain;
@@ -160,12 +162,10 @@ RoundEndChain roundEndChain(const std::vector<geometry::Piece>& pieces, Point2D 
 // millimetre to metres long: the square root of their squares neither overflows nor loses them, and
 // costs a fifth of the library's careful hypotenuse, 32,000 times a round end.
 std::vector<double> lengthsAlong(const std::vector<Point2D>& chain) {
-    std::vector<double> at;
-    at.reserve(chain.size());
-    if (!chain.empty()) at.push_back(0.0);
+    std::vector<double> at(chain.size(), 0.0);
     for (size_t i = 1; i < chain.size(); ++i) {
         const double dx = chain[i].x - chain[i - 1].x, dy = chain[i].y - chain[i - 1].y;
-        at.push_back(at.back() + std::sqrt(dx * dx + dy * dy));
+        at[i] = at[i - 1] + std::sqrt(dx * dx + dy * dy);
     }
     return at;
 }
