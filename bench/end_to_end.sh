@@ -62,10 +62,11 @@ boxes_of() {
 }
 
 # One run of the sweep under callgrind: its instructions, the placement search's (`planScale` and
-# all it calls) and the writing floor of what it saved, as "NAME RUN PLACEMENT FLOOR EXIT". A run
-# refused naming a format is run again with every part's sheet on the largest format named (the
-# entries that choose a part's sheet in `$work/jobs/NAME.sheets`, "@" for the format), its exit
-# then written "6>FORMAT".
+# all it calls) and the writing floor of what it saved, as "NAME RUN PLACEMENT FLOOR EXIT REFUSAL".
+# A run refused naming a format is run again with every part's sheet on the largest format named
+# (the entries that choose a part's sheet in `$work/jobs/NAME.sheets`, "@" for the format), its exit
+# then written "6>FORMAT"; the refusal's own instructions are REFUSAL (0 where it was not refused
+# first), held to the line of a run that writes nothing.
 sweep_one() {
   local name=$1
   shift
@@ -73,9 +74,10 @@ sweep_one() {
   mkdir -p "$dir"
   local status=0
   valgrind --tool=callgrind --callgrind-out-file="$dir/run.cg" "$run" --out "$dir/out" "$@" >"$dir/stdout" 2>&1 || status=$?
-  local format
+  local format refusal=0
   format=$(grep -o 'не меньше A[0-5]' "$dir/stdout" | sed 's/.* //' | sort | head -1 || true)
   if [ "$status" = 6 ] && [ -n "$format" ] && [ -f "$work/jobs/$name.sheets" ]; then
+    refusal=$(sed -n 's/^summary: //p' "$dir/run.cg")
     local args=("$@") sheets
     eval "sheets=($(sed "s/@/$format/g" "$work/jobs/$name.sheets"))"
     rm -rf "$dir/out"
@@ -95,7 +97,7 @@ sweep_one() {
       "$build/bench/write_floor" "$dir/out" "$dir/scratch" >/dev/null 2>&1
     floor=$(sed -n 's/^summary: //p' "$dir/floor.cg")
   fi
-  echo "$name ${total:-0} ${placement:-0} ${floor:-0} $status" >"$dir/result"
+  echo "$name ${total:-0} ${placement:-0} ${floor:-0} $status ${refusal:-0}" >"$dir/result"
   [ -n "${KEEP:-}" ] || rm -rf "$dir/out" "$dir/scratch" "$dir"/*.cg
 }
 
@@ -152,15 +154,16 @@ sweep() {
   printf 'start-up (--list-commands): %.1f M instructions\n\n' "$(echo "$startup / 1000000" | bc -l)"
   printf '| command | defaults |'
   for n in "${counts[@]}"; do printf ' %s |' "$n"; done
-  printf ' above 1000 | worst vs 2 start-ups + 2 floors | placement, most | exits |\n'
+  printf ' above 1000 | worst vs 2 start-ups + 2 floors | refusals naming a format, worst vs 2 start-ups | placement, most | exits |\n'
   printf '|---|---|'
   for n in "${counts[@]}"; do printf -- '---|'; done
-  printf -- '---|---|---|---|\n'
+  printf -- '---|---|---|---|---|\n'
   for variant in "${rows[@]}"; do
     for n in defaults "${counts[@]}"; do cat "$work/sweep/$variant-$n/result"; done |
       awk -v variant="$variant" -v startup="$startup" '
         { total[NR] = $2; placement = 100 * $3 / $2; floor = $4; status[NR] = $5
           r = $2 / (2 * startup + 2 * floor); if (r > worst) worst = r
+          if ($6 > 0) { refused = $6 / (2 * startup); if (refused > worstRefused) worstRefused = refused }
           if (placement > most) most = placement }
         END {
           line = "| " variant " |"; above = 0; exits = ""
@@ -169,7 +172,9 @@ sweep() {
             if (i > 1 && i < NR && total[i] > 1.001 * total[NR]) above++
             if (status[i] != "0") exits = exits " " status[i] "@" i
           }
-          printf "%s %d | %.2f | %.1f %% | %s |\n", line, above, worst, most, exits == "" ? "all 0" : exits
+          refusals = "none"
+          if (worstRefused > 0) refusals = sprintf("%.2f", worstRefused)
+          printf "%s %d | %.2f | %s | %.1f %% | %s |\n", line, above, worst, refusals, most, exits == "" ? "all 0" : exits
         }'
   done
 }
