@@ -177,6 +177,7 @@ public:
         };
         std::vector<std::pair<PaperCells::Lattice, PaperCells::Lattice>> ends;
         PaperCells::Lattice atA{}, atB{};
+        bool inOneCell = false;  // the last run's, all in one cell
         for (size_t index = 0; index < pieces_.size(); ++index) {
             const auto& [a, b] = pieces_[index];
             const bool runsOn = index > 0 && a.x == pieces_[index - 1].second.x && a.y == pieces_[index - 1].second.y;
@@ -184,13 +185,15 @@ public:
             cover(b);
             atA = runsOn ? atB : PaperCells::lattice(a);
             atB = PaperCells::lattice(b);
+            // A run goes on where the piece lies in the one cell its run's first piece lies in alone.
             const bool single = atA.i == atB.i && atA.j == atB.j;
-            if (single && !runs_.empty() && runs_.back().single && ends.back().first.i == atA.i && ends.back().first.j == atA.j) {
+            if (single && inOneCell && ends.back().first.i == atA.i && ends.back().first.j == atA.j) {
                 runs_.back().end = index + 1;
                 continue;
             }
-            runs_.push_back({index, index + 1, single});
+            runs_.push_back({index, index + 1});
             ends.push_back({atA, atB});
+            inOneCell = single;
         }
         grid_ = PaperCells(x0, y0, x1, y1, false);
         whole_ = grid_.holds(x0, y0, x1, y1);
@@ -210,14 +213,11 @@ public:
         bool crossed = false;
         grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
             if (crossed) return;
-            for (size_t r : inCell(c))
-                for (size_t i = runs_[r].first; i < runs_[r].end; ++i) {
-                    if (curvesOnly && i >= turning_) return;
-                    if (pieceCrosses(pieces_[i].first, pieces_[i].second, box)) {
-                        crossed = true;
-                        return;
-                    }
-                }
+            eachIn(c, [&](size_t i) {
+                if (curvesOnly && i >= turning_) return true;
+                crossed = pieceCrosses(pieces_[i].first, pieces_[i].second, box);
+                return crossed;
+            });
         });
         return crossed;
     }
@@ -228,12 +228,10 @@ public:
         bool crossed = false;
         grid_.cells(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), [&](size_t c) {
             if (crossed) return;
-            for (size_t r : inCell(c))
-                for (size_t i = runs_[r].first; i < runs_[r].end; ++i)
-                    if (piecesMeet(a, b, pieces_[i].first, pieces_[i].second)) {
-                        crossed = true;
-                        return;
-                    }
+            eachIn(c, [&](size_t i) {
+                crossed = piecesMeet(a, b, pieces_[i].first, pieces_[i].second);
+                return crossed;
+            });
         });
         return crossed;
     }
@@ -245,15 +243,15 @@ public:
         Point2D t{0, 0};
         if (!pieces_.empty())
             grid_.cells(p.x, p.y, p.x, p.y, [&](size_t c) {
-                for (size_t r : inCell(c))
-                    for (size_t i = runs_[r].first; i < runs_[r].end; ++i) {
-                        if (i >= turning_) return;
-                        const auto& [a, b] = pieces_[i];
-                        const double dx = (a.x + b.x) / 2 - p.x, dy = (a.y + b.y) / 2 - p.y;
-                        if (dx * dx + dy * dy > bestSquared * (1.0 + 1e-9)) continue;
-                        const double d = std::hypot(dx, dy);
-                        if (d < best && (a.x != b.x || a.y != b.y)) best = d, bestSquared = d * d, t = {b.x - a.x, b.y - a.y};
-                    }
+                eachIn(c, [&](size_t i) {
+                    if (i >= turning_) return true;
+                    const auto& [a, b] = pieces_[i];
+                    const double dx = (a.x + b.x) / 2 - p.x, dy = (a.y + b.y) / 2 - p.y;
+                    if (dx * dx + dy * dy > bestSquared * (1.0 + 1e-9)) return false;
+                    const double d = std::hypot(dx, dy);
+                    if (d < best && (a.x != b.x || a.y != b.y)) best = d, bestSquared = d * d, t = {b.x - a.x, b.y - a.y};
+                    return false;
+                });
             });
         Point2D n{-t.y, t.x};
         const double len = std::hypot(n.x, n.y);
@@ -276,12 +274,18 @@ public:
     }
 
 private:
-    // The runs in cell c.
-    std::span<const size_t> inCell(size_t c) const { return {inCells_.data() + start_[c], start_[c + 1] - start_[c]}; }
-    // Pieces first to end - 1, in one cell of the lattice alone where `single`.
+    // The pieces in cell c in their order, until `visit` says to stop (returns true).
+    template <typename Visit>
+    void eachIn(size_t c, Visit&& visit) const {
+        for (size_t r = start_[c]; r < start_[c + 1]; ++r) {
+            const Run run = runs_[inCells_[r]];
+            for (size_t i = run.first; i < run.end; ++i)
+                if (visit(i)) return;
+        }
+    }
+    // Pieces first to end - 1.
     struct Run {
         size_t first, end;
-        bool single;
     };
     std::vector<std::pair<Point2D, Point2D>> pieces_;
     std::vector<Run> runs_;
