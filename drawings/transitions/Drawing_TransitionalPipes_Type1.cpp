@@ -179,25 +179,16 @@ RoundEndTable roundEndTable(const RoundInsideDevelopment& d, int count, Transiti
     return table;
 }
 
-// The development placed and the round end's chain: the same on every sheet and at every count a
-// check tries.
-struct RoundInsideChecked {
-    std::optional<RoundInsideDevelopment> development;
-    RoundEndChain joined;
-};
-
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables. `once`: what a check makes once for every sheet and count it
 // tries.
 bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
                     const geometry::RoundInsideTransition& transition, bool draw,
-                    RoundInsideChecked* once = nullptr) {
+                    CheckedOnce<RoundInsideDevelopment>* once = nullptr) {
     bool held = true;
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
-    RoundInsideDevelopment made;
-    if (!once || !once->development) made = placedRoundInside(transition.development);
-    if (once && !once->development) once->development = std::move(made);
-    const RoundInsideDevelopment& d = once ? *once->development : made;
+    std::optional<RoundInsideDevelopment> made;
+    const RoundInsideDevelopment& d = placedOnce(once, made, [&] { return placedRoundInside(transition.development); });
 
     // The views stand as a column, the front view over the plan, the development to their right.
     const double Wp = transition.plan.width, Hp = transition.plan.height;
@@ -317,7 +308,7 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
 SheetCheck Drawing_TransitionalPipes_Type1_Check(const TesmarBuilder& record,
                                                  const geometry::RoundInsideTransition& transition) {
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
-    RoundInsideChecked once;
+    CheckedOnce<RoundInsideDevelopment> once;
     return checkTransitionSheet(record.Sheet, p.IsDimCurves, p.CountDims,
                                 [&](double Ws, double Hs, bool tabled, int count, KeptPlan* kept) {
                                     return tabledAs(transition, tabled, count, [&](const auto& asked) {

@@ -191,25 +191,16 @@ RoundEndTable roundEndTable(const RoundWiderDevelopment& d, int count, Annotatio
     return t;
 }
 
-// The development placed and the round end's chain: the same on every sheet and at every count a
-// check tries.
-struct RoundWiderChecked {
-    std::optional<RoundWiderDevelopment> development;
-    RoundEndChain joined;
-};
-
 // The drawing laid out on the context's sheet and, with a document to draw in (`draw`), drawn:
 // whether the sheet holds its tables. `once`: what a check makes once for every sheet and count it
 // tries.
 bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
                    const geometry::RoundWiderTransition& transition, bool draw,
-                   RoundWiderChecked* once = nullptr) {
+                   CheckedOnce<RoundWiderDevelopment>* once = nullptr) {
     bool held = true;
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
-    RoundWiderDevelopment made;
-    if (!once || !once->development) made = placedRoundWider(transition.development);
-    if (once && !once->development) once->development = std::move(made);
-    const RoundWiderDevelopment& d = once ? *once->development : made;
+    std::optional<RoundWiderDevelopment> made;
+    const RoundWiderDevelopment& d = placedOnce(once, made, [&] { return placedRoundWider(transition.development); });
 
     // The front view over the plan, the development to their right; the views' width and the
     // plan's depth are what they really take, the rectangle's overhang left of the circle too.
@@ -322,7 +313,7 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
 SheetCheck Drawing_TransitionalPipes_Type12_Check(const TesmarBuilder& record,
                                                   const geometry::RoundWiderTransition& transition) {
     const stParams_TransitionalPipes_Type1& p = transition.transition.block;
-    RoundWiderChecked once;
+    CheckedOnce<RoundWiderDevelopment> once;
     return checkTransitionSheet(record.Sheet, p.IsDimCurves, p.CountDims,
                                 [&](double Ws, double Hs, bool tabled, int count, KeptPlan* kept) {
                                     return tabledAs(transition, tabled, count, [&](const auto& asked) {

@@ -78,6 +78,21 @@ struct RoundEndChain {
     std::vector<geometry::Bounds> runs;
 };
 
+// What a transition's check makes once for every sheet and count it tries: the development placed
+// and the round end's chain.
+template <class Development>
+struct CheckedOnce {
+    std::optional<Development> development;
+    RoundEndChain joined;
+};
+// The development `place` makes, made once where a check keeps it (`once`), else into `made`.
+template <class Development, class Place>
+const Development& placedOnce(CheckedOnce<Development>* once, std::optional<Development>& made, Place&& place) {
+    std::optional<Development>& kept = once ? once->development : made;
+    if (!kept) kept = place();
+    return *kept;
+}
+
 // The developed round end, divided into `count` equal arcs from its start: a joined curve of its
 // quarter curves (in the order they join from the start), a point and a number at every
 // division, and a table of the divisions' coordinates from the start, x to the right and y
