@@ -457,7 +457,7 @@ public:
     NumberSearch(const View& v, const std::vector<NumberedPoint>& numbers, const PaperCurves& lines,
                  const PaperCurves& turning)
         : v_(v), numbers_(numbers), lines_(lines), turning_(turning), points_(v, numbers), places_(numbers.size()),
-          across_(numbers.size(), 0) {
+          pending_(numbers.size(), {0, 0}), across_(numbers.size(), 0) {
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
         size_t longest = 1;
         for (const NumberedPoint& n : numbers) {
@@ -515,7 +515,7 @@ private:
 
     std::vector<NumberPlace>& placesOf(size_t i) {
         std::vector<NumberPlace>& places = places_[i];
-        if (places.empty()) addPlaces(i, false, places);
+        if (places.empty() && pending_[i].second == 0) addPlaces(i, false, places);
         return places;
     }
 
@@ -562,18 +562,36 @@ private:
                     tried.push_back({{middle.x + slide * along.x - w / 2.0, middle.y + slide * along.y - h / 2.0},
                                      gap + kSlideCost});
             }
-        std::stable_sort(tried.begin(), tried.end(), [](const Tried& x, const Tried& y) { return x.cost < y.cost; });
+        // The nearest and least turned first, those of one cost in the order made (a stable sort).
+        for (size_t k = 1; k < tried.size(); ++k)
+            for (size_t j = k; j > 0 && tried[j].cost < tried[j - 1].cost; --j) std::swap(tried[j], tried[j - 1]);
+        pending_[i] = {tried_.size(), tried_.size() + tried.size()};
+        for (const Tried& t : tried) tried_.push_back(t.at);
         places.reserve(places.size() + tried.size());
-        for (const Tried& t : tried) {
-            const Point2D at{v_.paper(t.at.x), v_.paper(t.at.y)};
+    }
+
+    // The next of number i's places tried, made where the search comes to it: most numbers take
+    // one of their first few, and a place's room and cells are worked out only for those looked
+    // at. False where none is left.
+    bool makeNext(size_t i, std::vector<NumberPlace>& places) {
+        auto& [next, end] = pending_[i];
+        const NumberedPoint& n = numbers_[i];
+        const Point2D p{n.point.x * v_.m, n.point.y * v_.m};
+        while (next < end) {
+            const Point2D t = tried_[next++];
+            const Point2D at{v_.paper(t.x), v_.paper(t.y)};
             const NumberBox box = numberBox(v_, at, n.text);
             const Point2D q = nearestInBox(p, box);
-            if (std::hypot(q.x - p.x, q.y - p.y) <= kNumberFarthest + 1e-9) places.push_back({at, box, cellsOf(box), false});
+            if (std::hypot(q.x - p.x, q.y - p.y) <= kNumberFarthest + 1e-9) {
+                places.push_back({at, box, cellsOf(box), false});
+                return true;
+            }
         }
+        return false;
     }
 
     bool placeAmong(size_t i, std::vector<NumberPlace>& places, size_t from) {
-        for (size_t j = from; j < places.size(); ++j) {
+        for (size_t j = from; j < places.size() || makeNext(i, places); ++j) {
             NumberPlace& p = places[j];
             if (p.byOwn == 0 || p.crossed == 1 || p.cutOff == 1) continue;
             if (p.byOwn < 0 && points_.neighbourNearer(i, p.box)) p.byOwn = 0;
@@ -646,6 +664,10 @@ private:
     const PaperPoints points_;
     PaperCells grid_;
     std::vector<std::vector<NumberPlace>> places_;
+    // The places tried, where their texts start (paper mm), each number's in the order tried; of
+    // number i's, those from pending_[i].first up to .second are not made yet.
+    std::vector<Point2D> tried_;
+    std::vector<std::pair<size_t, size_t>> pending_;
     std::vector<char> across_;
     std::vector<std::optional<Point2D>> placed_;
     std::vector<Taken> taken_;
