@@ -90,22 +90,8 @@ struct LetterRoom {
             return false;
         return through(from, to);
     }
-    // Whether the line runs through the room, its ends taken along it a side at a time.
-    bool through(Point2D from, Point2D to) const {
-        const double a[2] = {from.x, from.y}, d[2] = {to.x - from.x, to.y - from.y};
-        double t0 = 0.0, t1 = 1.0;
-        for (int k = 0; k < 2; ++k) {
-            if (std::abs(d[k]) < 1e-12) {
-                if (a[k] < lo[k] || a[k] > hi[k]) return false;
-                continue;
-            }
-            double ta = (lo[k] - a[k]) / d[k], tb = (hi[k] - a[k]) / d[k];
-            if (ta > tb) std::swap(ta, tb);
-            t0 = std::max(t0, ta), t1 = std::min(t1, tb);
-            if (t0 > t1) return false;
-        }
-        return true;
-    }
+    // Whether the line runs through the room.
+    bool through(Point2D from, Point2D to) const { return segmentThroughBox(from, to, lo[0], lo[1], hi[0], hi[1]); }
     // Whether every line with both ends in the box from `from` to `to` (paper mm from the origin)
     // is one crossedBy tells clear at once: the box lies clearly beyond one side of the room. Of a
     // line's own box, crossedBy's first test.
@@ -725,8 +711,9 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     // pattern's dots a millimetre or two apart by its corner, the edge running close under the x
     // arrow), where those numbers find room with no letter there: the letters give way, off those
     // numbers' rooms, and the numbers are placed again among them. A sheet refused for its numbers
-    // asks the first numbers alone, a few of them, before it looks for letters anew.
-    if (places.fit || numbers.empty() || !numbersAmong(nullptr, true).fit || numbersAmong(&letters, true).fit)
+    // asks the first numbers alone, a few of them, before it looks for letters anew: among the
+    // letters first, where they most often find room and the letters are then not what failed.
+    if (places.fit || numbers.empty() || numbersAmong(&letters, true).fit || !numbersAmong(nullptr, true).fit)
         return layout;
     bool read = true;
     const std::vector<TableOriginLetters> givingWay = lettersFound(true, &read);
