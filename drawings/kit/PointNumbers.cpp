@@ -195,6 +195,20 @@ public:
             ends.push_back({atA, atB});
             inOneCell = single;
         }
+        // Each run's box, which a box clear of it lets the run be passed whole.
+        runBoxes_.reserve(runs_.size());
+        for (const Run& run : runs_) {
+            Bounds b{pieces_[run.first].first.x, pieces_[run.first].first.y, pieces_[run.first].first.x,
+                     pieces_[run.first].first.y};
+            for (size_t i = run.first; i < run.end; ++i)
+                for (const Point2D p : {pieces_[i].first, pieces_[i].second}) {
+                    if (p.x < b.x0) b.x0 = p.x;
+                    if (p.y < b.y0) b.y0 = p.y;
+                    if (b.x1 < p.x) b.x1 = p.x;
+                    if (b.y1 < p.y) b.y1 = p.y;
+                }
+            runBoxes_.push_back(b);
+        }
         grid_ = PaperCells(x0, y0, x1, y1, false);
         whole_ = grid_.holds(x0, y0, x1, y1);
         std::vector<PaperCells::Range> ranges;
@@ -213,11 +227,17 @@ public:
         bool crossed = false;
         grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
             if (crossed) return;
-            eachIn(c, [&](size_t i) {
-                if (curvesOnly && i >= turning_) return true;
-                crossed = pieceCrosses(pieces_[i].first, pieces_[i].second, box);
-                return crossed;
-            });
+            for (size_t r = start_[c]; r < start_[c + 1] && !crossed; ++r) {
+                const size_t k = inCells_[r];
+                // A run whose box lies beyond one side of the box: every piece of it fails the piece's
+                // own first test against the box.
+                const Bounds& b = runBoxes_[k];
+                if (b.x1 < box.x0 || b.x0 > box.x1 || b.y1 < box.y0 || b.y0 > box.y1) continue;
+                for (size_t i = runs_[k].first; i < runs_[k].end; ++i) {
+                    if (curvesOnly && i >= turning_) break;
+                    if ((crossed = pieceCrosses(pieces_[i].first, pieces_[i].second, box))) break;
+                }
+            }
         });
         return crossed;
     }
@@ -287,8 +307,12 @@ private:
     struct Run {
         size_t first, end;
     };
+    struct Bounds {
+        double x0, y0, x1, y1;
+    };
     std::vector<std::pair<Point2D, Point2D>> pieces_;
     std::vector<Run> runs_;
+    std::vector<Bounds> runBoxes_;
     size_t turning_ = SIZE_MAX;
     bool whole_ = true;
     PaperCells grid_;
@@ -316,10 +340,16 @@ public:
         }
         if (n == 0) return;
         grid_ = PaperCells(x0, y0, x1, y1, true);
-        byCell_.resize(grid_.size());
-        for (size_t i = 0; i < n; ++i) grid_.cells(points_[i].x, points_[i].y, points_[i].x, points_[i].y, [&](size_t c) {
-            byCell_[c].push_back(i);
-        });
+        // Each cell's points in their order, the cells one after another in one list: counted, then filled.
+        std::vector<size_t> cellOf(n);
+        start_.assign(grid_.size() + 1, 0);
+        for (size_t i = 0; i < n; ++i)
+            grid_.cells(points_[i].x, points_[i].y, points_[i].x, points_[i].y, [&](size_t c) { cellOf[i] = c; });
+        for (size_t i = 0; i < n; ++i) ++start_[cellOf[i] + 1];
+        for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
+        inCells_.resize(n);
+        std::vector<unsigned> next(start_.begin(), start_.end() - 1);
+        for (size_t i = 0; i < n; ++i) inCells_[next[cellOf[i]]++] = i;
         neighbours_.assign(n, {kUnknown, kUnknown});
     }
     // Whether a number in the box stands plainly nearer point i than any other point of the view.
@@ -335,7 +365,7 @@ public:
         bool rival = false;
         grid_.cells(middle.x - r, middle.y - r, middle.x + r, middle.y + r, [&](size_t c) {
             if (rival) return;
-            for (size_t j : byCell_[c])
+            for (size_t j : inCell(c))
                 if (j != i && squared(middle, points_[j]) < reach &&
                     squared(points_[j], own) > 0.0) {
                     rival = true;
@@ -369,7 +399,8 @@ public:
     // number's places are looked for.
     bool crowdedOut(size_t i, double nearest) const {
         if (beaded(i)) return true;
-        double centre[2], half[2];
+        double centre[2], half[2], cosines[2];
+        Point2D away[2];
         for (int k = 0; k < 2; ++k) {
             const size_t j = neighbours(i)[k];
             if (j == kNone) return false;
@@ -380,8 +411,17 @@ public:
             const double c = t / s + 1e-9;
             if (c < -1.0) return true;  // every way off point i passes as near dot j
             if (c >= 1.0) return false;
-            centre[k] = std::atan2(-d.y, -d.x);
-            half[k] = std::numbers::pi - std::acos(c);
+            cosines[k] = c;
+            away[k] = {-d.x, -d.y};
+        }
+        // Where c0 + c1 >= 1e-6, acos(c0) + acos(c1) <= pi - 1e-6: the two arcs' half widths
+        // together pass a half turn by a millionth of a radian, and the arcs meet wherever their
+        // middles stand. The answer below, with no angle worked out: the margin is far beyond the
+        // rounding of either.
+        if (cosines[0] + cosines[1] >= 1e-6) return false;
+        for (int k = 0; k < 2; ++k) {
+            centre[k] = std::atan2(away[k].y, away[k].x);
+            half[k] = std::numbers::pi - std::acos(cosines[k]);
         }
         double apart = std::abs(centre[0] - centre[1]);
         if (apart > std::numbers::pi) apart = 2.0 * std::numbers::pi - apart;
@@ -401,7 +441,7 @@ private:
         const Point2D p = points_[i];
         grid_.cells(p.x - PaperCells::kCell, p.y - PaperCells::kCell, p.x + PaperCells::kCell, p.y + PaperCells::kCell,
                     [&](size_t c) {
-                        for (size_t j : byCell_[c]) {
+                        for (size_t j : inCell(c)) {
                             if (j == i) continue;
                             const double d = squared(p, points_[j]);
                             if (d == 0.0) continue;
@@ -415,10 +455,12 @@ private:
                     });
         return near;
     }
+    // The points in cell c, in their order.
+    std::span<const unsigned> inCell(size_t c) const { return {inCells_.data() + start_[c], inCells_.data() + start_[c + 1]}; }
     const std::vector<NumberedPoint>& numbers_;
     std::vector<Point2D> points_;
     PaperCells grid_;
-    std::vector<std::vector<size_t>> byCell_;
+    std::vector<unsigned> start_, inCells_;
     mutable std::vector<std::array<size_t, 2>> neighbours_;
 };
 
@@ -433,6 +475,17 @@ struct NumberPlace {
     bool own = false;  // the place its kind sets, where it needs only to stand clear of the lines
     signed char crossed = -1, byOwn = -1, cutOff = -1;
 };
+
+// Whether q stands within a number's farthest reach of p, as the distance itself says: its square
+// decides where it lies plainly off the bound (a millionth of it, far beyond the rounding of either),
+// the distance only where the two are that close.
+bool withinFarthest(Point2D p, Point2D q) {
+    constexpr double bound = kNumberFarthest + 1e-9, squared = bound * bound;
+    const double dx = q.x - p.x, dy = q.y - p.y, s = dx * dx + dy * dy;
+    if (s < squared * (1.0 - 1e-6)) return true;
+    if (s > squared * (1.0 + 1e-6)) return false;
+    return std::hypot(dx, dy) <= bound;
+}
 
 // The point of the box's letters (paper mm) nearest to p.
 Point2D nearestInBox(Point2D p, const NumberBox& b) {
@@ -470,7 +523,7 @@ public:
         // Every place of a number lies within its farthest gap and its letters' room of its point.
         const double reach = kNumberFarthest + kNumberClearance + kNumberDigit * static_cast<double>(longest) + kNumberHeight;
         if (!numbers.empty()) grid_ = PaperCells(x0 - reach, y0 - reach, x1 + reach, y1 + reach, true);
-        takenByCell_.resize(grid_.size());
+        lastInCell_.assign(grid_.size(), -1);
     }
 
     // Places number i where the numbers placed leave it room; whether it found one.
@@ -494,7 +547,9 @@ public:
     size_t lastTaken() const { return taken_.empty() ? static_cast<size_t>(-1) : taken_.back().number; }
     void giveBack(size_t taken) {
         while (taken_.size() > taken) {
-            grid_.cells(taken_.back().cells, [&](size_t c) { takenByCell_[c].pop_back(); });
+            // The room taken last is the last in each of its cells.
+            grid_.cells(taken_.back().cells, [&](size_t c) { lastInCell_[c] = inCell_[static_cast<size_t>(lastInCell_[c])].before; });
+            inCell_.resize(taken_.back().firstInCell);
             placed_[taken_.back().number].reset();
             taken_.pop_back();
         }
@@ -511,6 +566,13 @@ private:
         size_t number;
         NumberBox box;
         PaperCells::Range cells;
+        size_t firstInCell;  // its first entry in inCell_
+    };
+    // A room taken, in one cell it covers: the room, and the entry of the room taken before it in
+    // that cell (-1: none).
+    struct InCell {
+        size_t taken;
+        long long before;
     };
 
     std::vector<NumberPlace>& placesOf(size_t i) {
@@ -531,7 +593,7 @@ private:
         if (!across) {
             const NumberBox own = numberBox(v_, n.at, n.text, 0.0);
             const Point2D q = nearestInBox(p, own);
-            if (std::hypot(q.x - p.x, q.y - p.y) <= kNumberFarthest + 1e-9)
+            if (withinFarthest(p, q))
                 places.push_back({n.at, own, cellsOf(own), true});
         }
         struct Way {
@@ -582,7 +644,7 @@ private:
             const Point2D at{v_.paper(t.x), v_.paper(t.y)};
             const NumberBox box = numberBox(v_, at, n.text);
             const Point2D q = nearestInBox(p, box);
-            if (std::hypot(q.x - p.x, q.y - p.y) <= kNumberFarthest + 1e-9) {
+            if (withinFarthest(p, q)) {
                 places.push_back({at, box, cellsOf(box), false});
                 return true;
             }
@@ -596,8 +658,12 @@ private:
             if (p.byOwn == 0 || p.crossed == 1 || p.cutOff == 1) continue;
             if (p.byOwn < 0 && points_.neighbourNearer(i, p.box)) p.byOwn = 0;
             if (p.byOwn == 0 || takenUnder(p.box, p.cells) || !fits(i, p)) continue;
-            grid_.cells(p.cells, [&](size_t c) { takenByCell_[c].push_back(taken_.size()); });
-            taken_.push_back({i, p.box, p.cells});
+            const size_t firstInCell = inCell_.size();
+            grid_.cells(p.cells, [&](size_t c) {
+                inCell_.push_back({taken_.size(), lastInCell_[c]});
+                lastInCell_[c] = static_cast<long long>(inCell_.size() - 1);
+            });
+            taken_.push_back({i, p.box, p.cells, firstInCell});
             placed_[i] = p.at;
             return true;
         }
@@ -643,8 +709,8 @@ private:
         bool found = false;
         grid_.cells(cells, [&](size_t c) {
             if (found) return;
-            for (size_t t : takenByCell_[c])
-                if (taken_[t].box.crowds(box)) {
+            for (long long e = lastInCell_[c]; e >= 0; e = inCell_[static_cast<size_t>(e)].before)
+                if (taken_[inCell_[static_cast<size_t>(e)].taken].box.crowds(box)) {
                     found = true;
                     return;
                 }
@@ -671,7 +737,9 @@ private:
     std::vector<char> across_;
     std::vector<std::optional<Point2D>> placed_;
     std::vector<Taken> taken_;
-    std::vector<std::vector<size_t>> takenByCell_;
+    // The rooms taken in each cell, the last first: the cell's last entry in inCell_.
+    std::vector<long long> lastInCell_;
+    std::vector<InCell> inCell_;
 };
 
 }  // namespace
@@ -1106,7 +1174,7 @@ bool numbersCrowdedOut(const View& v, const std::vector<NumberedPoint>& numbers)
         double nearest = std::min(w, kNumberHeight) / 2.0 + kNumberClearance - 1e-6;
         const NumberBox own = numberBox(v, n.at, n.text, 0.0);
         const Point2D q = nearestInBox(p, own);
-        if (std::hypot(q.x - p.x, q.y - p.y) <= kNumberFarthest + 1e-9)
+        if (withinFarthest(p, q))
             nearest = std::min(nearest, std::hypot((own.x0 + own.x1) / 2.0 - p.x, (own.y0 + own.y1) / 2.0 - p.y));
         return points.crowdedOut(i, nearest);
     };
