@@ -195,20 +195,6 @@ public:
             ends.push_back({atA, atB});
             inOneCell = single;
         }
-        // Each run's box, which a box clear of it lets the run be passed whole.
-        runBoxes_.reserve(runs_.size());
-        for (const Run& run : runs_) {
-            Bounds b{pieces_[run.first].first.x, pieces_[run.first].first.y, pieces_[run.first].first.x,
-                     pieces_[run.first].first.y};
-            for (size_t i = run.first; i < run.end; ++i)
-                for (const Point2D p : {pieces_[i].first, pieces_[i].second}) {
-                    if (p.x < b.x0) b.x0 = p.x;
-                    if (p.y < b.y0) b.y0 = p.y;
-                    if (b.x1 < p.x) b.x1 = p.x;
-                    if (b.y1 < p.y) b.y1 = p.y;
-                }
-            runBoxes_.push_back(b);
-        }
         grid_ = PaperCells(x0, y0, x1, y1, false);
         whole_ = grid_.holds(x0, y0, x1, y1);
         std::vector<PaperCells::Range> ranges;
@@ -231,7 +217,7 @@ public:
                 const size_t k = inCells_[r];
                 // A run whose box lies beyond one side of the box: every piece of it fails the piece's
                 // own first test against the box.
-                const Bounds& b = runBoxes_[k];
+                const Bounds& b = runBox(k);
                 if (b.x1 < box.x0 || b.x0 > box.x1 || b.y1 < box.y0 || b.y0 > box.y1) continue;
                 for (size_t i = runs_[k].first; i < runs_[k].end; ++i) {
                     if (curvesOnly && i >= turning_) break;
@@ -310,9 +296,26 @@ private:
     struct Bounds {
         double x0, y0, x1, y1;
     };
+    // Run k's box, which a box clear of it lets the run be passed whole: found when first asked (a
+    // round end's thousands of runs are mostly never in a number's way).
+    const Bounds& runBox(size_t k) const {
+        if (runBoxes_.empty()) runBoxes_.assign(runs_.size(), {1.0, 1.0, 0.0, 0.0});
+        Bounds& b = runBoxes_[k];
+        if (b.x0 <= b.x1) return b;
+        const Run run = runs_[k];
+        b = {pieces_[run.first].first.x, pieces_[run.first].first.y, pieces_[run.first].first.x, pieces_[run.first].first.y};
+        for (size_t i = run.first; i < run.end; ++i)
+            for (const Point2D p : {pieces_[i].first, pieces_[i].second}) {
+                if (p.x < b.x0) b.x0 = p.x;
+                if (p.y < b.y0) b.y0 = p.y;
+                if (b.x1 < p.x) b.x1 = p.x;
+                if (b.y1 < p.y) b.y1 = p.y;
+            }
+        return b;
+    }
     std::vector<std::pair<Point2D, Point2D>> pieces_;
     std::vector<Run> runs_;
-    std::vector<Bounds> runBoxes_;
+    mutable std::vector<Bounds> runBoxes_;
     size_t turning_ = SIZE_MAX;
     bool whole_ = true;
     PaperCells grid_;
