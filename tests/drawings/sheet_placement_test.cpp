@@ -410,6 +410,9 @@ TEST(SheetCheck, TheDotsAloneRefuseOnlyWhatTheNumbersSearchCannotWrite) {
     const Case cases[] = {
         {"row, 0.25 mm (beaded)", false, 40, 0.25, true}, {"row, 0.6 mm", false, 300, 0.6, true},
         {"row, 0.9 mm", false, 120, 0.9, true},            {"row, 1.3 mm", false, 60, 1.3, false},
+        // Either side of 1.2 mm, where a dot's two neighbours leave it no way off and then half
+        // the turn each way: the last the dots prove, and the first they do not.
+        {"row, 1.19 mm", false, 60, 1.19, true},           {"row, 1.21 mm", false, 60, 1.21, false},
         {"row, 2.5 mm", false, 40, 2.5, false},            {"row, 6 mm", false, 20, 6.0, false},
         {"round, 0.6 mm", true, 999, 0.6, true},           {"round, 1.0 mm", true, 400, 1.0, true},
         {"round, 1.6 mm", true, 200, 1.6, false},          {"round, 4 mm", true, 60, 4.0, false},
