@@ -668,7 +668,7 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
         NumberPlaces placed;
         if (!firstOnly) {
             if (fitOnly)
-                placed.fit = numbersFit(dev, numbers, edges, otherEdges);
+                placed = numbersFitWhere(dev, numbers, edges, otherEdges);
             else if (keptOnly)
                 placed = numberPlacesWhereTheyFit(dev, numbers, edges, otherEdges);
             else
@@ -711,10 +711,14 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     // pattern's dots a millimetre or two apart by its corner, the edge running close under the x
     // arrow), where those numbers find room with no letter there: the letters give way, off those
     // numbers' rooms, and the numbers are placed again among them. A sheet refused for its numbers
-    // asks the first numbers alone, a few of them, before it looks for letters anew: among the
-    // letters first, where they most often find room and the letters are then not what failed.
-    if (places.fit || numbers.empty() || numbersAmong(&letters, true).fit || !numbersAmong(nullptr, true).fit)
-        return layout;
+    // asks the first numbers alone, a few of them, before it looks for letters anew. Either question
+    // may settle it: the one likelier to is asked first (the same answer either way): alone where
+    // the crowd the search found stands by a curve's start, else among the letters.
+    if (places.fit || numbers.empty()) return layout;
+    const bool settled = places.crowdedByItsStart
+                             ? !numbersAmong(nullptr, true).fit || numbersAmong(&letters, true).fit
+                             : numbersAmong(&letters, true).fit || !numbersAmong(nullptr, true).fit;
+    if (settled) return layout;
     bool read = true;
     const std::vector<TableOriginLetters> givingWay = lettersFound(true, &read);
     if (!read || !numbersAmong(&givingWay, true).fit) return layout;

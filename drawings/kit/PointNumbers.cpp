@@ -1020,6 +1020,10 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
 
     const std::vector<std::vector<size_t>> ofCurve = numbersByCurve(numbers);
     NumberSearch search(v, numbers, onPaper, turning);
+    // The curve being placed, and whether a step number of each past its fifth found room in any
+    // step tried.
+    size_t current = 0;
+    std::vector<char> pastFifth(ofCurve.size(), 0);
     // A curve's numbers at the step k: the first (or, where it finds no room in the pattern's corner,
     // the second or third), the last, and every k-th between counted from the first written, so that
     // a marker-out counting k dots on from a number always lands on the next one. A step number two
@@ -1064,6 +1068,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         for (size_t q = first + k; q < end; q += k) {
             if (search.place(ofOne[q])) {
                 numbered.push_back(q);
+                if (q >= 5) pastFifth[current] = 1;
                 continue;
             }
             // The step number before it may stand elsewhere by its own dot and leave it room: it
@@ -1103,6 +1108,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         search.start();
         size_t failed = C;
         for (size_t c = 0; c < C; ++c) {
+            current = c;
             way[c] = kWays;
             // Every step whole first, the least first; only where none is whole, every 2nd or 5th
             // with a step number left out here and there (a 10th left out would leave nineteen
@@ -1135,6 +1141,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
                 if (way[c] + 1 < kWays) least[c] = way[c] + 1, thinner = true;
         if (!thinner) {
             result.fit = failed == C;
+            result.crowdedByItsStart = failed < C && !pastFifth[failed];
             break;
         }
     }
@@ -1157,6 +1164,12 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
 bool numbersFit(const View& v, const std::vector<NumberedPoint>& numbers, const std::vector<std::vector<Point2D>>& curves,
                 const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
     return placeNumbers(v, numbers, curves, alsoClear, true).fit;
+}
+
+NumberPlaces numbersFitWhere(const View& v, const std::vector<NumberedPoint>& numbers,
+                             const std::vector<std::vector<Point2D>>& curves,
+                             const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
+    return placeNumbers(v, numbers, curves, alsoClear, true);
 }
 
 NumberPlaces numberPlacesWhereTheyFit(const View& v, const std::vector<NumberedPoint>& numbers,

@@ -72,6 +72,9 @@ struct NumberPlaces {
     std::vector<std::optional<Point2D>> at;
     std::vector<int> steps;  // each curve's: 1 (every number), 2, 5 or 10, in the curves' order
     bool fit = true;         // false: not even every 10th number of some curve finds room by its point
+    // Not fit, and the curve that found no step wrote no step number past its fifth in any step
+    // tried: the crowd stands by the curve's start.
+    bool crowdedByItsStart = false;
 };
 NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
@@ -80,6 +83,10 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
 // curve whose numbers find no step.
 bool numbersFit(const View& v, const std::vector<NumberedPoint>& numbers, const std::vector<std::vector<Point2D>>& curves,
                 const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
+// numbersFit's answer with where the search stopped (`crowdedByItsStart`), no places written.
+NumberPlaces numbersFitWhere(const View& v, const std::vector<NumberedPoint>& numbers,
+                             const std::vector<std::vector<Point2D>>& curves,
+                             const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
 // numberPlaces where every number finds its step; where not, the search stops as numbersFit's does and
 // gives no places (`fit` false): a check that keeps the places for its drawing and refuses otherwise.
 // A search that stops nowhere is the same search, so the places are numberPlaces'.
