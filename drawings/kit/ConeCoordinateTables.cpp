@@ -824,15 +824,20 @@ std::vector<std::optional<Point2D>> chainDivisions(const TableCurve& curve, int 
     std::vector<std::optional<Point2D>> points;
     if (N < 2) return points;
     const std::vector<Point2D>& chain = curve.edgePoints;
+    // Each piece's length measured once, for the whole and for the walk.
+    std::vector<double> pieces(chain.size(), 0.0);
     double length = 0.0;
-    for (size_t i = 1; i < chain.size(); ++i) length += std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y);
+    for (size_t i = 1; i < chain.size(); ++i) {
+        pieces[i] = std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y);
+        length += pieces[i];
+    }
     const double step = length / N;
     size_t i = 1;
     double before = 0.0;  // the length along the chain up to point i - 1
     for (int k = 1; k < N; ++k) {
         const double wanted = k * step;
         while (i < chain.size()) {
-            const double piece = std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y);
+            const double piece = pieces[i];
             if (before + piece >= wanted || i + 1 == chain.size()) {
                 const double t = piece > 0 ? std::clamp((wanted - before) / piece, 0.0, 1.0) : 0.0;
                 points.push_back(Point2D{chain[i - 1].x + (chain[i].x - chain[i - 1].x) * t,
