@@ -41,9 +41,13 @@ const GaussRule& gauss() {
     return rule;
 }
 
+// The triangle written out whole, so that the coefficients stay in registers: a root's search
+// evaluates it some twenty times. Each entry is the same product sum as one loop at a time.
 template <size_t N>
 double casteljau(std::array<double, N> c, double t) {
+#pragma GCC unroll 8
     for (size_t n = N; n > 1; --n)
+#pragma GCC unroll 8
         for (size_t i = 0; i + 1 < n; ++i) c[i] = c[i] * (1 - t) + c[i + 1] * t;
     return c.front();
 }
@@ -64,7 +68,7 @@ int signChanges(const std::array<double, N>& c) {
 // coefficients stay on the stack: a walk asks this of a span at every step.
 template <size_t N>
 void rootsIn(const std::array<double, N>& c, const std::array<double, N>& local, double a, double b, int depth,
-             std::vector<double>& roots) {
+             CubicArc::Roots& roots) {
     const int changes = signChanges(local);
     const double fa = local.front(), fb = local.back();
     if (changes == 0) {
@@ -96,18 +100,18 @@ void rootsIn(const std::array<double, N>& c, const std::array<double, N>& local,
 }  // namespace
 
 template <size_t N>
-std::vector<double> bernsteinRoots(const std::array<double, N>& coefficients) {
-    std::vector<double> roots;
+CubicArc::Roots bernsteinRoots(const std::array<double, N>& coefficients) {
+    CubicArc::Roots roots;
     if (std::all_of(coefficients.begin(), coefficients.end(), [](double v) { return v == 0; })) return roots;
     rootsIn(coefficients, coefficients, 0.0, 1.0, 0, roots);
     std::sort(roots.begin(), roots.end());
-    roots.erase(std::unique(roots.begin(), roots.end(), [](double x, double y) { return y - x <= 1e-15; }),
-                roots.end());
+    roots.truncate(static_cast<size_t>(
+        std::unique(roots.begin(), roots.end(), [](double x, double y) { return y - x <= 1e-15; }) - roots.begin()));
     return roots;
 }
 
-template std::vector<double> bernsteinRoots(const std::array<double, 3>&);
-template std::vector<double> bernsteinRoots(const std::array<double, 6>&);
+template CubicArc::Roots bernsteinRoots(const std::array<double, 3>&);
+template CubicArc::Roots bernsteinRoots(const std::array<double, 6>&);
 
 CubicArc::CubicArc(const std::array<gp_Pnt2d, 4>& poles) : poles_(poles) {
     for (size_t i = 0; i < 3; ++i) {
@@ -172,7 +176,7 @@ double CubicArc::parameterAt(double s, double total) const {
     return t;
 }
 
-std::vector<double> CubicArc::stationaryInside(const gp_Pnt2d& p) const {
+CubicArc::Roots CubicArc::stationaryInside(const gp_Pnt2d& p) const {
     // (B(t) - p) . B'(t), a quintic, from the product of the two Bernstein forms.
     std::array<gp_Vec2d, 4> a;
     for (size_t i = 0; i < 4; ++i) a[i] = gp_Vec2d(p, poles_[i]);
@@ -182,8 +186,9 @@ std::vector<double> CubicArc::stationaryInside(const gp_Pnt2d& p) const {
     std::array<double, 6> g{};
     for (size_t i = 0; i < 4; ++i)
         for (size_t j = 0; j < 3; ++j) g[i + j] += c3[i] * c2[j] / c5[i + j] * a[i].Dot(d[j]);
-    std::vector<double> inside = bernsteinRoots(g);
-    std::erase_if(inside, [](double t) { return !(t > 0 && t < 1); });
+    Roots inside = bernsteinRoots(g);
+    inside.truncate(static_cast<size_t>(
+        std::remove_if(inside.begin(), inside.end(), [](double t) { return !(t > 0 && t < 1); }) - inside.begin()));
     return inside;
 }
 

@@ -80,7 +80,8 @@ public:
     double crossingBetween(double a, double b, const gp_Lin2d& line, F signedDistance, G exactAt) const;
     // Parameters strictly inside (0, 1) where the distance from p is stationary: the nearest
     // point is among them and the ends.
-    std::vector<double> stationaryInside(const gp_Pnt2d& p) const;
+    using Roots = SmallList<double, 8>;
+    Roots stationaryInside(const gp_Pnt2d& p) const;
 
 private:
     std::array<gp_Pnt2d, 4> poles_;
@@ -91,9 +92,10 @@ private:
 
 // Real roots in [0, 1] of the polynomial with these Bernstein coefficients, each isolated by
 // subdivision and found to full precision; a polynomial that is zero throughout gives none.
-// Degree 2 (a cubic's turning points) and 5 (its stationary distances from a point).
+// Degree 2 (a cubic's turning points) and 5 (its stationary distances from a point). Kept in
+// place: a walk asks this of a span at every step, a station line of every span it meets.
 template <size_t N>
-std::vector<double> bernsteinRoots(const std::array<double, N>& coefficients);
+CubicArc::Roots bernsteinRoots(const std::array<double, N>& coefficients);
 
 // The root of f between a and b where f(a) and f(b) have opposite signs, to the last bit.
 template <class F>
