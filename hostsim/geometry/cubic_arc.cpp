@@ -124,28 +124,37 @@ CubicArc::CubicArc(const std::array<gp_Pnt2d, 4>& poles) : poles_(poles) {
 
 namespace {
 
-double gaussOver(const CubicArc& arc, double a, double b) {
+// The Gauss sums over K stretches [from[k], to[k]] of the arc, worked side by side: a length
+// asks for the whole stretch and its two halves at once, and they share the rule and the arc's
+// steps read in. Each sum is its own: the speeds two at a time, then their weighted sum in
+// order, times the half width.
+template <size_t K>
+std::array<double, K> gaussOver(const CubicArc& arc, const std::array<double, K>& from,
+                                const std::array<double, K>& to) {
     const GaussRule& rule = gauss();
-    const double h = 0.5 * (b - a), m = 0.5 * (a + b);
-    // The speeds first, two at a time, then their weighted sum in order.
     static_assert(GaussRule::kPoints % 2 == 0);
     using Two = CubicArc::Two;
-    const Two middle = {m, m}, half = {h, h};
-    std::array<Two, GaussRule::kPoints / 2> speeds;
-    for (size_t i = 0; i < speeds.size(); ++i) speeds[i] = arc.speeds(middle + half * rule.pairs[i]);
-    double sum = 0;
-    for (size_t i = 0; i < speeds.size(); ++i) {
-        sum += rule.weights[2 * i] * speeds[i][0];
-        sum += rule.weights[2 * i + 1] * speeds[i][1];
+    std::array<double, K> sums;
+    for (size_t k = 0; k < K; ++k) {
+        const double h = 0.5 * (to[k] - from[k]), m = 0.5 * (from[k] + to[k]);
+        const Two middle = {m, m}, half = {h, h};
+        std::array<Two, GaussRule::kPoints / 2> speeds;
+        for (size_t i = 0; i < speeds.size(); ++i) speeds[i] = arc.speeds(middle + half * rule.pairs[i]);
+        double sum = 0;
+        for (size_t i = 0; i < speeds.size(); ++i) {
+            sum += rule.weights[2 * i] * speeds[i][0];
+            sum += rule.weights[2 * i + 1] * speeds[i][1];
+        }
+        sums[k] = sum * h;
     }
-    return sum * h;
+    return sums;
 }
 
 // Halves the stretch until the two halves add up to the whole within a few units of the last
 // digit: the speed of a cubic is smooth, so this settles at once except near a cusp.
 double adaptive(const CubicArc& arc, double a, double b, double whole, int depth) {
     const double m = 0.5 * (a + b);
-    const double left = gaussOver(arc, a, m), right = gaussOver(arc, m, b);
+    const auto [left, right] = gaussOver<2>(arc, {a, m}, {m, b});
     const double sum = left + right;
     if (depth >= 40 || std::abs(sum - whole) <= 1e-14 * std::abs(sum)) return sum;
     return adaptive(arc, a, m, left, depth + 1) + adaptive(arc, m, b, right, depth + 1);
@@ -155,7 +164,12 @@ double adaptive(const CubicArc& arc, double a, double b, double whole, int depth
 
 double CubicArc::length(double t0, double t1) const {
     if (!(t1 > t0)) return 0.0;
-    return adaptive(*this, t0, t1, gaussOver(*this, t0, t1), 0);
+    // The first step of the halving with the whole: nearly every length settles there.
+    const double m = 0.5 * (t0 + t1);
+    const auto [whole, left, right] = gaussOver<3>(*this, {t0, t0, m}, {t1, m, t1});
+    const double sum = left + right;
+    if (std::abs(sum - whole) <= 1e-14 * std::abs(sum)) return sum;
+    return adaptive(*this, t0, m, left, 1) + adaptive(*this, m, t1, right, 1);
 }
 
 double CubicArc::parameterAt(double s, double total) const {
