@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <immintrin.h>
 #include <numbers>
 
 namespace hostsim {
@@ -14,6 +15,10 @@ struct GaussRule {
     static constexpr int kPoints = 10;
     std::array<double, kPoints> nodes{}, weights{};
     std::array<CubicArc::Two, kPoints / 2> pairs{};  // the nodes two by two, as the speeds take them
+    // The nodes and weights four by four, the last four holding the last two twice over.
+    using Four = double __attribute__((vector_size(32)));
+    static constexpr size_t kFours = (kPoints + 3) / 4;
+    std::array<Four, kFours> nodeFours{}, weightFours{};
     GaussRule() {
         for (int i = 1; i <= kPoints; ++i) {
             double x = std::cos(std::numbers::pi * (i - 0.25) / (kPoints + 0.5)), dp = 1;
@@ -33,6 +38,11 @@ struct GaussRule {
             weights[static_cast<size_t>(i - 1)] = 2 / ((1 - x * x) * dp * dp);
         }
         for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = CubicArc::Two{nodes[2 * i], nodes[2 * i + 1]};
+        for (size_t i = 0; i < kFours * 4; ++i) {
+            const size_t j = std::min(i, nodes.size() - 1);
+            nodeFours[i / 4][i % 4] = nodes[j];
+            weightFours[i / 4][i % 4] = weights[j];
+        }
     }
 };
 
@@ -150,26 +160,70 @@ std::array<double, K> gaussOver(const CubicArc& arc, const std::array<double, K>
     return sums;
 }
 
+// The same sums with the speeds four at a time, for a processor with the room (AVX, without fused
+// multiply-adds: every product and sum is rounded as in the pairs). The lanes past the tenth node
+// repeat it and are not summed.
+template <size_t K>
+__attribute__((target("avx"))) std::array<double, K> gaussOverByFours(const CubicArc& arc,
+                                                                      const std::array<double, K>& from,
+                                                                      const std::array<double, K>& to) {
+    const GaussRule& rule = gauss();
+    using Four = GaussRule::Four;
+    const std::array<gp_XY, 3>& steps = arc.steps();
+    std::array<Four, 3> stepX, stepY;
+    for (size_t j = 0; j < 3; ++j) {
+        const double x = steps[j].X(), y = steps[j].Y();
+        stepX[j] = Four{x, x, x, x};
+        stepY[j] = Four{y, y, y, y};
+    }
+    std::array<double, K> sums;
+    for (size_t k = 0; k < K; ++k) {
+        const double h = 0.5 * (to[k] - from[k]), m = 0.5 * (from[k] + to[k]);
+        const Four middle = {m, m, m, m}, half = {h, h, h, h};
+        std::array<Four, GaussRule::kFours> terms;
+        for (size_t i = 0; i < terms.size(); ++i) {
+            // CubicArc::speeds, four wide.
+            const Four t = middle + half * rule.nodeFours[i];
+            const Four s = 1.0 - t;
+            const Four b0 = 3.0 * s * s, b1 = 6.0 * s * t, b2 = 3.0 * t * t;
+            const Four x = b0 * stepX[0] + b1 * stepX[1] + b2 * stepX[2];
+            const Four y = b0 * stepY[0] + b1 * stepY[1] + b2 * stepY[2];
+            terms[i] = rule.weightFours[i] * _mm256_sqrt_pd(x * x + y * y);
+        }
+        double sum = 0;
+        for (size_t i = 0; i < static_cast<size_t>(GaussRule::kPoints); ++i) sum += terms[i / 4][i % 4];
+        sums[k] = sum * h;
+    }
+    return sums;
+}
+
+bool speedsByFours() {
+    static const bool fours = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
+    return fours;
+}
+
 // Halves the stretch until the two halves add up to the whole within a few units of the last
 // digit: the speed of a cubic is smooth, so this settles at once except near a cusp.
-double adaptive(const CubicArc& arc, double a, double b, double whole, int depth) {
+double adaptive(const CubicArc& arc, double a, double b, double whole, int depth, bool fours) {
     const double m = 0.5 * (a + b);
-    const auto [left, right] = gaussOver<2>(arc, {a, m}, {m, b});
+    const auto [left, right] = fours ? gaussOverByFours<2>(arc, {a, m}, {m, b}) : gaussOver<2>(arc, {a, m}, {m, b});
     const double sum = left + right;
     if (depth >= 40 || std::abs(sum - whole) <= 1e-14 * std::abs(sum)) return sum;
-    return adaptive(arc, a, m, left, depth + 1) + adaptive(arc, m, b, right, depth + 1);
+    return adaptive(arc, a, m, left, depth + 1, fours) + adaptive(arc, m, b, right, depth + 1, fours);
 }
 
 }  // namespace
 
-double CubicArc::length(double t0, double t1) const {
+double CubicArc::length(double t0, double t1, bool twoByTwo) const {
     if (!(t1 > t0)) return 0.0;
     // The first step of the halving with the whole: nearly every length settles there.
+    const bool fours = !twoByTwo && speedsByFours();
     const double m = 0.5 * (t0 + t1);
-    const auto [whole, left, right] = gaussOver<3>(*this, {t0, t0, m}, {t1, m, t1});
+    const auto [whole, left, right] = fours ? gaussOverByFours<3>(*this, {t0, t0, m}, {t1, m, t1})
+                                            : gaussOver<3>(*this, {t0, t0, m}, {t1, m, t1});
     const double sum = left + right;
     if (std::abs(sum - whole) <= 1e-14 * std::abs(sum)) return sum;
-    return adaptive(*this, t0, m, left, 1) + adaptive(*this, m, t1, right, 1);
+    return adaptive(*this, t0, m, left, 1, fours) + adaptive(*this, m, t1, right, 1, fours);
 }
 
 double CubicArc::parameterAt(double s, double total) const {

@@ -19,6 +19,8 @@ public:
     explicit CubicArc(const std::array<gp_Pnt2d, 4>& poles);
 
     const std::array<gp_Pnt2d, 4>& poles() const { return poles_; }
+    // poles()[i + 1] - poles()[i]: the derivative's Bernstein coefficients, a third of them.
+    const std::array<gp_XY, 3>& steps() const { return steps_; }
     // Inline, both coordinates side by side: a crossing's search evaluates it some twenty times.
     // Each coordinate is the same sum in the same order as one at a time, to the last bit.
     gp_Pnt2d value(double t) const {
@@ -62,8 +64,11 @@ public:
         c0 = c[0];
         c1 = c[1];
     }
-    // Arc length from t0 to t1 (t0 <= t1), adaptive Gauss-Legendre to about 1e-14 relative.
-    double length(double t0, double t1) const;
+    // Arc length from t0 to t1 (t0 <= t1), adaptive Gauss-Legendre to about 1e-14 relative. The
+    // speeds are worked four at a time where the processor has the room, else two at a time
+    // (`twoByTwo` asks for that alone): each speed is the same sum in the same order either way,
+    // so the lengths are the same to the last bit.
+    double length(double t0, double t1, bool twoByTwo = false) const;
     // The t at which the length from 0 reaches s (0 <= s <= total, the arc's whole length).
     double parameterAt(double s, double total) const;
     // The parameters in [0, 1] where the signed distance from the line changes sign or stays
