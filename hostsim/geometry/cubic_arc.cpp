@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cpuid.h>
 #include <immintrin.h>
 #include <numbers>
 
@@ -139,7 +140,7 @@ namespace {
 // steps read in. Each sum is its own: the speeds two at a time, then their weighted sum in
 // order, times the half width.
 template <size_t K>
-std::array<double, K> gaussOver(const CubicArc& arc, const std::array<double, K>& from,
+__attribute__((noinline)) std::array<double, K> gaussOver(const CubicArc& arc, const std::array<double, K>& from,
                                 const std::array<double, K>& to) {
     const GaussRule& rule = gauss();
     static_assert(GaussRule::kPoints % 2 == 0);
@@ -197,8 +198,16 @@ __attribute__((target("avx"))) std::array<double, K> gaussOverByFours(const Cubi
     return sums;
 }
 
+// Whether the processor has AVX and the system keeps its registers, asked once when a length is
+// first worked (not when the library loads: a run that measures nothing pays nothing).
 bool speedsByFours() {
-    static const bool fours = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
+    static const bool fours = [] {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_AVX) || !(c & bit_OSXSAVE)) return false;
+        unsigned low = 0, high = 0;
+        __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+        return (low & 6u) == 6u;
+    }();
     return fours;
 }
 
