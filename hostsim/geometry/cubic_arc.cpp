@@ -212,13 +212,19 @@ bool speedsByFours() {
 }
 
 // Halves the stretch until the two halves add up to the whole within a few units of the last
-// digit: the speed of a cubic is smooth, so this settles at once except near a cusp.
-double adaptive(const CubicArc& arc, double a, double b, double whole, int depth, bool fours) {
+// digit: the speed of a cubic is smooth, so this settles at once except near a cusp. Beside a cusp
+// (a speed of naught) the rounding of a speed near naught never lets a stretch settle, and every
+// one near it would be halved to the depth limit on both sides, longer than any run: the halving
+// stops once `budget` stretches have been halved, far past what any smooth stretch asks, and takes
+// the sums as they stand.
+constexpr int kHalvingBudget = 1 << 16;
+
+double adaptive(const CubicArc& arc, double a, double b, double whole, int depth, bool fours, int& budget) {
     const double m = 0.5 * (a + b);
     const auto [left, right] = fours ? gaussOverByFours<2>(arc, {a, m}, {m, b}) : gaussOver<2>(arc, {a, m}, {m, b});
     const double sum = left + right;
-    if (depth >= 40 || std::abs(sum - whole) <= 1e-14 * std::abs(sum)) return sum;
-    return adaptive(arc, a, m, left, depth + 1, fours) + adaptive(arc, m, b, right, depth + 1, fours);
+    if (depth >= 40 || --budget < 0 || std::abs(sum - whole) <= 1e-14 * std::abs(sum)) return sum;
+    return adaptive(arc, a, m, left, depth + 1, fours, budget) + adaptive(arc, m, b, right, depth + 1, fours, budget);
 }
 
 }  // namespace
@@ -232,7 +238,8 @@ double CubicArc::length(double t0, double t1, bool twoByTwo) const {
                                             : gaussOver<3>(*this, {t0, t0, m}, {t1, m, t1});
     const double sum = left + right;
     if (std::abs(sum - whole) <= 1e-14 * std::abs(sum)) return sum;
-    return adaptive(*this, t0, m, left, 1, fours) + adaptive(*this, m, t1, right, 1, fours);
+    int budget = kHalvingBudget;
+    return adaptive(*this, t0, m, left, 1, fours, budget) + adaptive(*this, m, t1, right, 1, fours, budget);
 }
 
 double CubicArc::parameterAt(double s, double total) const {

@@ -98,6 +98,20 @@ TEST(WalkSearch, LengthsFourSpeedsAtATimeAreTheSameAsTwo) {
     }
 }
 
+// A span whose speed falls to naught inside it (a cusp, here at its middle) has a length from
+// either side of the cusp to the other: the sum of the two sides' own (which end on the cusp and
+// settle) to a billionth of a micrometre, found in a moment, where its halving once went on
+// without end.
+TEST(WalkSearch, ALengthAcrossACuspEnds) {
+    const hostsim::CubicArc arc({gp_Pnt2d(0, 0), gp_Pnt2d(10, 10), gp_Pnt2d(0, 10), gp_Pnt2d(10, 0)});
+    const std::array<std::array<double, 2>, 4> stretches{{{0.5 - 1e-6, 0.5 + 1e-7}, {0.1, 0.5 + 1e-9}, {0.3, 0.7}, {0.0, 1.0}}};
+    for (const auto& [t0, t1] : stretches) {
+        SCOPED_TRACE(::testing::Message() << "stretch " << t0 << " " << t1);
+        const double across = arc.length(t0, t1), sides = arc.length(t0, 0.5) + arc.length(0.5, t1);
+        EXPECT_NEAR(across, sides, 1e-12);
+    }
+}
+
 // The list keeps what a vector keeps, when entries are dropped from its end whether they stood in
 // place or had spilled to the heap, and when it grows again after.
 TEST(WalkSearch, ShortListTruncatedKeepsItsFirstEntries) {
