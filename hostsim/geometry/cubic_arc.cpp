@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cpuid.h>
+#include <immintrin.h>
 #include <numbers>
 
 namespace hostsim {
@@ -14,6 +16,10 @@ struct GaussRule {
     static constexpr int kPoints = 10;
     std::array<double, kPoints> nodes{}, weights{};
     std::array<CubicArc::Two, kPoints / 2> pairs{};  // the nodes two by two, as the speeds take them
+    // The nodes and weights four by four, the last four holding the last two twice over.
+    using Four = double __attribute__((vector_size(32)));
+    static constexpr size_t kFours = (kPoints + 3) / 4;
+    std::array<Four, kFours> nodeFours{}, weightFours{};
     GaussRule() {
         for (int i = 1; i <= kPoints; ++i) {
             double x = std::cos(std::numbers::pi * (i - 0.25) / (kPoints + 0.5)), dp = 1;
@@ -33,6 +39,11 @@ struct GaussRule {
             weights[static_cast<size_t>(i - 1)] = 2 / ((1 - x * x) * dp * dp);
         }
         for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = CubicArc::Two{nodes[2 * i], nodes[2 * i + 1]};
+        for (size_t i = 0; i < kFours * 4; ++i) {
+            const size_t j = std::min(i, nodes.size() - 1);
+            nodeFours[i / 4][i % 4] = nodes[j];
+            weightFours[i / 4][i % 4] = weights[j];
+        }
     }
 };
 
@@ -41,9 +52,13 @@ const GaussRule& gauss() {
     return rule;
 }
 
+// The triangle written out whole, so that the coefficients stay in registers: a root's search
+// evaluates it some twenty times. Each entry is the same product sum as one loop at a time.
 template <size_t N>
 double casteljau(std::array<double, N> c, double t) {
+#pragma GCC unroll 8
     for (size_t n = N; n > 1; --n)
+#pragma GCC unroll 8
         for (size_t i = 0; i + 1 < n; ++i) c[i] = c[i] * (1 - t) + c[i + 1] * t;
     return c.front();
 }
@@ -64,7 +79,7 @@ int signChanges(const std::array<double, N>& c) {
 // coefficients stay on the stack: a walk asks this of a span at every step.
 template <size_t N>
 void rootsIn(const std::array<double, N>& c, const std::array<double, N>& local, double a, double b, int depth,
-             std::vector<double>& roots) {
+             CubicArc::Roots& roots) {
     const int changes = signChanges(local);
     const double fa = local.front(), fb = local.back();
     if (changes == 0) {
@@ -96,18 +111,18 @@ void rootsIn(const std::array<double, N>& c, const std::array<double, N>& local,
 }  // namespace
 
 template <size_t N>
-std::vector<double> bernsteinRoots(const std::array<double, N>& coefficients) {
-    std::vector<double> roots;
+CubicArc::Roots bernsteinRoots(const std::array<double, N>& coefficients) {
+    CubicArc::Roots roots;
     if (std::all_of(coefficients.begin(), coefficients.end(), [](double v) { return v == 0; })) return roots;
     rootsIn(coefficients, coefficients, 0.0, 1.0, 0, roots);
     std::sort(roots.begin(), roots.end());
-    roots.erase(std::unique(roots.begin(), roots.end(), [](double x, double y) { return y - x <= 1e-15; }),
-                roots.end());
+    roots.truncate(static_cast<size_t>(
+        std::unique(roots.begin(), roots.end(), [](double x, double y) { return y - x <= 1e-15; }) - roots.begin()));
     return roots;
 }
 
-template std::vector<double> bernsteinRoots(const std::array<double, 3>&);
-template std::vector<double> bernsteinRoots(const std::array<double, 6>&);
+template CubicArc::Roots bernsteinRoots(const std::array<double, 3>&);
+template CubicArc::Roots bernsteinRoots(const std::array<double, 6>&);
 
 CubicArc::CubicArc(const std::array<gp_Pnt2d, 4>& poles) : poles_(poles) {
     for (size_t i = 0; i < 3; ++i) {
@@ -120,38 +135,111 @@ CubicArc::CubicArc(const std::array<gp_Pnt2d, 4>& poles) : poles_(poles) {
 
 namespace {
 
-double gaussOver(const CubicArc& arc, double a, double b) {
+// The Gauss sums over K stretches [from[k], to[k]] of the arc, worked side by side: a length
+// asks for the whole stretch and its two halves at once, and they share the rule and the arc's
+// steps read in. Each sum is its own: the speeds two at a time, then their weighted sum in
+// order, times the half width.
+template <size_t K>
+__attribute__((noinline)) std::array<double, K> gaussOver(const CubicArc& arc, const std::array<double, K>& from,
+                                const std::array<double, K>& to) {
     const GaussRule& rule = gauss();
-    const double h = 0.5 * (b - a), m = 0.5 * (a + b);
-    // The speeds first, two at a time, then their weighted sum in order.
     static_assert(GaussRule::kPoints % 2 == 0);
     using Two = CubicArc::Two;
-    const Two middle = {m, m}, half = {h, h};
-    std::array<Two, GaussRule::kPoints / 2> speeds;
-    for (size_t i = 0; i < speeds.size(); ++i) speeds[i] = arc.speeds(middle + half * rule.pairs[i]);
-    double sum = 0;
-    for (size_t i = 0; i < speeds.size(); ++i) {
-        sum += rule.weights[2 * i] * speeds[i][0];
-        sum += rule.weights[2 * i + 1] * speeds[i][1];
+    std::array<double, K> sums;
+    for (size_t k = 0; k < K; ++k) {
+        const double h = 0.5 * (to[k] - from[k]), m = 0.5 * (from[k] + to[k]);
+        const Two middle = {m, m}, half = {h, h};
+        std::array<Two, GaussRule::kPoints / 2> speeds;
+        for (size_t i = 0; i < speeds.size(); ++i) speeds[i] = arc.speeds(middle + half * rule.pairs[i]);
+        double sum = 0;
+        for (size_t i = 0; i < speeds.size(); ++i) {
+            sum += rule.weights[2 * i] * speeds[i][0];
+            sum += rule.weights[2 * i + 1] * speeds[i][1];
+        }
+        sums[k] = sum * h;
     }
-    return sum * h;
+    return sums;
+}
+
+// The same sums with the speeds four at a time, for a processor with the room (AVX, without fused
+// multiply-adds: every product and sum is rounded as in the pairs). The lanes past the tenth node
+// repeat it and are not summed.
+template <size_t K>
+__attribute__((target("avx"))) std::array<double, K> gaussOverByFours(const CubicArc& arc,
+                                                                      const std::array<double, K>& from,
+                                                                      const std::array<double, K>& to) {
+    const GaussRule& rule = gauss();
+    using Four = GaussRule::Four;
+    const std::array<gp_XY, 3>& steps = arc.steps();
+    std::array<Four, 3> stepX, stepY;
+    for (size_t j = 0; j < 3; ++j) {
+        const double x = steps[j].X(), y = steps[j].Y();
+        stepX[j] = Four{x, x, x, x};
+        stepY[j] = Four{y, y, y, y};
+    }
+    std::array<double, K> sums;
+    for (size_t k = 0; k < K; ++k) {
+        const double h = 0.5 * (to[k] - from[k]), m = 0.5 * (from[k] + to[k]);
+        const Four middle = {m, m, m, m}, half = {h, h, h, h};
+        std::array<Four, GaussRule::kFours> terms;
+        for (size_t i = 0; i < terms.size(); ++i) {
+            // CubicArc::speeds, four wide.
+            const Four t = middle + half * rule.nodeFours[i];
+            const Four s = 1.0 - t;
+            const Four b0 = 3.0 * s * s, b1 = 6.0 * s * t, b2 = 3.0 * t * t;
+            const Four x = b0 * stepX[0] + b1 * stepX[1] + b2 * stepX[2];
+            const Four y = b0 * stepY[0] + b1 * stepY[1] + b2 * stepY[2];
+            terms[i] = rule.weightFours[i] * _mm256_sqrt_pd(x * x + y * y);
+        }
+        double sum = 0;
+        for (size_t i = 0; i < static_cast<size_t>(GaussRule::kPoints); ++i) sum += terms[i / 4][i % 4];
+        sums[k] = sum * h;
+    }
+    return sums;
+}
+
+// Whether the processor has AVX and the system keeps its registers, asked once when a length is
+// first worked (not when the library loads: a run that measures nothing pays nothing).
+bool speedsByFours() {
+    static const bool fours = [] {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_AVX) || !(c & bit_OSXSAVE)) return false;
+        unsigned low = 0, high = 0;
+        __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+        return (low & 6u) == 6u;
+    }();
+    return fours;
 }
 
 // Halves the stretch until the two halves add up to the whole within a few units of the last
-// digit: the speed of a cubic is smooth, so this settles at once except near a cusp.
-double adaptive(const CubicArc& arc, double a, double b, double whole, int depth) {
+// digit: the speed of a cubic is smooth, so this settles at once except near a cusp. Beside a cusp
+// (a speed of naught) the rounding of a speed near naught never lets a stretch settle, and every
+// one near it would be halved to the depth limit on both sides, longer than any run: the halving
+// stops once `budget` stretches have been halved, far past what any smooth stretch asks, and takes
+// the sums as they stand.
+constexpr int kHalvingBudget = 1 << 16;
+
+double adaptive(const CubicArc& arc, double a, double b, double whole, int depth, bool fours, int& budget) {
     const double m = 0.5 * (a + b);
-    const double left = gaussOver(arc, a, m), right = gaussOver(arc, m, b);
+    const auto [left, right] = fours ? gaussOverByFours<2>(arc, {a, m}, {m, b}) : gaussOver<2>(arc, {a, m}, {m, b});
     const double sum = left + right;
-    if (depth >= 40 || std::abs(sum - whole) <= 1e-14 * std::abs(sum)) return sum;
-    return adaptive(arc, a, m, left, depth + 1) + adaptive(arc, m, b, right, depth + 1);
+    if (depth >= 40 || --budget < 0 || std::abs(sum - whole) <= 1e-14 * std::abs(sum)) return sum;
+    return adaptive(arc, a, m, left, depth + 1, fours, budget) + adaptive(arc, m, b, right, depth + 1, fours, budget);
 }
 
 }  // namespace
 
-double CubicArc::length(double t0, double t1) const {
+double CubicArc::length(double t0, double t1, bool twoByTwo) const {
     if (!(t1 > t0)) return 0.0;
-    return adaptive(*this, t0, t1, gaussOver(*this, t0, t1), 0);
+    // The first step of the halving with the whole: nearly every length settles there.
+    const bool fours = !twoByTwo && speedsByFours();
+    const double m = 0.5 * (t0 + t1);
+    const auto [whole, left, right] = fours ? gaussOverByFours<3>(*this, {t0, t0, m}, {t1, m, t1})
+                                            : gaussOver<3>(*this, {t0, t0, m}, {t1, m, t1});
+    const double sum = left + right;
+    if (std::abs(sum - whole) <= 1e-14 * std::abs(sum)) return sum;
+    int budget = kHalvingBudget;
+    return adaptive(*this, t0, m, left, 1, fours, budget) + adaptive(*this, m, t1, right, 1, fours, budget);
 }
 
 double CubicArc::parameterAt(double s, double total) const {
@@ -172,7 +260,7 @@ double CubicArc::parameterAt(double s, double total) const {
     return t;
 }
 
-std::vector<double> CubicArc::stationaryInside(const gp_Pnt2d& p) const {
+CubicArc::Roots CubicArc::stationaryInside(const gp_Pnt2d& p) const {
     // (B(t) - p) . B'(t), a quintic, from the product of the two Bernstein forms.
     std::array<gp_Vec2d, 4> a;
     for (size_t i = 0; i < 4; ++i) a[i] = gp_Vec2d(p, poles_[i]);
@@ -182,8 +270,9 @@ std::vector<double> CubicArc::stationaryInside(const gp_Pnt2d& p) const {
     std::array<double, 6> g{};
     for (size_t i = 0; i < 4; ++i)
         for (size_t j = 0; j < 3; ++j) g[i + j] += c3[i] * c2[j] / c5[i + j] * a[i].Dot(d[j]);
-    std::vector<double> inside = bernsteinRoots(g);
-    std::erase_if(inside, [](double t) { return !(t > 0 && t < 1); });
+    Roots inside = bernsteinRoots(g);
+    inside.truncate(static_cast<size_t>(
+        std::remove_if(inside.begin(), inside.end(), [](double t) { return !(t > 0 && t < 1); }) - inside.begin()));
     return inside;
 }
 

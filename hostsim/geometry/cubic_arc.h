@@ -19,6 +19,8 @@ public:
     explicit CubicArc(const std::array<gp_Pnt2d, 4>& poles);
 
     const std::array<gp_Pnt2d, 4>& poles() const { return poles_; }
+    // poles()[i + 1] - poles()[i]: the derivative's Bernstein coefficients, a third of them.
+    const std::array<gp_XY, 3>& steps() const { return steps_; }
     // Inline, both coordinates side by side: a crossing's search evaluates it some twenty times.
     // Each coordinate is the same sum in the same order as one at a time, to the last bit.
     gp_Pnt2d value(double t) const {
@@ -62,8 +64,11 @@ public:
         c0 = c[0];
         c1 = c[1];
     }
-    // Arc length from t0 to t1 (t0 <= t1), adaptive Gauss-Legendre to about 1e-14 relative.
-    double length(double t0, double t1) const;
+    // Arc length from t0 to t1 (t0 <= t1), adaptive Gauss-Legendre to about 1e-14 relative. The
+    // speeds are worked four at a time where the processor has the room, else two at a time
+    // (`twoByTwo` asks for that alone): each speed is the same sum in the same order either way,
+    // so the lengths are the same to the last bit.
+    double length(double t0, double t1, bool twoByTwo = false) const;
     // The t at which the length from 0 reaches s (0 <= s <= total, the arc's whole length).
     double parameterAt(double s, double total) const;
     // The parameters in [0, 1] where the signed distance from the line changes sign or stays
@@ -80,7 +85,8 @@ public:
     double crossingBetween(double a, double b, const gp_Lin2d& line, F signedDistance, G exactAt) const;
     // Parameters strictly inside (0, 1) where the distance from p is stationary: the nearest
     // point is among them and the ends.
-    std::vector<double> stationaryInside(const gp_Pnt2d& p) const;
+    using Roots = SmallList<double, 8>;
+    Roots stationaryInside(const gp_Pnt2d& p) const;
 
 private:
     std::array<gp_Pnt2d, 4> poles_;
@@ -91,9 +97,10 @@ private:
 
 // Real roots in [0, 1] of the polynomial with these Bernstein coefficients, each isolated by
 // subdivision and found to full precision; a polynomial that is zero throughout gives none.
-// Degree 2 (a cubic's turning points) and 5 (its stationary distances from a point).
+// Degree 2 (a cubic's turning points) and 5 (its stationary distances from a point). Kept in
+// place: a walk asks this of a span at every step, a station line of every span it meets.
 template <size_t N>
-std::vector<double> bernsteinRoots(const std::array<double, N>& coefficients);
+CubicArc::Roots bernsteinRoots(const std::array<double, N>& coefficients);
 
 // The root of f between a and b where f(a) and f(b) have opposite signs, to the last bit.
 template <class F>

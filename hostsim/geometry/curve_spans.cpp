@@ -28,13 +28,6 @@ void SpanBox::add(const SpanBox& other) {
     y1 = std::max(y1, other.y1);
 }
 
-double SpanBox::distanceTo(const gp_Pnt2d& p) const {
-    const double dx = std::max({x0 - p.X(), 0.0, p.X() - x1});
-    const double dy = std::max({y0 - p.Y(), 0.0, p.Y() - y1});
-    // Only ever compared with a slack far above the last bits: no need for hypot's care.
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 bool SpanBox::meets(const SpanBox& other, double tol) const {
     return x0 <= other.x1 + tol && other.x0 <= x1 + tol && y0 <= other.y1 + tol && other.y0 <= y1 + tol;
 }
@@ -427,30 +420,39 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
 
 SpanStation CurveSpans::nearest(const gp_Pnt2d& p) const {
     SpanStation best;
-    if (!nodes_.empty()) nearestIn(0, nodes_[0].box.distanceTo(p), p, best);
+    if (nodes_.empty()) return best;
+    // Down the tree without recursion, the nearer box of two first and the whole of its run before
+    // the other's. A run is passed over only when its box is clearly farther than the best point
+    // found by the time it is reached, so which spans are looked at, and in what order, never
+    // changes the answer. The tree halves its runs: each level leaves at most one box waiting.
+    struct Waiting {
+        int node;
+        double boxDistance;
+    };
+    std::array<Waiting, 130> stack;
+    size_t top = 0;
+    stack[top++] = {0, nodes_[0].box.distanceTo(p)};
+    while (top > 0) {
+        const Waiting w = stack[--top];
+        if (w.boxDistance > best.distance + slack_) continue;
+        const Node& node = nodes_[static_cast<size_t>(w.node)];
+        if (node.left < 0) {
+            double u = 0;
+            const double d = distanceTo(node.lo, p, &u);
+            if (d < best.distance || (d == best.distance && node.lo < best.span)) best = {node.lo, u, d};
+            continue;
+        }
+        const double left = nodes_[static_cast<size_t>(node.left)].box.distanceTo(p);
+        const double right = nodes_[static_cast<size_t>(node.right)].box.distanceTo(p);
+        if (right < left) {
+            stack[top++] = {node.left, left};
+            stack[top++] = {node.right, right};
+        } else {
+            stack[top++] = {node.right, right};
+            stack[top++] = {node.left, left};
+        }
+    }
     return best;
-}
-
-void CurveSpans::nearestIn(int index, double boxDistance, const gp_Pnt2d& p, SpanStation& best) const {
-    // Passed over only when clearly farther than the best point found, so which spans are looked
-    // at, and in what order, never changes the answer.
-    if (boxDistance > best.distance + slack_) return;
-    const Node& node = nodes_[static_cast<size_t>(index)];
-    if (node.left < 0) {
-        double u = 0;
-        const double d = distanceTo(node.lo, p, &u);
-        if (d < best.distance || (d == best.distance && node.lo < best.span)) best = {node.lo, u, d};
-        return;
-    }
-    const double left = nodes_[static_cast<size_t>(node.left)].box.distanceTo(p);
-    const double right = nodes_[static_cast<size_t>(node.right)].box.distanceTo(p);
-    if (right < left) {
-        nearestIn(node.right, right, p, best);
-        nearestIn(node.left, left, p, best);
-    } else {
-        nearestIn(node.left, left, p, best);
-        nearestIn(node.right, right, p, best);
-    }
 }
 
 double CurveSpans::lengthTo(const SpanStation& at) const {

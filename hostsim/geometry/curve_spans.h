@@ -4,6 +4,7 @@
 // spans, each answer looks at the few spans near the point or the line instead of the whole edge.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -26,8 +27,14 @@ struct SpanBox {
 
     void add(double x, double y);
     void add(const SpanBox& other);
-    // Distance from the point to the box (0 inside).
-    double distanceTo(const gp_Pnt2d& p) const;
+    // Distance from the point to the box (0 inside). Only ever compared with a slack far above
+    // the last bits: no need for hypot's care. Inline: a walk's nearest point asks it of both
+    // children of every node on its way down the tree.
+    double distanceTo(const gp_Pnt2d& p) const {
+        const double dx = std::max({x0 - p.X(), 0.0, p.X() - x1});
+        const double dy = std::max({y0 - p.Y(), 0.0, p.Y() - y1});
+        return std::sqrt(dx * dx + dy * dy);
+    }
     bool meets(const SpanBox& other, double tol) const;
     bool meets(const gp_Lin2d& line, double tol) const {
         return meets(line.Location().X(), line.Location().Y(), line.Direction().X(), line.Direction().Y(), tol);
@@ -126,7 +133,6 @@ private:
         int left = -1, right = -1;
     };
     int build(size_t lo, size_t hi);
-    void nearestIn(int node, double boxDistance, const gp_Pnt2d& p, SpanStation& best) const;
     void pairsIn(int mine, const CurveSpans& other, int theirs, double tol,
                  std::vector<std::pair<size_t, size_t>>& found) const;
 

@@ -4,6 +4,7 @@
 // lists per line cost as much as the cubic's solving.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -21,6 +22,16 @@ public:
             spilled_.push_back(value);
         }
         ++size_;
+    }
+    // Keeps the first n entries (n at most the size), as a vector's erase of the rest would.
+    void truncate(size_t n) {
+        if (size_ > N && n <= N) {
+            std::copy(spilled_.begin(), spilled_.begin() + static_cast<std::ptrdiff_t>(n), inPlace_.begin());
+            spilled_.clear();
+        } else if (size_ > N) {
+            spilled_.resize(n);
+        }
+        size_ = n;
     }
     void clear() {
         size_ = 0;

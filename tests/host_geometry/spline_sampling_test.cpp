@@ -43,8 +43,6 @@ std::vector<Point2D> sampledThroughAdaptor(const Geom2d_BSplineCurve& spline, co
     return points;
 }
 
-bool sameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
-
 // A spline of the given degree through random poles, its knots and their multiplicities as asked.
 Handle(Geom2d_BSplineCurve) randomSpline(std::mt19937_64& rng, int degree, int knots, bool repeatedKnots,
                                          bool evenKnots, bool wholePoles) {

@@ -1,7 +1,9 @@
 // Shared helpers of the plane geometry tests: the service, and points compared within a tolerance.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,6 +37,9 @@ inline std::vector<Point2D> circlePoints(double xc, double yc, double r, int cou
     }
     return points;
 }
+
+// The same double to the last bit (a zero's sign included).
+inline bool sameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
 inline ::testing::AssertionResult near(Point2D got, Point2D want, double tol = 1e-9) {
     if (std::hypot(got.x - want.x, got.y - want.y) <= tol) return ::testing::AssertionSuccess();
