@@ -101,15 +101,6 @@ struct LetterRoom {
     }
 };
 
-// Lines a letter keeps off read by runs of kChainRun of them, with the box round each run's ends
-// (lineRunBoxes, view mm), as a chain's pieces are read (ChainRuns): the thousands of lines of the
-// numbers' rooms and of a pattern's edges away from the origin passed a run at a time. No boxes:
-// every line asked.
-struct LineRuns {
-    const Lines* lines = nullptr;
-    const std::vector<geometry::Bounds>* boxes = nullptr;
-};
-
 // A chain given that has a piece to keep off.
 bool hasPieces(const ChainRuns* chain) { return chain && chain->points && chain->points->size() > 1; }
 
@@ -132,7 +123,8 @@ void holdIn(geometry::Bounds& box, Point2D p) {
     if (p.y > box.ymax) box.ymax = p.y;
 }
 
-// The boxes of runs of kChainRun lines, each round both ends of every line of its run.
+}  // namespace
+
 std::vector<geometry::Bounds> lineRunBoxes(const Lines& lines) {
     std::vector<geometry::Bounds> boxes;
     boxes.reserve((lines.size() + kChainRun - 1) / kChainRun);
@@ -147,6 +139,8 @@ std::vector<geometry::Bounds> lineRunBoxes(const Lines& lines) {
     }
     return boxes;
 }
+
+namespace {
 
 // Whether a letter standing at `at` (paper mm from the origin) keeps `off` mm (0.3 unless said)
 // off the lines by the origin and the lines and chains' pieces `keepOff` (view mm), each taken to
@@ -382,13 +376,19 @@ std::vector<geometry::Bounds> chainRunBoxes(const std::vector<Point2D>& points) 
 TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
                                       bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff,
                                       const Lines* numbers, bool* clear, const ChainRuns* chain) {
-    bool found = true;
-    KeptOff kept;
-    for (const Lines* lines : keepOff) kept.lines.push_back({lines, nullptr});
-    if (chain) kept.chains.push_back(*chain);
+    std::vector<LineRuns> lines;
+    for (const Lines* l : keepOff) lines.push_back({l, nullptr});
     const LineRuns numbersRuns{numbers, nullptr};
-    const TableOriginLetters letters =
-        originLetters(v, o, xAxis, yAxis, yUp, edge, kept, numbers ? &numbersRuns : nullptr, {}, &found);
+    std::vector<ChainRuns> chains;
+    if (chain) chains.push_back(*chain);
+    return tableOriginLetters(v, o, xAxis, yAxis, yUp, edge, lines, chains, numbers ? &numbersRuns : nullptr, clear);
+}
+
+TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
+                                      bool yUp, vtapi::ICurve2D* edge, const std::vector<LineRuns>& keepOff,
+                                      const std::vector<ChainRuns>& chains, const LineRuns* numbers, bool* clear) {
+    bool found = true;
+    const TableOriginLetters letters = originLetters(v, o, xAxis, yAxis, yUp, edge, {keepOff, chains}, numbers, {}, &found);
     if (clear) *clear = found;
     return letters;
 }
