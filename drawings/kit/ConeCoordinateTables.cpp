@@ -912,15 +912,19 @@ std::vector<std::optional<Point2D>> chainDivisions(const TableCurve& curve, int 
     std::vector<std::optional<Point2D>> points;
     if (N < 2) return points;
     const std::vector<Point2D>& chain = curve.edgePoints;
+    // Each piece's length worked once, for the whole length and for the walk, which asks a piece
+    // again for every division on it: the same figures as working them where they are asked.
+    std::vector<double> pieces(chain.size() > 1 ? chain.size() - 1 : 0);
     double length = 0.0;
-    for (size_t i = 1; i < chain.size(); ++i) length += std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y);
+    for (size_t i = 1; i < chain.size(); ++i)
+        length += pieces[i - 1] = std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y);
     const double step = length / N;
     size_t i = 1;
     double before = 0.0;  // the length along the chain up to point i - 1
     for (int k = 1; k < N; ++k) {
         const double wanted = k * step;
         while (i < chain.size()) {
-            const double piece = std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y);
+            const double piece = pieces[i - 1];
             if (before + piece >= wanted || i + 1 == chain.size()) {
                 const double t = piece > 0 ? std::clamp((wanted - before) / piece, 0.0, 1.0) : 0.0;
                 points.push_back(Point2D{chain[i - 1].x + (chain[i].x - chain[i - 1].x) * t,
