@@ -685,8 +685,10 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     const LineRuns numbersRuns{&numbersRoom, &numbersRoomBoxes};
     // What the letters keep off is read where it stands, by runs: each table's own lines, and the
     // edges as their points (a table's own where it is given as its points, as the numbers keep off
-    // it; the other tables' by close origins). `edges` grows and shrinks again as the numbers are
-    // placed among the origins' rooms, so what points into it is made afresh for each search.
+    // it; the other tables' by close origins), each piece from point i - 1 to point i as a copy of
+    // the pieces would hold it and asked as crossedBy asks a line. `edges` grows and shrinks again
+    // as the numbers are placed among the origins' rooms, so what points into it is made afresh for
+    // each search.
     std::vector<std::vector<geometry::Bounds>> keptOffBoxes, edgeBoxes;
     for (size_t j = 0; j < curves.size(); ++j) {
         keptOffBoxes.push_back(lineRunBoxes(curves[j].lettersKeepOff));
