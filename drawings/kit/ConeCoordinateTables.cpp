@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -100,36 +101,98 @@ struct LetterRoom {
     }
 };
 
+// A chain given that has a piece to keep off.
+bool hasPieces(const ChainRuns* chain) { return chain && chain->points && chain->points->size() > 1; }
+
+// What a letter keeps off besides the lines by its origin (view mm): lines, and chains of points
+// kept off as their pieces would be among the lines.
+struct KeptOff {
+    std::vector<LineRuns> lines;
+    std::vector<ChainRuns> chains;
+    bool any() const {
+        return std::any_of(lines.begin(), lines.end(), [](const LineRuns& l) { return !l.lines->empty(); }) ||
+               std::any_of(chains.begin(), chains.end(), [](const ChainRuns& c) { return hasPieces(&c); });
+    }
+};
+
+// Grows a run's box to hold p.
+void holdIn(geometry::Bounds& box, Point2D p) {
+    if (p.x < box.xmin) box.xmin = p.x;
+    if (p.x > box.xmax) box.xmax = p.x;
+    if (p.y < box.ymin) box.ymin = p.y;
+    if (p.y > box.ymax) box.ymax = p.y;
+}
+
+}  // namespace
+
+std::vector<geometry::Bounds> lineRunBoxes(const Lines& lines) {
+    std::vector<geometry::Bounds> boxes;
+    boxes.reserve((lines.size() + kChainRun - 1) / kChainRun);
+    for (size_t first = 0; first < lines.size(); first += kChainRun) {
+        const Point2D start = lines[first].first;
+        geometry::Bounds box{start.x, start.y, start.x, start.y};
+        for (size_t i = first, last = std::min(first + kChainRun, lines.size()); i < last; ++i) {
+            holdIn(box, lines[i].first);
+            holdIn(box, lines[i].second);
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+namespace {
+
 // Whether a letter standing at `at` (paper mm from the origin) keeps `off` mm (0.3 unless said)
-// off the lines by the origin, the lines `keepOff` and the pieces of `chain` (view mm), each taken
-// to paper mm from the origin `o` as it is tested. A run of the chain whose box lies beyond the
-// room is passed whole: taken to paper the same way, every point of it lies as far beyond.
-bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const std::vector<const Lines*>& keepOff, Point2D at,
-                 const std::wstring& letter, double off = 0.3, const ChainRuns* chain = nullptr) {
+// off the lines by the origin and the lines and chains' pieces `keepOff` (view mm), each taken to
+// paper mm from the origin `o` as it is tested. A run of lines or of a chain's pieces whose box
+// lies clearly beyond one side of the room is passed whole, the same answer as asking each of its
+// lines: taking a point to paper, (p - o) * m, is monotone on each axis at a scale above nought,
+// rounding and all, so every end of every line of the run lies as far beyond as the box's corner,
+// and crossedBy would tell each line clear at its first test. The answer is one yes or no, so the
+// order the lines are asked in does not change it.
+bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const KeptOff& keepOff, Point2D at,
+                 const std::wstring& letter, double off = 0.3) {
     const LetterRoom room(at, letter, off);
-    auto onPaper = [&](Point2D p) { return Point2D{(p.x - o.x) * v.m, (p.y - o.y) * v.m}; };
+    const double m = v.m, ox = o.x, oy = o.y;
+    auto onPaper = [&](Point2D p) { return Point2D{(p.x - ox) * m, (p.y - oy) * m}; };
+    // passedBy's comparisons of a run's box taken to paper, the room's sides worked once; at a scale
+    // not above nought the sides stand at infinity and no run is passed.
+    const double far = m > 0 ? LetterRoom::clearly : std::numeric_limits<double>::infinity();
+    const double left = room.lo[0] - far, right = room.hi[0] + far, below = room.lo[1] - far, above = room.hi[1] + far;
+    auto passed = [&](const geometry::Bounds& box) {
+        return (box.xmax - ox) * m < left || (box.xmin - ox) * m > right || (box.ymax - oy) * m < below ||
+               (box.ymin - oy) * m > above;
+    };
     for (const auto& [a, b] : byOrigin)
         if (room.crossedBy(a, b)) return false;
-    for (const Lines* lines : keepOff)
-        for (const auto& [a, b] : *lines)
-            if (room.crossedBy(onPaper(a), onPaper(b))) return false;
-    if (!chain) return true;
-    const std::vector<Point2D>& points = *chain->points;
-    for (size_t r = 0; r < chain->boxes->size(); ++r) {
-        const geometry::Bounds& box = (*chain->boxes)[r];
-        if (room.passedBy(onPaper({box.xmin, box.ymin}), onPaper({box.xmax, box.ymax}))) continue;
-        const size_t first = r * kChainRun, last = std::min(first + kChainRun, points.size() - 1);
-        for (size_t i = first + 1; i <= last; ++i) {
-            const Point2D a = onPaper(points[i - 1]), b = onPaper(points[i]);
-            if (room.passedBy({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)})) continue;
-            if (room.through(a, b)) return false;
+    for (const LineRuns& kept : keepOff.lines) {
+        const Lines& lines = *kept.lines;
+        if (!kept.boxes) {
+            for (const auto& [a, b] : lines)
+                if (room.crossedBy(onPaper(a), onPaper(b))) return false;
+            continue;
+        }
+        for (size_t r = 0; r < kept.boxes->size(); ++r) {
+            if (passed((*kept.boxes)[r])) continue;
+            for (size_t i = r * kChainRun, last = std::min(i + kChainRun, lines.size()); i < last; ++i)
+                if (room.crossedBy(onPaper(lines[i].first), onPaper(lines[i].second))) return false;
+        }
+    }
+    for (const ChainRuns& chain : keepOff.chains) {
+        if (!hasPieces(&chain)) continue;
+        const std::vector<Point2D>& points = *chain.points;
+        for (size_t r = 0; r < chain.boxes->size(); ++r) {
+            if (passed((*chain.boxes)[r])) continue;
+            const size_t first = r * kChainRun, last = std::min(first + kChainRun, points.size() - 1);
+            for (size_t i = first + 1; i <= last; ++i) {
+                const Point2D a = onPaper(points[i - 1]), b = onPaper(points[i]);
+                if (room.passedBy({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)})) continue;
+                if (room.through(a, b)) return false;
+            }
         }
     }
     return true;
 }
-
-// A chain given that has a piece to keep off.
-bool hasPieces(const ChainRuns* chain) { return chain && chain->points && chain->points->size() > 1; }
 
 // Two origins close together on paper (the two ends' tables of a pattern drawn small, the small
 // end's origin a dozen millimetres over the large end's) reach their arrows and letters into each
@@ -187,15 +250,13 @@ struct LetterSearch {
     // The y letter never on a number's room: where the first numbers of a crowded edge need the
     // room by the origin, the letter finds another place or none (`clear` false).
     bool offNumbers = false;
-    // A chain kept off as its pieces would be among the lines `keepOff`.
-    const ChainRuns* chain = nullptr;
 };
 
 // The letters as tableOriginLetters finds them; `clear` tells whether both found a place clear of
 // all they keep off (else each stands at its first).
 TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
-                                 bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff,
-                                 const Lines* numbers, const LetterSearch& search, bool* clear) {
+                                 bool yUp, vtapi::ICurve2D* edge, const KeptOff& keepOff,
+                                 const LineRuns* numbers, const LetterSearch& search, bool* clear) {
     const double yLength = search.yLength;
     const LetterReadsOwn* readsOwn = search.readsOwn;
     *clear = true;
@@ -215,12 +276,11 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
                                {o.x + v.paper(past.x), o.y + v.paper(past.y)},
                                yLength};
     const bool judged = readsOwn != nullptr;
-    const ChainRuns* chain = hasPieces(search.chain) ? search.chain : nullptr;
-    const bool anyKeepOff = std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); }) ||
-                            (numbers && !numbers->empty()) || chain;
-    std::vector<const Lines*> sizes;
-    if (v.sizeLines && !v.sizeLines->empty()) sizes.push_back(v.sizeLines.get());
-    if (!edge && !anyKeepOff && sizes.empty() && !judged) return letters;
+    const bool keptOff = keepOff.any();
+    const bool anyKeepOff = keptOff || (numbers && !numbers->lines->empty());
+    KeptOff sizes;
+    if (v.sizeLines && !v.sizeLines->empty()) sizes.lines.push_back({v.sizeLines.get(), nullptr});
+    if (!edge && !anyKeepOff && sizes.lines.empty() && !judged) return letters;
     const Lines walked = search.byOrigin ? Lines{} : linesByOrigin(v, o, edge);
     const Lines& byOrigin = search.byOrigin ? *search.byOrigin : walked;
     auto reads = [&](Point2D at, const std::wstring& letter, bool xLetter) {
@@ -245,23 +305,20 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
             (judged || nearItsArrow(at, xAxis) ? xPlaces : further).push_back(at);
     if (!judged) xPlaces.insert(xPlaces.end(), back.begin(), back.end());
     xPlaces.insert(xPlaces.end(), further.begin(), further.end());
-    // An edge of several pieces (no one curve) comes as its lines among `keepOff`: the x letter keeps
-    // off it as off a curve's first 40 mm.
-    const bool edgeLines =
-        !edge && (std::any_of(keepOff.begin(), keepOff.end(), [](const Lines* l) { return !l->empty(); }) || chain);
-    const bool byAnEdge = edge || edgeLines;
+    // An edge of several pieces (no one curve) comes as its lines or its chain of points among
+    // `keepOff`: the x letter keeps off it as off a curve's first 40 mm.
+    const bool byAnEdge = edge || keptOff;
     if (search.xClear) search.xClear->resize(xPlaces.size(), 0);
     auto xPlaceClear = [&](std::size_t i) {
         signed char* known = search.xClear ? &(*search.xClear)[i] : nullptr;
         if (known && *known != 0) return *known > 0;
-        const bool isClear =
-            letterClear(v, o, byOrigin, byAnEdge ? keepOff : std::vector<const Lines*>{}, xPlaces[i], xAxis, 0.3,
-                        byAnEdge ? chain : nullptr) &&
-            letterClear(v, o, {}, sizes, xPlaces[i], xAxis, 0.0);
+        static const KeptOff none;
+        const bool isClear = letterClear(v, o, byOrigin, byAnEdge ? keepOff : none, xPlaces[i], xAxis, 0.3) &&
+                             letterClear(v, o, {}, sizes, xPlaces[i], xAxis, 0.0);
         if (known) *known = isClear ? 1 : -1;
         return isClear;
     };
-    if (byAnEdge || !sizes.empty() || judged) {
+    if (byAnEdge || !sizes.lines.empty() || judged) {
         bool found = false;
         for (std::size_t i = 0; i < (byAnEdge || judged ? xPlaces.size() : byTheArrow) && !found; ++i)
             if (const Point2D at = xPlaces[i]; reads(at, xAxis, true) && xPlaceClear(i)) {
@@ -272,10 +329,11 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     }
     const Point2D beside{-(1.0 + 3.0 * static_cast<double>(yAxis.size())), yUp ? yLength - 4.0 : -yLength};
     auto standAt = [&](Point2D at) { letters.y = {o.x + v.paper(at.x), o.y + v.paper(at.y)}; };
-    std::vector<const Lines*> lines = keepOff, linesAndNumbers = keepOff;
-    if (numbers) linesAndNumbers.push_back(numbers);
-    auto fits = [&](Point2D at, const std::vector<const Lines*>& off) {
-        return reads(at, yAxis, false) && letterClear(v, o, byOrigin, off, at, yAxis, 0.3, chain);
+    const KeptOff& lines = keepOff;
+    KeptOff linesAndNumbers = keepOff;
+    if (numbers) linesAndNumbers.lines.push_back(*numbers);
+    auto fits = [&](Point2D at, const KeptOff& off) {
+        return reads(at, yAxis, false) && letterClear(v, o, byOrigin, off, at, yAxis, 0.3);
     };
     if (fits(past, linesAndNumbers)) return letters;
     if (fits(beside, linesAndNumbers)) return standAt(beside), letters;
@@ -318,10 +376,19 @@ std::vector<geometry::Bounds> chainRunBoxes(const std::vector<Point2D>& points) 
 TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
                                       bool yUp, vtapi::ICurve2D* edge, const std::vector<const Lines*>& keepOff,
                                       const Lines* numbers, bool* clear, const ChainRuns* chain) {
+    std::vector<LineRuns> lines;
+    for (const Lines* l : keepOff) lines.push_back({l, nullptr});
+    const LineRuns numbersRuns{numbers, nullptr};
+    std::vector<ChainRuns> chains;
+    if (chain) chains.push_back(*chain);
+    return tableOriginLetters(v, o, xAxis, yAxis, yUp, edge, lines, chains, numbers ? &numbersRuns : nullptr, clear);
+}
+
+TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
+                                      bool yUp, vtapi::ICurve2D* edge, const std::vector<LineRuns>& keepOff,
+                                      const std::vector<ChainRuns>& chains, const LineRuns* numbers, bool* clear) {
     bool found = true;
-    LetterSearch search;
-    search.chain = chain;
-    const TableOriginLetters letters = originLetters(v, o, xAxis, yAxis, yUp, edge, keepOff, numbers, search, &found);
+    const TableOriginLetters letters = originLetters(v, o, xAxis, yAxis, yUp, edge, {keepOff, chains}, numbers, {}, &found);
     if (clear) *clear = found;
     return letters;
 }
@@ -412,24 +479,30 @@ vtapi::ICurve2D* lettersEdge(const TableCurve& c) { return c.edgePoints.empty() 
 
 // The letters of several origins as each found them on its own (`alone`), where each of them is
 // nearer its own arrow than any other origin's and clear of the other origins' letters and edges
-// (`edges`: the tables' edges sampled, in the tables' order): what reads there stays as it is.
+// (`edges`: the tables' edges sampled, with their runs' boxes, in the tables' order): what reads
+// there stays as it is.
 // Elsewhere the y arrows in the way (one running by another origin's letter, one whose own letter
 // another origin's edge, arrow or letter is on) take the length nearest 12 mm at which every
 // letter finds a place that reads, the origins placed in turn, each keeping off the letters
 // placed before it; where no length gives one, the letters stand as found alone.
 std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::vector<TableCurve>& curves,
-                                                      const std::vector<std::vector<Point2D>>& edges,
+                                                      const std::vector<ChainRuns>& edges,
                                                       const std::vector<Lines>& byOrigin,
-                                                      const std::vector<Lines>& ownKeepOff, const Lines& numbersRoom,
+                                                      const std::vector<KeptOff>& ownKeepOff, const LineRuns& numbersRoom,
                                                       const std::vector<TableOriginLetters>& alone, bool* reading,
                                                       bool offNumbers = false,
                                                       const std::vector<bool>& aloneClear = {}) {
     const size_t n = curves.size();
-    std::vector<Lines> otherTablesEdges(n);
-    for (size_t j = 0; j < n; ++j)
+    // The other tables' edges each origin's letters keep off, read from the edges themselves; with
+    // its own, what it keeps off among them.
+    std::vector<KeptOff> otherTablesEdges(n), keptOff(n);
+    for (size_t j = 0; j < n; ++j) {
         for (size_t k = 0; k < n; ++k)
-            if (k != j)
-                for (const auto& piece : chainPieces({edges[k]})) otherTablesEdges[j].push_back(piece);
+            if (k != j) otherTablesEdges[j].chains.push_back(edges[k]);
+        keptOff[j] = ownKeepOff[j];
+        keptOff[j].chains.insert(keptOff[j].chains.end(), otherTablesEdges[j].chains.begin(),
+                                 otherTablesEdges[j].chains.end());
+    }
     auto arrowsAt = [&](const std::vector<double>& lengths) {
         std::vector<std::array<OriginArrow, 2>> arrows;
         for (size_t j = 0; j < n; ++j) arrows.push_back(originArrows(v, curves[j], lengths[j]));
@@ -449,7 +522,7 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
                 const PaperBox box = letterBoxOnPaper({at.x * v.m, at.y * v.m}, letter);
                 const double own = boxToArrow(box, arrows[j][x ? 0 : 1]);
                 const Point2D o = curves[j].origin;
-                bool fault = !letterClear(v, o, {}, {&otherTablesEdges[j]}, {(at.x - o.x) * v.m, (at.y - o.y) * v.m}, letter, 0.0);
+                bool fault = !letterClear(v, o, {}, otherTablesEdges[j], {(at.x - o.x) * v.m, (at.y - o.y) * v.m}, letter, 0.0);
                 for (size_t k = 0; k < n; ++k) {
                     if (k == j) continue;
                     if (boxToArrow(box, arrows[k][1]) < own) fault = inTheWay[k] = true;
@@ -496,8 +569,8 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
             };
             bool clear = true;
             const TableOriginLetters l =
-                originLetters(v, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), {&ownKeepOff[j], &otherTablesEdges[j]},
-                              &numbersRoom, {lengths[j], &readsOwn, &byOrigin[j], &xClear[j], offNumbers}, &clear);
+                originLetters(v, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), keptOff[j], &numbersRoom,
+                              {lengths[j], &readsOwn, &byOrigin[j], &xClear[j], offNumbers}, &clear);
             if (!clear) break;
             placed.push_back(l);
             placedBoxes.push_back(letterBoxOnPaper({l.x.x * v.m, l.x.y * v.m}, c.xAxis));
@@ -608,13 +681,32 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
                           numbersRoom);
         }
     }
-    std::vector<Lines> ownKeepOff;
+    const std::vector<geometry::Bounds> numbersRoomBoxes = lineRunBoxes(numbersRoom);
+    const LineRuns numbersRuns{&numbersRoom, &numbersRoomBoxes};
+    // What the letters keep off is read where it stands, by runs: each table's own lines, and the
+    // edges as their points (a table's own where it is given as its points, as the numbers keep off
+    // it; the other tables' by close origins), each piece from point i - 1 to point i as a copy of
+    // the pieces would hold it and asked as crossedBy asks a line. `edges` grows and shrinks again
+    // as the numbers are placed among the origins' rooms, so what points into it is made afresh for
+    // each search.
+    std::vector<std::vector<geometry::Bounds>> keptOffBoxes, edgeBoxes;
     for (size_t j = 0; j < curves.size(); ++j) {
-        ownKeepOff.push_back(curves[j].lettersKeepOff);
-        ownKeepOff.back().insert(ownKeepOff.back().end(), curves[j].otherEdges.begin(), curves[j].otherEdges.end());
-        if (!lettersEdge(curves[j]))  // the edge as its points, as the numbers keep off it
-            for (const auto& piece : chainPieces({edges[j]})) ownKeepOff.back().push_back(piece);
+        keptOffBoxes.push_back(lineRunBoxes(curves[j].lettersKeepOff));
+        keptOffBoxes.push_back(lineRunBoxes(curves[j].otherEdges));
+        const bool edgeKeptOff = curves.size() > 1 || !lettersEdge(curves[j]);
+        edgeBoxes.push_back(edgeKeptOff ? chainRunBoxes(edges[j]) : std::vector<geometry::Bounds>{});
     }
+    auto keptOffNow = [&](std::vector<ChainRuns>& edgeRuns) {
+        std::vector<KeptOff> own(curves.size());
+        edgeRuns.clear();
+        for (size_t j = 0; j < curves.size(); ++j) {
+            const TableCurve& c = curves[j];
+            edgeRuns.push_back({&edges[j], &edgeBoxes[j]});
+            own[j].lines = {{&c.lettersKeepOff, &keptOffBoxes[2 * j]}, {&c.otherEdges, &keptOffBoxes[2 * j + 1]}};
+            if (!lettersEdge(c)) own[j].chains.push_back(edgeRuns[j]);
+        }
+        return own;
+    };
     std::vector<Lines> byOrigin;
     for (const TableCurve& c : curves) byOrigin.push_back(linesByOrigin(dev, c.origin, lettersEdge(c)));
     // Each origin's letters found once, for the room the numbers keep clear of and for drawing them;
@@ -623,17 +715,19 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     auto lettersFound = [&](bool offNumbers, bool* read) {
         std::vector<TableOriginLetters> found;
         std::vector<bool> clear(curves.size(), true);
+        std::vector<ChainRuns> edgeRuns;
+        const std::vector<KeptOff> ownKeepOff = keptOffNow(edgeRuns);
         *read = true;
         for (size_t j = 0; j < curves.size(); ++j) {
             const TableCurve& c = curves[j];
             bool isClear = true;
-            TableOriginLetters l = originLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), {&ownKeepOff[j]},
-                                                 &numbersRoom, {12.0, nullptr, &byOrigin[j], nullptr, offNumbers}, &isClear);
+            TableOriginLetters l = originLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), ownKeepOff[j],
+                                                 &numbersRuns, {12.0, nullptr, &byOrigin[j], nullptr, offNumbers}, &isClear);
             if (offNumbers && !isClear && curves.size() == 1)
                 for (const double length : armLengthsTried(0.0)) {
                     isClear = true;
-                    l = originLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), {&ownKeepOff[j]},
-                                      &numbersRoom, {length, nullptr, &byOrigin[j], nullptr, true}, &isClear);
+                    l = originLetters(dev, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), ownKeepOff[j],
+                                      &numbersRuns, {length, nullptr, &byOrigin[j], nullptr, true}, &isClear);
                     if (isClear) break;
                 }
             found.push_back(l);
@@ -642,7 +736,7 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
         }
         if (curves.size() > 1) {
             bool reading = true;
-            found = lettersOfCloseOrigins(dev, curves, edges, byOrigin, ownKeepOff, numbersRoom, found, &reading,
+            found = lettersOfCloseOrigins(dev, curves, edgeRuns, byOrigin, ownKeepOff, numbersRuns, found, &reading,
                                           offNumbers, offNumbers ? clear : std::vector<bool>{});
             *read = *read && reading;
         }

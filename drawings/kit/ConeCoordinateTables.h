@@ -135,12 +135,25 @@ struct ChainRuns {
 };
 // The boxes of a chain's runs: the first from points[0] to points[kChainRun], the next from there.
 std::vector<geometry::Bounds> chainRunBoxes(const std::vector<Point2D>& points);
+// Lines among those the letters keep off (the thousands of the numbers' rooms) read as a chain is,
+// by runs of kChainRun lines with the box round each run's ends (lineRunBoxes, view mm); no boxes:
+// every line asked.
+struct LineRuns {
+    const std::vector<std::pair<Point2D, Point2D>>* lines = nullptr;
+    const std::vector<geometry::Bounds>* boxes = nullptr;
+};
+std::vector<geometry::Bounds> lineRunBoxes(const std::vector<std::pair<Point2D, Point2D>>& lines);
 // `chain`: a chain kept off as its pieces would be among `keepOff`.
 TableOriginLetters tableOriginLetters(const View& v, Point2D origin, const std::wstring& xAxis,
                                       const std::wstring& yAxis, bool yUp, vtapi::ICurve2D* edge,
                                       const std::vector<const std::vector<std::pair<Point2D, Point2D>>*>& keepOff,
                                       const std::vector<std::pair<Point2D, Point2D>>* numbers = nullptr,
                                       bool* clear = nullptr, const ChainRuns* chain = nullptr);
+// The same with the lines and the numbers' rooms given as runs, and any number of chains.
+TableOriginLetters tableOriginLetters(const View& v, Point2D origin, const std::wstring& xAxis,
+                                      const std::wstring& yAxis, bool yUp, vtapi::ICurve2D* edge,
+                                      const std::vector<LineRuns>& keepOff, const std::vector<ChainRuns>& chains,
+                                      const LineRuns* numbers = nullptr, bool* clear = nullptr);
 // The origin drawn and its room, the letters where they were found.
 void placeTableOrigin(const View& v, Point2D origin, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp,
                       const TableOriginLetters& letters);
