@@ -45,6 +45,34 @@ std::vector<Point2D> arcFromTheOrigin(int points) {
     return chain;
 }
 
+// Paper mm from the origin o taken to the view at scale m.
+std::vector<Point2D> inView(Point2D o, double m, const std::vector<Point2D>& paper) {
+    std::vector<Point2D> chain;
+    for (const Point2D& p : paper) chain.push_back({o.x + p.x / m, o.y + p.y / m});
+    return chain;
+}
+// A chain's pieces as lines.
+Lines piecesOf(const std::vector<Point2D>& chain) {
+    Lines pieces;
+    for (size_t i = 1; i < chain.size(); ++i) pieces.push_back({chain[i - 1], chain[i]});
+    return pieces;
+}
+// Upright lines every half millimetre filling a square of half side `half` (paper mm) about the
+// origin: the places whose rooms meet it are taken, and the letters move on to the farther ones.
+Lines uprightSquare(Point2D o, double m, double half) {
+    Lines square;
+    for (double x = -half; half > 0.0 && x <= half; x += 0.5)
+        square.push_back({{o.x + x / m, o.y - half / m}, {o.x + x / m, o.y + half / m}});
+    return square;
+}
+// The letters read by runs stand where they stand read line by line.
+void expectSameLetters(const drawing::TableOriginLetters& read, const drawing::TableOriginLetters& all, double half) {
+    EXPECT_EQ(read.x.x, all.x.x) << "half side " << half;
+    EXPECT_EQ(read.x.y, all.x.y) << "half side " << half;
+    EXPECT_EQ(read.y.x, all.y.x) << "half side " << half;
+    EXPECT_EQ(read.y.y, all.y.y) << "half side " << half;
+}
+
 TEST(AxisLetters, KeepOffAChainByItsRunsAsOffEveryPieceOfIt) {
     const struct {
         double m;
@@ -63,28 +91,19 @@ TEST(AxisLetters, KeepOffAChainByItsRunsAsOffEveryPieceOfIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.m << ", " << c.chain.size() << " points");
         const drawing::View v = drawing::paperView(c.m);
-        std::vector<Point2D> chain;
-        for (const Point2D& p : c.chain) chain.push_back({o.x + p.x / c.m, o.y + p.y / c.m});
-        Lines pieces;
-        for (size_t i = 1; i < chain.size(); ++i) pieces.push_back({chain[i - 1], chain[i]});
+        const std::vector<Point2D> chain = inView(o, c.m, c.chain);
+        const Lines pieces = piecesOf(chain);
         const std::vector<geometry::Bounds> boxes = drawing::chainRunBoxes(chain);
         const drawing::ChainRuns runs{&chain, &boxes};
         int moved = 0;
-        // Upright lines every half millimetre filling a square about the origin, growing: the
-        // places whose rooms meet it are taken, and the letters move on to the farther ones.
         for (double half = 0.0; half <= 40.0; half += 0.5) {
-            Lines square;
-            for (double x = -half; half > 0.0 && x <= half; x += 0.5)
-                square.push_back({{o.x + x / c.m, o.y - half / c.m}, {o.x + x / c.m, o.y + half / c.m}});
+            const Lines square = uprightSquare(o, c.m, half);
             bool everyPiece = true, byRuns = true, without = true;
             const auto all = drawing::tableOriginLetters(v, o, c.x, c.y, c.yUp, nullptr, {&square, &pieces}, nullptr,
                                                          &everyPiece);
             const auto read = drawing::tableOriginLetters(v, o, c.x, c.y, c.yUp, nullptr, {&square}, nullptr, &byRuns,
                                                           &runs);
-            EXPECT_EQ(read.x.x, all.x.x) << "half side " << half;
-            EXPECT_EQ(read.x.y, all.x.y) << "half side " << half;
-            EXPECT_EQ(read.y.x, all.y.x) << "half side " << half;
-            EXPECT_EQ(read.y.y, all.y.y) << "half side " << half;
+            expectSameLetters(read, all, half);
             EXPECT_EQ(byRuns, everyPiece) << "half side " << half;
             const auto alone = drawing::tableOriginLetters(v, o, c.x, c.y, c.yUp, nullptr, {&square}, nullptr, &without);
             if (alone.x.x != all.x.x || alone.x.y != all.x.y || alone.y.x != all.y.x || alone.y.y != all.y.y ||
@@ -143,25 +162,16 @@ TEST(AxisLetters, KeepOffLinesAndChainsByTheirRunsAsOffEveryLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.m << ", " << c.edge.size() << " points");
         const drawing::View v = drawing::paperView(c.m);
-        auto inView = [&](const std::vector<Point2D>& paper) {
-            std::vector<Point2D> chain;
-            for (const Point2D& p : paper) chain.push_back({o.x + p.x / c.m, o.y + p.y / c.m});
-            return chain;
-        };
-        const std::vector<Point2D> edge = inView(c.edge), other = inView(c.other);
-        const Lines numbers = numbersAlong(inView(c.numbered), c.step, c.off, c.m);
-        Lines edgePieces, otherPieces;
-        for (size_t i = 1; i < edge.size(); ++i) edgePieces.push_back({edge[i - 1], edge[i]});
-        for (size_t i = 1; i < other.size(); ++i) otherPieces.push_back({other[i - 1], other[i]});
+        const std::vector<Point2D> edge = inView(o, c.m, c.edge), other = inView(o, c.m, c.other);
+        const Lines numbers = numbersAlong(inView(o, c.m, c.numbered), c.step, c.off, c.m);
+        const Lines edgePieces = piecesOf(edge), otherPieces = piecesOf(other);
         const std::vector<geometry::Bounds> edgeBoxes = drawing::chainRunBoxes(edge),
                                             otherBoxes = drawing::chainRunBoxes(other),
                                             numberBoxes = drawing::lineRunBoxes(numbers);
         const drawing::LineRuns numberRuns{&numbers, &numberBoxes};
         int moved = 0;
         for (double half = 0.0; half <= 30.0; half += 0.75) {
-            Lines square;
-            for (double x = -half; half > 0.0 && x <= half; x += 0.5)
-                square.push_back({{o.x + x / c.m, o.y - half / c.m}, {o.x + x / c.m, o.y + half / c.m}});
+            const Lines square = uprightSquare(o, c.m, half);
             const std::vector<geometry::Bounds> squareBoxes = drawing::lineRunBoxes(square);
             bool everyLine = true, byRuns = true, withoutNumbers = true;
             const auto all = drawing::tableOriginLetters(v, o, c.x, c.y, c.yUp, nullptr,
@@ -169,10 +179,7 @@ TEST(AxisLetters, KeepOffLinesAndChainsByTheirRunsAsOffEveryLine) {
             const auto read = drawing::tableOriginLetters(v, o, c.x, c.y, c.yUp, nullptr, {{&square, &squareBoxes}},
                                                           {{&edge, &edgeBoxes}, {&other, &otherBoxes}}, &numberRuns,
                                                           &byRuns);
-            EXPECT_EQ(read.x.x, all.x.x) << "half side " << half;
-            EXPECT_EQ(read.x.y, all.x.y) << "half side " << half;
-            EXPECT_EQ(read.y.x, all.y.x) << "half side " << half;
-            EXPECT_EQ(read.y.y, all.y.y) << "half side " << half;
+            expectSameLetters(read, all, half);
             EXPECT_EQ(byRuns, everyLine) << "half side " << half;
             const auto alone = drawing::tableOriginLetters(v, o, c.x, c.y, c.yUp, nullptr,
                                                            {&square, &edgePieces, &otherPieces}, nullptr, &withoutNumbers);
