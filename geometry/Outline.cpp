@@ -56,16 +56,12 @@ bool allPointsFinite(const Outline& outline) {
 
 Bounds boundsOf(const Outline& outline) {
     Bounds b{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    auto add = [&](Point2D p) {
-        b.xmin = std::min(b.xmin, p.x), b.ymin = std::min(b.ymin, p.y);
-        b.xmax = std::max(b.xmax, p.x), b.ymax = std::max(b.ymax, p.y);
-    };
     for (const Piece& piece : outline) {
-        for (const Point2D& p : piece.points) add(p);
+        for (const Point2D& p : piece.points) extend(b, p);
         // An arc may bulge past its ends: its whole circle is a safe bound.
         if (piece.kind == Piece::Kind::Arc) {
-            add({piece.centre.x - piece.radius, piece.centre.y - piece.radius});
-            add({piece.centre.x + piece.radius, piece.centre.y + piece.radius});
+            extend(b, {piece.centre.x - piece.radius, piece.centre.y - piece.radius});
+            extend(b, {piece.centre.x + piece.radius, piece.centre.y + piece.radius});
         }
     }
     if (b.xmin > b.xmax) return {};

@@ -54,6 +54,14 @@ struct Bounds {
     double xmin = 0.0, ymin = 0.0, xmax = 0.0, ymax = 0.0;
 };
 Bounds boundsOf(const Outline& outline);
+// Grows the box to hold p: each side moved only where p lies beyond it (a coordinate that is not a
+// number moves none).
+inline void extend(Bounds& box, Point2D p) {
+    if (p.x < box.xmin) box.xmin = p.x;
+    if (p.y < box.ymin) box.ymin = p.y;
+    if (p.x > box.xmax) box.xmax = p.x;
+    if (p.y > box.ymax) box.ymax = p.y;
+}
 
 // A development: the closed outline, and the edges its dimensioning walks. An edge may be made
 // of several pieces (a ridge cut's edge is two or three point curves and a straight stretch).

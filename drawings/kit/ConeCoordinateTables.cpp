@@ -115,14 +115,6 @@ struct KeptOff {
     }
 };
 
-// Grows a run's box to hold p.
-void holdIn(geometry::Bounds& box, Point2D p) {
-    if (p.x < box.xmin) box.xmin = p.x;
-    if (p.x > box.xmax) box.xmax = p.x;
-    if (p.y < box.ymin) box.ymin = p.y;
-    if (p.y > box.ymax) box.ymax = p.y;
-}
-
 }  // namespace
 
 std::vector<geometry::Bounds> lineRunBoxes(const Lines& lines) {
@@ -132,8 +124,8 @@ std::vector<geometry::Bounds> lineRunBoxes(const Lines& lines) {
         const Point2D start = lines[first].first;
         geometry::Bounds box{start.x, start.y, start.x, start.y};
         for (size_t i = first, last = std::min(first + kChainRun, lines.size()); i < last; ++i) {
-            holdIn(box, lines[i].first);
-            holdIn(box, lines[i].second);
+            geometry::extend(box, lines[i].first);
+            geometry::extend(box, lines[i].second);
         }
         boxes.push_back(box);
     }
@@ -361,13 +353,8 @@ std::vector<geometry::Bounds> chainRunBoxes(const std::vector<Point2D>& points) 
     std::vector<geometry::Bounds> boxes;
     for (size_t first = 0; first + 1 < points.size(); first += kChainRun) {
         geometry::Bounds box{points[first].x, points[first].y, points[first].x, points[first].y};
-        for (size_t i = first + 1, last = std::min(first + kChainRun, points.size() - 1); i <= last; ++i) {
-            const Point2D p = points[i];
-            if (p.x < box.xmin) box.xmin = p.x;
-            if (p.x > box.xmax) box.xmax = p.x;
-            if (p.y < box.ymin) box.ymin = p.y;
-            if (p.y > box.ymax) box.ymax = p.y;
-        }
+        for (size_t i = first + 1, last = std::min(first + kChainRun, points.size() - 1); i <= last; ++i)
+            geometry::extend(box, points[i]);
         boxes.push_back(box);
     }
     return boxes;

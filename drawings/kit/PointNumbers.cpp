@@ -138,6 +138,24 @@ public:
     void cells(double x0, double y0, double x1, double y1, Visit&& visit) const {
         cells(range(x0, y0, x1, y1), visit);
     }
+    // Items 0 to count - 1, item i over the cells rangeOf(i), listed cell by cell: each cell's items
+    // in their own order, the cells one after another in one list (counted, then filled).
+    struct Listed {
+        std::vector<std::uint32_t> start, items;
+        std::span<const std::uint32_t> in(size_t c) const { return {items.data() + start[c], items.data() + start[c + 1]}; }
+    };
+    template <typename RangeOf>
+    Listed listed(size_t count, RangeOf&& rangeOf) const {
+        Listed l;
+        l.start.assign(size() + 1, 0);
+        for (size_t item = 0; item < count; ++item) cells(rangeOf(item), [&](size_t c) { ++l.start[c + 1]; });
+        for (size_t c = 1; c < l.start.size(); ++c) l.start[c] += l.start[c - 1];
+        l.items.resize(l.start.back());
+        std::vector<std::uint32_t> next(l.start.begin(), l.start.end() - 1);
+        for (size_t item = 0; item < count; ++item)
+            cells(rangeOf(item), [&](size_t c) { l.items[next[c]++] = static_cast<std::uint32_t>(item); });
+        return l;
+    }
 
 private:
     static long long cell(double v) {
@@ -166,23 +184,16 @@ public:
         // The pieces one after another that lie in one cell alone make a run (a curve of thousands
         // of pieces crosses a cell in hundreds of them), a piece over more than one cell a run of its
         // own; a cell's runs, in their order, are its pieces in theirs. The runs are found with the
-        // paper the pieces cover, in one pass; then each cell's runs, the cells one after another in
-        // one list: counted, then filled.
-        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-        auto cover = [&](Point2D p) {
-            if (p.x < x0) x0 = p.x;
-            if (p.y < y0) y0 = p.y;
-            if (x1 < p.x) x1 = p.x;
-            if (y1 < p.y) y1 = p.y;
-        };
+        // paper the pieces cover, in one pass; then listed by cell.
+        geometry::Bounds covered{1e300, 1e300, -1e300, -1e300};
         std::vector<std::pair<PaperCells::Lattice, PaperCells::Lattice>> ends;
         PaperCells::Lattice atA{}, atB{};
         bool inOneCell = false;  // the last run's, all in one cell
         for (size_t index = 0; index < pieces_.size(); ++index) {
             const auto& [a, b] = pieces_[index];
             const bool runsOn = index > 0 && a.x == pieces_[index - 1].second.x && a.y == pieces_[index - 1].second.y;
-            if (!runsOn) cover(a);
-            cover(b);
+            if (!runsOn) geometry::extend(covered, a);
+            geometry::extend(covered, b);
             atA = runsOn ? atB : PaperCells::lattice(a);
             atB = PaperCells::lattice(b);
             // A run goes on where the piece lies in the one cell its run's first piece lies in alone.
@@ -195,17 +206,12 @@ public:
             ends.push_back({atA, atB});
             inOneCell = single;
         }
-        grid_ = PaperCells(x0, y0, x1, y1, false);
-        whole_ = grid_.holds(x0, y0, x1, y1);
+        grid_ = PaperCells(covered.xmin, covered.ymin, covered.xmax, covered.ymax, false);
+        whole_ = grid_.holds(covered.xmin, covered.ymin, covered.xmax, covered.ymax);
         std::vector<PaperCells::Range> ranges;
         ranges.reserve(ends.size());
         for (const auto& [a, b] : ends) ranges.push_back(grid_.range(a, b));
-        start_.assign(grid_.size() + 1, 0);
-        for (const PaperCells::Range& r : ranges) grid_.cells(r, [&](size_t c) { ++start_[c + 1]; });
-        for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
-        inCells_.resize(start_.back());
-        std::vector<size_t> next(start_.begin(), start_.end() - 1);
-        for (size_t run = 0; run < runs_.size(); ++run) grid_.cells(ranges[run], [&](size_t c) { inCells_[next[c]++] = run; });
+        byCell_ = grid_.listed(ranges.size(), [&](size_t run) { return ranges[run]; });
     }
     // Whether a piece runs through the box; with `curvesOnly`, one of the curves' (the turning ones).
     bool cross(const NumberBox& box, bool curvesOnly = false) const {
@@ -213,12 +219,12 @@ public:
         bool crossed = false;
         grid_.cells(box.x0, box.y0, box.x1, box.y1, [&](size_t c) {
             if (crossed) return;
-            for (size_t r = start_[c]; r < start_[c + 1] && !crossed; ++r) {
-                const size_t k = inCells_[r];
+            for (const size_t k : byCell_.in(c)) {
+                if (crossed) break;
                 // A run whose box lies beyond one side of the box: every piece of it fails the piece's
                 // own first test against the box.
-                const Bounds& b = runBox(k);
-                if (b.x1 < box.x0 || b.x0 > box.x1 || b.y1 < box.y0 || b.y0 > box.y1) continue;
+                const geometry::Bounds& b = runBox(k);
+                if (b.xmax < box.x0 || b.xmin > box.x1 || b.ymax < box.y0 || b.ymin > box.y1) continue;
                 for (size_t i = runs_[k].first; i < runs_[k].end; ++i) {
                     if (curvesOnly && i >= turning_) break;
                     if ((crossed = pieceCrosses(pieces_[i].first, pieces_[i].second, box))) break;
@@ -283,8 +289,8 @@ private:
     // The pieces in cell c in their order, until `visit` says to stop (returns true).
     template <typename Visit>
     void eachIn(size_t c, Visit&& visit) const {
-        for (size_t r = start_[c]; r < start_[c + 1]; ++r) {
-            const Run run = runs_[inCells_[r]];
+        for (const size_t k : byCell_.in(c)) {
+            const Run run = runs_[k];
             for (size_t i = run.first; i < run.end; ++i)
                 if (visit(i)) return;
         }
@@ -293,33 +299,29 @@ private:
     struct Run {
         size_t first, end;
     };
-    struct Bounds {
-        double x0, y0, x1, y1;
-    };
     // Run k's box, which a box clear of it lets the run be passed whole: found when first asked (a
-    // round end's thousands of runs are mostly never in a number's way).
-    const Bounds& runBox(size_t k) const {
+    // round end's thousands of runs are mostly never in a number's way). Not found yet: a box
+    // whose left side stands right of its right.
+    const geometry::Bounds& runBox(size_t k) const {
         if (runBoxes_.empty()) runBoxes_.assign(runs_.size(), {1.0, 1.0, 0.0, 0.0});
-        Bounds& b = runBoxes_[k];
-        if (b.x0 <= b.x1) return b;
+        geometry::Bounds& b = runBoxes_[k];
+        if (b.xmin <= b.xmax) return b;
         const Run run = runs_[k];
-        b = {pieces_[run.first].first.x, pieces_[run.first].first.y, pieces_[run.first].first.x, pieces_[run.first].first.y};
-        for (size_t i = run.first; i < run.end; ++i)
-            for (const Point2D p : {pieces_[i].first, pieces_[i].second}) {
-                if (p.x < b.x0) b.x0 = p.x;
-                if (p.y < b.y0) b.y0 = p.y;
-                if (b.x1 < p.x) b.x1 = p.x;
-                if (b.y1 < p.y) b.y1 = p.y;
-            }
+        const Point2D first = pieces_[run.first].first;
+        b = {first.x, first.y, first.x, first.y};
+        for (size_t i = run.first; i < run.end; ++i) {
+            geometry::extend(b, pieces_[i].first);
+            geometry::extend(b, pieces_[i].second);
+        }
         return b;
     }
     std::vector<std::pair<Point2D, Point2D>> pieces_;
     std::vector<Run> runs_;
-    mutable std::vector<Bounds> runBoxes_;
+    mutable std::vector<geometry::Bounds> runBoxes_;
     size_t turning_ = SIZE_MAX;
     bool whole_ = true;
     PaperCells grid_;
-    std::vector<size_t> start_, inCells_;
+    PaperCells::Listed byCell_;  // each cell's runs
 };
 
 // The numbered points on paper, sorted into cells. A number belongs to the point its letters'
@@ -335,24 +337,14 @@ public:
     PaperPoints(const View& v, const std::vector<NumberedPoint>& numbers) : numbers_(numbers) {
         const size_t n = numbers.size();
         points_.reserve(n);
-        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        geometry::Bounds covered{1e300, 1e300, -1e300, -1e300};
         for (const NumberedPoint& p : numbers) {
             points_.push_back({p.point.x * v.m, p.point.y * v.m});
-            x0 = std::min(x0, points_.back().x), y0 = std::min(y0, points_.back().y);
-            x1 = std::max(x1, points_.back().x), y1 = std::max(y1, points_.back().y);
+            geometry::extend(covered, points_.back());
         }
         if (n == 0) return;
-        grid_ = PaperCells(x0, y0, x1, y1, true);
-        // Each cell's points in their order, the cells one after another in one list: counted, then filled.
-        std::vector<size_t> cellOf(n);
-        start_.assign(grid_.size() + 1, 0);
-        for (size_t i = 0; i < n; ++i)
-            grid_.cells(points_[i].x, points_[i].y, points_[i].x, points_[i].y, [&](size_t c) { cellOf[i] = c; });
-        for (size_t i = 0; i < n; ++i) ++start_[cellOf[i] + 1];
-        for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
-        inCells_.resize(n);
-        std::vector<unsigned> next(start_.begin(), start_.end() - 1);
-        for (size_t i = 0; i < n; ++i) inCells_[next[cellOf[i]]++] = i;
+        grid_ = PaperCells(covered.xmin, covered.ymin, covered.xmax, covered.ymax, true);
+        byCell_ = grid_.listed(n, [&](size_t i) { return grid_.range(points_[i].x, points_[i].y, points_[i].x, points_[i].y); });
         neighbours_.assign(n, {kUnknown, kUnknown});
     }
     // Whether a number in the box stands plainly nearer point i than any other point of the view.
@@ -459,11 +451,11 @@ private:
         return near;
     }
     // The points in cell c, in their order.
-    std::span<const unsigned> inCell(size_t c) const { return {inCells_.data() + start_[c], inCells_.data() + start_[c + 1]}; }
+    std::span<const std::uint32_t> inCell(size_t c) const { return byCell_.in(c); }
     const std::vector<NumberedPoint>& numbers_;
     std::vector<Point2D> points_;
     PaperCells grid_;
-    std::vector<unsigned> start_, inCells_;
+    PaperCells::Listed byCell_;
     mutable std::vector<std::array<size_t, 2>> neighbours_;
 };
 
@@ -1163,7 +1155,7 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
 
 bool numbersFit(const View& v, const std::vector<NumberedPoint>& numbers, const std::vector<std::vector<Point2D>>& curves,
                 const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
-    return placeNumbers(v, numbers, curves, alsoClear, true).fit;
+    return numbersFitWhere(v, numbers, curves, alsoClear).fit;
 }
 
 NumberPlaces numbersFitWhere(const View& v, const std::vector<NumberedPoint>& numbers,
