@@ -610,7 +610,13 @@ namespace {
 void numberTablePoints(const View& dev, int N, Point2D apex, const std::vector<TableCurve>& curves,
                        const TableDivisions& divide, ConeTablesLayout& layout) {
     std::vector<std::vector<std::optional<Point2D>>> divisions;
-    for (const TableCurve& c : curves) divisions.push_back(divide(c, N));
+    size_t count = 0;
+    for (const TableCurve& c : curves) {
+        divisions.push_back(divide(c, N));
+        count += divisions.back().size();
+    }
+    layout.points.reserve(layout.points.size() + count);
+    layout.numbers.reserve(layout.numbers.size() + count);
     for (int k = 1; k < N; ++k)
         for (size_t j = 0; j < curves.size(); ++j) {
             const TableCurve& c = curves[j];
@@ -621,7 +627,7 @@ void numberTablePoints(const View& dev, int N, Point2D apex, const std::vector<T
             const double along = c.numbersOutward ? -dev.paper(7.5) : dev.paper(4);
             const Point2D at{p.x + along * std::cos(towards), p.y + along * std::sin(towards)};
             layout.points.push_back({k, j, p});
-            layout.numbers.push_back({p, at, fmt::format(L"{}", c.firstNumber + k - 1), static_cast<int>(j)});
+            layout.numbers.push_back({p, at, pointNumberText(c.firstNumber + k - 1), static_cast<int>(j)});
         }
 }
 

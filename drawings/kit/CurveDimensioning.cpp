@@ -787,7 +787,7 @@ TableNumbering tableNumbering(const View& v, const std::vector<double>& xs, cons
             if (!p) continue;
             points.push_back({i, j, *p});
             numbers.push_back({*p, {p->x, p->y + v.paper(table.labelOffset)},
-                               fmt::format(L"{}", table.firstNumber + static_cast<int>(i)), static_cast<int>(j)});
+                               pointNumberText(table.firstNumber + static_cast<int>(i)), static_cast<int>(j)});
         }
     for (const CurveTable& table : tables) {
         if (!table.edge->curved()) curves.push_back({table.edge->first, table.edge->last});

@@ -139,7 +139,9 @@ public:
         cells(range(x0, y0, x1, y1), visit);
     }
     // Items 0 to count - 1, item i over the cells rangeOf(i), listed cell by cell: each cell's items
-    // in their own order, the cells one after another in one list (counted, then filled).
+    // in their own order, the cells one after another in one list. Counted, each cell's count summed
+    // with those before it (where the cell's list ends), then filled from the last item back, each
+    // cell's list from its end: where the filling stops in a cell is where its list starts.
     struct Listed {
         std::vector<std::uint32_t> start, items;
         std::span<const std::uint32_t> in(size_t c) const { return {items.data() + start[c], items.data() + start[c + 1]}; }
@@ -148,12 +150,11 @@ public:
     Listed listed(size_t count, RangeOf&& rangeOf) const {
         Listed l;
         l.start.assign(size() + 1, 0);
-        for (size_t item = 0; item < count; ++item) cells(rangeOf(item), [&](size_t c) { ++l.start[c + 1]; });
+        for (size_t item = 0; item < count; ++item) cells(rangeOf(item), [&](size_t c) { ++l.start[c]; });
         for (size_t c = 1; c < l.start.size(); ++c) l.start[c] += l.start[c - 1];
         l.items.resize(l.start.back());
-        std::vector<std::uint32_t> next(l.start.begin(), l.start.end() - 1);
-        for (size_t item = 0; item < count; ++item)
-            cells(rangeOf(item), [&](size_t c) { l.items[next[c]++] = static_cast<std::uint32_t>(item); });
+        for (size_t item = count; item-- > 0;)
+            cells(rangeOf(item), [&](size_t c) { l.items[--l.start[c]] = static_cast<std::uint32_t>(item); });
         return l;
     }
 
@@ -493,6 +494,37 @@ Point2D turned(Point2D d, double degrees) {
     return {d.x * c - d.y * s, d.x * s + d.y * c};
 }
 
+// The places a number tries at each gap apart from the one square to its curve: its kind's way,
+// slid either way, and each turn either way.
+constexpr size_t kFixedWays = 3 + 2 * std::size(kTurnsDegrees);
+constexpr size_t kFixedPlaces = std::size(kNumberGaps) * kFixedWays;
+// Their costs (by index gap * kFixedWays + way, as the search makes them) and the order of a stable
+// sort by cost: the same for every number, found once.
+struct FixedPlaces {
+    std::array<double, kFixedPlaces> cost;
+    std::array<std::uint8_t, kFixedPlaces> sorted;
+};
+const FixedPlaces& fixedPlacesOrder() {
+    static const FixedPlaces order = [] {
+        FixedPlaces o{};
+        for (size_t g = 0; g < std::size(kNumberGaps); ++g) {
+            const double gap = kNumberGaps[g];
+            double* cost = &o.cost[g * kFixedWays];
+            cost[0] = gap + 0.0;
+            cost[1] = cost[2] = gap + kSlideCost;
+            for (size_t t = 0; t < std::size(kTurnsDegrees); ++t)
+                cost[3 + 2 * t] = cost[4 + 2 * t] = gap + kTurnsDegrees[t] / 30.0 * kTurnCost;
+        }
+        for (size_t k = 0; k < kFixedPlaces; ++k) {
+            size_t j = k;
+            for (; j > 0 && o.cost[k] < o.cost[o.sorted[j - 1]]; --j) o.sorted[j] = o.sorted[j - 1];
+            o.sorted[j] = static_cast<std::uint8_t>(k);
+        }
+        return o;
+    }();
+    return order;
+}
+
 // The numbers' search for room. Each number looks first at the place its kind sets it, where
 // that stands by its point, then at places centred on lines out from its point: the way its kind
 // sets it off, square to its curve, and turned either way from the first, each at the gaps from
@@ -566,8 +598,8 @@ private:
     // A room taken, in one cell it covers: the room, and the entry of the room taken before it in
     // that cell (-1: none).
     struct InCell {
-        size_t taken;
-        long long before;
+        std::uint32_t taken;
+        std::int32_t before;
     };
 
     std::vector<NumberPlace>& placesOf(size_t i) {
@@ -591,40 +623,65 @@ private:
             if (withinFarthest(p, q))
                 places.push_back({n.at, own, cellsOf(own), true});
         }
-        struct Way {
-            Point2D d;
-            double cost;
-        };
-        std::vector<Way> ways{{kind, 0.0}};
+        // The places tried: at each gap, the way its kind sets it off (slid either way too), square
+        // to the curve where that turns from it by more than 5 degrees, and turned either way by each
+        // of the turns. The nearest and least turned first, those of one cost in the order made: a
+        // stable sort by cost. All but those square to the curve cost what their gap and turn say, in
+        // an order found once (fixedPlacesOrder); those square to the curve, one a gap in the order
+        // of the gaps, are merged in, before a place of the same cost made after them.
         const double normalTurn =
             std::acos(std::clamp(kind.x * normal.x + kind.y * normal.y, -1.0, 1.0)) * 180.0 / std::numbers::pi;
-        if (normalTurn > 5.0) ways.push_back({normal, normalTurn / 30.0 * kTurnCost});
-        for (double t : kTurnsDegrees)
-            for (double sign : {1.0, -1.0}) ways.push_back({turned(kind, sign * t), t / 30.0 * kTurnCost});
-        struct Tried {
-            Point2D at;
-            double cost;
-        };
-        std::vector<Tried> tried;
+        const bool squareToo = normalTurn > 5.0;
+        const double squareCost = normalTurn / 30.0 * kTurnCost;
+        std::array<Point2D, kFixedPlaces> fixed;
+        std::array<Point2D, std::size(kNumberGaps)> square;
+        std::array<Point2D, 2 * std::size(kTurnsDegrees)> turns;
+        for (size_t t = 0; t < std::size(kTurnsDegrees); ++t)
+            for (size_t side = 0; side < 2; ++side)
+                turns[2 * t + side] = turned(kind, (side == 0 ? 1.0 : -1.0) * kTurnsDegrees[t]);
         // Besides centred on its line, the number slid along the curve by a third of its width either
         // way, past a letter or a line by its point.
         const Point2D along{-normal.y, normal.x};
-        for (double gap : kNumberGaps)
-            for (const Way& way : ways) {
-                const double reach = w / 2.0 * std::abs(way.d.x) + h / 2.0 * std::abs(way.d.y) + gap;
-                const Point2D middle{p.x + reach * way.d.x, p.y + reach * way.d.y};
-                tried.push_back({{middle.x - w / 2.0, middle.y - h / 2.0}, gap + way.cost});
-                if (way.cost > 0.0) continue;
-                for (double slide : {w / 3.0, -w / 3.0})
-                    tried.push_back({{middle.x + slide * along.x - w / 2.0, middle.y + slide * along.y - h / 2.0},
-                                     gap + kSlideCost});
+        auto centred = [&](Point2D d, double gap) {
+            const double reach = w / 2.0 * std::abs(d.x) + h / 2.0 * std::abs(d.y) + gap;
+            return Point2D{p.x + reach * d.x, p.y + reach * d.y};
+        };
+        for (size_t g = 0; g < std::size(kNumberGaps); ++g) {
+            const double gap = kNumberGaps[g];
+            Point2D* at = &fixed[g * kFixedWays];
+            const Point2D middle = centred(kind, gap);
+            at[0] = {middle.x - w / 2.0, middle.y - h / 2.0};
+            at[1] = {middle.x + w / 3.0 * along.x - w / 2.0, middle.y + w / 3.0 * along.y - h / 2.0};
+            at[2] = {middle.x + -w / 3.0 * along.x - w / 2.0, middle.y + -w / 3.0 * along.y - h / 2.0};
+            if (squareToo) {
+                const Point2D m = centred(normal, gap);
+                square[g] = {m.x - w / 2.0, m.y - h / 2.0};
             }
-        // The nearest and least turned first, those of one cost in the order made (a stable sort).
-        for (size_t k = 1; k < tried.size(); ++k)
-            for (size_t j = k; j > 0 && tried[j].cost < tried[j - 1].cost; --j) std::swap(tried[j], tried[j - 1]);
-        pending_[i] = {tried_.size(), tried_.size() + tried.size()};
-        for (const Tried& t : tried) tried_.push_back(t.at);
-        places.reserve(places.size() + tried.size());
+            for (size_t k = 0; k < turns.size(); ++k) {
+                const Point2D m = centred(turns[k], gap);
+                at[3 + k] = {m.x - w / 2.0, m.y - h / 2.0};
+            }
+        }
+        const size_t count = kFixedPlaces + (squareToo ? std::size(kNumberGaps) : 0);
+        pending_[i] = {tried_.size(), tried_.size() + count};
+        const FixedPlaces& order = fixedPlacesOrder();
+        size_t g = 0;
+        for (const std::uint8_t index : order.sorted) {
+            const double cost = order.cost[index];
+            // Made before the fixed place: the one square to the curve at gap g stands third of its
+            // gap's places, after the kind's and its two slides.
+            const size_t fixedGap = index / kFixedWays, fixedWay = index % kFixedWays;
+            while (squareToo && g < std::size(kNumberGaps)) {
+                const double squareAt = kNumberGaps[g] + squareCost;
+                const bool madeBefore = g < fixedGap || (g == fixedGap && fixedWay >= 3);
+                if (!(squareAt < cost || (squareAt == cost && madeBefore))) break;
+                tried_.push_back(square[g++]);
+            }
+            tried_.push_back(fixed[index]);
+        }
+        while (squareToo && g < std::size(kNumberGaps)) tried_.push_back(square[g++]);
+        // Most numbers take one of their first few places.
+        if (places.capacity() == 0) places.reserve(4);
     }
 
     // The next of number i's places tried, made where the search comes to it: most numbers take
@@ -655,8 +712,8 @@ private:
             if (p.byOwn == 0 || takenUnder(p.box, p.cells) || !fits(i, p)) continue;
             const size_t firstInCell = inCell_.size();
             grid_.cells(p.cells, [&](size_t c) {
-                inCell_.push_back({taken_.size(), lastInCell_[c]});
-                lastInCell_[c] = static_cast<long long>(inCell_.size() - 1);
+                inCell_.push_back({static_cast<std::uint32_t>(taken_.size()), lastInCell_[c]});
+                lastInCell_[c] = static_cast<std::int32_t>(inCell_.size() - 1);
             });
             taken_.push_back({i, p.box, p.cells, firstInCell});
             placed_[i] = p.at;
@@ -704,7 +761,7 @@ private:
         bool found = false;
         grid_.cells(cells, [&](size_t c) {
             if (found) return;
-            for (long long e = lastInCell_[c]; e >= 0; e = inCell_[static_cast<size_t>(e)].before)
+            for (std::int32_t e = lastInCell_[c]; e >= 0; e = inCell_[static_cast<size_t>(e)].before)
                 if (taken_[inCell_[static_cast<size_t>(e)].taken].box.crowds(box)) {
                     found = true;
                     return;
@@ -733,7 +790,7 @@ private:
     std::vector<std::optional<Point2D>> placed_;
     std::vector<Taken> taken_;
     // The rooms taken in each cell, the last first: the cell's last entry in inCell_.
-    std::vector<long long> lastInCell_;
+    std::vector<std::int32_t> lastInCell_;
     std::vector<InCell> inCell_;
 };
 
@@ -752,6 +809,18 @@ std::array<Point2D, 4> textCorners(const View& v, Point2D at, const std::wstring
 }
 
 }  // namespace
+
+std::wstring pointNumberText(long long number) {
+    std::array<wchar_t, 24> digits;
+    auto first = digits.end();
+    unsigned long long left = number < 0 ? 0ULL - static_cast<unsigned long long>(number) : static_cast<unsigned long long>(number);
+    do {
+        *--first = static_cast<wchar_t>(L'0' + left % 10);
+        left /= 10;
+    } while (left != 0);
+    if (number < 0) *--first = L'-';
+    return std::wstring(first, digits.end());
+}
 
 bool segmentThroughBox(Point2D a, Point2D b, double x0, double y0, double x1, double y1) {
     if (std::max(a.x, b.x) < x0 || std::min(a.x, b.x) > x1 || std::max(a.y, b.y) < y0 || std::min(a.y, b.y) > y1)

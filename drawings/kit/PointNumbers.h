@@ -32,6 +32,11 @@ struct NumberedPoint {
     int curve = 0;  // the numbers of one curve are thinned together, every k-th of them kept
 };
 
+// A point's number as a table's "№" row and the pattern write it: its decimal digits, a minus before a
+// negative one. Without a formatter's parsing: a table of a thousand points writes a thousand of them
+// on every sheet asked.
+std::wstring pointNumberText(long long number);
+
 // The curve the points lie on as a chain of points close enough (1 mm on paper) to stand for it, walked both
 // ways from `from` on it.
 std::vector<Point2D> sampledCurve(const View& v, SmartPtr<vtapi::ICurve2D> curve, Point2D from);

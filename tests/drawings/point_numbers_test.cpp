@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -139,6 +140,14 @@ std::vector<size_t> allOf(size_t n) {
     std::vector<size_t> of(n);
     for (size_t i = 0; i < n; ++i) of[i] = i;
     return of;
+}
+
+// A point's number is written as any integer is formatted: the table's "№" row and the saved drawings hold
+// these texts.
+TEST(PointNumbers, APointsNumberIsItsDecimalDigits) {
+    for (const long long n : {0LL, 1LL, 9LL, 10LL, 99LL, 100LL, 139LL, 1000LL, 123456789LL, -1LL, -10LL,
+                              static_cast<long long>(INT32_MAX), static_cast<long long>(INT32_MIN), static_cast<long long>(INT64_MAX), static_cast<long long>(INT64_MIN)})
+        EXPECT_EQ(drawing::pointNumberText(n), fmt::format(L"{}", n)) << n;
 }
 
 TEST(PointNumbers, NumbersClearAtTheirPlacesStayExactlyThere) {
