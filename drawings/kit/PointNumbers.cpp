@@ -489,9 +489,26 @@ Point2D nearestInBox(Point2D p, const NumberBox& b) {
     return {std::clamp(p.x, b.x0 + c, b.x1 - c), std::clamp(p.y, b.y0 + c, b.y1 - c)};
 }
 
-Point2D turned(Point2D d, double degrees) {
-    const double r = degrees * std::numbers::pi / 180.0, c = std::cos(r), s = std::sin(r);
-    return {d.x * c - d.y * s, d.x * s + d.y * c};
+// A turn's cosine and sine.
+struct Turn {
+    double c, s;
+};
+Turn turnBy(double degrees) {
+    const double r = degrees * std::numbers::pi / 180.0;
+    return {std::cos(r), std::sin(r)};
+}
+Point2D turned(Point2D d, Turn t) { return {d.x * t.c - d.y * t.s, d.x * t.s + d.y * t.c}; }
+
+// The turns a number's place is tried at, each either way (the first way, then the other), worked
+// out once: every number of a table turns by them.
+const std::array<Turn, 2 * std::size(kTurnsDegrees)>& placeTurns() {
+    static const auto turns = [] {
+        std::array<Turn, 2 * std::size(kTurnsDegrees)> t{};
+        for (size_t k = 0; k < std::size(kTurnsDegrees); ++k)
+            for (size_t side = 0; side < 2; ++side) t[2 * k + side] = turnBy((side == 0 ? 1.0 : -1.0) * kTurnsDegrees[k]);
+        return t;
+    }();
+    return turns;
 }
 
 // The places a number tries at each gap apart from the one square to its curve: its kind's way,
@@ -636,9 +653,7 @@ private:
         std::array<Point2D, kFixedPlaces> fixed;
         std::array<Point2D, std::size(kNumberGaps)> square;
         std::array<Point2D, 2 * std::size(kTurnsDegrees)> turns;
-        for (size_t t = 0; t < std::size(kTurnsDegrees); ++t)
-            for (size_t side = 0; side < 2; ++side)
-                turns[2 * t + side] = turned(kind, (side == 0 ? 1.0 : -1.0) * kTurnsDegrees[t]);
+        for (size_t k = 0; k < turns.size(); ++k) turns[k] = turned(kind, placeTurns()[k]);
         // Besides centred on its line, the number slid along the curve by a third of its width either
         // way, past a letter or a line by its point.
         const Point2D along{-normal.y, normal.x};
