@@ -667,7 +667,7 @@ private:
             const Point2D middle = centred(kind, gap);
             at[0] = {middle.x - w / 2.0, middle.y - h / 2.0};
             at[1] = {middle.x + w / 3.0 * along.x - w / 2.0, middle.y + w / 3.0 * along.y - h / 2.0};
-            at[2] = {middle.x + -w / 3.0 * along.x - w / 2.0, middle.y + -w / 3.0 * along.y - h / 2.0};
+            at[2] = {middle.x - w / 3.0 * along.x - w / 2.0, middle.y - w / 3.0 * along.y - h / 2.0};
             if (squareToo) {
                 const Point2D m = centred(normal, gap);
                 square[g] = {m.x - w / 2.0, m.y - h / 2.0};
