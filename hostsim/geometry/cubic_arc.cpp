@@ -16,10 +16,8 @@ struct GaussRule {
     static constexpr int kPoints = 10;
     std::array<double, kPoints> nodes{}, weights{};
     std::array<CubicArc::Two, kPoints / 2> pairs{};  // the nodes two by two, as the speeds take them
-    // The nodes and weights four by four, the last four holding the last two twice over.
+    // Four stretches' values side by side.
     using Four = double __attribute__((vector_size(32)));
-    static constexpr size_t kFours = (kPoints + 3) / 4;
-    std::array<Four, kFours> nodeFours{}, weightFours{};
     GaussRule() {
         for (int i = 1; i <= kPoints; ++i) {
             double x = std::cos(std::numbers::pi * (i - 0.25) / (kPoints + 0.5)), dp = 1;
@@ -39,11 +37,6 @@ struct GaussRule {
             weights[static_cast<size_t>(i - 1)] = 2 / ((1 - x * x) * dp * dp);
         }
         for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = CubicArc::Two{nodes[2 * i], nodes[2 * i + 1]};
-        for (size_t i = 0; i < kFours * 4; ++i) {
-            const size_t j = std::min(i, nodes.size() - 1);
-            nodeFours[i / 4][i % 4] = nodes[j];
-            weightFours[i / 4][i % 4] = weights[j];
-        }
     }
 };
 
@@ -162,12 +155,15 @@ __attribute__((noinline)) std::array<double, K> gaussOver(const CubicArc& arc, c
 }
 
 // The same sums with the speeds four at a time, for a processor with the room (AVX, without fused
-// multiply-adds: every product and sum is rounded as in the pairs). The lanes past the tenth node
-// repeat it and are not summed.
+// multiply-adds: every product and sum is rounded as in the pairs). The lanes are the stretches,
+// not the nodes: each lane works its stretch's node after node and adds the weighted speed to its
+// own sum in the nodes' order, which is the pairs' sum term for term, and no lane is taken apart
+// to be added. A lane past the K stretches repeats the last and is not read.
 template <size_t K>
 __attribute__((target("avx"))) std::array<double, K> gaussOverByFours(const CubicArc& arc,
                                                                       const std::array<double, K>& from,
                                                                       const std::array<double, K>& to) {
+    static_assert(K >= 1 && K <= 4);
     const GaussRule& rule = gauss();
     using Four = GaussRule::Four;
     const std::array<gp_XY, 3>& steps = arc.steps();
@@ -177,24 +173,26 @@ __attribute__((target("avx"))) std::array<double, K> gaussOverByFours(const Cubi
         stepX[j] = Four{x, x, x, x};
         stepY[j] = Four{y, y, y, y};
     }
-    std::array<double, K> sums;
-    for (size_t k = 0; k < K; ++k) {
-        const double h = 0.5 * (to[k] - from[k]), m = 0.5 * (from[k] + to[k]);
-        const Four middle = {m, m, m, m}, half = {h, h, h, h};
-        std::array<Four, GaussRule::kFours> terms;
-        for (size_t i = 0; i < terms.size(); ++i) {
-            // CubicArc::speeds, four wide.
-            const Four t = middle + half * rule.nodeFours[i];
-            const Four s = 1.0 - t;
-            const Four b0 = 3.0 * s * s, b1 = 6.0 * s * t, b2 = 3.0 * t * t;
-            const Four x = b0 * stepX[0] + b1 * stepX[1] + b2 * stepX[2];
-            const Four y = b0 * stepY[0] + b1 * stepY[1] + b2 * stepY[2];
-            terms[i] = rule.weightFours[i] * _mm256_sqrt_pd(x * x + y * y);
-        }
-        double sum = 0;
-        for (size_t i = 0; i < static_cast<size_t>(GaussRule::kPoints); ++i) sum += terms[i / 4][i % 4];
-        sums[k] = sum * h;
+    Four middle, half;
+    for (size_t k = 0; k < 4; ++k) {
+        const size_t j = std::min(k, K - 1);
+        half[k] = 0.5 * (to[j] - from[j]);
+        middle[k] = 0.5 * (from[j] + to[j]);
     }
+    Four sum = {0.0, 0.0, 0.0, 0.0};
+#pragma GCC unroll 10
+    for (size_t i = 0; i < static_cast<size_t>(GaussRule::kPoints); ++i) {
+        // CubicArc::speeds, a stretch a lane.
+        const double node = rule.nodes[i], weight = rule.weights[i];
+        const Four t = middle + half * Four{node, node, node, node};
+        const Four s = 1.0 - t;
+        const Four b0 = 3.0 * s * s, b1 = 6.0 * s * t, b2 = 3.0 * t * t;
+        const Four x = b0 * stepX[0] + b1 * stepX[1] + b2 * stepX[2];
+        const Four y = b0 * stepY[0] + b1 * stepY[1] + b2 * stepY[2];
+        sum += Four{weight, weight, weight, weight} * _mm256_sqrt_pd(x * x + y * y);
+    }
+    std::array<double, K> sums;
+    for (size_t k = 0; k < K; ++k) sums[k] = sum[k] * half[k];
     return sums;
 }
 

@@ -195,6 +195,42 @@ std::vector<gp_Pnt2d> cutBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) 
 // Degrees the spline's own point is worked here for (a point curve's is 3).
 constexpr int kMaxOwnDegree = 7;
 
+namespace {
+
+// De Boor's scheme on a span's degree + 1 poles (from `poles`), its knots from `knots` (flat(i -
+// degree + 1) on): the triangle Open CASCADE's evaluation works, in its order, which gives its
+// point to the last bit (and costs a third of the call, which copies and checks far more). With
+// Degree 0 the degree is the one given when called.
+template <int Degree = 0>
+gp_Pnt2d deBoor(const double* knots, const gp_Pnt2d* poles, double u, int degree = Degree) {
+    if constexpr (Degree > 0) degree = Degree;
+    // Room for the degree's poles; for a degree given when called, the highest's, cleared.
+    std::array<double, 2 * ((Degree > 0 ? Degree : kMaxOwnDegree) + 1)> P;
+    if constexpr (Degree == 0) P.fill(0.0);
+#pragma GCC unroll 8
+    for (int j = 0; j <= degree; ++j) {
+        P[static_cast<size_t>(2 * j)] = poles[j].X();
+        P[static_cast<size_t>(2 * j + 1)] = poles[j].Y();
+    }
+#pragma GCC unroll 8
+    for (int level = 0; level < degree; ++level) {
+#pragma GCC unroll 8
+        for (int j = 0; j < degree - level; ++j) {
+            const double right = knots[degree + j], left = knots[level + j];
+            const double X = (right - u) / (right - left);
+            const double Y = 1 - X;
+            double* q = &P[static_cast<size_t>(2 * j)];
+            q[0] *= X;
+            q[0] += Y * q[2];
+            q[1] *= X;
+            q[1] += Y * q[3];
+        }
+    }
+    return gp_Pnt2d(P[0], P[1]);
+}
+
+}  // namespace
+
 gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
     // The exact type is asked, not a cast: the cast costs a tenth of the whole point here, and
     // anything else evaluates itself.
@@ -222,33 +258,16 @@ gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
         return p;
     }
     // The span [flat(i), flat(i + 1)] holding u (the last knot at or below it, kept to the
-    // spline's first and last span), and de Boor's scheme on its degree + 1 poles: the triangle
-    // Open CASCADE's evaluation works, in its order, which gives its point to the last bit (and
-    // costs a third of the call, which copies and checks far more).
+    // spline's first and last span), and de Boor's scheme on its degree + 1 poles.
     const double* above = next;
     while (above != end && *above == u) ++above;
     const int i = std::clamp(static_cast<int>(above - begin), degree + 1, flat.Length() - degree - 1);
     const double* knots = begin + (i - degree);  // flat(i - degree + 1), 1-based
-    const TColgp_Array1OfPnt2d& poles = spline->Poles();
-    std::array<double, 2 * (kMaxOwnDegree + 1)> P;
-    for (int j = 0; j <= degree; ++j) {
-        const gp_Pnt2d& q = poles(poles.Lower() + i - degree - 1 + j);
-        P[static_cast<size_t>(2 * j)] = q.X();
-        P[static_cast<size_t>(2 * j + 1)] = q.Y();
-    }
-    for (int level = 0; level < degree; ++level) {
-        for (int j = 0; j < degree - level; ++j) {
-            const double right = knots[degree + j], left = knots[level + j];
-            const double X = (right - u) / (right - left);
-            const double Y = 1 - X;
-            double* q = &P[static_cast<size_t>(2 * j)];
-            q[0] *= X;
-            q[0] += Y * q[2];
-            q[1] *= X;
-            q[1] += Y * q[3];
-        }
-    }
-    return gp_Pnt2d(P[0], P[1]);
+    const gp_Pnt2d* poles = &spline->Poles()(spline->Poles().Lower()) + (i - degree - 1);
+    // A point curve's cubic with its loops laid out (the degree known when compiled); the same
+    // products and sums in the same order as any other degree's.
+    if (degree == 3) return deBoor<3>(knots, poles, u);
+    return deBoor<>(knots, poles, u, degree);
 }
 
 bool segmentEnds(const Handle(Geom2d_Curve)& piece, gp_Pnt2d& first, gp_Pnt2d& last) {
