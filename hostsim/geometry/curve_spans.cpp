@@ -41,13 +41,13 @@ constexpr int kMaxInsertDegree = 7;
 // cubic one keeps its arc.
 void addSpan(size_t index, double first, double last, const gp_Pnt2d* poles, int count, bool polynomial,
              std::vector<CurveSpan>& spans) {
-    CurveSpan span;
+    // Made in place: a span with its arc is some forty words, each moved again by a copy.
+    CurveSpan& span = spans.emplace_back();
     span.piece = index;
     span.first = first;
     span.last = last;
     for (int k = 0; k < count; ++k) span.box.add(poles[k].X(), poles[k].Y());
     if (polynomial && count == 4) span.arc.emplace(std::array<gp_Pnt2d, 4>{poles[0], poles[1], poles[2], poles[3]});
-    spans.push_back(std::move(span));
 }
 
 // A spline piece's spans and boxes, from its Bezier arcs.
@@ -343,7 +343,10 @@ CurveSpans::CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces) : pieces
     // Boxes and projections differ in their last bits: a span is passed over only when clearly
     // farther than the best point found.
     slack_ = 1e-12 * std::max(1.0, magnitude);
-    if (!spans_.empty()) build(0, spans_.size());
+    if (!spans_.empty()) {
+        nodes_.reserve(2 * spans_.size() - 1);  // a tree halving down to single spans has this many
+        build(0, spans_.size());
+    }
 }
 
 void CurveSpans::measureLengths() const {
