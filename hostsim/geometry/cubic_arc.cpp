@@ -258,16 +258,32 @@ double CubicArc::parameterAt(double s, double total) const {
     return t;
 }
 
+namespace {
+
+// The weight of each term of the product of a cubic's and a quadratic's Bernstein forms in the
+// quintic's, C(3, i) C(2, j) / C(5, i + j): worked when compiled, the same product and quotient,
+// rounded the same way, as worked at every nearest point.
+constexpr std::array<std::array<double, 3>, 4> kProductWeights = [] {
+    constexpr double c3[] = {1, 3, 3, 1}, c2[] = {1, 2, 1}, c5[] = {1, 5, 10, 10, 5, 1};
+    std::array<std::array<double, 3>, 4> w{};
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = 0; j < 3; ++j) w[i][j] = c3[i] * c2[j] / c5[i + j];
+    return w;
+}();
+
+}  // namespace
+
 CubicArc::Roots CubicArc::stationaryInside(const gp_Pnt2d& p) const {
     // (B(t) - p) . B'(t), a quintic, from the product of the two Bernstein forms.
     std::array<gp_Vec2d, 4> a;
     for (size_t i = 0; i < 4; ++i) a[i] = gp_Vec2d(p, poles_[i]);
     std::array<gp_Vec2d, 3> d;
     for (size_t j = 0; j < 3; ++j) d[j] = 3 * gp_Vec2d(poles_[j], poles_[j + 1]);
-    constexpr double c3[] = {1, 3, 3, 1}, c2[] = {1, 2, 1}, c5[] = {1, 5, 10, 10, 5, 1};
     std::array<double, 6> g{};
+#pragma GCC unroll 4
     for (size_t i = 0; i < 4; ++i)
-        for (size_t j = 0; j < 3; ++j) g[i + j] += c3[i] * c2[j] / c5[i + j] * a[i].Dot(d[j]);
+#pragma GCC unroll 3
+        for (size_t j = 0; j < 3; ++j) g[i + j] += kProductWeights[i][j] * a[i].Dot(d[j]);
     Roots inside = bernsteinRoots(g);
     inside.truncate(static_cast<size_t>(
         std::remove_if(inside.begin(), inside.end(), [](double t) { return !(t > 0 && t < 1); }) - inside.begin()));

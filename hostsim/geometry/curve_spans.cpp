@@ -14,13 +14,6 @@
 
 namespace hostsim {
 
-void SpanBox::add(double x, double y) {
-    x0 = std::min(x0, x);
-    y0 = std::min(y0, y);
-    x1 = std::max(x1, x);
-    y1 = std::max(y1, y);
-}
-
 void SpanBox::add(const SpanBox& other) {
     x0 = std::min(x0, other.x0);
     y0 = std::min(y0, other.y0);
@@ -400,11 +393,12 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
         // end pole to the last bits: one clearly farther than a point inside cannot win, and is
         // not read off the spline.
         const Handle(Geom2d_Curve)& piece = pieces_[s.piece];
+        const std::array<double, 2> toPole{p.Distance(s.arc->poles()[0]), p.Distance(s.arc->poles()[3])};
         // A point that is the span's end to the last bit (a cut through a station, found at the
         // joint of two spans) is at distance 0 there, which nothing inside beats and which the
         // search below gives that end (the first end before the last): it is not searched.
         for (size_t i = 0; i < 2; ++i) {
-            if (p.Distance(s.arc->poles()[i == 0 ? 0 : 3]) > slack_) continue;
+            if (toPole[i] > slack_) continue;
             const double end = s.parameterOf(i == 0 ? 0.0 : 1.0);
             const gp_Pnt2d q = pointOn(piece, end);
             if (q.X() == p.X() && q.Y() == p.Y()) {
@@ -421,8 +415,7 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
             }
         }
         for (size_t i = 0; i < 2; ++i) {
-            const gp_Pnt2d& pole = s.arc->poles()[i == 0 ? 0 : 3];
-            if (p.Distance(pole) > std::min(inside, d) + slack_) continue;
+            if (toPole[i] > std::min(inside, d) + slack_) continue;
             const double candidate = s.parameterOf(i == 0 ? 0.0 : 1.0);
             if (const double distance = p.Distance(pointOn(piece, candidate)); distance < d) {
                 d = distance;

@@ -25,7 +25,13 @@ constexpr double kLengthPrecision = 1e-12;
 struct SpanBox {
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
 
-    void add(double x, double y);
+    // Inline: a curve's spans are boxed from four poles each.
+    void add(double x, double y) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
     void add(const SpanBox& other);
     // Distance from the point to the box (0 inside). Only ever compared with a slack far above
     // the last bits: no need for hypot's care. Inline: a walk's nearest point asks it of both
