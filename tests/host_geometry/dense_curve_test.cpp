@@ -243,8 +243,8 @@ TEST(DensePointCurve, CrossingsWhereBisectionPutsThem) {
 }
 
 // A clamped cubic spline over the given knot multiplicities, its poles on a wavy line.
-Handle(Geom2d_Curve) splineOfMultiplicities(const std::vector<int>& mults, int seed) {
-    int poles = -4;
+Handle(Geom2d_Curve) splineOfMultiplicities(const std::vector<int>& mults, int seed, int degree = 3) {
+    int poles = -degree - 1;
     for (int m : mults) poles += m;
     TColgp_Array1OfPnt2d p(1, poles);
     for (int i = 1; i <= poles; ++i) p(i) = gp_Pnt2d(100 * std::sin(i * 0.9 + seed), 37 * i + 5 * std::cos(i * 1.7));
@@ -254,7 +254,7 @@ Handle(Geom2d_Curve) splineOfMultiplicities(const std::vector<int>& mults, int s
         k(i) = 0.3 + i * 1.1 + 0.05 * std::sin(i * 3.0 + seed);
         m(i) = mults[static_cast<size_t>(i - 1)];
     }
-    return new Geom2d_BSplineCurve(p, k, m, 3);
+    return new Geom2d_BSplineCurve(p, k, m, degree);
 }
 
 // A long spline's points are found without walking its knots from the first: the point must still
@@ -279,6 +279,11 @@ TEST(DensePointCurve, PointsFoundDirectlyAreTheSplinesOwnToTheLastBit) {
         {"three points", of(hostsim::makePointCurve({{0, 0}, {10, 5}, {20, -3}}, false))},
         {"closed ring of 500 points", of(hostsim::makePointCurve(circlePoints(300, -200, 500, 500, false), true))},
         {"inner knots of one, two and three", {splineOfMultiplicities({4, 1, 2, 3, 1, 3, 2, 4}, 1)}},
+        // Other degrees than a point curve's take the scheme's general form.
+        {"degree 1", {splineOfMultiplicities({2, 1, 1, 1, 2}, 2, 1)}},
+        {"degree 2", {splineOfMultiplicities({3, 1, 2, 1, 3}, 3, 2)}},
+        {"degree 5", {splineOfMultiplicities({6, 1, 3, 5, 2, 6}, 4, 5)}},
+        {"degree 7", {splineOfMultiplicities({8, 1, 4, 7, 8}, 5, 7)}},
         {"segment", of(geometry()->MakeSegment(0, 0, 3, 4))},
     };
     auto bits = [](gp_Pnt2d p) { return std::make_pair(std::bit_cast<uint64_t>(p.X()), std::bit_cast<uint64_t>(p.Y())); };
