@@ -76,7 +76,8 @@ std::vector<double> stepsOf(const Chords& chords, SplineParameter parameter) {
         }
         total += h[i];
     }
-    for (double& step : h) step *= chords.total / total;
+    const double scale = chords.total / total;
+    for (double& step : h) step *= scale;
     return h;
 }
 
