@@ -132,22 +132,21 @@ std::vector<gp_Pnt2d> clampedBezierPoles(const Handle(Geom2d_BSplineCurve)& spli
 
 namespace {
 
-std::vector<gp_Pnt2d> cutBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) {
-    const int degree = spline->Degree();
-    const int n = spline->NbKnots();
-    if (spline->IsPeriodic() || spline->IsRational() || n < 2 || degree > kMaxInsertDegree) return {};
-    const TColStd_Array1OfInteger& mults = spline->Multiplicities();
-    if (mults(mults.Lower()) != degree + 1 || mults(mults.Upper()) != degree + 1) return {};
-    for (int i = mults.Lower() + 1; i < mults.Upper(); ++i)
-        if (mults(i) < 1 || mults(i) > degree) return {};
+// The poles of a clamped polynomial spline's Bezier arcs, its inner knots raised to the degree
+// (checked by cutBezierPoles). With Degree 0 the spline's own degree.
+template <int Degree = 0>
+std::vector<gp_Pnt2d> raisedKnotPoles(const Geom2d_BSplineCurve& spline) {
     // Every inner knot raised to the degree, knot after knot from the first, one insertion at a
     // time (Boehm's): the new poles mix two neighbours as de Boor's scheme does, in the order and
     // form Open CASCADE's knot insertion works them, which gives its control points to the last
     // bit at a fraction of its cost. The poles and knots are read in as the insertion reaches
     // them, so each insertion shifts only the few behind it.
-    const TColStd_Array1OfReal& knots = spline->Knots();
-    const TColStd_Array1OfReal& flat = spline->KnotSequence();
-    const TColgp_Array1OfPnt2d& given = spline->Poles();
+    const TColStd_Array1OfReal& knots = spline.Knots();
+    const TColStd_Array1OfReal& flat = spline.KnotSequence();
+    const TColgp_Array1OfPnt2d& given = spline.Poles();
+    const TColStd_Array1OfInteger& mults = spline.Multiplicities();
+    const int degree = Degree > 0 ? Degree : spline.Degree();
+    const int n = spline.NbKnots();
     const size_t d = static_cast<size_t>(degree);
     std::vector<gp_Pnt2d> poles;
     poles.reserve(d * static_cast<size_t>(n - 1) + 1);
@@ -163,6 +162,7 @@ std::vector<gp_Pnt2d> cutBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) 
             while (t[k] > u) --k;
             while (t.size() <= k + d) t.push_back(flat(nextKnot++));
             while (poles.size() <= k) poles.push_back(given(nextPole++));
+#pragma GCC unroll 7
             for (size_t i = k + 1 - d; i <= k; ++i) {
                 const double X = (t[i + d] - u) / (t[i + d] - t[i]);
                 const double Y = 1 - X;
@@ -181,6 +181,19 @@ std::vector<gp_Pnt2d> cutBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) 
     }
     while (nextPole <= given.Upper()) poles.push_back(given(nextPole++));
     return poles;
+}
+
+std::vector<gp_Pnt2d> cutBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) {
+    const int degree = spline->Degree();
+    const int n = spline->NbKnots();
+    if (spline->IsPeriodic() || spline->IsRational() || n < 2 || degree > kMaxInsertDegree) return {};
+    const TColStd_Array1OfInteger& mults = spline->Multiplicities();
+    if (mults(mults.Lower()) != degree + 1 || mults(mults.Upper()) != degree + 1) return {};
+    for (int i = mults.Lower() + 1; i < mults.Upper(); ++i)
+        if (mults(i) < 1 || mults(i) > degree) return {};
+    // A point curve's cubic with the insertion's loops laid out (the degree known when compiled).
+    if (degree == 3) return raisedKnotPoles<3>(*spline);
+    return raisedKnotPoles<>(*spline);
 }
 
 }  // namespace

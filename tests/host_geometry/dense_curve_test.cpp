@@ -352,6 +352,36 @@ TEST(DensePointCurve, SpansAreTheBezierConversionsArcsToTheLastBit) {
     }
 }
 
+// The same cut for the other degrees it takes (their knots raised as a cubic's, in the general
+// form): every arc's control points are the conversion's to the last bit, with inner knots of
+// every multiplicity below the degree.
+TEST(DensePointCurve, BezierPolesOfOtherDegreesAreTheConversionsToTheLastBit) {
+    const struct {
+        const char* name;
+        Handle(Geom2d_Curve) piece;
+        int degree;
+    } cases[] = {
+        {"degree 1", splineOfMultiplicities({2, 1, 1, 1, 2}, 2, 1), 1},
+        {"degree 2", splineOfMultiplicities({3, 1, 2, 1, 3}, 3, 2), 2},
+        {"degree 5", splineOfMultiplicities({6, 1, 3, 5, 2, 4, 6}, 4, 5), 5},
+        {"degree 7", splineOfMultiplicities({8, 1, 4, 7, 8}, 5, 7), 7},
+    };
+    auto bits = [](gp_Pnt2d p) { return std::make_pair(std::bit_cast<uint64_t>(p.X()), std::bit_cast<uint64_t>(p.Y())); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bspline = Handle(Geom2d_BSplineCurve)::DownCast(c.piece);
+        ASSERT_FALSE(bspline.IsNull());
+        Geom2dConvert_BSplineCurveToBezierCurve arcs(bspline);
+        const std::vector<gp_Pnt2d> poles = hostsim::clampedBezierPoles(bspline);
+        ASSERT_EQ(poles.size(), static_cast<size_t>(c.degree * arcs.NbArcs() + 1));
+        int differ = 0;
+        for (int a = 1; a <= arcs.NbArcs(); ++a)
+            for (int k = 1; k <= c.degree + 1; ++k)
+                if (bits(poles[static_cast<size_t>(c.degree * (a - 1) + k - 1)]) != bits(arcs.Arc(a)->Pole(k))) ++differ;
+        EXPECT_EQ(differ, 0) << "of " << arcs.NbArcs() << " arcs";
+    }
+}
+
 // The latest long splines' Bezier poles are kept by their bits: a spline cut again, an equal copy
 // of it and one with a single pole a last bit off each get their own conversion's poles, to the
 // last bit.
