@@ -196,6 +196,61 @@ __attribute__((target("avx"))) std::array<double, K> gaussOverByFours(const Cubi
     return sums;
 }
 
+// The Bernstein factors of a cubic's speed at the Gauss nodes of a whole arc and its two halves,
+// the lanes as gaussOverByFours takes them ([0, 1], [0, 1/2], [1/2, 1], the last again): the same
+// for every arc, so worked once, each as every such length worked it (a curve measures each of its
+// spans whole).
+struct WholeArcFactors {
+    using Four = GaussRule::Four;
+    std::array<std::array<Four, 3>, GaussRule::kPoints> b{};  // b0, b1 and b2 at each node
+    Four half{};
+    WholeArcFactors() {
+        const GaussRule& rule = gauss();
+        const std::array<double, 4> from{0.0, 0.0, 0.5, 0.5}, to{1.0, 0.5, 1.0, 1.0};
+        for (size_t k = 0; k < 4; ++k) {
+            const double h = 0.5 * (to[k] - from[k]), m = 0.5 * (from[k] + to[k]);
+            half[k] = h;
+            for (size_t i = 0; i < b.size(); ++i) {
+                const double t = m + h * rule.nodes[i];
+                const double s = 1.0 - t;
+                b[i][0][k] = 3.0 * s * s;
+                b[i][1][k] = 6.0 * s * t;
+                b[i][2][k] = 3.0 * t * t;
+            }
+        }
+    }
+};
+
+const WholeArcFactors& wholeArcFactors() {
+    static const WholeArcFactors factors;
+    return factors;
+}
+
+// gaussOverByFours<3> over the whole arc and its halves, from the factors worked once: the same
+// sums to the last bit.
+__attribute__((target("avx"))) std::array<double, 3> gaussOverWholeArcByFours(const CubicArc& arc) {
+    const GaussRule& rule = gauss();
+    const WholeArcFactors& f = wholeArcFactors();
+    using Four = GaussRule::Four;
+    const std::array<gp_XY, 3>& steps = arc.steps();
+    std::array<Four, 3> stepX, stepY;
+    for (size_t j = 0; j < 3; ++j) {
+        const double x = steps[j].X(), y = steps[j].Y();
+        stepX[j] = Four{x, x, x, x};
+        stepY[j] = Four{y, y, y, y};
+    }
+    Four sum = {0.0, 0.0, 0.0, 0.0};
+#pragma GCC unroll 10
+    for (size_t i = 0; i < static_cast<size_t>(GaussRule::kPoints); ++i) {
+        const std::array<Four, 3>& b = f.b[i];
+        const double weight = rule.weights[i];
+        const Four x = b[0] * stepX[0] + b[1] * stepX[1] + b[2] * stepX[2];
+        const Four y = b[0] * stepY[0] + b[1] * stepY[1] + b[2] * stepY[2];
+        sum += Four{weight, weight, weight, weight} * _mm256_sqrt_pd(x * x + y * y);
+    }
+    return {sum[0] * f.half[0], sum[1] * f.half[1], sum[2] * f.half[2]};
+}
+
 // Whether the processor has AVX and the system keeps its registers, asked once when a length is
 // first worked (not when the library loads: a run that measures nothing pays nothing).
 bool speedsByFours() {
@@ -232,8 +287,9 @@ double CubicArc::length(double t0, double t1, bool twoByTwo) const {
     // The first step of the halving with the whole: nearly every length settles there.
     const bool fours = !twoByTwo && speedsByFours();
     const double m = 0.5 * (t0 + t1);
-    const auto [whole, left, right] = fours ? gaussOverByFours<3>(*this, {t0, t0, m}, {t1, m, t1})
-                                            : gaussOver<3>(*this, {t0, t0, m}, {t1, m, t1});
+    const auto [whole, left, right] = !fours ? gaussOver<3>(*this, {t0, t0, m}, {t1, m, t1})
+                                      : t0 == 0 && t1 == 1 ? gaussOverWholeArcByFours(*this)
+                                                           : gaussOverByFours<3>(*this, {t0, t0, m}, {t1, m, t1});
     const double sum = left + right;
     if (std::abs(sum - whole) <= 1e-14 * std::abs(sum)) return sum;
     int budget = kHalvingBudget;
