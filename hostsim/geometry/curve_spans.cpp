@@ -237,6 +237,33 @@ gp_Pnt2d deBoor(const double* knots, const gp_Pnt2d* poles, double u, int degree
 
 }  // namespace
 
+gp_Pnt2d pointOn(const SplineRead& spline, double u) {
+    // The span [flat(i), flat(i + 1)] holding u (the last knot at or below it, kept to the
+    // spline's first and last span), and de Boor's scheme on its degree + 1 poles.
+    const double* begin = spline.flat;
+    const double* end = begin + spline.flatLength;
+    const double* above = std::lower_bound(begin, end, u);
+    while (above != end && *above == u) ++above;
+    const int degree = spline.degree;
+    const int i = std::clamp(static_cast<int>(above - begin), degree + 1, spline.flatLength - degree - 1);
+    const double* knots = begin + (i - degree);  // flat(i - degree + 1), 1-based
+    const gp_Pnt2d* poles = spline.poles + (i - degree - 1);
+    // A point curve's cubic with its loops laid out (the degree known when compiled); the same
+    // products and sums in the same order as any other degree's.
+    if (degree == 3) return deBoor<3>(knots, poles, u);
+    return deBoor<>(knots, poles, u, degree);
+}
+
+SplineRead splineRead(const Handle(Geom2d_Curve)& piece) {
+    // The exact type is asked, not a cast: the cast costs a tenth of the whole point, and anything
+    // else evaluates itself.
+    if (piece.IsNull() || typeid(*piece) != typeid(Geom2d_BSplineCurve)) return {};
+    const auto* spline = static_cast<const Geom2d_BSplineCurve*>(piece.get());
+    if (spline->IsPeriodic() || spline->IsRational() || spline->Degree() > kMaxOwnDegree) return {};
+    const TColStd_Array1OfReal& flat = spline->KnotSequence();
+    return {&flat(flat.Lower()), flat.Length(), &spline->Poles()(spline->Poles().Lower()), spline->Degree()};
+}
+
 gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
     // The exact type is asked, not a cast: the cast costs a tenth of the whole point here, and
     // anything else evaluates itself.
@@ -248,13 +275,13 @@ gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
     // by the last bit is read on the span before it): so does the search here, and the cuts and
     // walks that land a hair off a station are read the same way.
     const TColStd_Array1OfReal& flat = spline->KnotSequence();
-    const double* begin = &flat(flat.Lower());
-    const double* end = begin + flat.Length();
-    const double* next = std::lower_bound(begin, end, u);
     const int degree = spline->Degree();
     if (spline->IsRational() || degree > kMaxOwnDegree) {
         // Worked by Open CASCADE's own scheme on the written-out knots, whose way of finding the
         // span a hair off a knot is not the spline's: there the spline evaluates itself.
+        const double* begin = &flat(flat.Lower());
+        const double* end = begin + flat.Length();
+        const double* next = std::lower_bound(begin, end, u);
         const double hair = 1e-12 * (std::abs(u) + (*(end - 1) - *begin));
         const bool onKnot = next != end && *next == u;
         if (!onKnot && ((next != end && *next - u <= hair) || (next != begin && u - *(next - 1) <= hair)))
@@ -263,17 +290,7 @@ gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
         BSplCLib::D0(u, 0, degree, false, spline->Poles(), spline->Weights(), flat, nullptr, p);
         return p;
     }
-    // The span [flat(i), flat(i + 1)] holding u (the last knot at or below it, kept to the
-    // spline's first and last span), and de Boor's scheme on its degree + 1 poles.
-    const double* above = next;
-    while (above != end && *above == u) ++above;
-    const int i = std::clamp(static_cast<int>(above - begin), degree + 1, flat.Length() - degree - 1);
-    const double* knots = begin + (i - degree);  // flat(i - degree + 1), 1-based
-    const gp_Pnt2d* poles = &spline->Poles()(spline->Poles().Lower()) + (i - degree - 1);
-    // A point curve's cubic with its loops laid out (the degree known when compiled); the same
-    // products and sums in the same order as any other degree's.
-    if (degree == 3) return deBoor<3>(knots, poles, u);
-    return deBoor<>(knots, poles, u, degree);
+    return pointOn(SplineRead{&flat(flat.Lower()), flat.Length(), &spline->Poles()(spline->Poles().Lower()), degree}, u);
 }
 
 bool segmentEnds(const Handle(Geom2d_Curve)& piece, gp_Pnt2d& first, gp_Pnt2d& last) {
@@ -302,6 +319,8 @@ double distanceOnPiece(const Handle(Geom2d_Curve)& piece, double first, double l
 }
 
 CurveSpans::CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces) : pieces_(pieces) {
+    reads_.reserve(pieces_.size());
+    for (const Handle(Geom2d_Curve)& piece : pieces_) reads_.push_back(splineRead(piece));
     double magnitude = 0;
     for (size_t i = 0; i < pieces_.size(); ++i) {
         const Handle(Geom2d_Curve)& piece = pieces_[i];
@@ -405,7 +424,6 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
         // the last, then the points inside, the first strictly nearer winning. An end is the arc's
         // end pole to the last bits: one clearly farther than a point inside cannot win, and is
         // not read off the spline.
-        const Handle(Geom2d_Curve)& piece = pieces_[s.piece];
         const std::array<double, 2> toPole{p.Distance(s.arc->poles()[0]), p.Distance(s.arc->poles()[3])};
         // A point that is the span's end to the last bit (a cut through a station, found at the
         // joint of two spans) is at distance 0 there, which nothing inside beats and which the
@@ -413,7 +431,7 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
         for (size_t i = 0; i < 2; ++i) {
             if (toPole[i] > slack_) continue;
             const double end = s.parameterOf(i == 0 ? 0.0 : 1.0);
-            const gp_Pnt2d q = pointOn(piece, end);
+            const gp_Pnt2d q = pointAt(s.piece, end);
             if (q.X() == p.X() && q.Y() == p.Y()) {
                 if (parameter) *parameter = end;
                 return 0.0;
@@ -422,7 +440,7 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
         double inside = INFINITY, insideAt = s.first;
         for (const double t : s.arc->stationaryInside(p)) {
             const double candidate = s.parameterOf(t);
-            if (const double distance = p.Distance(pointOn(piece, candidate)); distance < inside) {
+            if (const double distance = p.Distance(pointAt(s.piece, candidate)); distance < inside) {
                 inside = distance;
                 insideAt = candidate;
             }
@@ -430,7 +448,7 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
         for (size_t i = 0; i < 2; ++i) {
             if (toPole[i] > std::min(inside, d) + slack_) continue;
             const double candidate = s.parameterOf(i == 0 ? 0.0 : 1.0);
-            if (const double distance = p.Distance(pointOn(piece, candidate)); distance < d) {
+            if (const double distance = p.Distance(pointAt(s.piece, candidate)); distance < d) {
                 d = distance;
                 u = candidate;
             }

@@ -306,9 +306,13 @@ TEST(DensePointCurve, PointsFoundDirectlyAreTheSplinesOwnToTheLastBit) {
                         at.insert(at.end(), {knot - off * (last - first), knot + off * (last - first)});
                 }
             for (int i = 0; i <= 5000; ++i) at.push_back(first + (last - first) * std::fmod(i * 0.6180339887498949, 1.0));
+            // The spline read once, as a curve's spans keep it for their walks, reads the same.
+            const hostsim::SplineRead read = hostsim::splineRead(piece);
             int differ = 0;
-            for (const double u : at)
+            for (const double u : at) {
                 if (bits(hostsim::pointOn(piece, u)) != bits(piece->Value(u))) ++differ;
+                if (read.flat && bits(hostsim::pointOn(read, u)) != bits(piece->Value(u))) ++differ;
+            }
             EXPECT_EQ(differ, 0) << "of " << at.size();
         }
     }
