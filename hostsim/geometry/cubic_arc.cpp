@@ -16,10 +16,8 @@ struct GaussRule {
     static constexpr int kPoints = 10;
     std::array<double, kPoints> nodes{}, weights{};
     std::array<CubicArc::Two, kPoints / 2> pairs{};  // the nodes two by two, as the speeds take them
-    // The nodes and weights four by four, the last four holding the last two twice over.
+    // Four stretches' values side by side.
     using Four = double __attribute__((vector_size(32)));
-    static constexpr size_t kFours = (kPoints + 3) / 4;
-    std::array<Four, kFours> nodeFours{}, weightFours{};
     GaussRule() {
         for (int i = 1; i <= kPoints; ++i) {
             double x = std::cos(std::numbers::pi * (i - 0.25) / (kPoints + 0.5)), dp = 1;
@@ -39,11 +37,6 @@ struct GaussRule {
             weights[static_cast<size_t>(i - 1)] = 2 / ((1 - x * x) * dp * dp);
         }
         for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = CubicArc::Two{nodes[2 * i], nodes[2 * i + 1]};
-        for (size_t i = 0; i < kFours * 4; ++i) {
-            const size_t j = std::min(i, nodes.size() - 1);
-            nodeFours[i / 4][i % 4] = nodes[j];
-            weightFours[i / 4][i % 4] = weights[j];
-        }
     }
 };
 
@@ -162,12 +155,15 @@ __attribute__((noinline)) std::array<double, K> gaussOver(const CubicArc& arc, c
 }
 
 // The same sums with the speeds four at a time, for a processor with the room (AVX, without fused
-// multiply-adds: every product and sum is rounded as in the pairs). The lanes past the tenth node
-// repeat it and are not summed.
+// multiply-adds: every product and sum is rounded as in the pairs). The lanes are the stretches,
+// not the nodes: each lane works its stretch's node after node and adds the weighted speed to its
+// own sum in the nodes' order, which is the pairs' sum term for term, and no lane is taken apart
+// to be added. A lane past the K stretches repeats the last and is not read.
 template <size_t K>
 __attribute__((target("avx"))) std::array<double, K> gaussOverByFours(const CubicArc& arc,
                                                                       const std::array<double, K>& from,
                                                                       const std::array<double, K>& to) {
+    static_assert(K >= 1 && K <= 4);
     const GaussRule& rule = gauss();
     using Four = GaussRule::Four;
     const std::array<gp_XY, 3>& steps = arc.steps();
@@ -177,25 +173,82 @@ __attribute__((target("avx"))) std::array<double, K> gaussOverByFours(const Cubi
         stepX[j] = Four{x, x, x, x};
         stepY[j] = Four{y, y, y, y};
     }
-    std::array<double, K> sums;
-    for (size_t k = 0; k < K; ++k) {
-        const double h = 0.5 * (to[k] - from[k]), m = 0.5 * (from[k] + to[k]);
-        const Four middle = {m, m, m, m}, half = {h, h, h, h};
-        std::array<Four, GaussRule::kFours> terms;
-        for (size_t i = 0; i < terms.size(); ++i) {
-            // CubicArc::speeds, four wide.
-            const Four t = middle + half * rule.nodeFours[i];
-            const Four s = 1.0 - t;
-            const Four b0 = 3.0 * s * s, b1 = 6.0 * s * t, b2 = 3.0 * t * t;
-            const Four x = b0 * stepX[0] + b1 * stepX[1] + b2 * stepX[2];
-            const Four y = b0 * stepY[0] + b1 * stepY[1] + b2 * stepY[2];
-            terms[i] = rule.weightFours[i] * _mm256_sqrt_pd(x * x + y * y);
-        }
-        double sum = 0;
-        for (size_t i = 0; i < static_cast<size_t>(GaussRule::kPoints); ++i) sum += terms[i / 4][i % 4];
-        sums[k] = sum * h;
+    Four middle, half;
+    for (size_t k = 0; k < 4; ++k) {
+        const size_t j = std::min(k, K - 1);
+        half[k] = 0.5 * (to[j] - from[j]);
+        middle[k] = 0.5 * (from[j] + to[j]);
     }
+    Four sum = {0.0, 0.0, 0.0, 0.0};
+#pragma GCC unroll 10
+    for (size_t i = 0; i < static_cast<size_t>(GaussRule::kPoints); ++i) {
+        // CubicArc::speeds, a stretch a lane.
+        const double node = rule.nodes[i], weight = rule.weights[i];
+        const Four t = middle + half * Four{node, node, node, node};
+        const Four s = 1.0 - t;
+        const Four b0 = 3.0 * s * s, b1 = 6.0 * s * t, b2 = 3.0 * t * t;
+        const Four x = b0 * stepX[0] + b1 * stepX[1] + b2 * stepX[2];
+        const Four y = b0 * stepY[0] + b1 * stepY[1] + b2 * stepY[2];
+        sum += Four{weight, weight, weight, weight} * _mm256_sqrt_pd(x * x + y * y);
+    }
+    std::array<double, K> sums;
+    for (size_t k = 0; k < K; ++k) sums[k] = sum[k] * half[k];
     return sums;
+}
+
+// The Bernstein factors of a cubic's speed at the Gauss nodes of a whole arc and its two halves,
+// the lanes as gaussOverByFours takes them ([0, 1], [0, 1/2], [1/2, 1], the last again): the same
+// for every arc, so worked once, each as every such length worked it (a curve measures each of its
+// spans whole).
+struct WholeArcFactors {
+    using Four = GaussRule::Four;
+    std::array<std::array<Four, 3>, GaussRule::kPoints> b{};  // b0, b1 and b2 at each node
+    Four half{};
+    WholeArcFactors() {
+        const GaussRule& rule = gauss();
+        const std::array<double, 4> from{0.0, 0.0, 0.5, 0.5}, to{1.0, 0.5, 1.0, 1.0};
+        for (size_t k = 0; k < 4; ++k) {
+            const double h = 0.5 * (to[k] - from[k]), m = 0.5 * (from[k] + to[k]);
+            half[k] = h;
+            for (size_t i = 0; i < b.size(); ++i) {
+                const double t = m + h * rule.nodes[i];
+                const double s = 1.0 - t;
+                b[i][0][k] = 3.0 * s * s;
+                b[i][1][k] = 6.0 * s * t;
+                b[i][2][k] = 3.0 * t * t;
+            }
+        }
+    }
+};
+
+const WholeArcFactors& wholeArcFactors() {
+    static const WholeArcFactors factors;
+    return factors;
+}
+
+// gaussOverByFours<3> over the whole arc and its halves, from the factors worked once: the same
+// sums to the last bit.
+__attribute__((target("avx"))) std::array<double, 3> gaussOverWholeArcByFours(const CubicArc& arc) {
+    const GaussRule& rule = gauss();
+    const WholeArcFactors& f = wholeArcFactors();
+    using Four = GaussRule::Four;
+    const std::array<gp_XY, 3>& steps = arc.steps();
+    std::array<Four, 3> stepX, stepY;
+    for (size_t j = 0; j < 3; ++j) {
+        const double x = steps[j].X(), y = steps[j].Y();
+        stepX[j] = Four{x, x, x, x};
+        stepY[j] = Four{y, y, y, y};
+    }
+    Four sum = {0.0, 0.0, 0.0, 0.0};
+#pragma GCC unroll 10
+    for (size_t i = 0; i < static_cast<size_t>(GaussRule::kPoints); ++i) {
+        const std::array<Four, 3>& b = f.b[i];
+        const double weight = rule.weights[i];
+        const Four x = b[0] * stepX[0] + b[1] * stepX[1] + b[2] * stepX[2];
+        const Four y = b[0] * stepY[0] + b[1] * stepY[1] + b[2] * stepY[2];
+        sum += Four{weight, weight, weight, weight} * _mm256_sqrt_pd(x * x + y * y);
+    }
+    return {sum[0] * f.half[0], sum[1] * f.half[1], sum[2] * f.half[2]};
 }
 
 // Whether the processor has AVX and the system keeps its registers, asked once when a length is
@@ -234,8 +287,9 @@ double CubicArc::length(double t0, double t1, bool twoByTwo) const {
     // The first step of the halving with the whole: nearly every length settles there.
     const bool fours = !twoByTwo && speedsByFours();
     const double m = 0.5 * (t0 + t1);
-    const auto [whole, left, right] = fours ? gaussOverByFours<3>(*this, {t0, t0, m}, {t1, m, t1})
-                                            : gaussOver<3>(*this, {t0, t0, m}, {t1, m, t1});
+    const auto [whole, left, right] = !fours ? gaussOver<3>(*this, {t0, t0, m}, {t1, m, t1})
+                                      : t0 == 0 && t1 == 1 ? gaussOverWholeArcByFours(*this)
+                                                           : gaussOverByFours<3>(*this, {t0, t0, m}, {t1, m, t1});
     const double sum = left + right;
     if (std::abs(sum - whole) <= 1e-14 * std::abs(sum)) return sum;
     int budget = kHalvingBudget;
@@ -260,16 +314,32 @@ double CubicArc::parameterAt(double s, double total) const {
     return t;
 }
 
+namespace {
+
+// The weight of each term of the product of a cubic's and a quadratic's Bernstein forms in the
+// quintic's, C(3, i) C(2, j) / C(5, i + j): worked when compiled, the same product and quotient,
+// rounded the same way, as worked at every nearest point.
+constexpr std::array<std::array<double, 3>, 4> kProductWeights = [] {
+    constexpr double c3[] = {1, 3, 3, 1}, c2[] = {1, 2, 1}, c5[] = {1, 5, 10, 10, 5, 1};
+    std::array<std::array<double, 3>, 4> w{};
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = 0; j < 3; ++j) w[i][j] = c3[i] * c2[j] / c5[i + j];
+    return w;
+}();
+
+}  // namespace
+
 CubicArc::Roots CubicArc::stationaryInside(const gp_Pnt2d& p) const {
     // (B(t) - p) . B'(t), a quintic, from the product of the two Bernstein forms.
     std::array<gp_Vec2d, 4> a;
     for (size_t i = 0; i < 4; ++i) a[i] = gp_Vec2d(p, poles_[i]);
     std::array<gp_Vec2d, 3> d;
     for (size_t j = 0; j < 3; ++j) d[j] = 3 * gp_Vec2d(poles_[j], poles_[j + 1]);
-    constexpr double c3[] = {1, 3, 3, 1}, c2[] = {1, 2, 1}, c5[] = {1, 5, 10, 10, 5, 1};
     std::array<double, 6> g{};
+#pragma GCC unroll 4
     for (size_t i = 0; i < 4; ++i)
-        for (size_t j = 0; j < 3; ++j) g[i + j] += c3[i] * c2[j] / c5[i + j] * a[i].Dot(d[j]);
+#pragma GCC unroll 3
+        for (size_t j = 0; j < 3; ++j) g[i + j] += kProductWeights[i][j] * a[i].Dot(d[j]);
     Roots inside = bernsteinRoots(g);
     inside.truncate(static_cast<size_t>(
         std::remove_if(inside.begin(), inside.end(), [](double t) { return !(t > 0 && t < 1); }) - inside.begin()));

@@ -89,7 +89,7 @@ void SimCurve::MovePointAlong(double& x, double& y, int forward, int mode, doubl
             s = std::clamp(s, 0.0, total);
         }
         const SpanStation there = along.at(s);
-        const gp_Pnt2d reached = pointOn(pieces()[along.spans()[there.span].piece], there.parameter);
+        const gp_Pnt2d reached = along.pointAt(along.spans()[there.span].piece, there.parameter);
         x = reached.X();
         y = reached.Y();
     } catch (const Standard_Failure&) {

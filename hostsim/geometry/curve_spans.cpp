@@ -14,13 +14,6 @@
 
 namespace hostsim {
 
-void SpanBox::add(double x, double y) {
-    x0 = std::min(x0, x);
-    y0 = std::min(y0, y);
-    x1 = std::max(x1, x);
-    y1 = std::max(y1, y);
-}
-
 void SpanBox::add(const SpanBox& other) {
     x0 = std::min(x0, other.x0);
     y0 = std::min(y0, other.y0);
@@ -41,13 +34,13 @@ constexpr int kMaxInsertDegree = 7;
 // cubic one keeps its arc.
 void addSpan(size_t index, double first, double last, const gp_Pnt2d* poles, int count, bool polynomial,
              std::vector<CurveSpan>& spans) {
-    CurveSpan span;
+    // Made in place: a span with its arc is some forty words, each moved again by a copy.
+    CurveSpan& span = spans.emplace_back();
     span.piece = index;
     span.first = first;
     span.last = last;
     for (int k = 0; k < count; ++k) span.box.add(poles[k].X(), poles[k].Y());
     if (polynomial && count == 4) span.arc.emplace(std::array<gp_Pnt2d, 4>{poles[0], poles[1], poles[2], poles[3]});
-    spans.push_back(std::move(span));
 }
 
 // A spline piece's spans and boxes, from its Bezier arcs.
@@ -139,22 +132,21 @@ std::vector<gp_Pnt2d> clampedBezierPoles(const Handle(Geom2d_BSplineCurve)& spli
 
 namespace {
 
-std::vector<gp_Pnt2d> cutBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) {
-    const int degree = spline->Degree();
-    const int n = spline->NbKnots();
-    if (spline->IsPeriodic() || spline->IsRational() || n < 2 || degree > kMaxInsertDegree) return {};
-    const TColStd_Array1OfInteger& mults = spline->Multiplicities();
-    if (mults(mults.Lower()) != degree + 1 || mults(mults.Upper()) != degree + 1) return {};
-    for (int i = mults.Lower() + 1; i < mults.Upper(); ++i)
-        if (mults(i) < 1 || mults(i) > degree) return {};
+// The poles of a clamped polynomial spline's Bezier arcs, its inner knots raised to the degree
+// (checked by cutBezierPoles). With Degree 0 the spline's own degree.
+template <int Degree = 0>
+std::vector<gp_Pnt2d> raisedKnotPoles(const Geom2d_BSplineCurve& spline) {
     // Every inner knot raised to the degree, knot after knot from the first, one insertion at a
     // time (Boehm's): the new poles mix two neighbours as de Boor's scheme does, in the order and
     // form Open CASCADE's knot insertion works them, which gives its control points to the last
     // bit at a fraction of its cost. The poles and knots are read in as the insertion reaches
     // them, so each insertion shifts only the few behind it.
-    const TColStd_Array1OfReal& knots = spline->Knots();
-    const TColStd_Array1OfReal& flat = spline->KnotSequence();
-    const TColgp_Array1OfPnt2d& given = spline->Poles();
+    const TColStd_Array1OfReal& knots = spline.Knots();
+    const TColStd_Array1OfReal& flat = spline.KnotSequence();
+    const TColgp_Array1OfPnt2d& given = spline.Poles();
+    const TColStd_Array1OfInteger& mults = spline.Multiplicities();
+    const int degree = Degree > 0 ? Degree : spline.Degree();
+    const int n = spline.NbKnots();
     const size_t d = static_cast<size_t>(degree);
     std::vector<gp_Pnt2d> poles;
     poles.reserve(d * static_cast<size_t>(n - 1) + 1);
@@ -170,6 +162,7 @@ std::vector<gp_Pnt2d> cutBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) 
             while (t[k] > u) --k;
             while (t.size() <= k + d) t.push_back(flat(nextKnot++));
             while (poles.size() <= k) poles.push_back(given(nextPole++));
+#pragma GCC unroll 7
             for (size_t i = k + 1 - d; i <= k; ++i) {
                 const double X = (t[i + d] - u) / (t[i + d] - t[i]);
                 const double Y = 1 - X;
@@ -190,53 +183,44 @@ std::vector<gp_Pnt2d> cutBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) 
     return poles;
 }
 
+std::vector<gp_Pnt2d> cutBezierPoles(const Handle(Geom2d_BSplineCurve)& spline) {
+    const int degree = spline->Degree();
+    const int n = spline->NbKnots();
+    if (spline->IsPeriodic() || spline->IsRational() || n < 2 || degree > kMaxInsertDegree) return {};
+    const TColStd_Array1OfInteger& mults = spline->Multiplicities();
+    if (mults(mults.Lower()) != degree + 1 || mults(mults.Upper()) != degree + 1) return {};
+    for (int i = mults.Lower() + 1; i < mults.Upper(); ++i)
+        if (mults(i) < 1 || mults(i) > degree) return {};
+    // A point curve's cubic with the insertion's loops laid out (the degree known when compiled).
+    if (degree == 3) return raisedKnotPoles<3>(*spline);
+    return raisedKnotPoles<>(*spline);
+}
+
 }  // namespace
 
 // Degrees the spline's own point is worked here for (a point curve's is 3).
 constexpr int kMaxOwnDegree = 7;
 
-gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
-    // The exact type is asked, not a cast: the cast costs a tenth of the whole point here, and
-    // anything else evaluates itself.
-    if (typeid(*piece) != typeid(Geom2d_BSplineCurve)) return piece->Value(u);
-    const auto* spline = static_cast<const Geom2d_BSplineCurve*>(piece.get());
-    if (spline->IsPeriodic()) return piece->Value(u);
-    // The knots written out once each time they repeat: the span is found among them directly.
-    // Open CASCADE takes the span a parameter lies in however near a knot it is (one below a knot
-    // by the last bit is read on the span before it): so does the search here, and the cuts and
-    // walks that land a hair off a station are read the same way.
-    const TColStd_Array1OfReal& flat = spline->KnotSequence();
-    const double* begin = &flat(flat.Lower());
-    const double* end = begin + flat.Length();
-    const double* next = std::lower_bound(begin, end, u);
-    const int degree = spline->Degree();
-    if (spline->IsRational() || degree > kMaxOwnDegree) {
-        // Worked by Open CASCADE's own scheme on the written-out knots, whose way of finding the
-        // span a hair off a knot is not the spline's: there the spline evaluates itself.
-        const double hair = 1e-12 * (std::abs(u) + (*(end - 1) - *begin));
-        const bool onKnot = next != end && *next == u;
-        if (!onKnot && ((next != end && *next - u <= hair) || (next != begin && u - *(next - 1) <= hair)))
-            return piece->Value(u);
-        gp_Pnt2d p;
-        BSplCLib::D0(u, 0, degree, false, spline->Poles(), spline->Weights(), flat, nullptr, p);
-        return p;
-    }
-    // The span [flat(i), flat(i + 1)] holding u (the last knot at or below it, kept to the
-    // spline's first and last span), and de Boor's scheme on its degree + 1 poles: the triangle
-    // Open CASCADE's evaluation works, in its order, which gives its point to the last bit (and
-    // costs a third of the call, which copies and checks far more).
-    const double* above = next;
-    while (above != end && *above == u) ++above;
-    const int i = std::clamp(static_cast<int>(above - begin), degree + 1, flat.Length() - degree - 1);
-    const double* knots = begin + (i - degree);  // flat(i - degree + 1), 1-based
-    const TColgp_Array1OfPnt2d& poles = spline->Poles();
-    std::array<double, 2 * (kMaxOwnDegree + 1)> P;
+namespace {
+
+// De Boor's scheme on a span's degree + 1 poles (from `poles`), its knots from `knots` (flat(i -
+// degree + 1) on): the triangle Open CASCADE's evaluation works, in its order, which gives its
+// point to the last bit (and costs a third of the call, which copies and checks far more). With
+// Degree 0 the degree is the one given when called.
+template <int Degree = 0>
+gp_Pnt2d deBoor(const double* knots, const gp_Pnt2d* poles, double u, int degree = Degree) {
+    if constexpr (Degree > 0) degree = Degree;
+    // Room for the degree's poles; for a degree given when called, the highest's, cleared.
+    std::array<double, 2 * ((Degree > 0 ? Degree : kMaxOwnDegree) + 1)> P;
+    if constexpr (Degree == 0) P.fill(0.0);
+#pragma GCC unroll 8
     for (int j = 0; j <= degree; ++j) {
-        const gp_Pnt2d& q = poles(poles.Lower() + i - degree - 1 + j);
-        P[static_cast<size_t>(2 * j)] = q.X();
-        P[static_cast<size_t>(2 * j + 1)] = q.Y();
+        P[static_cast<size_t>(2 * j)] = poles[j].X();
+        P[static_cast<size_t>(2 * j + 1)] = poles[j].Y();
     }
+#pragma GCC unroll 8
     for (int level = 0; level < degree; ++level) {
+#pragma GCC unroll 8
         for (int j = 0; j < degree - level; ++j) {
             const double right = knots[degree + j], left = knots[level + j];
             const double X = (right - u) / (right - left);
@@ -249,6 +233,64 @@ gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
         }
     }
     return gp_Pnt2d(P[0], P[1]);
+}
+
+}  // namespace
+
+gp_Pnt2d pointOn(const SplineRead& spline, double u) {
+    // The span [flat(i), flat(i + 1)] holding u (the last knot at or below it, kept to the
+    // spline's first and last span), and de Boor's scheme on its degree + 1 poles.
+    const double* begin = spline.flat;
+    const double* end = begin + spline.flatLength;
+    const double* above = std::lower_bound(begin, end, u);
+    while (above != end && *above == u) ++above;
+    const int degree = spline.degree;
+    const int i = std::clamp(static_cast<int>(above - begin), degree + 1, spline.flatLength - degree - 1);
+    const double* knots = begin + (i - degree);  // flat(i - degree + 1), 1-based
+    const gp_Pnt2d* poles = spline.poles + (i - degree - 1);
+    // A point curve's cubic with its loops laid out (the degree known when compiled); the same
+    // products and sums in the same order as any other degree's.
+    if (degree == 3) return deBoor<3>(knots, poles, u);
+    return deBoor<>(knots, poles, u, degree);
+}
+
+SplineRead splineRead(const Handle(Geom2d_Curve)& piece) {
+    // The exact type is asked, not a cast: the cast costs a tenth of the whole point, and anything
+    // else evaluates itself.
+    if (piece.IsNull() || typeid(*piece) != typeid(Geom2d_BSplineCurve)) return {};
+    const auto* spline = static_cast<const Geom2d_BSplineCurve*>(piece.get());
+    if (spline->IsPeriodic() || spline->IsRational() || spline->Degree() > kMaxOwnDegree) return {};
+    const TColStd_Array1OfReal& flat = spline->KnotSequence();
+    return {&flat(flat.Lower()), flat.Length(), &spline->Poles()(spline->Poles().Lower()), spline->Degree()};
+}
+
+gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u) {
+    // The exact type is asked, not a cast: the cast costs a tenth of the whole point here, and
+    // anything else evaluates itself.
+    if (typeid(*piece) != typeid(Geom2d_BSplineCurve)) return piece->Value(u);
+    const auto* spline = static_cast<const Geom2d_BSplineCurve*>(piece.get());
+    if (spline->IsPeriodic()) return piece->Value(u);
+    // The knots written out once each time they repeat: the span is found among them directly.
+    // Open CASCADE takes the span a parameter lies in however near a knot it is (one below a knot
+    // by the last bit is read on the span before it): so does the search here, and the cuts and
+    // walks that land a hair off a station are read the same way.
+    const TColStd_Array1OfReal& flat = spline->KnotSequence();
+    const int degree = spline->Degree();
+    if (spline->IsRational() || degree > kMaxOwnDegree) {
+        // Worked by Open CASCADE's own scheme on the written-out knots, whose way of finding the
+        // span a hair off a knot is not the spline's: there the spline evaluates itself.
+        const double* begin = &flat(flat.Lower());
+        const double* end = begin + flat.Length();
+        const double* next = std::lower_bound(begin, end, u);
+        const double hair = 1e-12 * (std::abs(u) + (*(end - 1) - *begin));
+        const bool onKnot = next != end && *next == u;
+        if (!onKnot && ((next != end && *next - u <= hair) || (next != begin && u - *(next - 1) <= hair)))
+            return piece->Value(u);
+        gp_Pnt2d p;
+        BSplCLib::D0(u, 0, degree, false, spline->Poles(), spline->Weights(), flat, nullptr, p);
+        return p;
+    }
+    return pointOn(SplineRead{&flat(flat.Lower()), flat.Length(), &spline->Poles()(spline->Poles().Lower()), degree}, u);
 }
 
 bool segmentEnds(const Handle(Geom2d_Curve)& piece, gp_Pnt2d& first, gp_Pnt2d& last) {
@@ -277,6 +319,8 @@ double distanceOnPiece(const Handle(Geom2d_Curve)& piece, double first, double l
 }
 
 CurveSpans::CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces) : pieces_(pieces) {
+    reads_.reserve(pieces_.size());
+    for (const Handle(Geom2d_Curve)& piece : pieces_) reads_.push_back(splineRead(piece));
     double magnitude = 0;
     for (size_t i = 0; i < pieces_.size(); ++i) {
         const Handle(Geom2d_Curve)& piece = pieces_[i];
@@ -324,7 +368,10 @@ CurveSpans::CurveSpans(const std::vector<Handle(Geom2d_Curve)>& pieces) : pieces
     // Boxes and projections differ in their last bits: a span is passed over only when clearly
     // farther than the best point found.
     slack_ = 1e-12 * std::max(1.0, magnitude);
-    if (!spans_.empty()) build(0, spans_.size());
+    if (!spans_.empty()) {
+        nodes_.reserve(2 * spans_.size() - 1);  // a tree halving down to single spans has this many
+        build(0, spans_.size());
+    }
 }
 
 void CurveSpans::measureLengths() const {
@@ -377,14 +424,14 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
         // the last, then the points inside, the first strictly nearer winning. An end is the arc's
         // end pole to the last bits: one clearly farther than a point inside cannot win, and is
         // not read off the spline.
-        const Handle(Geom2d_Curve)& piece = pieces_[s.piece];
+        const std::array<double, 2> toPole{p.Distance(s.arc->poles()[0]), p.Distance(s.arc->poles()[3])};
         // A point that is the span's end to the last bit (a cut through a station, found at the
         // joint of two spans) is at distance 0 there, which nothing inside beats and which the
         // search below gives that end (the first end before the last): it is not searched.
         for (size_t i = 0; i < 2; ++i) {
-            if (p.Distance(s.arc->poles()[i == 0 ? 0 : 3]) > slack_) continue;
+            if (toPole[i] > slack_) continue;
             const double end = s.parameterOf(i == 0 ? 0.0 : 1.0);
-            const gp_Pnt2d q = pointOn(piece, end);
+            const gp_Pnt2d q = pointAt(s.piece, end);
             if (q.X() == p.X() && q.Y() == p.Y()) {
                 if (parameter) *parameter = end;
                 return 0.0;
@@ -393,16 +440,15 @@ double CurveSpans::distanceTo(size_t span, const gp_Pnt2d& p, double* parameter)
         double inside = INFINITY, insideAt = s.first;
         for (const double t : s.arc->stationaryInside(p)) {
             const double candidate = s.parameterOf(t);
-            if (const double distance = p.Distance(pointOn(piece, candidate)); distance < inside) {
+            if (const double distance = p.Distance(pointAt(s.piece, candidate)); distance < inside) {
                 inside = distance;
                 insideAt = candidate;
             }
         }
         for (size_t i = 0; i < 2; ++i) {
-            const gp_Pnt2d& pole = s.arc->poles()[i == 0 ? 0 : 3];
-            if (p.Distance(pole) > std::min(inside, d) + slack_) continue;
+            if (toPole[i] > std::min(inside, d) + slack_) continue;
             const double candidate = s.parameterOf(i == 0 ? 0.0 : 1.0);
-            if (const double distance = p.Distance(pointOn(piece, candidate)); distance < d) {
+            if (const double distance = p.Distance(pointAt(s.piece, candidate)); distance < d) {
                 d = distance;
                 u = candidate;
             }

@@ -25,7 +25,13 @@ constexpr double kLengthPrecision = 1e-12;
 struct SpanBox {
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
 
-    void add(double x, double y);
+    // Inline: a curve's spans are boxed from four poles each.
+    void add(double x, double y) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
     void add(const SpanBox& other);
     // Distance from the point to the box (0 inside). Only ever compared with a slack far above
     // the last bits: no need for hypot's care. Inline: a walk's nearest point asks it of both
@@ -82,6 +88,20 @@ struct SpanStation {
 // on a thousand-point edge cost more than the rest of the evaluation.
 gp_Pnt2d pointOn(const Handle(Geom2d_Curve)& piece, double u);
 
+// An open polynomial spline of a degree pointOn works itself, as it reads it: its knots written
+// out, its poles and its degree (the spline's own arrays, which never change). Read once per piece,
+// they spare the walks and nearest points, which read a span's point at every step, asking the
+// spline for them each time. No knots for any other piece.
+struct SplineRead {
+    const double* flat = nullptr;
+    int flatLength = 0;
+    const gp_Pnt2d* poles = nullptr;
+    int degree = 0;
+};
+SplineRead splineRead(const Handle(Geom2d_Curve)& piece);
+// pointOn's point of the spline read (which has knots), to the last bit.
+gp_Pnt2d pointOn(const SplineRead& spline, double u);
+
 // Whether the piece is a segment (a trimmed line), and its two ends. Its box is theirs, as Open
 // CASCADE's bounding gives it to the last bit: a cone's table asks for the box of a thousand new
 // rays, each of which the bounding costs more than the crossing.
@@ -125,6 +145,11 @@ public:
     double distanceTo(size_t span, const gp_Pnt2d& p, double* parameter = nullptr) const;
     // The span as an adaptor over its own parameter range.
     Geom2dAdaptor_Curve adaptor(size_t span) const;
+    // pointOn of a piece, from the spline read once where it has one.
+    gp_Pnt2d pointAt(size_t piece, double u) const {
+        const SplineRead& read = reads_[piece];
+        return read.flat ? pointOn(read, u) : pointOn(pieces_[piece], u);
+    }
 
 private:
     struct Node {
@@ -140,6 +165,7 @@ private:
     void measureLengths() const;
 
     std::vector<Handle(Geom2d_Curve)> pieces_;
+    std::vector<SplineRead> reads_;  // each piece's, as pointOn reads it
     mutable std::vector<CurveSpan> spans_;  // lengths filled in by measureLengths
     mutable bool measured_ = false;
     std::vector<Node> nodes_;

@@ -45,15 +45,30 @@ std::vector<T> solveTridiagonal(const std::vector<double>& a, std::vector<double
     return x;
 }
 
+// The points' chords, each once for the three parameters, and their sum in order along the points.
+struct Chords {
+    std::vector<double> each;
+    double total = 0;
+};
+
+Chords chordsOf(const std::vector<gp_XY>& P) {
+    Chords chords;
+    chords.each.resize(P.size() - 1);
+    for (size_t i = 0; i + 1 < P.size(); ++i) {
+        chords.each[i] = (P[i + 1] - P[i]).Modulus();
+        chords.total += chords.each[i];
+    }
+    return chords;
+}
+
 // The steps of the parameter between neighbouring points (n of them: a closed curve's last step
 // runs back to its first point), scaled so that they add up to the total chord length.
-std::vector<double> stepsOf(const std::vector<gp_XY>& P, SplineParameter parameter) {
-    const size_t n = P.size() - 1;
+std::vector<double> stepsOf(const Chords& chords, SplineParameter parameter) {
+    const size_t n = chords.each.size();
     std::vector<double> h(n);
-    double chords = 0, total = 0;
+    double total = 0;
     for (size_t i = 0; i < n; ++i) {
-        const double chord = (P[i + 1] - P[i]).Modulus();
-        chords += chord;
+        const double chord = chords.each[i];
         switch (parameter) {
         case SplineParameter::EqualSteps: h[i] = 1.0; break;
         case SplineParameter::Centripetal: h[i] = std::sqrt(chord); break;
@@ -61,7 +76,8 @@ std::vector<double> stepsOf(const std::vector<gp_XY>& P, SplineParameter paramet
         }
         total += h[i];
     }
-    for (double& step : h) step *= chords / total;
+    const double scale = chords.total / total;
+    for (double& step : h) step *= scale;
     return h;
 }
 
@@ -103,7 +119,7 @@ std::vector<gp_XY> openSlopes(const std::vector<gp_XY>& P, const std::vector<dou
     r[0] = r[0] - r0;
     b[k - 1] -= h[n - 2] + h[n - 1];
     r[k - 1] = r[k - 1] - rn;
-    const std::vector<gp_XY> x = solveTridiagonal(a, b, c, r);
+    const std::vector<gp_XY> x = solveTridiagonal(a, std::move(b), c, std::move(r));
     std::copy(x.begin(), x.end(), m.begin() + 1);
     m[0] = (r0 - m[1] * (h[0] + h[1])) / h[1];
     m[n] = (rn - m[n - 1] * (h[n - 2] + h[n - 1])) / h[n - 2];
@@ -129,11 +145,11 @@ std::vector<gp_XY> closedSlopes(const std::vector<gp_XY>& P, const std::vector<d
     std::vector<double> bb = b;
     bb[0] -= gamma;
     bb[n - 1] -= cornerN * corner0 / gamma;
-    const std::vector<gp_XY> x = solveTridiagonal(a, bb, c, r);
+    const std::vector<gp_XY> x = solveTridiagonal(a, bb, c, std::move(r));
     std::vector<double> u(n, 0.0);
     u[0] = gamma;
     u[n - 1] = cornerN;
-    const std::vector<double> z = solveTridiagonal(a, bb, c, u);
+    const std::vector<double> z = solveTridiagonal(a, std::move(bb), c, std::move(u));
     const gp_XY factor = (x[0] + x[n - 1] * (corner0 / gamma)) / (1.0 + z[0] + corner0 * z[n - 1] / gamma);
     std::vector<gp_XY> m(n + 1);
     for (size_t i = 0; i < n; ++i) m[i] = x[i] - factor * z[i];
@@ -169,15 +185,18 @@ Handle(Geom2d_BSplineCurve) bsplineOf(const std::vector<gp_XY>& P, const std::ve
 }
 
 // The largest jump of the third derivative at a knot, times the longer neighbouring step cubed.
+// Each step's third derivative is worked once, for the knots at both its ends.
 double roughnessOf(const std::vector<gp_XY>& P, const std::vector<gp_XY>& m, const std::vector<double>& h,
                    bool closed) {
     const size_t n = h.size();
-    auto third = [&](size_t i) { return ((P[i] - P[i + 1]) * (12 / h[i]) + (m[i] + m[i + 1]) * 6) / (h[i] * h[i]); };
+    std::vector<gp_XY> third(n);
+    for (size_t i = 0; i < n; ++i)
+        third[i] = ((P[i] - P[i + 1]) * (12 / h[i]) + (m[i] + m[i + 1]) * 6) / (h[i] * h[i]);
     double worst = 0;
     for (size_t k = closed ? 0 : 1; k < n; ++k) {
         const size_t before = (k + n - 1) % n;
         const double step = std::max(h[before], h[k]);
-        worst = std::max(worst, (third(k) - third(before)).Modulus() * step * step * step);
+        worst = std::max(worst, (third[k] - third[before]).Modulus() * step * step * step);
     }
     return worst;
 }
@@ -186,22 +205,28 @@ double roughnessOf(const std::vector<gp_XY>& P, const std::vector<gp_XY>& m, con
 
 namespace {
 
-// The points' values, steps and slopes in one parameter, and how rough the cubic through them is:
+// The steps and slopes in one parameter, and how rough the cubic through the points is with them:
 // all that chooses the parameter, before any curve is made.
 struct Solved {
-    std::vector<gp_XY> P, m;
+    std::vector<gp_XY> m;
     std::vector<double> h;
     double roughness = 0.0;
 };
 
-Solved solve(const std::vector<gp_Pnt2d>& points, bool closed, SplineParameter parameter) {
-    Solved solved;
-    closed = closed && points.size() >= 3;
-    std::vector<gp_XY>& P = solved.P;
+// The points as the solves take them: a closed curve's first repeated at its end (a closed curve
+// under three points is taken as open).
+std::vector<gp_XY> pointsOf(const std::vector<gp_Pnt2d>& points, bool closed) {
+    std::vector<gp_XY> P;
     P.reserve(points.size() + 1);
     for (const gp_Pnt2d& p : points) P.push_back(p.XY());
     if (closed) P.push_back(P.front());
-    solved.h = stepsOf(P, parameter);
+    return P;
+}
+
+// One parameter's solve on the points (pointsOf) and their chords, shared by the three.
+Solved solve(const std::vector<gp_XY>& P, const Chords& chords, bool closed, SplineParameter parameter) {
+    Solved solved;
+    solved.h = stepsOf(chords, parameter);
     solved.m = closed ? closedSlopes(P, solved.h) : openSlopes(P, solved.h);
     solved.roughness = roughnessOf(P, solved.m, solved.h, closed);
     return solved;
@@ -213,8 +238,10 @@ PointSpline interpolatePoints(const std::vector<gp_Pnt2d>& points, bool closed, 
     PointSpline spline;
     spline.parameter = parameter;
     if (points.size() < 2) return spline;
-    const Solved solved = solve(points, closed, parameter);
-    spline.curve = bsplineOf(solved.P, solved.m, solved.h);
+    closed = closed && points.size() >= 3;
+    const std::vector<gp_XY> P = pointsOf(points, closed);
+    const Solved solved = solve(P, chordsOf(P), closed, parameter);
+    spline.curve = bsplineOf(P, solved.m, solved.h);
     spline.roughness = solved.roughness;
     return spline;
 }
@@ -222,13 +249,16 @@ PointSpline interpolatePoints(const std::vector<gp_Pnt2d>& points, bool closed, 
 PointSpline interpolatePoints(const std::vector<gp_Pnt2d>& points, bool closed) {
     if (!closed && points.size() <= 4) return interpolatePoints(points, false, SplineParameter::ChordLength);
     if (points.size() < 2) return interpolatePoints(points, closed, SplineParameter::ChordLength);
-    // Only the chosen parameter's curve is made.
+    // Only the chosen parameter's curve is made; the points and their chords are the same for all.
+    closed = closed && points.size() >= 3;
+    const std::vector<gp_XY> P = pointsOf(points, closed);
+    const Chords chords = chordsOf(P);
     SplineParameter chosen = SplineParameter::EqualSteps;
     Solved best;
     bool first = true;
     for (SplineParameter parameter :
          {SplineParameter::EqualSteps, SplineParameter::Centripetal, SplineParameter::ChordLength}) {
-        Solved candidate = solve(points, closed, parameter);
+        Solved candidate = solve(P, chords, closed, parameter);
         if (first || candidate.roughness < best.roughness) {
             best = std::move(candidate);
             chosen = parameter;
@@ -237,7 +267,7 @@ PointSpline interpolatePoints(const std::vector<gp_Pnt2d>& points, bool closed) 
     }
     PointSpline spline;
     spline.parameter = chosen;
-    spline.curve = bsplineOf(best.P, best.m, best.h);
+    spline.curve = bsplineOf(P, best.m, best.h);
     spline.roughness = best.roughness;
     return spline;
 }

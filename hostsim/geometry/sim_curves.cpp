@@ -208,7 +208,13 @@ SmartPtr<ICurve2D> makePointCurve(const std::vector<Point2D>& points, bool close
         magnitude = std::max({magnitude, std::abs(p.x), std::abs(p.y)});
     }
     const double tol = toleranceFor(magnitude) * 1e3;
-    auto same = [tol](Point2D p, Point2D q) { return std::hypot(p.x - q.x, p.y - q.y) <= tol; };
+    // Points farther apart than the tolerance along either axis are apart: the length of the step,
+    // rounded either way, is never below its longer side. Only the others are measured.
+    auto same = [tol](Point2D p, Point2D q) {
+        const double dx = p.x - q.x, dy = p.y - q.y;
+        if (std::abs(dx) > tol || std::abs(dy) > tol) return false;
+        return std::hypot(dx, dy) <= tol;
+    };
     std::vector<Point2D> kept;
     for (const Point2D& p : points)
         if (kept.empty() || !same(kept.back(), p)) kept.push_back(p);

@@ -16,27 +16,36 @@ namespace {
 // those of Open CASCADE's own (a difference times the reciprocal of its knot span, 0 over a span of
 // none; each sum a product added to what stands there), so the point comes out to the last bit as
 // its adaptor's. `knots` are the span's 2 * degree knots around it.
+// The loops are laid out whole (a picture's curve reads a span's start at every knot): the same
+// operations in the same order.
 template <int Degree>
 SpanStart boehm(const double* knots, const gp_Pnt2d* poles, double u) {
     std::array<double, 2 * (Degree + 1)> value, size;
+#pragma GCC unroll 4
     for (int j = 0; j <= Degree; ++j) {
         value[2 * j] = poles[j].X();
         value[2 * j + 1] = poles[j].Y();
         size[2 * j] = std::abs(poles[j].X());
         size[2 * j + 1] = std::abs(poles[j].Y());
     }
+#pragma GCC unroll 4
     for (int k = 0; k < Degree; ++k)
+#pragma GCC unroll 4
         for (int j = Degree; j > k; --j) {
             const double hi = knots[j + Degree - 1 - k], lo = knots[j - 1];
             const double reciprocal = hi == lo ? 0.0 : 1.0 / (hi - lo);
+#pragma GCC unroll 2
             for (int c = 2 * j; c < 2 * j + 2; ++c) {
                 value[c] = (value[c] - value[c - 2]) * reciprocal;
                 size[c] = (size[c] + size[c - 2]) * std::abs(reciprocal);
             }
         }
+#pragma GCC unroll 4
     for (int k = 0; k < Degree; ++k) {
         const double t = u - knots[k];
+#pragma GCC unroll 4
         for (int j = k; j >= 0; --j)
+#pragma GCC unroll 2
             for (int c = 2 * j; c < 2 * j + 2; ++c) {
                 value[c] = value[c + 2] * t + value[c];
                 size[c] = size[c + 2] * std::abs(t) + size[c];
@@ -119,8 +128,8 @@ int stepsFromStart(const SpanStart& start, const Geom2dAdaptor_Curve& along, dou
 void sampleSplinePiece(const Geom2d_BSplineCurve& spline, const Geom2dAdaptor_Curve& along, double u0, double u1,
                        double tolerance, std::vector<vtapi::Point2D>& points) {
     std::vector<double> breaks{u0};
-    for (int k = 1; k <= spline.NbKnots(); ++k)
-        if (spline.Knot(k) > u0 && spline.Knot(k) < u1) breaks.push_back(spline.Knot(k));
+    for (const double knot : spline.Knots())
+        if (knot > u0 && knot < u1) breaks.push_back(knot);
     breaks.push_back(u1);
     auto add = [&](double u) {
         const gp_Pnt2d p = along.Value(u);

@@ -243,8 +243,8 @@ TEST(DensePointCurve, CrossingsWhereBisectionPutsThem) {
 }
 
 // A clamped cubic spline over the given knot multiplicities, its poles on a wavy line.
-Handle(Geom2d_Curve) splineOfMultiplicities(const std::vector<int>& mults, int seed) {
-    int poles = -4;
+Handle(Geom2d_Curve) splineOfMultiplicities(const std::vector<int>& mults, int seed, int degree = 3) {
+    int poles = -degree - 1;
     for (int m : mults) poles += m;
     TColgp_Array1OfPnt2d p(1, poles);
     for (int i = 1; i <= poles; ++i) p(i) = gp_Pnt2d(100 * std::sin(i * 0.9 + seed), 37 * i + 5 * std::cos(i * 1.7));
@@ -254,7 +254,7 @@ Handle(Geom2d_Curve) splineOfMultiplicities(const std::vector<int>& mults, int s
         k(i) = 0.3 + i * 1.1 + 0.05 * std::sin(i * 3.0 + seed);
         m(i) = mults[static_cast<size_t>(i - 1)];
     }
-    return new Geom2d_BSplineCurve(p, k, m, 3);
+    return new Geom2d_BSplineCurve(p, k, m, degree);
 }
 
 // A long spline's points are found without walking its knots from the first: the point must still
@@ -279,6 +279,11 @@ TEST(DensePointCurve, PointsFoundDirectlyAreTheSplinesOwnToTheLastBit) {
         {"three points", of(hostsim::makePointCurve({{0, 0}, {10, 5}, {20, -3}}, false))},
         {"closed ring of 500 points", of(hostsim::makePointCurve(circlePoints(300, -200, 500, 500, false), true))},
         {"inner knots of one, two and three", {splineOfMultiplicities({4, 1, 2, 3, 1, 3, 2, 4}, 1)}},
+        // Other degrees than a point curve's take the scheme's general form.
+        {"degree 1", {splineOfMultiplicities({2, 1, 1, 1, 2}, 2, 1)}},
+        {"degree 2", {splineOfMultiplicities({3, 1, 2, 1, 3}, 3, 2)}},
+        {"degree 5", {splineOfMultiplicities({6, 1, 3, 5, 2, 6}, 4, 5)}},
+        {"degree 7", {splineOfMultiplicities({8, 1, 4, 7, 8}, 5, 7)}},
         {"segment", of(geometry()->MakeSegment(0, 0, 3, 4))},
     };
     auto bits = [](gp_Pnt2d p) { return std::make_pair(std::bit_cast<uint64_t>(p.X()), std::bit_cast<uint64_t>(p.Y())); };
@@ -301,9 +306,13 @@ TEST(DensePointCurve, PointsFoundDirectlyAreTheSplinesOwnToTheLastBit) {
                         at.insert(at.end(), {knot - off * (last - first), knot + off * (last - first)});
                 }
             for (int i = 0; i <= 5000; ++i) at.push_back(first + (last - first) * std::fmod(i * 0.6180339887498949, 1.0));
+            // The spline read once, as a curve's spans keep it for their walks, reads the same.
+            const hostsim::SplineRead read = hostsim::splineRead(piece);
             int differ = 0;
-            for (const double u : at)
+            for (const double u : at) {
                 if (bits(hostsim::pointOn(piece, u)) != bits(piece->Value(u))) ++differ;
+                if (read.flat && bits(hostsim::pointOn(read, u)) != bits(piece->Value(u))) ++differ;
+            }
             EXPECT_EQ(differ, 0) << "of " << at.size();
         }
     }
@@ -343,6 +352,36 @@ TEST(DensePointCurve, SpansAreTheBezierConversionsArcsToTheLastBit) {
             for (int k = 1; k <= 4; ++k)
                 if (bits(span.arc->poles()[static_cast<size_t>(k - 1)]) != bits(arcs.Arc(a)->Pole(k))) ++differ;
         }
+        EXPECT_EQ(differ, 0) << "of " << arcs.NbArcs() << " arcs";
+    }
+}
+
+// The same cut for the other degrees it takes (their knots raised as a cubic's, in the general
+// form): every arc's control points are the conversion's to the last bit, with inner knots of
+// every multiplicity below the degree.
+TEST(DensePointCurve, BezierPolesOfOtherDegreesAreTheConversionsToTheLastBit) {
+    const struct {
+        const char* name;
+        Handle(Geom2d_Curve) piece;
+        int degree;
+    } cases[] = {
+        {"degree 1", splineOfMultiplicities({2, 1, 1, 1, 2}, 2, 1), 1},
+        {"degree 2", splineOfMultiplicities({3, 1, 2, 1, 3}, 3, 2), 2},
+        {"degree 5", splineOfMultiplicities({6, 1, 3, 5, 2, 4, 6}, 4, 5), 5},
+        {"degree 7", splineOfMultiplicities({8, 1, 4, 7, 8}, 5, 7), 7},
+    };
+    auto bits = [](gp_Pnt2d p) { return std::make_pair(std::bit_cast<uint64_t>(p.X()), std::bit_cast<uint64_t>(p.Y())); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bspline = Handle(Geom2d_BSplineCurve)::DownCast(c.piece);
+        ASSERT_FALSE(bspline.IsNull());
+        Geom2dConvert_BSplineCurveToBezierCurve arcs(bspline);
+        const std::vector<gp_Pnt2d> poles = hostsim::clampedBezierPoles(bspline);
+        ASSERT_EQ(poles.size(), static_cast<size_t>(c.degree * arcs.NbArcs() + 1));
+        int differ = 0;
+        for (int a = 1; a <= arcs.NbArcs(); ++a)
+            for (int k = 1; k <= c.degree + 1; ++k)
+                if (bits(poles[static_cast<size_t>(c.degree * (a - 1) + k - 1)]) != bits(arcs.Arc(a)->Pole(k))) ++differ;
         EXPECT_EQ(differ, 0) << "of " << arcs.NbArcs() << " arcs";
     }
 }

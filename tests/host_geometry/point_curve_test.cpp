@@ -254,5 +254,37 @@ TEST(PointCurve, PointsMadeAgainGiveTheSplineOfExactlyThosePoints) {
     EXPECT_TRUE(splineOf(first) == splineOf(hostsim::makePointCurve(base, false)));
 }
 
+// A point repeated within the tolerance (a millionth of the curve's size) of the one before is one
+// point, a hair beyond it two: along either axis, and slantwise, where each side alone is within it
+// and the step's length tells (just within, just beyond), and at a very thin slant, where the
+// length rounds to the longer side.
+TEST(PointCurve, APointWithinTheToleranceOfTheLastIsTheSamePoint) {
+    const std::vector<Point2D> base{{0, 0}, {100, 50}, {200, 0}, {300, -50}, {400, 0}};
+    const double tol = 1e-6 * 400;
+    const struct {
+        const char* name;
+        double dx, dy;
+        bool kept;
+    } cases[] = {
+        {"along x, within", 0.999 * tol, 0, false},
+        {"along x, beyond", 1.001 * tol, 0, true},
+        {"along y, within", 0, -0.999 * tol, false},
+        {"along y, beyond", 0, -1.001 * tol, true},
+        {"slantwise, within", 0.7 * tol, -0.7 * tol, false},
+        {"slantwise, beyond", 0.72 * tol, 0.72 * tol, true},
+        {"within along x, a hair across", 0.999 * tol, 1e-12 * tol, false},
+        {"beyond along x, a hair across", 1.001 * tol, 1e-12 * tol, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // After the first point, at the origin: the step is the offset to the last bit.
+        std::vector<Point2D> points = base;
+        points.insert(points.begin() + 1, {c.dx, c.dy});
+        const auto made = splineOf(hostsim::makePointCurve(points, false));
+        ASSERT_FALSE(made.IsNull());
+        EXPECT_EQ(made->NbKnots(), static_cast<int>(base.size()) + (c.kept ? 1 : 0));
+    }
+}
+
 }  // namespace
 }  // namespace geometry_test

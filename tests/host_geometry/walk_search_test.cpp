@@ -69,9 +69,9 @@ TEST(WalkSearch, NearestPointDownTheTreeIsTheNearestOfEverySpan) {
 // A cubic's lengths come out the same to the last bit whether its speeds are worked four or two at
 // a time: whole arcs, stretches from the start (a walk's station), short Newton steps down to a
 // last bit, on a development edge's span far from the origin, a long flat one, a tiny one and
-// one bent back nearly to a cusp (its speed dips near zero, where stretches are halved again).
-// On a processor without
-// the room for four both are two at a time.
+// one bent back nearly to a cusp (its speed dips near zero, where stretches are halved again),
+// and every span of two curves whole. On a processor without the room for four both are two at a
+// time.
 TEST(WalkSearch, LengthsFourSpeedsAtATimeAreTheSameAsTwo) {
     const std::array<std::array<gp_Pnt2d, 4>, 4> arcs{{
         {gp_Pnt2d(1234.5678, -240.125), gp_Pnt2d(1236.1, -239.7), gp_Pnt2d(1237.91, -238.02), gp_Pnt2d(1239.3333, -237.5)},
@@ -93,6 +93,17 @@ TEST(WalkSearch, LengthsFourSpeedsAtATimeAreTheSameAsTwo) {
         for (const auto& [t0, t1] : stretches) {
             SCOPED_TRACE(::testing::Message() << "arc from " << poles[0].X() << " stretch " << t0 << " " << t1);
             const double byFours = arc.length(t0, t1), byTwos = arc.length(t0, t1, true);
+            ASSERT_TRUE(sameBits(byFours, byTwos)) << byFours << " " << byTwos;
+        }
+    }
+    // A whole arc's length, as a curve measures each of its spans, takes the speeds' factors worked
+    // once for every arc: every span of a developed edge, and of a ring, the same either way.
+    for (const auto& curve : {hostsim::makePointCurve(developedCut(401), false),
+                              hostsim::makePointCurve(circlePoints(300, -200, 500, 300, false), true)}) {
+        const hostsim::CurveSpans spans(hostsim::curvePieces(curve.get()));
+        ASSERT_GT(spans.spans().size(), 100u);
+        for (const hostsim::CurveSpan& s : spans.spans()) {
+            const double byFours = s.arc->length(0, 1), byTwos = s.arc->length(0, 1, true);
             ASSERT_TRUE(sameBits(byFours, byTwos)) << byFours << " " << byTwos;
         }
     }
