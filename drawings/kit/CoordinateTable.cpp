@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -192,7 +193,14 @@ struct AsWanted {
 };
 AsWanted planAsWanted(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                       const std::function<std::vector<WantedTable>(double m)>& tables) {
-    auto wanted = [&](double at) { return wantedBlocks(Ws, tables(at)); };
+    // The blocks wanted at a scale, worked out once for it: every way asks for them at the same
+    // scales, and the drawing wants the same tables at the same scale.
+    std::deque<std::pair<double, std::vector<TableBlocks>>> byScale;
+    auto wanted = [&](double at) -> const std::vector<TableBlocks>& {
+        for (const auto& [scale, blocks] : byScale)
+            if (scale == at) return blocks;
+        return byScale.emplace_back(at, wantedBlocks(Ws, tables(at))).second;
+    };
     // The three ways tried. Taken: one that places every table; of those, one whose tables read
     // in order (a continuation over the block before it misleads the shop) where that costs the
     // views at most one standard scale against the largest any way keeps; else the largest scale;
@@ -267,22 +275,26 @@ constexpr double kStackedClearance = 25.0;
 // with a stretch holding a block of kFewestInBlock columns, then each next one a block's height
 // and a clearance under the level before, or under the lowest edge of what stands in its way. Only where things
 // stand decides them, never the tables: more points take more of the same levels. Each free
-// stretch is handed to `found` with its level's top, level by level; `blocked` is room to work in.
-template <class Found>
+// stretch is handed to `found` with its level's top and the columns it holds, level by level,
+// until `stop` says, at a level's top, that the rest need not be walked. `taken` comes in the order
+// of the boxes' left edges, then right ones (`byLeftEdges`), so that what blocks a level is in that
+// order as it is gathered; `blocked` is room to work in.
+template <class Found, class Stop>
 void walkFreeLevels(const PaperBox& field, const std::vector<PaperBox>& taken,
-                    std::vector<std::pair<double, double>>& blocked, Found&& found) {
+                    std::vector<std::pair<double, double>>& blocked, Found&& found, Stop&& stop) {
     double top = field.y1;
     while (top - kTableHeight >= field.y0 - 1e-9) {
+        if (stop(top)) return;
         blocked.clear();
         for (const PaperBox& t : taken)
             if (t.y0 < top - 1e-9 && top - kTableHeight < t.y1 - 1e-9) blocked.push_back({t.x0, t.x1});
-        std::sort(blocked.begin(), blocked.end());
         double x = field.x0;
         bool any = false;
         auto stretch = [&](double end) {
             const Stretch st{x, std::min(end, field.x1), x};
-            if (st.holds() < kFewestInBlock) return;
-            found(top, st);
+            const int holds = st.holds();
+            if (holds < kFewestInBlock) return;
+            found(top, st, holds);
             any = true;
         };
         for (const auto& [x0, x1] : blocked) {
@@ -302,22 +314,49 @@ void walkFreeLevels(const PaperBox& field, const std::vector<PaperBox>& taken,
     }
 }
 
+// The order of `boxes` by their left edges, then their right ones: the order a level's blocked
+// stretches are walked in.
+std::vector<size_t> byLeftEdges(const std::vector<PaperBox>& boxes) {
+    std::vector<size_t> order(boxes.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return std::pair{boxes[a].x0, boxes[a].x1} < std::pair{boxes[b].x0, boxes[b].x1};
+    });
+    return order;
+}
+
 std::vector<Level> freeLevels(const PaperBox& field, const std::vector<PaperBox>& taken,
                               std::vector<std::pair<double, double>>& blocked) {
     std::vector<Level> levels;
-    walkFreeLevels(field, taken, blocked, [&](double top, const Stretch& st) {
-        if (levels.empty() || levels.back().top != top) levels.push_back({top, {}});
-        levels.back().stretches.push_back(st);
-    });
+    walkFreeLevels(
+        field, taken, blocked,
+        [&](double top, const Stretch& st, int) {
+            if (levels.empty() || levels.back().top != top) levels.push_back({top, {}});
+            levels.back().stretches.push_back(st);
+        },
+        [](double) { return false; });
     return levels;
 }
 
-// The point columns every free stretch beside `taken` holds together.
-long freeColumns(const PaperBox& field, const std::vector<PaperBox>& taken,
-                 std::vector<std::pair<double, double>>& blocked) {
+// Whether the free stretches beside `taken` hold `total` point columns together. The walk stops
+// where the levels left could not make up what is missing even if each were free across the
+// field: those levels stand a level's step apart at least, from `top` down to the field's bottom,
+// and the stretches of one level, each past its header column, hold at most the columns of the
+// field's width less one (the margins spared cover the rounding of the sheet's millimetres).
+bool holdsColumns(const PaperBox& field, const std::vector<PaperBox>& taken,
+                  std::vector<std::pair<double, double>>& blocked, long total) {
+    const long perLevel = std::max(static_cast<long>(std::floor(field.width() / kTableColumn + 1e-6)) - 1, 0L);
     long room = 0;
-    walkFreeLevels(field, taken, blocked, [&](double, const Stretch& st) { room += st.holds(); });
-    return room;
+    bool fallsShort = false;
+    walkFreeLevels(
+        field, taken, blocked, [&](double, const Stretch&, int holds) { room += holds; },
+        [&](double top) {
+            // Above nought at every level's top the walk reaches: the whole part is the floor.
+            const long levelsLeft = static_cast<long>((top - field.y0 - kTableHeight + 1e-6) / kLevelStep) + 1;
+            fallsShort = room + levelsLeft * perLevel < total;
+            return fallsShort;
+        });
+    return !fallsShort && room >= total;
 }
 
 // The tables' points poured into the levels in reading order, each table in blocks as even as the
@@ -398,25 +437,31 @@ std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const st
     const long columns = std::max(static_cast<long>(std::floor(field.width() / kTableColumn + 1e-9)) - 1, 0L);
     if (total > rows * columns) return std::nullopt;
     const auto [down, up] = verticalRoom(Ws, Hs, views);
-    const std::vector<PaperBox> fixed = sheetFixedBoxes(Ws, Hs);
-    std::vector<PaperBox> taken;
+    // What is taken at a move: the fixed places, and each view's dimensions, their figures moved
+    // past their lines too, and its caption over them, which the tables would underline. The
+    // views move up and down only: their order by left edges is the same at every move.
+    std::vector<PaperBox> standing;
+    for (const PaperBox& b : sheetFixedBoxes(Ws, Hs)) standing.push_back(b.grown(kTableClearance));
+    const size_t fixed = standing.size();
+    for (const PaperBox& v : views) standing.push_back(textRoom(v, kStackedClearance));
+    const std::vector<size_t> order = byLeftEdges(standing);
+    std::vector<PaperBox> taken(standing.size());
+    const bool smallest = atSmallestScale(m);
     std::vector<std::pair<double, double>> blocked;
     for (double dy : movesNearestFirst(down, up)) {
         // Where their drawing lays them out the views leave the sheet's margins round them for their
         // texts, but at the smallest scale; moved, their texts and captions stay inside the frame.
-        if ((dy != 0.0 || atSmallestScale(m)) && !textsInside(Ws, Hs, views, dy)) continue;
-        taken.clear();
-        for (const PaperBox& b : fixed) taken.push_back(b.grown(kTableClearance));
-        // Off each view's dimensions, their figures moved past their lines too, and its caption over
-        // them, which the tables would underline.
-        for (PaperBox v : views) {
+        if ((dy != 0.0 || smallest) && !textsInside(Ws, Hs, views, dy)) continue;
+        for (size_t i = 0; i < views.size(); ++i) {
+            PaperBox v = views[i];
             v.y0 += dy;
             v.y1 += dy;
-            taken.push_back(textRoom(v, kStackedClearance));
+            standing[fixed + i] = textRoom(v, kStackedClearance);
         }
+        for (size_t k = 0; k < order.size(); ++k) taken[k] = standing[order[k]];
         // Fewer columns than points on every level together: nothing to pour, and the levels are not
         // written down for it.
-        if (freeColumns(field, taken, blocked) < total) continue;
+        if (!holdsColumns(field, taken, blocked, total)) continue;
         if (auto tables = pourTables(freeLevels(field, taken, blocked), points))
             return TablesPlan{m, std::move(*tables), dy, true};
     }

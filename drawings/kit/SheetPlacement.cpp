@@ -18,18 +18,9 @@ namespace drawing {
 
 namespace {
 
-// Below this, two boxes that only meet along an edge are not counted as overlapping.
-constexpr double kTouch = 1e-9;
+constexpr double kTouch = PaperBox::kTouch;
 
 }  // namespace
-
-bool PaperBox::overlaps(const PaperBox& o) const {
-    return x0 < o.x1 - kTouch && o.x0 < x1 - kTouch && y0 < o.y1 - kTouch && o.y0 < y1 - kTouch;
-}
-
-bool PaperBox::inside(const PaperBox& o) const {
-    return x0 >= o.x0 - kTouch && x1 <= o.x1 + kTouch && y0 >= o.y0 - kTouch && y1 <= o.y1 + kTouch;
-}
 
 PaperBox onPaper(Point2D origin, double m, const PaperBox& b) {
     return {origin.x + b.x0 * m, origin.y + b.y0 * m, origin.x + b.x1 * m, origin.y + b.y1 * m};
@@ -65,12 +56,17 @@ namespace {
 // sheet's right one.
 constexpr double kTitleBlockLeft = 190.0, kTitleBlockTop = 60.0;
 
+// The sheet's fixed places one by one (`sheetFixedBoxes`), for the checks asked at every move of
+// the views, which need no list of them made each time.
+PaperBox titleBlockAndNotes(double Ws) { return {Ws - kTitleBlockLeft, 5.0, Ws - 5.0, 90.0}; }
+PaperBox roughnessSign(double Ws, double Hs) { return {Ws - 60.0, Hs - 20.0, Ws - 5.0, Hs - 5.0}; }
+
 }  // namespace
 
 bool textsInside(double Ws, double Hs, const std::vector<PaperBox>& views, double dy) {
     const PaperBox field = sheetField(Ws, Hs);
     const PaperBox titleBlock{Ws - kTitleBlockLeft, 5.0, Ws - 5.0, kTitleBlockTop};
-    const PaperBox roughness = sheetFixedBoxes(Ws, Hs).back();
+    const PaperBox roughness = roughnessSign(Ws, Hs);
     return std::all_of(views.begin(), views.end(), [&](PaperBox v) {
         v.y0 += dy;
         v.y1 += dy;
@@ -92,8 +88,8 @@ bool textsClearOfNotes(double Ws, double Hs, const std::vector<PaperBox>& views)
 PaperBox sheetField(double Ws, double Hs) { return {20.0, 5.0, Ws - 5.0, Hs - 5.0}; }
 
 std::vector<PaperBox> sheetFixedBoxes(double Ws, double Hs) {
-    return {{Ws - kTitleBlockLeft, 5.0, Ws - 5.0, 90.0},   // title block, the requirements above it
-            {Ws - 60.0, Hs - 20.0, Ws - 5.0, Hs - 5.0}};  // roughness sign
+    return {titleBlockAndNotes(Ws),  // title block, the requirements above it
+            roughnessSign(Ws, Hs)};
 }
 
 namespace {
@@ -438,12 +434,13 @@ std::vector<double> movesNearestFirst(double down, double up) {
 
 std::pair<double, double> verticalRoom(double Ws, double Hs, const std::vector<PaperBox>& views) {
     const PaperBox field = sheetField(Ws, Hs);
+    const std::vector<PaperBox> fixed = sheetFixedBoxes(Ws, Hs);
     double down = 0.0, up = 0.0;
     bool first = true;
     for (const PaperBox& view : views) {
         const PaperBox v = view.grown(kViewClearance);
         double lo = field.y0 - v.y0, hi = field.y1 - v.y1;
-        for (const PaperBox& f : sheetFixedBoxes(Ws, Hs)) {
+        for (const PaperBox& f : fixed) {
             if (v.x1 <= f.x0 || f.x1 <= v.x0) continue;
             if (v.y0 + v.y1 > f.y0 + f.y1)
                 lo = std::max(lo, f.y1 - v.y0);
@@ -463,17 +460,25 @@ ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vec
     // Tables that find no place gain nothing from smaller views: they stay at their own scale,
     // readable, and each table keeps the place its drawing wants.
     const double own = m;
+    // The tables wanted at the views' own scale, asked of the builder once (it wants the same at
+    // the same scale): on the sheet without views, at that scale and where none places them.
+    const std::vector<WantedBox> ownBoxes = boxes(own);
     auto unplaced = [&] {
         ScalePlan plan{own, {}, 0.0, false};
-        for (const WantedBox& w : boxes(own)) plan.boxes.push_back(w.topLeft);
+        for (const WantedBox& w : ownBoxes) plan.boxes.push_back(w.topLeft);
         return plan;
     };
+    // One placer for every search here: each search sets anew all it keeps.
+    Placer placer(Ws, Hs);
     // No place even on a sheet without views (wider or taller than the frame holds): no smaller
     // scale would give one.
-    if (!placeBoxes(Ws, Hs, {}, boxes(m))) return unplaced();
+    placer.size(ownBoxes);
+    if (!placer.place({}, ownBoxes, std::nullopt)) return unplaced();
+    std::vector<WantedBox> atSmaller;
     for (;;) {
         const std::vector<PaperBox> drawn = views(m);
-        const std::vector<WantedBox> wanted = boxes(m);
+        if (m != own) atSmaller = boxes(m);
+        const std::vector<WantedBox>& wanted = m == own ? ownBoxes : atSmaller;
         // The views where the builder puts them, then moved down or up by whole millimetres as far
         // as they may go, the smaller move first (down first on a tie). From the lowest up: `downs`
         // moves down, then none, then the moves up.
@@ -487,7 +492,6 @@ ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vec
         std::reverse(moves.begin(), moves.end());
         moves.push_back(0.0);
         moves.insert(moves.end(), ups.begin(), ups.end());
-        Placer placer(Ws, Hs);
         placer.size(wanted);
         placer.stand(drawn);
         // Moves after which the wide tables cannot all stand in the bands left are not searched;
@@ -535,7 +539,7 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
         const PaperBox pattern = development;
         // Piled figures reach down as far as the notes over the title block, and are printed over
         // them as readily as over the title block itself.
-        const PaperBox notes = sheetFixedBoxes(Ws, Hs).front();
+        const PaperBox notes = titleBlockAndNotes(Ws);
         auto inside = [&](std::vector<PaperBox> boxes, double dy) {
             boxes.back().x0 -= past;
             boxes.back().x1 += past;

@@ -47,13 +47,21 @@
 namespace drawing {
 
 struct PaperBox {
+    // Below this, two boxes that only meet along an edge are not counted as overlapping.
+    static constexpr double kTouch = 1e-9;
+
     double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
 
     double width() const { return x1 - x0; }
     double height() const { return y1 - y0; }
-    // Sharing more than an edge.
-    bool overlaps(const PaperBox& other) const;
-    bool inside(const PaperBox& other) const;
+    // Sharing more than an edge (closer than kTouch, a box only meets another along it). Written
+    // here, asked at every move of the views and every place tried.
+    bool overlaps(const PaperBox& o) const {
+        return x0 < o.x1 - kTouch && o.x0 < x1 - kTouch && y0 < o.y1 - kTouch && o.y0 < y1 - kTouch;
+    }
+    bool inside(const PaperBox& o) const {
+        return x0 >= o.x0 - kTouch && x1 <= o.x1 + kTouch && y0 >= o.y0 - kTouch && y1 <= o.y1 + kTouch;
+    }
     PaperBox grown(double by) const { return {x0 - by, y0 - by, x1 + by, y1 + by}; }
 };
 

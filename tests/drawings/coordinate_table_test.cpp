@@ -178,4 +178,42 @@ TEST(CoordinateTable, AWideTableGoesInBlocksThatRepeatTheCaptionsAndKeepInsideTh
     }
 }
 
+TEST(CoordinateTable, TheSheetsFreeBandsHoldTheirLastColumnAndNoMore) {
+    // No view: the tables go into the levels the frame, the title block with the notes over it
+    // and the roughness sign leave. A3 lying, the field 391 x 283 mm inside the tables' clearance:
+    // the top level beside the roughness sign holds 18 point columns, the five under it 22 each,
+    // the two beside the notes 11 each: 150 together. The points fill them to the last column, one
+    // more finds no place on the sheet. A second table starts on the level after the first one's
+    // last block (here the first fills the top two levels).
+    struct Fill {
+        const char* what;
+        std::vector<int> points;
+        bool placed;
+    };
+    const Fill fills[] = {
+        {"every column", {150}, true},
+        {"one more", {151}, false},
+        {"every column, two tables", {40, 110}, true},
+        {"one more, two tables", {40, 111}, false},
+    };
+    const double Ws = 420.0, Hs = 297.0;
+    auto noViews = [](double) { return std::vector<drawing::PaperBox>{}; };
+    for (const Fill& f : fills) {
+        SCOPED_TRACE(f.what);
+        const drawing::TablesPlan plan = drawing::planTables(Ws, Hs, 0.1, noViews, [&](double) {
+            std::vector<drawing::WantedTable> wanted;
+            for (int n : f.points) wanted.push_back({n, {40.0, 200.0}});
+            return wanted;
+        });
+        EXPECT_EQ(plan.placed, f.placed);
+        if (!f.placed) continue;
+        ASSERT_EQ(plan.tables.size(), f.points.size());
+        for (size_t j = 0; j < f.points.size(); ++j) {
+            int held = 0;
+            for (const drawing::TableBlock& b : plan.tables[j]) held += b.count;
+            EXPECT_EQ(held, f.points[j]) << "table " << j;
+        }
+    }
+}
+
 }  // namespace
