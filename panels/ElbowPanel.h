@@ -157,6 +157,8 @@ public:
         return kind_.dimPicture(libraryFolder(), Shell.currentPart(), Shell.dimMethod(), theme);
     }
     bool IsValidParams() { return Shell.command() == kind_.shell.command && kind_.check(entries()).empty(); }
+    // IsValidParams on entries already read.
+    bool holds(const Record& e) const { return Shell.command() == kind_.shell.command && kind_.check(e).empty(); }
     std::wstring GetErrorText() { return kind_.check(entries()).text(); }
 
     void addOwnControl(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
@@ -169,13 +171,8 @@ public:
     void handOverOwn(TesmarBuilder&, Record& record) {
         if (kind_.handOverOwn) kind_.handOverOwn(Shell.controls(), record);
     }
-    void checkOwnNames(ErrorList& errors, std::vector<PartFile>& files) const {
-        if (kind_.checkOwnNames) kind_.checkOwnNames(Shell.controls(), entries(), errors, files);
-    }
-
-private:
-    static std::wstring libraryFolder() {
-        return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring();
+    void checkOwnNames(ErrorList& errors, std::vector<PartFile>& files, const Record& e) const {
+        if (kind_.checkOwnNames) kind_.checkOwnNames(Shell.controls(), e, errors, files);
     }
 
     // Every value of the elbow as its boxes hold them now, with the sheet's thickness.
@@ -183,6 +180,11 @@ private:
         Record e = Shell.read();
         if (kind_.shell.material) e.s = Shell.controls().value(kind_.shell.material->thickness);
         return e;
+    }
+
+private:
+    static std::wstring libraryFolder() {
+        return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring();
     }
 
     using Frame::Shell;

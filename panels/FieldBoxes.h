@@ -242,13 +242,20 @@ void setMember(const fields::FieldRow<Block>& row, Block& block, double value) {
         row.member);
 }
 
-// Every box of a type read into a block, whatever the method (the rules look at all of them).
+// Every box of a type read into a block, whatever the method (the rules look at all of them);
+// `boxes` are the type's boxRows, which a panel reading on every change lays out once.
 template <class Block>
-Block readBlock(const PanelControls& controls, const FieldType<Block>& type) {
+Block readBoxes(const PanelControls& controls, std::span<const fields::FieldRow<Block>* const> boxes) {
     Block block{};
-    for (const auto* row : boxRows(type.rows))
+    for (const auto* row : boxes)
         if (holdsValue(*row)) setMember(*row, block, boxValue(controls, *row));
     return block;
+}
+
+template <class Block>
+Block readBlock(const PanelControls& controls, const FieldType<Block>& type) {
+    const auto boxes = boxRows(type.rows);
+    return readBoxes<Block>(controls, boxes);
 }
 
 // Only the values the shown method takes, and the method itself when the list shows one: every

@@ -71,6 +71,7 @@ void PanelControls::enable(int id, bool enabled) const {
 }
 
 void PanelControls::releaseAll() {
+    byId_.clear();
     while (!items_.empty()) items_.pop_back();
 }
 

@@ -173,8 +173,9 @@ void checkSectorNames(const PanelControls& controls, const Elbow4Block& e, Error
                       std::vector<PartFile>& files) {
     stParams_Tap_Sectors_Type4 sectors;
     readSectorTexts(controls.get<vtapi::IGridControl>(fields::kSectorGrid), sectorsToLayOut(e.CountSectors), sectors);
+    const std::wstring item = tr(kSectorPage.item);
     for (size_t i = 0; i < sectors.Names.size(); ++i) {
-        const std::wstring row = fmt::format(L"{}, № {}", tr(kSectorPage.item), i + 1);
+        const std::wstring row = fmt::format(L"{}, № {}", item, i + 1);
         if (leavesFileUnnamed(sectors.Obozns[i], sectors.Names[i])) errors.addSentence(kNoFileName, row);
         files.push_back({row, i < sectors.Obozns.size() ? sectors.Obozns[i] : std::wstring(), sectors.Names[i]});
     }
