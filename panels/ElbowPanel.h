@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -156,9 +158,16 @@ public:
         if (!kind_.dimPicture) return {};
         return kind_.dimPicture(libraryFolder(), Shell.currentPart(), Shell.dimMethod(), theme);
     }
-    bool IsValidParams() { return Shell.command() == kind_.shell.command && kind_.check(entries()).empty(); }
-    // IsValidParams on entries already read.
-    bool holds(const Record& e) const { return Shell.command() == kind_.shell.command && kind_.check(e).empty(); }
+    bool IsValidParams() { return Shell.command() == kind_.shell.command && holds(entries()); }
+    // IsValidParams on entries already read. The rules are a function of the entries alone, and
+    // the host asks after every change, most of which (a part chosen, a sheet, an output ticked)
+    // leave every box of the entries as it was: entries equal bit for bit to those judged last
+    // get the answer those got.
+    bool holds(const Record& e) const {
+        if (Shell.command() != kind_.shell.command) return false;
+        if (!judged_ || !sameEntries(judged_->entries, e)) judged_ = Judged{e, kind_.check(e).empty()};
+        return judged_->holds;
+    }
     std::wstring GetErrorText() { return kind_.check(entries()).text(); }
 
     void addOwnControl(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
@@ -187,7 +196,18 @@ private:
         return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring();
     }
 
+    // Entries read alike: every box and the sheet's thickness, bit for bit.
+    bool sameEntries(const Record& a, const Record& b) const {
+        return Shell.sameReading(a, b) && std::memcmp(&a.s, &b.s, sizeof a.s) == 0;
+    }
+
     using Frame::Shell;
 
     const ElbowKind<Record, Part>& kind_;
+    // The entries the rules judged last, and whether they held.
+    struct Judged {
+        Record entries;
+        bool holds = false;
+    };
+    mutable std::optional<Judged> judged_;
 };

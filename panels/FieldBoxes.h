@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -250,6 +251,28 @@ Block readBoxes(const PanelControls& controls, std::span<const fields::FieldRow<
     for (const auto* row : boxes)
         if (holdsValue(*row)) setMember(*row, block, boxValue(controls, *row));
     return block;
+}
+
+// Whether two blocks hold, bit for bit, the same value in every member a box of `boxes` fills.
+// Blocks readBoxes made from those boxes differ nowhere else, so two that agree here are the same
+// entries to any rule (a -0 is no 0 here, and a NaN never agrees).
+template <class Block>
+bool sameBoxValues(std::span<const fields::FieldRow<Block>* const> boxes, const Block& a, const Block& b) {
+    for (const auto* row : boxes) {
+        if (!holdsValue(*row)) continue;
+        const bool same = std::visit(
+            [&](const auto& slot) {
+                if (!slot.get) return true;
+                const auto& x = slot.get(a);
+                const auto& y = slot.get(b);
+                using T = std::remove_cvref_t<decltype(x)>;
+                if constexpr (std::is_arithmetic_v<T>) return std::memcmp(&x, &y, sizeof(T)) == 0;
+                else return true;  // no box fills it
+            },
+            row->member);
+        if (!same) return false;
+    }
+    return true;
 }
 
 template <class Block>

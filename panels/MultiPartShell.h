@@ -272,6 +272,8 @@ public:
     const ComponentPages<Record, Part>& parts() const { return parts_; }
     // Every box of the fitting, as the panel shows it now.
     Record read() const { return readBoxes<Record>(shell_.controls(), boxes_); }
+    // Whether two readings agree in every box (see sameBoxValues).
+    bool sameReading(const Record& a, const Record& b) const { return sameBoxValues<Record>(boxes_, a, b); }
 
 private:
     // The assembly is saved under the whole fitting's designation and name, each part's files
