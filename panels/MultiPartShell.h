@@ -288,8 +288,7 @@ private:
         for (size_t i = 0; i < components.parts.size(); ++i) {
             const PartPage<Record, Part>& part = components.parts[i];
             if (!part.name) continue;
-            checkFileName(errors, controls, part.designation, part.name, tr(part.item));
-            files.push_back(partFile(controls, part.designation, part.name, tr(part.item)));
+            files.push_back(checkedPartFile(errors, controls, part.designation, part.name, tr(part.item)));
             if (components.numberedFiles) files.back().number = static_cast<int>(i) + 1;
         }
         if constexpr (requires { panel_.checkOwnNames(errors, files, *entries); }) {

@@ -177,7 +177,9 @@ void checkSectorNames(const PanelControls& controls, const Elbow4Block& e, Error
     for (size_t i = 0; i < sectors.Names.size(); ++i) {
         const std::wstring row = fmt::format(L"{}, № {}", item, i + 1);
         if (leavesFileUnnamed(sectors.Obozns[i], sectors.Names[i])) errors.addSentence(kNoFileName, row);
-        files.push_back({row, i < sectors.Obozns.size() ? sectors.Obozns[i] : std::wstring(), sectors.Names[i]});
+        // The texts were read for this alone.
+        files.push_back({row, i < sectors.Obozns.size() ? std::move(sectors.Obozns[i]) : std::wstring(),
+                         std::move(sectors.Names[i])});
     }
 }
 
