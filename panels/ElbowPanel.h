@@ -5,6 +5,7 @@
 // reducing elbow, what it keeps current beyond that (its sizes and its sector grid).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -107,8 +108,9 @@ struct ElbowKind {
     std::wstring (*dimPicture)(const std::wstring& folder, int part, int dimMethod, vtapi::vtThemeEnum theme) = nullptr;
 
     // ---- What only the reducing elbow needs.
-    // After the shell's own reaction to a changed box.
+    // After the shell's own reaction to a change of one of the boxes `changedBy` names.
     void (*changed)(const PanelControls& controls, int id, const Record& entries) = nullptr;
+    std::span<const int> changedBy{};
     // Once every box holds its starting value, before the user sees the panel.
     void (*opened)(const PanelControls& controls, const Record& entries, bool editing) = nullptr;
     // Lays out the kind's own control of an `Own` row, with the repeated part's copies.
@@ -146,7 +148,8 @@ public:
             if (part >= 0 && kind_.showPiece)
                 kind_.showPiece(Shell.controls(), entries(), static_cast<ElbowPiece>(part));
         }
-        if (kind_.changed) kind_.changed(Shell.controls(), id, entries());
+        if (kind_.changed && std::find(kind_.changedBy.begin(), kind_.changedBy.end(), id) != kind_.changedBy.end())
+            kind_.changed(Shell.controls(), id, entries());
     }
 
     // ---- What the shell asks of the kind.

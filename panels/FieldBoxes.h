@@ -201,7 +201,7 @@ void addFieldBox(PanelControls& controls, const vtapi::SmartPtr<vtapi::IProperty
 template <class Block>
 int chosenMethod(const PanelControls& controls, const FieldType<Block>& type) {
     const auto* row = rowWithEntry(type.rows, fields::Entry::Method);
-    return row ? indexOfTranslated(controls.listText(row->controlId), methodKeys(row->methods)) : 0;
+    return row ? indexOfTranslated(controls.listText(row->controlId), row->methods) : 0;
 }
 
 // Shows the value boxes of a type with the given method, or hides them all.
@@ -221,7 +221,7 @@ double boxValue(const PanelControls& controls, const fields::FieldRow<Block>& ro
     case fields::Entry::Angle:
     case fields::Entry::Choice: return controls.listValue(row.controlId);
     case fields::Entry::Method:
-    case fields::Entry::Position: return indexOfTranslated(controls.listText(row.controlId), methodKeys(row.methods));
+    case fields::Entry::Position: return indexOfTranslated(controls.listText(row.controlId), row.methods);
     case fields::Entry::Check: return controls.checked(row.controlId) ? 1.0 : 0.0;
     case fields::Entry::Shown:
     case fields::Entry::ShownCount:

@@ -28,6 +28,7 @@ void showPicture(const vtapi::SmartPtr<vtapi::IPictureControl>& picture, const s
 // Position of `text` among the translated keys, or -1: a list choice is recognised by its
 // translated text, character for character.
 int indexOfTranslated(const std::wstring& text, const std::vector<std::wstring>& keys);
+int indexOfTranslated(const std::wstring& text, std::span<const wchar_t* const> keys);
 
 // Every control of a panel, kept under its id in creation order.
 class PanelControls {

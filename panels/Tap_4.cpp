@@ -145,9 +145,10 @@ void showPiece(const PanelControls& controls, const Elbow4Block& e, ElbowPiece p
     showBox(controls, boxes.H, shownValue(segment.height));
 }
 
+// The entries the sizes and the grid follow.
+constexpr int kSizeInputs[] = {302, 303, 304, 305, 306, 310, fields::kReducingSectorCount};
+
 void changed(const PanelControls& controls, int id, const Elbow4Block& e) {
-    static constexpr int inputs[] = {302, 303, 304, 305, 306, 310, fields::kReducingSectorCount};
-    if (std::find(std::begin(inputs), std::end(inputs), id) == std::end(inputs)) return;
     updateSizes(controls, e);
     if (id == fields::kReducingSectorCount) followSectorCount(controls, sectorsToLayOut(e.CountSectors));
 }
@@ -203,6 +204,7 @@ const ElbowKind<Elbow4Block, stParams_SubPart> kElbow4Kind = {
     .typePicture = elbow4TypePicture,
     .dimPicture = elbow4DimPicture,
     .changed = changed,
+    .changedBy = kSizeInputs,
     .opened = opened,
     .addOwn = addSectorGrid,
     .handOverOwn = handOverSectors,
