@@ -174,12 +174,15 @@ void checkSectorNames(const PanelControls& controls, const Elbow4Block& e, Error
                       std::vector<PartFile>& files) {
     stParams_Tap_Sectors_Type4 sectors;
     readSectorTexts(controls.get<vtapi::IGridControl>(fields::kSectorGrid), sectorsToLayOut(e.CountSectors), sectors);
-    const std::wstring item = tr(kSectorPage.item);
+    // Each row as a line names it: "<item>, № <number>".
+    const std::wstring item = tr(kSectorPage.item) + L", № ";
     for (size_t i = 0; i < sectors.Names.size(); ++i) {
-        const std::wstring row = fmt::format(L"{}, № {}", item, i + 1);
+        const fmt::format_int number(i + 1);
+        std::wstring row = item;
+        row.append(number.data(), number.data() + number.size());
         if (leavesFileUnnamed(sectors.Obozns[i], sectors.Names[i])) errors.addSentence(kNoFileName, row);
         // The texts were read for this alone.
-        files.push_back({row, i < sectors.Obozns.size() ? std::move(sectors.Obozns[i]) : std::wstring(),
+        files.push_back({std::move(row), i < sectors.Obozns.size() ? std::move(sectors.Obozns[i]) : std::wstring(),
                          std::move(sectors.Names[i])});
     }
 }
