@@ -279,20 +279,21 @@ bool leavesFileUnnamed(const std::wstring& designation, const std::wstring& name
 
 void checkFileName(ErrorList& errors, const PanelControls& controls, int designation, int name,
                    const std::wstring& part) {
-    auto box = controls.get<vtapi::ITextEditControl>(name);
-    if (!box && !controls.get<vtapi::IMarkingControl>(designation)) return;
-    std::wstring marking, obozn;
-    readDesignation(controls, designation, marking, obozn);
-    if (!leavesFileUnnamed(obozn, box ? box->GetText() : std::wstring())) return;
-    if (part.empty()) errors.addSentence(kNoFileName);
-    else errors.addSentence(kNoFileName, part);
+    checkedPartFile(errors, controls, designation, name, part);
 }
 
-PartFile partFile(const PanelControls& controls, int designation, int name, const std::wstring& part) {
+PartFile checkedPartFile(ErrorList& errors, const PanelControls& controls, int designation, int name,
+                         const std::wstring& part) {
     PartFile file{part, {}, {}};
-    std::wstring marking;
-    readDesignation(controls, designation, marking, file.designation);
-    if (auto box = controls.get<vtapi::ITextEditControl>(name)) file.name = box->GetText();
+    auto box = controls.get<vtapi::ITextEditControl>(name);
+    auto marking = controls.get<vtapi::IMarkingControl>(designation);
+    if (marking) file.designation = marking->GetText(-1, false);
+    if (box) file.name = box->GetText();
+    // Where neither box stands there is nothing to name.
+    if ((box || marking) && leavesFileUnnamed(file.designation, file.name)) {
+        if (part.empty()) errors.addSentence(kNoFileName);
+        else errors.addSentence(kNoFileName, part);
+    }
     return file;
 }
 

@@ -193,7 +193,9 @@ struct PartFile {
     std::wstring name;
     int number = 0;  // the part's number after its name in its files ("Патрубок_2"); 0: none
 };
-PartFile partFile(const PanelControls& controls, int designation, int name, const std::wstring& part);
+// checkFileName, answering the part's files as the two boxes name them.
+PartFile checkedPartFile(ErrorList& errors, const PanelControls& controls, int designation, int name,
+                         const std::wstring& part = {});
 // The name (no folder, no extension) the part's files are saved under, as the saves compose it.
 std::wstring savedFileName(const PartFile& file);
 // The line of two parts saved under one name: each would be written over the other, and the

@@ -195,9 +195,10 @@ public:
 
     // -1 while the whole fitting is chosen (or the list shows nothing known), else the part's index.
     int current(const PanelControls& controls) const {
-        std::vector<std::wstring> items;
-        for (const auto& part : kind_.parts) items.push_back(part.item);
-        return indexOfTranslated(controls.listText(kind_.partList), items);
+        const std::wstring shown = controls.listText(kind_.partList);
+        for (size_t i = 0; i < kind_.parts.size(); ++i)
+            if (shown == tr(kind_.parts[i].item)) return static_cast<int>(i);
+        return -1;
     }
 
     // Shows what belongs to the current choice: the documents and the whole fitting's texts, or

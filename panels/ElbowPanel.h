@@ -5,8 +5,11 @@
 // reducing elbow, what it keeps current beyond that (its sizes and its sector grid).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -105,8 +108,9 @@ struct ElbowKind {
     std::wstring (*dimPicture)(const std::wstring& folder, int part, int dimMethod, vtapi::vtThemeEnum theme) = nullptr;
 
     // ---- What only the reducing elbow needs.
-    // After the shell's own reaction to a changed box.
+    // After the shell's own reaction to a change of one of the boxes `changedBy` names.
     void (*changed)(const PanelControls& controls, int id, const Record& entries) = nullptr;
+    std::span<const int> changedBy{};
     // Once every box holds its starting value, before the user sees the panel.
     void (*opened)(const PanelControls& controls, const Record& entries, bool editing) = nullptr;
     // Lays out the kind's own control of an `Own` row, with the repeated part's copies.
@@ -144,7 +148,8 @@ public:
             if (part >= 0 && kind_.showPiece)
                 kind_.showPiece(Shell.controls(), entries(), static_cast<ElbowPiece>(part));
         }
-        if (kind_.changed) kind_.changed(Shell.controls(), id, entries());
+        if (kind_.changed && std::find(kind_.changedBy.begin(), kind_.changedBy.end(), id) != kind_.changedBy.end())
+            kind_.changed(Shell.controls(), id, entries());
     }
 
     // ---- What the shell asks of the kind.
@@ -156,7 +161,16 @@ public:
         if (!kind_.dimPicture) return {};
         return kind_.dimPicture(libraryFolder(), Shell.currentPart(), Shell.dimMethod(), theme);
     }
-    bool IsValidParams() { return Shell.command() == kind_.shell.command && kind_.check(entries()).empty(); }
+    bool IsValidParams() { return Shell.command() == kind_.shell.command && holds(entries()); }
+    // IsValidParams on entries already read. The rules are a function of the entries alone, and
+    // the host asks after every change, most of which (a part chosen, a sheet, an output ticked)
+    // leave every box of the entries as it was: entries equal bit for bit to those judged last
+    // get the answer those got.
+    bool holds(const Record& e) const {
+        if (Shell.command() != kind_.shell.command) return false;
+        if (!judged_ || !sameEntries(judged_->entries, e)) judged_ = Judged{e, kind_.check(e).empty()};
+        return judged_->holds;
+    }
     std::wstring GetErrorText() { return kind_.check(entries()).text(); }
 
     void addOwnControl(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
@@ -169,13 +183,8 @@ public:
     void handOverOwn(TesmarBuilder&, Record& record) {
         if (kind_.handOverOwn) kind_.handOverOwn(Shell.controls(), record);
     }
-    void checkOwnNames(ErrorList& errors, std::vector<PartFile>& files) const {
-        if (kind_.checkOwnNames) kind_.checkOwnNames(Shell.controls(), entries(), errors, files);
-    }
-
-private:
-    static std::wstring libraryFolder() {
-        return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring();
+    void checkOwnNames(ErrorList& errors, std::vector<PartFile>& files, const Record& e) const {
+        if (kind_.checkOwnNames) kind_.checkOwnNames(Shell.controls(), e, errors, files);
     }
 
     // Every value of the elbow as its boxes hold them now, with the sheet's thickness.
@@ -185,7 +194,23 @@ private:
         return e;
     }
 
+private:
+    static std::wstring libraryFolder() {
+        return tesmarSystemSettings ? tesmarSystemSettings->LibraryFolder : std::wstring();
+    }
+
+    // Entries read alike: every box and the sheet's thickness, bit for bit.
+    bool sameEntries(const Record& a, const Record& b) const {
+        return Shell.sameReading(a, b) && std::memcmp(&a.s, &b.s, sizeof a.s) == 0;
+    }
+
     using Frame::Shell;
 
     const ElbowKind<Record, Part>& kind_;
+    // The entries the rules judged last, and whether they held.
+    struct Judged {
+        Record entries;
+        bool holds = false;
+    };
+    mutable std::optional<Judged> judged_;
 };

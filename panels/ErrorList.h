@@ -6,6 +6,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -36,6 +37,10 @@ public:
     std::wstring text() const;
 
 private:
-    std::wostringstream out_;
+    // The stream the next line goes into, after the break that parts it from the one before.
+    std::wostream& nextLine();
+
+    // Made with the first line: most lists a panel asks for, on every change, stay empty.
+    std::optional<std::wostringstream> out_;
     int count_ = 0;
 };

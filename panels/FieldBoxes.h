@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -200,7 +201,7 @@ void addFieldBox(PanelControls& controls, const vtapi::SmartPtr<vtapi::IProperty
 template <class Block>
 int chosenMethod(const PanelControls& controls, const FieldType<Block>& type) {
     const auto* row = rowWithEntry(type.rows, fields::Entry::Method);
-    return row ? indexOfTranslated(controls.listText(row->controlId), methodKeys(row->methods)) : 0;
+    return row ? indexOfTranslated(controls.listText(row->controlId), row->methods) : 0;
 }
 
 // Shows the value boxes of a type with the given method, or hides them all.
@@ -220,7 +221,7 @@ double boxValue(const PanelControls& controls, const fields::FieldRow<Block>& ro
     case fields::Entry::Angle:
     case fields::Entry::Choice: return controls.listValue(row.controlId);
     case fields::Entry::Method:
-    case fields::Entry::Position: return indexOfTranslated(controls.listText(row.controlId), methodKeys(row.methods));
+    case fields::Entry::Position: return indexOfTranslated(controls.listText(row.controlId), row.methods);
     case fields::Entry::Check: return controls.checked(row.controlId) ? 1.0 : 0.0;
     case fields::Entry::Shown:
     case fields::Entry::ShownCount:
@@ -242,13 +243,42 @@ void setMember(const fields::FieldRow<Block>& row, Block& block, double value) {
         row.member);
 }
 
-// Every box of a type read into a block, whatever the method (the rules look at all of them).
+// Every box of a type read into a block, whatever the method (the rules look at all of them);
+// `boxes` are the type's boxRows, which a panel reading on every change lays out once.
 template <class Block>
-Block readBlock(const PanelControls& controls, const FieldType<Block>& type) {
+Block readBoxes(const PanelControls& controls, std::span<const fields::FieldRow<Block>* const> boxes) {
     Block block{};
-    for (const auto* row : boxRows(type.rows))
+    for (const auto* row : boxes)
         if (holdsValue(*row)) setMember(*row, block, boxValue(controls, *row));
     return block;
+}
+
+// Whether two blocks hold, bit for bit, the same value in every member a box of `boxes` fills.
+// Blocks readBoxes made from those boxes differ nowhere else, so two that agree here are the same
+// entries to any rule (a -0 is no 0 here, and a NaN never agrees).
+template <class Block>
+bool sameBoxValues(std::span<const fields::FieldRow<Block>* const> boxes, const Block& a, const Block& b) {
+    for (const auto* row : boxes) {
+        if (!holdsValue(*row)) continue;
+        const bool same = std::visit(
+            [&](const auto& slot) {
+                if (!slot.get) return true;
+                const auto& x = slot.get(a);
+                const auto& y = slot.get(b);
+                using T = std::remove_cvref_t<decltype(x)>;
+                if constexpr (std::is_arithmetic_v<T>) return std::memcmp(&x, &y, sizeof(T)) == 0;
+                else return true;  // no box fills it
+            },
+            row->member);
+        if (!same) return false;
+    }
+    return true;
+}
+
+template <class Block>
+Block readBlock(const PanelControls& controls, const FieldType<Block>& type) {
+    const auto boxes = boxRows(type.rows);
+    return readBoxes<Block>(controls, boxes);
 }
 
 // Only the values the shown method takes, and the method itself when the list shows one: every

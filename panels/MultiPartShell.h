@@ -51,8 +51,8 @@ public:
 
     MultiPartShell(Panel& panel, const MultiPartKind<Record, Part>& kind, bool isEditMode, int command,
                    TesmarBuilder* record)
-        : panel_(panel), kind_(kind), type_{kind.command, kind.record, kind.rows, {}}, parts_(kind.components),
-          shell_(isEditMode, command, record), builder_(record) {}
+        : panel_(panel), kind_(kind), type_{kind.command, kind.record, kind.rows, {}}, boxes_(boxRows(type_.rows)),
+          parts_(kind.components), shell_(isEditMode, command, record), builder_(record) {}
 
     // Builds and runs the panel in the active document; returns when it has ended.
     void createPropertyPanel() {
@@ -81,7 +81,7 @@ public:
                 parts_.readParts(document, false, record);
             }
             parts_.readPartMaterials(stored ? &*stored : nullptr);
-            for (const auto* row : boxRows(type_.rows)) starts.push_back(startOf(*row, stored ? &*stored : nullptr));
+            for (const auto* row : boxes_) starts.push_back(startOf(*row, stored ? &*stored : nullptr));
         }
 
         if (!shell_.open(document, {L"Параметры", L"", L"Материал", L"Документы", L"Оформление", kind_.drawingPage,
@@ -92,7 +92,7 @@ public:
         PanelControls& controls = shell_.controls();
         auto parameters = shell_.page(kParameters);
         parts_.addPartList(controls, parameters);
-        const auto rows = boxRows(type_.rows);
+        const auto& rows = boxes_;
         int method = 0;
         for (size_t k = 0; k < rows.size(); ++k)
             if (rows[k]->entry == fields::Entry::Method && rows[k]->part == 0) method = static_cast<int>(starts[k].value);
@@ -229,8 +229,16 @@ public:
     }
 
     bool buttonUpdate(int button, bool& enable, int&) {
-        return shell_.buttonUpdate(button, enable, kind_.errorLink.row,
-                                   [this] { return panel_.IsValidParams() && nameRules().empty(); });
+        return shell_.buttonUpdate(button, enable, kind_.errorLink.row, [this] {
+            // A kind whose own names are read from its entries judges the values and the names on
+            // one reading of the boxes: nothing between the two rules changes a box.
+            if constexpr (requires { panel_.holds(panel_.entries()); }) {
+                const Record entries = panel_.entries();
+                return panel_.holds(entries) && nameRules(&entries).empty();
+            } else {
+                return panel_.IsValidParams() && nameRules().empty();
+            }
+        });
     }
 
     bool changeTheme(vtapi::vtThemeEnum theme) {
@@ -263,12 +271,15 @@ public:
     }
     const ComponentPages<Record, Part>& parts() const { return parts_; }
     // Every box of the fitting, as the panel shows it now.
-    Record read() const { return readBlock(shell_.controls(), type_); }
+    Record read() const { return readBoxes<Record>(shell_.controls(), boxes_); }
+    // Whether two readings agree in every box (see sameBoxValues).
+    bool sameReading(const Record& a, const Record& b) const { return sameBoxValues<Record>(boxes_, a, b); }
 
 private:
     // The assembly is saved under the whole fitting's designation and name, each part's files
-    // under its own; a part the kind keeps in a control of its own is checked by the kind.
-    ErrorList nameRules() const {
+    // under its own; a part the kind keeps in a control of its own is checked by the kind, on the
+    // entries given (read anew where none are).
+    ErrorList nameRules(const Record* entries = nullptr) const {
         const PanelControls& controls = shell_.controls();
         const ComponentKind<Record, Part>& components = kind_.components;
         ErrorList errors;
@@ -277,11 +288,13 @@ private:
         for (size_t i = 0; i < components.parts.size(); ++i) {
             const PartPage<Record, Part>& part = components.parts[i];
             if (!part.name) continue;
-            checkFileName(errors, controls, part.designation, part.name, tr(part.item));
-            files.push_back(partFile(controls, part.designation, part.name, tr(part.item)));
+            files.push_back(checkedPartFile(errors, controls, part.designation, part.name, tr(part.item)));
             if (components.numberedFiles) files.back().number = static_cast<int>(i) + 1;
         }
-        if constexpr (requires { panel_.checkOwnNames(errors, files); }) panel_.checkOwnNames(errors, files);
+        if constexpr (requires { panel_.checkOwnNames(errors, files, *entries); }) {
+            if (entries) panel_.checkOwnNames(errors, files, *entries);
+            else panel_.checkOwnNames(errors, files, panel_.entries());
+        }
         checkDistinctFiles(errors, files);
         return errors;
     }
@@ -291,7 +304,7 @@ private:
         const PanelControls& controls = shell_.controls();
         const int view = parts_.current(controls) + 1;
         const int method = chosenMethod(controls, type_);
-        for (const auto* row : boxRows(type_.rows))
+        for (const auto* row : boxes_)
             controls.show(row->controlId, row->part == view && shownWithMethod(*row, method));
     }
 
@@ -317,8 +330,8 @@ private:
 
     // Whether a view has settings of its own on the drawing's page.
     bool hasDrawingRows(int view) const {
-        for (const auto* row : boxRowsOn(type_.rows, fields::Page::Drawing))
-            if (row->part == view) return true;
+        for (const auto* row : boxes_)
+            if (row->page == fields::Page::Drawing && row->part == view) return true;
         return false;
     }
 
@@ -371,6 +384,9 @@ private:
     Panel& panel_;
     const MultiPartKind<Record, Part>& kind_;
     FieldType<Record> type_;
+    // The rows with a box in the order they are laid out, read on every change and every question
+    // of OK: the rows are the kind's fixed table, so the order is worked out once.
+    std::vector<const fields::FieldRow<Record>*> boxes_;
     ComponentPages<Record, Part> parts_;
     PanelShell shell_;
     TesmarBuilder* builder_ = nullptr;

@@ -37,6 +37,12 @@ int indexOfTranslated(const std::wstring& text, const std::vector<std::wstring>&
     return -1;
 }
 
+int indexOfTranslated(const std::wstring& text, std::span<const wchar_t* const> keys) {
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (text == tr(keys[i])) return static_cast<int>(i);
+    return -1;
+}
+
 double PanelControls::value(int id) const {
     auto box = get<vtapi::INumericEditControl>(id);
     return box ? box->GetValue() : 0.0;
@@ -71,6 +77,7 @@ void PanelControls::enable(int id, bool enabled) const {
 }
 
 void PanelControls::releaseAll() {
+    byId_.clear();
     while (!items_.empty()) items_.pop_back();
 }
 

@@ -5,6 +5,8 @@
 
 #include <span>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,7 @@ void showPicture(const vtapi::SmartPtr<vtapi::IPictureControl>& picture, const s
 // Position of `text` among the translated keys, or -1: a list choice is recognised by its
 // translated text, character for character.
 int indexOfTranslated(const std::wstring& text, const std::vector<std::wstring>& keys);
+int indexOfTranslated(const std::wstring& text, std::span<const wchar_t* const> keys);
 
 // Every control of a panel, kept under its id in creation order.
 class PanelControls {
@@ -37,16 +40,30 @@ public:
         vtapi::SmartPtr<vtapi::IPropertyControl> control = page->AddControl(kind);
         auto typed = control.query<I>();
         if (control) control->SetId(id);
-        items_.emplace_back(id, control);
+        // An object answers for an interface as its class does, so the kind's own interface, asked
+        // here once, is the answer every later question through it would get; the control holder
+        // keeps the object, and so this pointer, alive.
+        Item item{id, control, nullptr, nullptr};
+        if (typed) {
+            item.kindId = &vtapi::interfaceId<I>();
+            item.kind = typed.get();
+        }
+        byId_.emplace(id, items_.size());  // the first control of an id is the one found
+        items_.push_back(std::move(item));
         return typed;
     }
 
     // The control of an id through one of its interfaces; empty when there is none.
     template <class I>
     vtapi::SmartPtr<I> get(int id) const {
-        for (const auto& [cid, control] : items_)
-            if (cid == id) return control.template query<I>();
-        return {};
+        const auto found = byId_.find(id);
+        if (found == byId_.end()) return {};
+        const Item& item = items_[found->second];
+        // The holder already is the control's base interface; its kind's interface was asked when it
+        // was added.
+        if constexpr (std::is_same_v<I, vtapi::IPropertyControl>) return item.control;
+        if (item.kind && item.kindId == &vtapi::interfaceId<I>()) return vtapi::SmartPtr<I>(static_cast<I*>(item.kind));
+        return item.control.template query<I>();
     }
 
     double value(int id) const;        // a numeric edit box
@@ -61,7 +78,14 @@ public:
     void releaseAll();
 
 private:
-    std::vector<std::pair<int, vtapi::SmartPtr<vtapi::IPropertyControl>>> items_;
+    struct Item {
+        int id = 0;
+        vtapi::SmartPtr<vtapi::IPropertyControl> control;
+        const std::wstring* kindId = nullptr;  // the interface the control was added through
+        void* kind = nullptr;                  // the control through it (no reference of its own)
+    };
+    std::vector<Item> items_;
+    std::unordered_map<int, size_t> byId_;  // where each id's first control stands in `items_`
 };
 
 // A numeric edit box as the tables of a panel give it.

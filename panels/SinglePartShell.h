@@ -48,7 +48,9 @@ public:
 
     SinglePartShell(Panel& panel, const SinglePartKind& kind, const Types& types, bool isEditMode, int command,
                     TesmarBuilder* record)
-        : panel_(panel), kind_(kind), types_(types), shell_(isEditMode, command, record) {}
+        : panel_(panel), kind_(kind), types_(types),
+          boxes_(std::apply([](const auto&... type) { return std::make_tuple(boxRows(type.rows)...); }, types)),
+          shell_(isEditMode, command, record) {}
 
     // Builds and runs the panel in the active document; returns when it has ended.
     void createPropertyPanel() {
@@ -270,7 +272,7 @@ public:
     // Every box of the type of that block, as the panel shows it now.
     template <class Block>
     Block read() const {
-        return readBlock(shell_.controls(), std::get<FieldType<Block>>(types_));
+        return readBoxes<Block>(shell_.controls(), std::get<std::vector<const fields::FieldRow<Block>*>>(boxes_));
     }
 
 private:
@@ -363,6 +365,9 @@ private:
     Panel& panel_;
     const SinglePartKind& kind_;
     const Types& types_;
+    // Each type's rows with a box in the order they are laid out, read on every change: the rows
+    // are the kind's fixed tables, so the order is worked out once.
+    std::tuple<std::vector<const fields::FieldRow<Blocks>*>...> boxes_;
     PanelShell shell_;
     // The material shown, and whether it came from the materials reference (and where).
     PanelMaterial material_;

@@ -145,9 +145,10 @@ void showPiece(const PanelControls& controls, const Elbow4Block& e, ElbowPiece p
     showBox(controls, boxes.H, shownValue(segment.height));
 }
 
+// The entries the sizes and the grid follow.
+constexpr int kSizeInputs[] = {302, 303, 304, 305, 306, 310, fields::kReducingSectorCount};
+
 void changed(const PanelControls& controls, int id, const Elbow4Block& e) {
-    static constexpr int inputs[] = {302, 303, 304, 305, 306, 310, fields::kReducingSectorCount};
-    if (std::find(std::begin(inputs), std::end(inputs), id) == std::end(inputs)) return;
     updateSizes(controls, e);
     if (id == fields::kReducingSectorCount) followSectorCount(controls, sectorsToLayOut(e.CountSectors));
 }
@@ -173,10 +174,16 @@ void checkSectorNames(const PanelControls& controls, const Elbow4Block& e, Error
                       std::vector<PartFile>& files) {
     stParams_Tap_Sectors_Type4 sectors;
     readSectorTexts(controls.get<vtapi::IGridControl>(fields::kSectorGrid), sectorsToLayOut(e.CountSectors), sectors);
+    // Each row as a line names it: "<item>, № <number>".
+    const std::wstring item = tr(kSectorPage.item) + L", № ";
     for (size_t i = 0; i < sectors.Names.size(); ++i) {
-        const std::wstring row = fmt::format(L"{}, № {}", tr(kSectorPage.item), i + 1);
+        const fmt::format_int number(i + 1);
+        std::wstring row = item;
+        row.append(number.data(), number.data() + number.size());
         if (leavesFileUnnamed(sectors.Obozns[i], sectors.Names[i])) errors.addSentence(kNoFileName, row);
-        files.push_back({row, i < sectors.Obozns.size() ? sectors.Obozns[i] : std::wstring(), sectors.Names[i]});
+        // The texts were read for this alone.
+        files.push_back({std::move(row), i < sectors.Obozns.size() ? std::move(sectors.Obozns[i]) : std::wstring(),
+                         std::move(sectors.Names[i])});
     }
 }
 
@@ -200,6 +207,7 @@ const ElbowKind<Elbow4Block, stParams_SubPart> kElbow4Kind = {
     .typePicture = elbow4TypePicture,
     .dimPicture = elbow4DimPicture,
     .changed = changed,
+    .changedBy = kSizeInputs,
     .opened = opened,
     .addOwn = addSectorGrid,
     .handOverOwn = handOverSectors,

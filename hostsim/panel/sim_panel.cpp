@@ -43,6 +43,9 @@ vtapi::SmartPtr<vtapi::IPropertyTab> SimPanel::AddTab(std::wstring caption) {
 
 std::vector<SimPanel::Placed> SimPanel::allControls() const {
     std::vector<Placed> out;
+    size_t count = 0;
+    for (const auto& page : pages_) count += page->controls().size();
+    out.reserve(count);
     for (const auto& page : pages_)
         for (const auto& control : page->controls()) out.push_back({page.get(), control.get()});
     return out;

@@ -365,6 +365,52 @@ TEST(ElbowErrors, InvalidEntriesKeepOkDisabledAndListWhy) {
     }
 }
 
+// The host asks after every change whether OK may be pressed; a change that leaves the entries as
+// they were (a piece chosen, a sheet, an output) must not keep an answer past a later change of
+// any entry, the sheet's thickness (a box of the material page, not of the elbow's rows) included.
+TEST(ElbowErrors, OkFollowsEveryEntryThroughChangesThatLeaveThemAlone) {
+    struct Case {
+        const char* what;
+        int command;
+        Entries entries;
+        std::wstring text;  // empty: OK is offered at the end
+    } cases[] = {
+        {"valid, a piece chosen, then the sheet too thick", 271,
+         {{L"307", L"100"}, {L"308", L"60"}, {L"Текущая деталь", L"Полусектор поз.1"}, {L"334", L"50"}},
+         L"Должно выполняться условие: (D>2*s)."},
+        {"too thick, an output unticked, then thin again", 271,
+         {{L"307", L"100"}, {L"308", L"60"}, {L"334", L"50"}, {L"Модель", L"0"}, {L"334", L"1"}}, L""},
+        {"invalid, a piece chosen and its sheet, then valid", 271,
+         {{L"307", L"100"}, {L"308", L"50"}, {L"Текущая деталь", L"Сектор поз.3"}, {L"489", L"A1"},
+          {L"Текущая деталь", L"Отвод"}, {L"308", L"60"}},
+         L""},
+        {"valid, then back to the bound itself", 271,
+         {{L"307", L"100"}, {L"308", L"60"}, {L"Контур DXF", L"0"}, {L"308", L"50"}},
+         L"Радиус R должен быть больше 50."},
+        // C 15 over five sectors: the fifth would widen again (four narrow each).
+        {"the reducing elbow: four sectors, a piece chosen, then five", 274,
+         {{L"302", L"15"}, {L"314", L"4"}, {L"Текущая деталь", L"Сектор конический поз.3"},
+          {L"Текущая деталь", L"Отвод"}, {L"314", L"5"}},
+         L"Секторы не сужаются от D к d: количество секторов должно быть меньше 5."},
+        {"the reducing elbow: five sectors, its sheet chosen, then four", 274,
+         {{L"302", L"15"}, {L"314", L"5"}, {L"Текущая деталь", L"Сектор конический поз.3"}, {L"380", L"A1"},
+          {L"Текущая деталь", L"Отвод"}, {L"314", L"4"}},
+         L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelSession s;
+        for (const auto& [key, value] : c.entries) s.set(key, value);
+        TesmarBuilder& r = runElbow(s, c.command);
+        if (c.text.empty()) {
+            EXPECT_EQ(r.GetPropertyPanelResult(), PPR_OK) << hostsim::toUtf8(s.outcome().errorText);
+            continue;
+        }
+        EXPECT_EQ(s.outcome().result, hostsim::SessionOutcome::Result::Invalid);
+        EXPECT_EQ(s.outcome().errorText, c.text);
+    }
+}
+
 TEST(ElbowErrors, BoundsAsAWideStreamWritesThem) {
     stParams_Taps_Type2 e{};
     e.A = 2;
