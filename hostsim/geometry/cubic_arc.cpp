@@ -154,6 +154,28 @@ __attribute__((noinline)) std::array<double, K> gaussOver(const CubicArc& arc, c
     return sums;
 }
 
+// An arc's three steps, each coordinate in every lane, and the weighted speed at a Gauss node of four
+// stretches at once from the cubic's Bernstein factors there (b0, b1, b2): CubicArc::speeds a
+// stretch a lane, as both four-wide sums below work it.
+struct FourSteps {
+    using Four = GaussRule::Four;
+    std::array<Four, 3> x, y;
+    __attribute__((target("avx"), always_inline)) explicit FourSteps(const CubicArc& arc) {
+        const std::array<gp_XY, 3>& steps = arc.steps();
+        for (size_t j = 0; j < 3; ++j) {
+            const double sx = steps[j].X(), sy = steps[j].Y();
+            x[j] = Four{sx, sx, sx, sx};
+            y[j] = Four{sy, sy, sy, sy};
+        }
+    }
+    __attribute__((target("avx"), always_inline)) Four weightedSpeed(const std::array<Four, 3>& b,
+                                                                       double weight) const {
+        const Four sx = b[0] * x[0] + b[1] * x[1] + b[2] * x[2];
+        const Four sy = b[0] * y[0] + b[1] * y[1] + b[2] * y[2];
+        return Four{weight, weight, weight, weight} * _mm256_sqrt_pd(sx * sx + sy * sy);
+    }
+};
+
 // The same sums with the speeds four at a time, for a processor with the room (AVX, without fused
 // multiply-adds: every product and sum is rounded as in the pairs). The lanes are the stretches,
 // not the nodes: each lane works its stretch's node after node and adds the weighted speed to its
@@ -166,13 +188,7 @@ __attribute__((target("avx"))) std::array<double, K> gaussOverByFours(const Cubi
     static_assert(K >= 1 && K <= 4);
     const GaussRule& rule = gauss();
     using Four = GaussRule::Four;
-    const std::array<gp_XY, 3>& steps = arc.steps();
-    std::array<Four, 3> stepX, stepY;
-    for (size_t j = 0; j < 3; ++j) {
-        const double x = steps[j].X(), y = steps[j].Y();
-        stepX[j] = Four{x, x, x, x};
-        stepY[j] = Four{y, y, y, y};
-    }
+    const FourSteps steps(arc);
     Four middle, half;
     for (size_t k = 0; k < 4; ++k) {
         const size_t j = std::min(k, K - 1);
@@ -186,10 +202,7 @@ __attribute__((target("avx"))) std::array<double, K> gaussOverByFours(const Cubi
         const double node = rule.nodes[i], weight = rule.weights[i];
         const Four t = middle + half * Four{node, node, node, node};
         const Four s = 1.0 - t;
-        const Four b0 = 3.0 * s * s, b1 = 6.0 * s * t, b2 = 3.0 * t * t;
-        const Four x = b0 * stepX[0] + b1 * stepX[1] + b2 * stepX[2];
-        const Four y = b0 * stepY[0] + b1 * stepY[1] + b2 * stepY[2];
-        sum += Four{weight, weight, weight, weight} * _mm256_sqrt_pd(x * x + y * y);
+        sum += steps.weightedSpeed({3.0 * s * s, 6.0 * s * t, 3.0 * t * t}, weight);
     }
     std::array<double, K> sums;
     for (size_t k = 0; k < K; ++k) sums[k] = sum[k] * half[k];
@@ -232,22 +245,10 @@ __attribute__((target("avx"))) std::array<double, 3> gaussOverWholeArcByFours(co
     const GaussRule& rule = gauss();
     const WholeArcFactors& f = wholeArcFactors();
     using Four = GaussRule::Four;
-    const std::array<gp_XY, 3>& steps = arc.steps();
-    std::array<Four, 3> stepX, stepY;
-    for (size_t j = 0; j < 3; ++j) {
-        const double x = steps[j].X(), y = steps[j].Y();
-        stepX[j] = Four{x, x, x, x};
-        stepY[j] = Four{y, y, y, y};
-    }
+    const FourSteps steps(arc);
     Four sum = {0.0, 0.0, 0.0, 0.0};
 #pragma GCC unroll 10
-    for (size_t i = 0; i < static_cast<size_t>(GaussRule::kPoints); ++i) {
-        const std::array<Four, 3>& b = f.b[i];
-        const double weight = rule.weights[i];
-        const Four x = b[0] * stepX[0] + b[1] * stepX[1] + b[2] * stepX[2];
-        const Four y = b[0] * stepY[0] + b[1] * stepY[1] + b[2] * stepY[2];
-        sum += Four{weight, weight, weight, weight} * _mm256_sqrt_pd(x * x + y * y);
-    }
+    for (size_t i = 0; i < static_cast<size_t>(GaussRule::kPoints); ++i) sum += steps.weightedSpeed(f.b[i], rule.weights[i]);
     return {sum[0] * f.half[0], sum[1] * f.half[1], sum[2] * f.half[2]};
 }
 
