@@ -286,7 +286,6 @@ TEST(DensePointCurve, PointsFoundDirectlyAreTheSplinesOwnToTheLastBit) {
         {"degree 7", {splineOfMultiplicities({8, 1, 4, 7, 8}, 5, 7)}},
         {"segment", of(geometry()->MakeSegment(0, 0, 3, 4))},
     };
-    auto bits = [](gp_Pnt2d p) { return std::make_pair(std::bit_cast<uint64_t>(p.X()), std::bit_cast<uint64_t>(p.Y())); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const Handle(Geom2d_Curve)& piece : c.pieces) {
@@ -310,8 +309,8 @@ TEST(DensePointCurve, PointsFoundDirectlyAreTheSplinesOwnToTheLastBit) {
             const hostsim::SplineRead read = hostsim::splineRead(piece);
             int differ = 0;
             for (const double u : at) {
-                if (bits(hostsim::pointOn(piece, u)) != bits(piece->Value(u))) ++differ;
-                if (read.flat && bits(hostsim::pointOn(read, u)) != bits(piece->Value(u))) ++differ;
+                if (!samePointBits(hostsim::pointOn(piece, u), piece->Value(u))) ++differ;
+                if (read.flat && !samePointBits(hostsim::pointOn(read, u), piece->Value(u))) ++differ;
             }
             EXPECT_EQ(differ, 0) << "of " << at.size();
         }
@@ -332,7 +331,6 @@ TEST(DensePointCurve, SpansAreTheBezierConversionsArcsToTheLastBit) {
         {"inner knots of one, two and three", spline({4, 1, 2, 3, 1, 3, 2, 4}, 1)},
         {"one cubic", spline({4, 4}, 2)},
     };
-    auto bits = [](gp_Pnt2d p) { return std::make_pair(std::bit_cast<uint64_t>(p.X()), std::bit_cast<uint64_t>(p.Y())); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto bspline = Handle(Geom2d_BSplineCurve)::DownCast(c.piece);
@@ -350,7 +348,7 @@ TEST(DensePointCurve, SpansAreTheBezierConversionsArcsToTheLastBit) {
                 std::bit_cast<uint64_t>(span.last) != std::bit_cast<uint64_t>(knots(a + 1)))
                 ++differ;
             for (int k = 1; k <= 4; ++k)
-                if (bits(span.arc->poles()[static_cast<size_t>(k - 1)]) != bits(arcs.Arc(a)->Pole(k))) ++differ;
+                if (!samePointBits(span.arc->poles()[static_cast<size_t>(k - 1)], arcs.Arc(a)->Pole(k))) ++differ;
         }
         EXPECT_EQ(differ, 0) << "of " << arcs.NbArcs() << " arcs";
     }
@@ -370,7 +368,6 @@ TEST(DensePointCurve, BezierPolesOfOtherDegreesAreTheConversionsToTheLastBit) {
         {"degree 5", splineOfMultiplicities({6, 1, 3, 5, 2, 4, 6}, 4, 5), 5},
         {"degree 7", splineOfMultiplicities({8, 1, 4, 7, 8}, 5, 7), 7},
     };
-    auto bits = [](gp_Pnt2d p) { return std::make_pair(std::bit_cast<uint64_t>(p.X()), std::bit_cast<uint64_t>(p.Y())); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto bspline = Handle(Geom2d_BSplineCurve)::DownCast(c.piece);
@@ -381,7 +378,7 @@ TEST(DensePointCurve, BezierPolesOfOtherDegreesAreTheConversionsToTheLastBit) {
         int differ = 0;
         for (int a = 1; a <= arcs.NbArcs(); ++a)
             for (int k = 1; k <= c.degree + 1; ++k)
-                if (bits(poles[static_cast<size_t>(c.degree * (a - 1) + k - 1)]) != bits(arcs.Arc(a)->Pole(k))) ++differ;
+                if (!samePointBits(poles[static_cast<size_t>(c.degree * (a - 1) + k - 1)], arcs.Arc(a)->Pole(k))) ++differ;
         EXPECT_EQ(differ, 0) << "of " << arcs.NbArcs() << " arcs";
     }
 }

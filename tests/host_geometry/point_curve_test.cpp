@@ -237,7 +237,6 @@ TEST(PointCurve, PointsMadeAgainGiveTheSplineOfExactlyThosePoints) {
         {"the same points closed", base, true},
         {"one point fewer", std::vector<Point2D>(base.begin(), base.end() - 1), false},
     };
-    auto bits = [](gp_Pnt2d p) { return std::make_pair(std::bit_cast<uint64_t>(p.X()), std::bit_cast<uint64_t>(p.Y())); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto made = splineOf(hostsim::makePointCurve(c.points, c.closed));
@@ -248,7 +247,7 @@ TEST(PointCurve, PointsMadeAgainGiveTheSplineOfExactlyThosePoints) {
         ASSERT_EQ(made->NbPoles(), want->NbPoles());
         int differ = 0;
         for (int i = 1; i <= want->NbPoles(); ++i)
-            if (bits(made->Pole(i)) != bits(want->Pole(i))) ++differ;
+            if (!samePointBits(made->Pole(i), want->Pole(i))) ++differ;
         EXPECT_EQ(differ, 0);
     }
     EXPECT_TRUE(splineOf(first) == splineOf(hostsim::makePointCurve(base, false)));

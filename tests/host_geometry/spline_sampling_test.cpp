@@ -101,7 +101,7 @@ TEST(SplineSampling, AKnotsPointIsTheAdaptorsToTheLastBit) {
                 ++zeros;  // read through the adaptor by the sampling
                 continue;
             }
-            if (!sameBits(start->point.X(), want.X()) || !sameBits(start->point.Y(), want.Y())) ++differ;
+            if (!samePointBits(start->point, want)) ++differ;
         }
     }
     EXPECT_EQ(differ, 0) << "of " << knots << " knots";

@@ -40,6 +40,11 @@ inline std::vector<Point2D> circlePoints(double xc, double yc, double r, int cou
 
 // The same double to the last bit (a zero's sign included).
 inline bool sameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+// The same point of the host's (its X() and Y()) to the last bit.
+template <class HostPoint>
+bool samePointBits(const HostPoint& a, const HostPoint& b) {
+    return sameBits(a.X(), b.X()) && sameBits(a.Y(), b.Y());
+}
 
 inline ::testing::AssertionResult near(Point2D got, Point2D want, double tol = 1e-9) {
     if (std::hypot(got.x - want.x, got.y - want.y) <= tol) return ::testing::AssertionSuccess();
