@@ -8,9 +8,6 @@
 #include <memory>
 #include <utility>
 
-#include <fmt/format.h>
-#include <fmt/xchar.h>
-
 #include "drawings/kit/CurveDimensioning.h"
 #include "drawings/kit/PointNumbers.h"
 

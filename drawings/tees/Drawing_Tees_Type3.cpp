@@ -6,9 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include <fmt/format.h>
-#include <fmt/xchar.h>
-
 #include "core/NumericHelpers.h"
 #include "core/Scale.h"
 #include "core/TextHelpers.h"
@@ -262,7 +259,7 @@ HoleNumbering holeNumbering(const View& v, const std::vector<HoleRun>& runs) {
             const double offset = v.paper(p.y > run.centre.y + kLevel ? run.labelAbove : run.labelBelow);
             const double towards = std::atan2(run.centre.y - p.y, run.centre.x - p.x);
             const Point2D at{p.x + offset * std::cos(towards), p.y + offset * std::sin(towards)};
-            numbers.push_back({p, at, fmt::format(L"{}", numbers.size() + 1), static_cast<int>(curves.size())});
+            numbers.push_back({p, at, pointNumberText(static_cast<long long>(numbers.size() + 1)), static_cast<int>(curves.size())});
         }
     }
     return numbering;

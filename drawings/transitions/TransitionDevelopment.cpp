@@ -5,9 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include <fmt/format.h>
-#include <fmt/xchar.h>
-
 #include "drawings/kit/ConeCoordinateTables.h"
 #include "drawings/kit/CurveDimensioning.h"
 #include "drawings/kit/PointNumbers.h"
@@ -220,7 +217,7 @@ RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vt
     for (size_t i = 0; i < layout.divisions.size(); ++i) {
         const Point2D at = layout.divisions[i];
         layout.numbers.push_back(
-            {at, movedBy(at, t.numberDirection(at), v.paper(t.numberDistance)), fmt::format(L"{}", i + 1)});
+            {at, movedBy(at, t.numberDirection(at), v.paper(t.numberDistance)), pointNumberText(static_cast<long long>(i + 1))});
     }
     // The divisions lie on the chain the numbers keep off.
     if (fit && numbersCrowdedOut(v, layout.numbers)) {
@@ -261,7 +258,7 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
         const Point2D at = layout.divisions[k];
         placePoint(v, at);
         if (const auto& place = layout.places.at[k]) placeLabel(v, *place, layout.numbers[k].text);
-        table.set(0, i, fmt::format(L"{}", i));
+        table.set(0, i, pointNumberText(i));
         table.set(1, i, tableValue(at.x - t.start.x));
         table.set(2, i, tableValue(t.start.y - at.y));
     }
