@@ -1,8 +1,11 @@
 // A part or assembly document of the stand-in.
 #include "model/model_document.h"
 
+#include <algorithm>
+
 #include "app/paths.h"
 #include "app/sim_application.h"
+#include "app/staged_writes.h"
 
 namespace hostsim {
 
@@ -111,24 +114,24 @@ bool SimModelDocument::beginEditMode() {
     return true;
 }
 
-bool SimModelDocument::beginEditMode(int command) {
-    for (const auto& macro : top_->macroElements()) {
-        if (macro->binding().commandId != command) continue;
-        editElement(macro);
-        return true;
-    }
-    return false;
+bool SimModelDocument::beginEditMode(std::size_t index) {
+    if (index >= top_->macroElements().size()) return false;
+    editElement(top_->macroElements()[index]);
+    return true;
 }
 
 void SimModelDocument::editElement(const vtapi::SmartPtr<SimMacroElement>& macro) {
     edited_ = macro;
     editing_ = true;
     // The edit rebuilds the parts its element lists over their files beside the assembly.
-    std::vector<std::filesystem::path> components;
+    componentsAtEdit_.clear();
     for (const auto& object : edited_->objects())
-        if (auto* part = dynamic_cast<SimPart*>(object.get()); part && !part->GetFileName().empty())
-            components.push_back(pathOf(part->GetFileName()));
-    if (!GetPathName().empty()) app_.beginEditing(pathOf(GetPathName()), components);
+        if (auto* part = dynamic_cast<SimPart*>(object.get()); part && !part->GetFileName().empty()) {
+            const std::filesystem::path file = pathOf(part->GetFileName());
+            if (std::find(componentsAtEdit_.begin(), componentsAtEdit_.end(), file) == componentsAtEdit_.end())
+                componentsAtEdit_.push_back(file);
+        }
+    if (!GetPathName().empty()) app_.beginEditing(pathOf(GetPathName()), componentsAtEdit_);
 }
 
 void SimModelDocument::openedFrom(const std::filesystem::path& file) { top_->settleComponentFiles(file.parent_path()); }
@@ -140,16 +143,66 @@ int editedMacroCommand(SimDocument& document) {
     return model ? model->editedBinding().commandId : 0;
 }
 
-std::vector<int> macroCommands(SimDocument& document) {
-    std::vector<int> commands;
-    if (auto* model = dynamic_cast<SimModelDocument*>(&document))
-        for (const auto& macro : model->topPart().macroElements()) commands.push_back(macro->binding().commandId);
-    return commands;
+std::vector<MacroFitting> macroFittings(SimDocument& document) {
+    std::vector<MacroFitting> fittings;
+    auto* model = dynamic_cast<SimModelDocument*>(&document);
+    if (!model) return fittings;
+    SimPart& top = model->topPart();
+    for (const auto& macro : top.macroElements()) {
+        MacroFitting fitting{macro->binding().commandId, top.GetName()};
+        // The library keeps each fitting's name with its element, in the section "TITLE".
+        vtapi::StorageValue name;
+        if (auto storage = top.storage().storageOf(macro->ref()))
+            if (auto title = storage->GetSection(L"TITLE"))
+                if (title->FindValue(L"Name", name) >= 0 && name.kind() == vtapi::StorageValue::Kind::String)
+                    fitting.name = name.GetString();
+        fittings.push_back(std::move(fitting));
+    }
+    return fittings;
 }
 
-bool beginEditModeOf(SimDocument& document, int command) {
+bool beginEditModeOf(SimDocument& document, std::size_t fitting) {
     auto* model = dynamic_cast<SimModelDocument*>(&document);
-    return model && model->beginEditMode(command);
+    return model && model->beginEditMode(fitting);
+}
+
+namespace {
+
+// What the runs save after a part's name beside it: its drawing and outline, their pictures and the
+// outline's export.
+constexpr const char* kNamedAfterAPart[] = {".zdr", ".zdr.svg", ".zfg", ".zfg.svg", ".dxf"};
+
+}  // namespace
+
+std::vector<DroppedPart> droppedParts(SimApplication& app) {
+    namespace fs = std::filesystem;
+    std::vector<DroppedPart> dropped;
+    std::vector<fs::path> written;
+    for (const fs::path& file : app.filesWritten()) written.push_back(wholePath(file));
+    auto wasWritten = [&](const fs::path& file) {
+        return std::find(written.begin(), written.end(), wholePath(file)) != written.end();
+    };
+    for (const auto& document : app.documentHistory()) {
+        auto* model = dynamic_cast<SimModelDocument*>(document.get());
+        if (!model || model->componentsAtEdit().empty() || model->GetPathName().empty()) continue;
+        const fs::path assembly = pathOf(model->GetPathName());
+        if (!wasWritten(assembly)) continue;
+        std::vector<fs::path> listed;
+        for (const auto& component : model->topPart().components())
+            if (!component->GetFileName().empty()) listed.push_back(wholePath(pathOf(component->GetFileName())));
+        std::error_code ec;
+        for (const fs::path& part : model->componentsAtEdit()) {
+            if (std::find(listed.begin(), listed.end(), wholePath(part)) != listed.end()) continue;
+            DroppedPart gone{assembly, part, {}};
+            std::vector<fs::path> candidates{part};
+            for (const char* extension : kNamedAfterAPart)
+                candidates.push_back(part.parent_path() / (part.stem().string() + extension));
+            for (const fs::path& file : candidates)
+                if (fs::is_regular_file(file, ec) && !wasWritten(file)) gone.files.push_back(file);
+            if (!gone.files.empty()) dropped.push_back(std::move(gone));
+        }
+    }
+    return dropped;
 }
 
 }  // namespace hostsim
