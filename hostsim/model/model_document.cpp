@@ -2,6 +2,7 @@
 #include "model/model_document.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "app/paths.h"
 #include "app/sim_application.h"
@@ -177,28 +178,26 @@ constexpr const char* kNamedAfterAPart[] = {".zdr", ".zdr.svg", ".zfg", ".zfg.sv
 std::vector<DroppedPart> droppedParts(SimApplication& app) {
     namespace fs = std::filesystem;
     std::vector<DroppedPart> dropped;
-    std::vector<fs::path> written;
-    for (const fs::path& file : app.filesWritten()) written.push_back(wholePath(file));
-    auto wasWritten = [&](const fs::path& file) {
-        return std::find(written.begin(), written.end(), wholePath(file)) != written.end();
-    };
+    std::unordered_set<std::string> written;
     for (const auto& document : app.documentHistory()) {
         auto* model = dynamic_cast<SimModelDocument*>(document.get());
         if (!model || model->componentsAtEdit().empty() || model->GetPathName().empty()) continue;
+        if (written.empty())
+            for (const fs::path& file : app.filesWritten()) written.insert(wholePath(file).native());
         const fs::path assembly = pathOf(model->GetPathName());
-        if (!wasWritten(assembly)) continue;
-        std::vector<fs::path> listed;
+        if (!written.count(wholePath(assembly).native())) continue;
+        std::unordered_set<std::string> listed;
         for (const auto& component : model->topPart().components())
-            if (!component->GetFileName().empty()) listed.push_back(wholePath(pathOf(component->GetFileName())));
+            if (!component->GetFileName().empty()) listed.insert(wholePath(pathOf(component->GetFileName())).native());
         std::error_code ec;
         for (const fs::path& part : model->componentsAtEdit()) {
-            if (std::find(listed.begin(), listed.end(), wholePath(part)) != listed.end()) continue;
+            if (listed.count(wholePath(part).native())) continue;
             DroppedPart gone{assembly, part, {}};
             std::vector<fs::path> candidates{part};
             for (const char* extension : kNamedAfterAPart)
                 candidates.push_back(part.parent_path() / (part.stem().string() + extension));
             for (const fs::path& file : candidates)
-                if (fs::is_regular_file(file, ec) && !wasWritten(file)) gone.files.push_back(file);
+                if (fs::is_regular_file(file, ec) && !written.count(wholePath(file).native())) gone.files.push_back(file);
             if (!gone.files.empty()) dropped.push_back(std::move(gone));
         }
     }
