@@ -85,17 +85,17 @@ std::string fittingList(const std::vector<hostsim::MacroFitting>& fittings, cons
 }
 
 // The one fitting of `candidates` that --fitting names: by its name, or, where no fitting is so
-// named, by its number as the refusals list them; nothing (the refusal told) when none or several are.
+// named, by its number as the refusals list them; nothing, the refusal told, when none or several are.
 std::optional<size_t> namedFitting(const RunOptions& o, const std::vector<hostsim::MacroFitting>& fittings,
-                                   const std::vector<size_t>& candidates, int& status) {
+                                   const std::vector<size_t>& candidates) {
     const std::wstring wanted = hostsim::fromUtf8(*o.fitting);
     std::vector<size_t> named;
     for (size_t i : candidates)
         if (fittings[i].name == wanted) named.push_back(i);
     if (named.size() == 1) return named.front();
     if (named.size() > 1) {
-        status = badArgument(o.open + " holds " + std::to_string(named.size()) + " fittings named \"" + *o.fitting +
-                             "\" (" + fittingList(fittings, named) + "): give the one to edit by its number, --fitting N");
+        badArgument(o.open + " holds " + std::to_string(named.size()) + " fittings named \"" + *o.fitting +
+                    "\" (" + fittingList(fittings, named) + "): give the one to edit by its number, --fitting N");
         return std::nullopt;
     }
     const std::string& text = *o.fitting;
@@ -106,9 +106,9 @@ std::optional<size_t> namedFitting(const RunOptions& o, const std::vector<hostsi
         const size_t number = std::stoul(text);
         if (std::find(candidates.begin(), candidates.end(), number - 1) != candidates.end()) return number - 1;
     }
-    status = badArgument("--fitting " + text + ": " + o.open + " holds no such fitting" +
-                         (o.commandGiven ? " of command " + std::to_string(o.command) : std::string()) + "; it holds " +
-                         fittingList(fittings, candidates));
+    badArgument("--fitting " + text + ": " + o.open + " holds no such fitting" +
+                (o.commandGiven ? " of command " + std::to_string(o.command) : std::string()) + "; it holds " +
+                fittingList(fittings, candidates));
     return std::nullopt;
 }
 
@@ -144,9 +144,8 @@ int openStartDocument(hostsim::SimApplication& app, RunOptions& o) {
         if (!o.commandGiven || fittings[i].command == o.command) candidates.push_back(i);
     size_t chosen = candidates.front();
     if (o.fitting) {
-        int status = 0;
-        const auto named = namedFitting(o, fittings, candidates, status);
-        if (!named) return status;
+        const auto named = namedFitting(o, fittings, candidates);
+        if (!named) return tesmar_run::kBadArgument;
         chosen = *named;
     } else if (candidates.size() > 1) {
         return badArgument(o.open + " holds " + std::to_string(candidates.size()) + " fittings of command " +
