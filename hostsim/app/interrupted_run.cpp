@@ -30,7 +30,7 @@ sigset_t interrupts() {
     return set;
 }
 
-extern "C" void clearAndEnd(int signal) {
+void clearAndEnd(int signal) {
     const std::vector<Leftover>& list = leftovers();
     for (const Leftover& l : list)
         if (!l.folder) ::unlink(l.path.c_str());

@@ -72,10 +72,10 @@ bool temporaryName(std::string_view name) {
 // Locks the open file and answers whether `name` still names it: a run that clears stale
 // temporaries may have taken it, unlocked, in the moment between its making and the lock. A file
 // system that has no locks leaves it unlocked, and never cleared.
-bool lockedUnderName(int fd, const fs::path& name) {
+bool lockedUnderName(int fd, const char* name) {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
     struct stat held {}, named {};
-    return ::fstat(fd, &held) == 0 && ::lstat(name.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+    return ::fstat(fd, &held) == 0 && ::lstat(name, &named) == 0 && held.st_dev == named.st_dev &&
            held.st_ino == named.st_ino;
 }
 
@@ -88,8 +88,10 @@ int lockedTemporary(const fs::path& folder, fs::path& made, int& error) {
             error = errno;
             return -1;
         }
-        made = pattern;
-        if (lockedUnderName(fd, made)) return fd;
+        if (lockedUnderName(fd, pattern.c_str())) {
+            made = std::move(pattern);
+            return fd;
+        }
         ::close(fd);
     }
     error = EEXIST;
@@ -142,9 +144,9 @@ fs::path StagedWrites::stage(const fs::path& target, int& error) {
     }
     const fs::path folder = whole.parent_path();
     if ((error = refusalOf(whole, folder)) != 0) return {};
-    if (std::find(swept_.begin(), swept_.end(), folder) == swept_.end()) {
+    if (std::find(swept_.begin(), swept_.end(), folder.native()) == swept_.end()) {
         clearStaleTemporaries(folder);
-        swept_.push_back(folder);
+        swept_.push_back(folder.native());
     }
     // Made and listed for a signal in one step: a signal between the two would leave it.
     InterruptsHeld held;
@@ -184,20 +186,20 @@ std::vector<std::pair<fs::path, int>> StagedWrites::commit() {
     // A link to each file a rename replaces, under the temporary's name and ".was", locked as the
     // temporary is: what an undo puts back.
     struct Kept {
-        fs::path link;
+        std::string link;
         int lock = -1;
     };
     std::vector<Kept> kept(staged_.size());
     bool undoable = true;
     for (std::size_t i = 0; i < staged_.size(); ++i) {
-        fs::path link = staged_[i].temporary;
-        link += ".was";
+        std::string link = staged_[i].temporary.native() + ".was";
         if (::link(staged_[i].target.c_str(), link.c_str()) != 0) {
             undoable = undoable && errno == ENOENT;  // nothing stands there: an undo removes the new file
             continue;
         }
-        kept[i] = {link, ::open(link.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
-        undoable = undoable && kept[i].lock >= 0 && lockedUnderName(kept[i].lock, link);
+        const int lock = ::open(link.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        undoable = undoable && lock >= 0 && lockedUnderName(lock, link.c_str());
+        kept[i] = {std::move(link), lock};
     }
     std::vector<std::pair<fs::path, int>> failed;
     std::vector<bool> placed(staged_.size());

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,7 +54,7 @@ public:
 
 private:
     std::vector<StagedWrite> staged_;
-    std::vector<std::filesystem::path> swept_;  // folders cleared of stale temporaries
+    std::vector<std::string> swept_;  // folders cleared of stale temporaries
 };
 
 }  // namespace hostsim
