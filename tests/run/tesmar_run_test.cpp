@@ -119,6 +119,12 @@ TEST_F(TesmarRun, BadArgumentsStopWithStatusTwoAndOneLineNamingThem) {
         EXPECT_EQ("tesmar-run: " + rep.at("errorText").get<std::string>() + "\n", r.err);
         EXPECT_TRUE(rep.at("files").empty());
     }
+    // A report named through a link (or a device, /dev/stdout) is written through it, never removed.
+    const fs::path kept = dir / "kept.json", linked = dir / "linked.json";
+    fs::create_symlink(kept, linked);
+    EXPECT_EQ(run({"--report", linked.string(), "999"}).status, 2);
+    EXPECT_TRUE(fs::is_symlink(linked));
+    EXPECT_NE(readFile(kept).find("\"bad-argument\""), std::string::npos);
 }
 
 TEST_F(TesmarRun, ReportsTheMaterialMessageAndTheSavedPart) {

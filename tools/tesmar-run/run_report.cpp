@@ -1,6 +1,7 @@
 // tesmar-run's account of a finished command.
 #include "run_report.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/interrupted_run.h"
 #include "app/paths.h"
 #include "text.h"
 
@@ -74,14 +76,26 @@ std::string offeredFile(const hostsim::SaveDialogRecord& dialog) {
     return hostsim::toUtf8(name);
 }
 
-// The report written whole, or not at all: a report cut short tells of no run.
+// Whether the report's name holds a plain file of its own or nothing: only then may the run remove
+// it. A report named /dev/null, /dev/stdout or a link is written through and never removed.
+bool reportsOwnFile(const std::filesystem::path& file) {
+    struct stat standing {};
+    return ::lstat(file.c_str(), &standing) == 0 ? S_ISREG(standing.st_mode) : errno == ENOENT;
+}
+
+// The report written whole, or not at all: a report cut short (a full disk, a signal) tells of no run.
 bool writeJson(const nlohmann::json& report, const std::filesystem::path& file) {
+    const bool own = reportsOwnFile(file);
+    if (own) hostsim::removeOnInterrupt(file);
     std::ofstream stream(file);
     stream << report.dump(2) << '\n';
-    if (stream.flush()) return true;
     stream.close();
-    ::unlink(file.c_str());
-    return false;
+    const bool written = !stream.fail();
+    if (own) {
+        if (!written) ::unlink(file.c_str());
+        hostsim::keepOnInterrupt(file);
+    }
+    return written;
 }
 
 }  // namespace
@@ -205,7 +219,9 @@ bool writeBadArgumentReport(int command, const std::string& line, const std::fil
     return writeJson(report, file);
 }
 
-void removeStaleReport(const std::filesystem::path& file) { ::unlink(file.c_str()); }
+void removeStaleReport(const std::filesystem::path& file) {
+    if (reportsOwnFile(file)) ::unlink(file.c_str());
+}
 
 std::optional<std::string> reportCannotBeWritten(const std::filesystem::path& file) {
     namespace fs = std::filesystem;

@@ -38,7 +38,8 @@ bool writeReport(hostsim::SimApplication& app, int command, int status, const st
 // can't be written (then no report stands there).
 bool writeBadArgumentReport(int command, const std::string& line, const std::filesystem::path& file);
 // The report of an earlier run, removed as a run that names the file begins: a run that ends
-// without writing its own (a signal) leaves none that tells of another.
+// without writing its own (a signal) leaves none that tells of another. Only a plain file is
+// removed: a device or a link named as the report is written through, as ever.
 void removeStaleReport(const std::filesystem::path& file);
 // Why the report could not be written where it is asked for (a folder, a folder that is missing or
 // not writable, a file not writable), told before the command runs; nothing when it can be. The
