@@ -189,8 +189,9 @@ bool writeReport(hostsim::SimApplication& app, int command, int status, const st
     report["messages"] = nlohmann::json::array();
     for (const auto& m : app.messages())
         report["messages"].push_back({{"caption", hostsim::toUtf8(m.caption)}, {"text", hostsim::toUtf8(m.text)}});
-    report["files"] = nlohmann::json::array();
-    for (const auto& f : app.filesWritten()) report["files"].push_back(shown(f));
+    std::vector<std::string> files;
+    for (const auto& f : app.filesWritten()) files.push_back(shown(f));
+    report["files"] = files;
     // A document counts once it is saved: its path is one of the files written (a document opened
     // and left as it was, or made and never saved, is not one).
     report["documents"] = nlohmann::json::array();
@@ -199,8 +200,7 @@ bool writeReport(hostsim::SimApplication& app, int command, int status, const st
         if (d->GetPathName().empty()) continue;
         const std::string path = shown(hostsim::pathOf(d->GetPathName()));
         if (std::find(listed.begin(), listed.end(), path) != listed.end()) continue;
-        const auto& files = app.filesWritten();
-        if (std::none_of(files.begin(), files.end(), [&](const auto& f) { return shown(f) == path; })) continue;
+        if (std::find(files.begin(), files.end(), path) == files.end()) continue;
         listed.push_back(path);
         report["documents"].push_back({{"type", documentTypeName(d->type())}, {"path", path}});
     }
