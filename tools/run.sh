@@ -10,6 +10,10 @@ if [ ! -f "$root/command/Main.cpp" ]; then
   exit 1
 fi
 build="$root/build"
+# The first build takes minutes with nothing to show: say so on stderr (stdout keeps the paths alone).
+if [ ! -x "$build/tesmar-run" ]; then
+  echo "run.sh: building Tesmar.zlb and tesmar-run in $build (the first build takes a few minutes)..." >&2
+fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target Tesmar tesmar-run >/dev/null
 command=${1:-201}

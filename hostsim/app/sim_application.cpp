@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "app_objects.h"
+#include "interrupted_run.h"
 #include "model/saved_json.h"
 #include "paths.h"
 
@@ -38,8 +39,11 @@ SimApplication::~SimApplication() {
 
 void SimApplication::removeHostFolder() {
     if (ownHostFolder_.empty()) return;
+    InterruptsHeld held;
     std::error_code ec;
     fs::remove_all(ownHostFolder_, ec);
+    for (const fs::path& made : {ownHostFolder_ / "ImpExp" / "libdwgdxfExp.zlb", ownHostFolder_ / "ImpExp", ownHostFolder_})
+        keepOnInterrupt(made);
     ownHostFolder_.clear();
 }
 
@@ -73,17 +77,24 @@ int SimApplication::MessageBox(const std::wstring& text, const std::wstring& cap
 
 void SimApplication::layOutHostFolder() {
     std::error_code ec;
+    // A folder of its own goes with the run, even one a signal ends.
+    InterruptsHeld held;
     if (settings_.hostFolder.empty()) {
         std::string pattern = (fs::temp_directory_path() / "tesmar-host-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return;
         ownHostFolder_ = pattern;
         settings_.hostFolder = ownHostFolder_;
+        removeOnInterrupt(ownHostFolder_, true);
     }
     fs::path impExp = settings_.hostFolder / "ImpExp";
     fs::path marker = impExp / "libdwgdxfExp.zlb";
     if (settings_.converter) {
         fs::create_directories(impExp, ec);
         std::ofstream(marker).flush();
+        if (!ownHostFolder_.empty()) {
+            removeOnInterrupt(impExp, true);
+            removeOnInterrupt(marker);
+        }
     } else {
         fs::remove(marker, ec);
     }
@@ -314,6 +325,7 @@ void SimApplication::finishWrites(bool keep) {
         return;
     }
     std::vector<std::pair<fs::path, int>> failed = staged_.commit();
+    for (const fs::path& folder : madeFolders_) keepOnInterrupt(folder);
     for (const auto& [target, error] : failed) {
         std::erase_if(files_, [&](const fs::path& file) { return wholePath(file) == target; });
         recordWriteFailure(target, error);
@@ -325,8 +337,10 @@ void SimApplication::dropWrites(std::string_view why) {
     staged_.discard();
     files_.clear();
     std::error_code ec;
-    for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder)
+    for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder) {
         if (fs::is_empty(*folder, ec)) fs::remove(*folder, ec);
+        keepOnInterrupt(*folder);
+    }
     madeFolders_.clear();
 }
 
@@ -337,10 +351,15 @@ void SimApplication::makeFolder(const fs::path& folder) {
         missing.push_back(f);
         if (f == f.parent_path()) break;
     }
+    // A folder made for the run goes again, as on a refusal, when a signal ends it.
+    InterruptsHeld held;
     fs::create_directories(folder, ec);
     if (!session_.stageWrites) return;
     for (auto f = missing.rbegin(); f != missing.rend(); ++f)
-        if (fs::is_directory(*f, ec)) madeFolders_.push_back(*f);
+        if (fs::is_directory(*f, ec)) {
+            madeFolders_.push_back(*f);
+            removeOnInterrupt(*f, true);
+        }
 }
 
 namespace {

@@ -1,10 +1,13 @@
 // A run's files held back until the run ends: each is written to a temporary file in its own
 // folder and renamed onto its name only once the run may keep what it wrote, so that a run that
-// ends refused or failed leaves its folders as it found them. A path the run has written reads
-// from its temporary meanwhile.
+// ends refused, failed or interrupted leaves its folders as it found them. A path the run has
+// written reads from its temporary meanwhile. Each temporary stays locked while its run lives, so
+// that one a run killed outright (SIGKILL, a power cut) left behind is known for stale and cleared
+// by the next run that writes in that folder.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +20,7 @@ struct StagedWrite {
     std::filesystem::path target;
     std::filesystem::path temporary;
     bool replaces = false;  // something stood at the target's name before the run
+    int lock = -1;          // the temporary, held open and locked (flock) while it is the run's
 };
 
 class StagedWrites {
@@ -39,13 +43,18 @@ public:
     const StagedWrite* find(const std::filesystem::path& path) const;
     const std::vector<StagedWrite>& staged() const { return staged_; }
     // Renames every temporary onto its target, in the order staged; the targets that could not be
-    // renamed, with the system's error number (their temporaries removed).
+    // renamed, with the system's error number (their temporaries removed). SIGINT and SIGTERM wait
+    // meanwhile; one that came undoes every rename (a new file removed, a file replaced put back
+    // from a link kept to it) and ends the process as this returns, so an interrupted run keeps
+    // none of its files. Where a file replaced cannot be linked (a file system without links), the
+    // renames are kept whole and the signal is taken after them.
     std::vector<std::pair<std::filesystem::path, int>> commit();
     // Removes every temporary: nothing of the run is kept.
     void discard();
 
 private:
     std::vector<StagedWrite> staged_;
+    std::vector<std::string> swept_;  // folders cleared of stale temporaries
 };
 
 }  // namespace hostsim

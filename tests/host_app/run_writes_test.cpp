@@ -1,7 +1,10 @@
 // A run's writes as tesmar-run's session holds them: beside their names until the run ends, kept
 // or dropped whole, a file that stood before replaced only where it may be; an edit's dialogs in
 // the edit's folder; an outline asked for with no converter told as not written.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,6 +149,55 @@ TEST_F(RunWrites, TheEndKeepsAllOrNothingAndReplacesOnlyWhereItMay) {
         fs::remove_all(dir / "out" / "new");
         for (const auto& [file, bytes] : standing) std::ofstream(file) << bytes;
     }
+}
+
+// A signal that comes while the files are put in place waits until the renames are made, then has
+// them undone before it is taken: a new file removed, a file replaced back as it stood, so that an
+// interrupted run keeps none of its files.
+TEST_F(RunWrites, ASignalDuringTheRenamesUndoesThem) {
+    fs::create_directories(dir / "out");
+    const fs::path stood = dir / "out" / "Стоял.zdr";
+    std::ofstream(stood) << "a drawing saved before\n";
+    app->session().replace = true;
+    saveDrawing(*app, L"Новый");
+    saveDrawing(*app, L"Стоял");
+    // SIGTERM held off in this thread and sent to it: it waits, as one that came mid-commit does.
+    sigset_t term, before;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &term, &before), 0);
+    ::raise(SIGTERM);
+    app->finishWrites(true);
+    const timespec now{};
+    EXPECT_EQ(::sigtimedwait(&term, nullptr, &now), SIGTERM);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    EXPECT_EQ(namesIn(dir / "out"), std::vector<std::string>{"Стоял.zdr"});
+    EXPECT_EQ(bytesOf(stood), "a drawing saved before\n");
+}
+
+// A run killed outright leaves its temporaries; the next run that writes in that folder clears them,
+// knowing them for no live run's by their lock, and leaves a live run's and anything else alone.
+TEST_F(RunWrites, TheNextRunClearsTheTemporariesOfARunThatIsGone) {
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    const std::vector<std::string> stale = {".tesmar-Ab12Cd", ".tesmar-Ab12Cd.was"};
+    const std::vector<std::string> others = {".tesmar-notes", ".tesmar-Ab12Cd.old", "tesmar-Ab12Cd", ".tesmar-LIVE00"};
+    for (const auto& names : {stale, others})
+        for (const std::string& name : names) std::ofstream(out / name) << "x\n";
+    const int live = ::open((out / ".tesmar-LIVE00").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    saveDrawing(*app, L"Первый");
+    // A second run into the same folder while the first still holds its files.
+    auto second = fresh();
+    saveDrawing(*second, L"Второй");
+    second->finishWrites(true);
+    app->finishWrites(true);
+    ::close(live);
+    std::vector<std::string> left = others;
+    for (const char* kept : {"Второй.zdr", "Второй.zdr.svg", "Первый.zdr", "Первый.zdr.svg"}) left.push_back(kept);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(namesIn(out), left);
 }
 
 // What a save can know before writing is found when the file is begun, with the system's words,

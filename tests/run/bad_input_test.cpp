@@ -116,7 +116,7 @@ struct Row {
     std::vector<std::string> args;  // after --out <row folder> --report <row report>
     int status;
     std::vector<std::string> told;  // texts stderr must hold (a refusal names its argument)
-    const char* result;             // the report's result word, when the run gets as far as a report
+    const char* result;             // the report's result word (every run that names one writes it)
     fs::path untouched;             // a file the run must leave byte for byte as it was (or none)
     // Texts printed, each once: the error list as one line on stderr, a listing on stdout.
     std::vector<std::string> printed = {};
@@ -227,9 +227,10 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
          {textForNumber.string() + " " + notSaved + "storage.PARAMS[0].double should be a number"}, nullptr,
          textForNumber},
         {"a name longer than a file name can be", {"--set", "343=" + longName, "201"}, 5,
-         {"not saved: ", ".zpd: File name too long\n"}, "not-written", none},
+         {"not saved: ", ".zpd: File name too long; give a shorter name or designation\n"}, "not-written", none},
         {"--out naming a file", {"201", "--out", plainFile.string()}, 5,
-         {"not saved: " + plainFile.string() + "/", ".zpd: Not a directory\n", ".dxf: Not a directory\n"},
+         {"not saved: " + plainFile.string() + "/", ".zpd: Not a directory; --out names a file: name a folder\n",
+          ".dxf: Not a directory; --out names a file: name a folder\n"},
          "not-written", plainFile},
         {"a stored diameter of 1e308", {"--open", hugeD.string(), "--edit", "201"}, 6, {}, "refused", hugeD},
         {"a stored height of 1e308", {"--open", hugeH.string(), "--edit", "201"}, 6, {}, "refused", hugeH},
@@ -356,6 +357,7 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
         const fs::path report = dir.path / ("report-" + std::to_string(index) + ".json");
         ++index;
         const std::string before = row.untouched.empty() ? std::string() : readFile(row.untouched);
+        std::ofstream(report) << "{\"result\": \"stale\"}\n";
         std::vector<std::string> args = {"--out", out.string(), "--report", report.string()};
         args.insert(args.end(), row.args.begin(), row.args.end());
 
@@ -378,9 +380,14 @@ TEST(BadInput, EachCaseEndsInItsStatusWithinSecondsAndNothingUnsoundIsSaved) {
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
             EXPECT_FALSE(fs::exists(out) && !fs::is_empty(out)) << "a refused run saved something";
         }
+        // Whatever the row, the report tells of this run: a bad argument found before the panel too.
+        const nlohmann::json rep = nlohmann::json::parse(readFile(report), nullptr, false);
+        ASSERT_TRUE(rep.is_object()) << readFile(report);
+        EXPECT_EQ(rep.at("result"), row.result ? row.result : row.status == 2 ? "bad-argument" : "ok");
+        if (row.status == 2) {
+            EXPECT_NE(r.err.find("tesmar-run: " + rep.at("errorText").get<std::string>() + "\n"), std::string::npos);
+        }
         if (row.result) {
-            const nlohmann::json rep = nlohmann::json::parse(readFile(report));
-            EXPECT_EQ(rep.at("result"), row.result);
             // stdout holds the files saved, one a line, and nothing else.
             std::string saved;
             for (const auto& f : rep.at("files")) saved += f.get<std::string>() + "\n";

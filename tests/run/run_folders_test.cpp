@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +76,17 @@ protected:
     }
     ProcessResult last;
 };
+
+// Every name under the folder that starts so (a run's temporaries, ".tesmar-"; the host's folders,
+// "tesmar-host-").
+std::vector<fs::path> namedFrom(const fs::path& folder, const std::string& start) {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->path().filename().string().starts_with(start)) found.push_back(it->path());
+    return found;
+}
 
 bool allUnder(const std::vector<fs::path>& files, const fs::path& folder) {
     return std::all_of(files.begin(), files.end(), [&](const fs::path& f) { return f.parent_path() == folder; });
@@ -317,14 +329,55 @@ TEST_F(RunFolders, AnEditSavesItsDrawingBesideTheDocumentEdited) {
     ASSERT_EQ(run(with({"--out", (root.path / "job").string(), "201"}, kModelOnly)).status, 0);
     const fs::path part = root.path / "job" / "Патрубок цилиндрический.zpd";
     const fs::path drawing = root.path / "job" / "Патрубок цилиндрический.zdr";
-    const std::vector<std::string> edit = {"--open", part.string(), "--edit", "--set", "Чертеж=1",
+    // Named from the runner's folder: printed and reported whole, as every other file.
+    const std::vector<std::string> edit = {"--open", "job/Патрубок цилиндрический.zpd", "--edit", "--set", "Чертеж=1",
                                            "--set", "Контур DXF=0", "--set", "Высота H, мм=500"};
     const auto changed = runWatched(edit, 0, {"job"});
+    EXPECT_EQ(last.out, part.string() + "\n" + drawing.string() + "\n" + drawing.string() + ".svg\n");
     EXPECT_TRUE(allUnder(changed, root.path / "job"));
     EXPECT_NE(std::find(changed.begin(), changed.end(), drawing), changed.end());
     EXPECT_NE(std::find(changed.begin(), changed.end(), part), changed.end());
     EXPECT_TRUE(runWatched(with(edit, {"--set", "Высота H, мм=600"}), 5, {"job"}).empty());
     EXPECT_NE(last.err.find(drawing.string() + ": it exists"), std::string::npos) << last.err;
+}
+
+// A run stopped by SIGINT or SIGTERM while it writes (once its first temporary stands) ends by the
+// signal, as the shell expects, and leaves every folder as it found it: no temporary, no folder it
+// made, no host folder in its temporary folder, no report of another run, every file's bytes.
+TEST_F(RunFolders, ASignalledRunLeavesEveryFolderAsItFoundIt) {
+    const fs::path elbow = root.path / "elbow";
+    ASSERT_EQ(run(with({"--out", elbow.string(), "274"}, kModelOnly)).status, 0);
+    struct Case {
+        const char* what;
+        int signal;
+        std::vector<std::string> args;
+        fs::path writes;  // the folder the run's first temporary appears in
+    };
+    const Case cases[] = {
+        {"SIGINT, a fresh elbow into folders it makes", SIGINT, {"--out", "k/out", "274"}, root.path / "k" / "out"},
+        {"SIGTERM, an edit of the elbow in its job", SIGTERM,
+         with({"--open", (elbow / "Отвод.zad").string(), "--edit", "--set", "Количество секторов, поз.3=5"}, kModelOnly),
+         elbow},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path temporaries = root.path / ("tmp-" + std::to_string(n++));
+        fs::create_directories(temporaries);
+        std::ofstream(report()) << "{\"result\": \"ok\"}\n";
+        const FolderState before = state();
+        std::vector<std::string> args = {"-C", root.path.string(), "TMPDIR=" + temporaries.string(), kRunner,
+                                         "--report", report().string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProcessResult r = runSignalled("/usr/bin/env", args,
+                                             [&] { return !namedFrom(c.writes, ".tesmar-").empty(); }, c.signal, 240);
+        EXPECT_EQ(r.status, 128 + c.signal) << r.out << r.err;
+        EXPECT_EQ(namedFrom(root.path, ".tesmar-"), std::vector<fs::path>{});
+        EXPECT_EQ(namedFrom(temporaries, "tesmar-host-"), std::vector<fs::path>{});
+        EXPECT_EQ(changedFiles(before, state()), std::vector<fs::path>{});
+        EXPECT_FALSE(fs::exists(root.path / "k")) << "a folder made for the run is left behind";
+        EXPECT_FALSE(fs::exists(report())) << "the report of the run before";
+    }
 }
 
 // An output asked for that cannot be written ends the run in 5, naming it with the reason, and

@@ -81,10 +81,13 @@ TEST_F(TesmarRun, ListsEveryCommandWithItsStateInTheStartDocumentAndTheMaterials
     EXPECT_FALSE(fs::exists(dir / "out"));
 }
 
+// Each stops before the command runs; its report, where one is named, says so in place of the last run's.
 TEST_F(TesmarRun, BadArgumentsStopWithStatusTwoAndOneLineNamingThem) {
     struct Case { std::vector<std::string> args; std::vector<std::string> told; };
     const Case cases[] = {
         {{"999"}, {"unknown command 999", "--list-commands"}},
+        {{"201", "--frobnicate=1"}, {"tesmar-run: unknown option --frobnicate (--help lists the options)\n"}},
+        {{"201", "202"}, {"unexpected argument 202", "--help"}},
         {{"cylinder"}, {"unknown command cylinder", "--list-commands"}},
         {{"201", "--material", "Дерево"}, {"unknown material Дерево", "--list-materials"}},
         {{"201", "--set", "Длина"}, {"Длина"}},
@@ -100,13 +103,28 @@ TEST_F(TesmarRun, BadArgumentsStopWithStatusTwoAndOneLineNamingThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.told.front());
-        auto r = run(c.args);
+        std::ofstream(reportPath()) << "{\"result\": \"ok\"}\n";
+        std::vector<std::string> args = {"--report", reportPath()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto r = run(args);
         EXPECT_EQ(r.status, 2);
         for (const std::string& told : c.told) EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
         EXPECT_FALSE(fs::exists(dir / "out")) << "found only after the command ran";
+        // A case naming a report that cannot be written has it in place of this one (the last holds).
+        if (std::find(c.args.begin(), c.args.end(), "--report") != c.args.end()) continue;
+        const auto rep = report();
+        EXPECT_EQ(rep.at("result"), "bad-argument");
+        EXPECT_EQ("tesmar-run: " + rep.at("errorText").get<std::string>() + "\n", r.err);
+        EXPECT_TRUE(rep.at("files").empty());
     }
+    // A report named through a link (or a device, /dev/stdout) is written through it, never removed.
+    const fs::path kept = dir / "kept.json", linked = dir / "linked.json";
+    fs::create_symlink(kept, linked);
+    EXPECT_EQ(run({"--report", linked.string(), "999"}).status, 2);
+    EXPECT_TRUE(fs::is_symlink(linked));
+    EXPECT_NE(readFile(kept).find("\"bad-argument\""), std::string::npos);
 }
 
 TEST_F(TesmarRun, ReportsTheMaterialMessageAndTheSavedPart) {
@@ -212,7 +230,7 @@ TEST_F(TesmarRun, TheLibrarysRunsTellWhatToDoOnStderrAndOnlyTheSavedFilesOnStdou
         std::vector<std::string> args;
         int status;
         std::vector<std::string> told;  // what stderr holds
-        const char* result;             // the report's word; null where the run stops before one
+        const char* result;             // the report's word
     };
     const Case cases[] = {
         {"a caption unknown", {"201", "--set", "Диаметр X, мм=530"}, 2,
@@ -228,7 +246,7 @@ TEST_F(TesmarRun, TheLibrarysRunsTellWhatToDoOnStderrAndOnlyTheSavedFilesOnStdou
          "bad-argument"},
         {"a material in Latin letters", {"201", "--material", "12X18H10T", "--press", "331"}, 2,
          {"unknown material 12X18H10T: the nearest the chooser knows: \"12Х18Н10Т\" (--list-materials lists them)\n"},
-         nullptr},
+         "bad-argument"},
         {"a box of another type", {"201", "--set", "347=555"}, 2,
          {"--set 347=555: the control is hidden; --press 322 shows it\n"}, "bad-argument"},
         {"a box of another part", {"251", "--set", "340=X"}, 2,
@@ -237,11 +255,11 @@ TEST_F(TesmarRun, TheLibrarysRunsTellWhatToDoOnStderrAndOnlyTheSavedFilesOnStdou
          {"the control is hidden; --set \"Формат=Пользовательский\" shows it\n"}, "bad-argument"},
         {"a file that is no saved document", {"201", "--open", foreign.string()}, 2,
          {foreign.string() + " is not a saved document (a drawing .zdr, fragment .zfg, part .zpd or assembly .zad)\n"},
-         nullptr},
+         "bad-argument"},
         {"a command not offered in a part", {"222", "--doc", "part"}, 2,
          {"command 222 is not available in the active document (a part); it is offered in: drawing, assembly "
           "(--doc, or --open one)\n"},
-         nullptr},
+         "bad-argument"},
         {"the panel cancelled", {"201", "--press", "2"}, 4, {"tesmar-run: the panel was cancelled; nothing was built\n"},
          "cancelled"},
         // The error list the user opened while the sizes were wrong is the panel's; the sizes put
@@ -253,7 +271,8 @@ TEST_F(TesmarRun, TheLibrarysRunsTellWhatToDoOnStderrAndOnlyTheSavedFilesOnStdou
         // The library's words on a failed save, and the system's, each on a line of its own.
         {"--out naming a file", {"201", "--out", aFile.string(), "--set", "Модель=0", "--set", "Контур DXF=0"}, 5,
          {"[Сообщение] Не удалось сохранить файл: " + aFile.string() + "/Патрубок цилиндрический.zdr\n",
-          "tesmar-run: not saved: " + aFile.string() + "/Патрубок цилиндрический.zdr: Not a directory\n"},
+          "tesmar-run: not saved: " + aFile.string() +
+              "/Патрубок цилиндрический.zdr: Not a directory; --out names a file: name a folder\n"},
          "not-written"},
         {"a save cancelled", {"201", "--cancel-save", "1", "--set", "Модель=0", "--set", "Контур DXF=0"}, 4,
          {"tesmar-run: cancelled: save dialog 1, for \"Патрубок цилиндрический.zdr\": not saved\n"}, "cancelled"},
@@ -271,16 +290,12 @@ TEST_F(TesmarRun, TheLibrarysRunsTellWhatToDoOnStderrAndOnlyTheSavedFilesOnStdou
         if (c.told.empty()) {
             EXPECT_TRUE(r.err.empty()) << r.err;
         }
-        if (c.result) {
-            const auto rep = nlohmann::json::parse(readFile(report));
-            EXPECT_EQ(rep.at("result"), c.result);
-            expectSavedPathsOnly(r, rep);
-            for (const auto& d : rep.at("documents")) {
-                EXPECT_EQ(d.at("type"), "drawing");
-                EXPECT_NE(std::find(rep.at("files").begin(), rep.at("files").end(), d.at("path")), rep.at("files").end());
-            }
-        } else {
-            EXPECT_TRUE(r.out.empty()) << r.out;
+        const auto rep = nlohmann::json::parse(readFile(report));
+        EXPECT_EQ(rep.at("result"), c.result);
+        expectSavedPathsOnly(r, rep);
+        for (const auto& d : rep.at("documents")) {
+            EXPECT_EQ(d.at("type"), "drawing");
+            EXPECT_NE(std::find(rep.at("files").begin(), rep.at("files").end(), d.at("path")), rep.at("files").end());
         }
         fs::remove_all(dir / "out");
     }

@@ -14,6 +14,7 @@
 
 #include <iostream>
 
+#include "app/interrupted_run.h"
 #include "app/library_loader.h"
 #include "app/materials.h"
 #include "run_options.h"
@@ -26,12 +27,8 @@
 namespace {
 
 using hostsim::SessionOutcome;
+using tesmar_run::badArgument;
 using tesmar_run::RunOptions;
-
-int badArgument(const std::string& message) {
-    std::cerr << "tesmar-run: " << message << '\n';
-    return 2;
-}
 
 int documentType(const std::string& name) {
     if (name == "drawing") return vtapi::vtDocumentTypeDrawing;
@@ -224,7 +221,7 @@ int run(RunOptions& o) {
     if (o.material) session.material = hostsim::fromUtf8(*o.material);
     std::error_code ec;
     session.outDir = std::filesystem::absolute(o.out, ec);
-    if (ec) return badArgument("--out " + o.out + ": " + ec.message());
+    if (ec) return badArgument("--out " + o.out + ": " + ec.message() + "; name the folder from the root (/…)");
     // A report that cannot be written is found now, not after the command has saved its outputs.
     if (!o.report.empty())
         if (const auto why = tesmar_run::reportCannotBeWritten(o.report))
@@ -294,7 +291,18 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the most the allocator takes
     growHeapInLargePages();
+    // A signal leaves no temporary, no folder made for the run and no host folder behind.
+    hostsim::clearOnInterrupt();
     RunOptions options;
-    if (auto stop = tesmar_run::parseOptions(argc, argv, options)) return *stop;
-    return run(options);
+    const std::optional<int> stop = tesmar_run::parseOptions(argc, argv, options);
+    // The report named tells of this run or of none: the last run's goes now, and a run refused
+    // before its command ran writes its own.
+    if (!options.report.empty()) tesmar_run::removeStaleReport(options.report);
+    const int status = stop ? *stop : run(options);
+    if (status == tesmar_run::kBadArgument && !options.report.empty() && !tesmar_run::badArgumentTold().empty()) {
+        const auto& known = tesmar_run::knownCommands();
+        const bool named = std::find(known.begin(), known.end(), options.command) != known.end();
+        tesmar_run::writeBadArgumentReport(named ? options.command : 0, tesmar_run::badArgumentTold(), options.report);
+    }
+    return status;
 }

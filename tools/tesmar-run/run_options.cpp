@@ -12,6 +12,39 @@
 
 namespace tesmar_run {
 
+namespace {
+
+std::string& toldLine() {
+    static std::string line;
+    return line;
+}
+
+// One line for what the parser refused: an option it does not know named as typed, else the
+// parser's own words; each with the way to the options.
+std::string parserRefusal(const CLI::App& cli, const CLI::ParseError& e) {
+    constexpr const char* kHelp = " (--help lists the options)";
+    if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+        const std::vector<std::string> extra = cli.remaining();
+        if (!extra.empty()) {
+            const std::string& first = extra.front();
+            if (first.size() > 1 && first.front() == '-')
+                return "unknown option " + first.substr(0, first.find('=')) + kHelp;
+            return "unexpected argument " + first + ": a run takes one COMMAND" + kHelp;
+        }
+    }
+    return e.what() + std::string(kHelp);
+}
+
+}  // namespace
+
+int badArgument(const std::string& line) {
+    std::cerr << "tesmar-run: " << line << '\n';
+    toldLine() = line;
+    return 2;
+}
+
+const std::string& badArgumentTold() { return toldLine(); }
+
 const std::vector<int>& knownCommands() {
     static const std::vector<int> ids = {201, 202, 203, 204, 205, 211, 212, 213, 214, 215, 216, 221, 222,
                                          223, 231, 232, 233, 251, 252, 253, 254, 255, 271, 272, 273, 274};
@@ -20,6 +53,9 @@ const std::vector<int>& knownCommands() {
 
 std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     CLI::App cli{"Runs one Tesmar command in the stand-in host, playing the given user entries on its panel."};
+    cli.footer("An edit of a saved part or assembly, its files saved in place:\n"
+               "  tesmar-run --open FILE --edit [COMMAND] [--set KEY=VALUE ...]\n"
+               "  tesmar-run --open \"out/Патрубок цилиндрический.zpd\" --edit --set \"Диаметр D, мм=530\"");
     // A value given twice: the last one holds (a script may override a default it was handed).
     cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     std::string commandText;
@@ -59,7 +95,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     cli.add_flag("--list-commands", o.listCommands, "print each command with its enabled state, and exit");
     cli.add_flag("--list-controls", o.listControls, "print the opened panel's controls, then cancel");
     cli.add_flag("--list-materials", o.listMaterials, "print the materials the chooser knows, and exit");
-    cli.add_option("--report", o.report, "write a JSON report");
+    auto* report = cli.add_option("--report", o.report, "write a JSON report");
     cli.add_option("--library", o.library, "the library file (default: Tesmar.zlb beside tesmar-run)");
 
     try {
@@ -67,34 +103,28 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "tesmar-run: " << e.what() << '\n';
-        return 2;
+        // The report still tells of this run, where one was named before the parser stopped.
+        if (!report->results().empty()) o.report = report->results().back();
+        return badArgument(parserRefusal(cli, e));
     }
     // An edit runs the command bound to the element edited: the runner reads it from the file.
     o.commandGiven = command->count() > 0;
     const bool listsOnly = o.listCommands || o.listMaterials;
-    if (!listsOnly && !o.commandGiven && !o.edit) {
-        std::cerr << "tesmar-run: a COMMAND is required (--list-commands lists them)\n";
-        return 2;
-    }
+    if (!listsOnly && !o.commandGiven && !o.edit) return badArgument("a COMMAND is required (--list-commands lists them)");
     if (o.commandGiven) {
         const auto& known = knownCommands();
         const bool digits = !commandText.empty() && commandText.size() <= 9 &&
                             std::all_of(commandText.begin(), commandText.end(), [](char c) { return c >= '0' && c <= '9'; });
         o.command = digits ? std::stoi(commandText) : 0;
-        if (!listsOnly && std::find(known.begin(), known.end(), o.command) == known.end()) {
-            std::cerr << "tesmar-run: unknown command " << commandText << ": a COMMAND is a command id from "
-                      << known.front() << " to " << known.back() << " (--list-commands lists them)\n";
-            return 2;
-        }
+        if (!listsOnly && std::find(known.begin(), known.end(), o.command) == known.end())
+            return badArgument("unknown command " + commandText + ": a COMMAND is a command id from " +
+                               std::to_string(known.front()) + " to " + std::to_string(known.back()) +
+                               " (--list-commands lists them)");
     }
     if (materialOption->count()) o.material = material;
     if (fittingOption->count()) o.fitting = fitting;
     o.outGiven = out->count() > 0;
-    if (o.out.empty()) {
-        std::cerr << "tesmar-run: --out: an empty folder name\n";
-        return 2;
-    }
+    if (o.out.empty()) return badArgument("--out: an empty folder name");
 
     // The user's actions in the order typed, across the three options.
     std::map<const CLI::Option*, size_t> taken;
@@ -103,10 +133,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
         if (opt == set) {
             const std::string& entry = sets.at(i);
             auto eq = entry.find('=');
-            if (eq == std::string::npos || eq == 0) {
-                std::cerr << "tesmar-run: --set " << entry << ": expected KEY=VALUE\n";
-                return 2;
-            }
+            if (eq == std::string::npos || eq == 0) return badArgument("--set " + entry + ": expected KEY=VALUE");
             o.actions.push_back({hostsim::SessionAction::Kind::Set, hostsim::fromUtf8(entry.substr(0, eq)),
                                  hostsim::fromUtf8(entry.substr(eq + 1))});
         } else if (opt == press) {

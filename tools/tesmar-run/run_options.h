@@ -41,7 +41,13 @@ struct RunOptions {
 const std::vector<int>& knownCommands();
 
 // Reads argv. Answers an exit status when the program should stop at once (0 after --help, 2 with a
-// one-line message on stderr for a bad argument), or nothing to go on.
+// one-line message on stderr for a bad argument), or nothing to go on. Refused, `options.report` still
+// holds the report asked for, where the command line named one.
 std::optional<int> parseOptions(int argc, char** argv, RunOptions& options);
+
+// A bad argument: its line on stderr as "tesmar-run: LINE", kept for the report; answers 2.
+int badArgument(const std::string& line);
+// The line of the bad argument told, empty when none was.
+const std::string& badArgumentTold();
 
 }  // namespace tesmar_run

@@ -1,15 +1,19 @@
 // tesmar-run's account of a finished command.
 #include "run_report.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "app/interrupted_run.h"
+#include "app/paths.h"
 #include "model/model_document.h"
 #include "text.h"
 
@@ -43,12 +47,56 @@ bool nothingChosen(hostsim::SimApplication& app) {
            app.saveDialogsShown() == 0 && app.unsavedOutputs().empty();
 }
 
+// A path as stdout and the report give it: whole (absolute, no "." or ".."), whatever form the
+// document opened was named in.
+std::string shown(const std::filesystem::path& path) { return hostsim::wholePath(path).string(); }
+
+// What the user can do about a file the system would not let the run write, after its words.
+std::string withRemedy(hostsim::SimApplication& app, const std::filesystem::path& file, const std::string& why) {
+    auto is = [&](std::initializer_list<int> errors) {
+        return std::any_of(errors.begin(), errors.end(),
+                           [&](int e) { return why == std::generic_category().message(e); });
+    };
+    // An edit saves its parts in its job whatever --out says: there only another job helps.
+    const bool inOut = hostsim::wholePath(file).parent_path() == hostsim::wholePath(app.session().outDir);
+    const std::string elsewhere = inOut ? "save into another folder (--out)"
+                                        : "edit a copy of the job in a folder you may write to";
+    if (is({ENAMETOOLONG})) return why + "; give a shorter name or designation";
+    if (is({EACCES, EPERM, EROFS})) return why + "; " + elsewhere;
+    if (is({ENOSPC, EDQUOT})) return why + "; free room on that disk, or " + elsewhere;
+    if (is({ENOTDIR})) return why + "; --out names a file: name a folder";
+    if (is({EISDIR})) return why + "; a folder stands under that name: " + elsewhere + ", or change the name";
+    return why;
+}
+
 // The file a save dialog offered: the proposed name with the extension of its pattern ("*.zdr").
 std::string offeredFile(const hostsim::SaveDialogRecord& dialog) {
     std::wstring name = dialog.proposedName;
     const std::wstring extension = dialog.pattern.starts_with(L"*.") ? dialog.pattern.substr(1) : std::wstring();
     if (!name.ends_with(extension)) name += extension;
     return hostsim::toUtf8(name);
+}
+
+// Whether the report's name holds a plain file of its own or nothing: only then may the run remove
+// it. A report named /dev/null, /dev/stdout or a link is written through and never removed.
+bool reportsOwnFile(const std::filesystem::path& file) {
+    struct stat standing {};
+    return ::lstat(file.c_str(), &standing) == 0 ? S_ISREG(standing.st_mode) : errno == ENOENT;
+}
+
+// The report written whole, or not at all: a report cut short (a full disk, a signal) tells of no run.
+bool writeJson(const nlohmann::json& report, const std::filesystem::path& file) {
+    const bool own = reportsOwnFile(file);
+    if (own) hostsim::removeOnInterrupt(file);
+    std::ofstream stream(file);
+    stream << report.dump(2) << '\n';
+    stream.close();
+    const bool written = !stream.fail();
+    if (own) {
+        if (!written) ::unlink(file.c_str());
+        hostsim::keepOnInterrupt(file);
+    }
+    return written;
 }
 
 }  // namespace
@@ -118,12 +166,12 @@ void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::
     if (outcome.result == Result::NotRun && !app.session().listControls && !refusedToOpen(app))
         err << "tesmar-run: no panel opened\n";
     if (outcome.result == Result::Cancelled && !app.session().listControls) err << "tesmar-run: the panel was cancelled; nothing was built\n";
-    for (const auto& file : app.filesWritten()) out << file.string() << '\n';
+    for (const auto& file : app.filesWritten()) out << shown(file) << '\n';
     if (outcome.result != Result::Ok) return;
     const auto unsaved = app.unsavedOutputs();
     for (const auto& file : unsaved) {
         const std::string why = app.writeFailureReason(file);
-        err << "tesmar-run: not saved: " << file.string() << (why.empty() ? "" : ": " + why) << '\n';
+        err << "tesmar-run: not saved: " << shown(file) << (why.empty() ? "" : ": " + withRemedy(app, file, why)) << '\n';
     }
     const auto& dialogs = app.saveDialogs();
     for (size_t i = 0; i < dialogs.size(); ++i)
@@ -135,7 +183,7 @@ void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::
     for (const auto& dropped : hostsim::droppedParts(app))
         for (const auto& file : dropped.files) {
             const std::string part = dropped.part.filename().string(), assembly = dropped.assembly.filename().string();
-            err << "tesmar-run: dropped: " << file.string() << ": "
+            err << "tesmar-run: dropped: " << shown(file) << ": "
                 << (file == dropped.part ? "" : "named after " + part + ", ") << "a part " << assembly
                 << " no longer lists; left as it was, yours to remove\n";
         }
@@ -150,29 +198,41 @@ bool writeReport(hostsim::SimApplication& app, int command, int status, const st
     report["messages"] = nlohmann::json::array();
     for (const auto& m : app.messages())
         report["messages"].push_back({{"caption", hostsim::toUtf8(m.caption)}, {"text", hostsim::toUtf8(m.text)}});
-    report["files"] = nlohmann::json::array();
-    for (const auto& f : app.filesWritten()) report["files"].push_back(f.string());
+    std::vector<std::string> files;
+    for (const auto& f : app.filesWritten()) files.push_back(shown(f));
+    report["files"] = files;
     // A document counts once it is saved: its path is one of the files written (a document opened
     // and left as it was, or made and never saved, is not one).
     report["documents"] = nlohmann::json::array();
     std::vector<std::string> listed;
     for (const auto& d : app.documentHistory()) {
-        const std::string path = hostsim::toUtf8(d->GetPathName());
-        if (path.empty() || std::find(listed.begin(), listed.end(), path) != listed.end()) continue;
-        const auto& files = app.filesWritten();
-        if (std::none_of(files.begin(), files.end(), [&](const auto& f) { return f.string() == path; })) continue;
+        if (d->GetPathName().empty()) continue;
+        const std::string path = shown(hostsim::pathOf(d->GetPathName()));
+        if (std::find(listed.begin(), listed.end(), path) != listed.end()) continue;
+        if (std::find(files.begin(), files.end(), path) == files.end()) continue;
         listed.push_back(path);
         report["documents"].push_back({{"type", documentTypeName(d->type())}, {"path", path}});
     }
     report["unsaved"] = nlohmann::json::array();
     if (outcome.result == Result::Ok)
-        for (const auto& f : app.unsavedOutputs()) report["unsaved"].push_back(f.string());
+        for (const auto& f : app.unsavedOutputs()) report["unsaved"].push_back(shown(f));
     report["dropped"] = nlohmann::json::array();
     for (const auto& dropped : hostsim::droppedParts(app))
-        for (const auto& f : dropped.files) report["dropped"].push_back(f.string());
-    std::ofstream stream(file);
-    stream << report.dump(2) << '\n';
-    return static_cast<bool>(stream.flush());
+        for (const auto& f : dropped.files) report["dropped"].push_back(shown(f));
+    return writeJson(report, file);
+}
+
+bool writeBadArgumentReport(int command, const std::string& line, const std::filesystem::path& file) {
+    nlohmann::json report;
+    report["command"] = command ? nlohmann::json(command) : nlohmann::json();
+    report["result"] = resultWord(kBadArgument);
+    report["errorText"] = line;
+    for (const char* list : {"messages", "files", "documents", "unsaved", "dropped"}) report[list] = nlohmann::json::array();
+    return writeJson(report, file);
+}
+
+void removeStaleReport(const std::filesystem::path& file) {
+    if (reportsOwnFile(file)) ::unlink(file.c_str());
 }
 
 std::optional<std::string> reportCannotBeWritten(const std::filesystem::path& file) {

@@ -31,8 +31,17 @@ int exitStatus(hostsim::SimApplication& app);
 void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::ostream& err);
 // {"command", "result", "errorText", "messages", "documents", "files", "unsaved", "dropped"}:
 // "documents" the documents saved, each once, with its type by name; "dropped" the files of the parts
-// an edit no longer lists, left as they were; false when it can't be written.
+// an edit no longer lists, left as they were; false when it can't be written (then no report stands
+// there). Paths are written whole, as stdout prints them.
 bool writeReport(hostsim::SimApplication& app, int command, int status, const std::filesystem::path& file);
+// The report of a run refused for a bad argument before its command ran: "bad-argument", the line
+// that named it, the lists empty; "command" null where no command was read (0). False when it
+// can't be written (then no report stands there).
+bool writeBadArgumentReport(int command, const std::string& line, const std::filesystem::path& file);
+// The report of an earlier run, removed as a run that names the file begins: a run that ends
+// without writing its own (a signal) leaves none that tells of another. Only a plain file is
+// removed: a device or a link named as the report is written through, as ever.
+void removeStaleReport(const std::filesystem::path& file);
 // Why the report could not be written where it is asked for (a folder, a folder that is missing or
 // not writable, a file not writable), told before the command runs; nothing when it can be. The
 // file itself is not made until the report is written.

@@ -28,9 +28,8 @@ std::string slurp(const std::string& path) {
     return text.str();
 }
 
-}  // namespace
-
-ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args, double timeoutSeconds) {
+ProcessResult runChild(const std::string& program, const std::vector<std::string>& args, double timeoutSeconds,
+                       const std::function<bool()>& ready, int signal) {
     char outName[] = "/tmp/tesmar-run-out-XXXXXX";
     char errName[] = "/tmp/tesmar-run-err-XXXXXX";
     int outFd = mkstemp(outName);
@@ -41,6 +40,11 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         // A group of its own, so that a run killed for its time takes what it started with it (a
         // script's runs would go on loading the machine after the test has ended).
         setpgid(0, 0);
+        // Signalled, it takes the signal as a shell's foreground job does, whatever this process ignores.
+        if (ready) {
+            ::signal(SIGINT, SIG_DFL);
+            ::signal(SIGTERM, SIG_DFL);
+        }
         dup2(outFd, 1);
         dup2(errFd, 2);
         std::vector<char*> argv;
@@ -54,15 +58,20 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     int wstatus = 0;
-    if (timeoutSeconds > 0) {
+    if (timeoutSeconds > 0 || ready) {
+        bool sent = false;
         while (waitpid(pid, &wstatus, WNOHANG) == 0) {
-            if (std::chrono::duration<double>(Clock::now() - start).count() > timeoutSeconds) {
+            if (timeoutSeconds > 0 && std::chrono::duration<double>(Clock::now() - start).count() > timeoutSeconds) {
                 result.timedOut = true;
                 kill(-pid, SIGKILL);
                 waitpid(pid, &wstatus, 0);
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (ready && !sent && ready()) {
+                kill(pid, signal);
+                sent = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(ready ? 1 : 20));
         }
     } else {
         waitpid(pid, &wstatus, 0);
@@ -76,6 +85,17 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     unlink(outName);
     unlink(errName);
     return result;
+}
+
+}  // namespace
+
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args, double timeoutSeconds) {
+    return runChild(program, args, timeoutSeconds, {}, 0);
+}
+
+ProcessResult runSignalled(const std::string& program, const std::vector<std::string>& args,
+                           const std::function<bool()>& ready, int signal, double timeoutSeconds) {
+    return runChild(program, args, timeoutSeconds, ready, signal);
 }
 
 ProcessResult runLibrary(const std::filesystem::path& out, std::vector<std::string> args) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,10 @@ struct ProcessResult {
 // as timed out, so a test that guards against a hang ends either way.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          double timeoutSeconds = 0.0);
+// As runProcess, and the program is sent `signal` once `ready()` answers true (asked every
+// millisecond while it runs), as a user's Ctrl-C or a service manager's stop reaches it mid-run.
+ProcessResult runSignalled(const std::string& program, const std::vector<std::string>& args,
+                           const std::function<bool()>& ready, int signal, double timeoutSeconds);
 
 // The kept outputs the golden tests compare with.
 inline const std::filesystem::path kGolden = std::filesystem::path(TESMAR_SOURCE_DIR) / "tests" / "run" / "golden";
