@@ -7,10 +7,12 @@
 # The sweep: each command at its defaults and with every accuracy and dimension-count box of every
 # piece at 12, 24, 48, 100, 120, 140, 200 and 1000 (215 on A3 too), counted in instructions
 # (callgrind, the same on a busy machine as on a quiet one) beside the start-up's, the writing
-# floor of the files the run saved (bench/write_floor.cpp) and the placement search's share; a
-# run whose sheet is refused is run again with every part on the largest format its refusal
-# names, so that the high counts stay measured. JOBS runs at a time (3 by default), COMMANDS the
-# commands (all by default). Needs valgrind and the build's bench/write_floor.
+# floor of the files the run saved (bench/write_floor.cpp) and the sheet check's share; a run
+# whose sheet is refused is run again with every part on the largest format its refusal names,
+# so that the high counts stay measured. The runs that build are one table, against twice the
+# start-up and the floor; the refusals another, against the start-up. JOBS runs at a time (3 by
+# default), COMMANDS the commands (all by default). Needs valgrind and the build's
+# bench/write_floor.
 #   bash bench/end_to_end.sh [BUILD_DIR] sweep
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -61,12 +63,15 @@ boxes_of() {
   done
 }
 
-# One run of the sweep under callgrind: its instructions, the placement search's (`planScale` and
-# all it calls) and the writing floor of what it saved, as "NAME RUN PLACEMENT FLOOR EXIT REFUSAL".
-# A run refused naming a format is run again with every part's sheet on the largest format named
-# (the entries that choose a part's sheet in `$work/jobs/NAME.sheets`, "@" for the format), its exit
-# then written "6>FORMAT"; the refusal's own instructions are REFUSAL (0 where it was not refused
-# first), held to the line of a run that writes nothing.
+# One run of the sweep under callgrind, as "NAME RUN CHECK FLOOR EXIT REFUSAL": the instructions of
+# the run that built (0 where none did), of the drawings' sheet checks in it (every `Drawing_…_Check`
+# with all it calls: the sheet planned, the tables, numbers and letters laid out, the formats and
+# ways tried) and the writing floor of what it saved; EXIT the run's status; REFUSAL the
+# instructions of the run refused (0 where none was). A run refused naming a format is run again
+# with every part's sheet on the largest format named (the entries that choose a part's sheet in
+# `$work/jobs/NAME.sheets`, "@" for the format), its exit then written "6>FORMAT", or
+# "6>FORMAT:STATUS" where that run did not build either; a refusal naming no format is a refusal
+# alone, "6".
 sweep_one() {
   local name=$1
   shift
@@ -76,8 +81,8 @@ sweep_one() {
   valgrind --tool=callgrind --callgrind-out-file="$dir/run.cg" "$run" --out "$dir/out" "$@" >"$dir/stdout" 2>&1 || status=$?
   local format refusal=0
   format=$(grep -o 'не меньше A[0-5]' "$dir/stdout" | sed 's/.* //' | sort | head -1 || true)
+  [ "$status" = 6 ] && refusal=$(sed -n 's/^summary: //p' "$dir/run.cg")
   if [ "$status" = 6 ] && [ -n "$format" ] && [ -f "$work/jobs/$name.sheets" ]; then
-    refusal=$(sed -n 's/^summary: //p' "$dir/run.cg")
     local args=("$@") sheets
     eval "sheets=($(sed "s/@/$format/g" "$work/jobs/$name.sheets"))"
     rm -rf "$dir/out"
@@ -86,18 +91,20 @@ sweep_one() {
       "${sheets[@]}" "${args[-1]}" >"$dir/stdout" 2>&1 || status=$?
     if [ "$status" = 0 ]; then status="6>$format"; else status="6>$format:$status"; fi
   fi
-  local total placement floor
-  total=$(sed -n 's/^summary: //p' "$dir/run.cg")
-  placement=$(callgrind_annotate --inclusive=yes --threshold=100 "$dir/run.cg" 2>/dev/null |
-              awk '/drawing::planScale\(/ {gsub(",", "", $1); print $1; exit}')
-  # A refusal writes nothing: its floor is none.
-  floor=0
-  if [ -d "$dir/out" ]; then
+  local total=0 check=0 floor=0
+  if [ "$status" = 0 ] || [ "$status" = "6>$format" ]; then
+    total=$(sed -n 's/^summary: //p' "$dir/run.cg")
+    # A function's cost may be listed under several files (its inlined parts): its largest line.
+    check=$(callgrind_annotate --inclusive=yes --threshold=100 "$dir/run.cg" 2>/dev/null |
+            awk 'match($0, /:Drawing_[A-Za-z0-9_]*_Check\(/) {
+                   name = substr($0, RSTART, RLENGTH); gsub(",", "", $1)
+                   if ($1 + 0 > most[name]) most[name] = $1 + 0 }
+                 END { for (n in most) sum += most[n]; print sum + 0 }')
     valgrind --tool=callgrind "--toggle-collect=writeFloor*" --callgrind-out-file="$dir/floor.cg" \
       "$build/bench/write_floor" "$dir/out" "$dir/scratch" >/dev/null 2>&1
     floor=$(sed -n 's/^summary: //p' "$dir/floor.cg")
   fi
-  echo "$name ${total:-0} ${placement:-0} ${floor:-0} $status ${refusal:-0}" >"$dir/result"
+  echo "$name ${total:-0} ${check:-0} ${floor:-0} $status ${refusal:-0}" >"$dir/result"
   [ -n "${KEEP:-}" ] || rm -rf "$dir/out" "$dir/scratch" "$dir"/*.cg
 }
 
@@ -152,31 +159,52 @@ sweep() {
   export run build work
   (cd "$work/jobs" && ls | grep -v '\.sheets$') | xargs -P "$jobs" -I{} bash -c 'eval "sweep_one {} $(cat "$work/jobs/{}")"'
   printf 'start-up (--list-commands): %.1f M instructions\n\n' "$(echo "$startup / 1000000" | bc -l)"
-  printf '| command | defaults |'
+  # The runs that built, in M; "refused" where the count built on no format.
+  printf 'The runs that build:\n\n| command | defaults |'
   for n in "${counts[@]}"; do printf ' %s |' "$n"; done
-  printf ' above 1000 | worst vs 2 start-ups + 2 floors | refusals naming a format, worst vs 2 start-ups | placement, most | exits |\n'
+  printf ' above the top built count | worst vs 2 start-ups + 2 floors | sheet check, most | exits |\n'
   printf '|---|---|'
   for n in "${counts[@]}"; do printf -- '---|'; done
-  printf -- '---|---|---|---|---|\n'
+  printf -- '---|---|---|---|\n'
+  local refusals=()
   for variant in "${rows[@]}"; do
-    for n in defaults "${counts[@]}"; do cat "$work/sweep/$variant-$n/result"; done |
-      awk -v variant="$variant" -v startup="$startup" '
-        { total[NR] = $2; placement = 100 * $3 / $2; floor = $4; status[NR] = $5
-          r = $2 / (2 * startup + 2 * floor); if (r > worst) worst = r
-          if ($6 > 0) { refused = $6 / (2 * startup); if (refused > worstRefused) worstRefused = refused }
-          if (placement > most) most = placement }
-        END {
-          line = "| " variant " |"; above = 0; exits = ""
-          for (i = 1; i <= NR; i++) {
-            line = line sprintf(" %.1f |", total[i] / 1e6)
-            if (i > 1 && i < NR && total[i] > 1.001 * total[NR]) above++
-            if (status[i] != "0") exits = exits " " status[i] "@" i
-          }
-          refusals = "none"
-          if (worstRefused > 0) refusals = sprintf("%.2f", worstRefused)
-          printf "%s %d | %.2f | %s | %.1f %% | %s |\n", line, above, worst, refusals, most, exits == "" ? "all 0" : exits
-        }'
+    for n in defaults "${counts[@]}"; do cat "$work/sweep/$variant-$n/result"; done >"$work/row"
+    awk -v variant="$variant" -v startup="$startup" '
+      { total[NR] = $2; status[NR] = $5
+        if ($2 > 0) {
+          top = NR
+          r = $2 / (2 * startup + 2 * $4); if (r > worst) worst = r
+          share = 100 * $3 / $2; if (share > most) most = share
+        } }
+      END {
+        line = "| " variant " |"; above = 0; exits = ""
+        for (i = 1; i <= NR; i++) {
+          line = line (total[i] > 0 ? sprintf(" %.1f |", total[i] / 1e6) : " refused |")
+          if (i > 1 && i < top && total[i] > 1.001 * total[top]) above++
+          if (status[i] != "0") exits = exits " " status[i] "@" i
+        }
+        printf "%s %d | %s | %.1f %% | %s |\n", line, above, (worst > 0 ? sprintf("%.2f", worst) : "none"),
+               most, (exits == "" ? "all 0" : exits)
+      }' "$work/row"
+    # The refusals of the row: each refused run in M, against the start-up.
+    local refused
+    refused=$(awk -v variant="$variant" -v startup="$startup" '
+      { cell[NR] = $6 > 0 ? sprintf(" %.1f |", $6 / 1e6) : " |"
+        if ($6 > 0) { any = 1; r = $6 / startup; if (r > worst) worst = r } }
+      END {
+        if (!any) exit
+        line = "| " variant " |"
+        for (i = 1; i <= NR; i++) line = line cell[i]
+        printf "%s %.2f |\n", line, worst
+      }' "$work/row")
+    [ -n "$refused" ] && refusals+=("$refused")
   done
+  printf '\nThe refusals (the run refused, whether or not it names a format), in M:\n\n| command | defaults |'
+  for n in "${counts[@]}"; do printf ' %s |' "$n"; done
+  printf ' worst vs start-up |\n|---|---|'
+  for n in "${counts[@]}"; do printf -- '---|'; done
+  printf -- '---|\n'
+  if [ ${#refusals[@]} -gt 0 ]; then printf '%s\n' "${refusals[@]}"; fi
 }
 
 if [ "$repeats" = sweep ]; then

@@ -957,46 +957,61 @@ std::optional<Point2D> chainMeetsPiece(const std::vector<Point2D>& chain, Point2
 }
 
 RaysFromPoint::RaysFromPoint(const std::vector<Point2D>& chain, Point2D from)
-    : chain_(chain), from_(from), bySector_(std::max<size_t>(chain.size(), 1)) {
+    : chain_(chain), from_(from), sectors_(std::max<size_t>(chain.size(), 1)) {
     constexpr double kPi = 3.14159265358979323846;
     // A piece is filed under every sector its directions seen from the point span, with a margin far
     // wider than the rounding of the angles, so that no ray misses a piece it meets.
     constexpr double kMargin = 1e-7;
+    // Each point's direction and nearness seen from the point, once for the two pieces it ends.
+    const double near = 1e-9 * (1.0 + std::abs(from.x) + std::abs(from.y));
+    std::vector<double> angles(chain.size());
+    std::vector<char> atPoint(chain.size());
+    for (size_t i = 0; i < chain.size(); ++i) {
+        angles[i] = std::atan2(chain[i].y - from.y, chain[i].x - from.x);
+        atPoint[i] = std::hypot(chain[i].x - from.x, chain[i].y - from.y) < near;
+    }
+    // The sectors each piece spans, counted, then filed by sector in the chain's order.
+    const auto n = static_cast<long long>(sectors_);
+    std::vector<std::pair<long long, long long>> spans(chain.size(), {0, -1});
+    filedFrom_.assign(sectors_ + 1, 0);
     for (size_t i = 1; i < chain.size(); ++i) {
-        const Point2D p = chain[i - 1], q = chain[i];
-        const double near = 1e-9 * (1.0 + std::abs(from.x) + std::abs(from.y));
-        const double a1 = std::atan2(p.y - from.y, p.x - from.x), a2 = std::atan2(q.y - from.y, q.x - from.x);
+        const double a1 = angles[i - 1], a2 = angles[i];
         double turn = a2 - a1;
         while (turn > kPi) turn -= 2 * kPi;
         while (turn < -kPi) turn += 2 * kPi;
-        if (std::hypot(p.x - from.x, p.y - from.y) < near || std::hypot(q.x - from.x, q.y - from.y) < near ||
-            std::abs(turn) > kPi - 1e-3) {
+        if (atPoint[i - 1] || atPoint[i] || std::abs(turn) > kPi - 1e-3) {
             anyway_.push_back(i);
             continue;
         }
         const double lo = std::min(a1, a1 + turn) - kMargin, hi = std::max(a1, a1 + turn) + kMargin;
-        const double width = 2 * kPi / static_cast<double>(bySector_.size());
+        const double width = 2 * kPi / static_cast<double>(sectors_);
         const auto first = static_cast<long long>(std::floor((lo + kPi) / width));
-        const auto last = static_cast<long long>(std::floor((hi + kPi) / width));
-        const auto n = static_cast<long long>(bySector_.size());
-        for (long long s = first; s <= last && s < first + n; ++s) bySector_[static_cast<size_t>(((s % n) + n) % n)].push_back(i);
+        const auto last = std::min(static_cast<long long>(std::floor((hi + kPi) / width)), first + n - 1);
+        spans[i] = {first, last};
+        for (long long s = first; s <= last; ++s) ++filedFrom_[static_cast<size_t>(((s % n) + n) % n) + 1];
     }
+    for (size_t s = 1; s <= sectors_; ++s) filedFrom_[s] += filedFrom_[s - 1];
+    filed_.resize(filedFrom_.back());
+    std::vector<size_t> next(filedFrom_.begin(), filedFrom_.end() - 1);
+    for (size_t i = 1; i < chain.size(); ++i)
+        for (long long s = spans[i].first; s <= spans[i].second; ++s) filed_[next[static_cast<size_t>(((s % n) + n) % n)]++] = i;
 }
 
 size_t RaysFromPoint::sectorOf(double angle) const {
     constexpr double kPi = 3.14159265358979323846;
-    const auto n = static_cast<long long>(bySector_.size());
+    const auto n = static_cast<long long>(sectors_);
     const auto s = static_cast<long long>(std::floor((angle + kPi) / (2 * kPi / static_cast<double>(n))));
     return static_cast<size_t>(((s % n) + n) % n);
 }
 
 std::optional<Point2D> RaysFromPoint::meets(Point2D to) const {
-    const std::vector<size_t>& filed = bySector_[sectorOf(std::atan2(to.y - from_.y, to.x - from_.x))];
+    const size_t sector = sectorOf(std::atan2(to.y - from_.y, to.x - from_.x));
     // In the chain's order, as chainMeetsPiece asks them: the first crossing along the cut.
-    size_t a = 0, b = 0;
-    while (a < filed.size() || b < anyway_.size()) {
-        const bool fromFiled = b >= anyway_.size() || (a < filed.size() && filed[a] < anyway_[b]);
-        const size_t i = fromFiled ? filed[a++] : anyway_[b++];
+    size_t a = filedFrom_[sector], b = 0;
+    const size_t end = filedFrom_[sector + 1];
+    while (a < end || b < anyway_.size()) {
+        const bool fromFiled = b >= anyway_.size() || (a < end && filed_[a] < anyway_[b]);
+        const size_t i = fromFiled ? filed_[a++] : anyway_[b++];
         if (const auto at = crossingOfPieces(chain_[i - 1], chain_[i], from_, to)) return at;
     }
     return std::nullopt;

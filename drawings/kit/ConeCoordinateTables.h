@@ -108,8 +108,11 @@ private:
     size_t sectorOf(double angle) const;
     const std::vector<Point2D>& chain_;
     Point2D from_;
-    std::vector<std::vector<size_t>> bySector_;  // the pieces (by their end's index) each direction may meet
-    std::vector<size_t> anyway_;                 // pieces through the point itself, asked of every ray
+    size_t sectors_;
+    // The pieces (by their end's index) each sector of directions may meet: sector s's are
+    // filed_[filedFrom_[s]] up to filed_[filedFrom_[s + 1]], in the chain's order.
+    std::vector<size_t> filed_, filedFrom_;
+    std::vector<size_t> anyway_;  // pieces through the point itself, asked of every ray
 };
 // The lines of an outline's pieces (pieceChain), for a table's numbers and letters to keep off.
 std::vector<std::pair<Point2D, Point2D>> outlineLines(const geometry::Outline& outline);

@@ -46,37 +46,122 @@ std::vector<double> tableAbscissas(double developedLength, int c) {
 
 namespace {
 
-// Where the vertical through x crosses a chain of points, in the chain's order; a crossing at a
-// point shared by two of its pieces once.
-std::vector<Point2D> chainCrossings(const std::vector<Point2D>& chain, double x) {
-    std::vector<Point2D> found;
+// What a division reads of the vertical through x across a chain of points: the first crossing in
+// the chain's order and how many there are, a crossing at a point shared by two of its pieces once.
+struct ChainCrossings {
+    Point2D first, last;
+    size_t count = 0;
+    void add(Point2D a, Point2D b, double x) {
+        if ((a.x - x) * (b.x - x) > 0.0 || a.x == b.x) return;
+        const Point2D p{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+        if (count > 0 && std::abs(last.x - p.x) < 1e-9 && std::abs(last.y - p.y) < 1e-9) return;
+        if (count == 0) first = p;
+        last = p;
+        ++count;
+    }
+};
+
+ChainCrossings chainCrossings(const std::vector<Point2D>& chain, double x) {
+    ChainCrossings found;
+    for (size_t i = 1; i < chain.size(); ++i) found.add(chain[i - 1], chain[i], x);
+    return found;
+}
+
+// Whether the pieces a vertical crosses are exactly those whose run along x holds it. Away from 0
+// two abscissas that differ do so by far more than a product of their differences can lose to
+// underflow; a non-finite one is left to the piece-by-piece walk.
+bool crossedWhereItsRunHoldsIt(double x) { return std::isfinite(x) && std::abs(x) >= 1e-100; }
+
+// The crossings of many verticals with one chain, walked once: each piece hands its crossing to
+// the divisions within its run along x, found from the last piece's by stepping through the
+// divisions in order of x. A thousand divisions across a round end's thousands of points cost a
+// walk of the chain, not one for every division; each division's crossings come in the chain's
+// order, worked as the walk for that division alone works them.
+std::vector<ChainCrossings> chainCrossings(const std::vector<Point2D>& chain, const std::vector<double>& xs) {
+    std::vector<ChainCrossings> found(xs.size());
+    const bool chainFinite =
+        std::all_of(chain.begin(), chain.end(), [](const Point2D& p) { return std::isfinite(p.x); });
+    std::vector<size_t> order;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        if (chainFinite && crossedWhereItsRunHoldsIt(xs[i]))
+            order.push_back(i);
+        else
+            found[i] = chainCrossings(chain, xs[i]);
+    }
+    if (order.empty() || chain.size() < 2) return found;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return xs[a] < xs[b]; });
+    const size_t n = order.size();
+    auto sorted = [&](size_t r) { return xs[order[r]]; };
+    // below: the divisions left of the current point; upTo: those not right of it.
+    size_t below = 0, upTo = 0;
+    auto stepTo = [&](double t) {
+        while (below > 0 && sorted(below - 1) >= t) --below;
+        while (below < n && sorted(below) < t) ++below;
+        while (upTo > 0 && sorted(upTo - 1) > t) --upTo;
+        while (upTo < n && sorted(upTo) <= t) ++upTo;
+    };
+    stepTo(chain.front().x);
     for (size_t i = 1; i < chain.size(); ++i) {
         const Point2D a = chain[i - 1], b = chain[i];
-        if ((a.x - x) * (b.x - x) > 0.0 || a.x == b.x) continue;
-        const Point2D p{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
-        if (!found.empty() && std::abs(found.back().x - p.x) < 1e-9 && std::abs(found.back().y - p.y) < 1e-9) continue;
-        found.push_back(p);
+        const size_t belowA = below, upToA = upTo;
+        stepTo(b.x);
+        if (a.x == b.x) continue;
+        const size_t from = a.x < b.x ? belowA : below, to = a.x < b.x ? upTo : upToA;
+        for (size_t r = from; r < to; ++r) found[order[r]].add(a, b, sorted(r));
     }
     return found;
+}
+
+// The curve of an edge a division at x belongs to: on the joint of two, the later.
+size_t curveAt(const DevelopmentEdge& edge, double x) {
+    size_t k = 0;
+    for (size_t j = 1; j < edge.curves.size(); ++j)
+        if (compareDoubleValues(x, edge.curves[j].first.x, 1e-12) != -1) k = j;
+    return k;
+}
+
+std::optional<Point2D> readCrossings(const ChainCrossings& found, bool onlyCrossing) {
+    if (found.count == 0 || (onlyCrossing && found.count != 1)) return std::nullopt;
+    return found.first;
+}
+
+std::optional<Point2D> hostCurveAt(const View& v, const EdgeCurve& c, double x, bool onlyCrossing) {
+    if (!onlyCrossing) return crossingWithLine(v, c.curve, {x, 0.0}, 90.0);
+    std::vector<Point2D> points;
+    c.curve->Intersect(points, v.geometry->MakeLine(x, 0.0, 90.0));
+    if (points.size() != 1) return std::nullopt;
+    return points.front();
 }
 
 }  // namespace
 
 std::optional<Point2D> DevelopmentEdge::at(const View& v, double x) const {
     if (!curved()) return Point2D{x, first.y};
-    size_t k = 0;
-    for (size_t j = 1; j < curves.size(); ++j)
-        if (compareDoubleValues(x, curves[j].first.x, 1e-12) != -1) k = j;
-    if (!curves[k].curve) {
-        const std::vector<Point2D> found = chainCrossings(curves[k].chain, x);
-        if (found.empty() || (onlyCrossing && found.size() != 1)) return std::nullopt;
-        return found.front();
+    const EdgeCurve& c = curves[curveAt(*this, x)];
+    if (!c.curve) return readCrossings(chainCrossings(c.chain, x), onlyCrossing);
+    return hostCurveAt(v, c, x, onlyCrossing);
+}
+
+std::vector<std::optional<Point2D>> DevelopmentEdge::at(const View& v, const std::vector<double>& xs) const {
+    std::vector<std::optional<Point2D>> points(xs.size());
+    if (!curved()) {
+        for (size_t i = 0; i < xs.size(); ++i) points[i] = Point2D{xs[i], first.y};
+        return points;
     }
-    if (!onlyCrossing) return crossingWithLine(v, curves[k].curve, {x, 0.0}, 90.0);
-    std::vector<Point2D> points;
-    curves[k].curve->Intersect(points, v.geometry->MakeLine(x, 0.0, 90.0));
-    if (points.size() != 1) return std::nullopt;
-    return points.front();
+    std::vector<std::vector<size_t>> onCurve(curves.size());
+    for (size_t i = 0; i < xs.size(); ++i) onCurve[curveAt(*this, xs[i])].push_back(i);
+    for (size_t k = 0; k < curves.size(); ++k) {
+        const EdgeCurve& c = curves[k];
+        if (c.curve) {
+            for (size_t i : onCurve[k]) points[i] = hostCurveAt(v, c, xs[i], onlyCrossing);
+            continue;
+        }
+        std::vector<double> mine;
+        for (size_t i : onCurve[k]) mine.push_back(xs[i]);
+        const std::vector<ChainCrossings> found = chainCrossings(c.chain, mine);
+        for (size_t r = 0; r < mine.size(); ++r) points[onCurve[k][r]] = readCrossings(found[r], onlyCrossing);
+    }
+    return points;
 }
 
 DevelopmentEdge straightEdge(Point2D first, Point2D last) {
@@ -239,9 +324,10 @@ std::vector<double> divisionsOf(const DivisionRun& run, const Style& st) {
 // Heights of the cut edge over the bottom edge at a run's divisions.
 void placeHeights(const View& v, const DivisionRun& run, const DevelopmentEdge& upper, const DevelopmentEdge& lower,
                   const Style& st) {
-    for (double x : divisionsOf(run, st)) {
-        const auto up = upper.at(v, x);
-        const auto low = lower.at(v, x);
+    const std::vector<double> xs = divisionsOf(run, st);
+    const auto ups = upper.at(v, xs), lows = lower.at(v, xs);
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const auto &up = ups[i], &low = lows[i];
         if (!up || !low) continue;
         const Point2D pos{low->x, (up->y - low->y) / 2.0};
         if (run.reversed)
@@ -462,13 +548,16 @@ void fromAuxiliaryLine(const View& v, int c, const DevelopmentEdge& upper, const
     placeEdgeHeight(v, upper, lower, st);
     if (upper.curved()) drawSegment(v, upper.first, upper.last, Thin);
     if (lower.curved()) drawSegment(v, lower.first, lower.last, Thin);
-    for (double x : chainAbscissas(lower.last.x, c)) {
+    const std::vector<double> xs = chainAbscissas(lower.last.x, c);
+    const auto ups = upper.at(v, xs), lows = lower.at(v, xs);
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const double x = xs[i];
         if (upper.curved())
-            if (const auto up = upper.at(v, x))
+            if (const auto& up = ups[i])
                 placeVertical(v, {x, upper.first.y}, *up, {x, (up->y - upper.first.y) / 2.0}, st.auxiliaryPoint,
                               st.cutMark);
         if (lower.curved())
-            if (const auto low = lower.at(v, x))
+            if (const auto& low = lows[i])
                 placeVertical(v, {x, lower.first.y}, *low, {x, (lower.first.y - low->y) / 2.0}, st.auxiliaryPoint,
                               st.cutMark);
     }
@@ -780,10 +869,12 @@ TableNumbering tableNumbering(const View& v, const std::vector<double>& xs, cons
                               const DevelopmentEdge& lower, const std::vector<CurveTable>& tables, const Style& st) {
     TableNumbering t;
     auto& [points, numbers, curves, ends, lengthDown, arrows, lettersClear] = t;
+    std::vector<std::vector<std::optional<Point2D>>> onEdges;
+    for (const CurveTable& table : tables) onEdges.push_back(table.edge->at(v, xs));
     for (size_t i = 0; i < xs.size(); ++i)
         for (size_t j = 0; j < tables.size(); ++j) {
             const CurveTable& table = tables[j];
-            const auto p = table.edge->at(v, xs[i]);
+            const auto& p = onEdges[j][i];
             if (!p) continue;
             points.push_back({i, j, *p});
             numbers.push_back({*p, {p->x, p->y + v.paper(table.labelOffset)},

@@ -55,6 +55,8 @@ struct DevelopmentEdge {
     // The edge's point above or below x, if the development reaches there. A division on the
     // joint of two curves belongs to the later one.
     std::optional<Point2D> at(const View& v, double x) const;
+    // The same for every x of a list (in any order), each curve's chain walked once for all of them.
+    std::vector<std::optional<Point2D>> at(const View& v, const std::vector<double>& xs) const;
 };
 DevelopmentEdge straightEdge(Point2D first, Point2D last);
 
