@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "drawings/kit/CurveDimensioning.h"
@@ -131,17 +133,18 @@ std::vector<geometry::Bounds> lineRunBoxes(const Lines& lines) {
 
 namespace {
 
-// Whether a letter standing at `at` (paper mm from the origin) keeps `off` mm (0.3 unless said)
-// off the lines by the origin and the lines and chains' pieces `keepOff` (view mm), each taken to
-// paper mm from the origin `o` as it is tested. A run of lines or of a chain's pieces whose box
-// lies clearly beyond one side of the room is passed whole, the same answer as asking each of its
-// lines: taking a point to paper, (p - o) * m, is monotone on each axis at a scale above nought,
-// rounding and all, so every end of every line of the run lies as far beyond as the box's corner,
-// and crossedBy would tell each line clear at its first test. The answer is one yes or no, so the
-// order the lines are asked in does not change it.
-bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const KeptOff& keepOff, Point2D at,
-                 const std::wstring& letter, double off = 0.3) {
+// How many of the lines by the origin and of the lines and chains' pieces `keepOff` (view mm) run
+// within `off` mm of a letter standing at `at` (paper mm from the origin), counted up to `enough`;
+// each line is taken to paper mm from the origin `o` as it is tested. A run of lines or of a
+// chain's pieces whose box lies clearly beyond one side of the room is passed whole, the same
+// answer as asking each of its lines: taking a point to paper, (p - o) * m, is monotone on each
+// axis at a scale above nought, rounding and all, so every end of every line of the run lies as far
+// beyond as the box's corner, and crossedBy would tell each line clear at its first test. The count
+// does not hang on the order the lines are asked in.
+size_t linesThrough(const View& v, Point2D o, const Lines& byOrigin, const KeptOff& keepOff, Point2D at,
+                    const std::wstring& letter, double off, size_t enough) {
     const LetterRoom room(at, letter, off);
+    size_t found = 0;
     const double m = v.m, ox = o.x, oy = o.y;
     auto onPaper = [&](Point2D p) { return Point2D{(p.x - ox) * m, (p.y - oy) * m}; };
     // passedBy's comparisons of a run's box taken to paper, the room's sides worked once; at a scale
@@ -153,18 +156,19 @@ bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const KeptOff&
                (box.ymin - oy) * m > above;
     };
     for (const auto& [a, b] : byOrigin)
-        if (room.crossedBy(a, b)) return false;
+        if (room.crossedBy(a, b) && ++found >= enough) return found;
     for (const LineRuns& kept : keepOff.lines) {
         const Lines& lines = *kept.lines;
         if (!kept.boxes) {
             for (const auto& [a, b] : lines)
-                if (room.crossedBy(onPaper(a), onPaper(b))) return false;
+                if (room.crossedBy(onPaper(a), onPaper(b)) && ++found >= enough) return found;
             continue;
         }
         for (size_t r = 0; r < kept.boxes->size(); ++r) {
             if (passed((*kept.boxes)[r])) continue;
             for (size_t i = r * kChainRun, last = std::min(i + kChainRun, lines.size()); i < last; ++i)
-                if (room.crossedBy(onPaper(lines[i].first), onPaper(lines[i].second))) return false;
+                if (room.crossedBy(onPaper(lines[i].first), onPaper(lines[i].second)) && ++found >= enough)
+                    return found;
         }
     }
     for (const ChainRuns& chain : keepOff.chains) {
@@ -176,11 +180,17 @@ bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const KeptOff&
             for (size_t i = first + 1; i <= last; ++i) {
                 const Point2D a = onPaper(points[i - 1]), b = onPaper(points[i]);
                 if (room.passedBy({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)})) continue;
-                if (room.through(a, b)) return false;
+                if (room.through(a, b) && ++found >= enough) return found;
             }
         }
     }
-    return true;
+    return found;
+}
+
+// Whether a letter standing at `at` keeps `off` mm (0.3 unless said) off all those lines.
+bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const KeptOff& keepOff, Point2D at,
+                 const std::wstring& letter, double off = 0.3) {
+    return linesThrough(v, o, byOrigin, keepOff, at, letter, off, 1) == 0;
 }
 
 // Two origins close together on paper (the two ends' tables of a pattern drawn small, the small
@@ -221,6 +231,34 @@ bool nearItsArrow(Point2D at, const std::wstring& letter) {
     return boxToArrow(letterBoxOnPaper(at, letter), {{0, 0}, {12, 0}}) <= 4.5;
 }
 
+// A letter reads as its arrow's within 4 mm of it: past its tip, or over or under its shaft. Slid
+// on further past the head it reads as the lines' about it (the bend lines fanning out of a small
+// pattern), or as nobody's. Paper mm.
+constexpr double kNearArrow = 4.0;
+
+double boxToPoint(const PaperBox& b, Point2D p) { return boxToArrow(b, {p, p}); }
+
+bool byItsArrow(Point2D at, const std::wstring& letter, const OriginArrow& arrow) {
+    return boxToArrow(letterBoxOnPaper(at, letter), arrow) <= kNearArrow;
+}
+
+// Every place about an arrow's tip (paper mm from the origin, as the tip) a letter may stand at,
+// half a millimetre apart: its room half a millimetre to kNearArrow off the tip, the nearest first.
+std::vector<Point2D> placesAboutTip(Point2D tip, const std::wstring& letter) {
+    const double width = 3.0 * static_cast<double>(letter.size());
+    std::vector<std::pair<double, Point2D>> found;
+    for (double dy = -(4.0 + kNearArrow); dy <= 1.2 + kNearArrow; dy += 0.5)
+        for (double dx = -(width + kNearArrow); dx <= kNearArrow; dx += 0.5) {
+            const Point2D at{tip.x + dx, tip.y + dy};
+            const double d = boxToPoint(letterBoxOnPaper(at, letter), tip);
+            if (d >= 0.5 && d <= kNearArrow) found.push_back({d, at});
+        }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Point2D> places;
+    for (const auto& [d, at] : found) places.push_back(at);
+    return places;
+}
+
 // Whether a letter standing at `at` (paper mm from its origin, its baseline's start) reads as its
 // origin's own, `xLetter` telling which of the two it is.
 using LetterReadsOwn = std::function<bool(Point2D at, const std::wstring& letter, bool xLetter)>;
@@ -239,10 +277,24 @@ struct LetterSearch {
     // The y letter never on a number's room: where the first numbers of a crowded edge need the
     // room by the origin, the letter finds another place or none (`clear` false).
     bool offNumbers = false;
+    // With `strict`, a letter reads as its own nearer its own arrow than the other (and than
+    // `others`, other origins' arrows) by kOwnArrowNearer and a millimetre off `placed` (letters
+    // placed before); paper mm from this origin. With `anyway` as well, a letter that finds no place
+    // clear among its own stands anyway by its arrow's tip: at the nearest place about the tip that
+    // is clear and reads as its own, else at the one that reads best (`clear` false).
+    bool strict = false;
+    bool anyway = false;
+    const std::vector<OriginArrow>* others = nullptr;
+    const std::vector<PaperBox>* placed = nullptr;
+    // The x letter standing there already (view mm): only the y letter is looked for. `xFound` and
+    // `yFound` (when given) tell whether each letter found a place clear.
+    const Point2D* xAt = nullptr;
+    bool* xFound = nullptr;
+    bool* yFound = nullptr;
 };
 
 // The letters as tableOriginLetters finds them; `clear` tells whether both found a place clear of
-// all they keep off (else each stands at its first).
+// all they keep off (else each stands at its first, or with `anyway` where it reads best).
 TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis,
                                  bool yUp, vtapi::ICurve2D* edge, const KeptOff& keepOff,
                                  const LineRuns* numbers, const LetterSearch& search, bool* clear) {
@@ -264,7 +316,8 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     TableOriginLetters letters{{o.x + v.paper(15), o.y - v.paper(1.25)},
                                {o.x + v.paper(past.x), o.y + v.paper(past.y)},
                                yLength};
-    const bool judged = readsOwn != nullptr;
+    const bool byTheMargin = search.strict || search.anyway;
+    const bool judged = readsOwn != nullptr || byTheMargin;
     const bool keptOff = keepOff.any();
     const bool anyKeepOff = keptOff || (numbers && !numbers->lines->empty());
     KeptOff sizes;
@@ -272,19 +325,38 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     if (!edge && !anyKeepOff && sizes.lines.empty() && !judged) return letters;
     const Lines walked = search.byOrigin ? Lines{} : linesByOrigin(v, o, edge);
     const Lines& byOrigin = search.byOrigin ? *search.byOrigin : walked;
+    const Point2D xTip{12.0, 0.0}, yTip{0.0, up * yLength};
+    const std::array<OriginArrow, 2> own{{{{0, 0}, xTip}, {{0, 0}, yTip}}};
+    // How a letter at `at` reads, asked only by the margin (LetterSearch::strict): whether it keeps
+    // off the letters placed before (the x letter among them for the y letter) and how much nearer
+    // its own arrow it stands than any other.
+    std::vector<PaperBox> placed = search.placed ? *search.placed : std::vector<PaperBox>{};
+    auto apart = [&](const PaperBox& box) {
+        return std::none_of(placed.begin(), placed.end(),
+                            [&](const PaperBox& b) { return box.grown(kLettersApart).overlaps(b); });
+    };
+    auto nearerOwn = [&](const PaperBox& box, bool xLetter) {
+        const double mine = boxToArrow(box, own[xLetter ? 0 : 1]);
+        double by = boxToArrow(box, own[xLetter ? 1 : 0]) - mine;
+        if (search.others)
+            for (const OriginArrow& a : *search.others) by = std::min(by, boxToArrow(box, a) - mine);
+        return by;
+    };
     auto reads = [&](Point2D at, const std::wstring& letter, bool xLetter) {
-        return !judged || (*readsOwn)(at, letter, xLetter);
+        if (readsOwn) return (*readsOwn)(at, letter, xLetter);
+        if (!byTheMargin) return true;
+        const PaperBox box = letterBoxOnPaper(at, letter);
+        return apart(box) && nearerOwn(box, xLetter) >= kOwnArrowNearer;
     };
     // Where lines cross all those (bend lines fanning out of a small pattern, an edge leaving the
     // origin nearly along the arrow), the letter slides on along its arrow's line, a millimetre at a
-    // time, on it, over it or under it, or higher over it, clear of such an edge. With no edge by
-    // the origin nor lines to keep off, only a size's line through the letter moves it, to the first
-    // five places. Beside another origin's arrows the letter may also stand under its own arrow or
-    // over it, back from the head towards the origin: past the head it would stand by the other's.
-    // A letter slid on more than a few millimetres past the head (the lines by the tip of a small
-    // pattern) reads as the lines' about it: under or over its arrow, back from the head, it is
-    // still the arrow's; only where none of those is clear does it slide on further.
+    // time, on it, over it or under it, or higher over it, clear of such an edge, as long as it
+    // stands within kNearArrow of its arrow. With no edge by the origin nor lines to keep off, only a size's line
+    // through the letter moves it, to the first places. Beside another origin's arrows the letter
+    // may also stand under its own arrow or over it, back from the head towards the origin: past
+    // the head it would stand by the other's.
     std::vector<Point2D> xPlaces{{15, -1.25}, {15, 1.0}, {15, -5.5}, {2, -5.5}, {2, 2.0}};
+    std::erase_if(xPlaces, [&](Point2D at) { return !byItsArrow(at, xAxis, own[0]); });
     const std::size_t byTheArrow = xPlaces.size();
     std::vector<Point2D> back, further;
     for (double at = 9.0; at >= 3.0; at -= 1.0) back.insert(back.end(), {{at, -5.5}, {at, 2.0}});
@@ -294,53 +366,126 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
             (judged || nearItsArrow(at, xAxis) ? xPlaces : further).push_back(at);
     if (!judged) xPlaces.insert(xPlaces.end(), back.begin(), back.end());
     xPlaces.insert(xPlaces.end(), further.begin(), further.end());
+    std::erase_if(xPlaces, [&](Point2D at) { return !byItsArrow(at, xAxis, own[0]); });
     // An edge of several pieces (no one curve) comes as its lines or its chain of points among
     // `keepOff`: the x letter keeps off it as off a curve's first 40 mm.
     const bool byAnEdge = edge || keptOff;
+    static const KeptOff none;
+    auto xClearAt = [&](Point2D at) {
+        return letterClear(v, o, byOrigin, byAnEdge ? keepOff : none, at, xAxis, 0.3) &&
+               letterClear(v, o, {}, sizes, at, xAxis, 0.0);
+    };
     if (search.xClear) search.xClear->resize(xPlaces.size(), 0);
     auto xPlaceClear = [&](std::size_t i) {
         signed char* known = search.xClear ? &(*search.xClear)[i] : nullptr;
         if (known && *known != 0) return *known > 0;
-        static const KeptOff none;
-        const bool isClear = letterClear(v, o, byOrigin, byAnEdge ? keepOff : none, xPlaces[i], xAxis, 0.3) &&
-                             letterClear(v, o, {}, sizes, xPlaces[i], xAxis, 0.0);
+        const bool isClear = xClearAt(xPlaces[i]);
         if (known) *known = isClear ? 1 : -1;
         return isClear;
     };
-    if (byAnEdge || !sizes.lines.empty() || judged) {
+    // A letter standing anyway where it reads best: off the letters placed before and nearer its own
+    // arrow than any other by half a millimetre at least, then with the fewest lines through it (its
+    // own arrows' among them), then as much nearer its own arrow as it can to kOwnArrowNearer, then
+    // on the fewest numbers' rooms, then nearest the tip.
+    Lines byOriginAndY = byOrigin;
+    byOriginAndY.push_back({{0, 0}, yTip});
+    KeptOff numbersOnly;
+    if (numbers) numbersOnly.lines.push_back(*numbers);
+    auto standsBest = [&](const std::vector<Point2D>& places, const std::wstring& letter, bool xLetter) {
+        constexpr size_t kEnough = 64;
+        using Reading = std::tuple<bool, bool, size_t, double, size_t, double>;
+        std::optional<Reading> best;
+        Point2D bestAt = places.front();
+        for (const Point2D at : places) {
+            const PaperBox box = letterBoxOnPaper(at, letter);
+            const double nearer = nearerOwn(box, xLetter);
+            const double shortBy = std::ceil(2.0 * std::max(0.0, kOwnArrowNearer - nearer)) / 2.0;
+            size_t lines = linesThrough(v, o, byOriginAndY, keepOff, at, letter, 0.3, kEnough);
+            if (xLetter) lines += linesThrough(v, o, {}, sizes, at, letter, 0.0, kEnough);
+            const size_t onNumbers = linesThrough(v, o, {}, numbersOnly, at, letter, 0.3, kEnough);
+            const Reading r{!apart(box), nearer < 0.5, lines, shortBy, onNumbers, boxToPoint(box, xLetter ? xTip : yTip)};
+            if (!best || r < *best) best = r, bestAt = at;
+        }
+        return bestAt;
+    };
+    auto toView = [&](Point2D at) { return Point2D{o.x + v.paper(at.x), o.y + v.paper(at.y)}; };
+    bool xFound = true;
+    if (search.xAt) {
+        letters.x = *search.xAt;
+    } else if (byAnEdge || !sizes.lines.empty() || judged) {
         bool found = false;
         for (std::size_t i = 0; i < (byAnEdge || judged ? xPlaces.size() : byTheArrow) && !found; ++i)
             if (const Point2D at = xPlaces[i]; reads(at, xAxis, true) && xPlaceClear(i)) {
-                if (!(at.x == 15 && at.y == -1.25)) letters.x = {o.x + v.paper(at.x), o.y + v.paper(at.y)};
+                if (!(at.x == 15 && at.y == -1.25)) letters.x = toView(at);
                 found = true;
             }
-        *clear = found;
+        if (!found && search.anyway) {
+            // About the tip, off the numbers' rooms first: a letter on a number's place would send
+            // the number off its point.
+            const std::vector<Point2D> about = placesAboutTip(xTip, xAxis);
+            for (const bool offTheNumbers : {true, false})
+                for (const Point2D at : about)
+                    if (!found && reads(at, xAxis, true) && xClearAt(at) &&
+                        (!offTheNumbers || letterClear(v, o, {}, numbersOnly, at, xAxis, 0.3))) {
+                        letters.x = toView(at);
+                        found = true;
+                    }
+            if (!found) {
+                std::vector<Point2D> all = xPlaces;
+                all.insert(all.end(), about.begin(), about.end());
+                letters.x = toView(standsBest(all, xAxis, true));
+            }
+        }
+        xFound = found;
     }
+    if (byTheMargin) placed.push_back(letterBoxOnPaper({(letters.x.x - o.x) * v.m, (letters.x.y - o.y) * v.m}, xAxis));
     const Point2D beside{-(1.0 + 3.0 * static_cast<double>(yAxis.size())), yUp ? yLength - 4.0 : -yLength};
-    auto standAt = [&](Point2D at) { letters.y = {o.x + v.paper(at.x), o.y + v.paper(at.y)}; };
+    auto standAt = [&](Point2D at) { letters.y = toView(at); };
     const KeptOff& lines = keepOff;
     KeptOff linesAndNumbers = keepOff;
     if (numbers) linesAndNumbers.lines.push_back(*numbers);
     auto fits = [&](Point2D at, const KeptOff& off) {
         return reads(at, yAxis, false) && letterClear(v, o, byOrigin, off, at, yAxis, 0.3);
     };
-    if (fits(past, linesAndNumbers)) return letters;
-    if (fits(beside, linesAndNumbers)) return standAt(beside), letters;
-    if (!search.offNumbers && fits(past, lines)) return letters;
-    // Where the edge falls steeply from the origin past the tip and a number stands beside it: past
-    // the tip on the side away from the edge, or beside the tip on the edge's side; failing those,
-    // the first place by the arrow clear of the lines, the numbers moving off it, and where lines
-    // cross all those too (the outline of a pattern small on paper about the arrow), further on
-    // past the tip, on either side of the arrow's line.
-    const Point2D others[] = {{beside.x, past.y}, {past.x, beside.y}};
-    for (const Point2D at : others)
-        if (fits(at, linesAndNumbers)) return standAt(at), letters;
-    std::vector<Point2D> places{beside, others[0], others[1]};
-    for (double on = 2.5; on <= 10.0; on += 2.5)
-        for (const double x : {past.x, beside.x}) places.push_back({x, past.y + up * on});
-    for (const Point2D at : places)
-        if (fits(at, search.offNumbers ? linesAndNumbers : lines)) return standAt(at), letters;
-    *clear = false;
+    // Whether the y letter found a place clear of all it keeps off.
+    auto placeY = [&] {
+        if (fits(past, linesAndNumbers)) return true;
+        if (fits(beside, linesAndNumbers)) return standAt(beside), true;
+        if (!search.offNumbers && fits(past, lines)) return true;
+        // Where the edge falls steeply from the origin past the tip and a number stands beside it:
+        // past the tip on the side away from the edge, or beside the tip on the edge's side; failing
+        // those, the first place by the arrow clear of the lines, the numbers moving off it, and
+        // where lines cross all those too (the outline of a pattern small on paper about the arrow),
+        // a little further on past the tip, on either side of the arrow's line.
+        const Point2D others[] = {{beside.x, past.y}, {past.x, beside.y}};
+        for (const Point2D at : others)
+            if (fits(at, linesAndNumbers)) return standAt(at), true;
+        std::vector<Point2D> places{beside, others[0], others[1]};
+        for (double on = 2.5; on <= 10.0; on += 2.5)
+            for (const double x : {past.x, beside.x}) places.push_back({x, past.y + up * on});
+        std::erase_if(places, [&](Point2D at) { return !byItsArrow(at, yAxis, own[1]); });
+        for (const Point2D at : places)
+            if (fits(at, search.offNumbers ? linesAndNumbers : lines)) return standAt(at), true;
+        if (search.anyway) {
+            // About the tip, its own arrow kept off as the lines by the origin.
+            const std::vector<Point2D> about = placesAboutTip(yTip, yAxis);
+            const KeptOff* offFirst = &linesAndNumbers;
+            const KeptOff* offThen = search.offNumbers ? &linesAndNumbers : &lines;
+            for (const KeptOff* off : {offFirst, offThen})
+                for (const Point2D at : about)
+                    if (reads(at, yAxis, false) && letterClear(v, o, byOriginAndY, *off, at, yAxis, 0.3))
+                        return standAt(at), true;
+            std::vector<Point2D> all{past};
+            all.insert(all.end(), places.begin(), places.end());
+            all.insert(all.end(), about.begin(), about.end());
+            standAt(standsBest(all, yAxis, false));
+        }
+        return false;
+    };
+    const bool yFound = placeY();
+    *clear = xFound && yFound;
+    if (search.xFound) *search.xFound = xFound;
+    if (search.yFound) *search.yFound = yFound;
     return letters;
 }
 
@@ -372,7 +517,12 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
                                       bool yUp, vtapi::ICurve2D* edge, const std::vector<LineRuns>& keepOff,
                                       const std::vector<ChainRuns>& chains, const LineRuns* numbers, bool* clear) {
     bool found = true;
-    const TableOriginLetters letters = originLetters(v, o, xAxis, yAxis, yUp, edge, {keepOff, chains}, numbers, {}, &found);
+    TableOriginLetters letters = originLetters(v, o, xAxis, yAxis, yUp, edge, {keepOff, chains}, numbers, {}, &found);
+    if (!found) {
+        LetterSearch anyway;
+        anyway.anyway = true;
+        letters = originLetters(v, o, xAxis, yAxis, yUp, edge, {keepOff, chains}, numbers, anyway, &found);
+    }
     if (clear) *clear = found;
     return letters;
 }
@@ -569,6 +719,101 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
     return alone;
 }
 
+// The letters of the origins where no search above found them a place that is clear and reads:
+// the origins in turn, each letter reading as its own against the other origins' arrows and
+// keeping off the letters placed before it and the other tables' edges (LetterSearch::strict).
+// With the y arrows 12 mm long each letter stands by its own arrow's tip, where it reads best if
+// nowhere clear (LetterSearch::anyway); where a y letter did not find a place clear, the y arrows
+// of those origins take the length nearest 12 mm at which every y letter finds one among its own
+// places, the x letters standing as found. Where two origins stand at one point their letters so
+// stand side by side, each by its own arrow, and a sheet is never refused for them. `clear` tells
+// whether every letter found a place clear of all it keeps off and reading.
+std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vector<TableCurve>& curves,
+                                                   const std::vector<ChainRuns>& edges,
+                                                   const std::vector<Lines>& byOrigin,
+                                                   const std::vector<KeptOff>& ownKeepOff,
+                                                   const LineRuns& numbersRoom, bool* clear) {
+    const size_t n = curves.size();
+    std::vector<KeptOff> keptOff(ownKeepOff.begin(), ownKeepOff.end());
+    for (size_t j = 0; j < n; ++j)
+        for (size_t k = 0; k < n; ++k)
+            if (k != j) keptOff[j].chains.push_back(edges[k]);
+    // Every origin placed with its y arrow `lengths[j]` long, its x letter where `xs` has it (none:
+    // looked for); none where a y letter finds no place clear (unless `anyway`). `xClear` and
+    // `yClear` tell which letters found a place clear.
+    auto placeAll = [&](const std::vector<double>& lengths, const std::vector<TableOriginLetters>* xs, bool anyway,
+                        std::vector<bool>* xClear, std::vector<bool>* yClear)
+        -> std::optional<std::vector<TableOriginLetters>> {
+        std::vector<TableOriginLetters> placed;
+        std::vector<PaperBox> boxes;  // paper mm from the view's origin
+        for (size_t j = 0; j < n; ++j) {
+            const TableCurve& c = curves[j];
+            const Point2D o{c.origin.x * v.m, c.origin.y * v.m};
+            std::vector<OriginArrow> others;
+            for (size_t k = 0; k < n; ++k)
+                if (k != j)
+                    for (const OriginArrow& a : originArrows(v, curves[k], lengths[k]))
+                        others.push_back({{a.from.x - o.x, a.from.y - o.y}, {a.to.x - o.x, a.to.y - o.y}});
+            std::vector<PaperBox> before;
+            for (const PaperBox& b : boxes) before.push_back({b.x0 - o.x, b.y0 - o.y, b.x1 - o.x, b.y1 - o.y});
+            bool bothClear = true, xFound = true, yFound = true;
+            LetterSearch search;
+            search.yLength = lengths[j];
+            search.byOrigin = &byOrigin[j];
+            search.strict = true;
+            search.anyway = anyway;
+            search.others = &others;
+            search.placed = &before;
+            search.xAt = xs ? &(*xs)[j].x : nullptr;
+            search.xFound = &xFound;
+            search.yFound = &yFound;
+            const TableOriginLetters l = originLetters(v, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), keptOff[j],
+                                                       &numbersRoom, search, &bothClear);
+            if (!yFound && !anyway) return std::nullopt;
+            if (xClear) (*xClear)[j] = xFound;
+            if (yClear) (*yClear)[j] = yFound;
+            placed.push_back(l);
+            boxes.push_back(letterBoxOnPaper({l.x.x * v.m, l.x.y * v.m}, c.xAxis));
+            boxes.push_back(letterBoxOnPaper({l.y.x * v.m, l.y.y * v.m}, c.yAxis));
+        }
+        return placed;
+    };
+    std::vector<double> lengths(n, 12.0);
+    std::vector<bool> xClear(n, true), yClear(n, true);
+    const std::vector<TableOriginLetters> atFull = *placeAll(lengths, nullptr, true, &xClear, &yClear);
+    auto all = [](const std::vector<bool>& flags) { return std::all_of(flags.begin(), flags.end(), [](bool f) { return f; }); };
+    *clear = all(xClear) && all(yClear);
+    if (all(yClear)) return atFull;
+    // How much nearer its own arrow an x letter stands than any other origin's, the y arrows so long.
+    auto xNearerOwn = [&](const std::vector<TableOriginLetters>& letters, const std::vector<double>& at, size_t j) {
+        const PaperBox box = letterBoxOnPaper({letters[j].x.x * v.m, letters[j].x.y * v.m}, curves[j].xAxis);
+        const double own = boxToArrow(box, originArrows(v, curves[j], at[j])[0]);
+        double by = 1e300;
+        for (size_t k = 0; k < n; ++k)
+            if (k != j)
+                for (const OriginArrow& a : originArrows(v, curves[k], at[k])) by = std::min(by, boxToArrow(box, a) - own);
+        return by;
+    };
+    double span = 0.0;
+    for (const TableCurve& a : curves)
+        for (const TableCurve& b : curves) span = std::max(span, std::abs(a.origin.y - b.origin.y) * v.m);
+    for (const double length : armLengthsTried(span)) {
+        if (length == 12.0) continue;
+        std::vector<double> tried(n);
+        for (size_t j = 0; j < n; ++j) tried[j] = yClear[j] ? 12.0 : length;
+        const auto placed = placeAll(tried, &atFull, false, nullptr, nullptr);
+        // The x letters stand as found: no y arrow grown towards one may leave it reading less well.
+        bool xRead = placed.has_value();
+        for (size_t j = 0; j < n && xRead; ++j)
+            xRead = xNearerOwn(atFull, tried, j) >= std::min(kOwnArrowNearer, xNearerOwn(atFull, lengths, j));
+        if (xRead) {
+            *clear = all(xClear);
+            return *placed;
+        }
+    }
+    return atFull;
+}
+
 }  // namespace
 
 // A table's point: its column k, its table j and where it lies on the edge.
@@ -579,14 +824,12 @@ struct EdgePoint {
 };
 
 // Where the tables' points, their numbers and the origins' letters stand, worked out before anything
-// is drawn: the points and their numbers' places, the letters and whether every number and letter
-// reads as its own.
+// is drawn: the points and their numbers' places, and the letters.
 struct ConeTablesLayout {
     std::vector<EdgePoint> points;
     std::vector<NumberedPoint> numbers;
     std::vector<TableOriginLetters> letters;
     NumberPlaces places;
-    bool lettersRead = true;
 };
 
 // A layout made by a drawing's check with what it was made of: the view's scale and the lines of its
@@ -642,7 +885,7 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
                                   const TableDivisions& divide, bool fitOnly = false, bool keptOnly = false) {
     ConeTablesLayout layout;
     numberTablePoints(dev, N, apex, curves, divide, layout);
-    auto& [points, numbers, letters, places, lettersRead] = layout;
+    auto& [points, numbers, letters, places] = layout;
     if (fitOnly && dotsCrowdOut(dev, curves, layout)) {
         places.fit = false;
         return layout;
@@ -730,6 +973,9 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
                                           offNumbers, offNumbers ? clear : std::vector<bool>{});
             *read = *read && reading;
         }
+        // Letters that found no place that reads stand anyway by their arrows' tips: the sheet is
+        // never refused for them.
+        if (!*read && !offNumbers) found = lettersByTheirTips(dev, curves, edgeRuns, byOrigin, ownKeepOff, numbersRuns, read);
         return found;
     };
     Lines otherEdges;
@@ -789,7 +1035,8 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
         edges.resize(edgesAlone);
         return placed;
     };
-    letters = lettersFound(false, &lettersRead);
+    bool lettersClear = true;  // told only: letters that find no clear place stand by their tips anyway
+    letters = lettersFound(false, &lettersClear);
     places = numbersAmong(&letters, false);
     // The letters by the origin took the room every one of an edge's first numbers needs (a small
     // pattern's dots a millimetre or two apart by its corner, the edge running close under the x
@@ -875,7 +1122,7 @@ bool coordinateTablesFit(const View& v, int idxDimMethod, int countDims, Point2D
                          const std::vector<TableCurve>& curves, const TableDivisions& divide) {
     if (idxDimMethod != 0 || countDims < 1) return true;
     const ConeTablesLayout layout = layOutConeTables(v, countDims, apex, curves, divide, true);
-    return layout.places.fit && layout.lettersRead;
+    return layout.places.fit;
 }
 
 bool coordinateTablesCrowdedOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
@@ -897,7 +1144,7 @@ bool coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Poi
     made->curves = curves;
     for (TableCurve& c : made->curves) c.curve = nullptr;
     made->layout = layOutConeTables(v, countDims, apex, curves, equalArcDivisions, false, true);
-    const bool fit = made->layout.places.fit && made->layout.lettersRead;
+    const bool fit = made->layout.places.fit;
     // A layout that does not fit has no places to draw: none is kept.
     if (laidOut && fit) *laidOut = std::move(made);
     return fit;

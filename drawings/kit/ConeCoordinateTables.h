@@ -66,15 +66,17 @@ std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, i
 // The divisions are asked for once the tables stand. Where two tables' origins stand so close on
 // paper that their arrows and letters reach into each other's (the two ends of a small pattern),
 // the y arrows take the length at which each letter stands by its own arrow, clear of the other
-// origin's arrows and letters and of the other edges, wherever one leaves room for it.
+// origin's arrows and letters and of the other edges, wherever one leaves room for it; where none
+// does (two origins at one point), each letter stands at its own arrow's tip where it reads best,
+// side by side with the other origin's. No letter keeps the tables off a sheet.
 // `laidOut`: the layout a drawing's check made (coordinateTablesLaidOut), drawn as it stands where it
 // answers the same question, the edges divided at equal arcs.
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
                           const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions,
                           const LaidOutTables* laidOut = nullptr);
 
-// Whether the tables' numbers find room by their points (PointNumbers.h) and the origins' letters by
-// their arrows, in a view with no host (paperView, at the plan's scale, the sizes the drawing places
+// Whether the tables' numbers find room by their points (PointNumbers.h), among the origins' letters
+// as they stand, in a view with no host (paperView, at the plan's scale, the sizes the drawing places
 // before the tables placed in it as lines), the edges as plain values (`curve` none, `edgePoints` the
 // chain of the points each is drawn through, `divide` reading those): the question a drawing's check
 // asks of its plan before any document.
@@ -87,8 +89,8 @@ bool coordinateTablesCrowdedOut(const View& v, int idxDimMethod, int countDims, 
 // The tables laid out as drawCoordinateTables lays them out, their edges' curves (`curve`) made with
 // the host's plane geometry from the points the drawing draws them through, in a view with no
 // document (the sizes the drawing places before the tables placed in it as lines): whether every
-// number and letter finds room, and where they do, the layout in `laidOut` for the drawing to draw as
-// it stands (where they do not, the numbers' search stops at the first curve that finds no step).
+// number finds room, and where they do, the layout in `laidOut` for the drawing to draw as it stands
+// (where they do not, the numbers' search stops at the first curve that finds no step).
 bool coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
                              const std::vector<TableCurve>& curves, std::shared_ptr<const LaidOutTables>* laidOut);
 // Divisions at equal lengths along a table's `edgePoints`, taken as straight between them.
@@ -122,8 +124,10 @@ std::vector<std::pair<Point2D, Point2D>> outlineLines(const geometry::Outline& o
 // the pattern's lines and extension lines), and off the room of the points' numbers at their own
 // places (`numbers`, view mm) wherever a place by its arrow leaves them room. Worked once for the
 // room the numbers keep clear of and for drawing the letters, with the y arrow's length on paper:
-// 12 mm, other where two origins close together need it (drawCoordinateTables). `clear` (when
-// given) tells whether both letters found a place clear of the lines they keep off.
+// 12 mm, other where two origins close together need it (drawCoordinateTables). A letter slid on
+// along its arrow stays within 4 mm of it; where no place of its own is clear, it stands at the place
+// about its arrow's tip that is clear, else at the one with the fewest lines through it. `clear`
+// (when given) tells whether both letters found a place clear of the lines they keep off.
 struct TableOriginLetters {
     Point2D x, y;
     double yLength = 12.0;

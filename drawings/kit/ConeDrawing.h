@@ -65,7 +65,7 @@ struct EndCurves {
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
                        const std::vector<TableBlocks>& tablesAt = {}, const LaidOutTables* laidOut = nullptr);
-// Whether the two tables' numbers and letters find room by their points and arrows at the scale m,
+// Whether the two tables' numbers find room by their points at the scale m, among the origins' letters,
 // the ends as the chains of their points: what the drawing's check asks of its plan. On the sheet
 // chosen (`kept`, holding the plan made there) the tables are laid out as the drawing, its ends at
 // `at` in the outline, lays them out, and the layout is kept with the plan for the drawing.

@@ -699,13 +699,12 @@ bool overTopArrowClear(const View& v, const AxisArrow& x) {
 // Under a development some 14 to 19 mm long on paper the length's extension line at its far end
 // (`farEnd`) runs down through the x letter: the x arrow then takes the length nearest 12 mm that
 // leaves its letter a millimetre clear of that line. An x arrow over the strip's top keeps its letter
-// off the lines of the sizes placed before the table; `clear` (when given) tells whether it found
-// such a length.
+// off the lines of the sizes placed before the table; where no length does, it stands at 12 mm, the
+// letter at its tip all the same: a sheet is never refused for a letter.
 std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& tables, const Style& st,
-                                  double upperEnd, double lowerEnd, Point2D farEnd, bool* clear = nullptr) {
+                                  double upperEnd, double lowerEnd, Point2D farEnd) {
     constexpr double full = 12.0, shortest = 6.0, gap = 1.0, aside = 7.0;
     std::vector<AxisArrow> arrows;
-    if (clear) *clear = true;
     if (st.xArrowOverTop) {
         const double y = *st.xArrowOverTop;
         auto overTop = [&](double length) {
@@ -717,10 +716,7 @@ std::vector<AxisArrow> axisArrows(const View& v, const std::vector<CurveTable>& 
         // time down to 6 mm, until the letter and the arrow stand clear of it.
         double length = full;
         while (length - 0.5 >= shortest && !overTopArrowClear(v, overTop(length))) length -= 0.5;
-        if (!overTopArrowClear(v, overTop(length))) {
-            length = full;
-            if (clear) *clear = false;
-        }
+        if (!overTopArrowClear(v, overTop(length))) length = full;
         arrows.push_back(overTop(length));
     } else {
         const double down = st.xArrowDown, line = farEnd.x * v.m;
@@ -859,16 +855,14 @@ struct TableNumbering {
     std::vector<std::vector<Point2D>> curves;
     std::vector<std::pair<Point2D, Point2D>> ends;
     double lengthDown = 15.0;
-    // The table's axes, found before any size of the table is placed, and whether their letters
-    // found a place clear of the sizes placed before.
+    // The table's axes, found before any size of the table is placed.
     std::vector<AxisArrow> arrows;
-    bool lettersClear = true;
 };
 
 TableNumbering tableNumbering(const View& v, const std::vector<double>& xs, const DevelopmentEdge& upper,
                               const DevelopmentEdge& lower, const std::vector<CurveTable>& tables, const Style& st) {
     TableNumbering t;
-    auto& [points, numbers, curves, ends, lengthDown, arrows, lettersClear] = t;
+    auto& [points, numbers, curves, ends, lengthDown, arrows] = t;
     std::vector<std::vector<std::optional<Point2D>>> onEdges;
     for (const CurveTable& table : tables) onEdges.push_back(table.edge->at(v, xs));
     for (size_t i = 0; i < xs.size(); ++i)
@@ -886,7 +880,7 @@ TableNumbering tableNumbering(const View& v, const std::vector<double>& xs, cons
     }
     // The numbers keep clear of the table's axes and of the length written under the development.
     lengthDown = lengthClearOfAxisLetters(v, upper, lower, tables, st) ? 15.0 : 22.0;
-    arrows = axisArrows(v, tables, st, upper.first.y, lower.first.y, lower.last, &lettersClear);
+    arrows = axisArrows(v, tables, st, upper.first.y, lower.first.y, lower.last);
     for (const AxisArrow& a : arrows) {
         curves.push_back({a.anchor, a.tip});
         for (auto& chain : textRoom(v, a.letterAt, a.letter)) curves.push_back(chain);
@@ -934,7 +928,7 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
                             std::array<std::wstring, 3>{tr(L"№"), tr(L"x, мм"), tr(t.header)});
     // Every point first, so that their numbers can be kept clear of each other and of the edges.
     const TableNumbering numbering = tableNumbering(v, xs, upper, lower, tables, st);
-    const auto& [points, numbers, curves, ends, lengthDown, arrows, lettersClear] = numbering;
+    const auto& [points, numbers, curves, ends, lengthDown, arrows] = numbering;
     const auto places = clearNumberPlaces(v, numbers, curves, ends);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [i, j, p] = points[n];
@@ -970,7 +964,7 @@ bool tableNumbersFit(const View& v, CurveDimensionMode mode, int c, const Develo
                      const CurveDimensionStyle& style) {
     if (mode != CurveDimensionMode::Table || tables.empty()) return true;
     const TableNumbering n = tableNumbering(v, tableDivisions(c, lower, style), upper, lower, tables, style);
-    return n.lettersClear && numbersFit(v, n.numbers, n.curves, n.ends);
+    return numbersFit(v, n.numbers, n.curves, n.ends);
 }
 
 void dimensionDevelopment(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,

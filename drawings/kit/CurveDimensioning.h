@@ -181,8 +181,8 @@ void placePoint(const View& v, Point2D at);
 void placeArrow(const View& v, Point2D anchor, Point2D tip, Point2D labelAt, const std::wstring& letter);
 
 // Whether the numbers of the development's tables find room by their points (with c divisions, in
-// table mode; any other mode writes none), as PointNumbers.h places them, and the x letter over the
-// strip's top room by its arrow clear of the sizes placed before the tables, in a view with no host
+// table mode; any other mode writes none), as PointNumbers.h places them among the table's axes and
+// letters (which find a place wherever they are: no sheet is refused for them), in a view with no host
 // (paperView, at the plan's scale, the sizes the drawing places before the tables placed in it as
 // lines): the question a drawing's check asks of its plan, the edges as plain values
 // (plainDevelopmentEdge), the tables set as the drawing sets them.

@@ -630,9 +630,12 @@ SheetCheck checkSheet(const FormatSheet& sheet, const HoldsOnSheet& holdsDrawing
     if (const auto format = smallestHolding(holdsDrawing, false))
         return {fmt::format(L"Чертеж не помещается на листе {}. Выберите формат не меньше {}.", sheet.StrFormat(), *format),
                 {}, false};
+    // On the largest format itself there is no larger one to name: the sheet alone is told.
+    const std::wstring largest = formatName(vtapi::vtFormatA0, multiplicity);
     const std::wstring nowhere =
-        fmt::format(L"Чертеж не помещается на листе {} и ни на одном формате до {}.", sheet.StrFormat(),
-                    formatName(vtapi::vtFormatA0, multiplicity));
+        sheet.StrFormat() == largest
+            ? fmt::format(L"Чертеж не помещается на листе {}.", largest)
+            : fmt::format(L"Чертеж не помещается на листе {} и ни на одном формате до {}.", sheet.StrFormat(), largest);
     // The advice is one that then builds: the first other way that holds on some format, and the
     // smallest format it takes where the sheet chosen does not hold it either.
     for (const OtherWay& way : others)

@@ -252,8 +252,8 @@ struct OtherWay {
 // The check of the sheet chosen: no refusal when it holds the drawing, with the plan made on it.
 // Else the refusal, naming the smallest standard format that holds it, A5 up to A0 in the sheet's
 // orientation and at its multiplicity; where none does (`noFormat`), the first of `others` that
-// holds on one of them, with the smallest format it takes; else that none does. A sheet narrower
-// than the title block holds no drawing.
+// holds on one of them, with the smallest format it takes; else that none does (on A0 itself, that
+// the sheet does not hold it). A sheet narrower than the title block holds no drawing.
 SheetCheck checkSheet(const FormatSheet& sheet, const HoldsOnSheet& holds, const std::vector<OtherWay>& others = {});
 
 // The fewest dimensions a panel's count takes, and the count a panel sets when its dimensioning

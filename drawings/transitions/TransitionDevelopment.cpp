@@ -191,7 +191,6 @@ struct RoundEndLayout {
     std::vector<Point2D> divisions;
     std::vector<NumberedPoint> numbers;
     TableOriginLetters letters;
-    bool lettersClear = true;
     NumberPlaces places;
 };
 
@@ -233,12 +232,11 @@ RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vt
     std::vector<std::pair<Point2D, Point2D>> lines = t.straightLines;
     if (v.sizeLines) lines.insert(lines.end(), v.sizeLines->begin(), v.sizeLines->end());
     const ChainRuns runs{&chain, &joined.runs};
-    layout.letters =
-        tableOriginLetters(v, t.start, L"x", L"y", false, nullptr, {&lines}, &keepOff, &layout.lettersClear, &runs);
+    layout.letters = tableOriginLetters(v, t.start, L"x", L"y", false, nullptr, {&lines}, &keepOff, nullptr, &runs);
     std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, layout.letters);
     room.push_back(chain);
     if (fit)
-        *fit = layout.lettersClear && numbersFit(v, layout.numbers, room, t.straightLines);
+        *fit = numbersFit(v, layout.numbers, room, t.straightLines);
     else
         layout.places = numberPlaces(v, layout.numbers, room, t.straightLines);
     return layout;

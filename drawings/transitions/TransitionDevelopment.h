@@ -119,8 +119,8 @@ struct RoundEndTable {
 // The straight lines of a development: its outline's segments and its bend lines.
 std::vector<std::pair<Point2D, Point2D>> straightLinesOf(const ShiftedDevelopment& d);
 void tabulateRoundEnd(const View& v, const RoundEndTable& table);
-// Whether the round end's numbers find room by their points (PointNumbers.h) and the origin's
-// letters by their arrows, in a view with no host (paperView, at the plan's scale) and the round end
+// Whether the round end's numbers find room by their points (PointNumbers.h), among the origin's
+// letters as they stand, in a view with no host (paperView, at the plan's scale) and the round end
 // joined from `pieces`: what the drawing's check asks of its plan before any document.
 bool roundEndFits(const View& v, const RoundEndTable& table);
 

@@ -146,6 +146,24 @@ TEST(SheetPlacement, PastA0TheRefusalNamesTheFirstOtherWayThatHoldsAndTheFormatI
         EXPECT_EQ(check.refusal, std::wstring(L"Чертеж не помещается на листе A3 и ни на одном формате до A0.") + c.advice);
         EXPECT_TRUE(check.noFormat);
     }
+    // Chosen on A0 itself, the refusal names the sheet once and says what to change; a multiplied A0
+    // likewise, and a smaller multiplied sheet names the largest of its multiplicity.
+    const struct {
+        vtapi::vtDocumentFormatEnum format;
+        int multiplicity;
+        const wchar_t* told;
+    } sheets[] = {
+        {vtapi::vtFormatA0, 1, L"Чертеж не помещается на листе A0. Таблица."},
+        {vtapi::vtFormatA0, 2, L"Чертеж не помещается на листе A0x2. Таблица."},
+        {vtapi::vtFormatA2, 3, L"Чертеж не помещается на листе A2x3 и ни на одном формате до A0x3. Таблица."},
+    };
+    for (const auto& chosen : sheets) {
+        sheet.SetFormat(chosen.format);
+        sheet.SetMultiplicity(chosen.multiplicity);
+        const SheetCheck check = checkSheet(sheet, never, {{L"Таблица", L" и формат не меньше ", from(0)}});
+        EXPECT_EQ(check.refusal, chosen.told);
+        EXPECT_TRUE(check.noFormat);
+    }
 
     // The ways a drawing dimensioned by chains may take, each asked at its own method and count; the
     // table at the count the panel sets where the user's is smaller. None for the way already taken.

@@ -2,13 +2,19 @@
 // where they went astray: the transition's "x" slid on among the bend lines and a dimension 8-10 mm past its
 // arrow on a small pattern, tee 4's "x" under the small end's radius line run on past the arc, a "y2" whose
 // tail stood on the number under it, two close origins' letters taking the room the first numbers of a
-// crowded small end need, and tee 3's "x" over its strip on the thickness leader. Each drawing is read whole (legible::wholeSheetFaults): every letter beside its own
-// arrow and off every solid line and text, every curve numbered so that its points can be counted. A sheet
-// that cannot hold them is refused naming a format, which then builds clean.
+// crowded small end need, tee 3's "x" over its strip on the thickness leader, and two origins standing at
+// one point. Each drawing is read whole (legible::wholeSheetFaults): every letter beside its own arrow and off
+// every solid line and text, every curve numbered so that its points can be counted; and each letter at its
+// own arrow's tip, nearer its own arrow than any other. A sheet is never refused for its letters: one that
+// cannot hold the numbers is refused naming a format, which then builds clean.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "app/sim_application.h"
 #include "common/temp_folder.h"
@@ -54,12 +60,72 @@ const LettersCase kCases[] = {
     {"253-branch-A4-10", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=10"}, 253},
     {"253-branch-A4-12", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=12"}, 253},
     // A long branch of 200 at 1:100: the strip 6 mm long leaves no arrow from 6 to 12 mm room clear of
-    // the leader: refused, naming A3.
+    // the leader; the arrow keeps its 12 mm, its letter past the tip clear of the leader's line.
     {"253-branch-A4-long",
      {"Текущая деталь=Тройник", "304=200", "308=1000", "Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=3"},
-     253,
-     "A3"},
+     253},
+    // Two origins at one point: a reducing elbow's sectors at 15 degrees, the seam edge between the
+    // ends' origins 5 mm on paper, and a cone whose end faces nearly meet at the seam, its origins 1.3 mm
+    // apart on one level, their x arrows on one line. Refused on every format for letters that touched;
+    // drawn on the panel's own sheet, the letters side by side, each by its own arrow.
+    {"274-sectors-at-15", {"310=73", "302=15"}, 274},
+    {"216-origins-at-one-point", {"371=153", "366=30", "367=60", "343=7"}, 216},
+    // A round end of 40 at four points: "x" and "y" stood 8 and 9 mm past their arrows among the bend
+    // lines; they stand at the tips.
+    {"221-round-end-40-4", {"303=40", "328=4"}, 221},
 };
+
+// An axis arrow as the sheet shows it: its leader's line and head, the tip where the head points.
+struct Arrow {
+    int id = 0;
+    std::vector<const legible::Piece*> pieces;
+    legible::Point tip;
+};
+
+// Each axis letter at its own arrow's tip (its room within 4.5 mm of it) and nearer its own arrow than
+// any other of its view by a clear millimetre, but an arrow on the same line as its own (two origins
+// at one level: no place by either head is nearer one line than the other, and both point the same
+// way).
+std::vector<std::string> lettersOffTheirTips(const legible::SavedDrawing& d) {
+    std::map<int, Arrow> arrows;
+    for (const auto* list : {&d.lines, &d.arrows})
+        for (const legible::Piece& p : *list) {
+            const nlohmann::json* o = d.object(p.id);
+            if (!o || o->value("kind", "") != "leader" || o->contains("texts")) continue;
+            Arrow& a = arrows[p.id];
+            a.id = p.id;
+            a.pieces.push_back(&p);
+            if (list == &d.arrows) a.tip = p.a;
+        }
+    auto distance = [](const legible::Text& t, const Arrow& a) {
+        double best = 1e300;
+        for (const legible::Piece* p : a.pieces) best = std::min(best, legible::textToPiece(t, p->a, p->b));
+        return best;
+    };
+    auto sameLine = [](const Arrow& a, const Arrow& b) {
+        const legible::Piece &p = *a.pieces.front(), &q = *b.pieces.front();
+        const double ux = p.b.x - p.a.x, uy = p.b.y - p.a.y, n = std::hypot(ux, uy);
+        auto off = [&](legible::Point r) { return std::abs((r.x - p.a.x) * uy - (r.y - p.a.y) * ux) / n; };
+        return off(q.a) < 0.5 && off(q.b) < 0.5;
+    };
+    std::vector<std::string> faults;
+    for (const legible::Text& t : d.texts) {
+        const auto own = d.companions.find(t.id);
+        if (t.kind != "label" || own == d.companions.end() || own->second.empty() || !arrows.count(own->second.front()))
+            continue;
+        const Arrow& mine = arrows.at(own->second.front());
+        const double toTip = legible::textToPiece(t, mine.tip, mine.tip), toMine = distance(t, mine);
+        if (toTip > 4.5) faults.push_back(fmt::format("\"{}\" stands {:.1f} mm from its arrow's tip", t.utf8(), toTip));
+        for (const auto& [id, other] : arrows) {
+            if (id == mine.id || sameLine(mine, other) || d.objects.count(id) == 0) continue;
+            const double toOther = distance(t, other);
+            if (toOther < toMine + 1.0)
+                faults.push_back(fmt::format("\"{}\" stands {:.1f} mm from arrow #{}, {:.1f} mm from its own", t.utf8(),
+                                             toOther, id, toMine));
+        }
+    }
+    return faults;
+}
 
 // The format a refusal names ("… не меньше A2."), empty where it names none.
 std::string namedFormat(const std::string& told) {
@@ -81,7 +147,7 @@ std::string sheetKey(const LettersCase& c) {
     return {};
 }
 
-TEST(AxisLetters, EachStandsByItsOwnArrowClearOfLinesAndTexts) {
+TEST(AxisLetters, EachStandsAtItsOwnArrowsTipClearOfLinesAndTexts) {
     testhost::TempFolder dir("tesmar-axis-letters");
     std::vector<legible::Session> sessions;
     for (const LettersCase& c : kCases) sessions.push_back(legible::drawingSession(c.name, c.sets, c.command));
@@ -116,6 +182,7 @@ TEST(AxisLetters, EachStandsByItsOwnArrowClearOfLinesAndTexts) {
                 const legible::SavedDrawing d = legible::readSavedDrawing(app, path, &error);
                 EXPECT_FALSE(d.path.empty()) << path << ": " << error;
                 for (const legible::Fault& f : legible::wholeSheetFaults(d)) ADD_FAILURE() << f.check << ": " << f.what;
+                for (const std::string& f : lettersOffTheirTips(d)) ADD_FAILURE() << f;
             }
         }
 }

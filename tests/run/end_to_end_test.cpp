@@ -1006,10 +1006,12 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         if (s.status == 6 && s.doc != "edit") {
             const std::string told = slurp(s.dir / "stdout.txt") + err;
             // A sheet too small for the drawing is refused naming the format that holds it, or past A0
-            // the way of dimensioning that does: what the panel's sheet box cannot know before the layout.
+            // (or on A0 itself) the way of dimensioning that does: what the panel's sheet box cannot
+            // know before the layout.
             const bool sheetRefused = told.find("Чертеж не помещается на листе") != std::string::npos &&
                                       (told.find("Выберите формат не меньше A") != std::string::npos ||
-                                       told.find("ни на одном формате до A0") != std::string::npos);
+                                       told.find("ни на одном формате до A0") != std::string::npos ||
+                                       told.find("Чертеж не помещается на листе A0") != std::string::npos);
             const bool explained = sheetRefused ||
                                    std::any_of(std::begin(kUnbuildableOnThePanel), std::end(kUnbuildableOnThePanel),
                                                [&](const UnbuildableOnThePanel& u) {

@@ -763,6 +763,8 @@ std::vector<Fault> wholeSheetFaults(const SavedDrawing& d) {
     return all;
 }
 
+double textToPiece(const Text& t, Point a, Point b) { return bodyToPiece(t, axesOf(t), a, b); }
+
 bool wholeSheetFaultsFail() {
     const char* strict = std::getenv("TESMAR_WHOLE_SHEET_STRICT");
     if (strict && (std::string(strict) == "0" || std::string(strict) == "1")) return std::string(strict) == "1";

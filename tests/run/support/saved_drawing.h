@@ -97,6 +97,9 @@ SavedDrawing readSavedDrawing(hostsim::SimApplication& app, const std::filesyste
 // Whether two texts' bodies overlap by more than `slack` mm (a separating axis test on the turned
 // rectangles).
 bool overlap(const Text& a, const Text& b, double slack = 0.05);
+// How far a straight piece from a to b (a point where b is a) keeps from a text's body, sheet mm: 0 where it
+// enters it.
+double textToPiece(const Text& t, Point a, Point b);
 
 // ---- What a reader of the printed sheet checks, each over one drawing. A text is judged by its body: its
 // letters' room as the picture measures it with the advances of the face the sheet is shown in.
