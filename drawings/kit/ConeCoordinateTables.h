@@ -73,22 +73,17 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
                           const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions,
                           const LaidOutTables* laidOut = nullptr);
 
-// Whether the tables' numbers find room by their points (PointNumbers.h) and the origins' letters by
-// their arrows, in a view with no host (paperView, at the plan's scale, the sizes the drawing places
-// before the tables placed in it as lines), the edges as plain values (`curve` none, `edgePoints` the
-// chain of the points each is drawn through, `divide` reading those): the question a drawing's check
-// asks of its plan before any document.
+// Whether the origins' letters find room by their arrows, in a view with no host (paperView, at the
+// plan's scale, the sizes the drawing places before the tables placed in it as lines), the edges as plain
+// values (`curve` none, `edgePoints` the chain of the points each is drawn through, `divide` reading
+// those): the question a drawing's check asks of its plan before any document. The points' numbers ask
+// nothing of the sheet: every one finds its place, by its dot or on a leader (PointNumbers.h).
 bool coordinateTablesFit(const View& v, int idxDimMethod, int countDims, Point2D apex,
                          const std::vector<TableCurve>& curves, const TableDivisions& divide);
-// Whether the dots alone, the edges divided by `divide`, show that the numbers find no room by their
-// points (numbersCrowdedOut): the quick proof a check asks before it lays the tables out.
-bool coordinateTablesCrowdedOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
-                                const std::vector<TableCurve>& curves, const TableDivisions& divide);
 // The tables laid out as drawCoordinateTables lays them out, their edges' curves (`curve`) made with
 // the host's plane geometry from the points the drawing draws them through, in a view with no
 // document (the sizes the drawing places before the tables placed in it as lines): whether every
-// number and letter finds room, and where they do, the layout in `laidOut` for the drawing to draw as
-// it stands (where they do not, the numbers' search stops at the first curve that finds no step).
+// letter finds room, and where they do, the layout in `laidOut` for the drawing to draw as it stands.
 bool coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
                              const std::vector<TableCurve>& curves, std::shared_ptr<const LaidOutTables>* laidOut);
 // Divisions at equal lengths along a table's `edgePoints`, taken as straight between them.

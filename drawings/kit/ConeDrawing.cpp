@@ -252,8 +252,7 @@ bool endCurvesFit(double m, const geometry::ConeDevelopment& d, int idxDimMethod
         for (TableCurve& t : tables) t.otherEdges.push_back({*foot, *top});
     if (!kept || !kept->plan) return coordinateTablesFit(dev, idxDimMethod, countDims, d.apex, tables, chainDivisions);
     // On the sheet chosen the tables are laid out once, as the drawing lays them out, and the drawing
-    // draws them from the plan; where the dots alone already prove them crowded, as on any sheet.
-    if (coordinateTablesCrowdedOut(dev, idxDimMethod, countDims, d.apex, tables, chainDivisions)) return false;
+    // draws them from the plan.
     if (const auto fit = endCurvesLaidOut(m, d, at, idxDimMethod, countDims, &kept->plan->laidOut)) return *fit;
     return coordinateTablesFit(dev, idxDimMethod, countDims, d.apex, tables, chainDivisions);
 }

@@ -5,18 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-#include <fmt/xchar.h>
-
 #include "drawings/cylinders/Drawing_CylindricalPipes.h"
 #include "drawings/kit/CoordinateTable.h"
-#include "drawings/kit/PointNumbers.h"
 #include "drawings/kit/SheetPlacement.h"
 #include "drawings/support/drawing_run.h"
 #include "geometry/Cylinder.h"
@@ -393,61 +388,6 @@ TEST(SheetPlan, TheDrawingDrawsFromThePlanItsCheckMade) {
     const Drawn given = draw(PlannedSheet(other));
     EXPECT_DOUBLE_EQ(given.m, other.m);
     EXPECT_NEAR(given.tableX, other.tables.front().front().at.x, 1e-9);
-}
-
-// A check refuses a count whose dots stand too close for their numbers before it looks for their
-// places, on the dots alone; that proof must never refuse what the places' search would write. A
-// straight row (numbers 4 mm over it) and a round end (numbers 7.5 mm out from its centre), the
-// points on the curve they keep off, from dots far too close down to dots a number claims.
-TEST(SheetCheck, TheDotsAloneRefuseOnlyWhatTheNumbersSearchCannotWrite) {
-    struct Case {
-        const char* name;
-        bool round;
-        int count;
-        double spacing;  // paper mm between dots
-        bool proven;     // the dots alone prove it: the check stops there
-    };
-    const Case cases[] = {
-        {"row, 0.25 mm (beaded)", false, 40, 0.25, true}, {"row, 0.6 mm", false, 300, 0.6, true},
-        {"row, 0.9 mm", false, 120, 0.9, true},            {"row, 1.3 mm", false, 60, 1.3, false},
-        // Either side of 1.2 mm, where a dot's two neighbours leave it no way off and then half
-        // the turn each way: the last the dots prove, and the first they do not.
-        {"row, 1.19 mm", false, 60, 1.19, true},           {"row, 1.21 mm", false, 60, 1.21, false},
-        {"row, 2.5 mm", false, 40, 2.5, false},            {"row, 6 mm", false, 20, 6.0, false},
-        {"round, 0.6 mm", true, 999, 0.6, true},           {"round, 1.0 mm", true, 400, 1.0, true},
-        {"round, 1.6 mm", true, 200, 1.6, false},          {"round, 4 mm", true, 60, 4.0, false},
-        {"round, 9 mm", true, 12, 9.0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        View v;
-        v.m = 0.4;
-        std::vector<NumberedPoint> numbers;
-        std::vector<Point2D> curve;
-        const double step = v.paper(c.spacing);
-        if (c.round) {
-            // A half circle through the points, the numbers set off away from its centre.
-            const double r = step * (c.count + 1) / std::numbers::pi;
-            for (int i = 0; i <= c.count + 1; ++i) {
-                const double a = std::numbers::pi * i / (c.count + 1);
-                curve.push_back({r * std::cos(a), r * std::sin(a)});
-            }
-            for (int i = 1; i <= c.count; ++i) {
-                const double a = std::numbers::pi * i / (c.count + 1), out = r + v.paper(7.5);
-                numbers.push_back({curve[static_cast<size_t>(i)], {out * std::cos(a), out * std::sin(a)}, fmt::format(L"{}", i)});
-            }
-        } else {
-            curve = {{-step * 20, 0.0}, {step * (c.count + 20), 0.0}};
-            for (int i = 0; i < c.count; ++i)
-                numbers.push_back({{i * step, 0.0}, {i * step, v.paper(4.0)}, fmt::format(L"{}", i + 1)});
-        }
-        const bool fit = numberPlaces(v, numbers, {curve}).fit;
-        EXPECT_EQ(numbersFit(v, numbers, {curve}), fit);
-        EXPECT_EQ(numbersCrowdedOut(v, numbers), c.proven);
-        if (c.proven) {
-            EXPECT_FALSE(fit);
-        }
-    }
 }
 
 }  // namespace
