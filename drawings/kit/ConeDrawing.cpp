@@ -232,8 +232,8 @@ std::optional<bool> endCurvesLaidOut(double m, const geometry::ConeDevelopment& 
 
 }  // namespace
 
-bool endCurvesFit(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims, KeptPlan* kept,
-                  EndCurves at) {
+bool endCurvesFit(double m, const geometry::ConeDevelopment& d, double s, const std::wstring& material, int idxDimMethod,
+                  int countDims, KeptPlan* kept, EndCurves at) {
     if (idxDimMethod != 0 || countDims < 1) return true;
     const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
     const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
@@ -246,7 +246,7 @@ bool endCurvesFit(double m, const geometry::ConeDevelopment& d, int idxDimMethod
     Point2D P = backAlong(large, dev.paper(5)), Q = backAlong(small, dev.paper(5));
     const double towards = std::atan2(Q.y - P.y, Q.x - P.x);
     P = {P.x + dev.paper(5) * std::cos(towards), P.y + dev.paper(5) * std::sin(towards)};
-    drawThicknessLeader(dev, P, 0.0, L"", 1, ConeLeaderOffsets);
+    drawThicknessLeader(dev, P, s, material, 1, ConeLeaderOffsets);
     std::vector<TableCurve> tables = endTables(d, nullptr, nullptr, countDims, extensions, {});
     if (foot && top)
         for (TableCurve& t : tables) t.otherEdges.push_back({*foot, *top});

@@ -65,12 +65,14 @@ struct EndCurves {
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
                        const std::vector<TableBlocks>& tablesAt = {}, const LaidOutTables* laidOut = nullptr);
-// Whether the two tables' numbers and letters find room by their points and arrows at the scale m,
-// the ends as the chains of their points: what the drawing's check asks of its plan. On the sheet
-// chosen (`kept`, holding the plan made there) the tables are laid out as the drawing, its ends at
-// `at` in the outline, lays them out, and the layout is kept with the plan for the drawing.
-bool endCurvesFit(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims,
-                  KeptPlan* kept = nullptr, EndCurves at = {});
+// Whether the two tables' letters find room by their arrows at the scale m, the ends as the chains of
+// their points, among the sizes the drawing marks the pattern with first (its thickness leader
+// carrying `s` for `material`): what the drawing's check asks of its plan. On the sheet chosen
+// (`kept`, holding the plan made there) the tables are laid out as the drawing, its ends at `at` in
+// the outline, lays them out, numbers and letters, and the layout is kept with the plan for the
+// drawing.
+bool endCurvesFit(double m, const geometry::ConeDevelopment& d, double s, const std::wstring& material, int idxDimMethod,
+                  int countDims, KeptPlan* kept = nullptr, EndCurves at = {});
 
 // The pattern's edges besides the one a table describes: the outline's pieces from `first` on, as
 // drawn. The table's axis letters keep off every one of them, its numbers off the arcs too (on a

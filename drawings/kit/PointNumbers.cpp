@@ -44,21 +44,21 @@ constexpr double kFigureTop = 1.05 * kNumberHeight + 0.2, kFigureFoot = 0.2;
 // 60 degrees, on the curve's free side first, 5 to 12 mm long, the nearest and least turned first; where
 // no such place is clear, up to 75 degrees and 20 mm, and in the tightest crowds up to 40 mm, its letters
 // then within the pattern's own lines' reach. Its letters keep off the leader's start by what they keep
-// off a line, and the leader leaves the dot at its edge. A leader's ink, and its arrowhead's, spreads
-// half a millimetre either side of its line: past the arrowhead's first millimetre that band keeps off
-// the lines, or a letter by it reads as the leader's.
+// off a line, and the leader leaves the dot at its edge. A leader's ink, and its arrowhead's from its tip
+// on the dot, spreads up to half a millimetre either side of its line: that band keeps off the lines, or
+// a letter by it reads as the leader's; the lines through the dot (the point's own curve) excepted.
 constexpr double kLeaderLengths[] = {5.0, 6.5, 8.0, 10.0, 12.0};
 constexpr double kLeaderTurns[] = {0.0, 15.0, 30.0, 45.0, 60.0};
-constexpr double kFarLeaderLengths[] = {14.0, 17.0, 20.0, 25.0, 30.0, 35.0, 40.0};
-constexpr double kFarLeaderTurns[] = {0.0, 15.0, 30.0, 45.0, 60.0, 75.0};
+constexpr double kFarLeaderLengths[] = {14.0, 17.0, 20.0, 25.0, 30.0, 35.0, 40.0, 50.0, 60.0};
+constexpr double kFarLeaderTurns[] = {0.0, 10.0, 20.0, 30.0, 40.0, 50.0, 60.0, 70.0, 80.0};
 constexpr double kLeaderTurnCost = 1.0;     // a millimetre of leader for each 15 degrees of turn
 constexpr double kLeaderAcrossCost = 8.0;   // and eight for the curve's other side
 constexpr double kLeaderFromDot = 0.6;      // the dot is 1.2 mm across
-constexpr double kLeaderInk = 0.5, kLeaderInkFrom = 1.0;
-constexpr double kFarthestLeader = 40.0;
-// Past 20 mm a number's letters stand within this of the box round the curves they keep off: the
-// tables and the other views keep twice as far from a view's outline.
-constexpr double kLeaderPastCurves = 10.0, kLeaderNear = 20.0;
+constexpr double kLeaderInk = 0.5, kInkFromTip = 0.3, kThroughDot = 0.35;
+constexpr double kFarthestLeader = 60.0;
+// Past 20 mm a number's letters stand within this of the box round the curves and the pattern's other
+// edges they keep off: the tables and the other views keep twice as far from a view's outline.
+constexpr double kLeaderPastCurves = 18.0, kLeaderNear = 20.0;
 // The curves a number is set off from are the pattern's edges, drawn as the outline, 0.5 mm wide:
 // their ink spreads a tenth of a millimetre farther than a thin line's. The few thin lines handed
 // in with them (a table's axis arrows, its letters' room) are kept off as far.
@@ -98,6 +98,13 @@ NumberBox numberBox(const View& v, Point2D at, const std::wstring& text, double 
 bool pieceCrosses(Point2D a, Point2D b, const NumberBox& box) {
     return segmentThroughBox(a, b, box.x0, box.y0, box.x1, box.y1);
 }
+// Whether the piece a-b passes within `by` of p.
+bool pieceNear(Point2D a, Point2D b, Point2D p, double by) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
+    const double t = l > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
+    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y) <= by;
+}
+
 // Whether the pieces a-b and c-d (paper) cross each other; pieces that only touch do not.
 bool piecesMeet(Point2D a, Point2D b, Point2D c, Point2D d) {
     auto side = [](Point2D p, Point2D q, Point2D r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
@@ -255,15 +262,17 @@ public:
         return crossed;
     }
     // Whether a line runs across the piece from a to b (paper): between a number and its point, it
-    // reads as cutting the number off from the point. Only the pieces before `upTo` counted.
-    bool crossSegment(Point2D a, Point2D b, size_t upTo = SIZE_MAX) const {
+    // reads as cutting the number off from the point. Only the pieces before `upTo` counted, and none
+    // that passes within `by` of `apart`.
+    bool crossSegment(Point2D a, Point2D b, size_t upTo = SIZE_MAX, Point2D apart = {}, double by = -1.0) const {
         if (pieces_.empty()) return false;
         bool crossed = false;
         grid_.cells(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), [&](size_t c) {
             if (crossed) return;
             eachIn(c, [&](size_t i) {
                 if (i >= upTo) return false;
-                crossed = piecesMeet(a, b, pieces_[i].first, pieces_[i].second);
+                const auto& [p, q] = pieces_[i];
+                crossed = piecesMeet(a, b, p, q) && !(by > 0 && pieceNear(p, q, apart, by));
                 return crossed;
             });
         });
@@ -571,6 +580,39 @@ const std::vector<LeaderWay>& leaderWays() {
     }();
     return ways;
 }
+// The same ways in the order tried where the curve's other side comes first: the near ones, then the
+// far ones, each by its cost with the other side's and the free side's swapped.
+const std::vector<std::uint16_t>& leaderWaysOrder(bool otherSideFirst) {
+    static const std::array<std::vector<std::uint16_t>, 2> orders = [] {
+        const std::vector<LeaderWay>& ways = leaderWays();
+        std::array<std::vector<std::uint16_t>, 2> o;
+        for (size_t k = 0; k < ways.size(); ++k) o[0].push_back(static_cast<std::uint16_t>(k));
+        o[1] = o[0];
+        auto cost = [&](std::uint16_t k) {
+            const LeaderWay& w = ways[k];
+            return w.length + std::abs(w.turn) / 15.0 * kLeaderTurnCost + (w.across ? 0.0 : kLeaderAcrossCost);
+        };
+        std::stable_sort(o[1].begin(), o[1].end(), [&](std::uint16_t a, std::uint16_t b) {
+            return ways[a].far != ways[b].far ? !ways[a].far : cost(a) < cost(b);
+        });
+        return o;
+    }();
+    return orders[otherSideFirst ? 1 : 0];
+}
+
+// Which way each number's curve runs on at its point (paper, not to length): from the point of the
+// curve's number before it to the one after.
+std::vector<Point2D> alongCurves(const View& v, const std::vector<NumberedPoint>& numbers) {
+    std::vector<Point2D> along(numbers.size(), Point2D{0, 0});
+    std::map<int, std::vector<size_t>> ofCurve;
+    for (size_t i = 0; i < numbers.size(); ++i) ofCurve[numbers[i].curve].push_back(i);
+    for (const auto& [curve, list] : ofCurve)
+        for (size_t k = 0; k < list.size(); ++k) {
+            const Point2D a = numbers[list[k == 0 ? 0 : k - 1]].point, b = numbers[list[k + 1 < list.size() ? k + 1 : k]].point;
+            along[list[k]] = {(b.x - a.x) * v.m, (b.y - a.y) * v.m};
+        }
+    return along;
+}
 
 // The numbers' search for room. Each number looks first at the place its kind sets it, where
 // that stands by its point, then at places centred on lines out from its point: the way its kind
@@ -618,24 +660,24 @@ public:
     // Sets number i out on a leader where the numbers placed leave it room, its letters clear of every
     // line: the nearest place whose leader crosses no line; where none is, one whose leader crosses
     // only sizes' lines; with `always`, where none is either, one whose leader crosses no curve the
-    // numbers stand by, then one whose leader crosses what it must, then one whose letters stand on
-    // what they must, clear of the numbers, then the same past the curves' reach, then one whose leader
-    // crosses other leaders, then the first tried, so that every number of a step is written. Whether
-    // it found one.
-    bool placeOnLeader(size_t i, bool always = false) {
-        std::vector<LeaderPlace>& places = leaderPlacesOf(i);
-        for (const Clear clear : {Clear::Lines, Clear::Outline, Clear::Curves, Clear::Numbers, Clear::Letters}) {
-            if (clear == Clear::Numbers && !always) return false;
-            for (LeaderPlace& p : places)
-                if (!p.farOff && takeLeader(i, p, clear)) return true;
-        }
-        for (const Clear clear : {Clear::Letters, Clear::Crossing})
-            for (LeaderPlace& p : places)
-                if (takeLeader(i, p, clear)) return true;
-        return takeLeader(i, places.front(), Clear::Nothing);
-    }
+    // numbers stand by, then one whose leader crosses what it must, then one whose leader crosses other
+    // leaders too; then one whose letters stand on what they must, clear of the numbers, then the
+    // same past the curves' reach, then one whose leader crosses other leaders besides, then the
+    // first tried, so that every number of a step is written. Whether it found one.
+    bool placeOnLeader(size_t i) { return setOnLeader(i, false) != kNowhere; }
+    // placeOnLeader with `always`: how far from clear the place taken stands, 0 where its letters
+    // stand on no line and its leader crosses none but sizes' lines or the outline, 1 where it crosses
+    // a curve, 3 where it crosses what it must, 5 where it crosses another leader; 10 where its letters
+    // stand on lines, 20 where besides its leader crosses another; 100 where it stands on what it must.
+    int placeOnLeaderAnyway(size_t i) { return setOnLeader(i, true); }
+    // Whether leaders go to the curve's other side first, the free side after.
+    void otherSideFirst(bool first) { otherSideFirst_ = first; }
+    // The shortest leader tried (paper mm), and whether only those turned on along the curve: a ring
+    // of numbers round a crowded curve, each pushed on past the one before.
+    void leadersAtLeast(double length, bool onwardsOnly = false) { leastLeader_ = length, onwardsOnly_ = onwardsOnly; }
     // How many rooms are taken, to give back those taken since (a step that leaves a number out).
     size_t taken() const { return taken_.size(); }
+    static constexpr int kNowhere = -1;
     // The number whose room was taken last; none where no room is taken.
     size_t lastTaken() const { return taken_.empty() ? static_cast<size_t>(-1) : taken_.back().number; }
     void giveBack(size_t taken) {
@@ -676,14 +718,15 @@ private:
         NumberBox box;
         PaperCells::Range cells;
         bool farOff = false;  // a leader past 20 mm whose letters stand beyond the curves' reach
+        bool onwards = true;  // turned on along its curve, or not turned at all
         signed char onLine = -1, acrossLine = -1, acrossOutline = -1, acrossCurve = -1;
     };
     // What a leader's place must stand clear of, besides the numbers and the leaders placed: its
     // letters off every line and its leader crossing no line; crossing no curve or outline (a size's
-    // thin line only); crossing no curve the numbers stand by; crossing what it must. Its letters on
-    // what they must; or, its letters still off the numbers, its leader across other leaders; or
+    // thin line only); crossing no curve the numbers stand by; crossing what it must; crossing other
+    // leaders too. Its letters on what they must; and its leader across other leaders besides; or
     // nothing at all.
-    enum class Clear { Lines, Outline, Curves, Numbers, Letters, Crossing, Nothing };
+    enum class Clear { Lines, Outline, Curves, Numbers, Crossing, Letters, Anything, Nothing };
     // A room taken, in one cell it covers: the room, and the entry of the room taken before it in
     // that cell (-1: none).
     struct InCell {
@@ -849,6 +892,9 @@ private:
         const Point2D kind{a.x - p.x, a.y - p.y};
         const Point2D normal = turning_.normalAt(p, std::hypot(kind.x, kind.y) > 0 ? kind : Point2D{0, 1});
         const double w = kNumberDigit * static_cast<double>(n.text.size()), h = kNumberHeight;
+        // Which way the curve runs on at the point: from the point numbered before to the one after.
+        if (along_.empty()) along_ = alongCurves(v_, numbers_);
+        const Point2D along = along_[i];
         for (const LeaderWay& way : leaderWays()) {
             const Point2D side = way.across ? Point2D{-normal.x, -normal.y} : normal;
             const Point2D d = turned(side, turnBy(way.turn));
@@ -859,14 +905,17 @@ private:
             const bool farOff = way.length > kLeaderNear &&
                                 (box.x0 < curvesBox_.xmin - kLeaderPastCurves || box.x1 > curvesBox_.xmax + kLeaderPastCurves ||
                                  box.y0 < curvesBox_.ymin - kLeaderPastCurves || box.y1 > curvesBox_.ymax + kLeaderPastCurves);
-            places.push_back({at, shelf, {p.x + kLeaderFromDot * d.x, p.y + kLeaderFromDot * d.y}, d, box, cellsOf(box), farOff});
+            const bool onwards = way.turn == 0.0 || (d.x - side.x) * along.x + (d.y - side.y) * along.y > 0.0;
+            places.push_back({at, shelf, {p.x + kLeaderFromDot * d.x, p.y + kLeaderFromDot * d.y}, d, box, cellsOf(box), farOff,
+                              onwards});
         }
         return places;
     }
 
     // Takes a leader's place for number i where it stands clear as asked.
     bool takeLeader(size_t i, LeaderPlace& p, Clear clear) {
-        if (clear == Clear::Lines || clear == Clear::Outline || clear == Clear::Curves || clear == Clear::Numbers) {
+        if (clear == Clear::Lines || clear == Clear::Outline || clear == Clear::Curves || clear == Clear::Numbers ||
+            clear == Clear::Crossing) {
             if (p.onLine < 0) p.onLine = lines_.cross(p.box) ? 1 : 0;
             if (p.onLine == 1) return false;
         }
@@ -884,8 +933,8 @@ private:
         }
         if (clear != Clear::Nothing) {
             if (takenUnder(p.box, p.cells) || onALeader(p.box)) return false;
-            if (clear != Clear::Crossing && leaderThroughTaken(p.from, p.shelf)) return false;
-            if (clear == Clear::Crossing && leaderThroughNumbers(p.from, p.shelf)) return false;
+            const bool across = clear == Clear::Crossing || clear == Clear::Anything;
+            if (across ? leaderThroughNumbers(p.from, p.shelf) : leaderThroughTaken(p.from, p.shelf)) return false;
         }
         take(i, p.box, p.cells, p.from, p.shelf);
         leadersTaken_.push_back(taken_.size() - 1);
@@ -894,15 +943,38 @@ private:
         return true;
     }
 
-    // Whether a line of `lines` (of its first `upTo`) runs across the leader's line or, past its
-    // arrowhead's first millimetre, across the band its ink spreads over.
+    int setOnLeader(size_t i, bool always) {
+        std::vector<LeaderPlace>& places = leaderPlacesOf(i);
+        const std::vector<std::uint16_t>& order = leaderWaysOrder(otherSideFirst_);
+        constexpr std::pair<Clear, int> kTiers[] = {{Clear::Lines, 0},   {Clear::Outline, 0},  {Clear::Curves, 1},
+                                                    {Clear::Numbers, 3}, {Clear::Crossing, 5}, {Clear::Letters, 10}};
+        const std::vector<LeaderWay>& ways = leaderWays();
+        auto tried = [&](std::uint16_t k) { return ways[k].length >= leastLeader_ && (!onwardsOnly_ || places[k].onwards); };
+        for (const auto& [clear, astray] : kTiers) {
+            if (clear == Clear::Numbers && !always) return kNowhere;
+            for (const std::uint16_t k : order)
+                if (tried(k) && !places[k].farOff && takeLeader(i, places[k], clear)) return astray;
+        }
+        for (const std::uint16_t k : order)
+            if (tried(k) && takeLeader(i, places[k], Clear::Letters)) return 10;
+        for (const std::uint16_t k : order)
+            if (takeLeader(i, places[k], Clear::Anything)) return 20;
+        takeLeader(i, places[order.front()], Clear::Nothing);
+        return 100;
+    }
+
+    // Whether a line of `lines` (of its first `upTo`) runs across the leader's line or across the ink
+    // either side of it, its arrowhead's as wide as the line's: past the dot, where the point's own
+    // curve and the lines through the dot run through it.
     static bool inkAcross(const LeaderPlace& p, const PaperCurves& lines, size_t upTo) {
         if (lines.crossSegment(p.from, p.shelf, upTo)) return true;
-        const Point2D d = p.way, side{-d.y * kLeaderInk, d.x * kLeaderInk};
-        const Point2D a{p.from.x + kLeaderInkFrom * d.x, p.from.y + kLeaderInkFrom * d.y};
+        const Point2D d = p.way, dot{p.from.x - kLeaderFromDot * d.x, p.from.y - kLeaderFromDot * d.y};
+        const double length = std::hypot(p.shelf.x - dot.x, p.shelf.y - dot.y);
+        auto at = [&](double along, double aside) {
+            return Point2D{dot.x + along * d.x - aside * d.y, dot.y + along * d.y + aside * d.x};
+        };
         for (const double s : {1.0, -1.0})
-            if (lines.crossSegment({a.x + s * side.x, a.y + s * side.y}, {p.shelf.x + s * side.x, p.shelf.y + s * side.y},
-                                   upTo))
+            if (lines.crossSegment(at(kInkFromTip, s * kLeaderInk), at(length, s * kLeaderInk), upTo, dot, kThroughDot))
                 return true;
         return false;
     }
@@ -1003,7 +1075,7 @@ private:
     const PaperCurves& lines_;
     const PaperCurves& turning_;
     const size_t outline_;  // the curves' pieces and the outline's, the first of lines_
-    const geometry::Bounds curvesBox_;  // the box round the curves (paper)
+    const geometry::Bounds curvesBox_;  // the box round the curves and the outline (paper)
     const PaperPoints points_;
     PaperCells grid_;
     std::vector<std::vector<NumberPlace>> places_;
@@ -1016,6 +1088,9 @@ private:
     std::vector<std::vector<LeaderPlace>> leaderPlaces_;
     std::vector<Taken> taken_;
     std::vector<size_t> leadersTaken_;  // the rooms taken with a leader, in the order taken
+    bool otherSideFirst_ = false, onwardsOnly_ = false;
+    double leastLeader_ = 0.0;
+    std::vector<Point2D> along_;
     // The rooms taken in each cell, the last first: the cell's last entry in inCell_.
     std::vector<std::int32_t> lastInCell_;
     std::vector<InCell> inCell_;
@@ -1300,7 +1375,10 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         }
     // A number is set off square to its curve; the other lines it keeps off as well, the pattern's
     // other edges (`alsoClear`) before the sizes' lines, which a leader may cross where it must.
-    for (const auto& [a, b] : alsoClear) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
+    for (const auto& [a, b] : alsoClear) {
+        pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
+        geometry::extend(curvesBox, pieces.back().first), geometry::extend(curvesBox, pieces.back().second);
+    }
     const size_t outline = pieces.size();
     if (v.sizeLines)
         for (const auto& [a, b] : *v.sizeLines) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
@@ -1410,13 +1488,46 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
     };
     // Where not even every 10th stands by its dots: counted from the first, the last besides, each
     // by its dot where it finds room there and else out on a leader, in their order along the curve,
-    // so that the leaders fan out beside each other.
+    // so that the leaders fan out beside each other. Where some then find no place clear of the lines
+    // and of each other (a crowd the first ones fanned into, a small end's few millimetres of room
+    // on its free side), they are placed again from the curve's other end, and on its other side
+    // first, and stand as the way that leaves them clearest puts them.
     auto placeOnLeaders = [&](const std::vector<size_t>& ofOne, size_t k) {
-        auto put = [&](size_t q) {
-            if (!search.place(ofOne[q])) search.placeOnLeader(ofOne[q], true);
+        std::vector<size_t> written;
+        for (size_t q = 0; q < ofOne.size(); q += k) written.push_back(ofOne[q]);
+        if (!ofOne.empty() && (ofOne.size() - 1) % k != 0) written.push_back(ofOne.back());
+        auto put = [&](bool backwards) {
+            int astray = 0;
+            for (size_t w = 0; w < written.size(); ++w) {
+                const size_t i = written[backwards ? written.size() - 1 - w : w];
+                if (!search.place(i)) astray += search.placeOnLeaderAnyway(i);
+            }
+            return astray;
         };
-        for (size_t q = 0; q < ofOne.size(); q += k) put(q);
-        if (!ofOne.empty() && (ofOne.size() - 1) % k != 0) put(ofOne.size() - 1);
+        // Way w: from the curve's other end where w is odd, on its other side first from 2; from 4 on,
+        // every leader at least as long as a ring round the curve wants, each turned on past the one
+        // before, the other side first then the free side, from either end, the ring ever wider.
+        constexpr double kRings[] = {8.0, 14.0, 20.0, 25.0, 30.0, 35.0};
+        constexpr int kWaysTried = 4 + 4 * static_cast<int>(std::size(kRings));
+        auto tryWay = [&](int w) {
+            const bool ring = w >= 4;
+            search.otherSideFirst(ring ? w % 2 == 0 : w >= 2);
+            search.leadersAtLeast(ring ? kRings[(w - 4) / 4] : 0.0, ring);
+            const int astray = put(ring ? (w - 4) % 4 >= 2 : w % 2 == 1);
+            search.otherSideFirst(false);
+            search.leadersAtLeast(0.0);
+            return astray;
+        };
+        const size_t mark = search.taken();
+        int best = tryWay(0), bestWay = 0, last = 0;
+        for (int w = 1; w < kWaysTried && best > 0; ++w) {
+            search.giveBack(mark);
+            const int astray = tryWay(last = w);
+            if (astray < best) best = astray, bestWay = w;
+        }
+        if (last == bestWay) return;
+        search.giveBack(mark);
+        tryWay(bestWay);
     };
     NumberPlaces result;
     if (!dotsOnly) result.at.resize(numbers.size()), result.leaders.resize(numbers.size());
