@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
 #include "drawings/cylinders/Drawing_CylindricalPipes.h"
 #include "drawings/kit/CoordinateTable.h"
+#include "drawings/kit/PointNumbers.h"
 #include "drawings/kit/SheetPlacement.h"
 #include "drawings/support/drawing_run.h"
 #include "geometry/Cylinder.h"
@@ -388,6 +393,62 @@ TEST(SheetPlan, TheDrawingDrawsFromThePlanItsCheckMade) {
     const Drawn given = draw(PlannedSheet(other));
     EXPECT_DOUBLE_EQ(given.m, other.m);
     EXPECT_NEAR(given.tableX, other.tables.front().front().at.x, 1e-9);
+}
+
+// A check asks only whether its numbers stand by their dots and stops at the first curve that does not;
+// that quick answer must be the whole search's, and the whole search writes every number of its step,
+// by its dot or on a leader, however close the dots. A straight row (numbers 4 mm over it) and a round
+// end (numbers 7.5 mm out from its centre), from dots far too close to tell apart to dots a number
+// claims.
+TEST(SheetCheck, TheQuickAnswerIsTheWholeSearchsAndEveryStepNumberIsWritten) {
+    struct Case {
+        const char* name;
+        bool round;
+        int count;
+        double spacing;  // paper mm between dots
+    };
+    const Case cases[] = {
+        {"row, 0.25 mm (beaded)", false, 40, 0.25}, {"row, 0.6 mm", false, 300, 0.6},
+        {"row, 0.9 mm", false, 120, 0.9},            {"row, 1.19 mm", false, 60, 1.19},
+        {"row, 1.21 mm", false, 60, 1.21},           {"row, 1.3 mm", false, 60, 1.3},
+        {"row, 2.5 mm", false, 40, 2.5},             {"row, 6 mm", false, 20, 6.0},
+        {"round, 0.6 mm", true, 999, 0.6},           {"round, 1.0 mm", true, 400, 1.0},
+        {"round, 1.6 mm", true, 200, 1.6},           {"round, 4 mm", true, 60, 4.0},
+        {"round, 9 mm", true, 12, 9.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View v;
+        v.m = 0.4;
+        std::vector<NumberedPoint> numbers;
+        std::vector<Point2D> curve;
+        const double step = v.paper(c.spacing);
+        if (c.round) {
+            // A half circle through the points, the numbers set off away from its centre.
+            const double r = step * (c.count + 1) / std::numbers::pi;
+            for (int i = 0; i <= c.count + 1; ++i) {
+                const double a = std::numbers::pi * i / (c.count + 1);
+                curve.push_back({r * std::cos(a), r * std::sin(a)});
+            }
+            for (int i = 1; i <= c.count; ++i) {
+                const double a = std::numbers::pi * i / (c.count + 1), out = r + v.paper(7.5);
+                numbers.push_back({curve[static_cast<size_t>(i)], {out * std::cos(a), out * std::sin(a)}, fmt::format(L"{}", i)});
+            }
+        } else {
+            curve = {{-step * 20, 0.0}, {step * (c.count + 20), 0.0}};
+            for (int i = 0; i < c.count; ++i)
+                numbers.push_back({{i * step, 0.0}, {i * step, v.paper(4.0)}, fmt::format(L"{}", i + 1)});
+        }
+        const NumberPlaces places = numberPlaces(v, numbers, {curve});
+        EXPECT_EQ(numbersByTheirDots(v, numbers, {curve}), places.byDots);
+        ASSERT_EQ(places.steps.size(), 1u);
+        const size_t k = static_cast<size_t>(places.steps.front());
+        // A step number a dot or two before the last may give way to it.
+        for (size_t i = 0; i + 3 < numbers.size(); i += k) {
+            EXPECT_TRUE(places.at[i]) << "a hole at " << i + 1 << " in a step of " << k;
+        }
+        EXPECT_TRUE(places.at.back()) << "the last";
+    }
 }
 
 }  // namespace
