@@ -143,17 +143,7 @@ SheetCheck Drawing_ConicalPipes_Type3_Check(const TesmarBuilder& record, const g
             return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone.block; }, method, count,
                                  [&](const geometry::PlaneCutConePipe& asked) {
                                      const ConeSheet sheet = planeCutSheet(Ws, Hs, asked, kept);
-                                     if (!sheet.placed) return false;
-                                     // The points' numbers and the origin's letters asked of the plan
-                                     // too, among the sector's sizes.
-                                     const geometry::ConeDevelopment& pattern = asked.pattern;
-                                     const View dev = paperView(sheet.m);
-                                     sectorSizes(dev, asked, record.Material);
-                                     const geometry::Piece& cut = pattern.development.dimensionedEdges[0][0];
-                                     return coordinateTablesFit(
-                                         dev, method, count, pattern.apex,
-                                         {cutTable(asked, nullptr, verticalCrossing(cut.points, pattern.apex.x))},
-                                         chainDivisions);
+                                     return sheet.placed;
                                  });
         });
 }

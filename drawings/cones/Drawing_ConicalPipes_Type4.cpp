@@ -256,21 +256,7 @@ SheetCheck Drawing_ConicalPipes_Type4_Check(const TesmarBuilder& record, const g
                 pipe, [](auto& v) -> auto& { return v.cone; }, method, count,
                 [&](const geometry::RidgeCutConePipe& asked) {
                     const ConeSheet sheet = ridgeCutSheet(Ws, Hs, asked, kept);
-                    if (!sheet.placed) return false;
-                    // The points' numbers and the origin's letters asked of the plan too, among the
-                    // sector's sizes.
-                    const geometry::RidgeCutDevelopment& pattern = asked.pattern;
-                    const geometry::ConeSector& sector = asked.sector;
-                    const View dev = paperView(sheet.m);
-                    sectorSizes(dev, pattern, sector, asked.cone.s, record.Material);
-                    const TableCurve table = ridgeTable(pattern, nullptr, sector.apex.x, std::nullopt);
-                    return coordinateTablesFit(dev, method, count, sector.apex, {table},
-                                               [&](const TableCurve& t, int N) {
-                                                   const RaysFromPoint rays(t.edgePoints, sector.apex);
-                                                   return rayDivisions(sector, N, [&](Point2D far) {
-                                                       return rays.meets(far);
-                                                   });
-                                               });
+                    return sheet.placed;
                 });
         });
 }

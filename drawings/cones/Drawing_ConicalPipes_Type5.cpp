@@ -169,7 +169,8 @@ SheetCheck Drawing_ConicalPipes_Type5_Check(const TesmarBuilder& record, const g
             return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone; }, method, count,
                                  [&](const geometry::ObliqueConePipe& asked) {
                                      const ConeSheet sheet = obliqueSheet(Ws, Hs, asked, kept);
-                                     return sheet.placed && endCurvesFit(sheet.m, asked.pattern, method, count, kept, {0, 1});
+                                     if (sheet.placed) keepEndTables(sheet.m, asked.pattern, method, count, kept, {0, 1});
+                                     return sheet.placed;
                                  });
         });
 }

@@ -183,7 +183,8 @@ SheetCheck Drawing_ConicalPipes_Type6_Check(const TesmarBuilder& record, const g
             return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone.block; }, method, count,
                                  [&](const geometry::InclinedConePipe& asked) {
                                      const ConeSheet sheet = inclinedSheet(Ws, Hs, asked, kept);
-                                     return sheet.placed && endCurvesFit(sheet.m, asked.pattern, method, count, kept, {1, 0});
+                                     if (sheet.placed) keepEndTables(sheet.m, asked.pattern, method, count, kept, {1, 0});
+                                     return sheet.placed;
                                  });
         });
 }

@@ -44,16 +44,7 @@ bool layInclinedEnd(const DrawingContext& ctx, const TesmarBuilder& record, cons
             return boxes;
         },
         circle.L, p.CountDims, style, {&table}, &held);
-    if (!draw) {
-        // The points' numbers asked of the plan too, the edges as plain values.
-        if (!held) return false;
-        const DevelopmentEdge upper = plainDevelopmentEdge(development.dimensionedEdges[0]);
-        const DevelopmentEdge bottom = plainDevelopmentEdge(development.dimensionedEdges[1]);
-        table.edge = &upper;
-        const View dev = paperView(layout.m);
-        drawThicknessLeader(dev, upper.last, s, record.Material);
-        return tableNumbersFit(dev, mode, p.CountDims, upper, bottom, {table}, style);
-    }
+    if (!draw) return held;
     const double m = layout.m;
 
     // Front view: the cut runs from the short side (left, h) up to the long side (right, H).

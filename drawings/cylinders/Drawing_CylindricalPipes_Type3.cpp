@@ -231,19 +231,7 @@ bool layBothEndsCut(const DrawingContext& ctx, const TesmarBuilder& record, cons
             return boxes;
         },
         circle.L, b.CountDims, style, {&upperTable, &lowerTable}, &held);
-    if (!draw) {
-        // The points' numbers asked of the plan too, the edges as plain values.
-        if (!held) return false;
-        const DevelopmentEdge upper = plainDevelopmentEdge(development.dimensionedEdges[0]);
-        const DevelopmentEdge lower = plainDevelopmentEdge(development.dimensionedEdges[1]);
-        upperTable.edge = &upper;
-        upperTable.reference = upper.first.y;
-        lowerTable.edge = &lower;
-        lowerTable.reference = lower.first.y;
-        const View dev = paperView(layout.m);
-        drawThicknessLeader(dev, upper.last, b.s, record.Material);
-        return tableNumbersFit(dev, mode, b.CountDims, upper, lower, {upperTable, lowerTable}, style);
-    }
+    if (!draw) return held;
     const double m = layout.m;
 
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe);

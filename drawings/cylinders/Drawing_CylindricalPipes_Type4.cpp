@@ -119,8 +119,7 @@ bool layRidgeCut(const DrawingContext& ctx, const TesmarBuilder& record, const g
     const ViewsLayout layout = layoutWithTables(
         ctx, block, modeAt(DimModeList::NoAuxLine, b.idxDimMethod),
         [&](const ViewsLayout& l) { return viewBoxes(l, block, developed); }, circle.L, b.CountDims, counts, {&table}, &held);
-    // The points' numbers asked of the plan too.
-    if (!draw) return held && type4::tableNumbersFit(layout.m, value, record.Material);
+    if (!draw) return held;
     const double m = layout.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), pipe);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), pipe);

@@ -17,10 +17,6 @@ namespace type4 {
 // two parts of the C1 curve when the seam splits it.
 std::vector<int> tableRunCounts(const geometry::RidgeCutPipe& pipe);
 
-// Whether the numbers of the development's coordinate table find room by their points at the scale
-// m, the edges as plain values: what the drawing's check asks of its plan.
-bool tableNumbersFit(double m, const geometry::RidgeCutPipe& pipe, const std::wstring& material);
-
 // Draws the outline into the group "grSquare", the thickness leader and the curve dimensions
 // into the development view, and gives back the group. A coordinate table stands in
 // `tablePlace` (its blocks' top-left corners on the sheet) when the sheet's placement rule gave them.

@@ -127,19 +127,6 @@ std::vector<int> tableRunCounts(const geometry::RidgeCutPipe& value) {
             static_cast<int>(std::round(stretches.back().span * count / 180))};
 }
 
-bool tableNumbersFit(double m, const geometry::RidgeCutPipe& value, const std::wstring& material) {
-    const geometry::Development& d = value.development.development;
-    DevelopmentEdge upper = plainDevelopmentEdge(d.dimensionedEdges[0]);
-    const DevelopmentEdge lower = plainDevelopmentEdge(d.dimensionedEdges[1]);
-    const CurveDimensionMode mode = modeAt(DimModeList::NoAuxLine, value.pipe.idxDimMethod);
-    const CurveDimensionStyle style = styleFor(mode, value, upper, lower);
-    const CurveTable table{&upper, L"y, мм", L"y", 0.0, 1, 40.0, 1, 4.0, {}};
-    const View v = paperView(m);
-    const Leader leader = leaderOf(value.development, value.pipe.H);
-    drawThicknessLeader(v, leader.corner, value.pipe.s, material, leader.side);
-    return drawing::tableNumbersFit(v, mode, value.pipe.CountDims, upper, lower, {table}, style);
-}
-
 SmartPtr<vtapi::INamedGroup> drawDevelopment(const DrawingContext& ctx, const View& v, const geometry::RidgeCutPipe& value,
                                              const std::wstring& material, const TableBlocks& tablePlace) {
     const geometry::RidgeCutDevelopment& development = value.development;

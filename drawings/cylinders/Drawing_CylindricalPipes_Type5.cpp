@@ -168,16 +168,7 @@ bool layInclinedAxis(const DrawingContext& ctx, const TesmarBuilder& record, con
             tables[0].reference = lower.first.y;
         }
     };
-    if (!draw) {
-        // The points' numbers asked of the plan too, the edges as plain values.
-        if (!held) return false;
-        const DevelopmentEdge upper = plainDevelopmentEdge(development.dimensionedEdges[0]);
-        const DevelopmentEdge lower = plainDevelopmentEdge(development.dimensionedEdges[1]);
-        onEdges(upper, lower);
-        const View dev = paperView(layout.m);
-        drawThicknessLeader(dev, upper.last, b.s, record.Material);
-        return tableNumbersFit(dev, mode, b.CountDims, upper, lower, tables, style);
-    }
+    if (!draw) return held;
     const double m = layout.m;
     drawMainView(makeView(ctx, DrawingViewKind::MainView, m, layout.main), value);
     drawTopView(makeView(ctx, DrawingViewKind::TopView, m, layout.top), value);

@@ -101,7 +101,7 @@ ConeSheet sectorSheet(double Ws, double Hs, const stParams_Tap_Sectors_Type4& se
 
 }  // namespace
 
-SheetCheck Drawing_Taps_Type4_Sector_Check(const TesmarBuilder&, const geometry::ReducingElbowFitting& elbow,
+SheetCheck Drawing_Taps_Type4_Sector_Check(const TesmarBuilder& record, const geometry::ReducingElbowFitting& elbow,
                                            int number) {
     const geometry::ConeDevelopment* pattern = elbow.pattern(number);
     const SectorSideView* side = elbow.viewsOf(number);
@@ -113,7 +113,8 @@ SheetCheck Drawing_Taps_Type4_Sector_Check(const TesmarBuilder&, const geometry:
                                      asked.idxDimMethod = method;
                                      asked.CountDims = count;
                                      const ConeSheet sheet = sectorSheet(Ws, Hs, asked, *pattern, *side, kept);
-                                     return sheet.placed && endCurvesFit(sheet.m, *pattern, method, count, kept, {1, 0});
+                                     if (sheet.placed) keepEndTables(sheet.m, *pattern, method, count, kept, {1, 0});
+                                     return sheet.placed;
                                  });
 }
 

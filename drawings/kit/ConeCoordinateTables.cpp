@@ -871,25 +871,11 @@ void numberTablePoints(const View& dev, int N, Point2D apex, const std::vector<T
         }
 }
 
-// Whether the dots alone show that the numbers find no room (numbersCrowdedOut), where the divisions
-// lie on the chains of the edges' points, which the numbers keep off.
-bool dotsCrowdOut(const View& dev, const std::vector<TableCurve>& curves, const ConeTablesLayout& layout) {
-    return std::none_of(curves.begin(), curves.end(), [](const TableCurve& c) { return c.edgePoints.empty(); }) &&
-           numbersCrowdedOut(dev, layout.numbers);
-}
-
-// Asked only whether they fit (a drawing's check, `fitOnly`), it stops where the dots alone show that
-// the numbers do not, and writes no places. Laid out for a check that keeps the layout (`keptOnly`), the
-// numbers' search stops where they do not fit, and a layout that does not fit has no places.
 ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const std::vector<TableCurve>& curves,
-                                  const TableDivisions& divide, bool fitOnly = false, bool keptOnly = false) {
+                                  const TableDivisions& divide) {
     ConeTablesLayout layout;
     numberTablePoints(dev, N, apex, curves, divide, layout);
     auto& [points, numbers, letters, places] = layout;
-    if (fitOnly && dotsCrowdOut(dev, curves, layout)) {
-        places.fit = false;
-        return layout;
-    }
     std::vector<std::vector<Point2D>> edges;
     for (const TableCurve& c : curves) edges.push_back(c.edgePoints.empty() ? sampledCurve(dev, c.curve, c.origin) : c.edgePoints);
     // The y letters keep off the numbers' own places as well as the pattern's lines: a number
@@ -982,7 +968,7 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     for (const TableCurve& c : curves) otherEdges.insert(otherEdges.end(), c.otherEdges.begin(), c.otherEdges.end());
     // The numbers among the edges, the origins' arrows and `found` letters (none: the arrows at full
     // length alone); with `firstOnly`, each edge's first five alone: whether one of its first three
-    // finds a place by its dot there, and one of the next.
+    // finds a place by its dot there, and one of the next (`byDots`, no places written).
     auto numbersAmong = [&](const std::vector<TableOriginLetters>* found, bool firstOnly) {
         const size_t edgesAlone = edges.size();
         for (size_t j = 0; j < curves.size(); ++j) {
@@ -997,12 +983,7 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
         }
         NumberPlaces placed;
         if (!firstOnly) {
-            if (fitOnly)
-                placed = numbersFitWhere(dev, numbers, edges, otherEdges);
-            else if (keptOnly)
-                placed = numberPlacesWhereTheyFit(dev, numbers, edges, otherEdges);
-            else
-                placed = numberPlaces(dev, numbers, edges, otherEdges);
+            placed = numberPlaces(dev, numbers, edges, otherEdges);
         } else {
             // The first numbers and, of the lines they keep off, the pieces within 25 mm of their
             // points: a long edge's far pieces cannot stand in their way.
@@ -1030,7 +1011,7 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
                         kept.push_back({chain[i - 1]});
                     kept.back().push_back(chain[i]);
                 }
-            placed.fit = numbersFit(dev, first, kept, otherEdges);
+            placed.byDots = numbersByTheirDots(dev, first, kept, otherEdges);
         }
         edges.resize(edgesAlone);
         return placed;
@@ -1038,23 +1019,23 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     bool lettersClear = true;  // told only: letters that find no clear place stand by their tips anyway
     letters = lettersFound(false, &lettersClear);
     places = numbersAmong(&letters, false);
-    // The letters by the origin took the room every one of an edge's first numbers needs (a small
-    // pattern's dots a millimetre or two apart by its corner, the edge running close under the x
+    // The letters by the origin took the room every one of an edge's first numbers needs by its dot (a
+    // small pattern's dots a millimetre or two apart by its corner, the edge running close under the x
     // arrow), where those numbers find room with no letter there: the letters give way, off those
-    // numbers' rooms, and the numbers are placed again among them. A sheet refused for its numbers
-    // asks the first numbers alone, a few of them, before it looks for letters anew. Either question
-    // may settle it: the one likelier to is asked first (the same answer either way): alone where
-    // the crowd the search found stands by a curve's start, else among the letters.
-    if (places.fit || numbers.empty()) return layout;
+    // numbers' rooms, and the numbers are placed again among them, by their dots rather than on
+    // leaders. The first numbers alone, a few of them, are asked before the letters are looked for
+    // anew. Either question may settle it: the one likelier to is asked first (the same answer either
+    // way): alone where the crowd the search found stands by a curve's start, else among the letters.
+    if (places.byDots || numbers.empty()) return layout;
     const bool settled = places.crowdedByItsStart
-                             ? !numbersAmong(nullptr, true).fit || numbersAmong(&letters, true).fit
-                             : numbersAmong(&letters, true).fit || !numbersAmong(nullptr, true).fit;
+                             ? !numbersAmong(nullptr, true).byDots || numbersAmong(&letters, true).byDots
+                             : numbersAmong(&letters, true).byDots || !numbersAmong(nullptr, true).byDots;
     if (settled) return layout;
     bool read = true;
     const std::vector<TableOriginLetters> givingWay = lettersFound(true, &read);
-    if (!read || !numbersAmong(&givingWay, true).fit) return layout;
+    if (!read || !numbersAmong(&givingWay, true).byDots) return layout;
     NumberPlaces again = numbersAmong(&givingWay, false);
-    if (!again.fit) return layout;
+    if (!again.byDots) return layout;
     letters = givingWay;
     places = std::move(again);
     return layout;
@@ -1105,8 +1086,7 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     for (size_t n = 0; n < layout.points.size(); ++n) {
         const auto [k, j, p] = layout.points[n];
         const TableCurve& c = curves[j];
-        placePoint(dev, p);
-        if (layout.places.at[n]) placeLabel(dev, *layout.places.at[n], layout.numbers[n].text);
+        placeNumberedPoint(dev, p, layout.places, n, layout.numbers[n].text);
         tables[j].set(0, k, layout.numbers[n].text);
         tables[j].set(1, k, tableValue(p.x - c.origin.x));
         tables[j].set(2, k, tableValue(c.yUp ? p.y - c.origin.y : c.origin.y - p.y));
@@ -1118,24 +1098,9 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     }
 }
 
-bool coordinateTablesFit(const View& v, int idxDimMethod, int countDims, Point2D apex,
-                         const std::vector<TableCurve>& curves, const TableDivisions& divide) {
-    if (idxDimMethod != 0 || countDims < 1) return true;
-    const ConeTablesLayout layout = layOutConeTables(v, countDims, apex, curves, divide, true);
-    return layout.places.fit;
-}
-
-bool coordinateTablesCrowdedOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
-                                const std::vector<TableCurve>& curves, const TableDivisions& divide) {
-    if (idxDimMethod != 0 || countDims < 1) return false;
-    ConeTablesLayout layout;
-    numberTablePoints(v, countDims, apex, curves, divide, layout);
-    return dotsCrowdOut(v, curves, layout);
-}
-
-bool coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
+void coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
                              const std::vector<TableCurve>& curves, std::shared_ptr<const LaidOutTables>* laidOut) {
-    if (idxDimMethod != 0 || countDims < 1) return true;
+    if (idxDimMethod != 0 || countDims < 1 || !laidOut) return;
     auto made = std::make_shared<LaidOutTables>();
     made->m = v.m;
     made->N = countDims;
@@ -1143,11 +1108,8 @@ bool coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Poi
     if (v.sizeLines) made->sizeLines = *v.sizeLines;
     made->curves = curves;
     for (TableCurve& c : made->curves) c.curve = nullptr;
-    made->layout = layOutConeTables(v, countDims, apex, curves, equalArcDivisions, false, true);
-    const bool fit = made->layout.places.fit;
-    // A layout that does not fit has no places to draw: none is kept.
-    if (laidOut && fit) *laidOut = std::move(made);
-    return fit;
+    made->layout = layOutConeTables(v, countDims, apex, curves, equalArcDivisions);
+    *laidOut = std::move(made);
 }
 
 std::vector<std::optional<Point2D>> chainDivisions(const TableCurve& curve, int N) {

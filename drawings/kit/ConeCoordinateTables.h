@@ -75,23 +75,12 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
                           const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions,
                           const LaidOutTables* laidOut = nullptr);
 
-// Whether the tables' numbers find room by their points (PointNumbers.h), among the origins' letters
-// as they stand, in a view with no host (paperView, at the plan's scale, the sizes the drawing places
-// before the tables placed in it as lines), the edges as plain values (`curve` none, `edgePoints` the
-// chain of the points each is drawn through, `divide` reading those): the question a drawing's check
-// asks of its plan before any document.
-bool coordinateTablesFit(const View& v, int idxDimMethod, int countDims, Point2D apex,
-                         const std::vector<TableCurve>& curves, const TableDivisions& divide);
-// Whether the dots alone, the edges divided by `divide`, show that the numbers find no room by their
-// points (numbersCrowdedOut): the quick proof a check asks before it lays the tables out.
-bool coordinateTablesCrowdedOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
-                                const std::vector<TableCurve>& curves, const TableDivisions& divide);
 // The tables laid out as drawCoordinateTables lays them out, their edges' curves (`curve`) made with
 // the host's plane geometry from the points the drawing draws them through, in a view with no
-// document (the sizes the drawing places before the tables placed in it as lines): whether every
-// number finds room, and where they do, the layout in `laidOut` for the drawing to draw as it stands
-// (where they do not, the numbers' search stops at the first curve that finds no step).
-bool coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
+// document (the sizes the drawing places before the tables placed in it as lines), kept in `laidOut`
+// for the drawing to draw as it stands. Every number and letter finds its place on any sheet: a number
+// by its dot or on a leader, a letter by its arrow's tip.
+void coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
                              const std::vector<TableCurve>& curves, std::shared_ptr<const LaidOutTables>* laidOut);
 // Divisions at equal lengths along a table's `edgePoints`, taken as straight between them.
 std::vector<std::optional<Point2D>> chainDivisions(const TableCurve& curve, int N);

@@ -204,15 +204,15 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
 namespace {
 
 // The tables of the pattern laid out on the sheet chosen as annotateEndCurves lays them out, the
-// ends' curves made from the outline's pieces the drawing draws; false where the host's plane
-// geometry is not at hand or an end is no point curve: none (the check then asks as on any sheet).
-std::optional<bool> endCurvesLaidOut(double m, const geometry::ConeDevelopment& d, EndCurves at, int idxDimMethod,
-                                     int countDims, std::shared_ptr<const LaidOutTables>* laidOut) {
+// ends' curves made from the outline's pieces the drawing draws; none where the host's plane geometry
+// is not at hand or an end is no point curve (the drawing then lays them out itself).
+void endCurvesLaidOut(double m, const geometry::ConeDevelopment& d, EndCurves at, int idxDimMethod, int countDims,
+                      std::shared_ptr<const LaidOutTables>* laidOut) {
     const geometry::Outline& outline = d.development.outline;
-    if (!vortanAppl || at.largeShape >= outline.size() || at.smallShape >= outline.size()) return std::nullopt;
+    if (!vortanAppl || at.largeShape >= outline.size() || at.smallShape >= outline.size()) return;
     View dev = paperView(m);
     dev.geometry = vortanAppl->GetPlaneGeometry();
-    if (!dev.geometry) return std::nullopt;
+    if (!dev.geometry) return;
     auto curveOf = [&](const geometry::Piece& piece) -> SmartPtr<vtapi::ICurve2D> {
         if (piece.kind != geometry::Piece::Kind::PointCurve) return {};
         std::vector<double> xy;
@@ -222,40 +222,20 @@ std::optional<bool> endCurvesLaidOut(double m, const geometry::ConeDevelopment& 
     };
     const auto largeCurve = curveOf(outline[at.largeShape]);
     const auto smallCurve = curveOf(outline[at.smallShape]);
-    if (!largeCurve || !smallCurve) return std::nullopt;
+    if (!largeCurve || !smallCurve) return;
     const auto foot = verticalCrossing(dev, largeCurve, d.apex.x);
     const auto top = verticalCrossing(dev, smallCurve, d.apex.x);
     const std::vector<TableCurve> tables =
         markUpEnds(dev, d, largeCurve, smallCurve, foot, top, 0.0, L"", countDims, {});
-    return coordinateTablesLaidOut(dev, idxDimMethod, countDims, d.apex, tables, laidOut);
+    coordinateTablesLaidOut(dev, idxDimMethod, countDims, d.apex, tables, laidOut);
 }
 
 }  // namespace
 
-bool endCurvesFit(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims, KeptPlan* kept,
-                  EndCurves at) {
-    if (idxDimMethod != 0 || countDims < 1) return true;
-    const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
-    const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
-    const View dev = paperView(m);
-    const auto foot = verticalCrossing(large, d.apex.x);
-    const auto top = verticalCrossing(small, d.apex.x);
-    const auto extensions =
-        dimensionSectorEdges(dev, d.sectorAngle, {large.front(), large.back(), small.front(), small.back(), foot});
-    // The thickness leader as the drawing puts it, 5 mm in from the seam end of the large end.
-    Point2D P = backAlong(large, dev.paper(5)), Q = backAlong(small, dev.paper(5));
-    const double towards = std::atan2(Q.y - P.y, Q.x - P.x);
-    P = {P.x + dev.paper(5) * std::cos(towards), P.y + dev.paper(5) * std::sin(towards)};
-    drawThicknessLeader(dev, P, 0.0, L"", 1, ConeLeaderOffsets);
-    std::vector<TableCurve> tables = endTables(d, nullptr, nullptr, countDims, extensions, {});
-    if (foot && top)
-        for (TableCurve& t : tables) t.otherEdges.push_back({*foot, *top});
-    if (!kept || !kept->plan) return coordinateTablesFit(dev, idxDimMethod, countDims, d.apex, tables, chainDivisions);
-    // On the sheet chosen the tables are laid out once, as the drawing lays them out, and the drawing
-    // draws them from the plan; where the dots alone already prove them crowded, as on any sheet.
-    if (coordinateTablesCrowdedOut(dev, idxDimMethod, countDims, d.apex, tables, chainDivisions)) return false;
-    if (const auto fit = endCurvesLaidOut(m, d, at, idxDimMethod, countDims, &kept->plan->laidOut)) return *fit;
-    return coordinateTablesFit(dev, idxDimMethod, countDims, d.apex, tables, chainDivisions);
+void keepEndTables(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims, KeptPlan* kept,
+                   EndCurves at) {
+    if (idxDimMethod != 0 || countDims < 1 || !kept || !kept->plan) return;
+    endCurvesLaidOut(m, d, at, idxDimMethod, countDims, &kept->plan->laidOut);
 }
 
 void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam,

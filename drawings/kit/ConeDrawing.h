@@ -65,12 +65,12 @@ struct EndCurves {
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
                        const std::vector<TableBlocks>& tablesAt = {}, const LaidOutTables* laidOut = nullptr);
-// Whether the two tables' numbers find room by their points at the scale m, among the origins' letters,
-// the ends as the chains of their points: what the drawing's check asks of its plan. On the sheet
-// chosen (`kept`, holding the plan made there) the tables are laid out as the drawing, its ends at
-// `at` in the outline, lays them out, and the layout is kept with the plan for the drawing.
-bool endCurvesFit(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims,
-                  KeptPlan* kept = nullptr, EndCurves at = {});
+// On the sheet a drawing's check chose (`kept`, holding the plan made there), the two tables laid out
+// at the scale m as the drawing, its ends at `at` in the outline, lays them out, numbers and letters,
+// and kept with the plan for the drawing to draw as it stands. The tables ask nothing of the sheet:
+// every number finds its place by its dot or on a leader, every letter by its arrow's tip.
+void keepEndTables(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims, KeptPlan* kept,
+                   EndCurves at);
 
 // The pattern's edges besides the one a table describes: the outline's pieces from `first` on, as
 // drawn. The table's axis letters keep off every one of them, its numbers off the arcs too (on a

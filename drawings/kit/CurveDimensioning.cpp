@@ -421,17 +421,33 @@ void placePoint(const View& v, Point2D at) {
     point->ApplyChanges();
 }
 
-void placeArrow(const View& v, Point2D anchor, Point2D tip, Point2D labelAt, const std::wstring& letter) {
-    placePoint(v, anchor);
+namespace {
+
+// A leader with no text from `from` to its arrow at `tip`: an axis's arrow, or a number's leader to its dot.
+void placeLeader(const View& v, Point2D from, Point2D tip) {
     auto leader = v.annotations->GetLeaders()->AddNew(20);
     leader->SetVariant(2);
     leader.query<vtapi::ILeaderText>()->SetShelfDirection(0);
     auto branches = leader.query<vtapi::ILeaderBranches>();
-    branches->SetX(anchor.x);
-    branches->SetY(anchor.y);
+    branches->SetX(from.x);
+    branches->SetY(from.y);
     branches->AddBranch(-1, tip.x, tip.y);
     leader->ApplyChanges();
+}
+
+}  // namespace
+
+void placeArrow(const View& v, Point2D anchor, Point2D tip, Point2D labelAt, const std::wstring& letter) {
+    placePoint(v, anchor);
+    placeLeader(v, anchor, tip);
     placeLabel(v, labelAt, letter);
+}
+
+void placeNumberedPoint(const View& v, Point2D point, const NumberPlaces& places, size_t i, const std::wstring& text) {
+    placePoint(v, point);
+    if (!places.at[i]) return;
+    if (places.leaders[i]) placeLeader(v, *places.leaders[i], point);
+    placeLabel(v, *places.at[i], text);
 }
 
 std::vector<WantedTable> wantedTables(Point2D origin, double m, double developedLength, int c,
@@ -929,13 +945,12 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
     // Every point first, so that their numbers can be kept clear of each other and of the edges.
     const TableNumbering numbering = tableNumbering(v, xs, upper, lower, tables, st);
     const auto& [points, numbers, curves, ends, lengthDown, arrows] = numbering;
-    const auto places = clearNumberPlaces(v, numbers, curves, ends);
+    const NumberPlaces places = numberPlaces(v, numbers, curves, ends);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [i, j, p] = points[n];
         const CurveTable& t = tables[j];
         const int k = static_cast<int>(i) + 1;
-        placePoint(v, p);
-        if (places[n]) placeLabel(v, *places[n], numbers[n].text);
+        placeNumberedPoint(v, p, places, n, numbers[n].text);
         shapes[j].set(0, k, numbers[n].text);
         shapes[j].set(1, k, num(round2(xs[i])));
         shapes[j].set(2, k, num(round2(t.sign * (p.y - t.reference))));
@@ -958,14 +973,6 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
 }
 
 }  // namespace
-
-bool tableNumbersFit(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,
-                     const DevelopmentEdge& lower, const std::vector<CurveTable>& tables,
-                     const CurveDimensionStyle& style) {
-    if (mode != CurveDimensionMode::Table || tables.empty()) return true;
-    const TableNumbering n = tableNumbering(v, tableDivisions(c, lower, style), upper, lower, tables, style);
-    return numbersFit(v, n.numbers, n.curves, n.ends);
-}
 
 void dimensionDevelopment(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,
                           const DevelopmentEdge& lower, const std::vector<CurveTable>& tables,

@@ -15,6 +15,7 @@
 #include "core/TesmarBuilder.h"
 #include "drawings/kit/CoordinateTable.h"
 #include "drawings/kit/DrawingSkeleton.h"
+#include "drawings/kit/PointNumbers.h"
 #include "drawings/kit/SheetPlacement.h"
 #include "geometry/Outline.h"
 
@@ -179,16 +180,11 @@ double figureLength(const std::wstring& figure);
 void placeLabel(const View& v, Point2D at, const std::wstring& text);
 void placePoint(const View& v, Point2D at);
 void placeArrow(const View& v, Point2D anchor, Point2D tip, Point2D labelAt, const std::wstring& letter);
-
-// Whether the numbers of the development's tables find room by their points (with c divisions, in
-// table mode; any other mode writes none), as PointNumbers.h places them among the table's axes and
-// letters (which find a place wherever they are: no sheet is refused for them), in a view with no host
-// (paperView, at the plan's scale, the sizes the drawing places before the tables placed in it as
-// lines): the question a drawing's check asks of its plan, the edges as plain values
-// (plainDevelopmentEdge), the tables set as the drawing sets them.
-bool tableNumbersFit(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,
-                     const DevelopmentEdge& lower, const std::vector<CurveTable>& tables,
-                     const CurveDimensionStyle& style);
+// A table's point i on the pattern: its dot, then where the numbers' search wrote its number
+// (`places`, PointNumbers.h) the number, set out on its leader where it went out on one (the leader
+// from its start by the letters to the dot, written just before the letters); the dot alone for a
+// point off its curve's step.
+void placeNumberedPoint(const View& v, Point2D point, const NumberPlaces& places, size_t i, const std::wstring& text);
 
 // Dimensions the development by mode with c divisions. Tables list curves in order.
 void dimensionDevelopment(const View& v, CurveDimensionMode mode, int c, const DevelopmentEdge& upper,

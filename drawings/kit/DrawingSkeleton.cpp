@@ -424,15 +424,20 @@ void drawThicknessLeader(const View& v, Point2D c, double s, const std::wstring&
 
 namespace {
 
+// The thickness as the leader's shelf carries it. Sheet stock is ordered by its nominal thickness, so
+// the figure is only for reference there.
+std::wstring thicknessFigure(double s, const std::wstring& material) {
+    const std::wstring format = useAsterisk(material) ? L"s{}*" : L"s{}";
+    return fmt::format(fmt::runtime(format), s);
+}
+
 // The leader and its marks as the host draws them.
 void writeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, double s, const std::wstring& material) {
     auto leader = v.annotations->GetLeaders()->AddNew(20);
     leader->SetVariant(1);
     auto text = leader.query<vtapi::ILeaderText>();
     text->SetShelfDirection(place.direction);
-    // Sheet stock is ordered by its nominal thickness, so the figure is only for reference there.
-    const std::wstring format = useAsterisk(material) ? L"s{}*" : L"s{}";
-    text->GetText()->SetString(fmt::format(fmt::runtime(format), s));
+    text->GetText()->SetString(thicknessFigure(s, material));
     auto branches = leader.query<vtapi::ILeaderBranches>();
     branches->SetX(place.shelf.x);
     branches->SetY(place.shelf.y);
@@ -453,10 +458,16 @@ void writeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, doub
 
 void placeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, double s, const std::wstring& material) {
     if (v.annotations) writeThicknessLeader(v, place, s, material);
-    // A point's number written after the leader keeps off its slanted line and its two marks, each
-    // an arrow's stroke 8 mm long from its point the way its angle turns.
+    // A point's number written after the leader keeps off its slanted line, its shelf and the figure
+    // over the shelf (3.5 mm characters a millimetre over it, the shelf two millimetres longer than
+    // they run, each character reckoned as a digit's width), and its two marks, each an arrow's stroke
+    // 8 mm long from its point the way its angle turns.
     if (v.sizeLines) {
         v.sizeLines->push_back({place.tip, place.shelf});
+        const double run = v.paper(3.2 * static_cast<double>(thicknessFigure(s, material).size()) + 2.0);
+        const Point2D a = place.shelf, b{a.x + place.direction * run, a.y};
+        const Point2D c{b.x, a.y + v.paper(4.7)}, d{a.x, c.y};
+        v.sizeLines->insert(v.sizeLines->end(), {{a, b}, {b, c}, {c, d}, {d, a}, {a, c}, {b, d}});
         for (const auto& mk : place.marks) {
             const double a = mk.angle * std::acos(-1.0) / 180.0;
             v.sizeLines->push_back({mk.at, {mk.at.x + v.paper(8.0) * std::cos(a), mk.at.y + v.paper(8.0) * std::sin(a)}});

@@ -39,6 +39,26 @@ constexpr double kNumberSideGap = kNumberDigit / 2.0;
 // an eighth of a millimetre either side of it: a line passing just over the figures' tops or
 // under their feet at the number's own place touches them.
 constexpr double kFigureTop = 1.05 * kNumberHeight + 0.2, kFigureFoot = 0.2;
+// A number with no room by its dot is set out on a leader: its letters past the leader's start, the
+// leader's arrow on the dot. The leader leaves the dot square to the curve, or turned from that by up to
+// 60 degrees, on the curve's free side first, 5 to 12 mm long, the nearest and least turned first; where
+// no such place is clear, up to 75 degrees and 20 mm, and in the tightest crowds up to 40 mm, its letters
+// then within the pattern's own lines' reach. Its letters keep off the leader's start by what they keep
+// off a line, and the leader leaves the dot at its edge. A leader's ink, and its arrowhead's from its tip
+// on the dot, spreads up to half a millimetre either side of its line: that band keeps off the lines, or
+// a letter by it reads as the leader's; the lines through the dot (the point's own curve) excepted.
+constexpr double kLeaderLengths[] = {5.0, 6.5, 8.0, 10.0, 12.0};
+constexpr double kLeaderTurns[] = {0.0, 15.0, 30.0, 45.0, 60.0};
+constexpr double kFarLeaderLengths[] = {14.0, 17.0, 20.0, 25.0, 30.0, 35.0, 40.0, 50.0, 60.0};
+constexpr double kFarLeaderTurns[] = {0.0, 10.0, 20.0, 30.0, 40.0, 50.0, 60.0, 70.0, 80.0};
+constexpr double kLeaderTurnCost = 1.0;     // a millimetre of leader for each 15 degrees of turn
+constexpr double kLeaderAcrossCost = 8.0;   // and eight for the curve's other side
+constexpr double kLeaderFromDot = 0.6;      // the dot is 1.2 mm across
+constexpr double kLeaderInk = 0.5, kInkFromTip = 0.3, kThroughDot = 0.35;
+constexpr double kFarthestLeader = 60.0;
+// Past 20 mm a number's letters stand within this of the box round the curves and the pattern's other
+// edges they keep off: the tables and the other views keep twice as far from a view's outline.
+constexpr double kLeaderPastCurves = 18.0, kLeaderNear = 20.0;
 // The curves a number is set off from are the pattern's edges, drawn as the outline, 0.5 mm wide:
 // their ink spreads a tenth of a millimetre farther than a thin line's. The few thin lines handed
 // in with them (a table's axis arrows, its letters' room) are kept off as far.
@@ -78,6 +98,13 @@ NumberBox numberBox(const View& v, Point2D at, const std::wstring& text, double 
 bool pieceCrosses(Point2D a, Point2D b, const NumberBox& box) {
     return segmentThroughBox(a, b, box.x0, box.y0, box.x1, box.y1);
 }
+// Whether the piece a-b passes within `by` of p.
+bool pieceNear(Point2D a, Point2D b, Point2D p, double by) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
+    const double t = l > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
+    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y) <= by;
+}
+
 // Whether the pieces a-b and c-d (paper) cross each other; pieces that only touch do not.
 bool piecesMeet(Point2D a, Point2D b, Point2D c, Point2D d) {
     auto side = [](Point2D p, Point2D q, Point2D r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
@@ -235,14 +262,17 @@ public:
         return crossed;
     }
     // Whether a line runs across the piece from a to b (paper): between a number and its point, it
-    // reads as cutting the number off from the point.
-    bool crossSegment(Point2D a, Point2D b) const {
+    // reads as cutting the number off from the point. Only the pieces before `upTo` counted, and none
+    // that passes within `by` of `apart`.
+    bool crossSegment(Point2D a, Point2D b, size_t upTo = SIZE_MAX, Point2D apart = {}, double by = -1.0) const {
         if (pieces_.empty()) return false;
         bool crossed = false;
         grid_.cells(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), [&](size_t c) {
             if (crossed) return;
             eachIn(c, [&](size_t i) {
-                crossed = piecesMeet(a, b, pieces_[i].first, pieces_[i].second);
+                if (i >= upTo) return false;
+                const auto& [p, q] = pieces_[i];
+                crossed = piecesMeet(a, b, p, q) && !(by > 0 && pieceNear(p, q, apart, by));
                 return crossed;
             });
         });
@@ -281,6 +311,8 @@ public:
 
     // Whether the table of cells holds every piece: not cut short at 4096 cells a side.
     bool whole() const { return whole_; }
+    // How many of the pieces are the curves' (the turning ones): the first.
+    size_t curves() const { return std::min(turning_, pieces_.size()); }
     // The first `count` pieces, the curves' (the turning ones).
     std::vector<std::pair<Point2D, Point2D>> first(size_t count) const {
         return {pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(std::min(count, pieces_.size()))};
@@ -325,14 +357,15 @@ private:
     PaperCells::Listed byCell_;  // each cell's runs
 };
 
-// The numbered points on paper, sorted into cells. A number belongs to the point its letters'
-// middle stands nearest: one nearer the next point of its curve, or a dot of the pattern's other
-// edge, is read as that point's by whoever marks the pattern out (a 12 written past point 12, over
-// point 13). The eye tells the nearer of two dots only where one is plainly the nearer: by a
-// twentieth, and by 0.3 mm at least. Dots a millimetre apart print as a beaded line, and a number
-// over its middle is by none of them; a second row of numbers over dots 3 mm apart is as far from
-// the next dot as from its own.
-constexpr double kPlainlyNearer = 0.3, kPlainlyNearerPart = 0.05;
+// The numbered points on paper, sorted into cells. A number belongs to the point its letters' middle
+// stands nearest: one nearer the next point of its curve, or a dot of the pattern's other edge, is read
+// as that point's by whoever marks the pattern out (a 12 written past point 12, over point 13). The eye
+// tells the nearer of two dots only where one is plainly the nearer: every other dot at least half as far
+// again from the letters' middle as its own. A number over the gap between two dots ("21" 3.9 mm from its
+// dot and 4.2 from the next) names either, and a wrong guess cuts a wrong pattern. The letters as printed
+// stand a few hundredths off those reckoned here (a digit prints 3.18 mm wide): the other dots keep that
+// much farther still. Dots closer than 0.3 mm print as one beaded line, and no number stands by one of them.
+constexpr double kClearlyNearer = 1.5, kPrintedOff = 0.05, kBeaded = 0.3;
 class PaperPoints {
 public:
     PaperPoints(const View& v, const std::vector<NumberedPoint>& numbers) : numbers_(numbers) {
@@ -355,7 +388,7 @@ public:
         const Point2D own = points_[i];
         const double mine = std::sqrt(squared(middle, own));
         // Another point within this reach of the middle is as near as point i to the eye.
-        const double r = std::max(mine + kPlainlyNearer, mine * (1.0 + kPlainlyNearerPart));
+        const double r = mine * kClearlyNearer + kPrintedOff;
         const double reach = r * r;
         if (neighbourNearer(i, box)) return false;
         bool rival = false;
@@ -374,8 +407,7 @@ public:
     // point i: the rival of most places a crowd offers, told apart before anything else is asked.
     bool neighbourNearer(size_t i, const NumberBox& box) const {
         const Point2D middle{(box.x0 + box.x1) / 2.0, (box.y0 + box.y1) / 2.0};
-        const double mine = std::sqrt(squared(middle, points_[i]));
-        const double r = std::max(mine + kPlainlyNearer, mine * (1.0 + kPlainlyNearerPart));
+        const double r = std::sqrt(squared(middle, points_[i])) * kClearlyNearer + kPrintedOff;
         for (const size_t j : neighbours(i))
             if (j != kNone && squared(middle, points_[j]) < r * r) return true;
         return false;
@@ -384,46 +416,8 @@ public:
     // nearer to it than the eye tells apart, so that wherever the number goes, that point is as near.
     bool beaded(size_t i) const {
         const size_t j = neighbours(i)[0];
-        return j != kNone && squared(points_[i], points_[j]) < (kPlainlyNearer - 1e-6) * (kPlainlyNearer - 1e-6);
+        return j != kNone && squared(points_[i], points_[j]) < (kBeaded - 1e-6) * (kBeaded - 1e-6);
     }
-    // Whether no number whose letters' middle stands `nearest` (paper mm) or farther from point i
-    // can stand plainly by it: its two nearest dots close in on it from either side, so that
-    // whichever way the number is set off, one of them is as near. A dot v off point i is as near
-    // a middle d out along u as point i wherever u.v > (|v|^2 - 0.3^2) / 2d - 0.3, the least of
-    // which for d >= nearest is at d = nearest; the directions it leaves are an arc round -v. The
-    // dots of a curve of a thousand points a sheet too small for them, told apart before a
-    // number's places are looked for.
-    bool crowdedOut(size_t i, double nearest) const {
-        if (beaded(i)) return true;
-        double centre[2], half[2], cosines[2];
-        Point2D away[2];
-        for (int k = 0; k < 2; ++k) {
-            const size_t j = neighbours(i)[k];
-            if (j == kNone) return false;
-            const Point2D d{points_[j].x - points_[i].x, points_[j].y - points_[i].y};
-            const double s = std::hypot(d.x, d.y);
-            const double t = s > kPlainlyNearer ? (s * s - kPlainlyNearer * kPlainlyNearer) / (2.0 * nearest) - kPlainlyNearer
-                                                : -kPlainlyNearer;
-            const double c = t / s + 1e-9;
-            if (c < -1.0) return true;  // every way off point i passes as near dot j
-            if (c >= 1.0) return false;
-            cosines[k] = c;
-            away[k] = {-d.x, -d.y};
-        }
-        // Where c0 + c1 >= 1e-6, acos(c0) + acos(c1) <= pi - 1e-6: the two arcs' half widths
-        // together pass a half turn by a millionth of a radian, and the arcs meet wherever their
-        // middles stand. The answer below, with no angle worked out: the margin is far beyond the
-        // rounding of either.
-        if (cosines[0] + cosines[1] >= 1e-6) return false;
-        for (int k = 0; k < 2; ++k) {
-            centre[k] = std::atan2(away[k].y, away[k].x);
-            half[k] = std::numbers::pi - std::acos(cosines[k]);
-        }
-        double apart = std::abs(centre[0] - centre[1]);
-        if (apart > std::numbers::pi) apart = 2.0 * std::numbers::pi - apart;
-        return apart > half[0] + half[1] + 1e-6;
-    }
-
 private:
     static double squared(Point2D a, Point2D b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
     static constexpr size_t kNone = static_cast<size_t>(-1), kUnknown = static_cast<size_t>(-2);
@@ -542,6 +536,84 @@ const FixedPlaces& fixedPlacesOrder() {
     return order;
 }
 
+// How far along the unit direction d from a point the middle of a box a x b either side of it stands
+// when the box's nearest corner or side is `gap` from the point.
+double beyond(Point2D d, double a, double b, double gap) {
+    const double dx = std::abs(d.x), dy = std::abs(d.y);
+    // Past a side: the box's side square to x (or to y) `gap` off, the point level with that side.
+    if (dx > 0 && (a + gap) / dx * dy <= b) return (a + gap) / dx;
+    if (dy > 0 && (b + gap) / dy * dx <= a) return (b + gap) / dy;
+    // Past a corner: (t dx - a)^2 + (t dy - b)^2 = gap^2, the larger root.
+    const double p = dx * a + dy * b, q = a * a + b * b - gap * gap;
+    return p + std::sqrt(std::max(p * p - q, 0.0));
+}
+
+// The ways a number's leader is tried, the near ones first and then the far ones, each in the order of
+// its cost: its length, its turn from square to the curve, and the curve's other side.
+struct LeaderWay {
+    double length, turn;
+    bool across, far;
+};
+const std::vector<LeaderWay>& leaderWays() {
+    static const std::vector<LeaderWay> ways = [] {
+        std::vector<LeaderWay> near, far;
+        for (const bool across : {false, true}) {
+            for (const double length : kLeaderLengths)
+                for (const double turn : kLeaderTurns)
+                    for (const double sign : {1.0, -1.0})
+                        if (turn != 0.0 || sign > 0) near.push_back({length, sign * turn, across, false});
+            for (const double length : kFarLeaderLengths)
+                for (const double turn : kFarLeaderTurns)
+                    for (const double sign : {1.0, -1.0})
+                        if (turn != 0.0 || sign > 0) far.push_back({length, sign * turn, across, true});
+        }
+        auto cheaper = [](const LeaderWay& a, const LeaderWay& b) {
+            auto cost = [](const LeaderWay& w) {
+                return w.length + std::abs(w.turn) / 15.0 * kLeaderTurnCost + (w.across ? kLeaderAcrossCost : 0.0);
+            };
+            return cost(a) < cost(b);
+        };
+        std::stable_sort(near.begin(), near.end(), cheaper);
+        std::stable_sort(far.begin(), far.end(), cheaper);
+        near.insert(near.end(), far.begin(), far.end());
+        return near;
+    }();
+    return ways;
+}
+// The same ways in the order tried where the curve's other side comes first: the near ones, then the
+// far ones, each by its cost with the other side's and the free side's swapped.
+const std::vector<std::uint16_t>& leaderWaysOrder(bool otherSideFirst) {
+    static const std::array<std::vector<std::uint16_t>, 2> orders = [] {
+        const std::vector<LeaderWay>& ways = leaderWays();
+        std::array<std::vector<std::uint16_t>, 2> o;
+        for (size_t k = 0; k < ways.size(); ++k) o[0].push_back(static_cast<std::uint16_t>(k));
+        o[1] = o[0];
+        auto cost = [&](std::uint16_t k) {
+            const LeaderWay& w = ways[k];
+            return w.length + std::abs(w.turn) / 15.0 * kLeaderTurnCost + (w.across ? 0.0 : kLeaderAcrossCost);
+        };
+        std::stable_sort(o[1].begin(), o[1].end(), [&](std::uint16_t a, std::uint16_t b) {
+            return ways[a].far != ways[b].far ? !ways[a].far : cost(a) < cost(b);
+        });
+        return o;
+    }();
+    return orders[otherSideFirst ? 1 : 0];
+}
+
+// Which way each number's curve runs on at its point (paper, not to length): from the point of the
+// curve's number before it to the one after.
+std::vector<Point2D> alongCurves(const View& v, const std::vector<NumberedPoint>& numbers) {
+    std::vector<Point2D> along(numbers.size(), Point2D{0, 0});
+    std::map<int, std::vector<size_t>> ofCurve;
+    for (size_t i = 0; i < numbers.size(); ++i) ofCurve[numbers[i].curve].push_back(i);
+    for (const auto& [curve, list] : ofCurve)
+        for (size_t k = 0; k < list.size(); ++k) {
+            const Point2D a = numbers[list[k == 0 ? 0 : k - 1]].point, b = numbers[list[k + 1 < list.size() ? k + 1 : k]].point;
+            along[list[k]] = {(b.x - a.x) * v.m, (b.y - a.y) * v.m};
+        }
+    return along;
+}
+
 // The numbers' search for room. Each number looks first at the place its kind sets it, where
 // that stands by its point, then at places centred on lines out from its point: the way its kind
 // sets it off, square to its curve, and turned either way from the first, each at the gaps from
@@ -552,9 +624,9 @@ const FixedPlaces& fixedPlacesOrder() {
 class NumberSearch {
 public:
     NumberSearch(const View& v, const std::vector<NumberedPoint>& numbers, const PaperCurves& lines,
-                 const PaperCurves& turning)
-        : v_(v), numbers_(numbers), lines_(lines), turning_(turning), points_(v, numbers), places_(numbers.size()),
-          pending_(numbers.size(), {0, 0}), across_(numbers.size(), 0) {
+                 const PaperCurves& turning, size_t outline, const geometry::Bounds& curvesBox)
+        : v_(v), numbers_(numbers), lines_(lines), turning_(turning), outline_(outline), curvesBox_(curvesBox), points_(v, numbers),
+          places_(numbers.size()), pending_(numbers.size(), {0, 0}), across_(numbers.size(), 0) {
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
         size_t longest = 1;
         for (const NumberedPoint& n : numbers) {
@@ -564,8 +636,8 @@ public:
             x1 = std::max(x1, n.at.x * v.m), y1 = std::max(y1, n.at.y * v.m);
             longest = std::max(longest, n.text.size());
         }
-        // Every place of a number lies within its farthest gap and its letters' room of its point.
-        const double reach = kNumberFarthest + kNumberClearance + kNumberDigit * static_cast<double>(longest) + kNumberHeight;
+        // Every place of a number lies within its farthest leader and its letters' room of its point.
+        const double reach = kFarthestLeader + kNumberClearance + kNumberDigit * static_cast<double>(longest) + kNumberHeight;
         if (!numbers.empty()) grid_ = PaperCells(x0 - reach, y0 - reach, x1 + reach, y1 + reach, true);
         lastInCell_.assign(grid_.size(), -1);
     }
@@ -585,8 +657,27 @@ public:
         addPlaces(i, true, places);
         return placeAmong(i, places, ownSide);
     }
+    // Sets number i out on a leader where the numbers placed leave it room, its letters clear of every
+    // line: the nearest place whose leader crosses no line; where none is, one whose leader crosses
+    // only sizes' lines; with `always`, where none is either, one whose leader crosses no curve the
+    // numbers stand by, then one whose leader crosses what it must, then one whose leader crosses other
+    // leaders too; then one whose letters stand on what they must, clear of the numbers, then the
+    // same past the curves' reach, then one whose leader crosses other leaders besides, then the
+    // first tried, so that every number of a step is written. Whether it found one.
+    bool placeOnLeader(size_t i) { return setOnLeader(i, false) != kNowhere; }
+    // placeOnLeader with `always`: how far from clear the place taken stands, 0 where its letters
+    // stand on no line and its leader crosses none but sizes' lines or the outline, 1 where it crosses
+    // a curve, 3 where it crosses what it must, 5 where it crosses another leader; 10 where its letters
+    // stand on lines, 20 where besides its leader crosses another; 100 where it stands on what it must.
+    int placeOnLeaderAnyway(size_t i) { return setOnLeader(i, true); }
+    // Whether leaders go to the curve's other side first, the free side after.
+    void otherSideFirst(bool first) { otherSideFirst_ = first; }
+    // The shortest leader tried (paper mm), and whether only those turned on along the curve: a ring
+    // of numbers round a crowded curve, each pushed on past the one before.
+    void leadersAtLeast(double length, bool onwardsOnly = false) { leastLeader_ = length, onwardsOnly_ = onwardsOnly; }
     // How many rooms are taken, to give back those taken since (a step that leaves a number out).
     size_t taken() const { return taken_.size(); }
+    static constexpr int kNowhere = -1;
     // The number whose room was taken last; none where no room is taken.
     size_t lastTaken() const { return taken_.empty() ? static_cast<size_t>(-1) : taken_.back().number; }
     void giveBack(size_t taken) {
@@ -595,13 +686,19 @@ public:
             grid_.cells(taken_.back().cells, [&](size_t c) { lastInCell_[c] = inCell_[static_cast<size_t>(lastInCell_[c])].before; });
             inCell_.resize(taken_.back().firstInCell);
             placed_[taken_.back().number].reset();
+            if (!leadersTaken_.empty() && leadersTaken_.back() == taken_.size() - 1) {
+                leadersTaken_.pop_back();
+                shelves_[taken_.back().number].reset();
+            }
             taken_.pop_back();
         }
     }
     std::optional<Point2D> at(size_t i) const { return placed_.empty() ? std::nullopt : placed_[i]; }
+    // Where number i's leader starts (view mm), none for a number by its dot.
+    std::optional<Point2D> leader(size_t i) const { return shelves_.empty() ? std::nullopt : shelves_[i]; }
     // Every room given back, to place the numbers anew.
     void start() {
-        if (placed_.empty()) placed_.assign(numbers_.size(), std::nullopt);
+        if (placed_.empty()) placed_.assign(numbers_.size(), std::nullopt), shelves_.assign(numbers_.size(), std::nullopt);
         giveBack(0);
     }
 
@@ -611,7 +708,25 @@ private:
         NumberBox box;
         PaperCells::Range cells;
         size_t firstInCell;  // its first entry in inCell_
+        Point2D from{}, to{};  // a leader's, from the dot's edge to its start (paper); none where equal
     };
+    // A place on a leader: where the text starts and the leader's start (paper), the letters' room and its
+    // cells, the leader from the dot's edge, and what of it does not hang on the other numbers (-1 until
+    // asked): a line through the letters, a line across the leader, a curve across it.
+    struct LeaderPlace {
+        Point2D at, shelf, from, way;
+        NumberBox box;
+        PaperCells::Range cells;
+        bool farOff = false;  // a leader past 20 mm whose letters stand beyond the curves' reach
+        bool onwards = true;  // turned on along its curve, or not turned at all
+        signed char onLine = -1, acrossLine = -1, acrossOutline = -1, acrossCurve = -1;
+    };
+    // What a leader's place must stand clear of, besides the numbers and the leaders placed: its
+    // letters off every line and its leader crossing no line; crossing no curve or outline (a size's
+    // thin line only); crossing no curve the numbers stand by; crossing what it must; crossing other
+    // leaders too. Its letters on what they must; and its leader across other leaders besides; or
+    // nothing at all.
+    enum class Clear { Lines, Outline, Curves, Numbers, Crossing, Letters, Anything, Nothing };
     // A room taken, in one cell it covers: the room, and the entry of the room taken before it in
     // that cell (-1: none).
     struct InCell {
@@ -725,16 +840,181 @@ private:
             if (p.byOwn == 0 || p.crossed == 1 || p.cutOff == 1) continue;
             if (p.byOwn < 0 && points_.neighbourNearer(i, p.box)) p.byOwn = 0;
             if (p.byOwn == 0 || takenUnder(p.box, p.cells) || !fits(i, p)) continue;
-            const size_t firstInCell = inCell_.size();
-            grid_.cells(p.cells, [&](size_t c) {
-                inCell_.push_back({static_cast<std::uint32_t>(taken_.size()), lastInCell_[c]});
-                lastInCell_[c] = static_cast<std::int32_t>(inCell_.size() - 1);
-            });
-            taken_.push_back({i, p.box, p.cells, firstInCell});
+            if (!leadersTaken_.empty() && (onALeader(p.box) || leaderBetween(i, p.box))) continue;
+            take(i, p.box, p.cells);
             placed_[i] = p.at;
             return true;
         }
         return false;
+    }
+
+    void take(size_t i, const NumberBox& box, const PaperCells::Range& cells, Point2D from = {}, Point2D to = {}) {
+        const size_t firstInCell = inCell_.size();
+        grid_.cells(cells, [&](size_t c) {
+            inCell_.push_back({static_cast<std::uint32_t>(taken_.size()), lastInCell_[c]});
+            lastInCell_[c] = static_cast<std::int32_t>(inCell_.size() - 1);
+        });
+        taken_.push_back({i, box, cells, firstInCell, from, to});
+    }
+
+    // Where number i's dot and a room of it are parted by a line: from the dot's edge to the room's
+    // nearest letter (paper).
+    std::pair<Point2D, Point2D> toItsDot(size_t i, const NumberBox& box) const {
+        const Point2D from{numbers_[i].point.x * v_.m, numbers_[i].point.y * v_.m};
+        const Point2D to = nearestInBox(from, box);
+        const double d = std::hypot(to.x - from.x, to.y - from.y);
+        if (d <= kLeaderFromDot) return {to, to};
+        return {{from.x + (to.x - from.x) * kLeaderFromDot / d, from.y + (to.y - from.y) * kLeaderFromDot / d}, to};
+    }
+    // Whether a leader taken runs between number i, in the box by its dot, and the dot.
+    bool leaderBetween(size_t i, const NumberBox& box) const {
+        const auto [a, b] = toItsDot(i, box);
+        for (const size_t k : leadersTaken_)
+            if (piecesMeet(a, b, taken_[k].from, taken_[k].to)) return true;
+        return false;
+    }
+    // Whether a leader taken runs through the box.
+    bool onALeader(const NumberBox& box) const {
+        for (const size_t k : leadersTaken_)
+            if (pieceCrosses(taken_[k].from, taken_[k].to, box)) return true;
+        return false;
+    }
+
+    // Number i's places on a leader, in the order tried: the near ones, then the far ones. Each leader
+    // leaves the dot square to the curve, or turned from that, and its letters stand on its line past
+    // its start, their nearest corner or side as far from it as they keep off a line.
+    std::vector<LeaderPlace>& leaderPlacesOf(size_t i) {
+        if (leaderPlaces_.empty()) leaderPlaces_.resize(numbers_.size());
+        std::vector<LeaderPlace>& places = leaderPlaces_[i];
+        if (!places.empty()) return places;
+        const NumberedPoint& n = numbers_[i];
+        const Point2D p{n.point.x * v_.m, n.point.y * v_.m}, a{n.at.x * v_.m, n.at.y * v_.m};
+        const Point2D kind{a.x - p.x, a.y - p.y};
+        const Point2D normal = turning_.normalAt(p, std::hypot(kind.x, kind.y) > 0 ? kind : Point2D{0, 1});
+        const double w = kNumberDigit * static_cast<double>(n.text.size()), h = kNumberHeight;
+        // Which way the curve runs on at the point: from the point numbered before to the one after.
+        if (along_.empty()) along_ = alongCurves(v_, numbers_);
+        const Point2D along = along_[i];
+        for (const LeaderWay& way : leaderWays()) {
+            const Point2D side = way.across ? Point2D{-normal.x, -normal.y} : normal;
+            const Point2D d = turned(side, turnBy(way.turn));
+            const Point2D shelf{p.x + way.length * d.x, p.y + way.length * d.y};
+            const double out = beyond(d, w / 2.0, h / 2.0, kNumberClearance + 0.1);
+            const Point2D at{shelf.x + out * d.x - w / 2.0, shelf.y + out * d.y - h / 2.0};
+            const NumberBox box = numberBox(v_, {v_.paper(at.x), v_.paper(at.y)}, n.text);
+            const bool farOff = way.length > kLeaderNear &&
+                                (box.x0 < curvesBox_.xmin - kLeaderPastCurves || box.x1 > curvesBox_.xmax + kLeaderPastCurves ||
+                                 box.y0 < curvesBox_.ymin - kLeaderPastCurves || box.y1 > curvesBox_.ymax + kLeaderPastCurves);
+            const bool onwards = way.turn == 0.0 || (d.x - side.x) * along.x + (d.y - side.y) * along.y > 0.0;
+            places.push_back({at, shelf, {p.x + kLeaderFromDot * d.x, p.y + kLeaderFromDot * d.y}, d, box, cellsOf(box), farOff,
+                              onwards});
+        }
+        return places;
+    }
+
+    // Takes a leader's place for number i where it stands clear as asked.
+    bool takeLeader(size_t i, LeaderPlace& p, Clear clear) {
+        if (clear == Clear::Lines || clear == Clear::Outline || clear == Clear::Curves || clear == Clear::Numbers ||
+            clear == Clear::Crossing) {
+            if (p.onLine < 0) p.onLine = lines_.cross(p.box) ? 1 : 0;
+            if (p.onLine == 1) return false;
+        }
+        if (clear == Clear::Lines) {
+            if (p.acrossLine < 0) p.acrossLine = inkAcross(p, lines_, SIZE_MAX) ? 1 : 0;
+            if (p.acrossLine == 1) return false;
+        }
+        if (clear == Clear::Outline) {
+            if (p.acrossOutline < 0) p.acrossOutline = inkAcross(p, lines_, outline_) ? 1 : 0;
+            if (p.acrossOutline == 1) return false;
+        }
+        if (clear == Clear::Curves) {
+            if (p.acrossCurve < 0) p.acrossCurve = inkAcross(p, turning_, turning_.curves()) ? 1 : 0;
+            if (p.acrossCurve == 1) return false;
+        }
+        if (clear != Clear::Nothing) {
+            if (takenUnder(p.box, p.cells) || onALeader(p.box)) return false;
+            const bool across = clear == Clear::Crossing || clear == Clear::Anything;
+            if (across ? leaderThroughNumbers(p.from, p.shelf) : leaderThroughTaken(p.from, p.shelf)) return false;
+        }
+        take(i, p.box, p.cells, p.from, p.shelf);
+        leadersTaken_.push_back(taken_.size() - 1);
+        placed_[i] = Point2D{v_.paper(p.at.x), v_.paper(p.at.y)};
+        shelves_[i] = Point2D{v_.paper(p.shelf.x), v_.paper(p.shelf.y)};
+        return true;
+    }
+
+    int setOnLeader(size_t i, bool always) {
+        std::vector<LeaderPlace>& places = leaderPlacesOf(i);
+        const std::vector<std::uint16_t>& order = leaderWaysOrder(otherSideFirst_);
+        constexpr std::pair<Clear, int> kTiers[] = {{Clear::Lines, 0},   {Clear::Outline, 0},  {Clear::Curves, 1},
+                                                    {Clear::Numbers, 3}, {Clear::Crossing, 5}, {Clear::Letters, 10}};
+        const std::vector<LeaderWay>& ways = leaderWays();
+        auto tried = [&](std::uint16_t k) { return ways[k].length >= leastLeader_ && (!onwardsOnly_ || places[k].onwards); };
+        for (const auto& [clear, astray] : kTiers) {
+            if (clear == Clear::Numbers && !always) return kNowhere;
+            for (const std::uint16_t k : order)
+                if (tried(k) && !places[k].farOff && takeLeader(i, places[k], clear)) return astray;
+        }
+        for (const std::uint16_t k : order)
+            if (tried(k) && takeLeader(i, places[k], Clear::Letters)) return 10;
+        for (const std::uint16_t k : order)
+            if (takeLeader(i, places[k], Clear::Anything)) return 20;
+        takeLeader(i, places[order.front()], Clear::Nothing);
+        return 100;
+    }
+
+    // Whether a line of `lines` (of its first `upTo`) runs across the leader's line or across the ink
+    // either side of it, its arrowhead's as wide as the line's: past the dot, where the point's own
+    // curve and the lines through the dot run through it.
+    static bool inkAcross(const LeaderPlace& p, const PaperCurves& lines, size_t upTo) {
+        if (lines.crossSegment(p.from, p.shelf, upTo)) return true;
+        const Point2D d = p.way, dot{p.from.x - kLeaderFromDot * d.x, p.from.y - kLeaderFromDot * d.y};
+        const double length = std::hypot(p.shelf.x - dot.x, p.shelf.y - dot.y);
+        auto at = [&](double along, double aside) {
+            return Point2D{dot.x + along * d.x - aside * d.y, dot.y + along * d.y + aside * d.x};
+        };
+        for (const double s : {1.0, -1.0})
+            if (lines.crossSegment(at(kInkFromTip, s * kLeaderInk), at(length, s * kLeaderInk), upTo, dot, kThroughDot))
+                return true;
+        return false;
+    }
+
+    // Whether the leader from a to b (paper) runs across another leader, through a number's room, or
+    // between a number by its dot and the dot.
+    bool leaderThroughTaken(Point2D a, Point2D b) const {
+        for (const size_t k : leadersTaken_)
+            if (piecesMeet(a, b, taken_[k].from, taken_[k].to)) return true;
+        return leaderThroughNumbers(a, b);
+    }
+    // Whether the leader from a to b (paper) runs through a number's room, or between a number by its
+    // dot and the dot.
+    bool leaderThroughNumbers(Point2D a, Point2D b) const {
+        bool found = false;
+        const NumberBox::Reach r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        grid_.cells(grid_.range(r.x0, r.y0, r.x1, r.y1), [&](size_t c) {
+            if (found) return;
+            for (std::int32_t e = lastInCell_[c]; e >= 0; e = inCell_[static_cast<size_t>(e)].before)
+                if (pieceCrosses(a, b, taken_[inCell_[static_cast<size_t>(e)].taken].box)) {
+                    found = true;
+                    return;
+                }
+        });
+        if (found) return true;
+        // Those stand within the farthest gap of their rooms.
+        const double by = kNumberFarthest;
+        grid_.cells(grid_.range(r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by), [&](size_t c) {
+            if (found) return;
+            for (std::int32_t e = lastInCell_[c]; e >= 0; e = inCell_[static_cast<size_t>(e)].before) {
+                const Taken& t = taken_[inCell_[static_cast<size_t>(e)].taken];
+                if (t.from.x != t.to.x || t.from.y != t.to.y) continue;
+                const auto [from, to] = toItsDot(t.number, t.box);
+                if (piecesMeet(a, b, from, to)) {
+                    found = true;
+                    return;
+                }
+            }
+        });
+        return found;
     }
 
     bool crossed(NumberPlace& p) {
@@ -794,6 +1074,8 @@ private:
     const std::vector<NumberedPoint>& numbers_;
     const PaperCurves& lines_;
     const PaperCurves& turning_;
+    const size_t outline_;  // the curves' pieces and the outline's, the first of lines_
+    const geometry::Bounds curvesBox_;  // the box round the curves and the outline (paper)
     const PaperPoints points_;
     PaperCells grid_;
     std::vector<std::vector<NumberPlace>> places_;
@@ -802,8 +1084,13 @@ private:
     std::vector<Point2D> tried_;
     std::vector<std::pair<size_t, size_t>> pending_;
     std::vector<char> across_;
-    std::vector<std::optional<Point2D>> placed_;
+    std::vector<std::optional<Point2D>> placed_, shelves_;
+    std::vector<std::vector<LeaderPlace>> leaderPlaces_;
     std::vector<Taken> taken_;
+    std::vector<size_t> leadersTaken_;  // the rooms taken with a leader, in the order taken
+    bool otherSideFirst_ = false, onwardsOnly_ = false;
+    double leastLeader_ = 0.0;
+    std::vector<Point2D> along_;
     // The rooms taken in each cell, the last first: the cell's last entry in inCell_.
     std::vector<std::int32_t> lastInCell_;
     std::vector<InCell> inCell_;
@@ -1068,25 +1355,33 @@ std::vector<std::vector<size_t>> numbersByCurve(const std::vector<NumberedPoint>
     return ofCurve;
 }
 
-// numberPlaces; asked only whether they fit (`fitOnly`), it stops at the first curve that finds no
-// step where none before it can thin out, and writes no places.
+// numberPlaces; asked only whether the numbers stand by their dots (`dotsOnly`), it stops at the first
+// curve that finds no step by them where none before it can thin out, and writes no places.
 NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
-                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear, bool fitOnly,
-                          bool placesWhereFit = false) {
+                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear, bool dotsOnly) {
     size_t curvePieces = 0;
     for (const auto& curve : curves) curvePieces += curve.empty() ? 0 : curve.size() - 1;
     std::vector<std::pair<Point2D, Point2D>> pieces;
     pieces.reserve(curvePieces + alsoClear.size() + (v.sizeLines ? v.sizeLines->size() : 0));
     pieces.resize(curvePieces);
     size_t piece = 0;
+    geometry::Bounds curvesBox{1e300, 1e300, -1e300, -1e300};
     for (const auto& curve : curves)
-        for (size_t i = 1; i < curve.size(); ++i)
+        for (size_t i = 1; i < curve.size(); ++i) {
             pieces[piece++] = {{curve[i - 1].x * v.m, curve[i - 1].y * v.m}, {curve[i].x * v.m, curve[i].y * v.m}};
-    // A number is set off square to its curve; the sizes' lines it keeps off as well.
+            geometry::extend(curvesBox, pieces[piece - 1].second);
+            if (i == 1) geometry::extend(curvesBox, pieces[piece - 1].first);
+        }
+    // A number is set off square to its curve; the other lines it keeps off as well, the pattern's
+    // other edges (`alsoClear`) before the sizes' lines, which a leader may cross where it must.
+    for (const auto& [a, b] : alsoClear) {
+        pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
+        geometry::extend(curvesBox, pieces.back().first), geometry::extend(curvesBox, pieces.back().second);
+    }
+    const size_t outline = pieces.size();
     if (v.sizeLines)
         for (const auto& [a, b] : *v.sizeLines) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
-    for (const auto& [a, b] : alsoClear) pieces.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}});
     const PaperCurves onPaper(std::move(pieces), curvePieces);
     // Past 20 m of paper the shared table is cut short elsewhere than the curves' own: they take
     // their own.
@@ -1095,34 +1390,25 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
     const PaperCurves& turning = curvesOnly ? *curvesOnly : onPaper;
 
     const std::vector<std::vector<size_t>> ofCurve = numbersByCurve(numbers);
-    NumberSearch search(v, numbers, onPaper, turning);
-    // The curve being placed, and whether a step number of each past its fifth found room in any
-    // step tried.
+    NumberSearch search(v, numbers, onPaper, turning, outline, curvesBox);
+    // The curve being placed, and whether a step number of each past its fifth found room by its dot
+    // in any step tried.
     size_t current = 0;
     std::vector<char> pastFifth(ofCurve.size(), 0);
-    // A curve's numbers at the step k: the first (or, where it finds no room in the pattern's corner,
-    // the second or third), the last, and every k-th between counted from the first written, so that
-    // a marker-out counting k dots on from a number always lands on the next one. A step number two
-    // dots or fewer before the last may give way to it: the last names that dot. Whether every one of
-    // those found a place with no more than nine dots unnumbered in a row, stopping at the first that
-    // found none unless `whatFits`; with `mayMiss`, a step number may be left out here and there
-    // (below), so long as no more than nine dots stand unnumbered.
-    auto placeEvery = [&](const std::vector<size_t>& ofOne, size_t k, size_t first, bool whatFits, bool mayMiss) {
+    // A curve's numbers at the step k by their dots: the first (or, where it finds no room in the
+    // pattern's corner, the second or third), the last, and every k-th between counted from the first
+    // written, so that a marker-out counting k dots on from a number always lands on the next one. A
+    // step number two dots or fewer before the last may give way to it: the last names that dot.
+    // Whether every one of those found a place with no more than nine dots unnumbered in a row,
+    // stopping at the first that found none; with `fewLeaders`, a step number with no room by its dot
+    // may be set out on a leader here and there (below).
+    auto placeEvery = [&](const std::vector<size_t>& ofOne, size_t k, size_t first, bool fewLeaders) {
         const size_t n = ofOne.size();
         if (first >= n) return false;
         const size_t last = n - 1;
         std::vector<size_t> numbered;
-        bool all = true;
-        // Whether to go on after number q found a place or none.
-        auto take = [&](size_t q) {
-            if (search.place(ofOne[q])) {
-                numbered.push_back(q);
-                return true;
-            }
-            all = false;
-            return whatFits;
-        };
-        if (!take(first)) return false;
+        if (!search.place(ofOne[first])) return false;
+        numbered.push_back(first);
         // At a step the last (or, in the pattern's far corner, the one or two before it) is placed
         // before the numbers between, which give way to it. Where the step number two dots or
         // fewer before the last cannot give way to it without leaving ten dots unnumbered (every
@@ -1135,12 +1421,10 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             if (stepCloses && search.place(ofOne[onStep])) end = onStep, endWritten = true;
             for (size_t q = last; q > first && q + 3 >= n && !endWritten; --q)
                 if (search.place(ofOne[q])) end = q, endWritten = true;
-            if (!endWritten) {
-                all = false;
-                if (!whatFits) return false;
-            }
+            if (!endWritten) return false;
         }
-        size_t missed = 0;  // the step number last left out, 0 where none is
+        constexpr size_t kNone = static_cast<size_t>(-1);
+        size_t led = kNone;  // the step number last set out on a leader
         for (size_t q = first + k; q < end; q += k) {
             if (search.place(ofOne[q])) {
                 numbered.push_back(q);
@@ -1149,7 +1433,8 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             }
             // The step number before it may stand elsewhere by its own dot and leave it room: it
             // gives its place back and is placed again after this one, or both go back as they were.
-            if (k > 1 && !numbered.empty() && numbered.back() + k == q && search.lastTaken() == ofOne[q - k]) {
+            if (k > 1 && !numbered.empty() && numbered.back() + k == q && q - k != led &&
+                search.lastTaken() == ofOne[q - k]) {
                 const size_t mark = search.taken() - 1;
                 search.giveBack(mark);
                 if (search.place(ofOne[q]) && search.place(ofOne[q - k])) {
@@ -1160,71 +1445,129 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
                 search.place(ofOne[q - k]);
             }
             if (endWritten && q + 3 >= n) continue;
-            // Where no step leaves every step number room, one with none by its dot may be left out:
-            // the one before it written, the next one too (or the count fails on it), and two
-            // written between it and the last left out, so that the step still reads.
-            if (mayMiss && !numbered.empty() && numbered.back() + k == q && (missed == 0 || q >= missed + 3 * k)) {
-                missed = q;
+            // Where no step leaves every step number room by its dot, one with none may be set out on
+            // a leader: the one before it by its dot, the next one too, and two by their dots between
+            // it and the last set out, so that the step still reads along the dots.
+            if (fewLeaders && !numbered.empty() && numbered.back() + k == q && (led == kNone || q >= led + 3 * k) &&
+                search.placeOnLeader(ofOne[q])) {
+                led = q;
+                numbered.push_back(q);
                 continue;
             }
-            all = false;
-            if (!whatFits) return false;
+            return false;
         }
-        if (k == 1 && last > first && !take(last)) return false;
+        if (k == 1 && last > first) {
+            if (!search.place(ofOne[last])) return false;
+            numbered.push_back(last);
+        }
         if (endWritten) numbered.push_back(end);
         for (size_t i = 1; i < numbered.size(); ++i)
-            if (numbered[i] - numbered[i - 1] > 10) all = false;
-        return all;
+            if (numbered[i] - numbered[i - 1] > 10) return false;
+        return true;
     };
     constexpr size_t kWays = std::size(kNumberSteps);
     const size_t C = ofCurve.size();
     std::vector<size_t> least(C, 0), way(C, 0);
+    // A curve's step by its dots: every step whole first, the least first; only where none is whole,
+    // every 2nd or 5th with a step number set out on a leader here and there (every 10th with none by
+    // its dot goes out on leaders wherever it finds no room; a 1st is no step a reader counts along).
+    // kWays where none is.
+    auto stepByDots = [&](size_t c) {
+        current = c;
+        for (const bool fewLeaders : {false, true})
+            for (size_t s = least[c]; s < kWays; ++s) {
+                const size_t k = static_cast<size_t>(kNumberSteps[s]);
+                if (fewLeaders && (k == 1 || 2 * k > 10)) continue;
+                for (size_t first = 0; first < 3; ++first) {
+                    const size_t mark = search.taken();
+                    if (placeEvery(ofCurve[c], k, first, fewLeaders)) return s;
+                    search.giveBack(mark);
+                }
+            }
+        return kWays;
+    };
+    // Where not even every 10th stands by its dots: counted from the first, the last besides, each
+    // by its dot where it finds room there and else out on a leader, in their order along the curve,
+    // so that the leaders fan out beside each other. Where some then find no place clear of the lines
+    // and of each other (a crowd the first ones fanned into, a small end's few millimetres of room
+    // on its free side), they are placed again from the curve's other end, and on its other side
+    // first, and stand as the way that leaves them clearest puts them.
+    auto placeOnLeaders = [&](const std::vector<size_t>& ofOne, size_t k) {
+        std::vector<size_t> written;
+        for (size_t q = 0; q < ofOne.size(); q += k) written.push_back(ofOne[q]);
+        if (!ofOne.empty() && (ofOne.size() - 1) % k != 0) written.push_back(ofOne.back());
+        auto put = [&](bool backwards) {
+            int astray = 0;
+            for (size_t w = 0; w < written.size(); ++w) {
+                const size_t i = written[backwards ? written.size() - 1 - w : w];
+                if (!search.place(i)) astray += search.placeOnLeaderAnyway(i);
+            }
+            return astray;
+        };
+        // Way w: from the curve's other end where w is odd, on its other side first from 2; from 4 on,
+        // every leader at least as long as a ring round the curve wants, each turned on past the one
+        // before, the other side first then the free side, from either end, the ring ever wider.
+        constexpr double kRings[] = {8.0, 14.0, 20.0, 25.0, 30.0, 35.0};
+        constexpr int kWaysTried = 4 + 4 * static_cast<int>(std::size(kRings));
+        auto tryWay = [&](int w) {
+            const bool ring = w >= 4;
+            search.otherSideFirst(ring ? w % 2 == 0 : w >= 2);
+            search.leadersAtLeast(ring ? kRings[(w - 4) / 4] : 0.0, ring);
+            const int astray = put(ring ? (w - 4) % 4 >= 2 : w % 2 == 1);
+            search.otherSideFirst(false);
+            search.leadersAtLeast(0.0);
+            return astray;
+        };
+        const size_t mark = search.taken();
+        int best = tryWay(0), bestWay = 0, last = 0;
+        for (int w = 1; w < kWaysTried && best > 0; ++w) {
+            search.giveBack(mark);
+            const int astray = tryWay(last = w);
+            if (astray < best) best = astray, bestWay = w;
+        }
+        if (last == bestWay) return;
+        search.giveBack(mark);
+        tryWay(bestWay);
+    };
     NumberPlaces result;
+    if (!dotsOnly) result.at.resize(numbers.size()), result.leaders.resize(numbers.size());
     for (;;) {
         search.start();
         size_t failed = C;
         for (size_t c = 0; c < C; ++c) {
-            current = c;
-            way[c] = kWays;
-            // Every step whole first, the least first; only where none is whole, every 2nd or 5th
-            // with a step number left out here and there (a 10th left out would leave nineteen
-            // unnumbered, a 1st is no step a reader counts along).
-            for (bool mayMiss : {false, true})
-                for (size_t s = least[c]; s < kWays && way[c] == kWays; ++s) {
-                    const size_t k = static_cast<size_t>(kNumberSteps[s]);
-                    if (mayMiss && (k == 1 || 2 * k > 10)) continue;
-                    for (size_t first = 0; first < 3 && way[c] == kWays; ++first) {
-                        const size_t mark = search.taken();
-                        if (placeEvery(ofCurve[c], k, first, false, mayMiss))
-                            way[c] = s;
-                        else
-                            search.giveBack(mark);
-                    }
-                }
-            if (way[c] == kWays) {
-                // Not even every 10th: what finds room of those, for a plan the sheet cannot hold.
-                if (failed == C) failed = c;
-                if (fitOnly) break;
-                way[c] = kWays - 1;
-                placeEvery(ofCurve[c], static_cast<size_t>(kNumberSteps[kWays - 1]), 0, true, false);
-            }
+            way[c] = stepByDots(c);
+            if (way[c] < kWays) continue;
+            if (failed == C) failed = c;
+            if (dotsOnly) break;
+            way[c] = kWays - 1;
+            placeOnLeaders(ofCurve[c], static_cast<size_t>(kNumberSteps[kWays - 1]));
         }
-        // A curve placed before one that found no step may have taken its room: those placed
-        // before it thin out one step more, and all are placed again.
+        if (!dotsOnly)
+            for (size_t i = 0; i < numbers.size(); ++i) result.at[i] = search.at(i), result.leaders[i] = search.leader(i);
+        // A curve placed before one that found no step may have taken its room: those placed before it
+        // thin out one step more, and all are placed again. Where that one finds no step by its dots
+        // even alone, no thinning of the others gives it one: they keep theirs.
         bool thinner = false;
-        if (failed < C)
-            for (size_t c = 0; c < failed; ++c)
-                if (way[c] + 1 < kWays) least[c] = way[c] + 1, thinner = true;
+        if (failed < C) {
+            bool canThin = false;
+            for (size_t c = 0; c < failed; ++c) canThin = canThin || way[c] + 1 < kWays;
+            if (canThin) {
+                search.start();
+                const char before = pastFifth[failed];
+                canThin = stepByDots(failed) < kWays;
+                pastFifth[failed] = before;
+            }
+            if (canThin)
+                for (size_t c = 0; c < failed; ++c)
+                    if (way[c] + 1 < kWays) least[c] = way[c] + 1, thinner = true;
+        }
         if (!thinner) {
-            result.fit = failed == C;
+            result.byDots = failed == C;
             result.crowdedByItsStart = failed < C && !pastFifth[failed];
             break;
         }
     }
-    // Where every curve found its step the search stopped nowhere: its places are numberPlaces'.
-    if (fitOnly && !(placesWhereFit && result.fit)) return result;
-    result.at.resize(numbers.size());
-    for (size_t i = 0; i < numbers.size(); ++i) result.at[i] = search.at(i);
+    if (dotsOnly) return result;
     for (size_t c = 0; c < C; ++c) result.steps.push_back(kNumberSteps[way[c]]);
     return result;
 }
@@ -1237,62 +1580,10 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
     return placeNumbers(v, numbers, curves, alsoClear, false);
 }
 
-bool numbersFit(const View& v, const std::vector<NumberedPoint>& numbers, const std::vector<std::vector<Point2D>>& curves,
-                const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
-    return numbersFitWhere(v, numbers, curves, alsoClear).fit;
-}
-
-NumberPlaces numbersFitWhere(const View& v, const std::vector<NumberedPoint>& numbers,
-                             const std::vector<std::vector<Point2D>>& curves,
-                             const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
-    return placeNumbers(v, numbers, curves, alsoClear, true);
-}
-
-NumberPlaces numberPlacesWhereTheyFit(const View& v, const std::vector<NumberedPoint>& numbers,
-                                      const std::vector<std::vector<Point2D>>& curves,
-                                      const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
-    return placeNumbers(v, numbers, curves, alsoClear, true, true);
-}
-
-bool numbersCrowdedOut(const View& v, const std::vector<NumberedPoint>& numbers) {
-    const PaperPoints points(v, numbers);
-    // How near its point a number's letters' middle may stand: at its own place, as set; anywhere
-    // else its room, the clearance round the letters, leaves its point (on a curve the number keeps
-    // clear of) outside.
-    auto unplaceable = [&](size_t i) {
-        const NumberedPoint& n = numbers[i];
-        const Point2D p{n.point.x * v.m, n.point.y * v.m};
-        const double w = kNumberDigit * static_cast<double>(n.text.size());
-        double nearest = std::min(w, kNumberHeight) / 2.0 + kNumberClearance - 1e-6;
-        const NumberBox own = numberBox(v, n.at, n.text, 0.0);
-        const Point2D q = nearestInBox(p, own);
-        if (withinFarthest(p, q))
-            nearest = std::min(nearest, std::hypot((own.x0 + own.x1) / 2.0 - p.x, (own.y0 + own.y1) / 2.0 - p.y));
-        return points.crowdedOut(i, nearest);
-    };
-    // A curve is numbered among its first three and its last three points and never leaves ten
-    // dots unnumbered in a row between: any of these with no point a number can stand by is proof.
-    for (const std::vector<size_t>& ofOne : numbersByCurve(numbers)) {
-        const size_t n = ofOne.size();
-        auto none = [&](size_t from, size_t to) {
-            for (size_t q = from; q < to; ++q)
-                if (!unplaceable(ofOne[q])) return false;
-            return true;
-        };
-        if (none(0, std::min<size_t>(3, n)) || none(n - std::min<size_t>(3, n), n)) return true;
-        size_t run = 0;
-        for (size_t q = 3; q + 4 <= n; ++q) {
-            run = unplaceable(ofOne[q]) ? run + 1 : 0;
-            if (run == 10) return true;
-        }
-    }
-    return false;
-}
-
-std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
-                                                      const std::vector<std::vector<Point2D>>& curves,
-                                                      const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
-    return numberPlaces(v, numbers, curves, alsoClear).at;
+bool numbersByTheirDots(const View& v, const std::vector<NumberedPoint>& numbers,
+                        const std::vector<std::vector<Point2D>>& curves,
+                        const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
+    return placeNumbers(v, numbers, curves, alsoClear, true).byDots;
 }
 
 }  // namespace drawing

@@ -1,16 +1,19 @@
 // Where the numbers of a coordinate table's points stand on the pattern. Each number has its place beside its
 // point, as the drawing's kind sets it; where the points crowd (many of them, or a small scale) numbers at
 // those places run into each other or into the curve and a marker-out can no longer tell 11 from 1 and 1. A
-// number is written only by its own point: its letters within 4.5 mm of it, their middle plainly nearer that
-// point than any other dot of the view, and no line between them, or the shop marks it at the next one. A
-// number clear at its place stays there: by its point, clear of the curves, of the lines of the sizes placed
-// in its view before it, and of the other numbers, two side by side at least half a digit apart (closer, 7
-// and 2 read as 72). One that is not is centred on a line out from its point, as near it as leaves it clear:
-// the way its kind sets it off, square to the curve, or turned from those; one with no room at all on its own
-// side of the curve (a pattern small on paper) is tried on the other. Where not every number of a curve finds
-// such a place, every 2nd, 5th or 10th is written, counted from the first, and the last besides: a regular
-// step the marker-out counts the dots along. Where not even every 10th finds room, the sheet cannot hold the
-// drawing at that scale (the numbers are then written where they find room, for a plan asked anyway). The
+// number by its dot is written only where it reads as that dot's: its letters within 4.5 mm of it, every
+// other dot of the view at least half as far again from their middle as its own, and no line between them,
+// or the shop marks it at the next one. A number clear at its place stays there: by its point, clear of the
+// curves, of the lines of the sizes placed in its view before it, and of the other numbers, two side by side
+// at least half a digit apart (closer, 7 and 2 read as 72). One that is not is centred on a line out from its
+// point, as near it as leaves it clear: the way its kind sets it off, square to the curve, or turned from
+// those; one with no room at all on its own side of the curve (a pattern small on paper) is tried on the
+// other. Where not every number of a curve finds such a place, every 2nd, 5th or 10th is written, counted
+// from the first, and the last besides: a regular step the marker-out counts the dots along. A step number
+// with no room by its dot is set out on a leader, its letters a few millimetres out on the curve's free side
+// and the leader straight from them to the dot, crossing no line, number or other leader: here and there in
+// a step of 2 or 5 where its neighbours stand by their dots, or every one of every 10th that finds no room
+// by its dot where even that step finds none. Every number of the step is written, whatever the crowd; the
 // table still lists every point with its coordinates.
 #pragma once
 
@@ -68,43 +71,32 @@ void addTextPieces(const View& v, Point2D at, const std::wstring& text,
 // The same for a text standing centred on `middle`.
 std::vector<std::vector<Point2D>> centredTextRoom(const View& v, Point2D middle, const std::wstring& text);
 
-// Where each number is written, in the numbers' order; none for a number left out. `curves` are the curves
-// the numbers keep clear of (sampledCurve's chains), besides the view's size lines and the lines `alsoClear`
-// (view mm): like the size lines, those only stand in a number's way and do not turn it off its curve. The
-// numbers of one curve (`NumberedPoint::curve`) are thinned together, the curves placed in the order their
-// first numbers come. Plain values: the same question is asked of a sheet's plan before any document.
+// Where each number is written, in the numbers' order; none for a number off its curve's step. `curves` are
+// the curves the numbers keep clear of (sampledCurve's chains), besides the view's size lines and the lines
+// `alsoClear` (view mm): like the size lines, those only stand in a number's way and do not turn it off its
+// curve. The numbers of one curve (`NumberedPoint::curve`) are thinned together, the curves placed in the
+// order their first numbers come. Plain values: the same question is asked of a sheet's plan before any
+// document.
 struct NumberPlaces {
     std::vector<std::optional<Point2D>> at;
+    // Where the leader of a number set out on one starts, by its letters (view mm); none for a number by
+    // its dot. Its branch ends at the number's point.
+    std::vector<std::optional<Point2D>> leaders;
     std::vector<int> steps;  // each curve's: 1 (every number), 2, 5 or 10, in the curves' order
-    bool fit = true;         // false: not even every 10th number of some curve finds room by its point
-    // Not fit, and the curve that found no step wrote no step number past its fifth in any step
-    // tried: the crowd stands by the curve's start.
+    // True: every curve found a step whose numbers stand by their dots, but for one set out on a leader
+    // here and there; false: some curve's every 10th went out on leaders wherever it found no room.
+    bool byDots = true;
+    // Not by dots, and the curve that found no step wrote no step number past its fifth by its dot in
+    // any step tried: the crowd stands by the curve's start.
     bool crowdedByItsStart = false;
 };
 NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
                           const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
-// Whether they fit (numberPlaces' `fit`), asked by a sheet's check: the search stops at the first
-// curve whose numbers find no step.
-bool numbersFit(const View& v, const std::vector<NumberedPoint>& numbers, const std::vector<std::vector<Point2D>>& curves,
-                const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
-// numbersFit's answer with where the search stopped (`crowdedByItsStart`), no places written.
-NumberPlaces numbersFitWhere(const View& v, const std::vector<NumberedPoint>& numbers,
-                             const std::vector<std::vector<Point2D>>& curves,
-                             const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
-// numberPlaces where every number finds its step; where not, the search stops as numbersFit's does and
-// gives no places (`fit` false): a check that keeps the places for its drawing and refuses otherwise.
-// A search that stops nowhere is the same search, so the places are numberPlaces'.
-NumberPlaces numberPlacesWhereTheyFit(const View& v, const std::vector<NumberedPoint>& numbers,
-                                      const std::vector<std::vector<Point2D>>& curves,
-                                      const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
-// Whether the dots alone prove that they do not (numberPlaces' `fit` false), before any curve is read:
-// a curve whose first three, last three or ten points in a row between have their nearest dots so
-// close on either side that no number can stand plainly by its own. Only for points that lie on the
-// curves their numbers keep clear of. Dots closer at one scale are closer at any smaller one.
-bool numbersCrowdedOut(const View& v, const std::vector<NumberedPoint>& numbers);
-std::vector<std::optional<Point2D>> clearNumberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
-                                                      const std::vector<std::vector<Point2D>>& curves,
-                                                      const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
+// Whether every curve finds a step by its dots (numberPlaces' `byDots`), no places written: the search
+// stops at the first curve whose numbers would go out on leaders.
+bool numbersByTheirDots(const View& v, const std::vector<NumberedPoint>& numbers,
+                        const std::vector<std::vector<Point2D>>& curves,
+                        const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
 
 }  // namespace drawing

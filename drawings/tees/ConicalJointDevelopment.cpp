@@ -14,24 +14,6 @@ namespace drawing {
 
 namespace {
 
-// Where the line through p at `angle` degrees crosses the chain (view mm): a crossing at a joint of
-// two of its steps counted once, as a curve's crossing is.
-std::vector<Point2D> chainCrossings(const std::vector<Point2D>& chain, Point2D p, double angle) {
-    const double a = angle * std::acos(-1.0) / 180.0;
-    const Point2D u{std::cos(a), std::sin(a)};
-    auto side = [&](Point2D q) { return (q.x - p.x) * u.y - (q.y - p.y) * u.x; };
-    std::vector<Point2D> found;
-    for (size_t i = 1; i < chain.size(); ++i) {
-        const double s0 = side(chain[i - 1]), s1 = side(chain[i]);
-        if ((s0 > 0 && s1 > 0) || (s0 < 0 && s1 < 0) || s0 == s1) continue;
-        // A crossing on the joint belongs to the step that ends there.
-        if (s0 == 0 && i > 1) continue;
-        const double t = s0 / (s0 - s1);
-        found.push_back({chain[i - 1].x + (chain[i].x - chain[i - 1].x) * t, chain[i - 1].y + (chain[i].y - chain[i - 1].y) * t});
-    }
-    return found;
-}
-
 // The thickness leader's tip from the point P on the small end's arc, 5 mm on paper in from the
 // first lip, where the line from it along the lip meets the edge's first piece once (`found`);
 // none where it does not.
@@ -45,19 +27,6 @@ std::optional<Point2D> leaderTipFrom(const View& dev, const ConeFrame& f, Point2
         return Point2D{U.x + (P.x - U.x) * t, U.y + (P.y - U.y) * t};
     }
     return U;
-}
-
-// The edge as plain values, for a drawing's check before any document: each piece's points, its
-// ends and junctions, and no curves.
-DrawnConeEdge plainConeEdge(const geometry::DevelopedTeeCone& cone) {
-    const geometry::Outline& outline = cone.development.outline;
-    DrawnConeEdge e;
-    for (size_t i = 1; i <= cone.steps.size() && i < outline.size(); ++i) e.points.push_back(outline[i].points);
-    if (e.points.empty()) return e;
-    e.S = e.points.front().front();
-    e.E = e.points.back().back();
-    for (size_t i = 0; i + 1 < e.points.size(); ++i) e.junctions.push_back(e.points[i].back());
-    return e;
 }
 
 }  // namespace
@@ -134,34 +103,6 @@ Point2D thicknessLeaderTip(const View& dev, const ConeFrame& f, const DrawnConeE
                                    std::hypot(e.S.x - f.A2.x, e.S.y - f.A2.y) * 0.5);
     return T;
 }
-
-namespace {
-
-// thicknessLeaderTip on the plain edge: the arc walked about the apex, the first piece as the chain of
-// its points.
-Point2D plainThicknessLeaderTip(const View& dev, const ConeFrame& f, const geometry::DevelopedTeeCone& cone,
-                                const DrawnConeEdge& e) {
-    const double turn = std::min(dev.paper(5) / f.rho, f.theta * std::acos(-1.0) / 180.0);
-    const double a = f.startEdge * std::acos(-1.0) / 180.0 - turn;
-    const Point2D P{f.Z.x + f.rho * std::cos(a), f.Z.y + f.rho * std::sin(a)};
-    const geometry::Outline& outline = cone.development.outline;
-    if (outline.size() > 1)
-        if (const auto tip = leaderTipFrom(dev, f, P, chainCrossings(pieceChain(outline[1]), P, f.startEdge))) return *tip;
-    const double out = std::hypot(e.S.x - f.A2.x, e.S.y - f.A2.y) * 0.5;
-    return {P.x + out * std::cos(a), P.y + out * std::sin(a)};
-}
-
-// placeSymmetryAxis's foot on the plain edge: where the axis meets the edge's piece, none where it
-// has no such piece.
-std::optional<Point2D> plainSymmetryAxisFoot(const ConeFrame& f, const geometry::DevelopedTeeCone& cone, size_t piece) {
-    const geometry::Outline& outline = cone.development.outline;
-    if (piece >= cone.steps.size() || piece + 1 >= outline.size()) return std::nullopt;
-    const std::vector<Point2D> found = chainCrossings(pieceChain(outline[piece + 1]), {f.Z.x, 0}, 90);
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
-
-}  // namespace
 
 void placeConeThicknessLeader(const View& dev, Point2D T, double s, const std::wstring& material, ShelfSide side) {
     auto at = [&](double dx, double dy) { return Point2D{T.x + dev.paper(dx), T.y + dev.paper(dy)}; };
@@ -293,39 +234,12 @@ void placeJointPatternSizes(const View& dev, const ConeFrame& f, const DrawnCone
 SheetCheck checkConeJointSheet(const stParams_SubPart& part, const geometry::DevelopedTeeCone& cone,
                                geometry::TeeSeamVariant variant, const ConeJointViews& views) {
     const ConeFrame f = coneFrame(cone);
-    // The edge's pieces as the chains of their points, walked for the table's divisions.
-    const geometry::Outline& outline = cone.development.outline;
-    std::vector<std::vector<Point2D>> pieces;
-    for (size_t i = 1; i <= cone.steps.size() && i < outline.size(); ++i) pieces.push_back(pieceChain(outline[i]));
-    std::vector<double> lengths;
-    for (const auto& piece : pieces) {
-        double length = 0.0;
-        for (size_t k = 1; k < piece.size(); ++k)
-            length += std::hypot(piece[k].x - piece[k - 1].x, piece[k].y - piece[k - 1].y);
-        lengths.push_back(length);
-    }
     return checkDimensionedSheet(
         part.Sheet, DimModeList::TableOnly, part.idxDimMethod, part.CountDims,
         [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
             const ConeSheet sheet = planConeJointSheet(sheetContext(Ws, Hs, kept), f, views.diameter, views.length,
                                                        views.viewGap, views.mainBelow, method, count);
-            if (!sheet.placed) return false;
-            // The table's numbers and letters asked of the plan too, among the lines the drawing
-            // marks the pattern up with before them: the reference sizes, the small end's radius
-            // and the thickness leader.
-            const View dev = paperView(sheet.m);
-            const DrawnConeEdge e = plainConeEdge(cone);
-            std::optional<Point2D> axisFoot;
-            if (seamOnSymmetryAxis(variant, part.B)) axisFoot = plainSymmetryAxisFoot(f, cone, 1);
-            if (views.dimensionPattern) views.dimensionPattern(dev, e, axisFoot);
-            placeSmallEndRadius(dev, f);
-            placeConeThicknessLeader(dev, plainThicknessLeaderTip(dev, f, cone, e), 0.0, L"", views.shelf);
-            const TableCurve table = edgeTable(dev, f, cone, views.tableYUp, {});
-            return coordinateTablesFit(dev, method, count, f.Z, {table}, [&](const TableCurve&, int N) {
-                return edgeDivisions(N, lengths, [&](size_t i, double step, int n) {
-                    return walkedChain(pieces[i], false, step, n);
-                });
-            });
+            return sheet.placed;
         });
 }
 

@@ -149,8 +149,8 @@ void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const
                         const ConeFrame& f, geometry::TeeSeamVariant variant, const ConeJointViews& views,
                         const PlannedSheet& planned = {});
 
-// What the part's sheet cannot hold of that drawing, laid out by its views' sizes and the coordinate
-// table's numbers and letters (the drawing's check, the cone's edge as plain values): no refusal when
+// What the part's sheet cannot hold of that drawing, laid out by its views' sizes (the drawing's
+// check; the coordinate table's numbers and letters find their place on any sheet): no refusal when
 // it holds it (the plan made on it), else the refusal naming the smallest format that does.
 SheetCheck checkConeJointSheet(const stParams_SubPart& part, const geometry::DevelopedTeeCone& cone,
                                geometry::TeeSeamVariant variant, const ConeJointViews& views);

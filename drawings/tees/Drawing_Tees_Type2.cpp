@@ -96,15 +96,7 @@ bool layCornerPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
         return upper;
     };
     const DevelopmentEdge lower = straightEdge({0, 0}, {Lr, 0});
-    if (!draw) {
-        // The points' numbers asked of the plan too.
-        if (!held) return false;
-        const DevelopmentEdge upper = cutEdge(nullptr);
-        table.edge = &upper;
-        const View dev = paperView(layout.m);
-        drawThicknessLeader(dev, upper.last, s, record.Material);
-        return tableNumbersFit(dev, mode, pipe.CountDims, upper, lower, {table}, style);
-    }
+    if (!draw) return held;
     const double m = layout.m;
     const double X0 = layout.main.x, Ymain = layout.main.y;
 

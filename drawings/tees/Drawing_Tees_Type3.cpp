@@ -110,16 +110,7 @@ bool layBranchPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
         },
         Lr, pipe.CountDims, style, {&table});
     held = sheet.placed;
-    if (!draw) {
-        // The points' numbers asked of the plan too, the edges as plain values.
-        if (!held) return false;
-        const DevelopmentEdge lower = plainDevelopmentEdge(development.dimensionedEdges[0]);
-        const DevelopmentEdge upper = plainDevelopmentEdge(development.dimensionedEdges[1]);
-        table.edge = &lower;
-        const View dev = paperView(sheet.m);
-        drawThicknessLeader(dev, {Lr, T + (T - lower.last.y) * -0.5 + dev.paper(5)}, s, pipe.Material);
-        return tableNumbersFit(dev, mode, pipe.CountDims, upper, lower, {table}, style);
-    }
+    if (!draw) return held;
     const double m = sheet.m;
     const double X0 = layoutAt(m).X0, Y0 = layoutAt(m).Y0 + sheet.dy;
 
@@ -217,13 +208,12 @@ struct HoleRun {
     Point2D centre;
     double labelAbove = 0.0;  // paper mm for a point above the centre
     double labelBelow = 0.0;
-    // The points the curve runs through from `start`, which the numbers keep clear of; with no
-    // drawing (the drawing's check) the points are walked along them too.
+    // The points the curve runs through from `start`, which the numbers keep clear of.
     std::vector<Point2D> chain = {};
 };
 
-// The hole's points with their numbers, and the curves the numbers keep clear of: each run's curve
-// as drawn, or with none the chain of its points.
+// The hole's points with their numbers, and the curves the numbers keep clear of: the chain of each
+// run's points.
 struct HoleNumbering {
     std::vector<NumberedPoint> numbers;
     std::vector<std::vector<Point2D>> curves;
@@ -236,22 +226,13 @@ HoleNumbering holeNumbering(const View& v, const std::vector<HoleRun>& runs) {
         std::vector<Point2D> chain = run.chain;
         if (run.closed && !chain.empty()) chain.push_back(chain.front());
         curves.push_back(chain);
-        double length = 0.0;
-        if (run.curve) {
-            length = run.curve->GetLength();
-        } else {
-            for (size_t i = 1; i < chain.size(); ++i) length += std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y);
-        }
+        const double length = run.curve->GetLength();
         const double step = run.closed ? length / run.count : run.count > 1 ? length / (run.count - 1) : 0.0;
         std::vector<Point2D> points{run.start};
-        if (run.curve) {
-            Point2D p = run.start;
-            for (int j = 1; j < run.count; ++j) {
-                run.curve->MovePointAlong(p.x, p.y, 1, 1, step);
-                points.push_back(p);
-            }
-        } else {
-            for (const Point2D& p : walkedChain(run.chain, run.closed, step, run.count - 1)) points.push_back(p);
+        Point2D p = run.start;
+        for (int j = 1; j < run.count; ++j) {
+            run.curve->MovePointAlong(p.x, p.y, 1, 1, step);
+            points.push_back(p);
         }
         for (const Point2D& p : points) {
             // A point level with the centre (the start of a closed run, and the point opposite it) takes
@@ -276,14 +257,13 @@ void holeTable(const View& v, const std::vector<HoleRun>& runs, const TableBlock
     // other and of the hole's curves.
     const HoleNumbering numbering = holeNumbering(v, runs);
     const std::vector<NumberedPoint>& numbers = numbering.numbers;
-    const auto places = clearNumberPlaces(v, numbers, numbering.curves, edges);
+    const NumberPlaces places = numberPlaces(v, numbers, numbering.curves, edges);
     size_t number = 0;
     for (const HoleRun& run : runs) {
         if (run.count < 1) continue;
         for (int j = 0; j < run.count; ++j, ++number) {
             const NumberedPoint& n = numbers[number];
-            placePoint(v, n.point);
-            if (places[number]) placeLabel(v, *places[number], n.text);
+            placeNumberedPoint(v, n.point, places, number, n.text);
             const int column = static_cast<int>(number) + 1;
             table.set(0, column, n.text);
             table.set(1, column, num(round2(n.point.x)));
@@ -455,13 +435,12 @@ void drawMainPipePlanView(const View& top, const stParams_Tee_Type3& tee, const 
 
 // The hole's runs of points: the whole hole from its first point, or where the seam cuts it the
 // upper notch's points from its right end, then the lower notch's from its left. Their curves are
-// the drawn `shapes` (none for the drawing's check), and the chains of the pieces' points.
+// the drawn `shapes`, and the chains of the pieces' points.
 std::vector<HoleRun> holeRuns(const geometry::BranchTee& branchTee, int N,
-                              const std::vector<SmartPtr<vtapi::IDrawingShape>>* shapes) {
+                              const std::vector<SmartPtr<vtapi::IDrawingShape>>& shapes) {
     const geometry::Outline& pieces = branchTee.main.development.outline;
     auto run = [&](size_t piece, int count, bool closed, Point2D centre, double above, double below) {
-        HoleRun r{shapes ? (*shapes)[piece]->GetCurve2D() : nullptr, pieces[piece].points.front(), count, closed, centre,
-                  above, below};
+        HoleRun r{shapes[piece]->GetCurve2D(), pieces[piece].points.front(), count, closed, centre, above, below};
         r.chain = pieceChain(pieces[piece]);
         return r;
     };
@@ -495,7 +474,7 @@ double drawMainPipeDevelopment(const DrawingContext& ctx, const View& dev, const
     }
     drawThicknessLeader(dev, {L1, Lr / 2 + dev.paper(5)}, s, pipe.Material);
 
-    if (placedTable) holeTable(dev, holeRuns(branchTee, N, &shapes), *placedTable, straightPieces(pieces));
+    if (placedTable) holeTable(dev, holeRuns(branchTee, N, shapes), *placedTable, straightPieces(pieces));
     if (mode == CurveDimensionMode::Table || mode == CurveDimensionMode::Not_dim) {
         LinearDimension length = referenceDimension(2, {0, 0}, {0, Lr}, {-dev.paper(15), Lr / 2}, {{'A', 2}, {'D', 0}});
         placeLinearDimension(dev, length);
@@ -528,15 +507,10 @@ SheetCheck Drawing_Tee_Type3_Pipe_Check(const TesmarBuilder& record, const geome
             stParams_Tee_Pipe_Type3 asked = pipe;
             asked.idxDimMethod = method;
             asked.CountDims = count;
-            const MainPipeSheet sheet = layOutMainPipeSheet(sheetContext(Ws, Hs, kept), tee.D, tee.L1, branchTee.Lr,
-                                                            pipe.B, mainPipeTable(asked), count);
-            if (!sheet.tables.placed || !mainPipeTable(asked)) return sheet.tables.placed;
-            // The hole's numbers asked of the plan too, its pieces as the chains of their points.
-            const View dev = paperView(sheet.m);
-            drawThicknessLeader(dev, {tee.L1, branchTee.Lr / 2 + dev.paper(5)}, pipe.s, pipe.Material);
-            const HoleNumbering numbering = holeNumbering(dev, holeRuns(branchTee, count, nullptr));
-            return numbersFit(dev, numbering.numbers, numbering.curves,
-                              straightPieces(branchTee.main.development.outline));
+            // The hole's numbers ask nothing of the sheet: each finds its place, by its dot or on a leader.
+            return layOutMainPipeSheet(sheetContext(Ws, Hs, kept), tee.D, tee.L1, branchTee.Lr, pipe.B,
+                                       mainPipeTable(asked), count)
+                .tables.placed;
         });
 }
 

@@ -196,8 +196,8 @@ struct RoundEndLayout {
 
 // The round end divided along the curve drawn (`curve`), or with none along the chain of its points
 // (`joined`, from the start, with the lengths along it), which the numbers and letters keep off
-// either way. Asked only whether they fit (a drawing's check, `fit`), it stops where the dots alone
-// show that the numbers do not.
+// either way. Asked only whether the letters read (a drawing's check, `fit`), it places no number:
+// every number finds its place, by its dot or on a leader.
 RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vtapi::ICurve2D> curve,
                               const RoundEndChain& joined, bool* fit = nullptr) {
     const std::vector<Point2D>& chain = joined.points;
@@ -218,11 +218,6 @@ RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vt
         layout.numbers.push_back(
             {at, movedBy(at, t.numberDirection(at), v.paper(t.numberDistance)), pointNumberText(static_cast<long long>(i + 1))});
     }
-    // The divisions lie on the chain the numbers keep off.
-    if (fit && numbersCrowdedOut(v, layout.numbers)) {
-        *fit = false;
-        return layout;
-    }
     // The y letter keeps off the numbers' own places (ConeCoordinateTables.h).
     std::vector<std::pair<Point2D, Point2D>> keepOff;
     keepOff.reserve(6 * layout.numbers.size());
@@ -233,12 +228,13 @@ RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vt
     if (v.sizeLines) lines.insert(lines.end(), v.sizeLines->begin(), v.sizeLines->end());
     const ChainRuns runs{&chain, &joined.runs};
     layout.letters = tableOriginLetters(v, t.start, L"x", L"y", false, nullptr, {&lines}, &keepOff, nullptr, &runs);
+    if (fit) {
+        *fit = true;  // numbers by their dots or on leaders, letters by their tips: a place always
+        return layout;
+    }
     std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, layout.letters);
     room.push_back(chain);
-    if (fit)
-        *fit = numbersFit(v, layout.numbers, room, t.straightLines);
-    else
-        layout.places = numberPlaces(v, layout.numbers, room, t.straightLines);
+    layout.places = numberPlaces(v, layout.numbers, room, t.straightLines);
     return layout;
 }
 
@@ -254,8 +250,7 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
     for (int i = 1; i < t.count; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
         const Point2D at = layout.divisions[k];
-        placePoint(v, at);
-        if (const auto& place = layout.places.at[k]) placeLabel(v, *place, layout.numbers[k].text);
+        placeNumberedPoint(v, at, layout.places, k, layout.numbers[k].text);
         table.set(0, i, pointNumberText(i));
         table.set(1, i, tableValue(at.x - t.start.x));
         table.set(2, i, tableValue(t.start.y - at.y));

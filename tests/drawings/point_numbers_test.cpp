@@ -1,11 +1,15 @@
 // The numbers of a table's points on the pattern: a number clear at its own place, and by its own
 // point there, stays there to the last digit; crowded ones move nearer or round their points, and
 // where not all of a curve's find room, every 2nd, 5th or 10th is written, counted from the first
-// with the last kept, never more than nine dots unnumbered in a row. In every case the numbers
-// written stand clear of each other (two side by side at least half a digit apart), of the curve
-// and the view's size lines, within 4.5 mm of their points with no line between, measured as 3.5 mm
-// characters about 3.2 mm wide, and each plainly nearer its own point than any other; where not even
-// every 10th finds such a place, the placement says the sheet cannot hold them.
+// with the last kept, never more than nine dots unnumbered in a row. A step number with no room by its
+// dot is set out on a leader, never left out: here and there in a step of 2 or 5, or every one of
+// every 10th that finds none where even that step does not stand by its dots. In every case the
+// numbers by their dots stand clear of each other (two side by side at least half a digit apart), of
+// the curve and the view's size lines, within 4.5 mm of their points with no line between, measured as
+// 3.5 mm characters about 3.2 mm wide, and each clearly nearer its own point than any other: every other
+// dot at least half as far again from its letters' middle. A number on a leader stands clear of the
+// lines and the other numbers, its leader from its own dot to its letters crossing no other number or
+// leader.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,22 +85,67 @@ void expectClear(const drawing::View& v, const std::vector<Placed>& placed, cons
     }
 }
 
-// Each number written stands by its own point, as the shop reads it: its letters within 4.5 mm of
-// the point, their middle nearer that point than any other, by 0.3 mm at least.
+// Each number written by its dot stands by its own point, as the shop reads it: its letters within 4.5
+// mm of the point, every other point at least half as far again from their middle as its own.
 void expectByOwnPoints(const drawing::View& v, const std::vector<NumberedPoint>& numbers,
-                       const std::vector<std::optional<Point2D>>& places) {
+                       const drawing::NumberPlaces& places) {
     for (size_t i = 0; i < numbers.size(); ++i) {
-        if (!places[i]) continue;
-        const Room r = roomOf(v, {*places[i], numbers[i].text});
+        if (!places.at[i] || (!places.leaders.empty() && places.leaders[i])) continue;
+        const Room r = roomOf(v, {*places.at[i], numbers[i].text});
         const double px = numbers[i].point.x * v.m, py = numbers[i].point.y * v.m;
         const double gap = std::hypot(std::max({r.x0 - px, 0.0, px - r.x1}), std::max({r.y0 - py, 0.0, py - r.y1}));
-        EXPECT_LE(gap, 4.5 + 1e-9) << "number " << i + 1 << " stands off its point";
+        EXPECT_LE(gap, 4.5 + 1e-9) << "number " << numbers[i].text << " stands off its point";
         const double mx = (r.x0 + r.x1) / 2, my = (r.y0 + r.y1) / 2;
         auto to = [&](const NumberedPoint& n) { return std::hypot(n.point.x * v.m - mx, n.point.y * v.m - my); };
         for (size_t j = 0; j < numbers.size(); ++j)
             if (j != i) {
-                EXPECT_LT(to(numbers[i]) + 0.3, to(numbers[j])) << "number " << i + 1 << " stands by point " << j + 1;
+                EXPECT_GE(to(numbers[j]), 1.5 * to(numbers[i])) << "number " << numbers[i].text << " stands by point " << numbers[j].text;
             }
+    }
+}
+
+// Each number on a leader as the shop reads it: its letters clear of every line and of the other
+// numbers' letters, the leader's start by its letters, and the leader from its own dot to that start
+// crossing no other number and no other leader.
+void expectLeadersSound(const drawing::View& v, const std::vector<NumberedPoint>& numbers,
+                        const drawing::NumberPlaces& places, const std::vector<std::vector<Point2D>>& curves) {
+    ASSERT_EQ(places.leaders.size(), numbers.size());
+    struct Leader {
+        Point2D a, b;  // paper
+        size_t number;
+    };
+    std::vector<Leader> leaders;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (!places.leaders[i]) continue;
+        ASSERT_TRUE(places.at[i]) << numbers[i].text << " has a leader and no letters";
+        const Room r = roomOf(v, {*places.at[i], numbers[i].text});
+        const Point2D start{places.leaders[i]->x * v.m, places.leaders[i]->y * v.m};
+        const double toLetters = std::hypot(std::max({r.x0 - start.x, 0.0, start.x - r.x1}),
+                                            std::max({r.y0 - start.y, 0.0, start.y - r.y1}));
+        EXPECT_LE(toLetters, 1.0) << "the leader of " << numbers[i].text << " starts away from its letters";
+        const Point2D dot{numbers[i].point.x * v.m, numbers[i].point.y * v.m};
+        EXPECT_GE(std::hypot(start.x - dot.x, start.y - dot.y), 4.0) << numbers[i].text;
+        for (const auto& curve : curves)
+            for (size_t k = 1; k < curve.size(); ++k)
+                EXPECT_FALSE(crossesRoom(v, curve[k - 1], curve[k], r)) << numbers[i].text << " on a line";
+        leaders.push_back({dot, start, i});
+    }
+    auto meet = [](Point2D a, Point2D b, Point2D c, Point2D d) {
+        auto side = [](Point2D p, Point2D q, Point2D r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+        return side(c, d, a) * side(c, d, b) < 0 && side(a, b, c) * side(a, b, d) < 0;
+    };
+    for (const Leader& l : leaders) {
+        for (const Leader& o : leaders)
+            if (&o != &l) {
+                EXPECT_FALSE(meet(l.a, l.b, o.a, o.b)) << "the leaders of " << numbers[l.number].text << " and "
+                                                        << numbers[o.number].text << " cross";
+            }
+        for (size_t j = 0; j < numbers.size(); ++j) {
+            if (!places.at[j] || j == l.number) continue;
+            const Room r = roomOf(v, {*places.at[j], numbers[j].text});
+            const Point2D a{l.a.x / v.m, l.a.y / v.m}, b{l.b.x / v.m, l.b.y / v.m};
+            EXPECT_FALSE(crossesRoom(v, a, b, r)) << "the leader of " << numbers[l.number].text << " through " << numbers[j].text;
+        }
     }
 }
 
@@ -132,7 +181,8 @@ PlacedRow placedRow(int count, double spacing) {
     const auto placed = written(row.numbers, row.places.at);
     row.written = placed.size();
     expectClear(row.v, placed, line);
-    expectByOwnPoints(row.v, row.numbers, row.places.at);
+    expectByOwnPoints(row.v, row.numbers, row.places);
+    expectLeadersSound(row.v, row.numbers, row.places, {line});
     return row;
 }
 
@@ -158,10 +208,11 @@ TEST(PointNumbers, NumbersClearAtTheirPlacesStayExactlyThere) {
     const std::vector<Point2D> line{{-100, 0}, {2500, 0}};
     const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {line});
     ASSERT_EQ(places.at.size(), numbers.size());
-    EXPECT_TRUE(places.fit);
+    EXPECT_TRUE(places.byDots);
     EXPECT_EQ(places.steps, std::vector<int>{1});
     for (size_t i = 0; i < numbers.size(); ++i) {
         ASSERT_TRUE(places.at[i]);
+        EXPECT_FALSE(places.leaders[i]);
         EXPECT_EQ(places.at[i]->x, numbers[i].at.x);
         EXPECT_EQ(places.at[i]->y, numbers[i].at.y);
     }
@@ -189,74 +240,111 @@ void expectExactStep(const std::vector<std::optional<Point2D>>& places, size_t k
 
 TEST(PointNumbers, CrowdedRowsAreThinnedAtARegularStepTheEndsKept) {
     // Points closer on paper than two numbers stand side by side: the first, the last and every
-    // 2nd, 5th or 10th between, the smallest step that leaves each clear and by its point, never
-    // a second row of numbers far off them, never a number moved to the dot beside its step.
+    // 2nd or 5th between, the smallest step that leaves each clear and clearly by its point, never a
+    // second row of numbers far off them, never a number moved to the dot beside its step.
     struct Row {
         int count;
         double spacingOnPaper;
         int step;
     };
-    const Row rows[] = {{20, 12.0, 1}, {24, 5.0, 2}, {25, 5.0, 2}, {60, 3.0, 5}, {33, 3.0, 5},
-                        {34, 3.0, 5},  {60, 1.5, 10}, {43, 1.5, 10}, {45, 1.5, 10}};
+    const Row rows[] = {{20, 12.0, 1}, {24, 5.0, 2}, {25, 5.0, 2}, {60, 3.0, 5}, {33, 3.0, 5}, {34, 3.0, 5}};
     for (const Row& r : rows) {
         SCOPED_TRACE(fmt::format("{} points {} mm apart", r.count, r.spacingOnPaper));
         const PlacedRow row = placedRow(r.count, r.spacingOnPaper * 10.0);
-        EXPECT_TRUE(row.places.fit);
+        EXPECT_TRUE(row.places.byDots);
         EXPECT_EQ(row.places.steps, std::vector<int>{r.step});
+        for (const auto& leader : row.places.leaders) EXPECT_FALSE(leader);
         expectExactStep(row.places.at, static_cast<size_t>(r.step));
         expectCountable(row.places.at, allOf(row.numbers.size()), r.step);
     }
 }
 
-// A check that keeps its numbers' places for the drawing stops, as numbersFit does, at the first
-// curve that finds no step; where every curve finds one it stopped nowhere, and its places and
-// steps are numberPlaces'. One row at steps 1 to 10 and past them, and two rows whose numbers meet
-// between them, where the first row thins out a step more for the second and both are placed again.
-TEST(PointNumbers, PlacesKeptWhereTheyFitAreThePlacesOfTheWholeSearch) {
+// Crowds where a step's numbers cannot all stand by their dots: every number of the step is written
+// all the same, those with no room by their dots on leaders, and the search asked only whether the
+// numbers stand by their dots answers as the whole search does. Rows of dots too close for any number
+// to read as one dot's (every 10th, each on a leader fanned out beside the next); a row whose sizes'
+// lines box in a dot or two of a step of 5 (that one on a leader, the step kept), or box in two step
+// numbers only two steps apart (every 10th, those on leaders); a small round end's dots half a
+// millimetre apart (its first and last on leaders); two beaded rows 3 mm apart.
+TEST(PointNumbers, EveryNumberOfAStepIsWrittenByItsDotOrOnALeader) {
     struct Case {
         const char* name;
         int count;
-        double spacing;  // paper mm between dots
-        double gap;      // paper mm from the first row down to a second one; 0: one row
+        double spacing;               // paper mm between dots along a row
+        std::vector<size_t> boxedFrom;  // sizes' lines boxing in the dots from each of these to three on
+        bool round = false;           // the dots on a half circle, numbers set out from its centre
+        double secondRow = 0.0;       // paper mm down to a second row like the first; 0: one row
+        std::vector<int> steps;
+        std::vector<size_t> onLeaders;  // the positions (of the first curve) set out on leaders
+        bool byDots = false;
     };
     const Case cases[] = {
-        {"one row, every number", 20, 12.0, 0.0},   {"one row, every 2nd", 24, 5.0, 0.0},
-        {"one row, every 5th", 60, 3.0, 0.0},       {"one row, every 10th", 60, 1.5, 0.0},
-        {"one row, beaded", 40, 0.6, 0.0},          {"two rows 9 mm apart", 30, 4.0, 9.0},
-        {"two rows 6 mm apart", 30, 3.0, 6.0},      {"two rows 4 mm apart", 40, 1.5, 4.0},
-        {"two rows 3 mm apart, beaded", 40, 0.9, 3.0},
+        {"60 dots 1.5 mm apart", 60, 1.5, {}, false, 0.0, {10}, {0, 10, 20, 30, 40, 50, 59}},
+        {"43 dots 1.5 mm apart", 43, 1.5, {}, false, 0.0, {10}, {0, 10, 20, 30, 40, 42}},
+        {"40 dots 0.6 mm apart", 40, 0.6, {}, false, 0.0, {10}, {0, 10, 20, 30, 39}},
+        {"40 beaded dots", 40, 0.25, {}, false, 0.0, {10}, {0, 10, 20, 30, 39}},
+        {"a step number boxed in", 34, 3.0, {10}, false, 0.0, {5}, {10}, true},
+        {"two boxed in three steps apart", 34, 3.0, {10, 25}, false, 0.0, {5}, {10, 25}, true},
+        {"two boxed in two steps apart", 34, 3.0, {10, 20}, false, 0.0, {10}, {10, 20}},
+        {"a small round end", 11, 0.55, {}, true, 0.0, {10}, {0, 10}},
+        {"two beaded rows 3 mm apart", 40, 0.9, {}, false, 3.0, {10, 10}, {0, 10, 20, 30, 39}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         drawing::View v;
-        v.m = 0.1;
-        std::vector<NumberedPoint> numbers = alongTheLine(v, c.count, v.paper(c.spacing));
-        std::vector<std::vector<Point2D>> curves{{{-100, 0}, {v.paper(c.count * c.spacing) + 100, 0}}};
-        if (c.gap > 0) {
-            // The second row under the first, its numbers 4 mm over it, towards the first row's.
-            const double y = -v.paper(c.gap);
-            for (int i = 0; i < c.count; ++i) {
-                const Point2D p{v.paper(i * c.spacing), y};
-                numbers.push_back({p, {p.x, y + v.paper(4.0)}, fmt::format(L"{}", c.count + i + 1), 1});
+        v.m = 1.0;
+        v.sizeLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>();
+        for (size_t from : c.boxedFrom) {
+            const double x0 = c.spacing * static_cast<double>(from) - 1.5, x1 = x0 + 12.0, y0 = -1.5, y1 = 1.5;
+            v.sizeLines->insert(v.sizeLines->end(),
+                                {{{x0, y0}, {x1, y0}}, {{x1, y0}, {x1, y1}}, {{x1, y1}, {x0, y1}}, {{x0, y1}, {x0, y0}}});
+        }
+        std::vector<NumberedPoint> numbers;
+        std::vector<std::vector<Point2D>> curves;
+        if (c.round) {
+            // The dots on a half circle round its bottom, their numbers 7.5 mm out from its centre.
+            const double r = c.spacing * (c.count + 1) / std::numbers::pi;
+            std::vector<Point2D> arc;
+            for (int i = 0; i <= 4 * (c.count + 1); ++i) {
+                const double a = std::numbers::pi * (1.0 + static_cast<double>(i) / (4 * (c.count + 1)));
+                arc.push_back({r * std::cos(a), r * std::sin(a)});
             }
-            curves.push_back({{-100, y}, {v.paper(c.count * c.spacing) + 100, y}});
+            for (int i = 1; i <= c.count; ++i) {
+                const double a = std::numbers::pi * (1.0 + static_cast<double>(i) / (c.count + 1)), out = r + 7.5;
+                numbers.push_back({arc[static_cast<size_t>(4 * i)], {out * std::cos(a), out * std::sin(a)},
+                                   fmt::format(L"{}", i)});
+            }
+            curves.push_back(arc);
+        } else {
+            numbers = alongTheLine(v, c.count, c.spacing);
+            curves.push_back({{-10, 0}, {c.count * c.spacing + 10, 0}});
         }
-        const drawing::NumberPlaces whole = drawing::numberPlaces(v, numbers, curves);
-        const drawing::NumberPlaces kept = drawing::numberPlacesWhereTheyFit(v, numbers, curves);
-        EXPECT_EQ(kept.fit, whole.fit);
-        EXPECT_EQ(kept.fit, drawing::numbersFit(v, numbers, curves));
-        if (!whole.fit) {
-            EXPECT_TRUE(kept.at.empty());
-            continue;
+        if (c.secondRow > 0) {
+            const double y = -c.secondRow;
+            for (int i = 0; i < c.count; ++i) {
+                const Point2D p{i * c.spacing, y};
+                numbers.push_back({p, {p.x, y + 4.0}, fmt::format(L"{}", c.count + i + 1), 1});
+            }
+            curves.push_back({{-10, y}, {c.count * c.spacing + 10, y}});
         }
-        EXPECT_EQ(kept.steps, whole.steps);
-        ASSERT_EQ(kept.at.size(), whole.at.size());
-        for (size_t i = 0; i < whole.at.size(); ++i) {
-            ASSERT_EQ(kept.at[i].has_value(), whole.at[i].has_value()) << i + 1;
-            if (!whole.at[i]) continue;
-            EXPECT_EQ(kept.at[i]->x, whole.at[i]->x) << i + 1;
-            EXPECT_EQ(kept.at[i]->y, whole.at[i]->y) << i + 1;
-        }
+        const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, curves);
+        EXPECT_EQ(places.byDots, c.byDots);
+        EXPECT_EQ(drawing::numbersByTheirDots(v, numbers, curves), c.byDots);
+        EXPECT_EQ(places.steps, c.steps);
+        const size_t first = static_cast<size_t>(c.count);
+        std::vector<size_t> onLeaders;
+        for (size_t q = 0; q < first; ++q)
+            if (places.leaders[q]) onLeaders.push_back(q);
+        EXPECT_EQ(onLeaders, c.onLeaders);
+        expectCountable(places.at, allOf(first), c.steps.front());
+        std::vector<size_t> second;
+        for (size_t q = first; q < numbers.size(); ++q) second.push_back(q);
+        if (!second.empty()) expectCountable(places.at, second, c.steps.back());
+        for (const auto& curve : curves) expectClear(v, written(numbers, places.at), curve);
+        expectByOwnPoints(v, numbers, places);
+        std::vector<std::vector<Point2D>> lines = curves;
+        for (const auto& [a, b] : *v.sizeLines) lines.push_back({a, b});
+        expectLeadersSound(v, numbers, places, lines);
     }
 }
 
@@ -273,58 +361,12 @@ TEST(PointNumbers, AStepNumberALineCrowdsStaysOnItsStep) {
     const auto numbers = alongTheLine(v, 24, 5.0);
     const std::vector<Point2D> line{{-10, 0}, {130, 0}};
     const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {line});
-    EXPECT_TRUE(places.fit);
+    EXPECT_TRUE(places.byDots);
     ASSERT_EQ(places.steps.size(), 1u);
-    expectExactStep(places.at, static_cast<size_t>(places.steps.front()));
-    expectByOwnPoints(v, numbers, places.at);
+    expectCountable(places.at, allOf(numbers.size()), places.steps.front());
+    expectByOwnPoints(v, numbers, places);
     for (const auto& [a, b] : *v.sizeLines)
         for (const Placed& p : written(numbers, places.at)) EXPECT_FALSE(crossesRoom(v, a, b, roomOf(v, p))) << p.at.x;
-}
-
-TEST(PointNumbers, AStepNumberWithNoRoomByItsDotIsLeftOutTheOnesAboutItWritten) {
-    // Points 3 mm apart; a size's lines box in four dots so closely that no number by them is clear
-    // of the box or has no line between it and its dot. No step of 2, 5 or 10 passes them by, so
-    // every 5th is numbered and the step number in the box is left out where the ones before and
-    // after it are written: a reader counting on finds the next number ten dots on. Two left out
-    // with only one written between them no longer read as a step: the sheet cannot hold that.
-    struct Case {
-        std::vector<size_t> boxedFrom;  // each box holds the dots from this one to three on
-        std::optional<std::vector<size_t>> numbered;
-    };
-    const Case cases[] = {
-        {{10}, std::vector<size_t>{0, 5, 15, 20, 25, 30, 33}},
-        {{10, 25}, std::vector<size_t>{0, 5, 15, 20, 30, 33}},
-        {{10, 20}, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("boxes from dot {}", fmt::join(c.boxedFrom, ", ")));
-        drawing::View v;
-        v.m = 1.0;
-        v.sizeLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>();
-        for (size_t from : c.boxedFrom) {
-            const double x0 = 3.0 * static_cast<double>(from) - 1.5, x1 = x0 + 12.0, y0 = -1.5, y1 = 1.5;
-            v.sizeLines->insert(v.sizeLines->end(),
-                                {{{x0, y0}, {x1, y0}}, {{x1, y0}, {x1, y1}}, {{x1, y1}, {x0, y1}}, {{x0, y1}, {x0, y0}}});
-        }
-        const auto numbers = alongTheLine(v, 34, 3.0);
-        const std::vector<Point2D> line{{-10, 0}, {120, 0}};
-        const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {line});
-        EXPECT_EQ(places.fit, c.numbered.has_value());
-        if (!c.numbered) continue;
-        EXPECT_EQ(places.steps, std::vector<int>{5});
-        std::vector<size_t> numbered;
-        for (size_t q = 0; q < numbers.size(); ++q)
-            if (places.at[q]) numbered.push_back(q);
-        EXPECT_EQ(numbered, *c.numbered);
-        expectByOwnPoints(v, numbers, places.at);
-        expectCountable(places.at, allOf(numbers.size()), 5);
-    }
-}
-
-TEST(PointNumbers, DotsTooCloseToTellApartTakeNoNumberAndTheSheetCannotHoldThem) {
-    // A millimetre apart and closer the dots print as a beaded line: no number stands plainly by
-    // one of them, whatever the step, and the placement says so.
-    for (double spacing : {6.0, 10.0}) EXPECT_FALSE(placedRow(60, spacing).places.fit) << spacing / 10.0 << " mm";
 }
 
 TEST(PointNumbers, EachCurveOfAViewIsThinnedOnItsOwn) {
@@ -344,11 +386,11 @@ TEST(PointNumbers, EachCurveOfAViewIsThinnedOnItsOwn) {
     }
     const std::vector<Point2D> top{{-100, 400}, {1500, 400}}, bottom{{-100, 0}, {1300, 0}};
     const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {top, bottom});
-    EXPECT_TRUE(places.fit);
+    EXPECT_TRUE(places.byDots);
     EXPECT_EQ(places.steps, (std::vector<int>{1, 5}));
     expectCountable(places.at, upper, 1);
     expectCountable(places.at, lower, 5);
-    expectByOwnPoints(v, numbers, places.at);
+    expectByOwnPoints(v, numbers, places);
 }
 
 TEST(PointNumbers, NoLineStandsBetweenANumberAndItsPoint) {
@@ -359,12 +401,12 @@ TEST(PointNumbers, NoLineStandsBetweenANumberAndItsPoint) {
     const auto numbers = alongTheLine(v, 4, 12.0);
     const std::vector<Point2D> edge{{-10, 0}, {60, 0}}, arrow{{-10, 2}, {60, 2}};
     const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {edge, arrow});
-    EXPECT_TRUE(places.fit);
+    EXPECT_TRUE(places.byDots);
     for (size_t i = 0; i < numbers.size(); ++i) {
         ASSERT_TRUE(places.at[i]) << i + 1;
         EXPECT_LT(places.at[i]->y + 3.5, 0.0) << "number " << i + 1 << " over the arrow";
     }
-    expectByOwnPoints(v, numbers, places.at);
+    expectByOwnPoints(v, numbers, places);
 }
 
 TEST(PointNumbers, NumbersSetOffASlantStandByTheirOwnPointsNotTheNext) {
@@ -381,20 +423,20 @@ TEST(PointNumbers, NumbersSetOffASlantStandByTheirOwnPointsNotTheNext) {
     }
     const std::vector<Point2D> edge{{-10, 0}, {60, 0}};
     const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {edge});
-    EXPECT_TRUE(places.fit);
+    EXPECT_TRUE(places.byDots);
     expectCountable(places.at, allOf(numbers.size()), places.steps.front());
     expectClear(v, written(numbers, places.at), edge);
-    expectByOwnPoints(v, numbers, places.at);
+    expectByOwnPoints(v, numbers, places);
 }
 
-TEST(PointNumbers, EveryNumberOfAHoleWithRoomByItsPointIsWritten) {
+TEST(PointNumbers, ANumberOfAHoleWithNoRoomClearlyByItsPointThinsTheHolesNumbers) {
     drawing::View v;
     v.m = 0.1;
     // The hole a branch 325 mm across cuts in a pipe of 530, at 1:10: twelve points round it from
     // the right clockwise, each number set off towards the middle (4.75 mm over the middle, 3.5
     // under it) and written from there, as a tee's pipe numbers its hole. The top ones crowd at
-    // their places; each moves by its own point, and none is left out but the first, where it and
-    // the last, round the hole from it, crowd each other.
+    // their places inside the hole; "11" finds no place there that reads as its own dot's rather
+    // than 10's or 12's, so every 2nd is written, each clearly by its own dot.
     const Point2D centre{600.0, 1246.4};
     const std::vector<Point2D> points{{762.5, 1246.4}, {740.1, 1162.8}, {681.9, 1098.5}, {600.0, 1071.4},
                                       {518.1, 1098.5}, {459.9, 1162.8}, {437.5, 1246.4}, {459.9, 1330.1},
@@ -416,12 +458,12 @@ TEST(PointNumbers, EveryNumberOfAHoleWithRoomByItsPointIsWritten) {
         edge.push_back({middle.x + (middle.x - centre.x) * bulge, middle.y + (middle.y - centre.y) * bulge});
     }
     const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {edge});
-    EXPECT_TRUE(places.fit);
-    EXPECT_EQ(places.steps, std::vector<int>{1});
-    EXPECT_GE(written(numbers, places.at).size(), numbers.size() - 1);
-    for (size_t i = 1; i < numbers.size(); ++i) EXPECT_TRUE(places.at[i]) << i + 1;
+    EXPECT_TRUE(places.byDots);
+    EXPECT_EQ(places.steps, std::vector<int>{2});
+    expectCountable(places.at, allOf(numbers.size()), 2);
+    EXPECT_GE(written(numbers, places.at).size(), numbers.size() / 2);
     expectClear(v, written(numbers, places.at), edge);
-    expectByOwnPoints(v, numbers, places.at);
+    expectByOwnPoints(v, numbers, places);
 }
 
 TEST(PointNumbers, NumbersKeepOffTheSizesLinesOfTheirView) {
@@ -436,10 +478,10 @@ TEST(PointNumbers, NumbersKeepOffTheSizesLinesOfTheirView) {
     const std::vector<Point2D> line{{-10, 0}, {250, 0}};
     const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {line});
     const auto placed = written(numbers, places.at);
-    EXPECT_TRUE(places.fit);
+    EXPECT_TRUE(places.byDots);
     EXPECT_EQ(placed.size(), numbers.size());
     expectClear(v, placed, line);
-    expectByOwnPoints(v, numbers, places.at);
+    expectByOwnPoints(v, numbers, places);
     for (const auto& [a, b] : *v.sizeLines)
         for (const Placed& p : placed) EXPECT_FALSE(crossesRoom(v, a, b, roomOf(v, p))) << p.at.x;
     // The numbers clear of the lines stay exactly where they were set.
@@ -449,7 +491,7 @@ TEST(PointNumbers, NumbersKeepOffTheSizesLinesOfTheirView) {
     }
 }
 
-TEST(PointNumbers, ANumberWithNoRoomOnItsSideStandsOnTheOtherOrTheSheetCannotHoldIt) {
+TEST(PointNumbers, ANumberWithNoRoomOnItsSideStandsOnTheOtherOrOnALeader) {
     drawing::View v;
     v.m = 1.0;
     // Over the edge y = 0 lines every 3 mm (a pattern's other edges and sizes, small on paper): no
@@ -465,14 +507,18 @@ TEST(PointNumbers, ANumberWithNoRoomOnItsSideStandsOnTheOtherOrTheSheetCannotHol
     const std::vector<NumberedPoint> numbers{{{0, 0}, {0, 1}, L"5"}};
     const drawing::NumberPlaces below = drawing::numberPlaces(v, numbers, curves);
     ASSERT_TRUE(below.at[0]);
-    EXPECT_TRUE(below.fit);
+    EXPECT_TRUE(below.byDots);
+    EXPECT_FALSE(below.leaders[0]);
     EXPECT_LT(below.at[0]->y + 3.5, 0.0);
     for (const auto& curve : curves) expectClear(v, written(numbers, below.at), curve);
-    // Shut in on both sides, it is not written across the lines, and the sheet cannot hold it.
+    // Shut in on both sides, it is not written across the lines: it stands past them on a leader.
     for (auto& rung : ladder(-1.0)) curves.push_back(rung);
     const drawing::NumberPlaces shut = drawing::numberPlaces(v, numbers, curves);
-    EXPECT_FALSE(shut.at[0]);
-    EXPECT_FALSE(shut.fit);
+    ASSERT_TRUE(shut.at[0]);
+    EXPECT_TRUE(shut.leaders[0]);
+    EXPECT_FALSE(shut.byDots);
+    for (const auto& curve : curves) expectClear(v, written(numbers, shut.at), curve);
+    expectLeadersSound(v, numbers, shut, curves);
 }
 
 TEST(PointNumbers, ANumberOnItsCurveIsMovedOffIt) {
@@ -485,7 +531,7 @@ TEST(PointNumbers, ANumberOnItsCurveIsMovedOffIt) {
     const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {curve});
     ASSERT_TRUE(places.at[0]);
     expectClear(v, written(numbers, places.at), curve);
-    expectByOwnPoints(v, numbers, places.at);
+    expectByOwnPoints(v, numbers, places);
 }
 
 TEST(PointNumbers, ANumberAtItsOwnPlaceKeepsItsFiguresOffTheOutlinesInk) {
@@ -506,10 +552,10 @@ TEST(PointNumbers, ANumberAtItsOwnPlaceKeepsItsFiguresOffTheOutlinesInk) {
         const std::vector<NumberedPoint> numbers{{{0, 0}, {-1.6, c.baseline}, L"7"}};
         const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {curve});
         ASSERT_TRUE(places.at[0]);
-        EXPECT_TRUE(places.fit);
+        EXPECT_TRUE(places.byDots);
         const double feet = places.at[0]->y, tops = feet + 0.729 / 0.7 * 3.5;
         EXPECT_TRUE(feet >= 0.3 || tops <= -0.3) << "figures from " << feet << " to " << tops << " mm";
-        expectByOwnPoints(v, numbers, places.at);
+        expectByOwnPoints(v, numbers, places);
     }
 }
 

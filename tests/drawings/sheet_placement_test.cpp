@@ -413,28 +413,26 @@ TEST(SheetPlan, TheDrawingDrawsFromThePlanItsCheckMade) {
     EXPECT_NEAR(given.tableX, other.tables.front().front().at.x, 1e-9);
 }
 
-// A check refuses a count whose dots stand too close for their numbers before it looks for their
-// places, on the dots alone; that proof must never refuse what the places' search would write. A
-// straight row (numbers 4 mm over it) and a round end (numbers 7.5 mm out from its centre), the
-// points on the curve they keep off, from dots far too close down to dots a number claims.
-TEST(SheetCheck, TheDotsAloneRefuseOnlyWhatTheNumbersSearchCannotWrite) {
+// A check asks only whether its numbers stand by their dots and stops at the first curve that does not;
+// that quick answer must be the whole search's, and the whole search writes every number of its step,
+// by its dot or on a leader, however close the dots. A straight row (numbers 4 mm over it) and a round
+// end (numbers 7.5 mm out from its centre), from dots far too close to tell apart to dots a number
+// claims.
+TEST(SheetCheck, TheQuickAnswerIsTheWholeSearchsAndEveryStepNumberIsWritten) {
     struct Case {
         const char* name;
         bool round;
         int count;
         double spacing;  // paper mm between dots
-        bool proven;     // the dots alone prove it: the check stops there
     };
     const Case cases[] = {
-        {"row, 0.25 mm (beaded)", false, 40, 0.25, true}, {"row, 0.6 mm", false, 300, 0.6, true},
-        {"row, 0.9 mm", false, 120, 0.9, true},            {"row, 1.3 mm", false, 60, 1.3, false},
-        // Either side of 1.2 mm, where a dot's two neighbours leave it no way off and then half
-        // the turn each way: the last the dots prove, and the first they do not.
-        {"row, 1.19 mm", false, 60, 1.19, true},           {"row, 1.21 mm", false, 60, 1.21, false},
-        {"row, 2.5 mm", false, 40, 2.5, false},            {"row, 6 mm", false, 20, 6.0, false},
-        {"round, 0.6 mm", true, 999, 0.6, true},           {"round, 1.0 mm", true, 400, 1.0, true},
-        {"round, 1.6 mm", true, 200, 1.6, false},          {"round, 4 mm", true, 60, 4.0, false},
-        {"round, 9 mm", true, 12, 9.0, false},
+        {"row, 0.25 mm (beaded)", false, 40, 0.25}, {"row, 0.6 mm", false, 300, 0.6},
+        {"row, 0.9 mm", false, 120, 0.9},            {"row, 1.19 mm", false, 60, 1.19},
+        {"row, 1.21 mm", false, 60, 1.21},           {"row, 1.3 mm", false, 60, 1.3},
+        {"row, 2.5 mm", false, 40, 2.5},             {"row, 6 mm", false, 20, 6.0},
+        {"round, 0.6 mm", true, 999, 0.6},           {"round, 1.0 mm", true, 400, 1.0},
+        {"round, 1.6 mm", true, 200, 1.6},           {"round, 4 mm", true, 60, 4.0},
+        {"round, 9 mm", true, 12, 9.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -459,12 +457,15 @@ TEST(SheetCheck, TheDotsAloneRefuseOnlyWhatTheNumbersSearchCannotWrite) {
             for (int i = 0; i < c.count; ++i)
                 numbers.push_back({{i * step, 0.0}, {i * step, v.paper(4.0)}, fmt::format(L"{}", i + 1)});
         }
-        const bool fit = numberPlaces(v, numbers, {curve}).fit;
-        EXPECT_EQ(numbersFit(v, numbers, {curve}), fit);
-        EXPECT_EQ(numbersCrowdedOut(v, numbers), c.proven);
-        if (c.proven) {
-            EXPECT_FALSE(fit);
+        const NumberPlaces places = numberPlaces(v, numbers, {curve});
+        EXPECT_EQ(numbersByTheirDots(v, numbers, {curve}), places.byDots);
+        ASSERT_EQ(places.steps.size(), 1u);
+        const size_t k = static_cast<size_t>(places.steps.front());
+        // A step number a dot or two before the last may give way to it.
+        for (size_t i = 0; i + 3 < numbers.size(); i += k) {
+            EXPECT_TRUE(places.at[i]) << "a hole at " << i + 1 << " in a step of " << k;
         }
+        EXPECT_TRUE(places.at.back()) << "the last";
     }
 }
 

@@ -36,9 +36,10 @@ struct LettersCase {
 const LettersCase kCases[] = {
     // A pattern a few millimetres across at 1:100: past the x arrow's head the height's extension and
     // dimension lines; the letter stood 10 mm on among them. At 7 the round end's first numbers find
-    // no room by their dots once the letter keeps off those lines as in the drawing.
+    // no room by their dots once the letter keeps off those lines as in the drawing: they stand on
+    // leaders.
     {"223-A4-3", {"333=A4", "328=3"}, 223},
-    {"223-A4-7", {"333=A4", "328=7"}, 223, "A3"},
+    {"223-A4-7", {"333=A4", "328=7"}, 223},
     // The small end's radius figure set past the arc: its line runs down through the pattern and stood
     // on "x"; the letter kept off the line only where it stops at the arc.
     {"254-left-A3-45", {"Текущая деталь=Патрубок левый", "353=A3", "347=45"}, 254},
@@ -51,8 +52,8 @@ const LettersCase kCases[] = {
     // past its tip, x2 under its arrow.
     {"216-A3-20", {"375=A3", "343=20"}, 216},
     {"216-A3-25", {"375=A3", "343=25"}, 216},
-    // From 26 the small end's dots crowd closer than its numbers can claim one: refused, naming A2.
-    {"216-A3-26", {"375=A3", "343=26"}, 216, "A2"},
+    // From 26 the small end's dots crowd closer than its numbers can claim one: they stand on leaders.
+    {"216-A3-26", {"375=A3", "343=26"}, 216},
     // Tee 3's branch pipe at 1:75 on A4, its strip 17 mm long and 5 mm high: the thickness leader slanted
     // up from the far end through "x" over the top; from 10 a number turned in over the cut edge stood on
     // the straight top. The arrow is shortened, the numbers keep off the top.

@@ -4,9 +4,9 @@
 // Every number written stands clear of every other text, two side by side at least half a digit apart (a
 // digit measured as the picture's face prints it), no line crosses it, and the table still lists every
 // point whatever the pattern had room for. The numbers written can be counted along: one among the first
-// three points and the last three, never more than nine unnumbered in a row. A sheet whose pattern
-// cannot hold them so is refused, naming a larger one. Each session is played once; every check reads
-// its saved drawings.
+// three points and the last three, never more than nine unnumbered in a row; a number with no room by its
+// dot stands on a leader to it, so that no sheet is refused for its numbers. Each session is played once;
+// every check reads its saved drawings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,8 +28,7 @@ struct NumbersCase {
     std::string name;
     std::vector<std::string> sets;
     int command;
-    // The message of a sheet refused because its pattern's dots stand too close for any number to
-    // read as theirs; empty where the drawing is made.
+    // The message of a sheet refused (its views or tables do not fit); empty where the drawing is made.
     std::string refusal = {};
 };
 
@@ -41,21 +40,19 @@ void PrintTo(const NumbersGroup& group, std::ostream* os) { *os << group.name; }
 
 const NumbersGroup kGroups[] = {
     // Patterns a few centimetres across at A3, their points under a millimetre apart: the numbers were
-    // heaped on one spot and over the radius, a number by its own dot only beyond the row's end. A3 is
-    // refused; at A2, drawn at 1:4, every 5th is written.
+    // heaped on one spot and over the radius, a number by its own dot only beyond the row's end. On A3
+    // every 10th stands on a leader; at A2, drawn at 1:4, every 5th or 10th.
     {"SmallPatterns",
-     {{"214-seam-90-48-A3", {"354=90", "355=48", "343=48", "375=A3"}, 214, "не меньше A2"},
-      {"213-seam-270-48-A3", {"340=270", "341=48", "343=48", "375=A3"}, 213, "не меньше A2"},
+     {{"214-seam-90-48-A3", {"354=90", "355=48", "343=48", "375=A3"}, 214},
+      {"213-seam-270-48-A3", {"340=270", "341=48", "343=48", "375=A3"}, 213},
       {"214-seam-90-48-A2", {"354=90", "355=48", "343=48", "375=A2"}, 214},
       {"213-seam-270-48-A2", {"340=270", "341=48", "343=48", "375=A2"}, 213},
       // A cylinder 300 across with a table of six points a side, at A4 drawn at 1:100: its dots 1.6 mm
-      // apart on a pattern 9 mm long, where only 1, 5 and 7 of ten were written: refused for A3.
-      {"203-D300-table-6-A4",
-       {"391=A4", "Способ построения размеров=Таблица", "Количество размеров=6", "363=300"},
-       203,
-       "не меньше A3"},
+      // apart on a pattern 9 mm long, where only 1, 5 and 7 of ten were written: each on a leader now.
+      {"203-D300-table-6-A4", {"391=A4", "Способ построения размеров=Таблица", "Количество размеров=6", "363=300"}, 203},
       // Cones cut across the seam at A4, drawn at 1:40: "1" 5 mm off its dot across the x arrow, "4"
-      // and "5" beside the radius's line, half the points unnumbered.
+      // and "5" beside the radius's line, half the points unnumbered. Their sheets are refused for
+      // what else they hold.
       {"213-seam-270-6-A4", {"340=270", "343=6", "375=A4"}, 213, "не меньше A3"},
       {"214-seam-180-8-A4", {"354=180", "343=8", "375=A4"}, 214, "не меньше A3"}}},
     // Consecutive numbers at their own places 0.1-0.7 mm apart, reading as one long number.
@@ -72,15 +69,31 @@ const NumbersGroup kGroups[] = {
     // its cut onto the straight free end; a tee's branch 12 mm high on A4, "1" and "6" over its cut
     // with the free end's 0.5 mm line on their tops; a conical tee's "96", "104" on a lip and "38" on
     // the small end's arc. Its sheets at 97 on A2 and at 40 on A3 were accepted by a check that saw
-    // none of the reference sizes' lines, and then found no room for the first numbers: the first is
-    // refused, the second drawn with the 32nd step number, which has no room, left out.
+    // none of the reference sizes' lines, and then found no room for the first numbers: both are
+    // drawn, the numbers with no room by their dots on leaders.
     {"OnTheOutline",
      {{"252-pipe-1-table-6-A4", {"Текущая деталь=Патрубок 1", "344=Таблица", "354=A4", "347=6"}, 252},
       {"253-branch-table-12-A4", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=12"}, 253},
       {"255-trunk-98-A2", {"Текущая деталь=Ствол", "356=A2", "350=98"}, 255},
       {"255-branch-105-A2", {"Текущая деталь=Ответвление", "365=A2", "351=105"}, 255},
-      {"255-trunk-97-A2", {"Текущая деталь=Ствол", "356=A2", "350=97"}, 255, "не меньше A1"},
+      {"255-trunk-97-A2", {"Текущая деталь=Ствол", "356=A2", "350=97"}, 255},
       {"255-branch-40-A3", {"Текущая деталь=Ответвление", "365=A3", "351=40"}, 255}}},
+    // Ordinary sizes on their panels' own sheets: a transition to a round end of 40 mm at twelve points,
+    // cones narrowing to 20 mm, whose crowded numbers refused the sheet; a step with a hole where a
+    // size's line crossed a step number's place (63 of every 5th, 28 of every 10th, 17 to 32 on the main
+    // pipe's hole); numbers slid along their curve halfway to the next dot ("21" and "44" as far from
+    // the point before as from the point after).
+    {"OnTheirOwnSheets",
+     {{"221-D40", {"303=40"}, 221},
+      {"215-d20", {"357=20"}, 215},
+      {"216-d20", {"368=20"}, 216},
+      {"214-85", {"343=85"}, 214},
+      {"213-A3-29", {"375=A3", "343=29"}, 213},
+      {"253-main-85", {"301=Труба", "352=85"}, 253},
+      {"203-seam-270-table-24", {"367=270", "351=Таблица", "359=24"}, 203},
+      {"213-A3-12", {"375=A3", "343=12"}, 213},
+      {"214-48", {"343=48"}, 214},
+      {"216-A3-20", {"375=A3", "343=20"}, 216}}},
 };
 
 std::string groupName(const ::testing::TestParamInfo<NumbersGroup>& info) { return info.param.name; }
@@ -194,6 +207,43 @@ void expectTablesWhole(const legible::SavedDrawing& d, const std::vector<const l
     }
 }
 
+// Each curve of a table numbered at one regular step: between the first number written and the last,
+// each the same count of points on from the one before (the step number a dot or two before the last
+// may give way to it), so that a reader counting along the dots never meets a hole. And each number by its dot (not on a leader) clearly
+// nearer its own point than any other of its curve: the other at least half as far again from its
+// letters' middle, as printed to a twentieth of a millimetre.
+void expectOneStepEachByItsOwnDot(const legible::SavedDrawing& d) {
+    for (const legible::TableCurve& curve : d.curves) {
+        std::vector<size_t> written;  // the positions written, in the curve's order
+        std::vector<const legible::Text*> texts;
+        for (size_t i = 0; i < curve.numbers.size(); ++i)
+            for (const legible::Text& t : d.texts)
+                if (pointNumber(t) && t.view == curve.view && std::stoi(t.utf8()) == curve.numbers[i]) {
+                    written.push_back(i), texts.push_back(&t);
+                    break;
+                }
+        for (size_t k = 2; k + 1 < written.size(); ++k) {
+            EXPECT_EQ(written[k] - written[k - 1], written[1] - written[0]) << "a hole before " << curve.numbers[written[k]];
+        }
+        if (written.size() > 2) {
+            EXPECT_LE(written.back() - written[written.size() - 2], written[1] - written[0] + 2)
+                << "before the last, " << curve.numbers[written.back()];
+        }
+        if (curve.points.size() != curve.numbers.size()) continue;
+        for (size_t k = 0; k < written.size(); ++k) {
+            const auto own = d.companions.find(texts[k]->id);
+            if (own == d.companions.end() || own->second.size() != 1) continue;  // on a leader
+            legible::Point middle{0, 0};
+            for (const legible::Point& c : texts[k]->body) middle = {middle.x + c.x / 4, middle.y + c.y / 4};
+            auto to = [&](size_t i) { return std::hypot(curve.points[i].x - middle.x, curve.points[i].y - middle.y); };
+            for (size_t i = 0; i < curve.points.size(); ++i)
+                if (i != written[k]) {
+                    EXPECT_GE(to(i) + 0.05, 1.5 * to(written[k])) << at(*texts[k]) << " stands by point " << curve.numbers[i];
+                }
+        }
+    }
+}
+
 class CrowdedPointNumbers : public ::testing::TestWithParam<NumbersGroup> {};
 
 TEST_P(CrowdedPointNumbers, EachReadsAsItself) {
@@ -231,6 +281,7 @@ TEST_P(CrowdedPointNumbers, EachReadsAsItself) {
             // Nor does the pattern's outline touch one, its ink as the whole sheet's check reads it.
             for (const legible::Fault& f : legible::textsOverContours(d)) ADD_FAILURE() << f.what;
             expectTablesWhole(d, numbers);
+            expectOneStepEachByItsOwnDot(d);
         }
     }
 }

@@ -146,14 +146,6 @@ TEST(TableLayout, ASheetThatCannotHoldTheTablesIsRefusedNamingTheSmallestFormatT
          {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A3", "216"},
          "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
          {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A2", "216"}},
-        // 25 dimensions are the most A3 holds of this cone: from 20 the tables take the views down
-        // to 1:10, where the origins' letters give way to the small end's first numbers; from 26 its
-        // dots by the origin's corner stand too close for even every 10th number to find a place by
-        // its own dot clear of the origin's arrows.
-        {"the inclined cone at the limit of A3",
-         {"--set", "343=26", "--set", "375=A3", "216"},
-         "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
-         {"--set", "343=25", "--set", "375=A3", "216"}},
         // Drawn as a single part: refused before the half-sectors' drawings are made, the part named.
         {"an elbow's sector with 64 dimensions",
          {"--set", elbowSector, "--set", table, "--set", "Количество размеров=64", "271"},
@@ -360,13 +352,13 @@ TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
          {{{"--set", "Текущая деталь=Патрубок 2", "--set", "345=Таблица", "--set", "348=24", "--set", "363=A4", "252"},
            "Деталь «Патрубок 2». Чертеж не помещается на листе A4. Выберите формат не меньше A3."},
           {{"--set", "Текущая деталь=Патрубок 2", "--set", "345=Таблица", "--set", "348=24", "--set", "363=A3", "252"}, ""}}},
-        // A pipe 100 m long: its heights too close at any scale, at any count; its table holds it.
-        // Nor with the table: its points' dots stand too close on paper for their numbers.
+        // A pipe 100 m long: its heights too close at any scale, at any count; its table holds it, the
+        // numbers of its crowded dots set out on leaders.
         {"a pipe no format holds with chains",
          {{{"--set", "385=100000", "--set", "359=3", "205"},
-           "Чертеж не помещается на листе A3 и ни на одном формате до A0. Выберите способ построения размеров «Не "
-           "образмеривать кривую»."},
-          {{"--set", "385=100000", "--set", "351=Не образмеривать кривую", "205"}, ""}}},
+           "Чертеж не помещается на листе A3 и ни на одном формате до A0. Выберите способ построения размеров "
+           "«Таблица»."},
+          {{"--set", "385=100000", "--set", "359=3", "--set", "351=Таблица", "205"}, ""}}},
         // Every part that does not fit is named; one that no format holds is named alone, first.
         {"an elbow whose sector no format holds",
          {{with(elbow, {"271"}),
@@ -379,15 +371,16 @@ TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
                         "480=A0", "--set", "305=Сектор поз.3", "--set", "Количество размеров=3", "--set", "489=A1", "271"}),
            ""}}},
         // Every part of a reducing elbow at 200 points: the first half-sector a format holds, the second
-        // none, told alone (the message starts with it) and before the sectors, none of which a format
-        // holds either; with its count down, the sectors' turn, then the first half-sector's format.
+        // none, told alone (the message starts with it) and before the others; with its count down, each
+        // part with the format that holds it, the sectors on A1 (their crowded numbers on leaders); with
+        // the sectors' count down too, the first half-sector's format.
         {"a reducing elbow whose parts no format holds, one after the other",
          {{reducing("200", "200", "A3"),
            "[Сообщение] Деталь «Полусектор 2». Чертеж не помещается на листе A3 и ни на одном формате до A0. Уменьшите "
            "количество размеров."},
           {reducing("3", "200", "A3"),
-           "[Сообщение] Деталь «Сектор 1». Чертеж не помещается на листе A2 и ни на одном формате до A0. Уменьшите "
-           "количество размеров."},
+           "[Сообщение] Деталь «Полусектор 1». Чертеж не помещается на листе A3. Выберите формат не меньше A0. Деталь "
+           "«Сектор 1». Чертеж не помещается на листе A2. Выберите формат не меньше A1."},
           {reducing("3", "3", "A3"),
            "[Сообщение] Деталь «Полусектор 1». Чертеж не помещается на листе A3. Выберите формат не меньше A0."},
           {reducing("3", "3", "A0"), ""}}},

@@ -682,6 +682,26 @@ std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far) {
                                                   named(t), at.x, at.y, curve.numbers[i], curve.points[i].x,
                                                   curve.points[i].y, name)});
             }
+            // A number set out on a leader (written after its leader and its point) reads as the dot the
+            // leader's arrow stands on: its letters by the leader's start, the arrow on the table's point.
+            if (own != d.companions.end() && own->second.size() == 2 && d.object(own->second[0]) &&
+                d.object(own->second[0])->value("kind", "") == "leader") {
+                const TextAxes a = axesOf(t);
+                for (const Piece& p : d.lines) {
+                    if (p.id != own->second[0] || !a.valid) continue;
+                    const Point l = a.local(p.a);
+                    const Point by{a.origin.x + std::clamp(l.x, 0.0, a.width) * a.u.x + std::clamp(l.y, 0.0, a.height) * a.v.x,
+                                   a.origin.y + std::clamp(l.x, 0.0, a.width) * a.u.y + std::clamp(l.y, 0.0, a.height) * a.v.y};
+                    if (length(minus(by, p.a)) > 1.5 || length(minus(p.b, curve.points[i])) > kNearDot)
+                        faults.push_back({"number-leader-astray",
+                                          fmt::format("{}: its leader from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}); the table puts point "
+                                                      "{} at ({:.2f}, {:.2f}), on {}",
+                                                      named(t), p.a.x, p.a.y, p.b.x, p.b.y, curve.numbers[i], curve.points[i].x,
+                                                      curve.points[i].y, name)});
+                    break;
+                }
+                continue;
+            }
             // Beside its point, with no line between them: where the number's nearest edge stands.
             const TextAxes a = axesOf(t);
             if (a.valid) {

@@ -167,6 +167,8 @@ std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside = 5.0)
 // point of the curve stands at least 1/0.6 as far from its letters ("9" 6.3 mm from its dot, the next point
 // 14 mm along);
 // "number-off-its-table-point" for a number written with a dot elsewhere than the table puts its point;
+// a number set out on a leader is read by its leader instead: "number-leader-astray" where the leader's start
+// stands more than 1.5 mm from its letters or its arrow off the dot the table puts its point at;
 // "curve-unread" when the table's axis arrows are not on the sheet.
 std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far = 6.0);
 // Every rule of the whole sheet: the above, with "axis-letter-by-wrong-arrow".
