@@ -505,6 +505,12 @@ bool allDigits(const std::wstring& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
 
+// A curve of a table as a fault names it: its letters, its view and the run of its numbers.
+std::string curveNamed(const TableCurve& curve) {
+    return fmt::format("the curve {}/{} of \"{}\" (points {}-{})", hostsim::toUtf8(curve.xLetter), hostsim::toUtf8(curve.yLetter),
+                       hostsim::toUtf8(curve.view), curve.numbers.front(), curve.numbers.back());
+}
+
 // The leader a point's number is set out on (written between the number's point and it), 0 for a number
 // standing by its dot.
 int leaderOf(const SavedDrawing& d, const Text& t) {
@@ -649,9 +655,7 @@ std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far) {
         if (p.kind == "point") dots[p.id] = {(p.min.x + p.max.x) / 2, (p.min.y + p.max.y) / 2};
     for (const TableCurve& curve : d.curves) {
         if (curve.numbers.empty()) continue;
-        const std::string name = fmt::format("the curve {}/{} of \"{}\" (points {}-{})", hostsim::toUtf8(curve.xLetter),
-                                             hostsim::toUtf8(curve.yLetter), hostsim::toUtf8(curve.view), curve.numbers.front(),
-                                             curve.numbers.back());
+        const std::string name = curveNamed(curve);
         // The numbers written for the curve's points: labels of its view reading as one of them.
         std::map<int, const Text*> written;
         for (const Text& t : d.texts)
@@ -954,9 +958,7 @@ std::vector<Fault> pointNumbersUnplain(const SavedDrawing& d, double margin) {
         if (t.kind == "label" && allDigits(t.text)) numbers.push_back(&t);
     for (const TableCurve& curve : d.curves) {
         if (curve.numbers.empty()) continue;
-        const std::string name = fmt::format("the curve {}/{} of \"{}\" (points {}-{})", hostsim::toUtf8(curve.xLetter),
-                                             hostsim::toUtf8(curve.yLetter), hostsim::toUtf8(curve.view), curve.numbers.front(),
-                                             curve.numbers.back());
+        const std::string name = curveNamed(curve);
         std::map<int, const Text*> written;
         for (const Text* t : numbers)
             if (t->view == curve.view && t->text.size() < 9) written.emplace(std::stoi(t->utf8()), t);
