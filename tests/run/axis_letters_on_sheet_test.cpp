@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -152,7 +153,7 @@ TEST(AxisLetters, EachStandsAtItsOwnArrowsTipClearOfLinesAndTexts) {
     testhost::TempFolder dir("tesmar-axis-letters");
     std::vector<legible::Session> sessions;
     for (const LettersCase& c : kCases) sessions.push_back(legible::drawingSession(c.name, c.sets, c.command));
-    legible::runSessions(sessions, dir.path, 2, 300);
+    legible::playSessions(sessions, dir.path);
     // A refused sheet is played again on the format its refusal names.
     std::vector<legible::Session> named;
     for (size_t i = 0; i < sessions.size(); ++i) {
@@ -166,7 +167,7 @@ TEST(AxisLetters, EachStandsAtItsOwnArrowsTipClearOfLinesAndTexts) {
         sets.push_back(sheetKey(kCases[i]) + "=" + format);
         named.push_back(legible::drawingSession(s.name + "-" + format, sets, kCases[i].command));
     }
-    legible::runSessions(named, dir.path, 2, 300);
+    legible::playSessions(named, dir.path);
 
     hostsim::SimApplication app;
     for (const std::vector<legible::Session>* played : {&sessions, &named})
@@ -182,7 +183,9 @@ TEST(AxisLetters, EachStandsAtItsOwnArrowsTipClearOfLinesAndTexts) {
                 std::string error;
                 const legible::SavedDrawing d = legible::readSavedDrawing(app, path, &error);
                 EXPECT_FALSE(d.path.empty()) << path << ": " << error;
-                for (const legible::Fault& f : legible::wholeSheetFaults(d)) ADD_FAILURE() << f.check << ": " << f.what;
+                for (const legible::Fault& f : legible::wholeSheetFaults(d))
+                    if (legible::wholeSheetFaultFails(f)) ADD_FAILURE() << f.check << ": " << f.what;
+                    else std::cout << "[ told     ] " << f.check << ": " << f.what << "\n";
                 for (const std::string& f : lettersOffTheirTips(d)) ADD_FAILURE() << f;
             }
         }

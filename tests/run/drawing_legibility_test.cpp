@@ -515,8 +515,7 @@ std::string formatAskedFor(const std::string& message) {
 // Tells the census of the drawings read; each fault fails the test once the sheet is meant to be clean.
 void tellCensus(const legible::SheetCensus& census) {
     std::cout << census.report();
-    if (!legible::wholeSheetFaultsFail()) return;
-    for (const std::string& line : census.lines()) ADD_FAILURE() << line;
+    for (const std::string& line : census.failing()) ADD_FAILURE() << line;
 }
 
 class CountSweeps : public ::testing::TestWithParam<SweepFamily> {};
@@ -555,7 +554,7 @@ TEST_P(CountSweeps, ScaleFallsToItsFloorAndTheRefusalHolds) {
             sets.push_back(kNoSizes);
             batch.push_back(legible::drawingSession(sweeps[i].name + "-alone", sets, sweeps[i].command));
         }
-        legible::runSessions(batch, dir.path, 2, 240);
+        legible::playSessions(batch, dir.path);
         for (size_t k = 0; k < round.size(); ++k) {
             const auto [i, n] = round[k];
             if (n > 0) at[i][n] = sessions.size();
@@ -652,7 +651,7 @@ TEST_P(CountSweeps, ScaleFallsToItsFloorAndTheRefusalHolds) {
             EXPECT_EQ(sessions[at[i].begin()->second].status, 0) << sessions[at[i].begin()->second].name;
         }
     }
-    legible::runSessions(onTheFormatNamed, dir.path, 2, 240);
+    legible::playSessions(onTheFormatNamed, dir.path);
     for (const legible::Session& s : onTheFormatNamed) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(s.status, 0) << s.out << s.err;
@@ -944,7 +943,7 @@ TEST_P(EveryDrawing, ReadsClearly) {
     for (const SheetCase& c : GetParam().cases) {
         sessions.push_back(legible::drawingSession(c.name, c.sets, c.command));
     }
-    legible::runSessions(sessions, dir.path, 2, 240);
+    legible::playSessions(sessions, dir.path);
 
     hostsim::SimApplication app;
     legible::SheetCensus census;
@@ -1009,7 +1008,7 @@ TEST(SmallPatterns, TableLettersAndNumbersStandOffThePatternsLines) {
         legible::drawingSession("203-D300-table-6-A3", {"391=A3", kTable, "Количество размеров=6", "363=300"}, 203),
         legible::drawingSession("213-seam-270-4-A3", {"340=270", "343=4", "375=A3"}, 213),
         legible::drawingSession("214-seam-180-4-A3", {"354=180", "343=4", "375=A3"}, 214)};
-    legible::runSessions(sessions, dir.path, 2, 240);
+    legible::playSessions(sessions, dir.path);
 
     hostsim::SimApplication app;
     for (const legible::Session& s : sessions) {

@@ -1079,8 +1079,7 @@ TEST(EndToEnd, RandomSessionsEndSoundly) {
         }
     }
     std::cout << census.report();
-    if (legible::wholeSheetFaultsFail())
-        for (const std::string& line : census.lines()) ADD_FAILURE() << line;
+    for (const std::string& line : census.failing()) ADD_FAILURE() << line;
     if (dxfs.empty() || !haveEzdxf()) return;
     const auto readings = readDxfs(dxfs, dir.path / "dxfs.txt");
     for (const fs::path& dxf : dxfs) {

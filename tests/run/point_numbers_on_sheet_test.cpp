@@ -252,7 +252,7 @@ TEST_P(CrowdedPointNumbers, EachReadsAsItself) {
     for (const NumbersCase& c : GetParam().cases) {
         sessions.push_back(legible::drawingSession(c.name, c.sets, c.command));
     }
-    legible::runSessions(sessions, dir.path, 2, 300);
+    legible::playSessions(sessions, dir.path);
 
     hostsim::SimApplication app;
     for (size_t i = 0; i < sessions.size(); ++i) {

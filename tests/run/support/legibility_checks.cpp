@@ -270,9 +270,15 @@ std::vector<Fault> numbersByOtherPoints(const SavedDrawing& d) {
     std::map<int, Point> marks;
     for (const Placed& p : d.placed)
         if (p.kind == "point") marks[p.id] = {(p.min.x + p.max.x) / 2, (p.min.y + p.max.y) / 2};
-    // The axis arrows' points are written with a leader between them and their letter.
+    // The axis arrows' points are written with a leader between them and their letter (a number set out on a
+    // leader is written so too, and its point is the pattern's).
+    std::set<int> pointNumbers;
+    for (const Text& t : d.texts)
+        if (t.kind == "label" && !t.text.empty() &&
+            std::all_of(t.text.begin(), t.text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+            pointNumbers.insert(t.id);
     for (const auto& [label, own] : d.companions)
-        if (own.size() == 2) marks.erase(own[1]);
+        if (own.size() == 2 && !pointNumbers.count(label)) marks.erase(own[1]);
     std::map<std::wstring, std::vector<std::pair<int, Point>>> marksOf;
     for (const Placed& p : d.placed)
         if (marks.count(p.id)) marksOf[p.view].push_back({p.id, marks.at(p.id)});
@@ -499,6 +505,22 @@ bool allDigits(const std::wstring& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
 
+// A curve of a table as a fault names it: its letters, its view and the run of its numbers.
+std::string curveNamed(const TableCurve& curve) {
+    return fmt::format("the curve {}/{} of \"{}\" (points {}-{})", hostsim::toUtf8(curve.xLetter), hostsim::toUtf8(curve.yLetter),
+                       hostsim::toUtf8(curve.view), curve.numbers.front(), curve.numbers.back());
+}
+
+// The leader a point's number is set out on (written between the number's point and it), 0 for a number
+// standing by its dot.
+int leaderOf(const SavedDrawing& d, const Text& t) {
+    if (t.kind != "label" || !allDigits(t.text)) return 0;
+    const auto own = d.companions.find(t.id);
+    if (own == d.companions.end() || own->second.size() != 2) return 0;
+    const nlohmann::json* leader = d.object(own->second[0]);
+    return leader && leader->value("kind", "") == "leader" ? own->second[0] : 0;
+}
+
 }  // namespace
 
 std::vector<Fault> linesThroughTables(const SavedDrawing& d) {
@@ -583,7 +605,7 @@ std::vector<Fault> textsOverContours(const SavedDrawing& d) {
     return faults;
 }
 
-std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside) {
+std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside, double fromTip) {
     std::vector<Fault> faults;
     PieceSquares squares(d);
     for (const Text& t : d.texts) {
@@ -594,13 +616,20 @@ std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside) {
         const int arrowId = own->second.front();
         const TextAxes a = axesOf(t);
         if (!a.valid) continue;
-        double toArrow = 1e300;
+        double toArrow = 1e300, toTip = 1e300;
         for (const auto* list : {&d.lines, &d.arrows})
             for (const Piece& p : *list)
                 if (p.id == arrowId) toArrow = std::min(toArrow, bodyToPiece(t, a, p.a, p.b));
+        // The arrowhead is pictured from its tip back along the shank.
+        for (const Piece& p : d.arrows)
+            if (p.id == arrowId) toTip = std::min(toTip, bodyToPiece(t, a, p.a, p.a));
         if (toArrow > beside)
             faults.push_back({"axis-letter-off-its-arrow",
                               fmt::format("{} stands {:.1f} mm from its arrow #{}, more than {:.1f}", named(t), toArrow, arrowId, beside)});
+        else if (toTip < 1e300 && toTip > fromTip)
+            faults.push_back({"axis-letter-off-its-tip", fmt::format("{} stands {:.1f} mm from its arrow #{}'s tip, more than {:.1f} "
+                                                                     "({:.1f} from the arrow)",
+                                                                     named(t), toTip, arrowId, fromTip, toArrow)});
         const auto [lo, hi] = boundsOf(t, 1.0);
         const Piece* found = nullptr;
         bool head = false;
@@ -626,9 +655,7 @@ std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far) {
         if (p.kind == "point") dots[p.id] = {(p.min.x + p.max.x) / 2, (p.min.y + p.max.y) / 2};
     for (const TableCurve& curve : d.curves) {
         if (curve.numbers.empty()) continue;
-        const std::string name = fmt::format("the curve {}/{} of \"{}\" (points {}-{})", hostsim::toUtf8(curve.xLetter),
-                                             hostsim::toUtf8(curve.yLetter), hostsim::toUtf8(curve.view), curve.numbers.front(),
-                                             curve.numbers.back());
+        const std::string name = curveNamed(curve);
         // The numbers written for the curve's points: labels of its view reading as one of them.
         std::map<int, const Text*> written;
         for (const Text& t : d.texts)
@@ -669,6 +696,8 @@ std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far) {
         for (size_t i = 0; i < n; ++i) {
             if (!numbered[i]) continue;
             const Text& t = *written.at(curve.numbers[i]);
+            // A number set out on a leader stands at the leader's start: pointNumbersUnplain reads it.
+            if (leaderOf(d, t)) continue;
             // The number's own dot, written with it, where the table puts its point (to the table's
             // hundredth of a millimetre, a thousandth on paper at the smallest scales drawn).
             const auto own = d.companions.find(t.id);
@@ -775,10 +804,253 @@ std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far) {
     return faults;
 }
 
+namespace {
+
+// A leader as pictured: from its start to its branch's end, where the arrowhead's tip is.
+struct LeaderRun {
+    Point start, end;
+    bool found = false;
+};
+LeaderRun leaderRun(const SavedDrawing& d, int id) {
+    LeaderRun run;
+    for (const Piece& head : d.arrows)
+        if (head.id == id) run.end = head.a, run.found = true;
+    if (!run.found) return run;
+    run.found = false;
+    for (const Piece& p : d.lines) {
+        if (p.id != id) continue;
+        const bool fromA = length(minus(p.b, run.end)) < length(minus(p.a, run.end));
+        run.start = fromA ? p.a : p.b;
+        run.found = true;
+    }
+    return run;
+}
+
+// Whether two straight pieces cross (touching ends count).
+bool piecesCross(Point a, Point b, Point c, Point e) {
+    const Point r = minus(b, a), q = minus(e, c), w = minus(c, a);
+    const double den = cross(r, q);
+    if (std::abs(den) < 1e-12) return false;
+    const double along = cross(w, q) / den, on = cross(w, r) / den;
+    return along >= 0 && along <= 1 && on >= 0 && on <= 1;
+}
+
+// The dots of a view filed in squares of the sheet, so that a number meets only those about it.
+class DotSquares {
+public:
+    struct Dot {
+        int id;
+        Point at;
+    };
+    void add(int id, Point at) {
+        dots_.push_back({id, at});
+        squares_[key(cell(at.x), cell(at.y))].push_back(dots_.size() - 1);
+    }
+    // Each dot within the upright box from `lo` to `hi`.
+    template <class F>
+    void near(Point lo, Point hi, F&& f) const {
+        for (long i = cell(lo.x); i <= cell(hi.x); ++i)
+            for (long j = cell(lo.y); j <= cell(hi.y); ++j)
+                if (const auto it = squares_.find(key(i, j)); it != squares_.end())
+                    for (size_t k : it->second)
+                        if (dots_[k].at.x >= lo.x && dots_[k].at.x <= hi.x && dots_[k].at.y >= lo.y && dots_[k].at.y <= hi.y) f(dots_[k]);
+    }
+
+private:
+    static constexpr double kSide = 10.0;
+    static long cell(double v) { return static_cast<long>(std::floor(std::clamp(v, -1000.0, 3000.0) / kSide)); }
+    static long long key(long i, long j) { return (static_cast<long long>(i) << 32) ^ static_cast<long long>(j & 0xffffffff); }
+    std::vector<Dot> dots_;
+    std::unordered_map<long long, std::vector<size_t>> squares_;
+};
+
+// Where a point lies from a text's room, its figures' height up from the baseline: 0 inside.
+double pointToLetters(const TextAxes& a, Point p) {
+    const Point l = a.local(p);
+    const double du = l.x < 0 ? -l.x : l.x > a.width ? l.x - a.width : 0.0;
+    const double top = a.height * kFigureHeight;
+    const double dv = l.y < 0 ? -l.y : l.y > top ? l.y - top : 0.0;
+    return std::hypot(du, dv);
+}
+
+// Whether a curve's points close round (a hole's outline): its last point as near its first as the points
+// stand from one another. Round such a curve the count goes on past the last point to the first.
+bool closesRound(const TableCurve& curve) {
+    const std::vector<Point>& p = curve.points;
+    if (p.size() < 3) return false;
+    double widest = 0.0;
+    for (size_t i = 1; i < p.size(); ++i) widest = std::max(widest, length(minus(p[i], p[i - 1])));
+    return length(minus(p.back(), p.front())) <= 1.2 * widest;
+}
+
+// "curve-step-broken" for one curve: `numbered` its points' numbers written, in its order.
+void stepOfCurve(const TableCurve& curve, const std::vector<bool>& numbered, const std::string& name,
+                 std::vector<Fault>& faults) {
+    const size_t n = numbered.size();
+    std::vector<size_t> at;
+    for (size_t i = 0; i < n; ++i)
+        if (numbered[i]) at.push_back(i);
+    if (at.empty()) return;  // curve-ends-unnumbered tells it
+    // The step most of its numbers keep, the last excepted (it may be shorter); the smaller of two as common.
+    size_t step = n - 1 - at.front();
+    if (at.size() > 1) {
+        std::map<size_t, size_t> kept;
+        for (size_t j = 1; j + (at.size() > 2 ? 1 : 0) < at.size(); ++j) ++kept[at[j] - at[j - 1]];
+        size_t most = 0;
+        for (const auto& [k, times] : kept)
+            if (times > most) most = times, step = k;
+    }
+    if (step == 0) return;
+    std::vector<bool> expected(n);
+    size_t lastOnStep = at.front();
+    for (size_t i = at.front(); i < n; i += step) expected[i] = true, lastOnStep = i;
+    // The last point ends the count, unless the count runs on round a closed curve to its first number
+    // within one step.
+    if (!closesRound(curve) || n - lastOnStep + at.front() > step) expected[n - 1] = true;
+    std::vector<std::string> holes, off;
+    for (size_t i = 0; i < n; ++i) {
+        if (expected[i] && !numbered[i]) {
+            // The hole between the numbers written either side of it.
+            size_t before = i, after = i;
+            while (before > 0 && !numbered[before]) --before;
+            while (after + 1 < n && !numbered[after]) ++after;
+            holes.push_back(fmt::format("{}{} (between {} and {})", curve.numbers[i], i + 1 == n ? ", the last" : "",
+                                        numbered[before] ? std::to_string(curve.numbers[before]) : "none",
+                                        numbered[after] ? std::to_string(curve.numbers[after]) : "none"));
+        }
+        // The last point may always carry its number: it ends the count.
+        if (numbered[i] && !expected[i] && i + 1 < n) off.push_back(std::to_string(curve.numbers[i]));
+    }
+    if (holes.empty() && off.empty()) return;
+    auto joined = [](const std::vector<std::string>& list) {
+        std::string all;
+        for (size_t i = 0; i < list.size() && i < 6; ++i) all += (i ? ", " : "") + list[i];
+        return list.size() > 6 ? all + fmt::format(" and {} more", list.size() - 6) : all;
+    };
+    std::string what = fmt::format("{}: numbered every {} from {}", name, step, curve.numbers[at.front()]);
+    if (!holes.empty()) what += "; left out: " + joined(holes);
+    if (!off.empty()) what += "; off the step: " + joined(off);
+    faults.push_back({"curve-step-broken", what});
+}
+
+}  // namespace
+
+std::vector<Fault> pointNumbersUnplain(const SavedDrawing& d, double margin) {
+    std::vector<Fault> faults;
+    constexpr double kDotRadius = 0.6;  // a point's dot is 1.2 mm across
+    constexpr double kSlack = 0.05;     // the face's digits are a hundredth narrower than the library reckons
+    // Every dot of each view, and those of the pattern's points (an axis arrow's point is no point of a curve).
+    std::set<int> arrowPoints;
+    for (const Text& t : d.texts)
+        if (const auto own = d.companions.find(t.id); own != d.companions.end() && own->second.size() == 2 && isAxisLetter(t))
+            arrowPoints.insert(own->second[1]);
+    std::map<std::wstring, DotSquares> allDots, curveDots;
+    std::map<int, Point> dotAt;
+    for (const Placed& p : d.placed) {
+        if (p.kind != "point") continue;
+        const Point at{(p.min.x + p.max.x) / 2, (p.min.y + p.max.y) / 2};
+        dotAt[p.id] = at;
+        allDots[p.view].add(p.id, at);
+        if (!arrowPoints.count(p.id)) curveDots[p.view].add(p.id, at);
+    }
+    // No dot on a number's letters.
+    for (const Text& t : d.texts) {
+        if (t.kind != "label" || !allDigits(t.text)) continue;
+        const TextAxes a = axesOf(t);
+        const auto dots = allDots.find(t.view);
+        if (!a.valid || dots == allDots.end()) continue;
+        const auto [lo, hi] = boundsOf(t, kDotRadius + 0.5);
+        const DotSquares::Dot* on = nullptr;
+        // Half the dot or more on the letters' room: a dot touching a figure's side still reads as the point's.
+        dots->second.near(lo, hi, [&](const DotSquares::Dot& dot) {
+            if (!on && pointToLetters(a, dot.at) < kDotRadius / 2) on = &dot;
+        });
+        if (on)
+            faults.push_back({"number-on-a-point", fmt::format("{} printed over the dot of point #{} ({:.1f}, {:.1f})", named(t),
+                                                               on->id, on->at.x, on->at.y)});
+    }
+    // The pieces of every leader, for a number's leader to keep across none.
+    std::vector<const Piece*> leaders;
+    for (const Piece& p : d.lines)
+        if (p.kind == "leader") leaders.push_back(&p);
+    std::vector<const Text*> numbers;
+    for (const Text& t : d.texts)
+        if (t.kind == "label" && allDigits(t.text)) numbers.push_back(&t);
+    for (const TableCurve& curve : d.curves) {
+        if (curve.numbers.empty()) continue;
+        const std::string name = curveNamed(curve);
+        std::map<int, const Text*> written;
+        for (const Text* t : numbers)
+            if (t->view == curve.view && t->text.size() < 9) written.emplace(std::stoi(t->utf8()), t);
+        const size_t n = curve.numbers.size();
+        std::vector<bool> numbered(n);
+        for (size_t i = 0; i < n; ++i) numbered[i] = written.count(curve.numbers[i]) > 0;
+        stepOfCurve(curve, numbered, name, faults);
+        if (curve.points.empty()) continue;  // curve-unread tells it
+        const auto dots = curveDots.find(curve.view);
+        for (size_t i = 0; i < n; ++i) {
+            if (!numbered[i]) continue;
+            const Text& t = *written.at(curve.numbers[i]);
+            const Point own = curve.points[i];
+            if (const int leader = leaderOf(d, t)) {
+                const LeaderRun run = leaderRun(d, leader);
+                if (!run.found) continue;
+                const TextAxes a = axesOf(t);
+                const double toStart = a.valid ? pointToLetters(a, run.start) : 0.0;
+                const double endOff = length(minus(run.end, own));
+                if (endOff > kDotRadius || toStart > kLettersByLeaderStart)
+                    faults.push_back({"number-leader-astray",
+                                      fmt::format("{} on leader #{} from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}): its letters {:.1f} mm "
+                                                  "from the start (at most {:.1f}), its end {:.1f} mm from point {} ({:.1f}, {:.1f}) "
+                                                  "(at most {:.1f}), on {}",
+                                                  named(t), leader, run.start.x, run.start.y, run.end.x, run.end.y, toStart,
+                                                  kLettersByLeaderStart, endOff, curve.numbers[i], own.x, own.y, kDotRadius, name)});
+                std::string across;
+                for (const Text* other : numbers) {
+                    if (other == &t || !across.empty()) continue;
+                    const TextAxes o = axesOf(*other);
+                    if (o.valid && piecePassesThrough(o, run.start, run.end, kInside)) across = named(*other);
+                }
+                for (const Piece* p : leaders) {
+                    if (p->id == leader || !across.empty()) continue;
+                    if (piecesCross(run.start, run.end, p->a, p->b)) across = pieceNamed(*p);
+                }
+                if (!across.empty())
+                    faults.push_back({"number-leader-crossing", fmt::format("{}'s leader #{} from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}) "
+                                                                            "across {}, on {}",
+                                                                            named(t), leader, run.start.x, run.start.y,
+                                                                            run.end.x, run.end.y, across, name)});
+                continue;
+            }
+            if (dots == curveDots.end()) continue;
+            // Plainly nearer its own dot than any other: every other dot of the view at least `margin` times as far.
+            const Point middle = centreOf(t);
+            const double mine = length(minus(middle, own));
+            const double reach = margin * mine;
+            const DotSquares::Dot* nearest = nullptr;
+            double best = 1e300;
+            dots->second.near({middle.x - reach, middle.y - reach}, {middle.x + reach, middle.y + reach}, [&](const DotSquares::Dot& dot) {
+                // Its own dot, and any standing on its own point (a seam's two ends at one place), are its own.
+                if (length(minus(dot.at, own)) <= kSlack) return;
+                const double theirs = length(minus(middle, dot.at));
+                if (theirs < best) best = theirs, nearest = &dot;
+            });
+            if (nearest && best + kSlack < reach)
+                faults.push_back({"number-between-points",
+                                  fmt::format("{} stands {:.1f} mm from its point {} ({:.1f}, {:.1f}) and {:.1f} mm from the dot of "
+                                              "point #{} ({:.1f}, {:.1f}), under {:.2f} times as far, on {}",
+                                              named(t), mine, curve.numbers[i], own.x, own.y, best, nearest->id, nearest->at.x,
+                                              nearest->at.y, margin, name)});
+        }
+    }
+    return faults;
+}
+
 std::vector<Fault> wholeSheetFaults(const SavedDrawing& d) {
     std::vector<Fault> all;
     for (std::vector<Fault> found : {linesThroughTables(d), textsOverTables(d), textsOverOthers(d), textsOverContours(d),
-                                     axisLettersByWrongArrows(d), axisLettersAstray(d), curvesNumberedUnreadably(d)})
+                                     axisLettersByWrongArrows(d), axisLettersAstray(d), curvesNumberedUnreadably(d),
+                                     pointNumbersUnplain(d)})
         all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     return all;
 }
@@ -789,6 +1061,13 @@ bool wholeSheetFaultsFail() {
     const char* strict = std::getenv("TESMAR_WHOLE_SHEET_STRICT");
     if (strict && (std::string(strict) == "0" || std::string(strict) == "1")) return std::string(strict) == "1";
     return kWholeSheetFaultsFail;
+}
+
+bool wholeSheetFaultFails(const Fault& f) {
+    const char* strict = std::getenv("TESMAR_WHOLE_SHEET_STRICT");
+    if (strict && std::string(strict) == "1") return true;
+    if (!wholeSheetFaultsFail()) return false;
+    return std::none_of(std::begin(kRulesToldOnly), std::end(kRulesToldOnly), [&](const char* rule) { return f.check == rule; });
 }
 
 void SheetCensus::add(const std::string& run, const std::string& drawing, const std::vector<Fault>& faults) {
@@ -826,6 +1105,14 @@ std::string SheetCensus::report(size_t worst, size_t perRule) const {
             if (n > perRule) out += fmt::format("{}{} [{}]: {}: {} more\n", mark, d.run, d.file, check, n - perRule);
     }
     return out;
+}
+
+std::vector<std::string> SheetCensus::failing() const {
+    std::vector<std::string> all;
+    for (const Drawing& d : faulty_)
+        for (const Fault& f : d.faults)
+            if (wholeSheetFaultFails(f)) all.push_back(fmt::format("{} [{}]: {}: {}", d.run, d.file, f.check, f.what));
+    return all;
 }
 
 std::vector<std::string> SheetCensus::lines() const {

@@ -15,9 +15,13 @@
 #include <sstream>
 #include <thread>
 
+#include "app/library_loader.h"
 #include "app/sim_application.h"
+#include "command/LibraryEntry.h"
+#include "core/TesmarSystemSettings.h"
 #include "drawing/drawing_document.h"
 #include "text.h"
+#include "tools/tesmar-run/run_report.h"
 
 namespace legible {
 
@@ -318,6 +322,51 @@ void runSessions(std::vector<Session>& sessions, const fs::path& root, int atOnc
             const fs::path path = document.value("path", "");
             if (path.extension() == ".zdr") s.drawings.push_back(path);
         }
+    }
+}
+
+void playSessions(std::vector<Session>& sessions, const fs::path& root) {
+    for (Session& s : sessions) {
+        s.dir = root / s.name;
+        fs::create_directories(s.dir);
+        auto app = hostsim::makeObject<hostsim::SimApplication>();
+        app->layOutHostFolder();
+        hostsim::Session& session = app->session();
+        session.actions.clear();
+        const std::string set = "--set";
+        size_t a = 0;
+        for (; a + 1 < s.args.size() && s.args[a] == set; a += 2) {
+            const std::string& entry = s.args[a + 1];
+            const size_t eq = entry.find('=');
+            session.actions.push_back({hostsim::SessionAction::Kind::Set, hostsim::fromUtf8(entry.substr(0, eq)),
+                                       hostsim::fromUtf8(eq == std::string::npos ? "" : entry.substr(eq + 1))});
+        }
+        if (a + 1 != s.args.size()) {
+            s.status = tesmar_run::kBadArgument;
+            s.err = "playSessions: not a drawing session: " + replay(s) + "\n";
+            continue;
+        }
+        session.outDir = s.dir / "out";
+        session.stageWrites = true;
+        session.replace = true;
+        app->addDocument(vtapi::vtDocumentTypeDrawing);
+        loadLibrary(app.get(), app->registrar().get());
+        hostsim::runCommand(*app, std::stoi(s.args.back()));
+        // As the runner ends: a run that ends well keeps its writes, one that does not keeps none.
+        const int ended = tesmar_run::exitStatus(*app);
+        const bool keep = ended == tesmar_run::kOk || ended == tesmar_run::kCancelled;
+        app->finishWrites(keep);
+        s.status = keep ? tesmar_run::exitStatus(*app) : ended;
+        std::ostringstream out, err;
+        tesmar_run::printRun(*app, s.status, out, err);
+        s.out = out.str(), s.err = err.str();
+        s.drawings.clear();
+        for (const fs::path& file : app->filesWritten())
+            if (file.extension() == ".zdr") s.drawings.push_back(file);
+        // The library lets go of the stand-in, as the host unloads it.
+        GetModule() = nullptr;
+        vortanAppl = nullptr;
+        app->removeHostFolder();
     }
 }
 

@@ -150,11 +150,16 @@ std::vector<Fault> textsOverOthers(const SavedDrawing& d);
 // "text-over-contour": an outline's ink on a text's letters, other than its own object's (a point's number's
 // own point).
 std::vector<Fault> textsOverContours(const SavedDrawing& d);
-// "axis-letter-off-its-arrow": an axis letter more than `beside` mm from its own arrow; "axis-letter-on-line":
+// An axis letter names the arrow whose head it stands at: the library sets it about 3 mm past the head
+// (1-2 mm beside a y arrow's), its letters' nearest edge 1-3 mm from the tip. Farther than this from the tip
+// it reads as a letter of whatever it stands by, though still beside the shank.
+constexpr double kLetterFromTip = 4.5;
+// "axis-letter-off-its-arrow": an axis letter more than `beside` mm from its own arrow; "axis-letter-off-its-tip":
+// one whose letters stand more than `fromTip` mm from its arrow's tip; "axis-letter-on-line":
 // one with a solid line's ink on its letters (an outline, a size's lines, a leader, an arrowhead, a table's
 // rules) other than its own arrow's. The library sets a letter 3 mm past its arrow's head (1-2 mm beside a
 // y arrow); 7 mm past it, the transition's "x" stands among the bend lines and reads as theirs.
-std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside = 5.0);
+std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside = 5.0, double fromTip = kLetterFromTip);
 // Each curve of a table: "curve-ends-unnumbered" when no number stands among its first three points or
 // among its last three; "curve-numbers-gap" for more than nine of its points unnumbered in a row;
 // "number-nearer-another-point" for a number whose letters' middle stands nearer another point of its
@@ -171,6 +176,33 @@ std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside = 5.0)
 // stands more than 1.5 mm from its letters or its arrow off the dot the table puts its point at;
 // "curve-unread" when the table's axis arrows are not on the sheet.
 std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far = 6.0);
+
+// A point's number reads as its own dot's where every other dot of its view stands at least this many times
+// as far from the number's letters' middle as its own dot: the numbers are placed to keep the same margin,
+// setting out on a leader a number that cannot keep it by its dot. Below about 1.2 a marker-out hesitates
+// between two dots ("21" 3.9 mm from its own and 4.2 from the next, 1.09; "11" over the gap between 10 and
+// 11, 1.14), and a wrong guess cuts a wrong pattern; 1.5 leaves a reader no doubt at a glance.
+constexpr double kPlainlyNearer = 1.5;
+// A number set out on a leader (the point, the leader, the number written in that order) stands at the
+// leader's start: its letters within this of the start, the leader's one branch ending in its own point's dot.
+constexpr double kLettersByLeaderStart = 1.5;
+// A point's number as the shop reads it off the sheet, beyond where it stands:
+// "curve-step-broken": a curve's numbers not at one step: the points numbered from the curve's first numbered
+// one at one step k (the step most of its numbers keep), its last point numbered too and the last step no
+// longer than k; a step number left out (a hole: "63" missing from 58, 68), a number off the step, or the last
+// point unnumbered, each named. A reader counting k dots from a number lands on the wrong one past a hole.
+// Round a closed curve (a hole's outline) the count runs on from the last number to the first: there the
+// last point is numbered only where that run is longer than the step.
+// "number-between-points": a number by its dot (not on a leader) whose letters' middle has another dot of its
+// view (a point's, numbered or not, of any curve; not an axis arrow's) nearer than `margin` times the
+// distance to its own.
+// "number-on-a-point": a point's dot, its own or another's (an axis arrow's too), half of it or more on a
+// number's letters.
+// "number-leader-astray": a number on a leader whose branch ends off its point's dot (the table's point), or
+// whose letters stand farther than kLettersByLeaderStart from the leader's start;
+// "number-leader-crossing": a number's leader across another number's letters or another leader.
+std::vector<Fault> pointNumbersUnplain(const SavedDrawing& d, double margin = kPlainlyNearer);
+
 // Every rule of the whole sheet: the above, with "axis-letter-by-wrong-arrow".
 std::vector<Fault> wholeSheetFaults(const SavedDrawing& d);
 
@@ -179,6 +211,13 @@ std::vector<Fault> wholeSheetFaults(const SavedDrawing& d);
 // without failing (a census of a branch on its way), =1 fails whatever this says.
 constexpr bool kWholeSheetFaultsFail = true;
 bool wholeSheetFaultsFail();
+// The rules that drawings do not meet yet: told in the census, failing only under TESMAR_WHOLE_SHEET_STRICT=1.
+// A rule leaves the list once every drawing the tests read meets it.
+inline const char* const kRulesToldOnly[] = {"curve-step-broken", "number-between-points", "number-on-a-point",
+                                             "number-leader-astray", "number-leader-crossing", "axis-letter-off-its-tip"};
+// Whether this fault fails the test that read it: wholeSheetFaultsFail(), and under the default neither
+// the rules told only.
+bool wholeSheetFaultFails(const Fault& f);
 
 // The whole-sheet faults of many drawings by rule, as a census: how many drawings each rule finds at fault,
 // and the drawings with the most, each named by the run that makes it again.
@@ -191,6 +230,8 @@ public:
     std::string report(size_t worst = 5, size_t perRule = 3) const;
     // Every fault, one line each, with its drawing's run.
     std::vector<std::string> lines() const;
+    // Those of the faults that fail (wholeSheetFaultFails), the same way.
+    std::vector<std::string> failing() const;
     size_t drawings() const { return drawings_; }
     size_t faulty() const { return faulty_.size(); }
 
@@ -225,5 +266,12 @@ std::string replay(const Session& s);
 // Plays the sessions `atOnce` at a time in folders under `root`, each with --out and --report of its own; a
 // session still going after `timeoutSeconds` is killed and marked.
 void runSessions(std::vector<Session>& sessions, const std::filesystem::path& root, int atOnce, double timeoutSeconds);
+
+// Plays the sessions one after another in this process, each in its folder under `root` as runSessions
+// puts it, and tells each as the runner does (its exit status, the files it saved, its messages): a fresh
+// stand-in in a drawing, the library loaded into it through its entry point, the entries made and OK
+// pressed, the writes kept or dropped whole at the end. Without the runner's start-up, which is most of
+// what a small drawing's session costs. Only drawingSession's sessions: --set entries, then the command.
+void playSessions(std::vector<Session>& sessions, const std::filesystem::path& root);
 
 }  // namespace legible
