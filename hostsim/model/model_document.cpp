@@ -123,12 +123,7 @@ bool SimModelDocument::beginEditMode(int command) {
 void SimModelDocument::editElement(const vtapi::SmartPtr<SimMacroElement>& macro) {
     edited_ = macro;
     editing_ = true;
-    // The edit rebuilds the parts its element lists over their files beside the assembly.
-    std::vector<std::filesystem::path> components;
-    for (const auto& object : edited_->objects())
-        if (auto* part = dynamic_cast<SimPart*>(object.get()); part && !part->GetFileName().empty())
-            components.push_back(pathOf(part->GetFileName()));
-    if (!GetPathName().empty()) app_.beginEditing(pathOf(GetPathName()), components);
+    if (!GetPathName().empty()) app_.beginEditing(pathOf(GetPathName()));
 }
 
 void SimModelDocument::openedFrom(const std::filesystem::path& file) { top_->settleComponentFiles(file.parent_path()); }
@@ -140,9 +135,9 @@ int editedMacroCommand(SimDocument& document) {
     return model ? model->editedBinding().commandId : 0;
 }
 
-std::vector<int> macroCommands(SimDocument& document) {
+std::vector<int> macroCommands(const SimDocument& document) {
     std::vector<int> commands;
-    if (auto* model = dynamic_cast<SimModelDocument*>(&document))
+    if (const auto* model = dynamic_cast<const SimModelDocument*>(&document))
         for (const auto& macro : model->topPart().macroElements()) commands.push_back(macro->binding().commandId);
     return commands;
 }

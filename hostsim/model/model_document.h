@@ -59,7 +59,7 @@ int editedMacroCommand(SimDocument& document);
 
 // The commands bound to the document's macro elements, in their order; empty when the document
 // is not one of ours or holds none.
-std::vector<int> macroCommands(SimDocument& document);
+std::vector<int> macroCommands(const SimDocument& document);
 // Starts editing the document's first macro element bound to `command`; false when none is.
 bool beginEditModeOf(SimDocument& document, int command);
 

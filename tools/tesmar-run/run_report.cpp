@@ -50,6 +50,17 @@ std::string offeredFile(const hostsim::SaveDialogRecord& dialog) {
     return hostsim::toUtf8(name);
 }
 
+// Whose a file standing in a run's way is, by the report's word for it.
+const char* ownerWord(hostsim::Ownership ownership) {
+    switch (ownership) {
+    case hostsim::Ownership::Own: return "own";
+    case hostsim::Ownership::Unknown: return "unknown";
+    case hostsim::Ownership::Another: return "another";
+    case hostsim::Ownership::NoDocument: return "no-document";
+    }
+    return "";
+}
+
 }  // namespace
 
 const char* resultWord(int status) {
@@ -158,6 +169,10 @@ bool writeReport(hostsim::SimApplication& app, int command, int status, const st
     report["unsaved"] = nlohmann::json::array();
     if (outcome.result == Result::Ok)
         for (const auto& f : app.unsavedOutputs()) report["unsaved"].push_back(f.string());
+    // Each file that stood in the way, with whose it is, as the stand-in's save found it.
+    report["notReplaced"] = nlohmann::json::array();
+    for (const auto& [file, owner] : app.notReplaced())
+        report["notReplaced"].push_back({{"path", file.string()}, {"owner", ownerWord(owner.ownership)}, {"what", owner.what}});
     std::ofstream stream(file);
     stream << report.dump(2) << '\n';
     return static_cast<bool>(stream.flush());

@@ -29,8 +29,9 @@ int exitStatus(hostsim::SimApplication& app);
 // each output not saved with the system's reason, a cancelled panel or save dialog, or that none
 // was chosen, on `err`; the controls listing on `out`, being what was asked for.
 void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::ostream& err);
-// {"command", "result", "errorText", "messages", "documents", "files", "unsaved"}: "documents" the
-// documents saved, each once, with its type by name; false when it can't be written.
+// {"command", "result", "errorText", "messages", "documents", "files", "unsaved", "notReplaced"}:
+// "documents" the documents saved, each once, with its type by name; "notReplaced" each file that
+// stood before the run and kept its bytes, with its owner; false when it can't be written.
 bool writeReport(hostsim::SimApplication& app, int command, int status, const std::filesystem::path& file);
 // Why the report could not be written where it is asked for (a folder, a folder that is missing or
 // not writable, a file not writable), told before the command runs; nothing when it can be. The
