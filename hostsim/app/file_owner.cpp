@@ -2,9 +2,13 @@
 #include "file_owner.h"
 
 #include <algorithm>
+#include <fstream>
+#include <limits>
 #include <system_error>
 
-#include "model/model_document.h"
+#include <nlohmann/json.hpp>
+
+#include "model/saved_json.h"
 #include "paths.h"
 #include "sim_application.h"
 
@@ -53,22 +57,112 @@ bool stands(const fs::path& file) {
     return fs::exists(fs::symlink_status(file, ec));
 }
 
+// The "type" of a JSON object, read up to it and no further: a drawing of a thousand table rows
+// need not be parsed whole to be known for one. 0 when the file is no JSON object with a whole
+// "type" of the int range among its members.
+class TypeOnly : public nlohmann::json_sax<nlohmann::json> {
+public:
+    int type = 0;
+
+    bool null() override { return scalar(); }
+    bool boolean(bool) override { return scalar(); }
+    bool number_integer(number_integer_t v) override { return whole(v); }
+    bool number_unsigned(number_unsigned_t v) override {
+        return whole(v <= static_cast<number_unsigned_t>(std::numeric_limits<int>::max()) ? static_cast<number_integer_t>(v) : 0);
+    }
+    bool number_float(number_float_t, const string_t&) override { return scalar(); }
+    bool string(string_t&) override { return scalar(); }
+    bool binary(binary_t&) override { return scalar(); }
+    bool start_object(std::size_t) override { return open(); }
+    bool key(string_t& name) override {
+        atType_ = depth_ == 1 && name == "type";
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return depth_ > 0 && open(); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    int depth_ = 0;
+    bool atType_ = false;
+    bool scalar() {
+        atType_ = false;
+        return depth_ > 0;
+    }
+    bool open() {
+        atType_ = false;
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+    bool whole(number_integer_t v) {
+        if (depth_ == 0) return false;
+        if (!atType_) return true;
+        type = v > 0 && v <= std::numeric_limits<int>::max() ? static_cast<int>(v) : 0;
+        return false;
+    }
+};
+
+int savedTypeOf(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return 0;
+    std::ifstream in(file, std::ios::binary);
+    TypeOnly sax;
+    try {
+        nlohmann::json::sax_parse(in, &sax);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return sax.type;
+}
+
 }  // namespace
 
 const FileOwners::Standing& FileOwners::read(const fs::path& file) {
     auto [it, fresh] = read_.try_emplace(file);
     Standing& standing = it->second;
     if (!fresh) return standing;
-    // As it stands, not as the run holds it: the file the run would replace.
-    const vtapi::SmartPtr<SimDocument> document = app_.readDocument(file, file.string());
-    if (!document) return standing;
-    standing.type = document->type();
-    if (const auto* model = dynamic_cast<const SimModelDocument*>(document.get())) {
-        for (const auto& macro : model->topPart().macroElements())
-            standing.fittings.emplace_back(macro->binding().commandId, macro->GetName());
-        for (const auto& component : model->topPart().components())
-            if (!component->GetFileName().empty()) standing.components.push_back(pathOf(component->GetFileName()).filename());
+    // As it stands, not as the run holds it: the file the run would replace. A drawing or a
+    // fragment is known by its type; a part or an assembly is read whole for its fittings.
+    const int named = typeNamed(file);
+    if (named == vtapi::vtDocumentTypeDrawing || named == vtapi::vtDocumentTypeFragment) {
+        standing.type = savedTypeOf(file);
+        return standing;
     }
+    std::optional<nlohmann::json> json;
+    try {
+        json = readJsonFile(file);
+    } catch (const std::exception&) {
+        return standing;
+    }
+    if (!json || !json->is_object()) return standing;
+    const nlohmann::json& saved = *json;
+    if (const auto type = saved.find("type"); type != saved.end() && type->is_number_integer() && type->get<std::int64_t>() == named)
+        standing.type = named;
+    // A member that is not what its place holds tells nothing of a fitting.
+    auto listOf = [&](const char* name) {
+        const auto list = saved.find(name);
+        return list != saved.end() && list->is_array() ? *list : nlohmann::json::array();
+    };
+    for (const nlohmann::json& macro : listOf("macroElements")) {
+        if (!macro.is_object()) continue;
+        const nlohmann::json binding = macro.value("binding", nlohmann::json::object());
+        const auto command = binding.is_object() ? binding.find("commandId") : binding.end();
+        const auto name = macro.find("name");
+        const bool whole = command != binding.end() && command->is_number_integer() &&
+                           command->get<std::int64_t>() > 0 && command->get<std::int64_t>() <= std::numeric_limits<int>::max();
+        standing.fittings.emplace_back(
+            whole ? static_cast<int>(command->get<std::int64_t>()) : 0,
+            name != macro.end() && name->is_string() ? fromUtf8(name->get<std::string>()) : std::wstring());
+    }
+    for (const nlohmann::json& component : listOf("components"))
+        if (component.is_object())
+            if (const auto stored = component.find("file"); stored != component.end() && stored->is_string() && !stored->get<std::string>().empty())
+                standing.components.push_back(fs::path(stored->get<std::string>()).filename());
     return standing;
 }
 
@@ -141,12 +235,13 @@ bool FileOwners::ours(int command) const {
 }
 
 FileOwners::Listing FileOwners::listingOf(const fs::path& part) {
+    if (const auto known = listings_.find(part); known != listings_.end()) return known->second;
+    Listing& listing = listings_[part];
     std::vector<fs::path> assemblies;
     std::error_code ec;
     for (auto it = fs::directory_iterator(part.parent_path(), ec); !ec && it != fs::directory_iterator(); it.increment(ec))
         if (it->path().extension() == ".zad") assemblies.push_back(it->path());
     std::sort(assemblies.begin(), assemblies.end());
-    Listing listing;
     for (const fs::path& assembly : assemblies) {
         const Standing& standing = read(assembly);
         if (standing.type != vtapi::vtDocumentTypeAssembly ||

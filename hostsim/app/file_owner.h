@@ -81,6 +81,7 @@ private:
     SimApplication& app_;
     RunFiles run_;
     std::map<std::filesystem::path, Standing> read_;
+    std::map<std::filesystem::path, Listing> listings_;
 };
 
 }  // namespace hostsim
