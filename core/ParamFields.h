@@ -143,4 +143,12 @@ inline constexpr const wchar_t* kKeyThickness = L"s";
 inline constexpr const wchar_t* kKeyKMode = L"idxK";
 inline constexpr const wchar_t* kKeyK = L"k";
 
+// The sections a build leaves on its macro element: its values, and the fitting's designation
+// and name. The part carries those of the fitting last built in it, and a part may hold a second
+// fitting built beside the first: each edit reads its own from its element.
+inline constexpr const wchar_t* kParamsSection = L"PARAMS";
+inline constexpr const wchar_t* kTitleSection = L"TITLE";
+inline constexpr const wchar_t* kKeyMarking = L"Marking";
+inline constexpr const wchar_t* kKeyName = L"Name";
+
 }  // namespace fields

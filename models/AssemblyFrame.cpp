@@ -73,6 +73,7 @@ void completeAssembly(AssemblyFrame& assembly, const std::wstring& kindName, int
     top.part->SetMarking(texts.Marking);
     top.part->SetName(texts.Name);
     saveMacroParams(top.part, macro, params);
+    saveFittingTitle(top.part, macro, texts.Marking, texts.Name);
     top.part->ApplyChanges();
     top.model->RebuildModel();
     top.document->GetDocumentView()->Refresh(2);

@@ -16,6 +16,9 @@ namespace {
 
 using vtapi::StorageValue;
 
+// The code a section's write begins with: the host's own, not a count of the values.
+constexpr int kSectionWriteCode = 25;
+
 // Every stored row's key with the block's value under it; the member's type is the stored type.
 template <class Block>
 MacroParams listOf(const Block& block, std::span<const fields::FieldRow<std::type_identity_t<Block>>> rows) {
@@ -74,7 +77,17 @@ void saveMacroParams(const vtapi::SmartPtr<vtapi::IPart>& topPart, const vtapi::
                      const MacroParams& params) {
     auto manager = topPart.query<vtapi::IPropertyOwner>()->GetStorageManager(true);
     auto storage = manager->CreateObjectStorage(macro.query<vtapi::IVortanAPIObject>());
-    auto section = storage->CreateSection(L"PARAMS");
-    section->BeginWrite(L"", 25);
+    auto section = storage->CreateSection(fields::kParamsSection);
+    section->BeginWrite(L"", kSectionWriteCode);
     for (const MacroParam& param : params) section->AddValue(L"", param.value, param.key);
+}
+
+void saveFittingTitle(const vtapi::SmartPtr<vtapi::IPart>& topPart, const vtapi::SmartPtr<vtapi::IMacroElement>& macro,
+                      const std::wstring& marking, const std::wstring& name) {
+    auto manager = topPart.query<vtapi::IPropertyOwner>()->GetStorageManager(true);
+    auto storage = manager->CreateObjectStorage(macro.query<vtapi::IVortanAPIObject>());
+    auto section = storage->CreateSection(fields::kTitleSection);
+    section->BeginWrite(L"", kSectionWriteCode);
+    section->AddValue(L"", vtapi::StorageValue(marking), fields::kKeyMarking);
+    section->AddValue(L"", vtapi::StorageValue(name), fields::kKeyName);
 }

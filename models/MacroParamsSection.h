@@ -50,3 +50,6 @@ MacroParams macroParams(const stParams_Taps_Type4& block, const TesmarBuilder& r
 // adds the values in list order.
 void saveMacroParams(const vtapi::SmartPtr<vtapi::IPart>& topPart, const vtapi::SmartPtr<vtapi::IMacroElement>& macro,
                      const MacroParams& params);
+// Creates the section "TITLE" beside it: the fitting's designation (its full marking) and name.
+void saveFittingTitle(const vtapi::SmartPtr<vtapi::IPart>& topPart, const vtapi::SmartPtr<vtapi::IMacroElement>& macro,
+                      const std::wstring& marking, const std::wstring& name);

@@ -186,6 +186,7 @@ void completeSinglePart(PartFrame& frame, const TesmarBuilder& record, const std
     frame.part->SetName(record.GetName());
     SetMaterialAndLocationInModel(frame.document, record.UseBQT, record.Material, record.Location, record.GetRo());
     saveMacroParams(frame.part, macro, params);
+    saveFittingTitle(frame.part, macro, record.GetMarking(), record.GetName());
     frame.part->ApplyChanges();
     frame.document->GetDocumentView()->Refresh(2);
     SaveFileDetail(frame.document, record.GetObozn(), record.GetName());

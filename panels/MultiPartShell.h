@@ -113,8 +113,8 @@ public:
         parts_.addPartMaterials(controls, materialPage);
         shell_.showPage(kMaterial, static_cast<bool>(kind_.material));
         addDocumentsPage(controls, shell_.page(kDocuments), kind_.components.documents);
-        parts_.addDesignPage(controls, shell_.page(kDesign), editing, editing ? getMarking(document) : std::wstring(),
-                             editing ? getPartName(document) : tr(kind_.components.wholeItem));
+        const FittingTitle title = editing ? editedFittingTitle(document) : FittingTitle{{}, tr(kind_.components.wholeItem)};
+        parts_.addDesignPage(controls, shell_.page(kDesign), editing, title.marking, title.name);
         // The parts' drawing settings: their own rows (the bend lines), then their dimensioning.
         auto drawingPage = shell_.page(kDimensions);
         for (size_t k = 0; k < rows.size(); ++k)

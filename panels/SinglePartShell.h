@@ -102,9 +102,8 @@ public:
         addMaterialPage(controls, shell_.page(kMaterial), start, ids.material);
         addDocumentsPage(controls, shell_.page(kDocuments), ids.documents);
         const bool editing = shell_.isEditMode();
-        const std::wstring designation = editing ? getMarking(document) : std::wstring();
-        const std::wstring name = editing ? getPartName(document) : tr(newNameOf(shell_.command()));
-        addFormatPage(controls, shell_.page(kDesign), editing, designation, name, ids, formatOf(shell_.command()));
+        const FittingTitle title = editing ? editedFittingTitle(document) : FittingTitle{{}, tr(newNameOf(shell_.command()))};
+        addFormatPage(controls, shell_.page(kDesign), editing, title.marking, title.name, ids, formatOf(shell_.command()));
 
         // The drawing's own settings: boxes every type shares, then the dimensioning method.
         auto dimPage = shell_.page(kDimensions);

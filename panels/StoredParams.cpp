@@ -4,21 +4,35 @@
 #include <cmath>
 #include <limits>
 
-StoredParams::StoredParams(const vtapi::SmartPtr<vtapi::IVortanDocument>& document) {
+#include "core/ParamFields.h"
+#include "core/TextHelpers.h"
+
+namespace {
+
+// A section of the storage the edited macro element keeps, opened for reading; empty when there
+// is none.
+vtapi::SmartPtr<vtapi::IStorageSection> editedSection(const vtapi::SmartPtr<vtapi::IVortanDocument>& document,
+                                                      const wchar_t* name) {
     auto model = document.query<vtapi::IModelDocument>();
-    if (!model) return;
+    if (!model) return {};
     auto element = model->GetEditedMacroElement();
     auto part = model->GetTopPart();
     auto owner = part.query<vtapi::IPropertyOwner>();
-    if (!element || !owner) return;
+    if (!element || !owner) return {};
     auto manager = owner->GetStorageManager(true);
     auto elementObject = element.query<vtapi::IVortanAPIObject>();
-    if (!manager || !elementObject) return;
+    if (!manager || !elementObject) return {};
     auto storage = manager->GetObjectStorage(elementObject);
-    if (!storage) return;
-    section_ = storage->GetSection(L"PARAMS");
-    if (section_) section_->BeginRead();
+    if (!storage) return {};
+    auto section = storage->GetSection(name);
+    if (section) section->BeginRead();
+    return section;
 }
+
+}  // namespace
+
+StoredParams::StoredParams(const vtapi::SmartPtr<vtapi::IVortanDocument>& document)
+    : section_(editedSection(document, fields::kParamsSection)) {}
 
 bool StoredParams::find(const wchar_t* key, vtapi::StorageValue& value) const {
     // A fresh holder per key: a missing key must not hand on the previous key's value.
@@ -73,4 +87,16 @@ void StoredParams::readIndex(const wchar_t* key, int& index, int count) const {
     int stored = index;
     read(key, stored);
     if (stored >= 0 && stored < count) index = stored;
+}
+
+FittingTitle editedFittingTitle(vtapi::SmartPtr<vtapi::IVortanDocument>& document) {
+    FittingTitle title{getMarking(document), getPartName(document)};
+    if (auto section = editedSection(document, fields::kTitleSection)) {
+        vtapi::StorageValue marking, name;
+        using Kind = vtapi::StorageValue::Kind;
+        if (section->FindValue(fields::kKeyMarking, marking) >= 0 && marking.kind() == Kind::String)
+            title.marking = marking.GetString();
+        if (section->FindValue(fields::kKeyName, name) >= 0 && name.kind() == Kind::String) title.name = name.GetString();
+    }
+    return title;
 }

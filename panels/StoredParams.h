@@ -28,3 +28,12 @@ private:
 
     vtapi::SmartPtr<vtapi::IStorageSection> section_;
 };
+
+// The designation and name an edit opens with: those the fitting keeps with its element, else the
+// part's own, as parts saved before a fitting kept them hold them (their only fitting's, or the last
+// one built in them). A part may hold a second fitting, which gives the part its own names.
+struct FittingTitle {
+    std::wstring marking;
+    std::wstring name;
+};
+FittingTitle editedFittingTitle(vtapi::SmartPtr<vtapi::IVortanDocument>& document);

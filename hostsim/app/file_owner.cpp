@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -44,12 +47,33 @@ std::string fittingNamed(int command, const std::wstring& name) {
     return name.empty() ? "a fitting of " + of : "«" + toUtf8(name) + "» (" + of + ")";
 }
 
-// The documents a picture or an outline is the output of, by its name: "X.zdr.svg" is the
-// picture of "X.zdr", "X.dxf" the outline of the fragment "X.zfg" (or of the drawing "X.zdr").
+// What a run saves named after a saved document beside it, each after the document it is the
+// output of: a part's or an assembly's drawing and fragment, their pictures, the outline of the
+// fragment (or of the drawing). In order, each document before what is named after it.
+struct NamedAfter {
+    const char* output;
+    const char* document;
+};
+constexpr NamedAfter kNamedAfter[] = {
+    {".zdr", ".zpd"}, {".zdr", ".zad"}, {".zdr.svg", ".zdr"}, {".zfg", ".zpd"},
+    {".zfg", ".zad"}, {".zfg.svg", ".zfg"}, {".dxf", ".zfg"}, {".dxf", ".zdr"},
+};
+
+// The name's stem before `suffix`, or nothing when the name does not end in it.
+std::optional<std::string> stemBefore(const fs::path& file, std::string_view suffix) {
+    const std::string name = file.filename().string();
+    if (name.size() <= suffix.size() || !name.ends_with(suffix)) return std::nullopt;
+    return name.substr(0, name.size() - suffix.size());
+}
+
+// The documents a file is the output of, by its name, the nearest first: "X.zdr.svg" is the
+// picture of "X.zdr", "X.dxf" the outline of "X.zfg" (or of "X.zdr"), "X.zdr" the drawing of
+// "X.zpd" (or of "X.zad").
 std::vector<fs::path> outputOf(const fs::path& file) {
-    if (file.extension() == ".svg") return {fs::path(file).replace_extension()};
-    if (file.extension() == ".dxf") return {fs::path(file).replace_extension(".zfg"), fs::path(file).replace_extension(".zdr")};
-    return {};
+    std::vector<fs::path> documents;
+    for (const NamedAfter& named : kNamedAfter)
+        if (const auto stem = stemBefore(file, named.output)) documents.push_back(file.parent_path() / (*stem + named.document));
+    return documents;
 }
 
 bool stands(const fs::path& file) {
@@ -122,6 +146,19 @@ int savedTypeOf(const fs::path& file) {
 
 }  // namespace
 
+std::vector<fs::path> filesNamedAfter(const fs::path& document) {
+    std::vector<std::string> suffixes{document.extension().string()};
+    std::vector<fs::path> files;
+    const std::string stem = document.stem().string();
+    for (const NamedAfter& named : kNamedAfter)
+        if (std::find(suffixes.begin(), suffixes.end(), named.document) != suffixes.end() &&
+            std::find(suffixes.begin(), suffixes.end(), named.output) == suffixes.end()) {
+            suffixes.push_back(named.output);
+            files.push_back(document.parent_path() / (stem + named.output));
+        }
+    return files;
+}
+
 const FileOwners::Standing& FileOwners::read(const fs::path& file) {
     auto [it, fresh] = read_.try_emplace(file);
     Standing& standing = it->second;
@@ -148,8 +185,25 @@ const FileOwners::Standing& FileOwners::read(const fs::path& file) {
         const auto list = saved.find(name);
         return list != saved.end() && list->is_array() ? *list : nlohmann::json::array();
     };
+    // The name a fitting keeps with its element, in its storage's "TITLE" section: the first
+    // element's storage is the part's own, the others' are kept aside by their owner.
+    auto titleOf = [&](const nlohmann::json& macro, bool first) -> std::optional<std::string> {
+        nlohmann::json sections;
+        if (first) sections = saved.value("storage", nlohmann::json());
+        else if (const auto ref = macro.find("ref"); ref != macro.end())
+            for (const nlohmann::json& other : listOf("otherStorages"))
+                if (other.is_object() && other.value("owner", nlohmann::json()) == *ref) sections = other.value("sections", nlohmann::json());
+        const auto title = sections.is_object() ? sections.find("TITLE") : sections.end();
+        if (!sections.is_object() || title == sections.end() || !title->is_array()) return std::nullopt;
+        for (const nlohmann::json& entry : *title)
+            if (entry.is_object() && entry.value("key", nlohmann::json()) == "Name")
+                if (const auto text = entry.find("string"); text != entry.end() && text->is_string()) return text->get<std::string>();
+        return std::nullopt;
+    };
+    bool first = true;
     for (const nlohmann::json& macro : listOf("macroElements")) {
         if (!macro.is_object()) continue;
+        const std::optional<std::string> title = titleOf(macro, std::exchange(first, false));
         const nlohmann::json binding = macro.value("binding", nlohmann::json::object());
         const auto command = binding.is_object() ? binding.find("commandId") : binding.end();
         const auto name = macro.find("name");
@@ -157,7 +211,9 @@ const FileOwners::Standing& FileOwners::read(const fs::path& file) {
                            command->get<std::int64_t>() > 0 && command->get<std::int64_t>() <= std::numeric_limits<int>::max();
         standing.fittings.emplace_back(
             whole ? static_cast<int>(command->get<std::int64_t>()) : 0,
-            name != macro.end() && name->is_string() ? fromUtf8(name->get<std::string>()) : std::wstring());
+            title                                 ? fromUtf8(*title)
+            : name != macro.end() && name->is_string() ? fromUtf8(name->get<std::string>())
+                                                       : std::wstring());
     }
     for (const nlohmann::json& component : listOf("components"))
         if (component.is_object())
@@ -167,6 +223,7 @@ const FileOwners::Standing& FileOwners::read(const fs::path& file) {
 }
 
 FileOwner FileOwners::ownerOf(const fs::path& target) {
+    if (typeNamed(target) != 0) return documentOwner(target);
     const std::vector<fs::path> documents = outputOf(target);
     if (documents.empty()) return documentOwner(target);
     const bool picture = target.extension() == ".svg";
@@ -193,8 +250,19 @@ FileOwner FileOwners::documentOwner(const fs::path& file) {
     // A drawing or a fragment is the output of the part or assembly of its name: the run's own
     // drawing of a type switched on the panel is the same file as the direct run's, so the drawing
     // itself cannot say which command it is of.
-    for (const char* extension : {".zpd", ".zad"}) {
-        const fs::path model = fs::path(file).replace_extension(extension);
+    // Or of a fitting, named after it, in a document the run opened beside it (a second fitting
+    // built into a part saves its drawing under its own name).
+    std::vector<fs::path> models = outputOf(file);
+    std::vector<fs::path> runs = run_.opened;
+    if (!run_.edited.empty()) runs.push_back(run_.edited);
+    const std::wstring stem = fromUtf8(file.stem().string());
+    for (const fs::path& document : runs)
+        if (document.parent_path() == file.parent_path() && std::find(models.begin(), models.end(), document) == models.end()) {
+            const auto& fittings = read(document).fittings;
+            if (std::any_of(fittings.begin(), fittings.end(), [&](const auto& f) { return f.second == stem; }))
+                models.push_back(document);
+        }
+    for (const fs::path& model : models) {
         if (!stands(model)) continue;
         FileOwner owner = documentOwner(model);
         if (owner.ownership == Ownership::Own) return owner;
@@ -270,7 +338,7 @@ Replacing FileOwners::replacing(const fs::path& target, const FileOwner& owner) 
     case Ownership::Own: break;
     }
     // The document opened is put back where it came from, and its picture and outline with it.
-    std::vector<fs::path> documents = outputOf(target);
+    std::vector<fs::path> documents = typeNamed(target) ? std::vector<fs::path>{} : outputOf(target);
     documents.push_back(target);
     for (const fs::path& document : documents)
         if (std::find(run_.opened.begin(), run_.opened.end(), document) != run_.opened.end()) return Replacing::Silently;

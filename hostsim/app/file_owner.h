@@ -41,6 +41,10 @@ struct WrittenDocument {
     bool fitting = false;
 };
 
+// The files a run names after a saved document beside it (a part's drawing, fragment, their
+// pictures and outline), whose output they are; whether each stands is not asked.
+std::vector<std::filesystem::path> filesNamedAfter(const std::filesystem::path& document);
+
 // The run the owners are told for.
 struct RunFiles {
     std::vector<int> commands;                  // the fitting's command (a type switched: the one built)
@@ -63,7 +67,7 @@ private:
     // What a file standing at a path is.
     struct Standing {
         int type = 0;                                        // 0: no saved document
-        std::vector<std::pair<int, std::wstring>> fittings;  // each macro element's command and name
+        std::vector<std::pair<int, std::wstring>> fittings;  // each macro element's command and its fitting's name
         std::vector<std::filesystem::path> components;       // an assembly's components' file names
     };
     const Standing& read(const std::filesystem::path& file);

@@ -257,7 +257,7 @@ std::vector<fs::path> SimApplication::unsavedOutputs() const {
 
 fs::path SimApplication::beginWrite(const fs::path& target, const SimDocument* document) {
     if (!session_.stageWrites) return target;
-    if (document) written_[wholePath(target)] = {document->type(), !macroCommands(*document).empty()};
+    if (document) written_[wholePath(target)] = {document->type(), !macroFittings(*document).empty()};
     int error = 0;
     fs::path temporary = staged_.stage(target, error);
     if (temporary.empty()) recordWriteFailure(target, error);

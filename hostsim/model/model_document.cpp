@@ -1,8 +1,13 @@
 // A part or assembly document of the stand-in.
 #include "model/model_document.h"
 
+#include <algorithm>
+#include <unordered_set>
+
+#include "app/file_owner.h"
 #include "app/paths.h"
 #include "app/sim_application.h"
+#include "app/staged_writes.h"
 
 namespace hostsim {
 
@@ -111,18 +116,24 @@ bool SimModelDocument::beginEditMode() {
     return true;
 }
 
-bool SimModelDocument::beginEditMode(int command) {
-    for (const auto& macro : top_->macroElements()) {
-        if (macro->binding().commandId != command) continue;
-        editElement(macro);
-        return true;
-    }
-    return false;
+bool SimModelDocument::beginEditMode(std::size_t index) {
+    if (index >= top_->macroElements().size()) return false;
+    editElement(top_->macroElements()[index]);
+    return true;
 }
 
 void SimModelDocument::editElement(const vtapi::SmartPtr<SimMacroElement>& macro) {
     edited_ = macro;
     editing_ = true;
+    // The parts the element lists when its edit begins: those it no longer lists once rebuilt are
+    // named to the user.
+    componentsAtEdit_.clear();
+    for (const auto& object : edited_->objects())
+        if (auto* part = dynamic_cast<SimPart*>(object.get()); part && !part->GetFileName().empty()) {
+            const std::filesystem::path file = pathOf(part->GetFileName());
+            if (std::find(componentsAtEdit_.begin(), componentsAtEdit_.end(), file) == componentsAtEdit_.end())
+                componentsAtEdit_.push_back(file);
+        }
     if (!GetPathName().empty()) app_.beginEditing(pathOf(GetPathName()));
 }
 
@@ -135,16 +146,55 @@ int editedMacroCommand(SimDocument& document) {
     return model ? model->editedBinding().commandId : 0;
 }
 
-std::vector<int> macroCommands(const SimDocument& document) {
-    std::vector<int> commands;
-    if (const auto* model = dynamic_cast<const SimModelDocument*>(&document))
-        for (const auto& macro : model->topPart().macroElements()) commands.push_back(macro->binding().commandId);
-    return commands;
+std::vector<MacroFitting> macroFittings(const SimDocument& document) {
+    std::vector<MacroFitting> fittings;
+    const auto* model = dynamic_cast<const SimModelDocument*>(&document);
+    if (!model) return fittings;
+    SimPart& top = model->topPart();
+    for (const auto& macro : top.macroElements()) {
+        MacroFitting fitting{macro->binding().commandId, top.GetName()};
+        // The library keeps each fitting's name with its element, in the section "TITLE".
+        vtapi::StorageValue name;
+        if (auto storage = top.storage().storageOf(macro->ref()))
+            if (auto title = storage->GetSection(L"TITLE"))
+                if (title->FindValue(L"Name", name) >= 0 && name.kind() == vtapi::StorageValue::Kind::String)
+                    fitting.name = name.GetString();
+        fittings.push_back(std::move(fitting));
+    }
+    return fittings;
 }
 
-bool beginEditModeOf(SimDocument& document, int command) {
+bool beginEditModeOf(SimDocument& document, std::size_t fitting) {
     auto* model = dynamic_cast<SimModelDocument*>(&document);
-    return model && model->beginEditMode(command);
+    return model && model->beginEditMode(fitting);
+}
+
+std::vector<DroppedPart> droppedParts(SimApplication& app) {
+    namespace fs = std::filesystem;
+    std::vector<DroppedPart> dropped;
+    std::unordered_set<std::string> written;
+    for (const auto& document : app.documentHistory()) {
+        auto* model = dynamic_cast<SimModelDocument*>(document.get());
+        if (!model || model->componentsAtEdit().empty() || model->GetPathName().empty()) continue;
+        if (written.empty())
+            for (const fs::path& file : app.filesWritten()) written.insert(wholePath(file).native());
+        const fs::path assembly = pathOf(model->GetPathName());
+        if (!written.count(wholePath(assembly).native())) continue;
+        std::unordered_set<std::string> listed;
+        for (const auto& component : model->topPart().components())
+            if (!component->GetFileName().empty()) listed.insert(wholePath(pathOf(component->GetFileName())).native());
+        std::error_code ec;
+        for (const fs::path& part : model->componentsAtEdit()) {
+            if (listed.count(wholePath(part).native())) continue;
+            DroppedPart gone{assembly, part, {}};
+            std::vector<fs::path> candidates{part};
+            for (fs::path& file : filesNamedAfter(part)) candidates.push_back(std::move(file));
+            for (const fs::path& file : candidates)
+                if (fs::is_regular_file(file, ec) && !written.count(wholePath(file).native())) gone.files.push_back(file);
+            if (!gone.files.empty()) dropped.push_back(std::move(gone));
+        }
+    }
+    return dropped;
 }
 
 }  // namespace hostsim

@@ -32,9 +32,9 @@ public:
     void contentFromJson(const nlohmann::json& j) override;
     // Edits the part's first macro element; false when it has none.
     bool beginEditMode() override;
-    // Edits the first macro element bound to `command` (a part may hold a second fitting built
-    // into it); false when none is.
-    bool beginEditMode(int command);
+    // Edits the index-th macro element (a part may hold a second fitting built into it); false
+    // when there is none.
+    bool beginEditMode(std::size_t index);
     // An assembly's components find their files from the assembly's own folder.
     void openedFrom(const std::filesystem::path& file) override;
 
@@ -42,9 +42,12 @@ public:
     int rebuilds() const { return rebuilds_; }
     // The binding of the element being edited: the command to run for it. Empty binding when none.
     MacroBinding editedBinding() const;
+    // The files of the components the edited element listed when its edit began, each once.
+    const std::vector<std::filesystem::path>& componentsAtEdit() const { return componentsAtEdit_; }
 
 private:
     void editElement(const vtapi::SmartPtr<SimMacroElement>& macro);
+    std::vector<std::filesystem::path> componentsAtEdit_;
 
     vtapi::SmartPtr<SimPart> top_;
     std::vector<vtapi::SmartPtr<vtapi::IDocumentProperty>> properties_;
@@ -57,10 +60,28 @@ private:
 // of ours or edits nothing.
 int editedMacroCommand(SimDocument& document);
 
-// The commands bound to the document's macro elements, in their order; empty when the document
-// is not one of ours or holds none.
-std::vector<int> macroCommands(const SimDocument& document);
-// Starts editing the document's first macro element bound to `command`; false when none is.
-bool beginEditModeOf(SimDocument& document, int command);
+// A fitting a part or assembly holds: the command its macro element is bound to, and the name its
+// edit opens with (the one kept with the element, else the part's, as files saved before a
+// fitting kept its own give it).
+struct MacroFitting {
+    int command = 0;
+    std::wstring name;
+};
+// The document's fittings in the order of their elements; empty when the document is not one of
+// ours or holds none.
+std::vector<MacroFitting> macroFittings(const SimDocument& document);
+// Starts editing the document's index-th fitting (as macroFittings lists them); false when there is none.
+bool beginEditModeOf(SimDocument& document, std::size_t fitting);
+
+// A part an edit's element listed when the edit began and no longer lists (an elbow edited to
+// fewer sectors): its file and the files named after it beside it (its drawing, outline and their
+// pictures), those that stand. Left as they are: they are the user's to remove.
+struct DroppedPart {
+    std::filesystem::path assembly;
+    std::filesystem::path part;
+    std::vector<std::filesystem::path> files;  // the part's own first
+};
+// The parts the run's edit dropped, once the document edited is saved and kept; none otherwise.
+std::vector<DroppedPart> droppedParts(SimApplication& app);
 
 }  // namespace hostsim

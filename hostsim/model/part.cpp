@@ -459,7 +459,7 @@ namespace {
 bool isComponentPartFile(SimApplication& app, const std::filesystem::path& file) {
     if (file.extension() != ".zpd") return false;
     const vtapi::SmartPtr<SimDocument> part = app.readDocument(app.readablePath(file), file.string());
-    return part && part->type() == vtapi::vtDocumentTypePart && macroCommands(*part).empty();
+    return part && part->type() == vtapi::vtDocumentTypePart && macroFittings(*part).empty();
 }
 
 }  // namespace

@@ -275,6 +275,117 @@ TEST_F(RunFolders, AnEditWritesOnlyInItsOwnJob) {
     }
 }
 
+// Each fitting's values by its name, as the part keeps them with its element: the first element's
+// storage is the part's "storage", the others' are kept aside by their owner.
+std::map<std::string, std::map<std::string, double>> fittingValues(const fs::path& part) {
+    const json saved = json::parse(readFile(part));
+    std::map<std::string, std::map<std::string, double>> values;
+    const json& macros = saved.at("macroElements");
+    for (size_t i = 0; i < macros.size(); ++i) {
+        json sections = i == 0 ? saved.at("storage") : json();
+        for (const json& other : saved.at("otherStorages"))
+            if (other.at("owner") == macros[i].at("ref")) sections = other.at("sections");
+        std::string name;
+        for (const json& entry : sections.at("TITLE"))
+            if (entry.at("key") == "Name") name = entry.at("string");
+        for (const json& entry : sections.at("PARAMS"))
+            if (entry.contains("double")) values[name][entry.at("key")] = entry.at("double");
+    }
+    return values;
+}
+
+// A part holding two fittings of one command, and an elbow whose edit lists fewer sectors than it
+// had. Each fitting is edited by its name and rebuilds its own files alone, with its own values; an
+// edit that cannot tell which is meant is refused; the sectors an edit drops are named, file by
+// file, and left as they were.
+TEST_F(RunFolders, AnEditRebuildsItsOwnFittingAloneAndNamesThePartsItDrops) {
+    const fs::path pipe = root.path / "pipe", elbow = root.path / "elbow";
+    const fs::path part = pipe / "Патрубок цилиндрический.zpd";
+    ASSERT_EQ(run({"--doc", "part", "--out", pipe.string(), "201"}).status, 0);
+    ASSERT_EQ(run({"--open", part.string(), "--out", pipe.string(), "--set", "343=Второй", "--set", "326=300", "201"}).status, 0);
+    ASSERT_EQ(run({"--doc", "assembly", "--out", elbow.string(), "--set", "Количество секторов, поз.3=5", "--set",
+                   "Чертеж=0", "274"})
+                  .status,
+              0);
+
+    // The same part as builds before fittings kept their own names saved it: both read the part's.
+    const fs::path earlier = root.path / "earlier" / "pipe.zpd";
+    fs::create_directories(earlier.parent_path());
+    {
+        json content = json::parse(readFile(part));
+        content["storage"].erase("TITLE");
+        for (json& other : content["otherStorages"]) other["sections"].erase("TITLE");
+        std::ofstream(earlier) << content.dump();
+    }
+
+    auto ownFiles = [&](const std::string& stem) {
+        std::vector<fs::path> files{part};
+        for (const char* extension : {".zdr", ".zdr.svg", ".zfg", ".zfg.svg", ".dxf"}) files.push_back(pipe / (stem + extension));
+        return files;
+    };
+    std::vector<fs::path> elbowParts{elbow / "Отвод.zad"}, dropped;
+    for (const char* kept : {"Полусектор 1", "Полусектор 2", "Сектор 1", "Сектор 2", "Сектор 3"})
+        elbowParts.push_back(elbow / (std::string(kept) + ".zpd"));
+    for (const char* gone : {"Сектор 4", "Сектор 5"})
+        for (const char* extension : {".zpd", ".zfg", ".zfg.svg", ".dxf"}) dropped.push_back(elbow / (gone + std::string(extension)));
+
+    const std::string twoFittings = "holds 2 fittings of command 201: 1 \"Патрубок цилиндрический\", 2 \"Второй\"";
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        std::string told;
+        std::vector<fs::path> changed;  // exactly these; none is dropped unless `drops`
+        bool drops = false;
+        std::string listed = "";  // a line of the controls listing
+    };
+    const std::vector<Case> cases = {
+        {"the command alone names two fittings", {"--open", part.string(), "--edit", "201"}, 2,
+         twoFittings + "; give the one to edit as --fitting NAME", {}},
+        {"a name no fitting has", {"--open", part.string(), "--edit", "--fitting", "Третий"}, 2,
+         "--fitting Третий: " + part.string() + " holds no such fitting; it holds 1 \"Патрубок цилиндрический\", 2 \"Второй\"",
+         {}},
+        {"a part saved by an earlier build: both fittings read its name", {"--open", earlier.string(), "--edit", "--fitting", "Второй"}, 2,
+         "holds 2 fittings named \"Второй\" (1 \"Второй\", 2 \"Второй\"): give the one to edit by its number, --fitting N", {}},
+        {"its first by number opens on its own values", {"--open", earlier.string(), "--edit", "--fitting", "1", "--list-controls"},
+         0, "", {}, false, "326 | real edit | \"Диаметр D, мм\" | \"1200\""},
+        {"the second by its name", {"--open", part.string(), "--edit", "--fitting", "Второй", "--set", "Высота H, мм=500"},
+         0, "", ownFiles("Второй")},
+        {"the first by its name",
+         {"--open", part.string(), "--edit", "201", "--fitting", "Патрубок цилиндрический", "--set", "Высота H, мм=600"},
+         0, "", ownFiles("Патрубок цилиндрический")},
+        {"an elbow of 5 sectors edited to 3",
+         with({"--open", (elbow / "Отвод.zad").string(), "--edit", "--set", "Количество секторов, поз.3=3"}, kModelOnly), 0,
+         "tesmar-run: dropped: " + (elbow / "Сектор 5.zpd").string() + ": a part Отвод.zad no longer lists; left as it was, yours to remove\n",
+         elbowParts, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto changed = runWatched(c.args, c.status, {"pipe", "elbow", "earlier"});
+        std::sort(changed.begin(), changed.end());
+        std::vector<fs::path> expected = c.changed;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(changed, expected) << last.err;
+        EXPECT_NE(last.err.find(c.told), std::string::npos) << last.err;
+        EXPECT_NE(last.out.find(c.listed), std::string::npos) << last.out;
+        // A bad argument found before the panel may leave no report.
+        const json account = fs::exists(report()) ? json::parse(readFile(report())) : json::object();
+        std::vector<fs::path> reportedDropped;
+        for (const auto& f : account.value("dropped", json::array())) reportedDropped.emplace_back(f.get<std::string>());
+        EXPECT_EQ(reportedDropped, c.drops ? dropped : std::vector<fs::path>{});
+        for (const fs::path& file : reportedDropped) {
+            EXPECT_TRUE(fs::exists(file)) << file;
+            EXPECT_NE(last.err.find("tesmar-run: dropped: " + file.string() + ": "), std::string::npos) << file;
+        }
+    }
+    // Each edit took its own fitting's values and left the other's as they were.
+    const auto values = fittingValues(part);
+    EXPECT_EQ(values.at("Патрубок цилиндрический").at("D"), 1200.0);
+    EXPECT_EQ(values.at("Патрубок цилиндрический").at("H"), 600.0);
+    EXPECT_EQ(values.at("Второй").at("D"), 300.0);
+    EXPECT_EQ(values.at("Второй").at("H"), 500.0);
+}
+
 // An output asked for that cannot be written ends the run in 5, naming it with the reason, and
 // the run keeps none of its files; a save dialog the user cancels keeps the others.
 TEST_F(RunFolders, AnOutputThatCannotBeWrittenIsNamedAndNothingIsKept) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include <iostream>
 
@@ -74,9 +75,47 @@ std::string nothingToEdit(const RunOptions& o, int type) {
     return told;
 }
 
+// The fittings as a refusal lists them: each with its number (among all of the document's) and
+// its name.
+std::string fittingList(const std::vector<hostsim::MacroFitting>& fittings, const std::vector<size_t>& which) {
+    std::string listed;
+    for (size_t i : which)
+        listed += (listed.empty() ? "" : ", ") + std::to_string(i + 1) + " \"" + hostsim::toUtf8(fittings[i].name) + "\"";
+    return listed;
+}
+
+// The one fitting of `candidates` that --fitting names: by its name, or, where no fitting is so
+// named, by its number as the refusals list them; nothing, the refusal told, when none or several are.
+std::optional<size_t> namedFitting(const RunOptions& o, const std::vector<hostsim::MacroFitting>& fittings,
+                                   const std::vector<size_t>& candidates) {
+    const std::wstring wanted = hostsim::fromUtf8(*o.fitting);
+    std::vector<size_t> named;
+    for (size_t i : candidates)
+        if (fittings[i].name == wanted) named.push_back(i);
+    if (named.size() == 1) return named.front();
+    if (named.size() > 1) {
+        badArgument(o.open + " holds " + std::to_string(named.size()) + " fittings named \"" + *o.fitting +
+                    "\" (" + fittingList(fittings, named) + "): give the one to edit by its number, --fitting N");
+        return std::nullopt;
+    }
+    const std::string& text = *o.fitting;
+    const bool digits = !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    if (digits) {
+        const size_t number = std::stoul(text);
+        if (std::find(candidates.begin(), candidates.end(), number - 1) != candidates.end()) return number - 1;
+    }
+    badArgument("--fitting " + text + ": " + o.open + " holds no such fitting" +
+                (o.commandGiven ? " of command " + std::to_string(o.command) : std::string()) + "; it holds " +
+                fittingList(fittings, candidates));
+    return std::nullopt;
+}
+
 // The start document: a saved one reopened, or a new one of the asked type. An edit runs the
 // command bound to the element edited, as a host does; in a part that holds several fittings (a
-// command run in it without --edit builds one more beside the first) COMMAND names the one.
+// command run in it without --edit builds one more beside the first) COMMAND names the one, and
+// --fitting the one of that command where it holds several: a guess would rebuild the other.
 int openStartDocument(hostsim::SimApplication& app, RunOptions& o) {
     if (o.open.empty()) {
         if (int type = documentType(o.doc)) app.addDocument(type);
@@ -86,28 +125,38 @@ int openStartDocument(hostsim::SimApplication& app, RunOptions& o) {
     auto doc = app.openDocument(o.open, &error);
     if (!doc) return badArgument(error);
     if (!o.edit) return 0;
-    const std::vector<int> held = hostsim::macroCommands(*doc);
-    if (held.empty()) return badArgument(nothingToEdit(o, doc->type()));
+    const std::vector<hostsim::MacroFitting> fittings = hostsim::macroFittings(*doc);
+    if (fittings.empty()) return badArgument(nothingToEdit(o, doc->type()));
     std::vector<int> distinct;
-    for (int c : held)
-        if (std::find(distinct.begin(), distinct.end(), c) == distinct.end()) distinct.push_back(c);
-    int bound = held.front();
-    if (o.commandGiven) {
-        if (std::find(held.begin(), held.end(), o.command) == held.end()) {
-            const std::string of = distinct.size() == 1
-                                       ? "is not " + commandList(distinct) + ", the command of the element edited in "
-                                       : "is none of " + commandList(distinct) + ", the commands of the elements in ";
-            return badArgument("COMMAND " + std::to_string(o.command) + " " + of + o.open);
-        }
-        bound = o.command;
-    } else if (distinct.size() > 1) {
+    for (const auto& f : fittings)
+        if (std::find(distinct.begin(), distinct.end(), f.command) == distinct.end()) distinct.push_back(f.command);
+    if (o.commandGiven && std::find(distinct.begin(), distinct.end(), o.command) == distinct.end()) {
+        const std::string of = distinct.size() == 1
+                                   ? "is not " + commandList(distinct) + ", the command of the element edited in "
+                                   : "is none of " + commandList(distinct) + ", the commands of the elements in ";
+        return badArgument("COMMAND " + std::to_string(o.command) + " " + of + o.open);
+    }
+    if (!o.commandGiven && !o.fitting && distinct.size() > 1)
         return badArgument(o.open + " holds the fittings of commands " + commandList(distinct) +
                            ": give the one to edit as COMMAND");
+    std::vector<size_t> candidates;
+    for (size_t i = 0; i < fittings.size(); ++i)
+        if (!o.commandGiven || fittings[i].command == o.command) candidates.push_back(i);
+    size_t chosen = candidates.front();
+    if (o.fitting) {
+        const auto named = namedFitting(o, fittings, candidates);
+        if (!named) return tesmar_run::kBadArgument;
+        chosen = *named;
+    } else if (candidates.size() > 1) {
+        return badArgument(o.open + " holds " + std::to_string(candidates.size()) + " fittings of command " +
+                           std::to_string(fittings[chosen].command) + ": " + fittingList(fittings, candidates) +
+                           "; give the one to edit as --fitting NAME (or its number, where names repeat)");
     }
+    const int bound = fittings[chosen].command;
     const auto& known = tesmar_run::knownCommands();
     if (std::find(known.begin(), known.end(), bound) == known.end())
         return badArgument(o.open + ": its macro element names no command of the library (" + std::to_string(bound) + ")");
-    hostsim::beginEditModeOf(*doc, bound);
+    hostsim::beginEditModeOf(*doc, chosen);
     o.command = bound;
     return 0;
 }

@@ -27,7 +27,12 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     cli.add_option("--doc", o.doc, "active document at start")
         ->check(CLI::IsMember({"drawing", "fragment", "part", "assembly", "none"}));
     auto* open = cli.add_option("--open", o.open, "open a saved document as the active one");
-    cli.add_flag("--edit", o.edit, "start the command on the opened document's macro element")->needs(open);
+    auto* edit = cli.add_flag("--edit", o.edit, "start the command on the opened document's macro element")->needs(open);
+    std::string fitting;
+    auto* fittingOption = cli.add_option("--fitting", fitting,
+                                         "NAME: the fitting to edit where the document holds several of its command "
+                                         "(its number as listed where names repeat)")
+                              ->needs(edit);
     std::vector<std::string> sets, presses, themes;
     auto* set = cli.add_option("--set", sets, "KEY=VALUE: a user entry on the panel (an action, in order)")
                     ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
@@ -84,6 +89,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
         }
     }
     if (materialOption->count()) o.material = material;
+    if (fittingOption->count()) o.fitting = fitting;
     o.outGiven = out->count() > 0;
     if (o.out.empty()) {
         std::cerr << "tesmar-run: --out: an empty folder name\n";

@@ -15,6 +15,9 @@ struct RunOptions {
     std::string doc = "drawing";
     std::string open;
     bool edit = false;
+    // The fitting an edit takes where the document holds several of its command: its name, or its
+    // number as the runner lists them.
+    std::optional<std::string> fitting;
     std::vector<hostsim::SessionAction> actions;
     std::optional<std::string> material;
     std::string out = "out";

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/model_document.h"
 #include "text.h"
 
 namespace tesmar_run {
@@ -141,6 +142,14 @@ void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::
             err << "tesmar-run: cancelled: save dialog " << i + 1 << ", for \"" << offeredFile(dialogs[i])
                 << "\": not saved\n";
     if (nothingChosen(app)) err << "tesmar-run: nothing saved: no output was chosen on the panel\n";
+    // A shop cuts what the job folder holds: the parts an edit no longer lists are named, never removed.
+    for (const auto& dropped : hostsim::droppedParts(app))
+        for (const auto& file : dropped.files) {
+            const std::string part = dropped.part.filename().string(), assembly = dropped.assembly.filename().string();
+            err << "tesmar-run: dropped: " << file.string() << ": "
+                << (file == dropped.part ? "" : "named after " + part + ", ") << "a part " << assembly
+                << " no longer lists; left as it was, yours to remove\n";
+        }
 }
 
 bool writeReport(hostsim::SimApplication& app, int command, int status, const std::filesystem::path& file) {
@@ -173,6 +182,9 @@ bool writeReport(hostsim::SimApplication& app, int command, int status, const st
     report["notReplaced"] = nlohmann::json::array();
     for (const auto& [file, owner] : app.notReplaced())
         report["notReplaced"].push_back({{"path", file.string()}, {"owner", ownerWord(owner.ownership)}, {"what", owner.what}});
+    report["dropped"] = nlohmann::json::array();
+    for (const auto& dropped : hostsim::droppedParts(app))
+        for (const auto& f : dropped.files) report["dropped"].push_back(f.string());
     std::ofstream stream(file);
     stream << report.dump(2) << '\n';
     return static_cast<bool>(stream.flush());

@@ -26,12 +26,13 @@ const char* resultWord(int status);
 
 int exitStatus(hostsim::SimApplication& app);
 // The run's account: the saved paths on `out`; message boxes (each on one line), the refused entry,
-// each output not saved with the system's reason, a cancelled panel or save dialog, or that none
-// was chosen, on `err`; the controls listing on `out`, being what was asked for.
+// each output not saved with the system's reason, a cancelled panel or save dialog, that none
+// was chosen, or the files of the parts an edit no longer lists, on `err`; the controls listing on `out`, being what was asked for.
 void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::ostream& err);
-// {"command", "result", "errorText", "messages", "documents", "files", "unsaved", "notReplaced"}:
-// "documents" the documents saved, each once, with its type by name; "notReplaced" each file that
-// stood before the run and kept its bytes, with its owner; false when it can't be written.
+// {"command", "result", "errorText", "messages", "documents", "files", "unsaved", "notReplaced",
+// "dropped"}: "documents" the documents saved, each once, with its type by name; "notReplaced" each
+// file that stood before the run and kept its bytes, with its owner; "dropped" the files of the parts
+// an edit no longer lists, left as they were; false when it can't be written.
 bool writeReport(hostsim::SimApplication& app, int command, int status, const std::filesystem::path& file);
 // Why the report could not be written where it is asked for (a folder, a folder that is missing or
 // not writable, a file not writable), told before the command runs; nothing when it can be. The
