@@ -36,8 +36,9 @@ struct Session {
     // A run's writes are held back until it ends, then kept or dropped whole
     // (SimApplication::finishWrites); otherwise each file is written where it goes at once.
     bool stageWrites = false;
-    // A file that stood before the run may be replaced: the user said so beforehand, or is asked
-    // on the terminal, listing the files, as a host's save dialog asks.
+    // This fitting's earlier output that stood before the run may be replaced outside an edit's
+    // job (never another fitting's file): the user said so beforehand, or is asked on the
+    // terminal, listing the files, as a host's save dialog asks.
     bool replace = false;
     bool askBeforeReplacing = false;
 };

@@ -50,6 +50,7 @@ bool commandEnabled(SimApplication& app, int command) {
 
 bool runCommand(SimApplication& app, int command) {
     if (!app.callbacks().runCommand) return false;
+    app.beginCommand(command);
     app.callbacks().runCommand(static_cast<unsigned int>(command), vtapi::vtRunCommandNormal);
     return true;
 }

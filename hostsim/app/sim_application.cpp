@@ -12,6 +12,7 @@
 
 #include "app_objects.h"
 #include "interrupted_run.h"
+#include "model/model_document.h"
 #include "model/saved_json.h"
 #include "paths.h"
 
@@ -151,9 +152,8 @@ vtapi::SmartPtr<SimDocument> SimApplication::admit(vtapi::SmartPtr<SimDocument> 
     return doc;
 }
 
-vtapi::SmartPtr<SimDocument> SimApplication::openDocument(const fs::path& path, std::string* error) {
-    const std::string name = path.string();
-    const fs::path source = readablePath(path);
+vtapi::SmartPtr<SimDocument> SimApplication::readDocument(const fs::path& source, const std::string& name,
+                                                          std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return vtapi::SmartPtr<SimDocument>();
@@ -178,7 +178,6 @@ vtapi::SmartPtr<SimDocument> SimApplication::openDocument(const fs::path& path, 
     if (type == json.end() || !type->is_number_integer() || !isSavedDocumentType(type->get<std::int64_t>()))
         return fail(name + " is not a saved document: type should be 1 (drawing), 2 (fragment), 4 (part) or 5 (assembly)");
 
-    // The document joins the open ones only once read whole; a refused file leaves no trace.
     vtapi::SmartPtr<SimDocument> doc = makeDocument(*this, type->get<int>());
     const std::string refused = name + " is not a saved document";
     try {
@@ -192,10 +191,18 @@ vtapi::SmartPtr<SimDocument> SimApplication::openDocument(const fs::path& path, 
     } catch (const std::exception&) {
         return fail(refused);
     }
+    return doc;
+}
+
+vtapi::SmartPtr<SimDocument> SimApplication::openDocument(const fs::path& path, std::string* error) {
+    // The document joins the open ones only once read whole; a refused file leaves no trace.
+    vtapi::SmartPtr<SimDocument> doc = readDocument(readablePath(path), path.string(), error);
+    if (!doc) return doc;
     doc->openedFrom(path);
     doc->setPathName(textOf(path));
     // Saving what was opened puts it back where it came from: the user chose that file.
-    allowReplacing(path);
+    if (const fs::path whole = wholePath(path); std::find(opened_.begin(), opened_.end(), whole) == opened_.end())
+        opened_.push_back(whole);
     return admit(doc);
 }
 
@@ -259,9 +266,9 @@ std::vector<fs::path> SimApplication::unsavedOutputs() const {
     return unsaved;
 }
 
-fs::path SimApplication::beginWrite(const fs::path& target, const fs::path& partOf) {
+fs::path SimApplication::beginWrite(const fs::path& target, const SimDocument* document) {
     if (!session_.stageWrites) return target;
-    if (!partOf.empty() && mayReplace(partOf)) allowReplacing(target);
+    if (document) written_[wholePath(target)] = {document->type(), !macroFittings(*document).empty()};
     int error = 0;
     fs::path temporary = staged_.stage(target, error);
     if (temporary.empty()) recordWriteFailure(target, error);
@@ -275,21 +282,15 @@ void SimApplication::failWrite(const fs::path& target, int error) {
 
 fs::path SimApplication::readablePath(const fs::path& path) const { return staged_.source(path); }
 
-void SimApplication::allowReplacing(const fs::path& file) {
-    const fs::path whole = wholePath(file);
-    if (!mayReplace(whole)) replaceable_.push_back(whole);
-}
-
-bool SimApplication::mayReplace(const fs::path& file) const {
-    const fs::path whole = wholePath(file);
-    return std::any_of(replaceable_.begin(), replaceable_.end(),
-                       [&](const fs::path& allowed) { return allowed.native() == whole.native(); });
-}
-
-void SimApplication::beginEditing(const fs::path& document, const std::vector<fs::path>& components) {
+void SimApplication::beginEditing(const fs::path& document) {
     editedDocument_ = wholePath(document);
     editFolder_ = editedDocument_.parent_path();
-    for (const fs::path& file : components) allowReplacing(file);
+    editedInRun_ = editedDocument_;
+}
+
+void SimApplication::noteBoundCommand(int command) {
+    if (std::find(boundCommands_.begin(), boundCommands_.end(), command) == boundCommands_.end())
+        boundCommands_.push_back(command);
 }
 
 void SimApplication::noteConverterLookup() {
@@ -310,18 +311,43 @@ void SimApplication::noteConverterLookup() {
 void SimApplication::finishWrites(bool keep) {
     if (!session_.stageWrites) return;
     if (const bool failed = !unsavedOutputs().empty(); !keep || failed) {
-        dropWrites(failed ? "a run keeps none of its files once one is not saved"
-                          : "the run did not end well, and keeps none of its files");
+        dropWrites(failed ? ": a run keeps none of its files once one is not saved"
+                          : ": the run did not end well, and keeps none of its files");
         return;
     }
-    std::vector<fs::path> replaced;
-    for (const StagedWrite& held : staged_.staged())
-        if (held.replaces && !mayReplace(held.target)) replaced.push_back(held.target);
-    if (!replaced.empty() && !session_.replace &&
-        !(session_.askBeforeReplacing && askToReplace(replaced, std::cin, std::cerr))) {
-        for (const fs::path& file : replaced)
-            recordWriteFailure(file, "it exists, and a run replaces a file only when told to (--replace)");
-        dropWrites("a run keeps none of its files once one is not saved");
+    // Each file that stood before the run, as its owner allows.
+    // The fitting is of the command its macro element was bound to (a type switched on the panel
+    // builds another command's), or, with no model saved, of the command run.
+    std::vector<int> commands = boundCommands_;
+    if (commands.empty()) commands.push_back(command_);
+    FileOwners owners(*this, {commands, opened_, editedInRun_, written_});
+    std::vector<fs::path> never, whenTold;
+    for (const StagedWrite& held : staged_.staged()) {
+        if (!held.replaces) continue;
+        FileOwner owner = owners.ownerOf(held.target);
+        const Replacing replacing = owners.replacing(held.target, owner);
+        if (replacing == Replacing::Silently) continue;
+        (replacing == Replacing::Never ? never : whenTold).push_back(held.target);
+        notReplaced_.push_back({held.target, std::move(owner)});
+    }
+    // The question is asked only when a yes lets the run keep its files.
+    const bool told = session_.replace || whenTold.empty() ||
+                      (never.empty() && session_.askBeforeReplacing && askToReplace(whenTold, std::cin, std::cerr));
+    if (!never.empty() || !told) {
+        for (const NotReplaced& refused : notReplaced_) {
+            const fs::path& file = refused.file;
+            const FileOwner& owner = refused.owner;
+            if (owner.ownership == Ownership::Another || owner.ownership == Ownership::NoDocument) {
+                recordWriteFailure(file, owner.what + ": a run never replaces " +
+                                             (owner.ownership == Ownership::Another ? "another fitting's file"
+                                                                                    : "a file that is no saved document") +
+                                             ", even with --replace; " + owners.whatToDo(file));
+            } else if (!told) {
+                recordWriteFailure(file, (owner.ownership == Ownership::Own ? "this fitting's earlier output" : owner.what) +
+                                             ": a run replaces it only when told to (--replace)");
+            }
+        }
+        dropWrites(" with the files refused above: a run keeps all of its files or none");
         return;
     }
     std::vector<std::pair<fs::path, int>> failed = staged_.commit();
@@ -333,7 +359,7 @@ void SimApplication::finishWrites(bool keep) {
 }
 
 void SimApplication::dropWrites(std::string_view why) {
-    for (const fs::path& file : files_) recordWriteFailure(file, std::string(kHeldBack) + ": " + std::string(why));
+    for (const fs::path& file : files_) recordWriteFailure(file, std::string(kHeldBack) + std::string(why));
     staged_.discard();
     files_.clear();
     std::error_code ec;

@@ -10,6 +10,7 @@
 
 #include "sim_document.h"
 #include "sim_object.h"
+#include "file_owner.h"
 #include "sim_services.h"
 #include "staged_writes.h"
 
@@ -148,30 +149,44 @@ public:
 
     // Writing a file of the run: the file to write `target`'s bytes to (in a session that stages
     // its writes, a temporary beside it; else the target itself), or empty when it cannot be
-    // written there, the failure recorded with the system's reason. `partOf` names the document a
-    // companion file (a drawing's picture) belongs to: it may replace what that document may.
-    std::filesystem::path beginWrite(const std::filesystem::path& target, const std::filesystem::path& partOf = {});
+    // written there, the failure recorded with the system's reason. `document` is the document
+    // saved there; none for a companion file (a drawing's picture, an outline).
+    std::filesystem::path beginWrite(const std::filesystem::path& target, const SimDocument* document = nullptr);
     // The write begun for `target` failed with the system's error number: nothing of it is kept.
     void failWrite(const std::filesystem::path& target, int error);
     // The file to read for a path the run may have written: what the run holds for it, else the path.
     std::filesystem::path readablePath(const std::filesystem::path& path) const;
-    // A file that stood before the run and that the run replaces without asking: the document opened,
-    // and in an edit the components its element lists.
-    void allowReplacing(const std::filesystem::path& file);
-    bool mayReplace(const std::filesystem::path& file) const;
+    // Reads the saved document at `source` without opening it; empty with *error set (one line
+    // naming the file as `name`) as openDocument refuses a file.
+    vtapi::SmartPtr<SimDocument> readDocument(const std::filesystem::path& source, const std::string& name,
+                                              std::string* error = nullptr);
     // An edit of the document saved at `document` begins: its job is that document's folder.
-    void beginEditing(const std::filesystem::path& document, const std::vector<std::filesystem::path>& components);
+    void beginEditing(const std::filesystem::path& document);
+    // The command the library runs; and each command a macro element is bound to while it runs
+    // (the fitting built: a type switched on the panel builds another command than the one run).
+    void beginCommand(int command) { command_ = command; }
+    void noteBoundCommand(int command);
     // The library looks for the DXF converter in the host folder just before it exports an outline,
     // and passes the export over in silence when there is none: the outline asked for is then
     // recorded here as not written.
     void noteConverterLookup();
     // The end of a run that stages its writes. With `keep` (the run ended well, or with a save dialog
-    // cancelled) and nothing failed, every file is renamed into place, unless one would replace a
-    // file that stood before the run and may not be replaced (session().replace, or the user's
-    // answer on the terminal): then nothing is, and each such file is recorded as not written.
+    // cancelled) and nothing failed, every file is renamed into place, as the owner of each file
+    // that stood before the run allows (FileOwners): never another fitting's or a file that is no
+    // saved document; this fitting's earlier output silently where it is the document opened or in
+    // an edit's own job, else when told (session().replace, or the user's yes on the terminal).
+    // Refused, nothing is kept, and each such file is recorded as not written with what it is.
     // Without `keep`, or once an output failed, nothing is kept and no temporary is left; the
     // folders the run made for its saves go again when they are empty.
     void finishWrites(bool keep);
+
+    // The files that stood before the run that it did not replace, each with its owner, in the
+    // order written.
+    struct NotReplaced {
+        std::filesystem::path file;
+        FileOwner owner;
+    };
+    const std::vector<NotReplaced>& notReplaced() const { return notReplaced_; }
 
     // Save dialogs: answered from the session (out folder + proposed name + the pattern's extension),
     // the session's Nth one cancelled.
@@ -204,13 +219,18 @@ private:
     std::vector<std::filesystem::path> files_;
     std::vector<std::pair<std::filesystem::path, std::string>> failedWrites_;
     StagedWrites staged_;
-    std::vector<std::filesystem::path> replaceable_;
+    std::vector<std::filesystem::path> opened_;  // documents opened from their files: saved back in place
     std::filesystem::path editedDocument_;  // in an edit, the document edited, while it is open
     std::filesystem::path editFolder_;      // and its folder
+    std::filesystem::path editedInRun_;     // the document the run's edit edited, open or closed since
+    int command_ = 0;                       // the command run
+    std::vector<int> boundCommands_;        // the commands of the macro elements the run bound
+    std::map<std::filesystem::path, WrittenDocument> written_;  // what the run saves at each target
+    std::vector<NotReplaced> notReplaced_;
     std::vector<std::filesystem::path> madeFolders_;  // made for the run's saves, in the order made
     // Makes the folder a save dialog answers in, with any folders above it that are missing.
     void makeFolder(const std::filesystem::path& folder);
-    // Nothing of the run is kept; with `told`, each file held is recorded as not written.
+    // Nothing of the run is kept; each file held is recorded as not written, "held back" and `why`.
     void dropWrites(std::string_view why);
     std::vector<SaveDialogRecord> saveDialogs_;
     int materialDialogs_ = 0;

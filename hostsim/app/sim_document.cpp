@@ -61,7 +61,7 @@ nlohmann::json SimDocument::writtenContent() const {
 }
 
 bool SimDocument::writeTo(const fs::path& path) {
-    const fs::path file = app_.beginWrite(path);
+    const fs::path file = app_.beginWrite(path, this);
     if (file.empty()) return false;
     {
         // {"type": …, then the kind's content}, written out a piece at a time as it is made.

@@ -488,7 +488,7 @@ void SimDrawingDocument::contentFromJson(const nlohmann::json& j) {
 std::vector<std::filesystem::path> SimDrawingDocument::writeCompanionFiles(const std::filesystem::path& saved) const {
     std::filesystem::path picture = saved;
     picture += ".svg";
-    const std::filesystem::path file = app_.beginWrite(picture, saved);
+    const std::filesystem::path file = app_.beginWrite(picture);
     if (file.empty()) return {};
     errno = 0;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

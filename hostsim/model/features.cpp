@@ -1,6 +1,7 @@
 // The features and construction objects of a part.
 #include "model/features.h"
 
+#include "app/sim_application.h"
 #include "model/part.h"
 #include "model/saved_json.h"
 #include "text.h"
@@ -98,6 +99,8 @@ std::vector<vtapi::SmartPtr<vtapi::IVortanAPIObject>> SimMacroElement::GetObject
 void SimMacroElement::SetCommandId(int command) {
     binding_.commandId = command;
     record("SetCommandId", {command});
+    // The host learns here which fitting the run builds.
+    if (SimPart* owner = part()) owner->app().noteBoundCommand(command);
 }
 
 void SimMacroElement::SetLibraryPath(const std::wstring& path) {

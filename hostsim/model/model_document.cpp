@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "app/file_owner.h"
 #include "app/paths.h"
 #include "app/sim_application.h"
 #include "app/staged_writes.h"
@@ -124,7 +125,8 @@ bool SimModelDocument::beginEditMode(std::size_t index) {
 void SimModelDocument::editElement(const vtapi::SmartPtr<SimMacroElement>& macro) {
     edited_ = macro;
     editing_ = true;
-    // The edit rebuilds the parts its element lists over their files beside the assembly.
+    // The parts the element lists when its edit begins: those it no longer lists once rebuilt are
+    // named to the user.
     componentsAtEdit_.clear();
     for (const auto& object : edited_->objects())
         if (auto* part = dynamic_cast<SimPart*>(object.get()); part && !part->GetFileName().empty()) {
@@ -132,7 +134,7 @@ void SimModelDocument::editElement(const vtapi::SmartPtr<SimMacroElement>& macro
             if (std::find(componentsAtEdit_.begin(), componentsAtEdit_.end(), file) == componentsAtEdit_.end())
                 componentsAtEdit_.push_back(file);
         }
-    if (!GetPathName().empty()) app_.beginEditing(pathOf(GetPathName()), componentsAtEdit_);
+    if (!GetPathName().empty()) app_.beginEditing(pathOf(GetPathName()));
 }
 
 void SimModelDocument::openedFrom(const std::filesystem::path& file) { top_->settleComponentFiles(file.parent_path()); }
@@ -144,9 +146,9 @@ int editedMacroCommand(SimDocument& document) {
     return model ? model->editedBinding().commandId : 0;
 }
 
-std::vector<MacroFitting> macroFittings(SimDocument& document) {
+std::vector<MacroFitting> macroFittings(const SimDocument& document) {
     std::vector<MacroFitting> fittings;
-    auto* model = dynamic_cast<SimModelDocument*>(&document);
+    const auto* model = dynamic_cast<const SimModelDocument*>(&document);
     if (!model) return fittings;
     SimPart& top = model->topPart();
     for (const auto& macro : top.macroElements()) {
@@ -167,14 +169,6 @@ bool beginEditModeOf(SimDocument& document, std::size_t fitting) {
     return model && model->beginEditMode(fitting);
 }
 
-namespace {
-
-// What the runs save after a part's name beside it: its drawing and outline, their pictures and the
-// outline's export.
-constexpr const char* kNamedAfterAPart[] = {".zdr", ".zdr.svg", ".zfg", ".zfg.svg", ".dxf"};
-
-}  // namespace
-
 std::vector<DroppedPart> droppedParts(SimApplication& app) {
     namespace fs = std::filesystem;
     std::vector<DroppedPart> dropped;
@@ -194,8 +188,7 @@ std::vector<DroppedPart> droppedParts(SimApplication& app) {
             if (listed.count(wholePath(part).native())) continue;
             DroppedPart gone{assembly, part, {}};
             std::vector<fs::path> candidates{part};
-            for (const char* extension : kNamedAfterAPart)
-                candidates.push_back(part.parent_path() / (part.stem().string() + extension));
+            for (fs::path& file : filesNamedAfter(part)) candidates.push_back(std::move(file));
             for (const fs::path& file : candidates)
                 if (fs::is_regular_file(file, ec) && !written.count(wholePath(file).native())) gone.files.push_back(file);
             if (!gone.files.empty()) dropped.push_back(std::move(gone));

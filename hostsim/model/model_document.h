@@ -69,7 +69,7 @@ struct MacroFitting {
 };
 // The document's fittings in the order of their elements; empty when the document is not one of
 // ours or holds none.
-std::vector<MacroFitting> macroFittings(SimDocument& document);
+std::vector<MacroFitting> macroFittings(const SimDocument& document);
 // Starts editing the document's index-th fitting (as macroFittings lists them); false when there is none.
 bool beginEditModeOf(SimDocument& document, std::size_t fitting);
 

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "app/sim_application.h"
+#include "model/model_document.h"
 #include "model/saved_json.h"
 #include "property_json.h"
 #include "text.h"
@@ -456,22 +457,9 @@ namespace {
 // file of type 4 that reads back whole as a part) that carries no macro element. A part with a
 // macro element of its own is a fitting a user reopens to edit, never a component of another's.
 bool isComponentPartFile(SimApplication& app, const std::filesystem::path& file) {
-    std::error_code ec;
-    const std::filesystem::path source = app.readablePath(file);
-    if (file.extension() != ".zpd" || !std::filesystem::is_regular_file(source, ec)) return false;
-    try {
-        const std::optional<nlohmann::json> json = readJsonFile(source);
-        if (!json || !json->is_object()) return false;
-        const auto type = json->find("type");
-        if (type == json->end() || !type->is_number_integer() || type->get<std::int64_t>() != vtapi::vtDocumentTypePart)
-            return false;
-        auto part = makeObject<SimPart>(app, "component:0");
-        part->contentFromJson(*json);
-        if (!part->macroElements().empty()) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
+    if (file.extension() != ".zpd") return false;
+    const vtapi::SmartPtr<SimDocument> part = app.readDocument(app.readablePath(file), file.string());
+    return part && part->type() == vtapi::vtDocumentTypePart && macroFittings(*part).empty();
 }
 
 }  // namespace

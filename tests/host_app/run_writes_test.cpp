@@ -95,17 +95,20 @@ TEST_F(RunWrites, HeldBesideTheirNamesReadBackAndRenamedWhenKept) {
 // What the end of a run keeps: nothing when it is not kept or an output failed, the folders its
 // dialogs made going again; a file that stood before is replaced only where the run may replace
 // it, and refused, nothing at all is kept and each such file is told with the way to allow it.
+// A file that is no saved document is never replaced, even when told to.
 TEST_F(RunWrites, TheEndKeepsAllOrNothingAndReplacesOnlyWhereItMay) {
     fs::create_directories(dir / "out");
-    std::ofstream(dir / "out" / "Стоял.zdr") << "a drawing saved before\n";
+    std::ofstream(dir / "out" / "Стоял.zdr") << "{\"type\": 1}\n";
+    std::ofstream(dir / "out" / "Записка.zdr") << "the shop's notes\n";
     std::ofstream(dir / "out" / "Открыт.zdr") << "{\"type\": 1}\n";
     std::ofstream(dir / "out" / "Открыт.zdr.svg") << "<svg/>\n";
     const std::map<fs::path, std::string> standing = {
         {dir / "out" / "Стоял.zdr", bytesOf(dir / "out" / "Стоял.zdr")},
+        {dir / "out" / "Записка.zdr", bytesOf(dir / "out" / "Записка.zdr")},
         {dir / "out" / "Открыт.zdr", bytesOf(dir / "out" / "Открыт.zdr")},
         {dir / "out" / "Открыт.zdr.svg", bytesOf(dir / "out" / "Открыт.zdr.svg")}};
 
-    enum class Ends { Kept, NotKept, Failed, Replaces, ReplacesWhenTold, ReplacesTheOpened };
+    enum class Ends { Kept, NotKept, Failed, Replaces, ReplacesWhenTold, ReplacesTheOpened, NoDocument };
     struct Case { const char* what; Ends ends; bool kept; const char* told; };
     const Case cases[] = {
         {"kept", Ends::Kept, true, nullptr},
@@ -114,6 +117,7 @@ TEST_F(RunWrites, TheEndKeepsAllOrNothingAndReplacesOnlyWhereItMay) {
         {"a file that stood before", Ends::Replaces, false, "--replace"},
         {"a file that stood before, --replace", Ends::ReplacesWhenTold, true, nullptr},
         {"the document opened, and its picture", Ends::ReplacesTheOpened, true, nullptr},
+        {"no saved document, --replace", Ends::NoDocument, false, "never replaces"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,10 +125,10 @@ TEST_F(RunWrites, TheEndKeepsAllOrNothingAndReplacesOnlyWhereItMay) {
         a->session().outDir = dir / "out" / "new" / "deeper";  // made by the dialog, gone when nothing is kept
         const fs::path made = saveDrawing(*a, L"Новый");
         if (c.ends == Ends::Failed) a->recordWriteFailure(dir / "out" / "Новый.dxf", ENOSPC);
-        if (c.ends == Ends::Replaces || c.ends == Ends::ReplacesWhenTold) {
+        if (c.ends == Ends::Replaces || c.ends == Ends::ReplacesWhenTold || c.ends == Ends::NoDocument) {
             a->session().outDir = dir / "out";
-            saveDrawing(*a, L"Стоял");
-            a->session().replace = c.ends == Ends::ReplacesWhenTold;
+            saveDrawing(*a, c.ends == Ends::NoDocument ? L"Записка" : L"Стоял");
+            a->session().replace = c.ends != Ends::Replaces;
         }
         if (c.ends == Ends::ReplacesTheOpened) {
             auto opened = a->openDocument(dir / "out" / "Открыт.zdr");
@@ -137,12 +141,14 @@ TEST_F(RunWrites, TheEndKeepsAllOrNothingAndReplacesOnlyWhereItMay) {
         EXPECT_EQ(a->unsavedOutputs().empty(), c.kept);
         EXPECT_EQ(a->filesWritten().empty(), !c.kept);
         if (c.told) {
-            const fs::path held = c.ends == Ends::Failed ? made : dir / "out" / "Стоял.zdr";
+            const fs::path held = c.ends == Ends::Failed     ? made
+                                  : c.ends == Ends::NoDocument ? dir / "out" / "Записка.zdr"
+                                                               : dir / "out" / "Стоял.zdr";
             EXPECT_NE(a->writeFailureReason(held).find(c.told), std::string::npos);
         }
         for (const auto& [file, bytes] : standing) {
             const bool replaced = (c.ends == Ends::ReplacesWhenTold && file.filename() == "Стоял.zdr") ||
-                                  (c.ends == Ends::ReplacesTheOpened && file.filename() != "Стоял.zdr");
+                                  (c.ends == Ends::ReplacesTheOpened && file.filename().string().starts_with("Открыт"));
             EXPECT_EQ(bytesOf(file) != bytes, replaced) << file;
         }
         for (const std::string& name : namesIn(dir / "out")) EXPECT_EQ(name.rfind(".tesmar-", 0), std::string::npos) << name;
@@ -244,9 +250,7 @@ TEST_F(RunWrites, AnEditsDialogsAnswerInItsJob) {
         SCOPED_TRACE(outNamed ? "--out named" : "no --out");
         auto a = fresh();
         a->session().outDirLeftOut = !outNamed;
-        a->beginEditing(job / "Отвод.zad", {job / "Сектор 1.zpd"});
-        EXPECT_TRUE(a->mayReplace(job / "Сектор 1.zpd"));
-        EXPECT_FALSE(a->mayReplace(job / "Сектор 2.zpd"));
+        a->beginEditing(job / "Отвод.zad");
         EXPECT_EQ(hostsim::pathOf(a->answerSaveDialog(L"*.zpd", L"", L"Сектор 4", 0)), job / "Сектор 4.zpd");
         EXPECT_EQ(hostsim::pathOf(a->answerSaveDialog(L"*.zdr", L"", L"Сектор 4", 0)),
                   (outNamed ? dir / "out" : job) / "Сектор 4.zdr");

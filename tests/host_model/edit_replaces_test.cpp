@@ -62,10 +62,8 @@ TEST(EditReplaces, APartEditedTwiceKeepsOneSheetBody) {
 
     for (const char* height : {"650", "700"}) {
         SCOPED_TRACE(height);
-        // The second edit's drawing and outline replace the first's in the same folder.
-        ASSERT_EQ(runTool({"--out", (dir.path / "edit").string(), "--replace", "--open", part.string(), "--edit", "--set",
-                           std::string("Высота H, мм=") + height, "202"}),
-                  0);
+        // Each edit's drawing and outline replace the ones beside the part, its own.
+        ASSERT_EQ(runTool({"--open", part.string(), "--edit", "--set", std::string("Высота H, мм=") + height, "202"}), 0);
         const nlohmann::json edited = readJson(part);
         EXPECT_EQ(kindsOf(edited), builtKinds);
         EXPECT_EQ(edited["features"].size(), built["features"].size());

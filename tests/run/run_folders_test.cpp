@@ -1,8 +1,8 @@
 // What a run writes and where, seen from the folders a shop keeps its jobs in: every file under a
 // scratch root (the runner's working folder, its output folder, a job and a copy of it) before and
-// after each run, byte for byte, held against the files the run reports. A run replaces nothing
-// that stood before it unless told to, an edit writes only in its own job, and a run that cannot
-// write everything it was asked for keeps nothing and says which output and why.
+// after each run, byte for byte, held against the files the run reports. A run replaces a file
+// that stood before it only as the file's owner allows, an edit writes only in its own job, and a
+// run that cannot write everything it was asked for keeps nothing and says which output and why.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -92,23 +92,98 @@ bool allUnder(const std::vector<fs::path>& files, const fs::path& folder) {
     return std::all_of(files.begin(), files.end(), [&](const fs::path& f) { return f.parent_path() == folder; });
 }
 
-// A second fitting into the same folder, and the same one again: both would replace parts of the
-// first. Refused whole, each file named with the way to allow it; with --replace, replaced.
-TEST_F(RunFolders, ASecondRunReplacesNothingUnlessToldTo) {
-    ASSERT_EQ(runWatched(with({"222"}, kModelOnly), 0, {"out"}).size(), 4u);
-    struct Case { const char* what; std::vector<std::string> args; std::vector<std::string> named; };
-    const Case cases[] = {
-        {"a tee after the offset pipe", with({"251"}, kModelOnly), {"Патрубок левый.zpd", "Патрубок правый.zpd"}},
-        {"the offset pipe again", with({"222"}, kModelOnly), {"Утка.zad", "Патрубок переходный.zpd"}},
+// A file that stands where a run saves, as its owner allows: an edit replaces its own outputs in
+// its job without being told; this fitting's earlier output elsewhere only with --replace; another
+// fitting's file, or one that is no saved document, never, even with --replace. Each case runs in a
+// copy of a job made once (the shop's own changes made by hand or by a run), without --replace and,
+// where that is refused, again with it; the oracle holds every file under the root to the report.
+TEST_F(RunFolders, AFileInTheWayIsReplacedOnlyAsItsOwnerAllows) {
+    const std::string pipe = "Патрубок цилиндрический.zpd";
+    ASSERT_EQ(run(with({"--doc", "part", "--out", (root.path / "jobs/pipe").string(), "201"}, {"--set", "Контур DXF=1"})).status, 0);
+    ASSERT_EQ(run({"--doc", "assembly", "--out", (root.path / "jobs/tee").string(), "--set", "Контур DXF=0", "251"}).status, 0);
+    ASSERT_EQ(run(with({"--doc", "assembly", "--out", (root.path / "jobs/offset").string(), "222"}, kModelOnly)).status, 0);
+
+    enum class Change { None, NotesAsAPart, AFittingOfItsOwnInAPart, EditedWithDrawingsElsewhere };
+    struct Case {
+        const char* what;
+        const char* job;  // copied into the case's folder
+        Change change;
+        std::vector<std::string> args;  // paths relative to the case's folder, marked by a leading '@'
+        int untold, told;               // the status without --replace, and with it (-1: not tried)
+        std::vector<std::pair<std::string, std::string>> refused;  // file → its owner, as the report says
+        std::size_t replaced = 0;  // files the run replaces once allowed
     };
+    const Case cases[] = {
+        {"an edit of a part in place: its drawing, fragment, outline and pictures", "pipe", Change::None,
+         {"--open", "@" + pipe, "--edit", "--set", "326=500"}, 0, -1, {}, 6},
+        {"an edit of an assembly in place: its parts, drawings and pictures", "tee", Change::None,
+         {"--open", "@Тройник.zad", "--edit", "--set", "303=350"}, 0, -1, {}, 10},
+        {"an edit's drawings again in a folder outside its job", "pipe", Change::EditedWithDrawingsElsewhere,
+         {"--open", "@" + pipe, "--edit", "--out", "@drawings", "--set", "326=600"}, 5, 0,
+         {{"drawings/Патрубок цилиндрический.zdr", "unknown"}}, 6},
+        {"the same fitting run afresh into its folder", "pipe", Change::None,
+         {"--doc", "part", "--out", "@", "--set", "Контур DXF=1", "--set", "326=500", "201"}, 5, 0, {{pipe, "own"}}, 6},
+        {"a tee after the offset pipe", "offset", Change::None, with({"--out", "@", "251"}, kModelOnly), 5, 5,
+         {{"Патрубок левый.zpd", "another"}, {"Патрубок правый.zpd", "another"}}},
+        {"a tee of another type over a tee", "tee", Change::None, with({"--out", "@", "252"}, kModelOnly), 5, 5,
+         {{"Тройник.zad", "another"}}},
+        {"the shop's notes under a part's name", "tee", Change::NotesAsAPart,
+         with({"--open", "@Тройник.zad", "--edit", "--set", "303=350"}, kModelOnly), 5, 5,
+         {{"Патрубок левый.zpd", "no-document"}}},
+        {"a part carrying a fitting of the user's own", "tee", Change::AFittingOfItsOwnInAPart,
+         with({"--open", "@Тройник.zad", "--edit", "--set", "303=350"}, kModelOnly), 5, 5,
+         {{"Патрубок левый.zpd", "another"}}},
+    };
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(runWatched(c.args, 5, {"out"}).empty());
-        for (const std::string& name : c.named)
-            EXPECT_NE(last.err.find((root.path / "out" / name).string() + ": it exists"), std::string::npos) << last.err;
-        EXPECT_NE(last.err.find("--replace"), std::string::npos);
-        EXPECT_TRUE(reported().empty());
-        EXPECT_FALSE(runWatched(with(c.args, {"--replace"}), 0, {"out"}).empty());
+        const std::string folder = "cases/" + std::to_string(n++);
+        const fs::path here = root.path / folder;
+        fs::create_directories(here.parent_path());
+        fs::copy(root.path / "jobs" / c.job, here);
+        auto placed = [&](std::vector<std::string> args) {
+            for (std::string& a : args)
+                if (a.starts_with("@")) a = (here / a.substr(1)).lexically_normal().string();
+            return args;
+        };
+        if (c.change == Change::NotesAsAPart) std::ofstream(here / "Патрубок левый.zpd") << "weld seams on the outside\n";
+        if (c.change == Change::AFittingOfItsOwnInAPart) {
+            ASSERT_EQ(run(placed(with({"--open", "@Патрубок левый.zpd", "--set", "343=Свой", "201"}, kModelOnly))).status, 0);
+        }
+        if (c.change == Change::EditedWithDrawingsElsewhere) {
+            ASSERT_EQ(run(placed({"--open", "@" + pipe, "--edit", "--out", "@drawings", "--set", "326=500"})).status, 0);
+        }
+        for (const bool told : {false, true}) {
+            const int status = told ? c.told : c.untold;
+            if (status < 0) continue;
+            SCOPED_TRACE(told ? "with --replace" : "without --replace");
+            std::vector<std::string> args = placed(c.args);
+            if (told) args.push_back("--replace");
+            const auto changed = runWatched(args, status, {folder});
+            if (status == 0) {
+                EXPECT_GE(changed.size(), c.replaced);
+                continue;
+            }
+            EXPECT_TRUE(changed.empty());
+            const json said = json::parse(readFile(report()), nullptr, false);
+            std::map<std::string, std::string> owners;
+            for (const json& file : said.value("notReplaced", json::array()))
+                owners[file.value("path", "")] = file.value("owner", "");
+            for (const auto& [file, owner] : c.refused) {
+                const std::string path = (here / file).string();
+                EXPECT_EQ(owners[path], owner) << path;
+                // Named on stderr with what it is, and what to do.
+                const std::size_t at = last.err.find("not saved: " + path + ": ");
+                ASSERT_NE(at, std::string::npos) << last.err;
+                const std::string line = last.err.substr(at, last.err.find('\n', at) - at);
+                const char* told = owner == "no-document" ? "not a saved part: a run never replaces"
+                                   : owner == "another"   ? "another fitting's file, even with --replace; "
+                                                          : ": a run replaces it only when told to (--replace)";
+                EXPECT_NE(line.find(told), std::string::npos) << line;
+            }
+            // Another fitting's files and the files held back with them are told apart.
+            EXPECT_NE(last.err.find(told ? "held back with the files refused above" : "--replace"), std::string::npos) << last.err;
+        }
     }
 }
 
@@ -286,10 +361,10 @@ TEST_F(RunFolders, AnEditRebuildsItsOwnFittingAloneAndNamesThePartsItDrops) {
          "holds 2 fittings named \"Второй\" (1 \"Второй\", 2 \"Второй\"): give the one to edit by its number, --fitting N", {}},
         {"its first by number opens on its own values", {"--open", earlier.string(), "--edit", "--fitting", "1", "--list-controls"},
          0, "", {}, false, "326 | real edit | \"Диаметр D, мм\" | \"1200\""},
-        {"the second by its name", {"--open", part.string(), "--edit", "--fitting", "Второй", "--set", "Высота H, мм=500", "--replace"},
+        {"the second by its name", {"--open", part.string(), "--edit", "--fitting", "Второй", "--set", "Высота H, мм=500"},
          0, "", ownFiles("Второй")},
         {"the first by its name",
-         {"--open", part.string(), "--edit", "201", "--fitting", "Патрубок цилиндрический", "--set", "Высота H, мм=600", "--replace"},
+         {"--open", part.string(), "--edit", "201", "--fitting", "Патрубок цилиндрический", "--set", "Высота H, мм=600"},
          0, "", ownFiles("Патрубок цилиндрический")},
         {"an elbow of 5 sectors edited to 3",
          with({"--open", (elbow / "Отвод.zad").string(), "--edit", "--set", "Количество секторов, поз.3=3"}, kModelOnly), 0,
@@ -323,8 +398,8 @@ TEST_F(RunFolders, AnEditRebuildsItsOwnFittingAloneAndNamesThePartsItDrops) {
     EXPECT_EQ(values.at("Второй").at("H"), 500.0);
 }
 
-// An edit without --out saves its drawing beside the document edited; once there, the drawing
-// stands before the next edit, which then asks (here: refuses) before replacing it.
+// An edit without --out saves its drawing beside the document edited; once there, the drawing is
+// the fitting's own, and the next edit replaces it without being told.
 TEST_F(RunFolders, AnEditSavesItsDrawingBesideTheDocumentEdited) {
     ASSERT_EQ(run(with({"--out", (root.path / "job").string(), "201"}, kModelOnly)).status, 0);
     const fs::path part = root.path / "job" / "Патрубок цилиндрический.zpd";
@@ -337,8 +412,8 @@ TEST_F(RunFolders, AnEditSavesItsDrawingBesideTheDocumentEdited) {
     EXPECT_TRUE(allUnder(changed, root.path / "job"));
     EXPECT_NE(std::find(changed.begin(), changed.end(), drawing), changed.end());
     EXPECT_NE(std::find(changed.begin(), changed.end(), part), changed.end());
-    EXPECT_TRUE(runWatched(with(edit, {"--set", "Высота H, мм=600"}), 5, {"job"}).empty());
-    EXPECT_NE(last.err.find(drawing.string() + ": it exists"), std::string::npos) << last.err;
+    const auto again = runWatched(with(edit, {"--set", "Высота H, мм=600"}), 0, {"job"});
+    EXPECT_NE(std::find(again.begin(), again.end(), drawing), again.end());
 }
 
 // A run stopped by SIGINT or SIGTERM while it writes (once its first temporary stands) ends by the

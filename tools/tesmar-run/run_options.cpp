@@ -83,7 +83,7 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     std::string material;
     auto* materialOption = cli.add_option("--material", material, "the material chooser's answer");
     auto* out = cli.add_option("--out", o.out, "where save dialogs answer");
-    cli.add_flag("--replace", o.replace, "replace files that stood before the run without asking");
+    cli.add_flag("--replace", o.replace, "replace this fitting's own earlier files without asking (never another's)");
     cli.add_option("--cancel-save", o.cancelSave, "the Nth save dialog is cancelled")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--lang", o.lang, "the host's language");

@@ -22,7 +22,7 @@ struct RunOptions {
     std::optional<std::string> material;
     std::string out = "out";
     bool outGiven = false;  // an edit without --out saves beside the document edited
-    bool replace = false;   // files that stood before the run may be replaced
+    bool replace = false;   // this fitting's earlier files that stood before the run may be replaced
     int cancelSave = 0;
     std::string lang = "ru-RU";
     std::string theme = "light";

@@ -99,6 +99,17 @@ bool writeJson(const nlohmann::json& report, const std::filesystem::path& file) 
     return written;
 }
 
+// Whose a file standing in a run's way is, by the report's word for it.
+const char* ownerWord(hostsim::Ownership ownership) {
+    switch (ownership) {
+    case hostsim::Ownership::Own: return "own";
+    case hostsim::Ownership::Unknown: return "unknown";
+    case hostsim::Ownership::Another: return "another";
+    case hostsim::Ownership::NoDocument: return "no-document";
+    }
+    return "";
+}
+
 }  // namespace
 
 const char* resultWord(int status) {
@@ -216,6 +227,10 @@ bool writeReport(hostsim::SimApplication& app, int command, int status, const st
     report["unsaved"] = nlohmann::json::array();
     if (outcome.result == Result::Ok)
         for (const auto& f : app.unsavedOutputs()) report["unsaved"].push_back(shown(f));
+    // Each file that stood in the way, with whose it is, as the stand-in's save found it.
+    report["notReplaced"] = nlohmann::json::array();
+    for (const auto& [file, owner] : app.notReplaced())
+        report["notReplaced"].push_back({{"path", shown(file)}, {"owner", ownerWord(owner.ownership)}, {"what", owner.what}});
     report["dropped"] = nlohmann::json::array();
     for (const auto& dropped : hostsim::droppedParts(app))
         for (const auto& f : dropped.files) report["dropped"].push_back(shown(f));
@@ -227,7 +242,7 @@ bool writeBadArgumentReport(int command, const std::string& line, const std::fil
     report["command"] = command ? nlohmann::json(command) : nlohmann::json();
     report["result"] = resultWord(kBadArgument);
     report["errorText"] = line;
-    for (const char* list : {"messages", "files", "documents", "unsaved", "dropped"}) report[list] = nlohmann::json::array();
+    for (const char* list : {"messages", "files", "documents", "unsaved", "notReplaced", "dropped"}) report[list] = nlohmann::json::array();
     return writeJson(report, file);
 }
 

@@ -29,8 +29,9 @@ int exitStatus(hostsim::SimApplication& app);
 // each output not saved with the system's reason, a cancelled panel or save dialog, that none
 // was chosen, or the files of the parts an edit no longer lists, on `err`; the controls listing on `out`, being what was asked for.
 void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::ostream& err);
-// {"command", "result", "errorText", "messages", "documents", "files", "unsaved", "dropped"}:
-// "documents" the documents saved, each once, with its type by name; "dropped" the files of the parts
+// {"command", "result", "errorText", "messages", "documents", "files", "unsaved", "notReplaced",
+// "dropped"}: "documents" the documents saved, each once, with its type by name; "notReplaced" each
+// file that stood before the run and kept its bytes, with its owner; "dropped" the files of the parts
 // an edit no longer lists, left as they were; false when it can't be written (then no report stands
 // there). Paths are written whole, as stdout prints them.
 bool writeReport(hostsim::SimApplication& app, int command, int status, const std::filesystem::path& file);
