@@ -12,6 +12,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,11 +90,18 @@ struct Arrow {
 // at one level: no place by either head is nearer one line than the other, and both point the same
 // way).
 std::vector<std::string> lettersOffTheirTips(const legible::SavedDrawing& d) {
+    // A point's number set out on a leader is written as a label after a leader too: those leaders
+    // are no axis arrows, and their numbers no letters.
+    auto isNumber = [](const legible::Text& t) { const std::string s = t.utf8(); return !s.empty() && s[0] >= '0' && s[0] <= '9'; };
+    std::set<int> numberLeaders;
+    for (const legible::Text& t : d.texts)
+        if (const auto own = d.companions.find(t.id); isNumber(t) && own != d.companions.end())
+            numberLeaders.insert(own->second.begin(), own->second.end());
     std::map<int, Arrow> arrows;
     for (const auto* list : {&d.lines, &d.arrows})
         for (const legible::Piece& p : *list) {
             const nlohmann::json* o = d.object(p.id);
-            if (!o || o->value("kind", "") != "leader" || o->contains("texts")) continue;
+            if (!o || o->value("kind", "") != "leader" || o->contains("texts") || numberLeaders.count(p.id)) continue;
             Arrow& a = arrows[p.id];
             a.id = p.id;
             a.pieces.push_back(&p);
@@ -113,7 +121,7 @@ std::vector<std::string> lettersOffTheirTips(const legible::SavedDrawing& d) {
     std::vector<std::string> faults;
     for (const legible::Text& t : d.texts) {
         const auto own = d.companions.find(t.id);
-        if (t.kind != "label" || own == d.companions.end() || own->second.empty() || !arrows.count(own->second.front()))
+        if (t.kind != "label" || isNumber(t) || own == d.companions.end() || own->second.empty() || !arrows.count(own->second.front()))
             continue;
         const Arrow& mine = arrows.at(own->second.front());
         const double toTip = legible::textToPiece(t, mine.tip, mine.tip), toMine = distance(t, mine);
