@@ -89,14 +89,11 @@ const std::map<int, std::vector<Size>> kSizes = {
 
 // A size refused on the panel's own sheet, and why: what of the drawing does not fit the sheet at the
 // views' floor scale. A row that finds its size drawn fails, so that the list keeps to what is refused.
-// A refusal for want of a place for the numbers or the letters alone (`forNumbers`) is a fault of the
-// drawing told here until those find their places; under TESMAR_WHOLE_SHEET_STRICT=1 it fails.
 struct RefusedSize {
     int command;
     int control;
     double factor;
     const char* why;
-    bool forNumbers = false;
 };
 // A pipe 40 or 80 across has a pattern 126 or 251 mm long; its views alone take 1:10 on A3, and at
 // the floor, 1:20, the chain of its twelve heights along the pattern stands 0.6 or 1.3 mm a size on
@@ -126,12 +123,6 @@ const RefusedSize kRefusedSizes[] = {
     {252, 302, 0.2, kChainOfANarrowPipe},
     {253, 304, 0.1, "the branch's chain of heights along a pattern 126 mm long, at the floor 1:20"},
     {253, 304, 0.2, "the branch's chain of heights along a pattern 251 mm long, at the floor 1:20"},
-    // Drawn once the numbers of the round end (the small end) find places by their dots and the letters
-    // by their arrows: with those taken as placed, the sheet holds the views and the table.
-    {221, 303, 0.1, "the round end of D 30: its numbers and letters find no place", true},
-    {221, 303, 0.2, "the round end of D 60: its numbers and letters find no place", true},
-    {215, 357, 0.1, "the small end of d 20: its numbers and letters find no place", true},
-    {216, 368, 0.1, "the small end of d 20: its numbers and letters find no place", true},
 };
 
 const RefusedSize* refusalListed(int command, int control, double factor) {
@@ -151,11 +142,7 @@ struct KnownSheetFault {
 };
 const KnownSheetFault kKnownSheetFaults[] = {
     {211, "308=40", "text-over-contour", "a cone of D 40: the radius figure R12.5* on the pattern's slant edge"},
-    {216, "369=800", "axis-letter-off-its-arrow", "the y2 letter 6.6 mm from its arrow"},
-    {221, "302=1500", "axis-letter-off-its-arrow", "the y letter 6.6 mm from its arrow"},
     {223, "303=1000", "axis-letter-on-line", "the x and y letters on the lines of the height's sizes"},
-    {223, "303=1500", "text-over-text", "the thickness leader's s1 over the number 11"},
-    {223, "304=40", "axis-letter-off-its-arrow", "the y letter 11.5 mm from its arrow"},
     {231, "307=60", "text-over-text", "the thickness leader's s1 over the bend line's note"},
     {231, "307=120", "text-over-text", "the thickness leader's s1 over the bend line's note"},
     {272, "371=200", "text-over-text", "the thickness leader's s1 over the bend line's note"},
@@ -165,12 +152,6 @@ const KnownSheetFault* knownFault(int command, const std::string& entry, const s
     for (const KnownSheetFault& k : kKnownSheetFaults)
         if (k.command == command && entry == k.entry && check == k.check) return &k;
     return nullptr;
-}
-
-// Whether a refusal for want of places for the numbers or letters fails: only under the strict census.
-bool numbersRefusalsFail() {
-    const char* strict = std::getenv("TESMAR_WHOLE_SHEET_STRICT");
-    return strict && std::string(strict) == "1";
 }
 
 // A value as a user types it: no more digits than it needs.
@@ -226,8 +207,7 @@ TEST_P(PanelSizes, EachDrawsOnItsOwnSheetButTheListedFew) {
         ++taken;
         const RefusedSize* listed = refusalListed(command, size->control, factor);
         if (s.status == 6 && s.drawings.empty()) {
-            if (listed && listed->forNumbers) std::cout << "[ refused  ] " << legible::replay(s) << ": " << listed->why << "\n";
-            if (listed && !(listed->forNumbers && numbersRefusalsFail())) refusedAsListed.insert(listed);
+            if (listed) refusedAsListed.insert(listed);
             else ADD_FAILURE() << "refused on its own sheet: " << s.err;
             continue;
         }
@@ -263,7 +243,7 @@ TEST_P(PanelSizes, EachDrawsOnItsOwnSheetButTheListedFew) {
             ADD_FAILURE() << replay(k.command, k.entry) << ": no " << k.check << " fault is left (" << k.fault
                           << "): take its row out of the known faults";
     for (const RefusedSize& r : kRefusedSizes)
-        if (ours(r.command) && !refusedAsListed.count(&r) && !(r.forNumbers && numbersRefusalsFail()))
+        if (ours(r.command) && !refusedAsListed.count(&r))
             ADD_FAILURE() << r.command << " " << r.control << " x" << typed(r.factor) << ": listed as refused (" << r.why
                           << "), and drawn or turned down by its panel: take its row out";
 }
