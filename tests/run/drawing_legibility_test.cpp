@@ -928,9 +928,6 @@ const std::vector<KnownFault> kKnownFaults = {
     // it, the large end's curve 5 mm under it and the y1 arrow 2 mm past its head.
     {"216-seam-90-48-A3", "axis-letter-by-wrong-arrow", "x2 beside the y1 arrow on a pattern at its floor scale"},
     {"216-seam-90-48-A3", "crossed-text", "y1 crossed by the large end's curve on a pattern at its floor scale"},
-    // The same, less tight: at half its own size the small end's origin stands 13 mm right of the large
-    // end's and 11 mm over it, and x2 has a place only 1.7 mm from the y1 arrow (3 from its own).
-    {"215-48-seam-90-table-A3", "axis-letter-by-wrong-arrow", "x2 by the y1 arrow on a pattern at its floor scale"},
 };
 
 // ---- The runs
