@@ -389,11 +389,15 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     // on the fewest numbers' rooms, then nearest the tip.
     Lines byOriginAndY = byOrigin;
     byOriginAndY.push_back({{0, 0}, yTip});
+    // The other origins' arrows are lines on the sheet like its own: a letter by two arrows nearly
+    // as near keeps off both shafts and heads.
+    if (search.others)
+        for (const OriginArrow& a : *search.others) byOriginAndY.push_back({a.from, a.to});
     KeptOff numbersOnly;
     if (numbers) numbersOnly.lines.push_back(*numbers);
     auto standsBest = [&](const std::vector<Point2D>& places, const std::wstring& letter, bool xLetter) {
         constexpr size_t kEnough = 64;
-        using Reading = std::tuple<bool, bool, size_t, double, size_t, double>;
+        using Reading = std::tuple<bool, bool, size_t, bool, double, size_t, double>;
         std::optional<Reading> best;
         Point2D bestAt = places.front();
         for (const Point2D at : places) {
@@ -403,7 +407,8 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
             size_t lines = linesThrough(v, o, byOriginAndY, keepOff, at, letter, 0.3, kEnough);
             if (xLetter) lines += linesThrough(v, o, {}, sizes, at, letter, 0.0, kEnough);
             const size_t onNumbers = linesThrough(v, o, {}, numbersOnly, at, letter, 0.3, kEnough);
-            const Reading r{!apart(box), nearer < 0.5, lines, shortBy, onNumbers, boxToPoint(box, xLetter ? xTip : yTip)};
+            const Reading r{!apart(box), nearer < -0.5, lines, nearer < 0.5, shortBy, onNumbers,
+                            boxToPoint(box, xLetter ? xTip : yTip)};
             if (!best || r < *best) best = r, bestAt = at;
         }
         return bestAt;
@@ -656,7 +661,7 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
                 const PaperBox box = letterBoxOnPaper({at.x * v.m, at.y * v.m}, letter);
                 const double own = boxToArrow(box, arrows[j][x ? 0 : 1]);
                 const Point2D o = curves[j].origin;
-                bool fault = !letterClear(v, o, {}, otherTablesEdges[j], {(at.x - o.x) * v.m, (at.y - o.y) * v.m}, letter, 0.0);
+                bool fault = !letterClear(v, o, {}, otherTablesEdges[j], {(at.x - o.x) * v.m, (at.y - o.y) * v.m}, letter);
                 for (size_t k = 0; k < n; ++k) {
                     if (k == j) continue;
                     if (boxToArrow(box, arrows[k][1]) < own) fault = inTheWay[k] = true;
