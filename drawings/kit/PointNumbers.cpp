@@ -667,7 +667,8 @@ public:
     bool placeOnLeader(size_t i) { return setOnLeader(i, false) != kNowhere; }
     // placeOnLeader with `always`: how far from clear the place taken stands, 0 where its letters
     // stand on no line and its leader crosses none but sizes' lines or the outline, 1 where it crosses
-    // a curve, 3 where it crosses what it must, 5 where it crosses another leader; 10 where its letters
+    // a curve, 3 where it crosses what it must, 5 where it crosses another leader, 7 where besides its
+    // letters stand past the curves' reach; 10 where its letters
     // stand on lines, 20 where besides its leader crosses another; 100 where it stands on what it must.
     int placeOnLeaderAnyway(size_t i) { return setOnLeader(i, true); }
     // Whether leaders go to the curve's other side first, the free side after.
@@ -952,6 +953,11 @@ private:
         auto tried = [&](std::uint16_t k) { return ways[k].length >= leastLeader_ && (!onwardsOnly_ || places[k].onwards); };
         for (const auto& [clear, astray] : kTiers) {
             if (clear == Clear::Numbers && !always) return kNowhere;
+            // Figures standing on a line read as neither the number nor the line: before that, the
+            // letters go out past the curves' reach, clear of every line.
+            if (clear == Clear::Letters)
+                for (const std::uint16_t k : order)
+                    if (tried(k) && places[k].farOff && takeLeader(i, places[k], Clear::Crossing)) return 7;
             for (const std::uint16_t k : order)
                 if (tried(k) && !places[k].farOff && takeLeader(i, places[k], clear)) return astray;
         }
