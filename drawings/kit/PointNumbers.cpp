@@ -1413,14 +1413,21 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         if (first >= n) return false;
         const size_t last = n - 1;
         std::vector<size_t> numbered;
-        if (!search.place(ofOne[first]) && !(fewLeaders && search.placeOnLeader(ofOne[first]))) return false;
-        numbered.push_back(first);
-        // At a step the last is placed before the numbers between, which keep off it; every step
-        // number is written besides, the one by the last too.
-        const bool endWritten = k > 1 && last > first;
-        if (endWritten && !search.place(ofOne[last]) && !(fewLeaders && search.placeOnLeader(ofOne[last]))) return false;
         constexpr size_t kNone = static_cast<size_t>(-1);
         size_t led = kNone;  // the step number last set out on a leader
+        bool firstLed = false;
+        if (!search.place(ofOne[first])) {
+            if (!fewLeaders || !search.placeOnLeader(ofOne[first])) return false;
+            firstLed = true;
+        }
+        numbered.push_back(first);
+        // At a step the last is placed before the numbers between, which keep off it; every step
+        // number is written besides, the one by the last too. The two ends on leaders three steps apart
+        // or less are no leader here and there: a coarser step leaves fewer.
+        const bool endWritten = k > 1 && last > first;
+        if (endWritten && !search.place(ofOne[last]) &&
+            !(fewLeaders && (!firstLed || last >= first + 3 * k) && search.placeOnLeader(ofOne[last])))
+            return false;
         for (size_t q = first + k; q < last; q += k) {
             if (search.place(ofOne[q])) {
                 numbered.push_back(q);
