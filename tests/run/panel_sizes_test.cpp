@@ -126,12 +126,6 @@ const RefusedSize kRefusedSizes[] = {
     {252, 302, 0.2, kChainOfANarrowPipe},
     {253, 304, 0.1, "the branch's chain of heights along a pattern 126 mm long, at the floor 1:20"},
     {253, 304, 0.2, "the branch's chain of heights along a pattern 251 mm long, at the floor 1:20"},
-    // Drawn once the numbers of the round end (the small end) find places by their dots and the letters
-    // by their arrows: with those taken as placed, the sheet holds the views and the table.
-    {221, 303, 0.1, "the round end of D 30: its numbers and letters find no place", true},
-    {221, 303, 0.2, "the round end of D 60: its numbers and letters find no place", true},
-    {215, 357, 0.1, "the small end of d 20: its numbers and letters find no place", true},
-    {216, 368, 0.1, "the small end of d 20: its numbers and letters find no place", true},
 };
 
 const RefusedSize* refusalListed(int command, int control, double factor) {
@@ -154,7 +148,6 @@ const KnownSheetFault kKnownSheetFaults[] = {
     {216, "369=800", "axis-letter-off-its-arrow", "the y2 letter 6.6 mm from its arrow"},
     {221, "302=1500", "axis-letter-off-its-arrow", "the y letter 6.6 mm from its arrow"},
     {223, "303=1000", "axis-letter-on-line", "the x and y letters on the lines of the height's sizes"},
-    {223, "303=1500", "text-over-text", "the thickness leader's s1 over the number 11"},
     {223, "304=40", "axis-letter-off-its-arrow", "the y letter 11.5 mm from its arrow"},
     {231, "307=60", "text-over-text", "the thickness leader's s1 over the bend line's note"},
     {231, "307=120", "text-over-text", "the thickness leader's s1 over the bend line's note"},
