@@ -667,7 +667,8 @@ public:
     bool placeOnLeader(size_t i) { return setOnLeader(i, false) != kNowhere; }
     // placeOnLeader with `always`: how far from clear the place taken stands, 0 where its letters
     // stand on no line and its leader crosses none but sizes' lines or the outline, 1 where it crosses
-    // a curve, 3 where it crosses what it must, 5 where it crosses another leader; 10 where its letters
+    // a curve, 3 where it crosses what it must, 5 where it crosses another leader, 7 where besides its
+    // letters stand past the curves' reach; 10 where its letters
     // stand on lines, 20 where besides its leader crosses another; 100 where it stands on what it must.
     int placeOnLeaderAnyway(size_t i) { return setOnLeader(i, true); }
     // Whether leaders go to the curve's other side first, the free side after.
@@ -952,6 +953,11 @@ private:
         auto tried = [&](std::uint16_t k) { return ways[k].length >= leastLeader_ && (!onwardsOnly_ || places[k].onwards); };
         for (const auto& [clear, astray] : kTiers) {
             if (clear == Clear::Numbers && !always) return kNowhere;
+            // Figures standing on a line read as neither the number nor the line: before that, the
+            // letters go out past the curves' reach, clear of every line.
+            if (clear == Clear::Letters)
+                for (const std::uint16_t k : order)
+                    if (tried(k) && places[k].farOff && takeLeader(i, places[k], Clear::Crossing)) return 7;
             for (const std::uint16_t k : order)
                 if (tried(k) && !places[k].farOff && takeLeader(i, places[k], clear)) return astray;
         }
@@ -1395,10 +1401,10 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
     // in any step tried.
     size_t current = 0;
     std::vector<char> pastFifth(ofCurve.size(), 0);
-    // A curve's numbers at the step k by their dots: the first (or, where it finds no room in the
-    // pattern's corner, the second or third), the last, and every k-th between counted from the first
-    // written, so that a marker-out counting k dots on from a number always lands on the next one. A
-    // step number two dots or fewer before the last may give way to it: the last names that dot.
+    // A curve's numbers at the step k by their dots: the first, the last, and every k-th between counted
+    // from the first, so that a marker-out counting k dots on from a number always lands on the next one
+    // and both ends are named (an end with no room by its dot goes out on a leader where leaders are
+    // let).
     // Whether every one of those found a place with no more than nine dots unnumbered in a row,
     // stopping at the first that found none; with `fewLeaders`, a step number with no room by its dot
     // may be set out on a leader here and there (below).
@@ -1407,25 +1413,22 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         if (first >= n) return false;
         const size_t last = n - 1;
         std::vector<size_t> numbered;
-        if (!search.place(ofOne[first])) return false;
-        numbered.push_back(first);
-        // At a step the last (or, in the pattern's far corner, the one or two before it) is placed
-        // before the numbers between, which give way to it. Where the step number two dots or
-        // fewer before the last cannot give way to it without leaving ten dots unnumbered (every
-        // 10th), that step number closes the count where it finds room.
-        size_t end = last;
-        bool endWritten = false;
-        if (k > 1 && last > first) {
-            const size_t onStep = first + (last - first) / k * k;
-            const bool stepCloses = onStep != last && onStep + 3 >= n && onStep > first && last + k - onStep > 10;
-            if (stepCloses && search.place(ofOne[onStep])) end = onStep, endWritten = true;
-            for (size_t q = last; q > first && q + 3 >= n && !endWritten; --q)
-                if (search.place(ofOne[q])) end = q, endWritten = true;
-            if (!endWritten) return false;
-        }
         constexpr size_t kNone = static_cast<size_t>(-1);
         size_t led = kNone;  // the step number last set out on a leader
-        for (size_t q = first + k; q < end; q += k) {
+        bool firstLed = false;
+        if (!search.place(ofOne[first])) {
+            if (!fewLeaders || !search.placeOnLeader(ofOne[first])) return false;
+            firstLed = true;
+        }
+        numbered.push_back(first);
+        // At a step the last is placed before the numbers between, which keep off it; every step
+        // number is written besides, the one by the last too. The two ends on leaders three steps apart
+        // or less are no leader here and there: a coarser step leaves fewer.
+        const bool endWritten = k > 1 && last > first;
+        if (endWritten && !search.place(ofOne[last]) &&
+            !(fewLeaders && (!firstLed || last >= first + 3 * k) && search.placeOnLeader(ofOne[last])))
+            return false;
+        for (size_t q = first + k; q < last; q += k) {
             if (search.place(ofOne[q])) {
                 numbered.push_back(q);
                 if (q >= 5) pastFifth[current] = 1;
@@ -1444,11 +1447,13 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
                 search.giveBack(mark);
                 search.place(ofOne[q - k]);
             }
-            if (endWritten && q + 3 >= n) continue;
             // Where no step leaves every step number room by its dot, one with none may be set out on
             // a leader: the one before it by its dot, the next one too, and two by their dots between
-            // it and the last set out, so that the step still reads along the dots.
-            if (fewLeaders && !numbered.empty() && numbered.back() + k == q && (led == kNone || q >= led + 3 * k) &&
+            // it and the last set out, so that the step still reads along the dots; by the last, which
+            // took its room first, wherever it finds one: a step number left out there is a hole.
+            const bool byTheLast = q + 3 >= n;
+            if (fewLeaders && !numbered.empty() &&
+                (byTheLast || (numbered.back() + k == q && (led == kNone || q >= led + 3 * k))) &&
                 search.placeOnLeader(ofOne[q])) {
                 led = q;
                 numbered.push_back(q);
@@ -1460,7 +1465,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             if (!search.place(ofOne[last])) return false;
             numbered.push_back(last);
         }
-        if (endWritten) numbered.push_back(end);
+        if (endWritten) numbered.push_back(last);
         for (size_t i = 1; i < numbered.size(); ++i)
             if (numbered[i] - numbered[i - 1] > 10) return false;
         return true;
@@ -1478,11 +1483,9 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             for (size_t s = least[c]; s < kWays; ++s) {
                 const size_t k = static_cast<size_t>(kNumberSteps[s]);
                 if (fewLeaders && (k == 1 || 2 * k > 10)) continue;
-                for (size_t first = 0; first < 3; ++first) {
-                    const size_t mark = search.taken();
-                    if (placeEvery(ofCurve[c], k, first, fewLeaders)) return s;
-                    search.giveBack(mark);
-                }
+                const size_t mark = search.taken();
+                if (placeEvery(ofCurve[c], k, 0, fewLeaders)) return s;
+                search.giveBack(mark);
             }
         return kWays;
     };

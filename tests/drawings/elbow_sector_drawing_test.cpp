@@ -222,8 +222,8 @@ TEST(ElbowSectorDrawing, TheSeamInTheViewsByItsAngle) {
 TEST(ElbowSectorDrawing, CoordinateTablesListTheirNumberedPoints) {
     const struct {
         int method, c;
-        size_t tables, points;
-    } cases[] = {{0, 12, 2, 2 * 11 + 2}, {0, 5, 2, 2 * 4 + 2}, {0, 1, 2, 2}, {1, 12, 0, 0}};
+        size_t tables, points, leaders;
+    } cases[] = {{0, 12, 2, 2 * 11 + 2, 6}, {0, 5, 2, 2 * 4 + 2, 5}, {0, 1, 2, 2, 5}, {1, 12, 0, 0, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "method " << c.method << ", " << c.c << " columns");
         Host host;
@@ -237,7 +237,9 @@ TEST(ElbowSectorDrawing, CoordinateTablesListTheirNumberedPoints) {
         ASSERT_EQ(tables.size(), c.tables);
         const auto points = itemsOf(dev, ItemKind::Point);
         ASSERT_EQ(points.size(), c.points);
-        EXPECT_EQ(itemsOf(dev, ItemKind::Leader).size(), c.method == 0 ? 5u : 1u);  // two arrows per origin
+        // Two arrows per origin and the thickness's leader; at 12 columns one number of the crowded end
+        // stands out on a leader besides, where its curve's step puts it.
+        EXPECT_EQ(itemsOf(dev, ItemKind::Leader).size(), c.leaders);
         if (tables.empty()) continue;
         EXPECT_EQ(cellOf(*tables[0], 1, 0), L"x1, мм");
         EXPECT_EQ(cellOf(*tables[0], 2, 0), L"y1, мм");

@@ -223,14 +223,10 @@ TEST(PointNumbers, NumbersClearAtTheirPlacesStayExactlyThere) {
 // out only where that step number closes the count (giving way, it would leave ten unnumbered).
 void expectExactStep(const std::vector<std::optional<Point2D>>& places, size_t k) {
     const size_t n = places.size();
-    const size_t onStep = (n - 1) / k * k;
     ASSERT_TRUE(places.front()) << "1 does not open the count";
-    if (!places.back()) {
-        ASSERT_TRUE(onStep + 3 >= n && places[onStep]) << "the last is left out";
-        EXPECT_GT(n - 1 + k - onStep, 10u) << "the last is left out";
-    }
+    ASSERT_TRUE(places.back()) << "the last is left out";
     for (size_t q = 0; q + 1 < n; ++q) {
-        if (q % k == 0 && q + 3 < n) {
+        if (q % k == 0) {
             EXPECT_TRUE(places[q]) << "step number " << q + 1 << " left out";
         } else if (q % k != 0) {
             EXPECT_FALSE(places[q]) << q + 1 << " written off the step";
@@ -241,19 +237,22 @@ void expectExactStep(const std::vector<std::optional<Point2D>>& places, size_t k
 TEST(PointNumbers, CrowdedRowsAreThinnedAtARegularStepTheEndsKept) {
     // Points closer on paper than two numbers stand side by side: the first, the last and every
     // 2nd or 5th between, the smallest step that leaves each clear and clearly by its point, never a
-    // second row of numbers far off them, never a number moved to the dot beside its step.
+    // second row of numbers far off them, never a number moved to the dot beside its step, never a
+    // step number left out by the last (where it finds no room beside the last, it goes on a leader).
     struct Row {
         int count;
         double spacingOnPaper;
         int step;
+        int onALeader = -1;  // the position of the one step number set out on a leader
     };
-    const Row rows[] = {{20, 12.0, 1}, {24, 5.0, 2}, {25, 5.0, 2}, {60, 3.0, 5}, {33, 3.0, 5}, {34, 3.0, 5}};
+    const Row rows[] = {{20, 12.0, 1}, {24, 5.0, 2}, {25, 5.0, 2}, {60, 3.0, 5}, {33, 3.0, 5, 30}, {34, 3.0, 5}};
     for (const Row& r : rows) {
         SCOPED_TRACE(fmt::format("{} points {} mm apart", r.count, r.spacingOnPaper));
         const PlacedRow row = placedRow(r.count, r.spacingOnPaper * 10.0);
         EXPECT_TRUE(row.places.byDots);
         EXPECT_EQ(row.places.steps, std::vector<int>{r.step});
-        for (const auto& leader : row.places.leaders) EXPECT_FALSE(leader);
+        for (size_t q = 0; q < row.places.leaders.size(); ++q)
+            EXPECT_EQ(row.places.leaders[q].has_value(), static_cast<int>(q) == r.onALeader) << q + 1;
         expectExactStep(row.places.at, static_cast<size_t>(r.step));
         expectCountable(row.places.at, allOf(row.numbers.size()), r.step);
     }
@@ -263,8 +262,9 @@ TEST(PointNumbers, CrowdedRowsAreThinnedAtARegularStepTheEndsKept) {
 // all the same, those with no room by their dots on leaders, and the search asked only whether the
 // numbers stand by their dots answers as the whole search does. Rows of dots too close for any number
 // to read as one dot's (every 10th, each on a leader fanned out beside the next); a row whose sizes'
-// lines box in a dot or two of a step of 5 (that one on a leader, the step kept), or box in two step
-// numbers only two steps apart (every 10th, those on leaders); a small round end's dots half a
+// lines box in a dot or two of a step of 5 (that one on a leader, the step kept: the first dot and the
+// step number just before the last too, never a count started past the first or a hole by the last), or
+// box in two step numbers only two steps apart (every 10th, those on leaders); a small round end's dots half a
 // millimetre apart (its first and last on leaders); two beaded rows 3 mm apart.
 TEST(PointNumbers, EveryNumberOfAStepIsWrittenByItsDotOrOnALeader) {
     struct Case {
@@ -286,6 +286,8 @@ TEST(PointNumbers, EveryNumberOfAStepIsWrittenByItsDotOrOnALeader) {
         {"a step number boxed in", 34, 3.0, {10}, false, 0.0, {5}, {10}, true},
         {"two boxed in three steps apart", 34, 3.0, {10, 25}, false, 0.0, {5}, {10, 25}, true},
         {"two boxed in two steps apart", 34, 3.0, {10, 20}, false, 0.0, {10}, {10, 20}},
+        {"the first dot boxed in", 34, 3.0, {0}, false, 0.0, {5}, {0}, true},
+        {"the step number by the last boxed in", 34, 3.0, {29}, false, 0.0, {5}, {30}, true},
         {"a small round end", 11, 0.55, {}, true, 0.0, {10}, {0, 10}},
         {"two beaded rows 3 mm apart", 40, 0.9, {}, false, 3.0, {10, 10}, {0, 10, 20, 30, 39}},
     };

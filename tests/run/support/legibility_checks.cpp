@@ -1011,9 +1011,16 @@ std::vector<Fault> pointNumbersUnplain(const SavedDrawing& d, double margin) {
                     const TextAxes o = axesOf(*other);
                     if (o.valid && piecePassesThrough(o, run.start, run.end, kInside)) across = named(*other);
                 }
+                // Within its dot the leader meets whatever runs through the point itself (an axis arrow
+                // from a table's origin on its first point): the eye reads no crossing there.
+                const Point back = minus(run.start, run.end);
+                const double runLength = length(back);
+                const Point shortOfDot = runLength > kDotRadius
+                                             ? Point{run.end.x + back.x * kDotRadius / runLength, run.end.y + back.y * kDotRadius / runLength}
+                                             : run.start;
                 for (const Piece* p : leaders) {
                     if (p->id == leader || !across.empty()) continue;
-                    if (piecesCross(run.start, run.end, p->a, p->b)) across = pieceNamed(*p);
+                    if (piecesCross(run.start, shortOfDot, p->a, p->b)) across = pieceNamed(*p);
                 }
                 if (!across.empty())
                     faults.push_back({"number-leader-crossing", fmt::format("{}'s leader #{} from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}) "
