@@ -238,6 +238,17 @@ constexpr double kNearArrow = 4.0;
 
 double boxToPoint(const PaperBox& b, Point2D p) { return boxToArrow(b, {p, p}); }
 
+// A reader looks for an axis letter by its arrow's head, within 4.5 mm of the tip. An x letter that
+// found its room only over or under the shaft back towards the origin (the bend lines and the
+// numbers' leaders crowd the head of a small round end) keeps that room, and the arrow is shortened
+// to end by the letter's far side instead: never shorter than 6 mm, a head and a shaft as long.
+constexpr double kNearTip = 4.5, kShortestXArrow = 6.0;
+double xArrowLength(Point2D at, const std::wstring& letter) {
+    const PaperBox box = letterBoxOnPaper(at, letter);
+    if (box.x1 >= 12.0 || boxToPoint(box, {12.0, 0.0}) <= kNearTip) return 12.0;
+    return std::max(box.x1, kShortestXArrow);
+}
+
 bool byItsArrow(Point2D at, const std::wstring& letter, const OriginArrow& arrow) {
     return boxToArrow(letterBoxOnPaper(at, letter), arrow) <= kNearArrow;
 }
@@ -443,6 +454,7 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
         }
         xFound = found;
     }
+    letters.xLength = xArrowLength({(letters.x.x - o.x) * v.m, (letters.x.y - o.y) * v.m}, xAxis);
     if (byTheMargin) placed.push_back(letterBoxOnPaper({(letters.x.x - o.x) * v.m, (letters.x.y - o.y) * v.m}, xAxis));
     const Point2D beside{-(1.0 + 3.0 * static_cast<double>(yAxis.size())), yUp ? yLength - 4.0 : -yLength};
     auto standAt = [&](Point2D at) { letters.y = toView(at); };
@@ -535,7 +547,7 @@ TableOriginLetters tableOriginLetters(const View& v, Point2D o, const std::wstri
 void placeTableOrigin(const View& v, Point2D o, const std::wstring& xAxis, const std::wstring& yAxis, bool yUp,
                       const TableOriginLetters& letters) {
     // The x arrow marks the origin's point with it; the y arrow is its leader and letter only.
-    placeArrow(v, o, {o.x + v.paper(12), o.y}, letters.x, xAxis);
+    placeArrow(v, o, {o.x + v.paper(letters.xLength), o.y}, letters.x, xAxis);
     auto leader = v.annotations->GetLeaders()->AddNew(20);
     leader->SetVariant(2);
     leader.query<vtapi::ILeaderText>()->SetShelfDirection(0);
@@ -552,7 +564,8 @@ std::vector<std::vector<Point2D>> tableOriginRoom(const View& v, Point2D o, cons
                                                   const std::wstring& yAxis, bool yUp,
                                                   const TableOriginLetters& letters) {
     const double up = yUp ? 1.0 : -1.0;
-    std::vector<std::vector<Point2D>> room{{o, {o.x + v.paper(12), o.y}}, {o, {o.x, o.y + up * v.paper(letters.yLength)}}};
+    std::vector<std::vector<Point2D>> room{{o, {o.x + v.paper(letters.xLength), o.y}},
+                                           {o, {o.x, o.y + up * v.paper(letters.yLength)}}};
     // A letter's room with its tail: a number set right under a "y" would have the tail on its figures.
     for (const auto& [at, letter] : {std::pair{letters.x, &xAxis}, std::pair{letters.y, &yAxis}}) {
         const bool tailed = letter->find_first_of(L"ygpqj") != std::wstring::npos;

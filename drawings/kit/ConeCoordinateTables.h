@@ -120,6 +120,9 @@ std::vector<std::pair<Point2D, Point2D>> outlineLines(const geometry::Outline& o
 struct TableOriginLetters {
     Point2D x, y;
     double yLength = 12.0;
+    // The x arrow's length on paper: 12 mm, shorter where its letter stands over or under the shaft
+    // too far back from the head to read as its own.
+    double xLength = 12.0;
 };
 // A chain of points among the lines the letters keep off (a round end of thousands of pieces), cut
 // into runs of kChainRun pieces with the box round each run's points (chainRunBoxes, view mm): a
