@@ -251,14 +251,28 @@ void noteSizeLines(const View& v, const LinearDimension& d) {
     // The figure stands a millimetre off its line; its letters reach 4 mm over their baseline, and a
     // text over them keeps its descenders, 1.2 mm, off them.
     const double half = v.paper(width / 2.0), low = v.paper(0.5), high = v.paper(1.0 + 4.0 + 1.2);
-    const Point2D middle{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
-    // Level: the figure over the line; upright: left of it, reading upwards.
-    const Point2D c0 = d.orientation == 1 ? Point2D{middle.x - half, middle.y + low} : Point2D{middle.x - high, middle.y - half};
-    const Point2D c1 = d.orientation == 1 ? Point2D{middle.x + half, middle.y + high} : Point2D{middle.x - low, middle.y + half};
-    const Point2D corners[] = {c0, {c1.x, c0.y}, c1, {c0.x, c1.y}};
-    for (int i = 0; i < 4; ++i) v.sizeLines->push_back({corners[i], corners[(i + 1) % 4]});
-    v.sizeLines->push_back({corners[0], corners[2]});
-    v.sizeLines->push_back({corners[1], corners[3]});
+    auto noteFigureAt = [&](Point2D middle) {
+        // Level: the figure over the line; upright: left of it, reading upwards.
+        const Point2D c0 = d.orientation == 1 ? Point2D{middle.x - half, middle.y + low} : Point2D{middle.x - high, middle.y - half};
+        const Point2D c1 = d.orientation == 1 ? Point2D{middle.x + half, middle.y + high} : Point2D{middle.x - low, middle.y + half};
+        const Point2D corners[] = {c0, {c1.x, c0.y}, c1, {c0.x, c1.y}};
+        for (int i = 0; i < 4; ++i) v.sizeLines->push_back({corners[i], corners[(i + 1) % 4]});
+        v.sizeLines->push_back({corners[0], corners[2]});
+        v.sizeLines->push_back({corners[1], corners[3]});
+    };
+    noteFigureAt({(a.x + b.x) / 2.0, (a.y + b.y) / 2.0});
+    // A size too short on paper for its figure between the arrows has it written past one end, its
+    // dimension line drawn on under it; the sheet chooses the end as it finds room, so both are kept
+    // clear.
+    const double figureWidth = width - 2.0 * 1.6;
+    if (measured <= 0.0 || v.paper(figureWidth + 2.0) <= measured) return;
+    const Point2D u{(b.x - a.x) / measured, (b.y - a.y) / measured};
+    for (const auto& [end, sign] : {std::pair{a, -1.0}, std::pair{b, 1.0}}) {
+        const double on = v.paper(figureWidth + 3.0);
+        v.sizeLines->push_back({end, {end.x + sign * u.x * on, end.y + sign * u.y * on}});
+        const double mid = v.paper(figureWidth / 2.0 + 2.0);
+        noteFigureAt({end.x + sign * u.x * mid, end.y + sign * u.y * mid});
+    }
 }
 
 }  // namespace
