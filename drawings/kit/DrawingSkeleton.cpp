@@ -262,13 +262,15 @@ void noteSizeLines(const View& v, const LinearDimension& d) {
     };
     noteFigureAt({(a.x + b.x) / 2.0, (a.y + b.y) / 2.0});
     // A size too short on paper for its figure between the arrows has it written past one end, its
-    // dimension line drawn on under it; the sheet chooses the end as it finds room, so both are kept
-    // clear.
+    // dimension line drawn on under it; the sheet chooses the end as it finds room, and where lines
+    // crowd the end it goes on further, up to a few figures' widths across a pattern drawn small: the
+    // line is kept clear that far past both ends, the figure's first place by each.
+    constexpr double kDrawnOnFurther = 50.0;  // paper mm
     const double figureWidth = width - 2.0 * 1.6;
     if (measured <= 0.0 || v.paper(figureWidth + 2.0) <= measured) return;
     const Point2D u{(b.x - a.x) / measured, (b.y - a.y) / measured};
     for (const auto& [end, sign] : {std::pair{a, -1.0}, std::pair{b, 1.0}}) {
-        const double on = v.paper(figureWidth + 3.0);
+        const double on = v.paper(figureWidth + 3.0 + kDrawnOnFurther);
         v.sizeLines->push_back({end, {end.x + sign * u.x * on, end.y + sign * u.y * on}});
         const double mid = v.paper(figureWidth / 2.0 + 2.0);
         noteFigureAt({end.x + sign * u.x * mid, end.y + sign * u.y * mid});
