@@ -452,6 +452,16 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
                 letters.x = toView(standsBest(all, xAxis, true));
             }
         }
+        // A letter over or under its shaft too far back to read by the head takes the arrow's end to
+        // it (xArrowLength); it first stands as far on from the origin as it finds room on its side,
+        // clear of the y arrow it would read with at the corner.
+        const Point2D backAt{(letters.x.x - o.x) * v.m, (letters.x.y - o.y) * v.m};
+        if (found && xArrowLength(backAt, xAxis) < 12.0)
+            for (double on = 9.0; on > backAt.x; on -= 1.0)
+                if (const Point2D at{on, backAt.y}; reads(at, xAxis, true) && xClearAt(at)) {
+                    letters.x = toView(at);
+                    break;
+                }
         xFound = found;
     }
     letters.xLength = xArrowLength({(letters.x.x - o.x) * v.m, (letters.x.y - o.y) * v.m}, xAxis);

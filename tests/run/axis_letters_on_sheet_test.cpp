@@ -76,6 +76,12 @@ const LettersCase kCases[] = {
     // A round end of 40 at four points: "x" and "y" stood 8 and 9 mm past their arrows among the bend
     // lines; they stand at the tips.
     {"221-round-end-40-4", {"303=40", "328=4"}, 221},
+    // A round end of 60: the bend lines and the last number's leader crowd the x arrow's head, and "x"
+    // found room only over the arrow by the origin, 7 mm back from the tip: the arrow ends by it.
+    {"221-round-end-60", {"303=60"}, 221},
+    // A transition 1000 high at 1:20: the sizes by the origin are too short for their figures, written
+    // past an end on their dimension lines drawn on through the places of "x" and "y".
+    {"223-height-1000", {"303=1000"}, 223},
 };
 
 // An axis arrow as the sheet shows it: its leader's line and head, the tip where the head points.
@@ -85,7 +91,8 @@ struct Arrow {
     legible::Point tip;
 };
 
-// Each axis letter at its own arrow's tip (its room within 4.5 mm of it) and nearer its own arrow than
+// Each axis letter at its own arrow's tip (its room within 4.5 mm of it, as the whole-sheet check
+// reads it) and nearer its own arrow than
 // any other of its view by a clear millimetre, but an arrow on the same line as its own (two origins
 // at one level: no place by either head is nearer one line than the other, and both point the same
 // way).
@@ -125,7 +132,7 @@ std::vector<std::string> lettersOffTheirTips(const legible::SavedDrawing& d) {
             continue;
         const Arrow& mine = arrows.at(own->second.front());
         const double toTip = legible::textToPiece(t, mine.tip, mine.tip), toMine = distance(t, mine);
-        if (toTip > 4.5) faults.push_back(fmt::format("\"{}\" stands {:.1f} mm from its arrow's tip", t.utf8(), toTip));
+        if (toTip > legible::kLetterFromTip) faults.push_back(fmt::format("\"{}\" stands {:.1f} mm from its arrow's tip", t.utf8(), toTip));
         for (const auto& [id, other] : arrows) {
             if (id == mine.id || sameLine(mine, other) || d.objects.count(id) == 0) continue;
             const double toOther = distance(t, other);

@@ -142,7 +142,6 @@ struct KnownSheetFault {
 };
 const KnownSheetFault kKnownSheetFaults[] = {
     {211, "308=40", "text-over-contour", "a cone of D 40: the radius figure R12.5* on the pattern's slant edge"},
-    {223, "303=1000", "axis-letter-on-line", "the x and y letters on the lines of the height's sizes"},
     {231, "307=60", "text-over-text", "the thickness leader's s1 over the bend line's note"},
     {231, "307=120", "text-over-text", "the thickness leader's s1 over the bend line's note"},
     {272, "371=200", "text-over-text", "the thickness leader's s1 over the bend line's note"},
