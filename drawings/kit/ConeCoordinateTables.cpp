@@ -414,11 +414,22 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
         for (const Point2D at : places) {
             const PaperBox box = letterBoxOnPaper(at, letter);
             const double nearer = nearerOwn(box, xLetter);
+            const bool crowded = !apart(box), byAnother = nearer < -0.5;
+            // A place already worse before its lines are counted is passed over, and one whose lines
+            // outnumber the best's is counted no further than that: the choice is the same.
+            size_t within = 2 * kEnough;
+            if (best) {
+                const auto ahead = std::tie(std::get<0>(*best), std::get<1>(*best));
+                if (std::tie(crowded, byAnother) > ahead) continue;
+                if (std::tie(crowded, byAnother) == ahead) within = std::get<2>(*best);
+            }
             const double shortBy = std::ceil(2.0 * std::max(0.0, kOwnArrowNearer - nearer)) / 2.0;
-            size_t lines = linesThrough(v, o, byOriginAndY, keepOff, at, letter, 0.3, kEnough);
-            if (xLetter) lines += linesThrough(v, o, {}, sizes, at, letter, 0.0, kEnough);
+            size_t lines = linesThrough(v, o, byOriginAndY, keepOff, at, letter, 0.3, std::min(kEnough, within + 1));
+            if (lines > within) continue;
+            if (xLetter) lines += linesThrough(v, o, {}, sizes, at, letter, 0.0, std::min(kEnough, within - lines + 1));
+            if (lines > within) continue;
             const size_t onNumbers = linesThrough(v, o, {}, numbersOnly, at, letter, 0.3, kEnough);
-            const Reading r{!apart(box), nearer < -0.5, lines, nearer < 0.5, shortBy, onNumbers,
+            const Reading r{crowded, byAnother, lines, nearer < 0.5, shortBy, onNumbers,
                             boxToPoint(box, xLetter ? xTip : yTip)};
             if (!best || r < *best) best = r, bestAt = at;
         }
