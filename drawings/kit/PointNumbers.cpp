@@ -660,22 +660,26 @@ public:
     // Sets number i out on a leader where the numbers placed leave it room, its letters clear of every
     // line: the nearest place whose leader crosses no line; where none is, one whose leader crosses
     // only sizes' lines; with `always`, where none is either, one whose leader crosses no curve the
-    // numbers stand by, then one whose leader crosses what it must, then one whose leader crosses other
-    // leaders too; then one whose letters stand on what they must, clear of the numbers, then the
-    // same past the curves' reach, then one whose leader crosses other leaders besides, then the
-    // first tried, so that every number of a step is written. Whether it found one.
+    // numbers stand by, then one whose leader crosses what it must; then one whose letters stand past
+    // the curves' reach, then one whose letters stand on what they must, clear of the numbers, then
+    // the first tried, so that every number of a step is written. Whether it found one. Short of that
+    // last, no leader crosses another: two leaders crossing, a reader follows the wrong one home.
     bool placeOnLeader(size_t i) { return setOnLeader(i, false) != kNowhere; }
     // placeOnLeader with `always`: how far from clear the place taken stands, 0 where its letters
     // stand on no line and its leader crosses none but sizes' lines or the outline, 1 where it crosses
-    // a curve, 3 where it crosses what it must, 5 where it crosses another leader, 7 where besides its
-    // letters stand past the curves' reach; 10 where its letters
-    // stand on lines, 20 where besides its leader crosses another; 100 where it stands on what it must.
+    // a curve, 3 where it crosses what it must, 7 where its letters stand past the curves' reach; 10
+    // where its letters stand on lines, 20 where besides its leader is shorter or turned otherwise than
+    // asked; 100 where it stands on what it must.
     int placeOnLeaderAnyway(size_t i) { return setOnLeader(i, true); }
     // Whether leaders go to the curve's other side first, the free side after.
     void otherSideFirst(bool first) { otherSideFirst_ = first; }
     // The shortest leader tried (paper mm), and whether only those turned on along the curve: a ring
     // of numbers round a crowded curve, each pushed on past the one before.
     void leadersAtLeast(double length, bool onwardsOnly = false) { leastLeader_ = length, onwardsOnly_ = onwardsOnly; }
+    // What a leader never runs across, whatever else it must (paper): a table's axis arrows and their
+    // letters, the thickness leader. A reader following a leader over an arrow or a letter takes the
+    // number for the arrow's, or loses which line he was on.
+    void leadersNeverAcross(std::vector<std::pair<Point2D, Point2D>> pieces) { never_ = std::move(pieces); }
     // How many rooms are taken, to give back those taken since (a step that leaves a number out).
     size_t taken() const { return taken_.size(); }
     static constexpr int kNowhere = -1;
@@ -720,14 +724,13 @@ private:
         PaperCells::Range cells;
         bool farOff = false;  // a leader past 20 mm whose letters stand beyond the curves' reach
         bool onwards = true;  // turned on along its curve, or not turned at all
-        signed char onLine = -1, acrossLine = -1, acrossOutline = -1, acrossCurve = -1;
+        signed char onLine = -1, acrossLine = -1, acrossOutline = -1, acrossCurve = -1, acrossNever = -1;
     };
     // What a leader's place must stand clear of, besides the numbers and the leaders placed: its
     // letters off every line and its leader crossing no line; crossing no curve or outline (a size's
-    // thin line only); crossing no curve the numbers stand by; crossing what it must; crossing other
-    // leaders too. Its letters on what they must; and its leader across other leaders besides; or
-    // nothing at all.
-    enum class Clear { Lines, Outline, Curves, Numbers, Crossing, Letters, Anything, Nothing };
+    // thin line only); crossing no curve the numbers stand by; crossing what it must. Its letters on
+    // what they must; or nothing at all.
+    enum class Clear { Lines, Outline, Curves, Numbers, Letters, Nothing };
     // A room taken, in one cell it covers: the room, and the entry of the room taken before it in
     // that cell (-1: none).
     struct InCell {
@@ -915,8 +918,7 @@ private:
 
     // Takes a leader's place for number i where it stands clear as asked.
     bool takeLeader(size_t i, LeaderPlace& p, Clear clear) {
-        if (clear == Clear::Lines || clear == Clear::Outline || clear == Clear::Curves || clear == Clear::Numbers ||
-            clear == Clear::Crossing) {
+        if (clear == Clear::Lines || clear == Clear::Outline || clear == Clear::Curves || clear == Clear::Numbers) {
             if (p.onLine < 0) p.onLine = lines_.cross(p.box) ? 1 : 0;
             if (p.onLine == 1) return false;
         }
@@ -933,9 +935,14 @@ private:
             if (p.acrossCurve == 1) return false;
         }
         if (clear != Clear::Nothing) {
+            if (p.acrossNever < 0)
+                p.acrossNever = std::any_of(never_.begin(), never_.end(),
+                                            [&](const auto& piece) { return piecesMeet(p.from, p.shelf, piece.first, piece.second); })
+                                    ? 1
+                                    : 0;
+            if (p.acrossNever == 1) return false;
             if (takenUnder(p.box, p.cells) || onALeader(p.box)) return false;
-            const bool across = clear == Clear::Crossing || clear == Clear::Anything;
-            if (across ? leaderThroughNumbers(p.from, p.shelf) : leaderThroughTaken(p.from, p.shelf)) return false;
+            if (leaderThroughTaken(p.from, p.shelf)) return false;
         }
         take(i, p.box, p.cells, p.from, p.shelf);
         leadersTaken_.push_back(taken_.size() - 1);
@@ -948,7 +955,7 @@ private:
         std::vector<LeaderPlace>& places = leaderPlacesOf(i);
         const std::vector<std::uint16_t>& order = leaderWaysOrder(otherSideFirst_);
         constexpr std::pair<Clear, int> kTiers[] = {{Clear::Lines, 0},   {Clear::Outline, 0},  {Clear::Curves, 1},
-                                                    {Clear::Numbers, 3}, {Clear::Crossing, 5}, {Clear::Letters, 10}};
+                                                    {Clear::Numbers, 3}, {Clear::Letters, 10}};
         const std::vector<LeaderWay>& ways = leaderWays();
         auto tried = [&](std::uint16_t k) { return ways[k].length >= leastLeader_ && (!onwardsOnly_ || places[k].onwards); };
         for (const auto& [clear, astray] : kTiers) {
@@ -957,14 +964,14 @@ private:
             // letters go out past the curves' reach, clear of every line.
             if (clear == Clear::Letters)
                 for (const std::uint16_t k : order)
-                    if (tried(k) && places[k].farOff && takeLeader(i, places[k], Clear::Crossing)) return 7;
+                    if (tried(k) && places[k].farOff && takeLeader(i, places[k], Clear::Numbers)) return 7;
             for (const std::uint16_t k : order)
                 if (tried(k) && !places[k].farOff && takeLeader(i, places[k], clear)) return astray;
         }
         for (const std::uint16_t k : order)
             if (tried(k) && takeLeader(i, places[k], Clear::Letters)) return 10;
         for (const std::uint16_t k : order)
-            if (takeLeader(i, places[k], Clear::Anything)) return 20;
+            if (takeLeader(i, places[k], Clear::Letters)) return 20;
         takeLeader(i, places[order.front()], Clear::Nothing);
         return 100;
     }
@@ -1079,6 +1086,7 @@ private:
     const View& v_;
     const std::vector<NumberedPoint>& numbers_;
     const PaperCurves& lines_;
+    std::vector<std::pair<Point2D, Point2D>> never_;
     const PaperCurves& turning_;
     const size_t outline_;  // the curves' pieces and the outline's, the first of lines_
     const geometry::Bounds curvesBox_;  // the box round the curves and the outline (paper)
@@ -1365,7 +1373,8 @@ std::vector<std::vector<size_t>> numbersByCurve(const std::vector<NumberedPoint>
 // curve that finds no step by them where none before it can thin out, and writes no places.
 NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
-                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear, bool dotsOnly) {
+                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
+                          const std::vector<std::vector<Point2D>>& neverAcross, bool dotsOnly) {
     size_t curvePieces = 0;
     for (const auto& curve : curves) curvePieces += curve.empty() ? 0 : curve.size() - 1;
     std::vector<std::pair<Point2D, Point2D>> pieces;
@@ -1397,6 +1406,15 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
 
     const std::vector<std::vector<size_t>> ofCurve = numbersByCurve(numbers);
     NumberSearch search(v, numbers, onPaper, turning, outline, curvesBox);
+    {
+        std::vector<std::pair<Point2D, Point2D>> never;
+        auto onPaperPiece = [&](Point2D a, Point2D b) { never.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}}); };
+        for (const auto& chain : neverAcross)
+            for (size_t i = 1; i < chain.size(); ++i) onPaperPiece(chain[i - 1], chain[i]);
+        if (v.leaderLines)
+            for (const auto& [a, b] : *v.leaderLines) onPaperPiece(a, b);
+        search.leadersNeverAcross(std::move(never));
+    }
     // The curve being placed, and whether a step number of each past its fifth found room by its dot
     // in any step tried.
     size_t current = 0;
@@ -1579,14 +1597,16 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
 
 NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
-                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
-    return placeNumbers(v, numbers, curves, alsoClear, false);
+                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
+                          const std::vector<std::vector<Point2D>>& neverAcross) {
+    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, false);
 }
 
 bool numbersByTheirDots(const View& v, const std::vector<NumberedPoint>& numbers,
                         const std::vector<std::vector<Point2D>>& curves,
-                        const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
-    return placeNumbers(v, numbers, curves, alsoClear, true).byDots;
+                        const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
+                        const std::vector<std::vector<Point2D>>& neverAcross) {
+    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, true).byDots;
 }
 
 }  // namespace drawing

@@ -523,6 +523,48 @@ TEST(PointNumbers, ANumberWithNoRoomOnItsSideStandsOnTheOtherOrOnALeader) {
     expectLeadersSound(v, numbers, shut, curves);
 }
 
+// A number on a leader runs its leader across no axis arrow, no axis letter and no thickness leader:
+// following it, a reader lands on the arrow's or the leader's point. The number shut in as above goes
+// out on its leader; a short stroke laid across that leader's own way, as a table's arrow passed in
+// or as the view's thickness leader, turns it another way, clear of the stroke.
+TEST(PointNumbers, ANumbersLeaderCrossesNoArrowLetterOrOtherLeader) {
+    const std::vector<Point2D> edge{{-50, 0}, {50, 0}};
+    std::vector<std::vector<Point2D>> curves{edge};
+    for (const double side : {1.0, -1.0})
+        for (int k = 1; k <= 6; ++k) curves.push_back({{-50, side * 3 * k}, {50, side * 3 * k}});
+    const std::vector<NumberedPoint> numbers{{{0, 0}, {0, 1}, L"5"}};
+    drawing::View plain;
+    plain.m = 1.0;
+    const drawing::NumberPlaces first = drawing::numberPlaces(plain, numbers, curves);
+    ASSERT_TRUE(first.leaders[0]);
+    // A stroke square to the leader across its middle, 4 mm long.
+    const Point2D from = numbers[0].point, to = *first.leaders[0];
+    const double dx = to.x - from.x, dy = to.y - from.y, l = std::hypot(dx, dy);
+    const Point2D mid{(from.x + to.x) / 2, (from.y + to.y) / 2}, across{-dy / l * 2.0, dx / l * 2.0};
+    const std::pair<Point2D, Point2D> stroke{{mid.x - across.x, mid.y - across.y}, {mid.x + across.x, mid.y + across.y}};
+    auto crosses = [&](const drawing::NumberPlaces& p) {
+        auto side = [](Point2D a, Point2D b, Point2D c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+        const Point2D a = numbers[0].point, b = *p.leaders[0];
+        return side(stroke.first, stroke.second, a) * side(stroke.first, stroke.second, b) < 0 &&
+               side(a, b, stroke.first) * side(a, b, stroke.second) < 0;
+    };
+    ASSERT_TRUE(crosses(first));
+    for (const bool asThickness : {false, true}) {
+        SCOPED_TRACE(asThickness ? "the view's thickness leader" : "a table's axis arrow");
+        drawing::View v;
+        v.m = 1.0;
+        std::vector<std::vector<Point2D>> never;
+        if (asThickness)
+            v.leaderLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>(1, stroke);
+        else
+            never.push_back({stroke.first, stroke.second});
+        const drawing::NumberPlaces turned = drawing::numberPlaces(v, numbers, curves, {}, never);
+        ASSERT_TRUE(turned.leaders[0]);
+        EXPECT_FALSE(crosses(turned));
+        expectLeadersSound(v, numbers, turned, curves);
+    }
+}
+
 TEST(PointNumbers, ANumberOnItsCurveIsMovedOffIt) {
     drawing::View v;
     v.m = 0.5;
