@@ -660,16 +660,16 @@ public:
     // Sets number i out on a leader where the numbers placed leave it room, its letters clear of every
     // line: the nearest place whose leader crosses no line; where none is, one whose leader crosses
     // only sizes' lines; with `always`, where none is either, one whose leader crosses no curve the
-    // numbers stand by, then one whose leader crosses what it must; then one whose letters stand past
-    // the curves' reach, then one whose letters stand on what they must, clear of the numbers, then
-    // the first tried, so that every number of a step is written. Whether it found one. Short of that
-    // last, no leader crosses another: two leaders crossing, a reader follows the wrong one home.
+    // numbers stand by, then one whose leader crosses what it must, then one whose leader crosses other
+    // leaders too; then one whose letters stand on what they must, clear of the numbers, then the
+    // same past the curves' reach, then one whose leader crosses other leaders besides, then the
+    // first tried, so that every number of a step is written. Whether it found one.
     bool placeOnLeader(size_t i) { return setOnLeader(i, false) != kNowhere; }
     // placeOnLeader with `always`: how far from clear the place taken stands, 0 where its letters
     // stand on no line and its leader crosses none but sizes' lines or the outline, 1 where it crosses
-    // a curve, 3 where it crosses what it must, 7 where its letters stand past the curves' reach; 10
-    // where its letters stand on lines, 20 where besides its leader is shorter or turned otherwise than
-    // asked; 100 where it stands on what it must.
+    // a curve, 3 where it crosses what it must, 5 where it crosses another leader, 7 where besides its
+    // letters stand past the curves' reach; 10 where its letters
+    // stand on lines, 20 where besides its leader crosses another; 100 where it stands on what it must.
     int placeOnLeaderAnyway(size_t i) { return setOnLeader(i, true); }
     // Whether leaders go to the curve's other side first, the free side after.
     void otherSideFirst(bool first) { otherSideFirst_ = first; }
@@ -728,9 +728,11 @@ private:
     };
     // What a leader's place must stand clear of, besides the numbers and the leaders placed: its
     // letters off every line and its leader crossing no line; crossing no curve or outline (a size's
-    // thin line only); crossing no curve the numbers stand by; crossing what it must. Its letters on
-    // what they must; or nothing at all.
-    enum class Clear { Lines, Outline, Curves, Numbers, Letters, Nothing };
+    // thin line only); crossing no curve the numbers stand by; crossing what it must; crossing other
+    // leaders too. Its letters on what they must; and its leader across other leaders besides; or
+    // nothing at all. Short of nothing at all, never across an axis arrow, its letter or the
+    // thickness leader (leadersNeverAcross).
+    enum class Clear { Lines, Outline, Curves, Numbers, Crossing, Letters, Anything, Nothing };
     // A room taken, in one cell it covers: the room, and the entry of the room taken before it in
     // that cell (-1: none).
     struct InCell {
@@ -918,7 +920,8 @@ private:
 
     // Takes a leader's place for number i where it stands clear as asked.
     bool takeLeader(size_t i, LeaderPlace& p, Clear clear) {
-        if (clear == Clear::Lines || clear == Clear::Outline || clear == Clear::Curves || clear == Clear::Numbers) {
+        if (clear == Clear::Lines || clear == Clear::Outline || clear == Clear::Curves || clear == Clear::Numbers ||
+            clear == Clear::Crossing) {
             if (p.onLine < 0) p.onLine = lines_.cross(p.box) ? 1 : 0;
             if (p.onLine == 1) return false;
         }
@@ -942,7 +945,8 @@ private:
                                     : 0;
             if (p.acrossNever == 1) return false;
             if (takenUnder(p.box, p.cells) || onALeader(p.box)) return false;
-            if (leaderThroughTaken(p.from, p.shelf)) return false;
+            const bool across = clear == Clear::Crossing || clear == Clear::Anything;
+            if (across ? leaderThroughNumbers(p.from, p.shelf) : leaderThroughTaken(p.from, p.shelf)) return false;
         }
         take(i, p.box, p.cells, p.from, p.shelf);
         leadersTaken_.push_back(taken_.size() - 1);
@@ -955,7 +959,7 @@ private:
         std::vector<LeaderPlace>& places = leaderPlacesOf(i);
         const std::vector<std::uint16_t>& order = leaderWaysOrder(otherSideFirst_);
         constexpr std::pair<Clear, int> kTiers[] = {{Clear::Lines, 0},   {Clear::Outline, 0},  {Clear::Curves, 1},
-                                                    {Clear::Numbers, 3}, {Clear::Letters, 10}};
+                                                    {Clear::Numbers, 3}, {Clear::Crossing, 5}, {Clear::Letters, 10}};
         const std::vector<LeaderWay>& ways = leaderWays();
         auto tried = [&](std::uint16_t k) { return ways[k].length >= leastLeader_ && (!onwardsOnly_ || places[k].onwards); };
         for (const auto& [clear, astray] : kTiers) {
@@ -964,14 +968,14 @@ private:
             // letters go out past the curves' reach, clear of every line.
             if (clear == Clear::Letters)
                 for (const std::uint16_t k : order)
-                    if (tried(k) && places[k].farOff && takeLeader(i, places[k], Clear::Numbers)) return 7;
+                    if (tried(k) && places[k].farOff && takeLeader(i, places[k], Clear::Crossing)) return 7;
             for (const std::uint16_t k : order)
                 if (tried(k) && !places[k].farOff && takeLeader(i, places[k], clear)) return astray;
         }
         for (const std::uint16_t k : order)
             if (tried(k) && takeLeader(i, places[k], Clear::Letters)) return 10;
         for (const std::uint16_t k : order)
-            if (takeLeader(i, places[k], Clear::Letters)) return 20;
+            if (takeLeader(i, places[k], Clear::Anything)) return 20;
         takeLeader(i, places[order.front()], Clear::Nothing);
         return 100;
     }
