@@ -112,6 +112,15 @@ bool piecesMeet(Point2D a, Point2D b, Point2D c, Point2D d) {
     return ((ca > 0 && cb < 0) || (ca < 0 && cb > 0)) && ((ac > 0 && ad < 0) || (ac < 0 && ad > 0));
 }
 
+// Whether a leader from the dot's edge a to its start b crosses the piece c-d or runs so close by it
+// that a reader takes the two for one stroke (an arrow's letter with the leader skimming its top). The
+// piece's end at the leader's dot does not count: an axis starts at the table's first point.
+bool leaderTouches(Point2D a, Point2D b, Point2D c, Point2D d) {
+    constexpr double kApart = 0.5;  // mm of paper between a leader and what it must keep off
+    auto nearLeader = [&](Point2D e) { return std::hypot(e.x - a.x, e.y - a.y) > kApart && pieceNear(a, b, e, kApart); };
+    return piecesMeet(a, b, c, d) || nearLeader(c) || nearLeader(d) || pieceNear(c, d, b, kApart);
+}
+
 // Boxes and pieces on paper sorted into square cells of 5 mm, so that a box is tested only against what
 // stands in the cells it covers: a table of a thousand points is a thousand numbers looking for room beside a
 // curve of thousands of pieces, tried again at every step of thinning a crowd. The cells are a flat table
@@ -661,14 +670,17 @@ public:
     // line: the nearest place whose leader crosses no line; where none is, one whose leader crosses
     // only sizes' lines; with `always`, where none is either, one whose leader crosses no curve the
     // numbers stand by, then one whose leader crosses what it must, then one whose leader crosses other
-    // leaders too; then one whose letters stand on what they must, clear of the numbers, then the
+    // leaders too, then any of those by a leader of any length or way, then one whose leader crosses
+    // an arrow, a letter or the thickness leader; then one whose letters stand on what they must,
+    // clear of the numbers, then the
     // same past the curves' reach, then one whose leader crosses other leaders besides, then the
     // first tried, so that every number of a step is written. Whether it found one.
     bool placeOnLeader(size_t i) { return setOnLeader(i, false) != kNowhere; }
     // placeOnLeader with `always`: how far from clear the place taken stands, 0 where its letters
     // stand on no line and its leader crosses none but sizes' lines or the outline, 1 where it crosses
     // a curve, 3 where it crosses what it must, 5 where it crosses another leader, 7 where besides its
-    // letters stand past the curves' reach; 10 where its letters
+    // letters stand past the curves' reach, 8 where its leader is shorter or turned otherwise than
+    // asked, 9 where it crosses an arrow, a letter or the thickness leader; 10 where its letters
     // stand on lines, 20 where besides its leader crosses another; 100 where it stands on what it must.
     int placeOnLeaderAnyway(size_t i) { return setOnLeader(i, true); }
     // Whether leaders go to the curve's other side first, the free side after.
@@ -729,10 +741,11 @@ private:
     // What a leader's place must stand clear of, besides the numbers and the leaders placed: its
     // letters off every line and its leader crossing no line; crossing no curve or outline (a size's
     // thin line only); crossing no curve the numbers stand by; crossing what it must; crossing other
-    // leaders too. Its letters on what they must; and its leader across other leaders besides; or
-    // nothing at all. Short of nothing at all, never across an axis arrow, its letter or the
-    // thickness leader (leadersNeverAcross).
-    enum class Clear { Lines, Outline, Curves, Numbers, Crossing, Letters, Anything, Nothing };
+    // leaders too; across an axis arrow, its letter or the thickness leader besides (Piercing): a
+    // leader over an arrow still leads home, figures on a line read as nothing. Its letters on what
+    // they must; and its leader across other leaders besides; or nothing at all. Short of Piercing
+    // and nothing at all, never across those (leadersNeverAcross).
+    enum class Clear { Lines, Outline, Curves, Numbers, Crossing, Piercing, Letters, Anything, Nothing };
     // A room taken, in one cell it covers: the room, and the entry of the room taken before it in
     // that cell (-1: none).
     struct InCell {
@@ -921,7 +934,7 @@ private:
     // Takes a leader's place for number i where it stands clear as asked.
     bool takeLeader(size_t i, LeaderPlace& p, Clear clear) {
         if (clear == Clear::Lines || clear == Clear::Outline || clear == Clear::Curves || clear == Clear::Numbers ||
-            clear == Clear::Crossing) {
+            clear == Clear::Crossing || clear == Clear::Piercing) {
             if (p.onLine < 0) p.onLine = lines_.cross(p.box) ? 1 : 0;
             if (p.onLine == 1) return false;
         }
@@ -940,12 +953,12 @@ private:
         if (clear != Clear::Nothing) {
             if (p.acrossNever < 0)
                 p.acrossNever = std::any_of(never_.begin(), never_.end(),
-                                            [&](const auto& piece) { return piecesMeet(p.from, p.shelf, piece.first, piece.second); })
+                                            [&](const auto& piece) { return leaderTouches(p.from, p.shelf, piece.first, piece.second); })
                                     ? 1
                                     : 0;
-            if (p.acrossNever == 1) return false;
+            if (p.acrossNever == 1 && clear != Clear::Piercing) return false;
             if (takenUnder(p.box, p.cells) || onALeader(p.box)) return false;
-            const bool across = clear == Clear::Crossing || clear == Clear::Anything;
+            const bool across = clear == Clear::Crossing || clear == Clear::Piercing || clear == Clear::Anything;
             if (across ? leaderThroughNumbers(p.from, p.shelf) : leaderThroughTaken(p.from, p.shelf)) return false;
         }
         take(i, p.box, p.cells, p.from, p.shelf);
@@ -966,9 +979,16 @@ private:
             if (clear == Clear::Numbers && !always) return kNowhere;
             // Figures standing on a line read as neither the number nor the line: before that, the
             // letters go out past the curves' reach, clear of every line.
-            if (clear == Clear::Letters)
+            if (clear == Clear::Letters) {
                 for (const std::uint16_t k : order)
                     if (tried(k) && places[k].farOff && takeLeader(i, places[k], Clear::Crossing)) return 7;
+                // Then any way a leader goes, of any length, and last across what it never crosses
+                // else: a number dropped there for its leader does not fall onto a line.
+                for (const std::uint16_t k : order)
+                    if (takeLeader(i, places[k], Clear::Crossing)) return 8;
+                for (const std::uint16_t k : order)
+                    if (takeLeader(i, places[k], Clear::Piercing)) return 9;
+            }
             for (const std::uint16_t k : order)
                 if (tried(k) && !places[k].farOff && takeLeader(i, places[k], clear)) return astray;
         }
