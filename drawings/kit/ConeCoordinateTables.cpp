@@ -1022,7 +1022,8 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
         }
         NumberPlaces placed;
         if (!firstOnly) {
-            placed = numberPlaces(dev, numbers, edges, otherEdges);
+            const std::vector<std::vector<Point2D>> origins(edges.begin() + static_cast<std::ptrdiff_t>(edgesAlone), edges.end());
+            placed = numberPlaces(dev, numbers, edges, otherEdges, origins);
         } else {
             // The first numbers and, of the lines they keep off, the pieces within 25 mm of their
             // points: a long edge's far pieces cannot stand in their way.

@@ -945,7 +945,12 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
     // Every point first, so that their numbers can be kept clear of each other and of the edges.
     const TableNumbering numbering = tableNumbering(v, xs, upper, lower, tables, st);
     const auto& [points, numbers, curves, ends, lengthDown, arrows] = numbering;
-    const NumberPlaces places = numberPlaces(v, numbers, curves, ends);
+    std::vector<std::vector<Point2D>> origins;
+    for (const AxisArrow& a : arrows) {
+        origins.push_back({a.anchor, a.tip});
+        for (auto& chain : textRoom(v, a.letterAt, a.letter)) origins.push_back(chain);
+    }
+    const NumberPlaces places = numberPlaces(v, numbers, curves, ends, origins);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [i, j, p] = points[n];
         const CurveTable& t = tables[j];

@@ -95,6 +95,7 @@ View paperView(double m) {
     View v;
     v.m = m;
     v.sizeLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>();
+    v.leaderLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>();
     return v;
 }
 
@@ -112,6 +113,7 @@ View makeView(const DrawingContext& ctx, DrawingViewKind kind, double m, Point2D
     v.m = m;
     v.origin = origin;
     v.sizeLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>();
+    v.leaderLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>();
     return v;
 }
 
@@ -480,6 +482,7 @@ void placeThicknessLeader(const View& v, const ThicknessLeaderPlace& place, doub
     // 8 mm long from its point the way its angle turns.
     if (v.sizeLines) {
         v.sizeLines->push_back({place.tip, place.shelf});
+        if (v.leaderLines) v.leaderLines->push_back({place.tip, place.shelf});
         const double run = v.paper(3.2 * static_cast<double>(thicknessFigure(s, material).size()) + 2.0);
         const Point2D a = place.shelf, b{a.x + place.direction * run, a.y};
         const Point2D c{b.x, a.y + v.paper(4.7)}, d{a.x, c.y};

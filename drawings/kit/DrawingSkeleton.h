@@ -89,6 +89,9 @@ struct View {
     // struck through. A view with no host to draw in (a drawing's check lays its sheet out with no
     // document) takes the sizes placed in it only as these lines.
     std::shared_ptr<std::vector<std::pair<Point2D, Point2D>>> sizeLines;
+    // Of those, the leaders' slanted lines (the thickness leader's): a point's number set out on a
+    // leader of its own never runs its leader across one.
+    std::shared_ptr<std::vector<std::pair<Point2D, Point2D>>> leaderLines;
 };
 View makeView(const DrawingContext& ctx, DrawingViewKind kind, double m, Point2D origin);
 // A view at scale m with no host to draw in, taking its sizes as lines: what a drawing's check lays

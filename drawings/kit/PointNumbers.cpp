@@ -112,6 +112,15 @@ bool piecesMeet(Point2D a, Point2D b, Point2D c, Point2D d) {
     return ((ca > 0 && cb < 0) || (ca < 0 && cb > 0)) && ((ac > 0 && ad < 0) || (ac < 0 && ad > 0));
 }
 
+// Whether a leader from the dot's edge a to its start b crosses the piece c-d or runs so close by it
+// that a reader takes the two for one stroke (an arrow's letter with the leader skimming its top). The
+// piece's end at the leader's dot does not count: an axis starts at the table's first point.
+bool leaderTouches(Point2D a, Point2D b, Point2D c, Point2D d) {
+    constexpr double kApart = 0.5;  // mm of paper between a leader and what it must keep off
+    auto nearLeader = [&](Point2D e) { return std::hypot(e.x - a.x, e.y - a.y) > kApart && pieceNear(a, b, e, kApart); };
+    return piecesMeet(a, b, c, d) || nearLeader(c) || nearLeader(d) || pieceNear(c, d, b, kApart);
+}
+
 // Boxes and pieces on paper sorted into square cells of 5 mm, so that a box is tested only against what
 // stands in the cells it covers: a table of a thousand points is a thousand numbers looking for room beside a
 // curve of thousands of pieces, tried again at every step of thinning a crowd. The cells are a flat table
@@ -661,14 +670,17 @@ public:
     // line: the nearest place whose leader crosses no line; where none is, one whose leader crosses
     // only sizes' lines; with `always`, where none is either, one whose leader crosses no curve the
     // numbers stand by, then one whose leader crosses what it must, then one whose leader crosses other
-    // leaders too; then one whose letters stand on what they must, clear of the numbers, then the
+    // leaders too, then any of those by a leader of any length or way, then one whose leader crosses
+    // an arrow, a letter or the thickness leader; then one whose letters stand on what they must,
+    // clear of the numbers, then the
     // same past the curves' reach, then one whose leader crosses other leaders besides, then the
     // first tried, so that every number of a step is written. Whether it found one.
     bool placeOnLeader(size_t i) { return setOnLeader(i, false) != kNowhere; }
     // placeOnLeader with `always`: how far from clear the place taken stands, 0 where its letters
     // stand on no line and its leader crosses none but sizes' lines or the outline, 1 where it crosses
     // a curve, 3 where it crosses what it must, 5 where it crosses another leader, 7 where besides its
-    // letters stand past the curves' reach; 10 where its letters
+    // letters stand past the curves' reach, 8 where its leader is shorter or turned otherwise than
+    // asked, 9 where it crosses an arrow, a letter or the thickness leader; 10 where its letters
     // stand on lines, 20 where besides its leader crosses another; 100 where it stands on what it must.
     int placeOnLeaderAnyway(size_t i) { return setOnLeader(i, true); }
     // Whether leaders go to the curve's other side first, the free side after.
@@ -676,6 +688,10 @@ public:
     // The shortest leader tried (paper mm), and whether only those turned on along the curve: a ring
     // of numbers round a crowded curve, each pushed on past the one before.
     void leadersAtLeast(double length, bool onwardsOnly = false) { leastLeader_ = length, onwardsOnly_ = onwardsOnly; }
+    // What a leader never runs across, whatever else it must (paper): a table's axis arrows and their
+    // letters, the thickness leader. A reader following a leader over an arrow or a letter takes the
+    // number for the arrow's, or loses which line he was on.
+    void leadersNeverAcross(std::vector<std::pair<Point2D, Point2D>> pieces) { never_ = std::move(pieces); }
     // How many rooms are taken, to give back those taken since (a step that leaves a number out).
     size_t taken() const { return taken_.size(); }
     static constexpr int kNowhere = -1;
@@ -720,14 +736,16 @@ private:
         PaperCells::Range cells;
         bool farOff = false;  // a leader past 20 mm whose letters stand beyond the curves' reach
         bool onwards = true;  // turned on along its curve, or not turned at all
-        signed char onLine = -1, acrossLine = -1, acrossOutline = -1, acrossCurve = -1;
+        signed char onLine = -1, acrossLine = -1, acrossOutline = -1, acrossCurve = -1, acrossNever = -1;
     };
     // What a leader's place must stand clear of, besides the numbers and the leaders placed: its
     // letters off every line and its leader crossing no line; crossing no curve or outline (a size's
     // thin line only); crossing no curve the numbers stand by; crossing what it must; crossing other
-    // leaders too. Its letters on what they must; and its leader across other leaders besides; or
-    // nothing at all.
-    enum class Clear { Lines, Outline, Curves, Numbers, Crossing, Letters, Anything, Nothing };
+    // leaders too; across an axis arrow, its letter or the thickness leader besides (Piercing): a
+    // leader over an arrow still leads home, figures on a line read as nothing. Its letters on what
+    // they must; and its leader across other leaders besides; or nothing at all. Short of Piercing
+    // and nothing at all, never across those (leadersNeverAcross).
+    enum class Clear { Lines, Outline, Curves, Numbers, Crossing, Piercing, Letters, Anything, Nothing };
     // A room taken, in one cell it covers: the room, and the entry of the room taken before it in
     // that cell (-1: none).
     struct InCell {
@@ -916,7 +934,7 @@ private:
     // Takes a leader's place for number i where it stands clear as asked.
     bool takeLeader(size_t i, LeaderPlace& p, Clear clear) {
         if (clear == Clear::Lines || clear == Clear::Outline || clear == Clear::Curves || clear == Clear::Numbers ||
-            clear == Clear::Crossing) {
+            clear == Clear::Crossing || clear == Clear::Piercing) {
             if (p.onLine < 0) p.onLine = lines_.cross(p.box) ? 1 : 0;
             if (p.onLine == 1) return false;
         }
@@ -933,8 +951,14 @@ private:
             if (p.acrossCurve == 1) return false;
         }
         if (clear != Clear::Nothing) {
+            if (p.acrossNever < 0)
+                p.acrossNever = std::any_of(never_.begin(), never_.end(),
+                                            [&](const auto& piece) { return leaderTouches(p.from, p.shelf, piece.first, piece.second); })
+                                    ? 1
+                                    : 0;
+            if (p.acrossNever == 1 && clear != Clear::Piercing) return false;
             if (takenUnder(p.box, p.cells) || onALeader(p.box)) return false;
-            const bool across = clear == Clear::Crossing || clear == Clear::Anything;
+            const bool across = clear == Clear::Crossing || clear == Clear::Piercing || clear == Clear::Anything;
             if (across ? leaderThroughNumbers(p.from, p.shelf) : leaderThroughTaken(p.from, p.shelf)) return false;
         }
         take(i, p.box, p.cells, p.from, p.shelf);
@@ -955,9 +979,16 @@ private:
             if (clear == Clear::Numbers && !always) return kNowhere;
             // Figures standing on a line read as neither the number nor the line: before that, the
             // letters go out past the curves' reach, clear of every line.
-            if (clear == Clear::Letters)
+            if (clear == Clear::Letters) {
                 for (const std::uint16_t k : order)
                     if (tried(k) && places[k].farOff && takeLeader(i, places[k], Clear::Crossing)) return 7;
+                // Then any way a leader goes, of any length, and last across what it never crosses
+                // else: a number dropped there for its leader does not fall onto a line.
+                for (const std::uint16_t k : order)
+                    if (takeLeader(i, places[k], Clear::Crossing)) return 8;
+                for (const std::uint16_t k : order)
+                    if (takeLeader(i, places[k], Clear::Piercing)) return 9;
+            }
             for (const std::uint16_t k : order)
                 if (tried(k) && !places[k].farOff && takeLeader(i, places[k], clear)) return astray;
         }
@@ -1079,6 +1110,7 @@ private:
     const View& v_;
     const std::vector<NumberedPoint>& numbers_;
     const PaperCurves& lines_;
+    std::vector<std::pair<Point2D, Point2D>> never_;
     const PaperCurves& turning_;
     const size_t outline_;  // the curves' pieces and the outline's, the first of lines_
     const geometry::Bounds curvesBox_;  // the box round the curves and the outline (paper)
@@ -1365,7 +1397,8 @@ std::vector<std::vector<size_t>> numbersByCurve(const std::vector<NumberedPoint>
 // curve that finds no step by them where none before it can thin out, and writes no places.
 NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
-                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear, bool dotsOnly) {
+                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
+                          const std::vector<std::vector<Point2D>>& neverAcross, bool dotsOnly) {
     size_t curvePieces = 0;
     for (const auto& curve : curves) curvePieces += curve.empty() ? 0 : curve.size() - 1;
     std::vector<std::pair<Point2D, Point2D>> pieces;
@@ -1397,6 +1430,15 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
 
     const std::vector<std::vector<size_t>> ofCurve = numbersByCurve(numbers);
     NumberSearch search(v, numbers, onPaper, turning, outline, curvesBox);
+    {
+        std::vector<std::pair<Point2D, Point2D>> never;
+        auto onPaperPiece = [&](Point2D a, Point2D b) { never.push_back({{a.x * v.m, a.y * v.m}, {b.x * v.m, b.y * v.m}}); };
+        for (const auto& chain : neverAcross)
+            for (size_t i = 1; i < chain.size(); ++i) onPaperPiece(chain[i - 1], chain[i]);
+        if (v.leaderLines)
+            for (const auto& [a, b] : *v.leaderLines) onPaperPiece(a, b);
+        search.leadersNeverAcross(std::move(never));
+    }
     // The curve being placed, and whether a step number of each past its fifth found room by its dot
     // in any step tried.
     size_t current = 0;
@@ -1579,14 +1621,16 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
 
 NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
-                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
-    return placeNumbers(v, numbers, curves, alsoClear, false);
+                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
+                          const std::vector<std::vector<Point2D>>& neverAcross) {
+    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, false);
 }
 
 bool numbersByTheirDots(const View& v, const std::vector<NumberedPoint>& numbers,
                         const std::vector<std::vector<Point2D>>& curves,
-                        const std::vector<std::pair<Point2D, Point2D>>& alsoClear) {
-    return placeNumbers(v, numbers, curves, alsoClear, true).byDots;
+                        const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
+                        const std::vector<std::vector<Point2D>>& neverAcross) {
+    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, true).byDots;
 }
 
 }  // namespace drawing

@@ -75,7 +75,8 @@ std::vector<std::vector<Point2D>> centredTextRoom(const View& v, Point2D middle,
 // the curves the numbers keep clear of (sampledCurve's chains), besides the view's size lines and the lines
 // `alsoClear` (view mm): like the size lines, those only stand in a number's way and do not turn it off its
 // curve. The numbers of one curve (`NumberedPoint::curve`) are thinned together, the curves placed in the
-// order their first numbers come. Plain values: the same question is asked of a sheet's plan before any
+// order their first numbers come. A number set out on a leader keeps its leader across none of
+// `neverAcross` (chains, view mm: a table's axis arrows and their letters) nor the view's leaders. Plain values: the same question is asked of a sheet's plan before any
 // document.
 struct NumberPlaces {
     std::vector<std::optional<Point2D>> at;
@@ -92,11 +93,13 @@ struct NumberPlaces {
 };
 NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
-                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
+                          const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {},
+                          const std::vector<std::vector<Point2D>>& neverAcross = {});
 // Whether every curve finds a step by its dots (numberPlaces' `byDots`), no places written: the search
 // stops at the first curve whose numbers would go out on leaders.
 bool numbersByTheirDots(const View& v, const std::vector<NumberedPoint>& numbers,
                         const std::vector<std::vector<Point2D>>& curves,
-                        const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {});
+                        const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {},
+                        const std::vector<std::vector<Point2D>>& neverAcross = {});
 
 }  // namespace drawing

@@ -240,7 +240,9 @@ HoleNumbering holeNumbering(const View& v, const std::vector<HoleRun>& runs) {
             const double offset = v.paper(p.y > run.centre.y + kLevel ? run.labelAbove : run.labelBelow);
             const double towards = std::atan2(run.centre.y - p.y, run.centre.x - p.x);
             const Point2D at{p.x + offset * std::cos(towards), p.y + offset * std::sin(towards)};
-            numbers.push_back({p, at, pointNumberText(static_cast<long long>(numbers.size() + 1)), static_cast<int>(curves.size())});
+            // One table counts the hole's points on from run to run: a reader counting along it
+            // counts every run's at the one step, so the runs are thinned as one curve.
+            numbers.push_back({p, at, pointNumberText(static_cast<long long>(numbers.size() + 1)), 0});
         }
     }
     return numbering;

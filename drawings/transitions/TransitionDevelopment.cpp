@@ -233,8 +233,9 @@ RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vt
         return layout;
     }
     std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, layout.letters);
+    const std::vector<std::vector<Point2D>> origin = room;
     room.push_back(chain);
-    layout.places = numberPlaces(v, layout.numbers, room, t.straightLines);
+    layout.places = numberPlaces(v, layout.numbers, room, t.straightLines, origin);
     return layout;
 }
 

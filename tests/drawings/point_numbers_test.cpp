@@ -12,6 +12,7 @@
 // leader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -521,6 +522,68 @@ TEST(PointNumbers, ANumberWithNoRoomOnItsSideStandsOnTheOtherOrOnALeader) {
     EXPECT_FALSE(shut.byDots);
     for (const auto& curve : curves) expectClear(v, written(numbers, shut.at), curve);
     expectLeadersSound(v, numbers, shut, curves);
+}
+
+// A number on a leader runs its leader across no axis arrow, no axis letter and no thickness leader,
+// nor skimming one (a letter's top half a millimetre under it reads as struck through): following it,
+// a reader lands on the arrow's or the leader's point. The number shut in as above goes out on its
+// leader; a short stroke laid across that leader's own way, as a table's arrow passed in or as the
+// view's thickness leader, or along it a quarter of a millimetre aside, turns it another way, clear
+// of the stroke.
+TEST(PointNumbers, ANumbersLeaderCrossesNoArrowLetterOrOtherLeader) {
+    const std::vector<Point2D> edge{{-50, 0}, {50, 0}};
+    std::vector<std::vector<Point2D>> curves{edge};
+    for (const double side : {1.0, -1.0})
+        for (int k = 1; k <= 6; ++k) curves.push_back({{-50, side * 3 * k}, {50, side * 3 * k}});
+    const std::vector<NumberedPoint> numbers{{{0, 0}, {0, 1}, L"5"}};
+    drawing::View plain;
+    plain.m = 1.0;
+    const drawing::NumberPlaces first = drawing::numberPlaces(plain, numbers, curves);
+    ASSERT_TRUE(first.leaders[0]);
+    // Strokes about the leader's middle, 4 mm long: square across it, or along it 0.25 mm aside.
+    const Point2D from = numbers[0].point, to = *first.leaders[0];
+    const double dx = to.x - from.x, dy = to.y - from.y, l = std::hypot(dx, dy);
+    const Point2D mid{(from.x + to.x) / 2, (from.y + to.y) / 2}, across{-dy / l, dx / l}, along{dx / l, dy / l};
+    auto stroke = [&](Point2D centre, Point2D way) {
+        return std::pair<Point2D, Point2D>{{centre.x - 2 * way.x, centre.y - 2 * way.y}, {centre.x + 2 * way.x, centre.y + 2 * way.y}};
+    };
+    auto toPiece = [](Point2D p, Point2D a, Point2D b) {
+        const double ex = b.x - a.x, ey = b.y - a.y;
+        const double t = std::clamp(((p.x - a.x) * ex + (p.y - a.y) * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+        return std::hypot(a.x + t * ex - p.x, a.y + t * ey - p.y);
+    };
+    // How near the leader comes to the stroke, 0 where it crosses it.
+    auto nearest = [&](const drawing::NumberPlaces& p, const std::pair<Point2D, Point2D>& s) {
+        auto side = [](Point2D a, Point2D b, Point2D c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+        const Point2D a = numbers[0].point, b = *p.leaders[0];
+        if (side(s.first, s.second, a) * side(s.first, s.second, b) < 0 && side(a, b, s.first) * side(a, b, s.second) < 0)
+            return 0.0;
+        return std::min({toPiece(s.first, a, b), toPiece(s.second, a, b), toPiece(a, s.first, s.second), toPiece(b, s.first, s.second)});
+    };
+    const struct {
+        const char* name;
+        std::pair<Point2D, Point2D> stroke;
+        bool asThickness;
+    } cases[] = {
+        {"a table's axis arrow across it", stroke(mid, across), false},
+        {"the view's thickness leader across it", stroke(mid, across), true},
+        {"a letter's top along it", stroke({mid.x + 0.25 * across.x, mid.y + 0.25 * across.y}, along), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(nearest(first, c.stroke), 0.3);
+        drawing::View v;
+        v.m = 1.0;
+        std::vector<std::vector<Point2D>> never;
+        if (c.asThickness)
+            v.leaderLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>(1, c.stroke);
+        else
+            never.push_back({c.stroke.first, c.stroke.second});
+        const drawing::NumberPlaces turned = drawing::numberPlaces(v, numbers, curves, {}, never);
+        ASSERT_TRUE(turned.leaders[0]);
+        EXPECT_GE(nearest(turned, c.stroke), 0.45);
+        expectLeadersSound(v, numbers, turned, curves);
+    }
 }
 
 TEST(PointNumbers, ANumberOnItsCurveIsMovedOffIt) {
