@@ -408,6 +408,13 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     if (numbers) numbersOnly.lines.push_back(*numbers);
     auto standsBest = [&](const std::vector<Point2D>& places, const std::wstring& letter, bool xLetter) {
         constexpr size_t kEnough = 64;
+        // Lines given one by one are counted by runs, as the numbers' rooms are: the runs a letter's
+        // room is clear of are passed whole, and the count is the same.
+        KeptOff byRuns = keepOff;
+        std::vector<std::vector<geometry::Bounds>> runBoxes;
+        runBoxes.reserve(byRuns.lines.size());
+        for (LineRuns& l : byRuns.lines)
+            if (!l.boxes && l.lines->size() > kChainRun) l.boxes = &runBoxes.emplace_back(lineRunBoxes(*l.lines));
         using Reading = std::tuple<bool, bool, size_t, bool, double, size_t, double>;
         std::optional<Reading> best;
         Point2D bestAt = places.front();
@@ -424,7 +431,7 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
                 if (std::tie(crowded, byAnother) == ahead) within = std::get<2>(*best);
             }
             const double shortBy = std::ceil(2.0 * std::max(0.0, kOwnArrowNearer - nearer)) / 2.0;
-            size_t lines = linesThrough(v, o, byOriginAndY, keepOff, at, letter, 0.3, std::min(kEnough, within + 1));
+            size_t lines = linesThrough(v, o, byOriginAndY, byRuns, at, letter, 0.3, std::min(kEnough, within + 1));
             if (lines > within) continue;
             if (xLetter) lines += linesThrough(v, o, {}, sizes, at, letter, 0.0, std::min(kEnough, within - lines + 1));
             if (lines > within) continue;
