@@ -275,15 +275,31 @@ public:
     // that passes within `by` of `apart`.
     bool crossSegment(Point2D a, Point2D b, size_t upTo = SIZE_MAX, Point2D apart = {}, double by = -1.0) const {
         if (pieces_.empty()) return false;
+        // A piece across the leader has its box over the leader's: a run or a piece clear of that box
+        // is passed untried, and a run over many cells is tried in the first of them alone.
+        const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y), x1 = std::max(a.x, b.x), y1 = std::max(a.y, b.y);
+        if (seen_.size() != runs_.size()) seen_.assign(runs_.size(), 0);
+        if (++stamp_ == 0) std::fill(seen_.begin(), seen_.end(), 0), stamp_ = 1;
         bool crossed = false;
-        grid_.cells(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), [&](size_t c) {
+        grid_.cells(x0, y0, x1, y1, [&](size_t c) {
             if (crossed) return;
-            eachIn(c, [&](size_t i) {
-                if (i >= upTo) return false;
-                const auto& [p, q] = pieces_[i];
-                crossed = piecesMeet(a, b, p, q) && !(by > 0 && pieceNear(p, q, apart, by));
-                return crossed;
-            });
+            for (const size_t k : byCell_.in(c)) {
+                if (seen_[k] == stamp_) continue;
+                seen_[k] = stamp_;
+                const Run run = runs_[k];
+                if (run.first >= upTo) continue;
+                const geometry::Bounds& r = runBox(k);
+                if (r.xmax < x0 || r.xmin > x1 || r.ymax < y0 || r.ymin > y1) continue;
+                for (size_t i = run.first; i < run.end && i < upTo; ++i) {
+                    const auto& [p, q] = pieces_[i];
+                    if (std::max(p.x, q.x) < x0 || std::min(p.x, q.x) > x1 || std::max(p.y, q.y) < y0 || std::min(p.y, q.y) > y1)
+                        continue;
+                    if (piecesMeet(a, b, p, q) && !(by > 0 && pieceNear(p, q, apart, by))) {
+                        crossed = true;
+                        return;
+                    }
+                }
+            }
         });
         return crossed;
     }
@@ -360,6 +376,8 @@ private:
     std::vector<std::pair<Point2D, Point2D>> pieces_;
     std::vector<Run> runs_;
     mutable std::vector<geometry::Bounds> runBoxes_;
+    mutable std::vector<std::uint32_t> seen_;  // the runs tried by the last crossSegment: stamp_
+    mutable std::uint32_t stamp_ = 0;
     size_t turning_ = SIZE_MAX;
     bool whole_ = true;
     PaperCells grid_;
@@ -705,6 +723,8 @@ public:
             placed_[taken_.back().number].reset();
             if (!leadersTaken_.empty() && leadersTaken_.back() == taken_.size() - 1) {
                 leadersTaken_.pop_back();
+                // The leader given back is the last filed in each of its cells.
+                grid_.cells(leaderCells(taken_.back()), [&](size_t c) { leadersIn_[c].pop_back(); });
                 shelves_[taken_.back().number].reset();
             }
             taken_.pop_back();
@@ -888,15 +908,36 @@ private:
     // Whether a leader taken runs between number i, in the box by its dot, and the dot.
     bool leaderBetween(size_t i, const NumberBox& box) const {
         const auto [a, b] = toItsDot(i, box);
-        for (const size_t k : leadersTaken_)
-            if (piecesMeet(a, b, taken_[k].from, taken_[k].to)) return true;
-        return false;
+        return anyLeader(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
+                         [&](const Taken& t) { return piecesMeet(a, b, t.from, t.to); });
     }
     // Whether a leader taken runs through the box.
     bool onALeader(const NumberBox& box) const {
-        for (const size_t k : leadersTaken_)
-            if (pieceCrosses(taken_[k].from, taken_[k].to, box)) return true;
-        return false;
+        return anyLeader(box.x0, box.y0, box.x1, box.y1, [&](const Taken& t) { return pieceCrosses(t.from, t.to, box); });
+    }
+    // The cells a leader taken is filed in: those of its box. A leader meets a piece or a room only
+    // where their boxes overlap, and so share a cell.
+    PaperCells::Range leaderCells(const Taken& t) const {
+        return grid_.range(std::min(t.from.x, t.to.x), std::min(t.from.y, t.to.y), std::max(t.from.x, t.to.x),
+                           std::max(t.from.y, t.to.y));
+    }
+    // Whether `meets` one of the leaders taken filed in the cells of the box: a thousand numbers out on
+    // leaders, each tried at dozens of places, are not each tried against every leader before them.
+    template <typename Meets>
+    bool anyLeader(double x0, double y0, double x1, double y1, Meets&& meets) const {
+        if (leadersTaken_.empty()) return false;
+        if (leaderSeen_.size() < taken_.size()) leaderSeen_.resize(taken_.size(), 0);
+        if (++leaderStamp_ == 0) std::fill(leaderSeen_.begin(), leaderSeen_.end(), 0), leaderStamp_ = 1;
+        bool found = false;
+        grid_.cells(grid_.range(x0, y0, x1, y1), [&](size_t c) {
+            if (found) return;
+            for (const std::uint32_t k : leadersIn_[c]) {
+                if (leaderSeen_[k] == leaderStamp_) continue;
+                leaderSeen_[k] = leaderStamp_;
+                if ((found = meets(taken_[k]))) return;
+            }
+        });
+        return found;
     }
 
     // Number i's places on a leader, in the order tried: the near ones, then the far ones. Each leader
@@ -963,6 +1004,8 @@ private:
         }
         take(i, p.box, p.cells, p.from, p.shelf);
         leadersTaken_.push_back(taken_.size() - 1);
+        if (leadersIn_.empty()) leadersIn_.resize(grid_.size());
+        grid_.cells(leaderCells(taken_.back()), [&](size_t c) { leadersIn_[c].push_back(static_cast<std::uint32_t>(taken_.size() - 1)); });
         placed_[i] = Point2D{v_.paper(p.at.x), v_.paper(p.at.y)};
         shelves_[i] = Point2D{v_.paper(p.shelf.x), v_.paper(p.shelf.y)};
         return true;
@@ -1019,8 +1062,9 @@ private:
     // Whether the leader from a to b (paper) runs across another leader, through a number's room, or
     // between a number by its dot and the dot.
     bool leaderThroughTaken(Point2D a, Point2D b) const {
-        for (const size_t k : leadersTaken_)
-            if (piecesMeet(a, b, taken_[k].from, taken_[k].to)) return true;
+        if (anyLeader(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
+                      [&](const Taken& t) { return piecesMeet(a, b, t.from, t.to); }))
+            return true;
         return leaderThroughNumbers(a, b);
     }
     // Whether the leader from a to b (paper) runs through a number's room, or between a number by its
@@ -1126,6 +1170,9 @@ private:
     std::vector<std::vector<LeaderPlace>> leaderPlaces_;
     std::vector<Taken> taken_;
     std::vector<size_t> leadersTaken_;  // the rooms taken with a leader, in the order taken
+    std::vector<std::vector<std::uint32_t>> leadersIn_;  // each cell's leaders taken (rooms taken), in the order taken
+    mutable std::vector<std::uint32_t> leaderSeen_;  // the leaders tried by the last anyLeader: leaderStamp_
+    mutable std::uint32_t leaderStamp_ = 0;
     bool otherSideFirst_ = false, onwardsOnly_ = false;
     double leastLeader_ = 0.0;
     std::vector<Point2D> along_;
