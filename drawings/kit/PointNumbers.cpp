@@ -174,6 +174,24 @@ public:
     void cells(double x0, double y0, double x1, double y1, Visit&& visit) const {
         cells(range(x0, y0, x1, y1), visit);
     }
+    // The cells a band `by` either side of the piece a-b reaches, column by column: a long slanted
+    // leader passes through a thin line of the cells its box covers. Each column takes the rows of
+    // the piece over the column's stretch widened by `by`, then `by` above and below, which holds the
+    // band's square-ended outline and more.
+    template <typename Visit>
+    void cellsAlong(Point2D a, Point2D b, double by, Visit&& visit) const {
+        const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        auto yAt = [&](double x) {
+            if (x <= x0) return a.x <= b.x ? a.y : b.y;
+            if (x >= x1) return a.x <= b.x ? b.y : a.y;
+            return std::clamp(a.y + (x - a.x) * (dy / dx), y0, y1);
+        };
+        for (long long i = cell(x0 - by), last = cell(x1 + by); i <= last; ++i) {
+            const double ya = yAt(static_cast<double>(i) * kCell - by), yb = yAt(static_cast<double>(i + 1) * kCell + by);
+            cells(clip(i, cell(std::min(ya, yb) - by), i, cell(std::max(ya, yb) + by)), visit);
+        }
+    }
     // Items 0 to count - 1, item i over the cells rangeOf(i), listed cell by cell: each cell's items
     // in their own order, the cells one after another in one list. Counted, each cell's count summed
     // with those before it (where the cell's list ends), then filled from the last item back, each
@@ -281,7 +299,7 @@ public:
         if (seen_.size() != runs_.size()) seen_.assign(runs_.size(), 0);
         if (++stamp_ == 0) std::fill(seen_.begin(), seen_.end(), 0), stamp_ = 1;
         bool crossed = false;
-        grid_.cells(x0, y0, x1, y1, [&](size_t c) {
+        auto tryCell = [&](size_t c) {
             if (crossed) return;
             for (const size_t k : byCell_.in(c)) {
                 if (seen_[k] == stamp_) continue;
@@ -300,7 +318,14 @@ public:
                     }
                 }
             }
-        });
+        };
+        // Where the table holds every piece, a crossing lies in a cell the leader passes through, and
+        // its piece is listed there; the band's width stands far over the sums' rounding. A table cut
+        // short lists a piece past its edge in none of those cells, so there the whole box is walked.
+        if (whole_)
+            grid_.cellsAlong(a, b, kAlongBand, tryCell);
+        else
+            grid_.cells(x0, y0, x1, y1, tryCell);
         return crossed;
     }
     // The unit normal of the curve nearest to `p` (paper), turned to the side of `towards`. A cell
@@ -376,6 +401,7 @@ private:
     std::vector<std::pair<Point2D, Point2D>> pieces_;
     std::vector<Run> runs_;
     mutable std::vector<geometry::Bounds> runBoxes_;
+    static constexpr double kAlongBand = 0.05;  // mm either side of a leader whose cells are walked
     mutable std::vector<std::uint32_t> seen_;  // the runs tried by the last crossSegment: stamp_
     mutable std::uint32_t stamp_ = 0;
     size_t turning_ = SIZE_MAX;
