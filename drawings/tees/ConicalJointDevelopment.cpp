@@ -232,7 +232,7 @@ void placeJointPatternSizes(const View& dev, const ConeFrame& f, const DrawnCone
 }
 
 SheetCheck checkConeJointSheet(const stParams_SubPart& part, const geometry::DevelopedTeeCone& cone,
-                               geometry::TeeSeamVariant variant, const ConeJointViews& views) {
+                               const ConeJointViews& views) {
     const ConeFrame f = coneFrame(cone);
     return checkDimensionedSheet(
         part.Sheet, DimModeList::TableOnly, part.idxDimMethod, part.CountDims,

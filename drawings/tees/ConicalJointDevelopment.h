@@ -153,6 +153,6 @@ void drawConeJointSheet(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const
 // check; the coordinate table's numbers and letters find their place on any sheet): no refusal when
 // it holds it (the plan made on it), else the refusal naming the smallest format that does.
 SheetCheck checkConeJointSheet(const stParams_SubPart& part, const geometry::DevelopedTeeCone& cone,
-                               geometry::TeeSeamVariant variant, const ConeJointViews& views);
+                               const ConeJointViews& views);
 
 }  // namespace drawing

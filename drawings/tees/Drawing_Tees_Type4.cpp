@@ -202,6 +202,6 @@ SheetCheck Drawing_Tee_Type4_Pipe_Check(const TesmarBuilder& record, const geome
     if (number != 1 && number != 2) return {};
     const stParams_Tee_Type4& block = record.Params_Tee_Type4;
     const size_t at = number == 1 ? 0 : 1;
-    return checkConeJointSheet(number == 1 ? block.Left_Pipe : block.Right_Pipe, tee.pipes.at(at), tee.variants.at(at),
+    return checkConeJointSheet(number == 1 ? block.Left_Pipe : block.Right_Pipe, tee.pipes.at(at),
                                twinConeSheet(block, tee, at));
 }

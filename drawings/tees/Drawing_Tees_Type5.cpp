@@ -136,5 +136,5 @@ void Drawing_Tee_Type5_Trunk(vtapi::SmartPtr<vtapi::IVortanDocument>& document, 
 
 SheetCheck Drawing_Tee_Type5_Trunk_Check(const TesmarBuilder& record, const geometry::ConeBranchTee& tee) {
     const stParams_SubPart& part = record.Params_Tee_Type5.Trunk;
-    return checkConeJointSheet(part, tee.trunk, tee.trunkVariant, trunkSheet(tee, part.B));
+    return checkConeJointSheet(part, tee.trunk, trunkSheet(tee, part.B));
 }

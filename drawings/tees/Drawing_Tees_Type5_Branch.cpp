@@ -152,5 +152,5 @@ void Drawing_Tee_Type5_Branch(vtapi::SmartPtr<vtapi::IVortanDocument>& document,
 
 SheetCheck Drawing_Tee_Type5_Branch_Check(const TesmarBuilder& record, const geometry::ConeBranchTee& tee) {
     const stParams_SubPart& part = record.Params_Tee_Type5.Branch;
-    return checkConeJointSheet(part, tee.branch, tee.branchVariant, branchSheet(tee, part.B));
+    return checkConeJointSheet(part, tee.branch, branchSheet(tee, part.B));
 }
