@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <span>
@@ -102,7 +103,11 @@ bool pieceCrosses(Point2D a, Point2D b, const NumberBox& box) {
 bool pieceNear(Point2D a, Point2D b, Point2D p, double by) {
     const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
     const double t = l > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
-    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y) <= by;
+    const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y, squared = ex * ex + ey * ey;
+    // The square decides where it stands plainly off the bound, the distance itself only near it.
+    if (squared < by * by * (1.0 - 1e-6)) return true;
+    if (squared > by * by * (1.0 + 1e-6)) return false;
+    return std::hypot(ex, ey) <= by;
 }
 
 // Whether the pieces a-b and c-d (paper) cross each other; pieces that only touch do not.
@@ -115,10 +120,10 @@ bool piecesMeet(Point2D a, Point2D b, Point2D c, Point2D d) {
 // Whether a leader from the dot's edge a to its start b crosses the piece c-d or runs so close by it
 // that a reader takes the two for one stroke (an arrow's letter with the leader skimming its top). The
 // piece's end at the leader's dot does not count: an axis starts at the table's first point.
+constexpr double kLeaderApart = 0.5;  // mm of paper between a leader and what it must keep off
 bool leaderTouches(Point2D a, Point2D b, Point2D c, Point2D d) {
-    constexpr double kApart = 0.5;  // mm of paper between a leader and what it must keep off
-    auto nearLeader = [&](Point2D e) { return std::hypot(e.x - a.x, e.y - a.y) > kApart && pieceNear(a, b, e, kApart); };
-    return piecesMeet(a, b, c, d) || nearLeader(c) || nearLeader(d) || pieceNear(c, d, b, kApart);
+    auto nearLeader = [&](Point2D e) { return std::hypot(e.x - a.x, e.y - a.y) > kLeaderApart && pieceNear(a, b, e, kLeaderApart); };
+    return piecesMeet(a, b, c, d) || nearLeader(c) || nearLeader(d) || pieceNear(c, d, b, kLeaderApart);
 }
 
 // Boxes and pieces on paper sorted into square cells of 5 mm, so that a box is tested only against what
@@ -292,13 +297,39 @@ public:
     // reads as cutting the number off from the point. Only the pieces before `upTo` counted, and none
     // that passes within `by` of `apart`.
     bool crossSegment(Point2D a, Point2D b, size_t upTo = SIZE_MAX, Point2D apart = {}, double by = -1.0) const {
-        if (pieces_.empty()) return false;
+        return firstAcross(a, b, upTo, apart, by, SIZE_MAX) != kNoPiece;
+    }
+    // The first of the pieces before `upTo` that runs across the piece from a to b, but for those passing
+    // within `by` of `apart`, as crossSegment; none where none does. Once one before `enough` is found it
+    // is the answer, the first or not: a leader across a curve is not asked which curve's piece comes
+    // first.
+    static constexpr size_t kNoPiece = SIZE_MAX;
+    size_t firstAcross(Point2D a, Point2D b, size_t upTo, Point2D apart, double by, size_t enough) const {
+        if (pieces_.empty()) return kNoPiece;
         // A piece across the leader has its box over the leader's: a run or a piece clear of that box
         // is passed untried, and a run over many cells is tried in the first of them alone.
         const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y), x1 = std::max(a.x, b.x), y1 = std::max(a.y, b.y);
         if (seen_.size() != runs_.size()) seen_.assign(runs_.size(), 0);
         if (++stamp_ == 0) std::fill(seen_.begin(), seen_.end(), 0), stamp_ = 1;
-        bool crossed = false;
+        // A box the leader passes through, or passes within a hair of: a piece it crosses lies in every
+        // box round that piece.
+        auto throughBox = [&](const geometry::Bounds& r) {
+            return segmentThroughBox(a, b, r.xmin - kHair, r.ymin - kHair, r.xmax + kHair, r.ymax + kHair);
+        };
+        auto meets = [&](size_t i) {
+            const auto& [p, q] = pieces_[i];
+            if (std::max(p.x, q.x) < x0 || std::min(p.x, q.x) > x1 || std::max(p.y, q.y) < y0 || std::min(p.y, q.y) > y1)
+                return false;
+            return piecesMeet(a, b, p, q) && !(by > 0 && pieceNear(p, q, apart, by));
+        };
+        size_t first = kNoPiece;
+        bool crossed = false;  // one before `enough` found
+        auto found = [&](size_t i) {
+            if (!meets(i)) return false;
+            first = upTo = i;
+            crossed = i < enough;
+            return true;
+        };
         auto tryCell = [&](size_t c) {
             if (crossed) return;
             for (const size_t k : byCell_.in(c)) {
@@ -308,15 +339,9 @@ public:
                 if (run.first >= upTo) continue;
                 const geometry::Bounds& r = runBox(k);
                 if (r.xmax < x0 || r.xmin > x1 || r.ymax < y0 || r.ymin > y1) continue;
-                for (size_t i = run.first; i < run.end && i < upTo; ++i) {
-                    const auto& [p, q] = pieces_[i];
-                    if (std::max(p.x, q.x) < x0 || std::min(p.x, q.x) > x1 || std::max(p.y, q.y) < y0 || std::min(p.y, q.y) > y1)
-                        continue;
-                    if (piecesMeet(a, b, p, q) && !(by > 0 && pieceNear(p, q, apart, by))) {
-                        crossed = true;
-                        return;
-                    }
-                }
+                // A run's pieces are tried in their order: the first found is the run's first across.
+                inRun(k, upTo, throughBox, found);
+                if (crossed) return;
             }
         };
         // Where the table holds every piece, a crossing lies in a cell the leader passes through, and
@@ -326,7 +351,7 @@ public:
             grid_.cellsAlong(a, b, kAlongBand, tryCell);
         else
             grid_.cells(x0, y0, x1, y1, tryCell);
-        return crossed;
+        return first;
     }
     // The unit normal of the curve nearest to `p` (paper), turned to the side of `towards`. A cell
     // of a crowded pattern holds hundreds of pieces: their squares of distance pass over the plainly
@@ -398,8 +423,80 @@ private:
         }
         return b;
     }
+    // Whether `meets` one of run k's pieces before `upTo`. A run of many pieces (a round end of a
+    // thousand points crosses a cell in hundreds of them) is tried through the boxes round its pieces
+    // eight at a time, and round those eight at a time again: a leader across the run reaches only the
+    // pieces in the boxes `through` says it passes through, a few dozen tests where each piece was one.
+    template <typename Through, typename Meets>
+    bool inRun(size_t k, size_t upTo, Through&& through, Meets&& meets) const {
+        const Run run = runs_[k];
+        const size_t end = std::min(run.end, upTo);
+        if (run.end - run.first <= 2 * kFan) {
+            for (size_t i = run.first; i < end; ++i)
+                if (meets(i)) return true;
+            return false;
+        }
+        const std::vector<geometry::Bounds>& boxes = ladder(k);
+        // Box j of level l (0 round the pieces) holds its level's first kFan^(l+1) * j pieces on.
+        auto search = [&](auto&& self, size_t level, size_t first, size_t count, size_t at, size_t span) -> bool {
+            for (size_t j = first; j < first + count; ++j) {
+                const size_t from = run.first + j * span;
+                if (from >= end) return false;
+                if (!through(boxes[at + j])) continue;
+                if (level == 0) {
+                    for (size_t i = from; i < std::min(from + span, end); ++i)
+                        if (meets(i)) return true;
+                } else {
+                    const size_t below = levelAt(run, level - 1);
+                    if (self(self, level - 1, j * kFan, std::min(kFan, boxesOn(run, level - 1) - j * kFan), below, span / kFan))
+                        return true;
+                }
+            }
+            return false;
+        };
+        size_t top = 0, span = kFan;
+        while (boxesOn(run, top) > kFan) ++top, span *= kFan;
+        return search(search, top, 0, boxesOn(run, top), levelAt(run, top), span);
+    }
+    // How many boxes a run's level l has: its pieces kFan at a time, then those boxes kFan at a time.
+    static size_t boxesOn(Run run, size_t level) {
+        size_t n = run.end - run.first;
+        for (size_t l = 0; l <= level; ++l) n = (n + kFan - 1) / kFan;
+        return n;
+    }
+    // Where level l's boxes start among the run's.
+    static size_t levelAt(Run run, size_t level) {
+        size_t at = 0;
+        for (size_t l = 0; l < level; ++l) at += boxesOn(run, l);
+        return at;
+    }
+    // Run k's boxes, every level's one after another, found when first asked.
+    const std::vector<geometry::Bounds>& ladder(size_t k) const {
+        if (ladders_.empty()) ladders_.resize(runs_.size());
+        std::vector<geometry::Bounds>& boxes = ladders_[k];
+        if (!boxes.empty()) return boxes;
+        const Run run = runs_[k];
+        for (size_t i = run.first; i < run.end; i += kFan) {
+            geometry::Bounds b{pieces_[i].first.x, pieces_[i].first.y, pieces_[i].first.x, pieces_[i].first.y};
+            for (size_t j = i; j < std::min(i + kFan, run.end); ++j) geometry::extend(b, pieces_[j].first), geometry::extend(b, pieces_[j].second);
+            boxes.push_back(b);
+        }
+        for (size_t level = 0, from = 0; boxesOn(run, level) > 1; from += boxesOn(run, level), ++level)
+            for (size_t j = 0; j < boxesOn(run, level); j += kFan) {
+                geometry::Bounds b = boxes[from + j];
+                for (size_t m = j + 1; m < std::min(j + kFan, boxesOn(run, level)); ++m) {
+                    const geometry::Bounds& o = boxes[from + m];
+                    geometry::extend(b, {o.xmin, o.ymin}), geometry::extend(b, {o.xmax, o.ymax});
+                }
+                boxes.push_back(b);
+            }
+        return boxes;
+    }
+    static constexpr size_t kFan = 8;
+    static constexpr double kHair = 1e-6;  // mm, far over the rounding of a crossing found by its sides
     std::vector<std::pair<Point2D, Point2D>> pieces_;
     std::vector<Run> runs_;
+    mutable std::vector<std::vector<geometry::Bounds>> ladders_;
     mutable std::vector<geometry::Bounds> runBoxes_;
     static constexpr double kAlongBand = 0.05;  // mm either side of a leader whose cells are walked
     mutable std::vector<std::uint32_t> seen_;  // the runs tried by the last crossSegment: stamp_
@@ -782,7 +879,10 @@ private:
         PaperCells::Range cells;
         bool farOff = false;  // a leader past 20 mm whose letters stand beyond the curves' reach
         bool onwards = true;  // turned on along its curve, or not turned at all
-        signed char onLine = -1, acrossLine = -1, acrossOutline = -1, acrossCurve = -1, acrossNever = -1;
+        signed char onLine = -1, acrossCurve = -1, acrossNever = -1;
+        bool inkKnown = false;
+        std::uint16_t barred = 0;  // the tiers (bar(Clear)) its own lines bar it from
+        size_t inkFirst = 0;  // the first piece across the leader's ink, once known
     };
     // What a leader's place must stand clear of, besides the numbers and the leaders placed: its
     // letters off every line and its leader crossing no line; crossing no curve or outline (a size's
@@ -999,32 +1099,63 @@ private:
     }
 
     // Takes a leader's place for number i where it stands clear as asked.
-    bool takeLeader(size_t i, LeaderPlace& p, Clear clear) {
+    static constexpr std::uint16_t bar(Clear c) { return static_cast<std::uint16_t>(1u << static_cast<unsigned>(c)); }
+    // What a place's own lines bar it from, once found: a crowd's numbers try hundreds of places at every
+    // way and tier, most barred by what they were found to cross the first time.
+    bool takeLeader(size_t i, LeaderPlace& p, Clear clear) { return !(p.barred & bar(clear)) && takeLeaderHere(i, p, clear); }
+    bool takeLeaderHere(size_t i, LeaderPlace& p, Clear clear) {
         if (clear == Clear::Lines || clear == Clear::Outline || clear == Clear::Curves || clear == Clear::Numbers ||
             clear == Clear::Crossing || clear == Clear::Piercing) {
-            if (p.onLine < 0) p.onLine = lines_.cross(p.box) ? 1 : 0;
+            if (p.onLine < 0) {
+                p.onLine = lines_.cross(p.box) ? 1 : 0;
+                if (p.onLine == 1)
+                    p.barred |= bar(Clear::Lines) | bar(Clear::Outline) | bar(Clear::Curves) | bar(Clear::Numbers) |
+                                bar(Clear::Crossing) | bar(Clear::Piercing);
+            }
             if (p.onLine == 1) return false;
         }
-        if (clear == Clear::Lines) {
-            if (p.acrossLine < 0) p.acrossLine = inkAcross(p, lines_, SIZE_MAX) ? 1 : 0;
-            if (p.acrossLine == 1) return false;
-        }
-        if (clear == Clear::Outline) {
-            if (p.acrossOutline < 0) p.acrossOutline = inkAcross(p, lines_, outline_) ? 1 : 0;
-            if (p.acrossOutline == 1) return false;
-        }
-        if (clear == Clear::Curves) {
-            if (p.acrossCurve < 0) p.acrossCurve = inkAcross(p, turning_, turning_.curves()) ? 1 : 0;
-            if (p.acrossCurve == 1) return false;
-        }
         if (clear != Clear::Nothing) {
-            if (p.acrossNever < 0)
+            if (p.acrossNever < 0) {
+                // Only what comes within kLeaderApart of the leader's box can touch it.
+                constexpr double reach = kLeaderApart + 1e-6;
+                const double x0 = std::min(p.from.x, p.shelf.x) - reach, x1 = std::max(p.from.x, p.shelf.x) + reach;
+                const double y0 = std::min(p.from.y, p.shelf.y) - reach, y1 = std::max(p.from.y, p.shelf.y) + reach;
                 p.acrossNever = std::any_of(never_.begin(), never_.end(),
-                                            [&](const auto& piece) { return leaderTouches(p.from, p.shelf, piece.first, piece.second); })
+                                            [&](const auto& piece) {
+                                                const auto& [c, d] = piece;
+                                                if (std::max(c.x, d.x) < x0 || std::min(c.x, d.x) > x1 || std::max(c.y, d.y) < y0 ||
+                                                    std::min(c.y, d.y) > y1)
+                                                    return false;
+                                                return leaderTouches(p.from, p.shelf, c, d);
+                                            })
                                     ? 1
                                     : 0;
+                if (p.acrossNever == 1)
+                    p.barred |= static_cast<std::uint16_t>(~(bar(Clear::Piercing) | bar(Clear::Nothing)));
+            }
             if (p.acrossNever == 1 && clear != Clear::Piercing) return false;
             if (takenUnder(p.box, p.cells) || onALeader(p.box)) return false;
+            // The lines, the outline and the curves are the first of one another among the pieces: the first
+            // piece across the leader's ink tells all three. It is asked once the room is known free, a
+            // crowd's places mostly taken by the numbers already there.
+            const bool oneTable = &turning_ == &lines_;
+            if (clear == Clear::Lines || clear == Clear::Outline || (clear == Clear::Curves && oneTable)) {
+                if (!p.inkKnown) {
+                    p.inkFirst = firstInkAcross(p, lines_, oneTable ? turning_.curves() : 0), p.inkKnown = true;
+                    if (p.inkFirst != PaperCurves::kNoPiece) p.barred |= bar(Clear::Lines);
+                    if (p.inkFirst < outline_) p.barred |= bar(Clear::Outline);
+                    if (oneTable && p.inkFirst < turning_.curves()) p.barred |= bar(Clear::Curves);
+                }
+                const size_t upTo = clear == Clear::Lines ? PaperCurves::kNoPiece : clear == Clear::Outline ? outline_ : turning_.curves();
+                if (p.inkFirst < upTo) return false;
+            }
+            if (clear == Clear::Curves && !oneTable) {
+                if (p.acrossCurve < 0) {
+                    p.acrossCurve = firstInkAcross(p, turning_, turning_.curves()) < turning_.curves() ? 1 : 0;
+                    if (p.acrossCurve == 1) p.barred |= bar(Clear::Curves);
+                }
+                if (p.acrossCurve == 1) return false;
+            }
             const bool across = clear == Clear::Crossing || clear == Clear::Piercing || clear == Clear::Anything;
             if (across ? leaderThroughNumbers(p.from, p.shelf) : leaderThroughTaken(p.from, p.shelf)) return false;
         }
@@ -1072,17 +1203,21 @@ private:
     // Whether a line of `lines` (of its first `upTo`) runs across the leader's line or across the ink
     // either side of it, its arrowhead's as wide as the line's: past the dot, where the point's own
     // curve and the lines through the dot run through it.
-    static bool inkAcross(const LeaderPlace& p, const PaperCurves& lines, size_t upTo) {
-        if (lines.crossSegment(p.from, p.shelf, upTo)) return true;
+    // The first piece of `lines` that does, as PaperCurves::firstAcross: any once one before `enough` is found.
+    static size_t firstInkAcross(const LeaderPlace& p, const PaperCurves& lines, size_t enough) {
+        size_t first = lines.firstAcross(p.from, p.shelf, PaperCurves::kNoPiece, {}, -1.0, enough);
+        if (first < enough) return first;
         const Point2D d = p.way, dot{p.from.x - kLeaderFromDot * d.x, p.from.y - kLeaderFromDot * d.y};
         const double length = std::hypot(p.shelf.x - dot.x, p.shelf.y - dot.y);
         auto at = [&](double along, double aside) {
             return Point2D{dot.x + along * d.x - aside * d.y, dot.y + along * d.y + aside * d.x};
         };
-        for (const double s : {1.0, -1.0})
-            if (lines.crossSegment(at(kInkFromTip, s * kLeaderInk), at(length, s * kLeaderInk), upTo, dot, kThroughDot))
-                return true;
-        return false;
+        for (const double s : {1.0, -1.0}) {
+            first = std::min(first, lines.firstAcross(at(kInkFromTip, s * kLeaderInk), at(length, s * kLeaderInk), first, dot,
+                                                      kThroughDot, enough));
+            if (first < enough) return first;
+        }
+        return first;
     }
 
     // Whether the leader from a to b (paper) runs across another leader, through a number's room, or
@@ -1614,9 +1749,10 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         std::vector<size_t> written;
         for (size_t q = 0; q < ofOne.size(); q += k) written.push_back(ofOne[q]);
         if (!ofOne.empty() && (ofOne.size() - 1) % k != 0) written.push_back(ofOne.back());
-        auto put = [&](bool backwards) {
+        // A way stops once it stands as far astray as the best before it: it can no longer be kept.
+        auto put = [&](bool backwards, int enough) {
             int astray = 0;
-            for (size_t w = 0; w < written.size(); ++w) {
+            for (size_t w = 0; w < written.size() && astray < enough; ++w) {
                 const size_t i = written[backwards ? written.size() - 1 - w : w];
                 if (!search.place(i)) astray += search.placeOnLeaderAnyway(i);
             }
@@ -1627,25 +1763,26 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         // before, the other side first then the free side, from either end, the ring ever wider.
         constexpr double kRings[] = {8.0, 14.0, 20.0, 25.0, 30.0, 35.0};
         constexpr int kWaysTried = 4 + 4 * static_cast<int>(std::size(kRings));
-        auto tryWay = [&](int w) {
+        constexpr int kWhole = std::numeric_limits<int>::max();
+        auto tryWay = [&](int w, int enough) {
             const bool ring = w >= 4;
             search.otherSideFirst(ring ? w % 2 == 0 : w >= 2);
             search.leadersAtLeast(ring ? kRings[(w - 4) / 4] : 0.0, ring);
-            const int astray = put(ring ? (w - 4) % 4 >= 2 : w % 2 == 1);
+            const int astray = put(ring ? (w - 4) % 4 >= 2 : w % 2 == 1, enough);
             search.otherSideFirst(false);
             search.leadersAtLeast(0.0);
             return astray;
         };
         const size_t mark = search.taken();
-        int best = tryWay(0), bestWay = 0, last = 0;
+        int best = tryWay(0, kWhole), bestWay = 0, last = 0;
         for (int w = 1; w < kWaysTried && best > 0; ++w) {
             search.giveBack(mark);
-            const int astray = tryWay(last = w);
+            const int astray = tryWay(last = w, best);
             if (astray < best) best = astray, bestWay = w;
         }
         if (last == bestWay) return;
         search.giveBack(mark);
-        tryWay(bestWay);
+        tryWay(bestWay, kWhole);
     };
     NumberPlaces result;
     if (!dotsOnly) result.at.resize(numbers.size()), result.leaders.resize(numbers.size());
