@@ -869,7 +869,17 @@ private:
         PaperCells::Range cells;
         size_t firstInCell;  // its first entry in inCell_
         Point2D from{}, to{};  // a leader's, from the dot's edge to its start (paper); none where equal
+        std::uint32_t serial = 0;  // which taking it is, counted over the whole search from 1
     };
+    // A room taken that stood in a place's way, as long as it is still taken: a place in a crowd is tried
+    // at every tier, and in each by the numbers after it, and what stood in its way mostly still stands.
+    struct Blocker {
+        std::uint32_t at = 0, serial = 0;  // taken_[at] of that serial; none where 0
+    };
+    bool stillTaken(Blocker b) const { return b.serial != 0 && b.at < taken_.size() && taken_[b.at].serial == b.serial; }
+    // The room found by the last of takenUnder, onALeader, leaderAcrossLeaders and leaderThroughNumbers
+    // that found one.
+    Blocker lastFound() const { return {static_cast<std::uint32_t>(found_), taken_[found_].serial}; }
     // A place on a leader: where the text starts and the leader's start (paper), the letters' room and its
     // cells, the leader from the dot's edge, and what of it does not hang on the other numbers (-1 until
     // asked): a line through the letters, a line across the leader, a curve across it.
@@ -881,6 +891,7 @@ private:
         bool onwards = true;  // turned on along its curve, or not turned at all
         signed char onLine = -1, acrossCurve = -1, acrossNever = -1;
         bool inkKnown = false;
+        Blocker room{}, leaders{}, numbers{};  // what stood over its letters; across its leader; a number in its way
         std::uint16_t barred = 0;  // the tiers (bar(Clear)) its own lines bar it from
         size_t inkFirst = 0;  // the first piece across the leader's ink, once known
     };
@@ -1019,7 +1030,7 @@ private:
             inCell_.push_back({static_cast<std::uint32_t>(taken_.size()), lastInCell_[c]});
             lastInCell_[c] = static_cast<std::int32_t>(inCell_.size() - 1);
         });
-        taken_.push_back({i, box, cells, firstInCell, from, to});
+        taken_.push_back({i, box, cells, firstInCell, from, to, ++serials_});
     }
 
     // Where number i's dot and a room of it are parted by a line: from the dot's edge to the room's
@@ -1060,7 +1071,10 @@ private:
             for (const std::uint32_t k : leadersIn_[c]) {
                 if (leaderSeen_[k] == leaderStamp_) continue;
                 leaderSeen_[k] = leaderStamp_;
-                if ((found = meets(taken_[k]))) return;
+                if ((found = meets(taken_[k]))) {
+                    found_ = k;
+                    return;
+                }
             }
         });
         return found;
@@ -1134,7 +1148,11 @@ private:
                     p.barred |= static_cast<std::uint16_t>(~(bar(Clear::Piercing) | bar(Clear::Nothing)));
             }
             if (p.acrossNever == 1 && clear != Clear::Piercing) return false;
-            if (takenUnder(p.box, p.cells) || onALeader(p.box)) return false;
+            if (stillTaken(p.room)) return false;
+            if (takenUnder(p.box, p.cells) || onALeader(p.box)) {
+                p.room = lastFound();
+                return false;
+            }
             // The lines, the outline and the curves are the first of one another among the pieces: the first
             // piece across the leader's ink tells all three. It is asked once the room is known free, a
             // crowd's places mostly taken by the numbers already there.
@@ -1157,7 +1175,15 @@ private:
                 if (p.acrossCurve == 1) return false;
             }
             const bool across = clear == Clear::Crossing || clear == Clear::Piercing || clear == Clear::Anything;
-            if (across ? leaderThroughNumbers(p.from, p.shelf) : leaderThroughTaken(p.from, p.shelf)) return false;
+            if (stillTaken(p.numbers) || (!across && stillTaken(p.leaders))) return false;
+            if (!across && leaderAcrossLeaders(p.from, p.shelf)) {
+                p.leaders = lastFound();
+                return false;
+            }
+            if (leaderThroughNumbers(p.from, p.shelf)) {
+                p.numbers = lastFound();
+                return false;
+            }
         }
         take(i, p.box, p.cells, p.from, p.shelf);
         leadersTaken_.push_back(taken_.size() - 1);
@@ -1220,13 +1246,10 @@ private:
         return first;
     }
 
-    // Whether the leader from a to b (paper) runs across another leader, through a number's room, or
-    // between a number by its dot and the dot.
-    bool leaderThroughTaken(Point2D a, Point2D b) const {
-        if (anyLeader(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
-                      [&](const Taken& t) { return piecesMeet(a, b, t.from, t.to); }))
-            return true;
-        return leaderThroughNumbers(a, b);
+    // Whether the leader from a to b (paper) runs across another leader.
+    bool leaderAcrossLeaders(Point2D a, Point2D b) const {
+        return anyLeader(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
+                         [&](const Taken& t) { return piecesMeet(a, b, t.from, t.to); });
     }
     // Whether the leader from a to b (paper) runs through a number's room, or between a number by its
     // dot and the dot.
@@ -1237,7 +1260,7 @@ private:
             if (found) return;
             for (std::int32_t e = lastInCell_[c]; e >= 0; e = inCell_[static_cast<size_t>(e)].before)
                 if (pieceCrosses(a, b, taken_[inCell_[static_cast<size_t>(e)].taken].box)) {
-                    found = true;
+                    found = true, found_ = inCell_[static_cast<size_t>(e)].taken;
                     return;
                 }
         });
@@ -1251,7 +1274,7 @@ private:
                 if (t.from.x != t.to.x || t.from.y != t.to.y) continue;
                 const auto [from, to] = toItsDot(t.number, t.box);
                 if (piecesMeet(a, b, from, to)) {
-                    found = true;
+                    found = true, found_ = inCell_[static_cast<size_t>(e)].taken;
                     return;
                 }
             }
@@ -1300,7 +1323,7 @@ private:
             if (found) return;
             for (std::int32_t e = lastInCell_[c]; e >= 0; e = inCell_[static_cast<size_t>(e)].before)
                 if (taken_[inCell_[static_cast<size_t>(e)].taken].box.crowds(box)) {
-                    found = true;
+                    found = true, found_ = inCell_[static_cast<size_t>(e)].taken;
                     return;
                 }
         });
@@ -1334,6 +1357,8 @@ private:
     std::vector<std::vector<std::uint32_t>> leadersIn_;  // each cell's leaders taken (rooms taken), in the order taken
     mutable std::vector<std::uint32_t> leaderSeen_;  // the leaders tried by the last anyLeader: leaderStamp_
     mutable std::uint32_t leaderStamp_ = 0;
+    mutable size_t found_ = 0;  // see lastFound
+    std::uint32_t serials_ = 0;  // the rooms taken so far
     bool otherSideFirst_ = false, onwardsOnly_ = false;
     double leastLeader_ = 0.0;
     std::vector<Point2D> along_;
