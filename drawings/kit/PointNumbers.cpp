@@ -1153,9 +1153,19 @@ private:
                 p.room = lastFound();
                 return false;
             }
+            const bool across = clear == Clear::Crossing || clear == Clear::Piercing || clear == Clear::Anything;
+            if (stillTaken(p.numbers) || (!across && stillTaken(p.leaders))) return false;
+            if (!across && leaderAcrossLeaders(p.from, p.shelf)) {
+                p.leaders = lastFound();
+                return false;
+            }
+            if (leaderThroughNumbers(p.from, p.shelf)) {
+                p.numbers = lastFound();
+                return false;
+            }
             // The lines, the outline and the curves are the first of one another among the pieces: the first
-            // piece across the leader's ink tells all three. It is asked once the room is known free, a
-            // crowd's places mostly taken by the numbers already there.
+            // piece across the leader's ink tells all three. It is asked last, once the room and the way to the
+            // dot are known free: a crowd's places are mostly taken by the numbers already there.
             const bool oneTable = &turning_ == &lines_;
             if (clear == Clear::Lines || clear == Clear::Outline || (clear == Clear::Curves && oneTable)) {
                 if (!p.inkKnown) {
@@ -1173,16 +1183,6 @@ private:
                     if (p.acrossCurve == 1) p.barred |= bar(Clear::Curves);
                 }
                 if (p.acrossCurve == 1) return false;
-            }
-            const bool across = clear == Clear::Crossing || clear == Clear::Piercing || clear == Clear::Anything;
-            if (stillTaken(p.numbers) || (!across && stillTaken(p.leaders))) return false;
-            if (!across && leaderAcrossLeaders(p.from, p.shelf)) {
-                p.leaders = lastFound();
-                return false;
-            }
-            if (leaderThroughNumbers(p.from, p.shelf)) {
-                p.numbers = lastFound();
-                return false;
             }
         }
         take(i, p.box, p.cells, p.from, p.shelf);
