@@ -213,8 +213,7 @@ constexpr bool kWholeSheetFaultsFail = true;
 bool wholeSheetFaultsFail();
 // The rules that drawings do not meet yet: told in the census, failing only under TESMAR_WHOLE_SHEET_STRICT=1.
 // A rule leaves the list once every drawing the tests read meets it.
-inline const char* const kRulesToldOnly[] = {"curve-step-broken", "number-between-points", "number-on-a-point",
-                                             "number-leader-astray", "number-leader-crossing"};
+inline const char* const kRulesToldOnly[] = {"number-leader-crossing"};
 // Whether this fault fails the test that read it: wholeSheetFaultsFail(), and under the default neither
 // the rules told only.
 bool wholeSheetFaultFails(const Fault& f);
