@@ -285,10 +285,10 @@ public:
                 // own first test against the box.
                 const geometry::Bounds& b = runBox(k);
                 if (b.xmax < box.x0 || b.xmin > box.x1 || b.ymax < box.y0 || b.ymin > box.y1) continue;
-                for (size_t i = runs_[k].first; i < runs_[k].end; ++i) {
-                    if (curvesOnly && i >= turning_) break;
-                    if ((crossed = pieceCrosses(pieces_[i].first, pieces_[i].second, box))) break;
-                }
+                crossed = inRun(
+                    k, curvesOnly ? turning_ : SIZE_MAX,
+                    [&](const geometry::Bounds& r) { return !(r.xmax < box.x0 || r.xmin > box.x1 || r.ymax < box.y0 || r.ymin > box.y1); },
+                    [&](size_t i) { return pieceCrosses(pieces_[i].first, pieces_[i].second, box); });
             }
         });
         return crossed;
