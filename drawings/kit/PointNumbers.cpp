@@ -132,6 +132,8 @@ bool leaderTouches(Point2D a, Point2D b, Point2D c, Point2D d) {
 // over a stretch of paper. Past it a `clamped` table takes the cells at its edge, which keeps whether two
 // boxes overlap (they still share a cell); any other table has nothing there. A table is at most 4096 cells
 // a side, 20 m of paper.
+// mm either side of a piece whose cells are walked: far over the sums' rounding.
+constexpr double kAlongBand = 0.05;
 class PaperCells {
 public:
     static constexpr double kCell = 5.0;
@@ -498,7 +500,6 @@ private:
     std::vector<Run> runs_;
     mutable std::vector<std::vector<geometry::Bounds>> ladders_;
     mutable std::vector<geometry::Bounds> runBoxes_;
-    static constexpr double kAlongBand = 0.05;  // mm either side of a leader whose cells are walked
     mutable std::vector<std::uint32_t> seen_;  // the runs tried by the last crossSegment: stamp_
     mutable std::uint32_t stamp_ = 0;
     size_t turning_ = SIZE_MAX;
@@ -847,7 +848,7 @@ public:
             if (!leadersTaken_.empty() && leadersTaken_.back() == taken_.size() - 1) {
                 leadersTaken_.pop_back();
                 // The leader given back is the last filed in each of its cells.
-                grid_.cells(leaderCells(taken_.back()), [&](size_t c) { leadersIn_[c].pop_back(); });
+                leaderCells(taken_.back(), [&](size_t c) { leadersIn_[c].pop_back(); });
                 shelves_[taken_.back().number].reset();
             }
             taken_.pop_back();
@@ -1052,11 +1053,12 @@ private:
     bool onALeader(const NumberBox& box) const {
         return anyLeader(box.x0, box.y0, box.x1, box.y1, [&](const Taken& t) { return pieceCrosses(t.from, t.to, box); });
     }
-    // The cells a leader taken is filed in: those of its box. A leader meets a piece or a room only
-    // where their boxes overlap, and so share a cell.
-    PaperCells::Range leaderCells(const Taken& t) const {
-        return grid_.range(std::min(t.from.x, t.to.x), std::min(t.from.y, t.to.y), std::max(t.from.x, t.to.x),
-                           std::max(t.from.y, t.to.y));
+    // The cells a leader taken is filed in: those it passes through, a thin line of those its box covers
+    // where it runs slanted over a crowd. A leader meets a piece or a room only where it passes, in a
+    // cell of the box round that piece or room.
+    template <typename Visit>
+    void leaderCells(const Taken& t, Visit&& visit) const {
+        grid_.cellsAlong(t.from, t.to, kAlongBand, visit);
     }
     // Whether `meets` one of the leaders taken filed in the cells of the box: a thousand numbers out on
     // leaders, each tried at dozens of places, are not each tried against every leader before them.
@@ -1188,7 +1190,7 @@ private:
         take(i, p.box, p.cells, p.from, p.shelf);
         leadersTaken_.push_back(taken_.size() - 1);
         if (leadersIn_.empty()) leadersIn_.resize(grid_.size());
-        grid_.cells(leaderCells(taken_.back()), [&](size_t c) { leadersIn_[c].push_back(static_cast<std::uint32_t>(taken_.size() - 1)); });
+        leaderCells(taken_.back(), [&](size_t c) { leadersIn_[c].push_back(static_cast<std::uint32_t>(taken_.size() - 1)); });
         placed_[i] = Point2D{v_.paper(p.at.x), v_.paper(p.at.y)};
         shelves_[i] = Point2D{v_.paper(p.shelf.x), v_.paper(p.shelf.y)};
         return true;
