@@ -892,6 +892,9 @@ private:
         bool onwards = true;  // turned on along its curve, or not turned at all
         signed char onLine = -1, acrossCurve = -1, acrossNever = -1;
         bool inkKnown = false;
+        // The taking (serials_ and taken_.size() as one) at which its room, the way to its dot past the
+        // numbers and past the leaders were last found free: the same until a room is taken or given back.
+        std::pair<std::uint32_t, size_t> roomFree{0, 0}, numbersFree{0, 0}, leadersFree{0, 0};
         Blocker room{}, leaders{}, numbers{};  // what stood over its letters; across its leader; a number in its way
         std::uint16_t barred = 0;  // the tiers (bar(Clear)) its own lines bar it from
         size_t inkFirst = 0;  // the first piece across the leader's ink, once known
@@ -1150,20 +1153,32 @@ private:
                     p.barred |= static_cast<std::uint16_t>(~(bar(Clear::Piercing) | bar(Clear::Nothing)));
             }
             if (p.acrossNever == 1 && clear != Clear::Piercing) return false;
-            if (stillTaken(p.room)) return false;
-            if (takenUnder(p.box, p.cells) || onALeader(p.box)) {
-                p.room = lastFound();
-                return false;
+            // Across the tiers of one number's search nothing is taken: what was found free stays free.
+            const std::pair<std::uint32_t, size_t> now{serials_, taken_.size()};
+            if (p.roomFree != now) {
+                if (stillTaken(p.room)) return false;
+                if (takenUnder(p.box, p.cells) || onALeader(p.box)) {
+                    p.room = lastFound();
+                    return false;
+                }
+                p.roomFree = now;
             }
             const bool across = clear == Clear::Crossing || clear == Clear::Piercing || clear == Clear::Anything;
-            if (stillTaken(p.numbers) || (!across && stillTaken(p.leaders))) return false;
-            if (!across && leaderAcrossLeaders(p.from, p.shelf)) {
-                p.leaders = lastFound();
-                return false;
+            if (!across && p.leadersFree != now) {
+                if (stillTaken(p.leaders)) return false;
+                if (leaderAcrossLeaders(p.from, p.shelf)) {
+                    p.leaders = lastFound();
+                    return false;
+                }
+                p.leadersFree = now;
             }
-            if (leaderThroughNumbers(p.from, p.shelf)) {
-                p.numbers = lastFound();
-                return false;
+            if (p.numbersFree != now) {
+                if (stillTaken(p.numbers)) return false;
+                if (leaderThroughNumbers(p.from, p.shelf)) {
+                    p.numbers = lastFound();
+                    return false;
+                }
+                p.numbersFree = now;
             }
             // The lines, the outline and the curves are the first of one another among the pieces: the first
             // piece across the leader's ink tells all three. It is asked last, once the room and the way to the
