@@ -704,6 +704,7 @@ double beyond(Point2D d, double a, double b, double gap) {
 struct LeaderWay {
     double length, turn;
     bool across, far;
+    Turn turned = turnBy(turn);  // its turn's cosine and sine, worked out once for every number's leaders
 };
 const std::vector<LeaderWay>& leaderWays() {
     static const std::vector<LeaderWay> ways = [] {
@@ -841,6 +842,7 @@ public:
     size_t lastTaken() const { return taken_.empty() ? static_cast<size_t>(-1) : taken_.back().number; }
     void giveBack(size_t taken) {
         while (taken_.size() > taken) {
+            ++changes_;
             // The room taken last is the last in each of its cells.
             grid_.cells(taken_.back().cells, [&](size_t c) { lastInCell_[c] = inCell_[static_cast<size_t>(lastInCell_[c])].before; });
             inCell_.resize(taken_.back().firstInCell);
@@ -892,9 +894,9 @@ private:
         bool onwards = true;  // turned on along its curve, or not turned at all
         signed char onLine = -1, acrossCurve = -1, acrossNever = -1;
         bool inkKnown = false;
-        // The taking (serials_ and taken_.size() as one) at which its room, the way to its dot past the
-        // numbers and past the leaders were last found free: the same until a room is taken or given back.
-        std::pair<std::uint32_t, size_t> roomFree{0, 0}, numbersFree{0, 0}, leadersFree{0, 0};
+        // When (changes_) its room, the way to its dot past the numbers and past the leaders were last
+        // found free: free still until a room is taken or given back.
+        std::uint64_t roomFree = 0, numbersFree = 0, leadersFree = 0;
         Blocker room{}, leaders{}, numbers{};  // what stood over its letters; across its leader; a number in its way
         std::uint16_t barred = 0;  // the tiers (bar(Clear)) its own lines bar it from
         size_t inkFirst = 0;  // the first piece across the leader's ink, once known
@@ -1035,6 +1037,7 @@ private:
             lastInCell_[c] = static_cast<std::int32_t>(inCell_.size() - 1);
         });
         taken_.push_back({i, box, cells, firstInCell, from, to, ++serials_});
+        ++changes_;
     }
 
     // Where number i's dot and a room of it are parted by a line: from the dot's edge to the room's
@@ -1102,7 +1105,7 @@ private:
         const Point2D along = along_[i];
         for (const LeaderWay& way : leaderWays()) {
             const Point2D side = way.across ? Point2D{-normal.x, -normal.y} : normal;
-            const Point2D d = turned(side, turnBy(way.turn));
+            const Point2D d = turned(side, way.turned);
             const Point2D shelf{p.x + way.length * d.x, p.y + way.length * d.y};
             const double out = beyond(d, w / 2.0, h / 2.0, kNumberClearance + 0.1);
             const Point2D at{shelf.x + out * d.x - w / 2.0, shelf.y + out * d.y - h / 2.0};
@@ -1154,7 +1157,7 @@ private:
             }
             if (p.acrossNever == 1 && clear != Clear::Piercing) return false;
             // Across the tiers of one number's search nothing is taken: what was found free stays free.
-            const std::pair<std::uint32_t, size_t> now{serials_, taken_.size()};
+            const std::uint64_t now = changes_;
             if (p.roomFree != now) {
                 if (stillTaken(p.room)) return false;
                 if (takenUnder(p.box, p.cells) || onALeader(p.box)) {
@@ -1376,6 +1379,7 @@ private:
     mutable std::uint32_t leaderStamp_ = 0;
     mutable size_t found_ = 0;  // see lastFound
     std::uint32_t serials_ = 0;  // the rooms taken so far
+    std::uint64_t changes_ = 1;  // the rooms taken and given back so far, from 1
     bool otherSideFirst_ = false, onwardsOnly_ = false;
     double leastLeader_ = 0.0;
     std::vector<Point2D> along_;
