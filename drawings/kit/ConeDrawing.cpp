@@ -235,7 +235,12 @@ void endCurvesLaidOut(double m, const geometry::ConeDevelopment& d, EndCurves at
 void keepEndTables(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims, KeptPlan* kept,
                    EndCurves at) {
     if (idxDimMethod != 0 || countDims < 1 || !kept || !kept->plan) return;
-    endCurvesLaidOut(m, d, at, idxDimMethod, countDims, &kept->plan->laidOut);
+    // A copy of the pattern goes with the plan: the one the check was handed need not outlive it.
+    kept->plan->layOut = [m, pattern = std::make_shared<const geometry::ConeDevelopment>(d), idxDimMethod, countDims, at] {
+        std::shared_ptr<const LaidOutTables> laidOut;
+        endCurvesLaidOut(m, *pattern, at, idxDimMethod, countDims, &laidOut);
+        return laidOut;
+    };
 }
 
 void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam,

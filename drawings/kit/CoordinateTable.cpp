@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace drawing {
 
@@ -506,7 +507,12 @@ TablesPlan plannedOnce(KeptPlan* kept, const std::function<TablesPlan()>& plan) 
     return made;
 }
 
-const LaidOutTables* laidOutIn(const KeptPlan* kept) { return kept && kept->plan ? kept->plan->laidOut.get() : nullptr; }
+const LaidOutTables* laidOutIn(KeptPlan* kept) {
+    if (!kept || !kept->plan) return nullptr;
+    TablesPlan& plan = *kept->plan;
+    if (plan.layOut) plan.laidOut = std::exchange(plan.layOut, nullptr)();
+    return plan.laidOut.get();
+}
 
 KeptPlan keptFrom(const PlannedSheet& planned) {
     const TablesPlan* plan = planned.find<TablesPlan>();

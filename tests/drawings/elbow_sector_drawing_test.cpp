@@ -272,10 +272,13 @@ std::string patternSaved(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
     return json;
 }
 
-// The sector's tables are laid out once, by its check on the sheet chosen, and kept with the plan:
-// the drawing draws that layout, and it is what the drawing lays out on its own at the plan's scale.
-// A layout made for another question (another count of points) is not taken: the drawing lays its
-// own out. Sectors of both ends of the elbow, a few points to a crowd, on a large and a small sheet.
+// The sector's tables are laid out once, as its check on the sheet chosen keeps the way to with the
+// plan, but only when the drawing asks: a check lays nothing out, so that a fitting refused by a later
+// part's sheet has paid for no part's tables. The way kept still lays them out once the fitting the
+// check read is gone. The drawing draws that layout, and it is what the drawing lays out on its own at
+// the plan's scale. A layout made for another question (another count of points) is not taken: the
+// drawing lays its own out. Sectors of both ends of the elbow, a few points to a crowd, on a large and
+// a small sheet.
 TEST(ElbowSectorDrawing, TheTablesAreDrawnAsTheCheckLaidThemOut) {
     const struct {
         int number, count;
@@ -295,9 +298,17 @@ TEST(ElbowSectorDrawing, TheTablesAreDrawnAsTheCheckLaidThemOut) {
         ASSERT_FALSE(check.refusal);
         const drawing::TablesPlan* plan = check.plan.find<drawing::TablesPlan>();
         ASSERT_NE(plan, nullptr);
-        EXPECT_NE(plan->laidOut, nullptr);
+        EXPECT_EQ(plan->laidOut, nullptr);
+        EXPECT_TRUE(plan->layOut);
+        drawing::KeptPlan kept;
+        {
+            const Evaluation gone = geometry::ReducingElbowFitting::evaluate(r);
+            kept = drawing::keptFrom(
+                Drawing_Taps_Type4_Sector_Check(r, gone.fitting.as<geometry::ReducingElbowFitting>(), c.number).plan);
+        }
+        EXPECT_NE(drawing::laidOutIn(&kept), nullptr);
         drawing::TablesPlan bare = *plan;
-        bare.laidOut = nullptr;
+        bare.layOut = nullptr;
         auto draw = [&](const TesmarBuilder& record, const geometry::ReducingElbowFitting& of, const PlannedSheet& planned) {
             TesmarBuilder asked = record;
             return patternSaved(host.draw(
