@@ -8,7 +8,6 @@
 #include <limits>
 #include <optional>
 #include <tuple>
-#include <utility>
 
 namespace drawing {
 
@@ -505,13 +504,6 @@ TablesPlan plannedOnce(KeptPlan* kept, const std::function<TablesPlan()>& plan) 
     TablesPlan made = plan();
     if (kept) kept->plan = made;
     return made;
-}
-
-const LaidOutTables* laidOutIn(KeptPlan* kept) {
-    if (!kept || !kept->plan) return nullptr;
-    TablesPlan& plan = *kept->plan;
-    if (plan.layOut) plan.laidOut = std::exchange(plan.layOut, nullptr)();
-    return plan.laidOut.get();
 }
 
 KeptPlan keptFrom(const PlannedSheet& planned) {

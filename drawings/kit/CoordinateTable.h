@@ -10,7 +10,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,20 +65,11 @@ std::vector<WantedBox> blockBoxes(const std::vector<TableBlocks>& tables);
 // the room of its table's widest. Where that does not place them reading in order, the tables go in
 // blocks into the sheet's free bands, at the views' own scale and then smaller ones down to the
 // floor.
-struct LaidOutTables;
 struct TablesPlan {
     double m = 1.0;
     std::vector<TableBlocks> tables;
     double dy = 0.0;
     bool placed = true;  // false: the sheet cannot hold the tables (SheetPlacement.h)
-    // The tables' points, numbers and letters laid out on the sheet chosen (ConeCoordinateTables.h),
-    // once the drawing asks for them (`laidOutIn`); none where the check kept no way to lay them
-    // out, and the drawing lays them out itself.
-    std::shared_ptr<const LaidOutTables> laidOut = nullptr;
-    // How the check lays them out on the sheet chosen, kept until the drawing asks: numbering a
-    // crowded end costs more than the check itself, and a fitting refused by a later part's sheet
-    // should not have paid it for the parts before.
-    std::function<std::shared_ptr<const LaidOutTables>()> layOut = nullptr;
 };
 // No scale below `least` is tried: the pattern drawn smaller has no room for what its tables put
 // on it (their origins' arrows and letters).
@@ -94,9 +84,6 @@ struct KeptPlan {
 };
 // The plan kept, when `kept` holds one; else `plan()`, kept in `kept` when given.
 TablesPlan plannedOnce(KeptPlan* kept, const std::function<TablesPlan()>& plan);
-// The tables laid out as the check kept the way to, with the plan `kept` holds (laid out now, the
-// first time they are asked for); none where it kept none.
-const LaidOutTables* laidOutIn(KeptPlan* kept);
 // The plan the drawing's check made, as the drawing keeps it; none where the check made none.
 KeptPlan keptFrom(const PlannedSheet& planned);
 // The plan a check kept, as the evaluation carries it to the drawing.
