@@ -168,9 +168,7 @@ SheetCheck Drawing_ConicalPipes_Type5_Check(const TesmarBuilder& record, const g
         [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
             return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone; }, method, count,
                                  [&](const geometry::ObliqueConePipe& asked) {
-                                     const ConeSheet sheet = obliqueSheet(Ws, Hs, asked, kept);
-                                     if (sheet.placed) keepEndTables(sheet.m, asked.pattern, method, count, kept, {0, 1});
-                                     return sheet.placed;
+                                     return obliqueSheet(Ws, Hs, asked, kept).placed;
                                  });
         });
 }
@@ -189,8 +187,7 @@ void Drawing_ConicalPipes_Type5(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
-    annotateEndCurves(dev, pattern, drawn, {0, 1}, p.s, record.Material, p.idxDimMethod, p.CountDims, sheet.tables,
-                      laidOutIn(ctx.plan));
+    annotateEndCurves(dev, pattern, drawn, {0, 1}, p.s, record.Material, p.idxDimMethod, p.CountDims, sheet.tables);
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, record, drawn.group, p.s, false);

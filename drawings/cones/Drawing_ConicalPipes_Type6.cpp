@@ -182,9 +182,7 @@ SheetCheck Drawing_ConicalPipes_Type6_Check(const TesmarBuilder& record, const g
         [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
             return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone.block; }, method, count,
                                  [&](const geometry::InclinedConePipe& asked) {
-                                     const ConeSheet sheet = inclinedSheet(Ws, Hs, asked, kept);
-                                     if (sheet.placed) keepEndTables(sheet.m, asked.pattern, method, count, kept, {1, 0});
-                                     return sheet.placed;
+                                     return inclinedSheet(Ws, Hs, asked, kept).placed;
                                  });
         });
 }
@@ -206,8 +204,7 @@ void Drawing_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
 
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern.development.outline);
-    annotateEndCurves(dev, pattern, drawn, {1, 0}, p.s, record.Material, p.idxDimMethod, p.CountDims, sheet.tables,
-                      laidOutIn(ctx.plan));
+    annotateEndCurves(dev, pattern, drawn, {1, 0}, p.s, record.Material, p.idxDimMethod, p.CountDims, sheet.tables);
     finishDevelopmentView(dev);
 
     finishDrawing(ctx, record, drawn.group, p.s, false);

@@ -112,9 +112,7 @@ SheetCheck Drawing_Taps_Type4_Sector_Check(const TesmarBuilder& record, const ge
                                      stParams_Tap_Sectors_Type4 asked = sectors;
                                      asked.idxDimMethod = method;
                                      asked.CountDims = count;
-                                     const ConeSheet sheet = sectorSheet(Ws, Hs, asked, *pattern, *side, kept);
-                                     if (sheet.placed) keepEndTables(sheet.m, *pattern, method, count, kept, {1, 0});
-                                     return sheet.placed;
+                                     return sectorSheet(Ws, Hs, asked, *pattern, *side, kept).placed;
                                  });
 }
 
@@ -139,7 +137,7 @@ void Drawing_Taps_Type4_Sector(vtapi::SmartPtr<vtapi::IVortanDocument>& document
     const View dev = makeView(ctx, DrawingViewKind::DevelopmentView, m, sheet.views.development);
     const DrawnDevelopment drawn = drawDevelopmentGroup(ctx, dev, pattern->development.outline);
     annotateEndCurves(dev, *pattern, drawn, {1, 0}, k.s, record.Material, sectors.idxDimMethod, sectors.CountDims,
-                      sheet.tables, laidOutIn(ctx.plan));
+                      sheet.tables);
     finishDevelopmentView(dev);
 
     PartTexts texts = partTexts(record);

@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -860,8 +859,6 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
     return atFull;
 }
 
-}  // namespace
-
 // A table's point: its column k, its table j and where it lies on the edge.
 struct EdgePoint {
     int k;
@@ -877,19 +874,6 @@ struct ConeTablesLayout {
     std::vector<TableOriginLetters> letters;
     NumberPlaces places;
 };
-
-// A layout made by a drawing's check with what it was made of: the view's scale and the lines of its
-// sizes, the count, the apex and the tables (their curves dropped: the edges are their points).
-struct LaidOutTables {
-    double m = 1.0;
-    int N = 0;
-    Point2D apex;
-    Lines sizeLines;
-    std::vector<TableCurve> curves;
-    ConeTablesLayout layout;
-};
-
-namespace {
 
 // Every point of the tables and its number at its own place, before any is placed: so that the
 // numbers can be kept clear of each other and of the edges.
@@ -1088,37 +1072,10 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     return layout;
 }
 
-bool sameTablePoint(Point2D a, Point2D b) { return a.x == b.x && a.y == b.y; }
-
-bool sameTableLines(const Lines& a, const Lines& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& p, const auto& q) {
-        return sameTablePoint(p.first, q.first) && sameTablePoint(p.second, q.second);
-    });
-}
-
-// Whether a layout kept answers the question the drawing asks: the same scale, count and apex, the
-// same sizes' lines in the view and the same tables. The edges' curves are drawn from the points
-// the check made its curves of, the pattern's, and divide alike.
-bool sameQuestion(const LaidOutTables& kept, const View& v, int N, Point2D apex, const std::vector<TableCurve>& curves) {
-    if (kept.m != v.m || kept.N != N || !sameTablePoint(kept.apex, apex) || kept.curves.size() != curves.size()) return false;
-    if (!sameTableLines(kept.sizeLines, v.sizeLines ? *v.sizeLines : Lines{})) return false;
-    for (size_t j = 0; j < curves.size(); ++j) {
-        const TableCurve &a = kept.curves[j], &b = curves[j];
-        if (!sameTablePoint(a.origin, b.origin) || a.xHeader != b.xHeader || a.yHeader != b.yHeader || a.xAxis != b.xAxis ||
-            a.yAxis != b.yAxis || a.down != b.down || a.numbersOutward != b.numbersOutward ||
-            a.firstNumber != b.firstNumber || a.yUp != b.yUp || !sameTableLines(a.lettersKeepOff, b.lettersKeepOff) ||
-            !sameTableLines(a.otherEdges, b.otherEdges) || a.edgePoints.size() != b.edgePoints.size() ||
-            !std::equal(a.edgePoints.begin(), a.edgePoints.end(), b.edgePoints.begin(), sameTablePoint))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
-                          const std::vector<TableCurve>& curves, const TableDivisions& divide,
-                          const LaidOutTables* laidOut) {
+                          const std::vector<TableCurve>& curves, const TableDivisions& divide) {
     // No column at all gives no table to read; the rest of the drawing stands.
     if (idxDimMethod != 0 || countDims < 1) return;
     const int N = countDims;
@@ -1127,9 +1084,7 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
     for (const TableCurve& c : curves)
         tables.emplace_back(dev, c.at.empty() ? wholeTable(N - 1, wantedTableCorner(dev.m, N, developmentWidth, c.down)) : c.at,
                             std::array<std::wstring, 3>{tr(L"№"), tr(c.xHeader), tr(c.yHeader)});
-    const bool asKept = laidOut && sameQuestion(*laidOut, dev, N, apex, curves);
-    const ConeTablesLayout made = asKept ? ConeTablesLayout{} : layOutConeTables(dev, N, apex, curves, divide);
-    const ConeTablesLayout& layout = asKept ? laidOut->layout : made;
+    const ConeTablesLayout layout = layOutConeTables(dev, N, apex, curves, divide);
     for (size_t n = 0; n < layout.points.size(); ++n) {
         const auto [k, j, p] = layout.points[n];
         const TableCurve& c = curves[j];
@@ -1143,20 +1098,6 @@ void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, doub
         const TableCurve& c = curves[j];
         placeTableOrigin(dev, c.origin, c.xAxis, c.yAxis, c.yUp, layout.letters[j]);
     }
-}
-
-void coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
-                             const std::vector<TableCurve>& curves, std::shared_ptr<const LaidOutTables>* laidOut) {
-    if (idxDimMethod != 0 || countDims < 1 || !laidOut) return;
-    auto made = std::make_shared<LaidOutTables>();
-    made->m = v.m;
-    made->N = countDims;
-    made->apex = apex;
-    if (v.sizeLines) made->sizeLines = *v.sizeLines;
-    made->curves = curves;
-    for (TableCurve& c : made->curves) c.curve = nullptr;
-    made->layout = layOutConeTables(v, countDims, apex, curves, equalArcDivisions);
-    *laidOut = std::move(made);
 }
 
 std::vector<std::optional<Point2D>> chainDivisions(const TableCurve& curve, int N) {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -69,19 +68,9 @@ std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, i
 // origin's arrows and letters and of the other edges, wherever one leaves room for it; where none
 // does (two origins at one point), each letter stands at its own arrow's tip where it reads best,
 // side by side with the other origin's. No letter keeps the tables off a sheet.
-// `laidOut`: the layout a drawing's check made (coordinateTablesLaidOut), drawn as it stands where it
-// answers the same question, the edges divided at equal arcs.
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
-                          const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions,
-                          const LaidOutTables* laidOut = nullptr);
+                          const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions);
 
-// The tables laid out as drawCoordinateTables lays them out, their edges' curves (`curve`) made with
-// the host's plane geometry from the points the drawing draws them through, in a view with no
-// document (the sizes the drawing places before the tables placed in it as lines), kept in `laidOut`
-// for the drawing to draw as it stands. Every number and letter finds its place on any sheet: a number
-// by its dot or on a leader, a letter by its arrow's tip.
-void coordinateTablesLaidOut(const View& v, int idxDimMethod, int countDims, Point2D apex,
-                             const std::vector<TableCurve>& curves, std::shared_ptr<const LaidOutTables>* laidOut);
 // Divisions at equal lengths along a table's `edgePoints`, taken as straight between them.
 std::vector<std::optional<Point2D>> chainDivisions(const TableCurve& curve, int N);
 // The first point of a chain, in its order, on the piece from a to b.

@@ -3,12 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 
 #include "core/NumericHelpers.h"
 #include "core/Scale.h"
-#include "core/TesmarSystemSettings.h"
 #include "drawings/kit/ConeCoordinateTables.h"
 #include "drawings/kit/CurveDimensioning.h"
 #include "drawings/kit/PointNumbers.h"
@@ -190,7 +188,7 @@ PaperBox withShortRadiusFigure(PaperBox box, double m, Point2D centre, double ra
 
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
-                       const std::vector<TableBlocks>& tablesAt, const LaidOutTables* laidOut) {
+                       const std::vector<TableBlocks>& tablesAt) {
     const auto largeCurve = drawn.shapes[at.largeShape]->GetCurve2D();
     const auto smallCurve = drawn.shapes[at.smallShape]->GetCurve2D();
     const auto foot = verticalCrossing(dev, largeCurve, d.apex.x);
@@ -198,44 +196,7 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
     if (foot && top) drawAxisLine(dev, *foot, *top);
     const std::vector<TableCurve> tables =
         markUpEnds(dev, d, largeCurve, smallCurve, foot, top, s, material, countDims, tablesAt);
-    drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables, equalArcDivisions, laidOut);
-}
-
-namespace {
-
-// The tables of the pattern laid out on the sheet chosen as annotateEndCurves lays them out, the
-// ends' curves made from the outline's pieces the drawing draws; none where the host's plane geometry
-// is not at hand or an end is no point curve (the drawing then lays them out itself).
-void endCurvesLaidOut(double m, const geometry::ConeDevelopment& d, EndCurves at, int idxDimMethod, int countDims,
-                      std::shared_ptr<const LaidOutTables>* laidOut) {
-    const geometry::Outline& outline = d.development.outline;
-    if (!vortanAppl || at.largeShape >= outline.size() || at.smallShape >= outline.size()) return;
-    View dev = paperView(m);
-    dev.geometry = vortanAppl->GetPlaneGeometry();
-    if (!dev.geometry) return;
-    auto curveOf = [&](const geometry::Piece& piece) -> SmartPtr<vtapi::ICurve2D> {
-        if (piece.kind != geometry::Piece::Kind::PointCurve) return {};
-        std::vector<double> xy;
-        xy.reserve(piece.points.size() * 2);
-        for (const Point2D& p : piece.points) xy.insert(xy.end(), {p.x, p.y});
-        return dev.geometry->MakeCurveThroughPoints(0, 0, xy);
-    };
-    const auto largeCurve = curveOf(outline[at.largeShape]);
-    const auto smallCurve = curveOf(outline[at.smallShape]);
-    if (!largeCurve || !smallCurve) return;
-    const auto foot = verticalCrossing(dev, largeCurve, d.apex.x);
-    const auto top = verticalCrossing(dev, smallCurve, d.apex.x);
-    const std::vector<TableCurve> tables =
-        markUpEnds(dev, d, largeCurve, smallCurve, foot, top, 0.0, L"", countDims, {});
-    coordinateTablesLaidOut(dev, idxDimMethod, countDims, d.apex, tables, laidOut);
-}
-
-}  // namespace
-
-void keepEndTables(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims, KeptPlan* kept,
-                   EndCurves at) {
-    if (idxDimMethod != 0 || countDims < 1 || !kept || !kept->plan) return;
-    endCurvesLaidOut(m, d, at, idxDimMethod, countDims, &kept->plan->laidOut);
+    drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
 }
 
 void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam,

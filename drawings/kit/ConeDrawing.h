@@ -60,17 +60,10 @@ struct EndCurves {
     size_t largeShape = 0;  // the large end's and the small end's places in the outline
     size_t smallShape = 1;
 };
-// `tablesAt`: the tables' blocks placed by the sheet's plan, none where they want to stand whole;
-// `laidOut`: the tables as the check laid them out on the sheet (TablesPlan::laidOut), if it did.
+// `tablesAt`: the tables' blocks placed by the sheet's plan, none where they want to stand whole.
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
-                       const std::vector<TableBlocks>& tablesAt = {}, const LaidOutTables* laidOut = nullptr);
-// On the sheet a drawing's check chose (`kept`, holding the plan made there), the two tables laid out
-// at the scale m as the drawing, its ends at `at` in the outline, lays them out, numbers and letters,
-// and kept with the plan for the drawing to draw as it stands. The tables ask nothing of the sheet:
-// every number finds its place by its dot or on a leader, every letter by its arrow's tip.
-void keepEndTables(double m, const geometry::ConeDevelopment& d, int idxDimMethod, int countDims, KeptPlan* kept,
-                   EndCurves at);
+                       const std::vector<TableBlocks>& tablesAt = {});
 
 // The pattern's edges besides the one a table describes: the outline's pieces from `first` on, as
 // drawn. The table's axis letters keep off every one of them, its numbers off the arcs too (on a

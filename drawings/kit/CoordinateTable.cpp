@@ -506,8 +506,6 @@ TablesPlan plannedOnce(KeptPlan* kept, const std::function<TablesPlan()>& plan) 
     return made;
 }
 
-const LaidOutTables* laidOutIn(const KeptPlan* kept) { return kept && kept->plan ? kept->plan->laidOut.get() : nullptr; }
-
 KeptPlan keptFrom(const PlannedSheet& planned) {
     const TablesPlan* plan = planned.find<TablesPlan>();
     return plan ? KeptPlan{*plan} : KeptPlan{};

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,15 +65,11 @@ std::vector<WantedBox> blockBoxes(const std::vector<TableBlocks>& tables);
 // the room of its table's widest. Where that does not place them reading in order, the tables go in
 // blocks into the sheet's free bands, at the views' own scale and then smaller ones down to the
 // floor.
-struct LaidOutTables;
 struct TablesPlan {
     double m = 1.0;
     std::vector<TableBlocks> tables;
     double dy = 0.0;
     bool placed = true;  // false: the sheet cannot hold the tables (SheetPlacement.h)
-    // The tables' points, numbers and letters where the check laid them out on the sheet chosen
-    // (ConeCoordinateTables.h); none where it did not, and the drawing lays them out itself.
-    std::shared_ptr<const LaidOutTables> laidOut = nullptr;
 };
 // No scale below `least` is tried: the pattern drawn smaller has no room for what its tables put
 // on it (their origins' arrows and letters).
@@ -89,8 +84,6 @@ struct KeptPlan {
 };
 // The plan kept, when `kept` holds one; else `plan()`, kept in `kept` when given.
 TablesPlan plannedOnce(KeptPlan* kept, const std::function<TablesPlan()>& plan);
-// The tables as the check laid them out with the plan `kept` holds, if it did.
-const LaidOutTables* laidOutIn(const KeptPlan* kept);
 // The plan the drawing's check made, as the drawing keeps it; none where the check made none.
 KeptPlan keptFrom(const PlannedSheet& planned);
 // The plan a check kept, as the evaluation carries it to the drawing.

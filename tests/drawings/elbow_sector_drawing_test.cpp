@@ -16,7 +16,6 @@
 #include "drawings/elbows/Drawing_Taps.h"
 #include "drawings/kit/ConeCoordinateTables.h"
 #include "drawings/support/drawing_run.h"
-#include "hostsim/json_writer.h"
 
 using namespace drawing_run;
 using hostsim::ItemKind;
@@ -260,60 +259,6 @@ TEST(ElbowSectorDrawing, CoordinateTablesListTheirNumberedPoints) {
                 EXPECT_EQ(cellOf(*tables[static_cast<size_t>(t)], 1, k), fmt::format(L"{}", dx));
                 EXPECT_EQ(cellOf(*tables[static_cast<size_t>(t)], 2, k), fmt::format(L"{}", dy));
             }
-    }
-}
-
-// The pattern's view as the stand-in saves it: every point, number, letter and cell in place.
-std::string patternSaved(const vtapi::SmartPtr<hostsim::SimDocument>& doc) {
-    std::string json;
-    hostsim::JsonWriter out(json);
-    viewNamed(drawingOf(doc), L"Развертка").writeJson(out);
-    out.finish();
-    return json;
-}
-
-// The sector's tables are laid out once, by its check on the sheet chosen, and kept with the plan:
-// the drawing draws that layout, and it is what the drawing lays out on its own at the plan's scale.
-// A layout made for another question (another count of points) is not taken: the drawing lays its
-// own out. Sectors of both ends of the elbow, a few points to a crowd, on a large and a small sheet.
-TEST(ElbowSectorDrawing, TheTablesAreDrawnAsTheCheckLaidThemOut) {
-    const struct {
-        int number, count;
-        vtapi::vtDocumentFormatEnum format;
-    } cases[] = {{1, 12, vtapi::vtFormatA3}, {3, 48, vtapi::vtFormatA1}, {2, 120, vtapi::vtFormatA1},
-                 {3, 120, vtapi::vtFormatA0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "sector " << c.number << ", " << c.count << " columns, format " << c.format);
-        Host host;
-        TesmarBuilder r = elbowRecord(90, 300, 500, 1000, 3, 1, 37);
-        r.Params_Taps_Type4.Sector.CountDims = c.count;
-        r.Params_Taps_Type4.Sector.Sheet.SetFormat(c.format);
-        const Evaluation e = geometry::ReducingElbowFitting::evaluate(r);
-        ASSERT_FALSE(e.isRefused());
-        const auto& elbow = e.fitting.as<geometry::ReducingElbowFitting>();
-        const SheetCheck check = Drawing_Taps_Type4_Sector_Check(r, elbow, c.number);
-        ASSERT_FALSE(check.refusal);
-        const drawing::TablesPlan* plan = check.plan.find<drawing::TablesPlan>();
-        ASSERT_NE(plan, nullptr);
-        EXPECT_NE(plan->laidOut, nullptr);
-        drawing::TablesPlan bare = *plan;
-        bare.laidOut = nullptr;
-        auto draw = [&](const TesmarBuilder& record, const geometry::ReducingElbowFitting& of, const PlannedSheet& planned) {
-            TesmarBuilder asked = record;
-            return patternSaved(host.draw(
-                [&](vtapi::SmartPtr<vtapi::IVortanDocument>& d, TesmarBuilder* rec) {
-                    Drawing_Taps_Type4_Sector(d, *rec, of, c.number, planned);
-                },
-                asked));
-        };
-        EXPECT_EQ(draw(r, elbow, check.plan), draw(r, elbow, PlannedSheet(bare)));
-
-        TesmarBuilder other = r;
-        other.Params_Taps_Type4.Sector.CountDims = c.count + 1;
-        const Evaluation o = geometry::ReducingElbowFitting::evaluate(other);
-        ASSERT_FALSE(o.isRefused());
-        const auto& otherElbow = o.fitting.as<geometry::ReducingElbowFitting>();
-        EXPECT_EQ(draw(other, otherElbow, check.plan), draw(other, otherElbow, PlannedSheet(bare)));
     }
 }
 
