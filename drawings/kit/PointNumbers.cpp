@@ -759,6 +759,54 @@ public:
     std::optional<Point2D> at(size_t i) const { return placed_.empty() ? std::nullopt : placed_[i]; }
     // Where number i's leader starts (view mm), none for a number by its dot.
     std::optional<Point2D> leader(size_t i) const { return shelves_.empty() ? std::nullopt : shelves_[i]; }
+    // Where two leaders taken since `mark` cross, a reader following one lands on the other's dot. The
+    // two numbers exchange their places (each leader from its own dot to the other's start: it parts
+    // them and leaves the two leaders shorter together), or else one or both are set out again where
+    // they cross none, or else the crowd of leaders crossing either; a pair none of that parts stays as
+    // it stands. Then a leader across an axis arrow, its letter or the thickness leader is set out again
+    // clear of them where it can be.
+    void uncross(size_t mark) {
+        constexpr size_t kNone = static_cast<size_t>(-1);
+        std::vector<std::pair<size_t, size_t>> kept;  // the numbers of pairs that stay crossed
+        std::vector<size_t> across;                    // and of leaders that stay across an arrow
+        for (;;) {
+            size_t a = kNone, b = kNone;
+            for (size_t k = mark; k < taken_.size() && b == kNone; ++k) {
+                if (!isLeader(taken_[k])) continue;
+                eachCrossing(k, [&](size_t j) {
+                    const size_t x = taken_[k].number, y = taken_[j].number;
+                    if (b == kNone && j >= mark && std::find(kept.begin(), kept.end(), std::pair{std::min(x, y), std::max(x, y)}) == kept.end())
+                        a = k, b = j;
+                });
+            }
+            if (b != kNone) {
+                if (exchange(mark, a, b) || replace(mark, {a}) || replace(mark, {b}) || replace(mark, {a, b}) || replace(mark, {b, a}))
+                    continue;
+                // The crowd the two stand in, they and every leader crossing either, in their order along
+                // the curve, from either end.
+                std::vector<size_t> crowd{a, b};
+                for (const size_t k : {a, b})
+                    eachCrossing(k, [&](size_t j) {
+                        if (j >= mark && std::find(crowd.begin(), crowd.end(), j) == crowd.end()) crowd.push_back(j);
+                    });
+                std::sort(crowd.begin(), crowd.end(), [&](size_t x, size_t y) { return taken_[x].number < taken_[y].number; });
+                if (crowd.size() > 2 && replace(mark, crowd)) continue;
+                std::reverse(crowd.begin(), crowd.end());
+                if (crowd.size() > 2 && replace(mark, crowd)) continue;
+                kept.push_back({std::min(taken_[a].number, taken_[b].number), std::max(taken_[a].number, taken_[b].number)});
+                continue;
+            }
+            for (size_t k = mark; k < taken_.size() && b == kNone; ++k) {
+                const Taken& t = taken_[k];
+                if (isLeader(t) && std::find(across.begin(), across.end(), t.number) == across.end() &&
+                    std::any_of(never_.begin(), never_.end(),
+                                [&](const auto& piece) { return leaderTouches(t.from, t.to, piece.first, piece.second); }))
+                    b = k;
+            }
+            if (b == kNone) return;
+            if (!replace(mark, {b})) across.push_back(taken_[b].number);
+        }
+    }
     // Every room given back, to place the numbers anew.
     void start() {
         if (placed_.empty()) placed_.assign(numbers_.size(), std::nullopt), shelves_.assign(numbers_.size(), std::nullopt);
@@ -977,25 +1025,149 @@ private:
         const Point2D p{n.point.x * v_.m, n.point.y * v_.m}, a{n.at.x * v_.m, n.at.y * v_.m};
         const Point2D kind{a.x - p.x, a.y - p.y};
         const Point2D normal = turning_.normalAt(p, std::hypot(kind.x, kind.y) > 0 ? kind : Point2D{0, 1});
-        const double w = kNumberDigit * static_cast<double>(n.text.size()), h = kNumberHeight;
         // Which way the curve runs on at the point: from the point numbered before to the one after.
         if (along_.empty()) along_ = alongCurves(v_, numbers_);
         const Point2D along = along_[i];
         for (const LeaderWay& way : leaderWays()) {
             const Point2D side = way.across ? Point2D{-normal.x, -normal.y} : normal;
             const Point2D d = turned(side, turnBy(way.turn));
-            const Point2D shelf{p.x + way.length * d.x, p.y + way.length * d.y};
-            const double out = beyond(d, w / 2.0, h / 2.0, kNumberClearance + 0.1);
-            const Point2D at{shelf.x + out * d.x - w / 2.0, shelf.y + out * d.y - h / 2.0};
-            const NumberBox box = numberBox(v_, {v_.paper(at.x), v_.paper(at.y)}, n.text);
-            const bool farOff = way.length > kLeaderNear &&
-                                (box.x0 < curvesBox_.xmin - kLeaderPastCurves || box.x1 > curvesBox_.xmax + kLeaderPastCurves ||
-                                 box.y0 < curvesBox_.ymin - kLeaderPastCurves || box.y1 > curvesBox_.ymax + kLeaderPastCurves);
-            const bool onwards = way.turn == 0.0 || (d.x - side.x) * along.x + (d.y - side.y) * along.y > 0.0;
-            places.push_back({at, shelf, {p.x + kLeaderFromDot * d.x, p.y + kLeaderFromDot * d.y}, d, box, cellsOf(box), farOff,
-                              onwards});
+            LeaderPlace place = leaderPlace(i, d, {p.x + way.length * d.x, p.y + way.length * d.y});
+            const NumberBox& box = place.box;
+            place.farOff = way.length > kLeaderNear &&
+                           (box.x0 < curvesBox_.xmin - kLeaderPastCurves || box.x1 > curvesBox_.xmax + kLeaderPastCurves ||
+                            box.y0 < curvesBox_.ymin - kLeaderPastCurves || box.y1 > curvesBox_.ymax + kLeaderPastCurves);
+            place.onwards = way.turn == 0.0 || (d.x - side.x) * along.x + (d.y - side.y) * along.y > 0.0;
+            places.push_back(place);
         }
         return places;
+    }
+    // Number i on a leader from its dot the unit way d to its start at `shelf` (paper): its letters on
+    // the leader's line past the start.
+    LeaderPlace leaderPlace(size_t i, Point2D d, Point2D shelf) const {
+        const NumberedPoint& n = numbers_[i];
+        const Point2D p{n.point.x * v_.m, n.point.y * v_.m};
+        const double w = kNumberDigit * static_cast<double>(n.text.size()), h = kNumberHeight;
+        const double out = beyond(d, w / 2.0, h / 2.0, kNumberClearance + 0.1);
+        const Point2D at{shelf.x + out * d.x - w / 2.0, shelf.y + out * d.y - h / 2.0};
+        const NumberBox box = numberBox(v_, {v_.paper(at.x), v_.paper(at.y)}, n.text);
+        return {at, shelf, {p.x + kLeaderFromDot * d.x, p.y + kLeaderFromDot * d.y}, d, box, cellsOf(box)};
+    }
+
+    static bool isLeader(const Taken& t) { return t.from.x != t.to.x || t.from.y != t.to.y; }
+    // The rooms taken since `mark` taken again as they stood, but for those in `left`.
+    void takeAgain(const std::vector<Taken>& rooms, const std::vector<std::pair<std::optional<Point2D>, std::optional<Point2D>>>& at,
+                   const std::vector<size_t>& left) {
+        for (size_t k = 0; k < rooms.size(); ++k) {
+            if (std::find(left.begin(), left.end(), k) != left.end()) continue;
+            const Taken& t = rooms[k];
+            take(t.number, t.box, t.cells, t.from, t.to);
+            if (isLeader(t)) fileLeader();
+            placed_[t.number] = at[k].first, shelves_[t.number] = at[k].second;
+        }
+    }
+    // The leader taken last filed with the leaders.
+    void fileLeader() {
+        leadersTaken_.push_back(taken_.size() - 1);
+        if (leadersIn_.empty()) leadersIn_.resize(grid_.size());
+        grid_.cells(leaderCells(taken_.back()), [&](size_t c) { leadersIn_[c].push_back(static_cast<std::uint32_t>(taken_.size() - 1)); });
+    }
+    // Each leader taken that the one taken k-th crosses, by the order taken: its leader, or the other's
+    // to its very dot (a leader over another's dot, where that one ends, reads as crossing it).
+    template <typename Visit>
+    void eachCrossing(size_t k, Visit&& visit) const {
+        const Taken& t = taken_[k];
+        const Point2D dot{numbers_[t.number].point.x * v_.m, numbers_[t.number].point.y * v_.m};
+        constexpr double by = kLeaderFromDot;
+        anyLeader(std::min(t.from.x, t.to.x) - by, std::min(t.from.y, t.to.y) - by, std::max(t.from.x, t.to.x) + by,
+                  std::max(t.from.y, t.to.y) + by, [&](const Taken& o) {
+                      const Point2D its{numbers_[o.number].point.x * v_.m, numbers_[o.number].point.y * v_.m};
+                      if (&o != &t && (piecesMeet(t.from, t.to, its, o.to) || piecesMeet(dot, t.to, o.from, o.to)))
+                          visit(static_cast<size_t>(&o - taken_.data()));
+                      return false;
+                  });
+    }
+    // Whether the leaders taken k-th and j-th cross.
+    bool meet(size_t k, size_t j) const {
+        bool met = false;
+        eachCrossing(k, [&](size_t o) { met = met || o == j; });
+        return met;
+    }
+    // How many leaders taken the one taken k-th crosses.
+    int crossings(size_t k) const {
+        int count = 0;
+        eachCrossing(k, [&](size_t) { ++count; });
+        return count;
+    }
+    // The numbers of the leaders taken a-th and b-th, which cross, exchange their places: each leader
+    // from its own dot to the other's start, its letters past it on its line, or where the other's
+    // stood (as long); kept where the two then cross fewer leaders than before. Whether they did.
+    bool exchange(size_t mark, size_t a, size_t b) {
+        const int before = crossings(a) + crossings(b) - (meet(a, b) ? 1 : 0);
+        const std::vector<Taken> rooms(taken_.begin() + static_cast<std::ptrdiff_t>(mark), taken_.end());
+        std::vector<std::pair<std::optional<Point2D>, std::optional<Point2D>>> at;
+        for (const Taken& t : rooms) at.push_back({placed_[t.number], shelves_[t.number]});
+        const Taken& ta = rooms[a - mark];
+        const Taken& tb = rooms[b - mark];
+        // Number t's places at the other's start: its letters on its leader's line, or where the other's stood.
+        auto toOther = [&](const Taken& t, const Taken& other) {
+            std::vector<LeaderPlace> places;
+            const Point2D p{numbers_[t.number].point.x * v_.m, numbers_[t.number].point.y * v_.m}, shelf = other.to;
+            const double l = std::hypot(shelf.x - p.x, shelf.y - p.y);
+            if (l > kFarthestLeader || l <= kLeaderFromDot) return places;
+            const Point2D d{(shelf.x - p.x) / l, (shelf.y - p.y) / l};
+            places.push_back(leaderPlace(t.number, d, shelf));
+            if (numbers_[t.number].text.size() == numbers_[other.number].text.size() && !pieceCrosses(places[0].from, shelf, other.box)) {
+                LeaderPlace kept = places[0];
+                kept.box = other.box, kept.cells = other.cells;
+                kept.at = {other.box.x0 + other.box.clearance, other.box.y0 + other.box.clearance};
+                places.push_back(kept);
+            }
+            return places;
+        };
+        std::vector<LeaderPlace> pa = toOther(ta, tb), pb = toOther(tb, ta);
+        if (pa.empty() || pb.empty()) return false;
+        giveBack(mark);
+        takeAgain(rooms, at, {a - mark, b - mark});
+        const size_t others = taken();
+        for (LeaderPlace& placeA : pa)
+            for (LeaderPlace& placeB : pb) {
+                if (takeLeader(ta.number, placeA, Clear::Crossing) && takeLeader(tb.number, placeB, Clear::Crossing) &&
+                    crossings(others) + crossings(others + 1) - (meet(others, others + 1) ? 1 : 0) <= before)
+                    return true;
+                giveBack(others);
+            }
+        giveBack(mark);
+        takeAgain(rooms, at, {});
+        return false;
+    }
+
+    // The numbers of the leaders taken at `which` set out again, in that order, each where its leader
+    // crosses none, the others as they stand: at the first of its places clear as a leader must stand
+    // short of crossing, of any length or way. Whether all found one.
+    bool replace(size_t mark, const std::vector<size_t>& which) {
+        const std::vector<Taken> rooms(taken_.begin() + static_cast<std::ptrdiff_t>(mark), taken_.end());
+        std::vector<std::pair<std::optional<Point2D>, std::optional<Point2D>>> at;
+        for (const Taken& t : rooms) at.push_back({placed_[t.number], shelves_[t.number]});
+        std::vector<size_t> left;
+        for (const size_t k : which) left.push_back(k - mark);
+        giveBack(mark);
+        takeAgain(rooms, at, left);
+        bool all = true;
+        for (const size_t k : left) {
+            const size_t i = rooms[k].number;
+            std::vector<LeaderPlace>& places = leaderPlacesOf(i);
+            bool found = false;
+            for (const std::uint16_t w : leaderWaysOrder(otherSideFirst_))
+                if (takeLeader(i, places[w], Clear::Numbers)) {
+                    if ((found = crossings(taken_.size() - 1) == 0)) break;
+                    giveBack(taken_.size() - 1);
+                }
+            if (!(all = found)) break;
+        }
+        if (all) return true;
+        giveBack(mark);
+        takeAgain(rooms, at, {});
+        return false;
     }
 
     // Takes a leader's place for number i where it stands clear as asked.
@@ -1643,9 +1815,12 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             const int astray = tryWay(last = w);
             if (astray < best) best = astray, bestWay = w;
         }
-        if (last == bestWay) return;
-        search.giveBack(mark);
-        tryWay(bestWay);
+        if (last != bestWay) {
+            search.giveBack(mark);
+            tryWay(bestWay);
+        }
+        // Only a leader let across others (5 and past) may cross one.
+        if (best >= 5) search.uncross(mark);
     };
     NumberPlaces result;
     if (!dotsOnly) result.at.resize(numbers.size()), result.leaders.resize(numbers.size());
