@@ -769,6 +769,15 @@ public:
         constexpr size_t kNone = static_cast<size_t>(-1);
         std::vector<std::pair<size_t, size_t>> kept;  // the numbers of pairs that stay crossed
         std::vector<size_t> across;                    // and of leaders that stay across an arrow
+        // The numbers found no place alone since the last change, where they find none again.
+        std::vector<size_t> stuck;
+        auto alone = [&](size_t k) {
+            const size_t i = taken_[k].number;
+            if (std::find(stuck.begin(), stuck.end(), i) != stuck.end()) return false;
+            if (replace(mark, {k})) return true;
+            stuck.push_back(i);
+            return false;
+        };
         for (;;) {
             size_t a = kNone, b = kNone;
             for (size_t k = mark; k < taken_.size() && b == kNone; ++k) {
@@ -780,19 +789,10 @@ public:
                 });
             }
             if (b != kNone) {
-                if (exchange(mark, a, b) || replace(mark, {a}) || replace(mark, {b}) || replace(mark, {a, b}) || replace(mark, {b, a}))
+                if (exchange(mark, a, b) || alone(a) || alone(b)) {
+                    stuck.clear();
                     continue;
-                // The crowd the two stand in, they and every leader crossing either, in their order along
-                // the curve, from either end.
-                std::vector<size_t> crowd{a, b};
-                for (const size_t k : {a, b})
-                    eachCrossing(k, [&](size_t j) {
-                        if (j >= mark && std::find(crowd.begin(), crowd.end(), j) == crowd.end()) crowd.push_back(j);
-                    });
-                std::sort(crowd.begin(), crowd.end(), [&](size_t x, size_t y) { return taken_[x].number < taken_[y].number; });
-                if (crowd.size() > 2 && replace(mark, crowd)) continue;
-                std::reverse(crowd.begin(), crowd.end());
-                if (crowd.size() > 2 && replace(mark, crowd)) continue;
+                }
                 kept.push_back({std::min(taken_[a].number, taken_[b].number), std::max(taken_[a].number, taken_[b].number)});
                 continue;
             }
@@ -804,7 +804,10 @@ public:
                     b = k;
             }
             if (b == kNone) return;
-            if (!replace(mark, {b})) across.push_back(taken_[b].number);
+            if (alone(b))
+                stuck.clear();
+            else
+                across.push_back(taken_[b].number);
         }
     }
     // Every room given back, to place the numbers anew.
@@ -1054,15 +1057,28 @@ private:
     }
 
     static bool isLeader(const Taken& t) { return t.from.x != t.to.x || t.from.y != t.to.y; }
-    // The rooms taken since `mark` taken again as they stood, but for those in `left`.
-    void takeAgain(const std::vector<Taken>& rooms, const std::vector<std::pair<std::optional<Point2D>, std::optional<Point2D>>>& at,
-                   const std::vector<size_t>& left) {
-        for (size_t k = 0; k < rooms.size(); ++k) {
+    // The rooms taken since a mark as they stand, with where each number's text and leader start
+    // stand (view), to be taken again once some of them are given back.
+    struct Standing {
+        size_t mark;
+        std::vector<Taken> rooms;
+        std::vector<std::pair<std::optional<Point2D>, std::optional<Point2D>>> at;
+    };
+    Standing standing(size_t mark) const {
+        Standing s{mark, {taken_.begin() + static_cast<std::ptrdiff_t>(mark), taken_.end()}, {}};
+        for (const Taken& t : s.rooms) s.at.push_back({placed_[t.number], shelves_[t.number]});
+        return s;
+    }
+    // Every room since the mark given back, and those that stood then taken again but for the rooms
+    // `left` (counted from the mark).
+    void takeAgain(const Standing& s, const std::vector<size_t>& left) {
+        giveBack(s.mark);
+        for (size_t k = 0; k < s.rooms.size(); ++k) {
             if (std::find(left.begin(), left.end(), k) != left.end()) continue;
-            const Taken& t = rooms[k];
+            const Taken& t = s.rooms[k];
             take(t.number, t.box, t.cells, t.from, t.to);
             if (isLeader(t)) fileLeader();
-            placed_[t.number] = at[k].first, shelves_[t.number] = at[k].second;
+            placed_[t.number] = s.at[k].first, shelves_[t.number] = s.at[k].second;
         }
     }
     // The leader taken last filed with the leaders.
@@ -1103,11 +1119,9 @@ private:
     // stood (as long); kept where the two then cross fewer leaders than before. Whether they did.
     bool exchange(size_t mark, size_t a, size_t b) {
         const int before = crossings(a) + crossings(b) - (meet(a, b) ? 1 : 0);
-        const std::vector<Taken> rooms(taken_.begin() + static_cast<std::ptrdiff_t>(mark), taken_.end());
-        std::vector<std::pair<std::optional<Point2D>, std::optional<Point2D>>> at;
-        for (const Taken& t : rooms) at.push_back({placed_[t.number], shelves_[t.number]});
-        const Taken& ta = rooms[a - mark];
-        const Taken& tb = rooms[b - mark];
+        const Standing was = standing(mark);
+        const Taken& ta = was.rooms[a - mark];
+        const Taken& tb = was.rooms[b - mark];
         // Number t's places at the other's start: its letters on its leader's line, or where the other's stood.
         auto toOther = [&](const Taken& t, const Taken& other) {
             std::vector<LeaderPlace> places;
@@ -1126,8 +1140,7 @@ private:
         };
         std::vector<LeaderPlace> pa = toOther(ta, tb), pb = toOther(tb, ta);
         if (pa.empty() || pb.empty()) return false;
-        giveBack(mark);
-        takeAgain(rooms, at, {a - mark, b - mark});
+        takeAgain(was, {a - mark, b - mark});
         const size_t others = taken();
         for (LeaderPlace& placeA : pa)
             for (LeaderPlace& placeB : pb) {
@@ -1136,8 +1149,7 @@ private:
                     return true;
                 giveBack(others);
             }
-        giveBack(mark);
-        takeAgain(rooms, at, {});
+        takeAgain(was, {});
         return false;
     }
 
@@ -1145,16 +1157,13 @@ private:
     // crosses none, the others as they stand: at the first of its places clear as a leader must stand
     // short of crossing, of any length or way. Whether all found one.
     bool replace(size_t mark, const std::vector<size_t>& which) {
-        const std::vector<Taken> rooms(taken_.begin() + static_cast<std::ptrdiff_t>(mark), taken_.end());
-        std::vector<std::pair<std::optional<Point2D>, std::optional<Point2D>>> at;
-        for (const Taken& t : rooms) at.push_back({placed_[t.number], shelves_[t.number]});
+        const Standing was = standing(mark);
         std::vector<size_t> left;
         for (const size_t k : which) left.push_back(k - mark);
-        giveBack(mark);
-        takeAgain(rooms, at, left);
+        takeAgain(was, left);
         bool all = true;
         for (const size_t k : left) {
-            const size_t i = rooms[k].number;
+            const size_t i = was.rooms[k].number;
             std::vector<LeaderPlace>& places = leaderPlacesOf(i);
             bool found = false;
             for (const std::uint16_t w : leaderWaysOrder(otherSideFirst_))
@@ -1165,8 +1174,7 @@ private:
             if (!(all = found)) break;
         }
         if (all) return true;
-        giveBack(mark);
-        takeAgain(rooms, at, {});
+        takeAgain(was, {});
         return false;
     }
 
