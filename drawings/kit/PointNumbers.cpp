@@ -761,10 +761,9 @@ public:
     std::optional<Point2D> leader(size_t i) const { return shelves_.empty() ? std::nullopt : shelves_[i]; }
     // Where two leaders taken since `mark` cross, a reader following one lands on the other's dot. The
     // two numbers exchange their places (each leader from its own dot to the other's start: it parts
-    // them and leaves the two leaders shorter together), or else one or both are set out again where
-    // they cross none, or else the crowd of leaders crossing either; a pair none of that parts stays as
-    // it stands. Then a leader across an axis arrow, its letter or the thickness leader is set out again
-    // clear of them where it can be.
+    // them and leaves the two leaders shorter together), or else one of them is set out again where it
+    // crosses none; a pair neither parts stays as it stands. Then a leader across an axis arrow, its
+    // letter or the thickness leader is set out again clear of them where it can be.
     void uncross(size_t mark) {
         constexpr size_t kNone = static_cast<size_t>(-1);
         std::vector<std::pair<size_t, size_t>> kept;  // the numbers of pairs that stay crossed
@@ -1116,7 +1115,8 @@ private:
     }
     // The numbers of the leaders taken a-th and b-th, which cross, exchange their places: each leader
     // from its own dot to the other's start, its letters past it on its line, or where the other's
-    // stood (as long); kept where the two then cross fewer leaders than before. Whether they did.
+    // stood (as long); kept where the two then cross no more leaders than before (and, shorter together,
+    // never come back to where they were). Whether they did.
     bool exchange(size_t mark, size_t a, size_t b) {
         const int before = crossings(a) + crossings(b) - (meet(a, b) ? 1 : 0);
         const Standing was = standing(mark);
