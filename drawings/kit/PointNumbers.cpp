@@ -762,12 +762,10 @@ public:
     // Where two leaders taken since `mark` cross, a reader following one lands on the other's dot. The
     // two numbers exchange their places (each leader from its own dot to the other's start: it parts
     // them and leaves the two leaders shorter together), or else one of them is set out again where it
-    // crosses none; a pair neither parts stays as it stands. Then a leader across an axis arrow, its
-    // letter or the thickness leader is set out again clear of them where it can be.
+    // crosses none; a pair neither parts stays as it stands.
     void uncross(size_t mark) {
         constexpr size_t kNone = static_cast<size_t>(-1);
         std::vector<std::pair<size_t, size_t>> kept;  // the numbers of pairs that stay crossed
-        std::vector<size_t> across;                    // and of leaders that stay across an arrow
         // The numbers found no place alone since the last change, where they find none again.
         std::vector<size_t> stuck;
         auto alone = [&](size_t k) {
@@ -787,26 +785,11 @@ public:
                         a = k, b = j;
                 });
             }
-            if (b != kNone) {
-                if (exchange(mark, a, b) || alone(a) || alone(b)) {
-                    stuck.clear();
-                    continue;
-                }
-                kept.push_back({std::min(taken_[a].number, taken_[b].number), std::max(taken_[a].number, taken_[b].number)});
-                continue;
-            }
-            for (size_t k = mark; k < taken_.size() && b == kNone; ++k) {
-                const Taken& t = taken_[k];
-                if (isLeader(t) && std::find(across.begin(), across.end(), t.number) == across.end() &&
-                    std::any_of(never_.begin(), never_.end(),
-                                [&](const auto& piece) { return leaderTouches(t.from, t.to, piece.first, piece.second); }))
-                    b = k;
-            }
             if (b == kNone) return;
-            if (alone(b))
+            if (exchange(mark, a, b) || alone(a) || alone(b))
                 stuck.clear();
             else
-                across.push_back(taken_[b].number);
+                kept.push_back({std::min(taken_[a].number, taken_[b].number), std::max(taken_[a].number, taken_[b].number)});
         }
     }
     // Every room given back, to place the numbers anew.
