@@ -859,6 +859,39 @@ public:
     std::optional<Point2D> at(size_t i) const { return placed_.empty() ? std::nullopt : placed_[i]; }
     // Where number i's leader starts (view mm), none for a number by its dot.
     std::optional<Point2D> leader(size_t i) const { return shelves_.empty() ? std::nullopt : shelves_[i]; }
+    // Where two leaders taken since `mark` cross, a reader following one lands on the other's dot. The
+    // two numbers exchange their places (each leader from its own dot to the other's start: it parts
+    // them and leaves the two leaders shorter together), or else one of them is set out again where it
+    // crosses none; a pair neither parts stays as it stands.
+    void uncross(size_t mark) {
+        constexpr size_t kNone = static_cast<size_t>(-1);
+        std::vector<std::pair<size_t, size_t>> kept;  // the numbers of pairs that stay crossed
+        // The numbers found no place alone since the last change, where they find none again.
+        std::vector<size_t> stuck;
+        auto alone = [&](size_t k) {
+            const size_t i = taken_[k].number;
+            if (std::find(stuck.begin(), stuck.end(), i) != stuck.end()) return false;
+            if (replace(mark, {k})) return true;
+            stuck.push_back(i);
+            return false;
+        };
+        for (;;) {
+            size_t a = kNone, b = kNone;
+            for (size_t k = mark; k < taken_.size() && b == kNone; ++k) {
+                if (!isLeader(taken_[k])) continue;
+                eachCrossing(k, [&](size_t j) {
+                    const size_t x = taken_[k].number, y = taken_[j].number;
+                    if (b == kNone && j >= mark && std::find(kept.begin(), kept.end(), std::pair{std::min(x, y), std::max(x, y)}) == kept.end())
+                        a = k, b = j;
+                });
+            }
+            if (b == kNone) return;
+            if (exchange(mark, a, b) || alone(a) || alone(b))
+                stuck.clear();
+            else
+                kept.push_back({std::min(taken_[a].number, taken_[b].number), std::max(taken_[a].number, taken_[b].number)});
+        }
+    }
     // Every room given back, to place the numbers anew.
     void start() {
         if (placed_.empty()) placed_.assign(numbers_.size(), std::nullopt), shelves_.assign(numbers_.size(), std::nullopt);
@@ -1059,12 +1092,14 @@ private:
     bool onALeader(const NumberBox& box) const {
         return anyLeader(box.x0, box.y0, box.x1, box.y1, [&](const Taken& t) { return pieceCrosses(t.from, t.to, box); });
     }
-    // The cells a leader taken is filed in: those it passes through, a thin line of those its box covers
-    // where it runs slanted over a crowd. A leader meets a piece or a room only where it passes, in a
-    // cell of the box round that piece or room.
+    // The cells a leader taken is filed in: those it passes through from its very dot (a leader over
+    // another's dot reads as crossing it), a thin line of those its box covers where it runs slanted over
+    // a crowd. A leader meets a piece or a room only where it passes, in a cell of the box round that piece
+    // or room.
     template <typename Visit>
     void leaderCells(const Taken& t, Visit&& visit) const {
-        grid_.cellsAlong(t.from, t.to, kAlongBand, visit);
+        const Point2D dot{numbers_[t.number].point.x * v_.m, numbers_[t.number].point.y * v_.m};
+        grid_.cellsAlong(dot, t.to, kAlongBand, visit);
     }
     // Whether `meets` one of the leaders taken filed in the cells of the box: a thousand numbers out on
     // leaders, each tried at dozens of places, are not each tried against every leader before them.
@@ -1099,25 +1134,155 @@ private:
         const Point2D p{n.point.x * v_.m, n.point.y * v_.m}, a{n.at.x * v_.m, n.at.y * v_.m};
         const Point2D kind{a.x - p.x, a.y - p.y};
         const Point2D normal = turning_.normalAt(p, std::hypot(kind.x, kind.y) > 0 ? kind : Point2D{0, 1});
-        const double w = kNumberDigit * static_cast<double>(n.text.size()), h = kNumberHeight;
         // Which way the curve runs on at the point: from the point numbered before to the one after.
         if (along_.empty()) along_ = alongCurves(v_, numbers_);
         const Point2D along = along_[i];
         for (const LeaderWay& way : leaderWays()) {
             const Point2D side = way.across ? Point2D{-normal.x, -normal.y} : normal;
             const Point2D d = turned(side, way.turned);
-            const Point2D shelf{p.x + way.length * d.x, p.y + way.length * d.y};
-            const double out = beyond(d, w / 2.0, h / 2.0, kNumberClearance + 0.1);
-            const Point2D at{shelf.x + out * d.x - w / 2.0, shelf.y + out * d.y - h / 2.0};
-            const NumberBox box = numberBox(v_, {v_.paper(at.x), v_.paper(at.y)}, n.text);
-            const bool farOff = way.length > kLeaderNear &&
-                                (box.x0 < curvesBox_.xmin - kLeaderPastCurves || box.x1 > curvesBox_.xmax + kLeaderPastCurves ||
-                                 box.y0 < curvesBox_.ymin - kLeaderPastCurves || box.y1 > curvesBox_.ymax + kLeaderPastCurves);
-            const bool onwards = way.turn == 0.0 || (d.x - side.x) * along.x + (d.y - side.y) * along.y > 0.0;
-            places.push_back({at, shelf, {p.x + kLeaderFromDot * d.x, p.y + kLeaderFromDot * d.y}, d, box, cellsOf(box), farOff,
-                              onwards});
+            LeaderPlace place = leaderPlace(i, d, {p.x + way.length * d.x, p.y + way.length * d.y});
+            const NumberBox& box = place.box;
+            place.farOff = way.length > kLeaderNear &&
+                           (box.x0 < curvesBox_.xmin - kLeaderPastCurves || box.x1 > curvesBox_.xmax + kLeaderPastCurves ||
+                            box.y0 < curvesBox_.ymin - kLeaderPastCurves || box.y1 > curvesBox_.ymax + kLeaderPastCurves);
+            place.onwards = way.turn == 0.0 || (d.x - side.x) * along.x + (d.y - side.y) * along.y > 0.0;
+            places.push_back(place);
         }
         return places;
+    }
+    // Number i on a leader from its dot the unit way d to its start at `shelf` (paper): its letters on
+    // the leader's line past the start.
+    LeaderPlace leaderPlace(size_t i, Point2D d, Point2D shelf) const {
+        const NumberedPoint& n = numbers_[i];
+        const Point2D p{n.point.x * v_.m, n.point.y * v_.m};
+        const double w = kNumberDigit * static_cast<double>(n.text.size()), h = kNumberHeight;
+        const double out = beyond(d, w / 2.0, h / 2.0, kNumberClearance + 0.1);
+        const Point2D at{shelf.x + out * d.x - w / 2.0, shelf.y + out * d.y - h / 2.0};
+        const NumberBox box = numberBox(v_, {v_.paper(at.x), v_.paper(at.y)}, n.text);
+        return {at, shelf, {p.x + kLeaderFromDot * d.x, p.y + kLeaderFromDot * d.y}, d, box, cellsOf(box)};
+    }
+
+    static bool isLeader(const Taken& t) { return t.from.x != t.to.x || t.from.y != t.to.y; }
+    // The rooms taken since a mark as they stand, with where each number's text and leader start
+    // stand (view), to be taken again once some of them are given back.
+    struct Standing {
+        size_t mark;
+        std::vector<Taken> rooms;
+        std::vector<std::pair<std::optional<Point2D>, std::optional<Point2D>>> at;
+    };
+    Standing standing(size_t mark) const {
+        Standing s{mark, {taken_.begin() + static_cast<std::ptrdiff_t>(mark), taken_.end()}, {}};
+        for (const Taken& t : s.rooms) s.at.push_back({placed_[t.number], shelves_[t.number]});
+        return s;
+    }
+    // Every room since the mark given back, and those that stood then taken again but for the rooms
+    // `left` (counted from the mark).
+    void takeAgain(const Standing& s, const std::vector<size_t>& left) {
+        giveBack(s.mark);
+        for (size_t k = 0; k < s.rooms.size(); ++k) {
+            if (std::find(left.begin(), left.end(), k) != left.end()) continue;
+            const Taken& t = s.rooms[k];
+            take(t.number, t.box, t.cells, t.from, t.to);
+            if (isLeader(t)) fileLeader();
+            placed_[t.number] = s.at[k].first, shelves_[t.number] = s.at[k].second;
+        }
+    }
+    // The leader taken last filed with the leaders.
+    void fileLeader() {
+        leadersTaken_.push_back(taken_.size() - 1);
+        if (leadersIn_.empty()) leadersIn_.resize(grid_.size());
+        leaderCells(taken_.back(), [&](size_t c) { leadersIn_[c].push_back(static_cast<std::uint32_t>(taken_.size() - 1)); });
+    }
+    // Each leader taken that the one taken k-th crosses, by the order taken: its leader, or the other's
+    // to its very dot (a leader over another's dot, where that one ends, reads as crossing it).
+    template <typename Visit>
+    void eachCrossing(size_t k, Visit&& visit) const {
+        const Taken& t = taken_[k];
+        const Point2D dot{numbers_[t.number].point.x * v_.m, numbers_[t.number].point.y * v_.m};
+        constexpr double by = kLeaderFromDot;
+        anyLeader(std::min(t.from.x, t.to.x) - by, std::min(t.from.y, t.to.y) - by, std::max(t.from.x, t.to.x) + by,
+                  std::max(t.from.y, t.to.y) + by, [&](const Taken& o) {
+                      const Point2D its{numbers_[o.number].point.x * v_.m, numbers_[o.number].point.y * v_.m};
+                      if (&o != &t && (piecesMeet(t.from, t.to, its, o.to) || piecesMeet(dot, t.to, o.from, o.to)))
+                          visit(static_cast<size_t>(&o - taken_.data()));
+                      return false;
+                  });
+    }
+    // Whether the leaders taken k-th and j-th cross.
+    bool meet(size_t k, size_t j) const {
+        bool met = false;
+        eachCrossing(k, [&](size_t o) { met = met || o == j; });
+        return met;
+    }
+    // How many leaders taken the one taken k-th crosses.
+    int crossings(size_t k) const {
+        int count = 0;
+        eachCrossing(k, [&](size_t) { ++count; });
+        return count;
+    }
+    // The numbers of the leaders taken a-th and b-th, which cross, exchange their places: each leader
+    // from its own dot to the other's start, its letters past it on its line, or where the other's
+    // stood (as long); kept where the two then cross no more leaders than before (and, shorter together,
+    // never come back to where they were). Whether they did.
+    bool exchange(size_t mark, size_t a, size_t b) {
+        const int before = crossings(a) + crossings(b) - (meet(a, b) ? 1 : 0);
+        const Standing was = standing(mark);
+        const Taken& ta = was.rooms[a - mark];
+        const Taken& tb = was.rooms[b - mark];
+        // Number t's places at the other's start: its letters on its leader's line, or where the other's stood.
+        auto toOther = [&](const Taken& t, const Taken& other) {
+            std::vector<LeaderPlace> places;
+            const Point2D p{numbers_[t.number].point.x * v_.m, numbers_[t.number].point.y * v_.m}, shelf = other.to;
+            const double l = std::hypot(shelf.x - p.x, shelf.y - p.y);
+            if (l > kFarthestLeader || l <= kLeaderFromDot) return places;
+            const Point2D d{(shelf.x - p.x) / l, (shelf.y - p.y) / l};
+            places.push_back(leaderPlace(t.number, d, shelf));
+            if (numbers_[t.number].text.size() == numbers_[other.number].text.size() && !pieceCrosses(places[0].from, shelf, other.box)) {
+                LeaderPlace kept = places[0];
+                kept.box = other.box, kept.cells = other.cells;
+                kept.at = {other.box.x0 + other.box.clearance, other.box.y0 + other.box.clearance};
+                places.push_back(kept);
+            }
+            return places;
+        };
+        std::vector<LeaderPlace> pa = toOther(ta, tb), pb = toOther(tb, ta);
+        if (pa.empty() || pb.empty()) return false;
+        takeAgain(was, {a - mark, b - mark});
+        const size_t others = taken();
+        for (LeaderPlace& placeA : pa)
+            for (LeaderPlace& placeB : pb) {
+                if (takeLeader(ta.number, placeA, Clear::Crossing) && takeLeader(tb.number, placeB, Clear::Crossing) &&
+                    crossings(others) + crossings(others + 1) - (meet(others, others + 1) ? 1 : 0) <= before)
+                    return true;
+                giveBack(others);
+            }
+        takeAgain(was, {});
+        return false;
+    }
+
+    // The numbers of the leaders taken at `which` set out again, in that order, each where its leader
+    // crosses none, the others as they stand: at the first of its places clear as a leader must stand
+    // short of crossing, of any length or way. Whether all found one.
+    bool replace(size_t mark, const std::vector<size_t>& which) {
+        const Standing was = standing(mark);
+        std::vector<size_t> left;
+        for (const size_t k : which) left.push_back(k - mark);
+        takeAgain(was, left);
+        bool all = true;
+        for (const size_t k : left) {
+            const size_t i = was.rooms[k].number;
+            std::vector<LeaderPlace>& places = leaderPlacesOf(i);
+            bool found = false;
+            for (const std::uint16_t w : leaderWaysOrder(otherSideFirst_))
+                if (takeLeader(i, places[w], Clear::Numbers)) {
+                    if ((found = crossings(taken_.size() - 1) == 0)) break;
+                    giveBack(taken_.size() - 1);
+                }
+            if (!(all = found)) break;
+        }
+        if (all) return true;
+        takeAgain(was, {});
+        return false;
     }
 
     // Takes a leader's place for number i where it stands clear as asked.
@@ -1206,9 +1371,7 @@ private:
             }
         }
         take(i, p.box, p.cells, p.from, p.shelf);
-        leadersTaken_.push_back(taken_.size() - 1);
-        if (leadersIn_.empty()) leadersIn_.resize(grid_.size());
-        leaderCells(taken_.back(), [&](size_t c) { leadersIn_[c].push_back(static_cast<std::uint32_t>(taken_.size() - 1)); });
+        fileLeader();
         placed_[i] = Point2D{v_.paper(p.at.x), v_.paper(p.at.y)};
         shelves_[i] = Point2D{v_.paper(p.shelf.x), v_.paper(p.shelf.y)};
         return true;
@@ -1826,9 +1989,12 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             const int astray = tryWay(last = w, best);
             if (astray < best) best = astray, bestWay = w;
         }
-        if (last == bestWay) return;
-        search.giveBack(mark);
-        tryWay(bestWay, kWhole);
+        if (last != bestWay) {
+            search.giveBack(mark);
+            tryWay(bestWay, kWhole);
+        }
+        // Only a leader let across others (5 and past) may cross one.
+        if (best >= 5) search.uncross(mark);
     };
     NumberPlaces result;
     if (!dotsOnly) result.at.resize(numbers.size()), result.leaders.resize(numbers.size());

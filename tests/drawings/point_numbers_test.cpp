@@ -586,6 +586,47 @@ TEST(PointNumbers, ANumbersLeaderCrossesNoArrowLetterOrOtherLeader) {
     }
 }
 
+TEST(PointNumbers, LeadersRoundACrowdedHoleCrossNoOtherLeader) {
+    // A small hole (or an oval one) of a few hundred points, every 10th set out on a leader round it,
+    // the last at the first point again as a hole's table closes; the sizes' lines of its view stand
+    // to the right, or on three sides. Placed one by one, a leader taken late crosses those before it.
+    const struct {
+        const char* name;
+        double radius, stretch;  // paper mm across x, and how much taller it stands
+        int count;
+        int sides;  // sizes' lines: 0 none, 1 to the right, 2 right, left and above
+    } cases[] = {
+        {"a hole 24 mm across, 277 points", 12.0, 1.0, 277, 0},
+        {"a hole 8 mm across, 180 points, lines on three sides", 4.0, 1.0, 180, 2},
+        {"a hole 12 mm across, 180 points, lines to the right", 6.0, 1.0, 180, 1},
+        {"an oval hole 16 mm across, 277 points, lines to the right", 8.0, 1.4, 277, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        drawing::View v;
+        v.m = 1.0;
+        v.sizeLines = std::make_shared<std::vector<std::pair<Point2D, Point2D>>>();
+        const double top = c.stretch * c.radius;
+        if (c.sides >= 1) v.sizeLines->push_back({{c.radius + 12, -40}, {c.radius + 12, 40}});
+        if (c.sides >= 2) v.sizeLines->insert(v.sizeLines->end(), {{{-40, top + 10}, {40, top + 10}}, {{-c.radius - 10, -40}, {-c.radius - 10, 40}}});
+        std::vector<Point2D> edge;
+        for (int k = 0; k <= 8 * c.count; ++k) {
+            const double a = 2 * std::numbers::pi * k / (8.0 * c.count);
+            edge.push_back({c.radius * std::cos(a), top * std::sin(a)});
+        }
+        std::vector<NumberedPoint> numbers;
+        for (int i = 0; i <= c.count; ++i) {
+            const Point2D p = edge[static_cast<size_t>(8 * (i % c.count))];
+            numbers.push_back({p, {p.x * 1.2, p.y * 1.2}, fmt::format(L"{}", i + 1)});
+        }
+        const drawing::NumberPlaces places = drawing::numberPlaces(v, numbers, {edge});
+        ASSERT_EQ(places.steps, std::vector<int>{10});
+        std::vector<std::vector<Point2D>> lines{edge};
+        for (const auto& [a, b] : *v.sizeLines) lines.push_back({a, b});
+        expectLeadersSound(v, numbers, places, lines);
+    }
+}
+
 TEST(PointNumbers, ANumberOnItsCurveIsMovedOffIt) {
     drawing::View v;
     v.m = 0.5;
