@@ -1178,8 +1178,13 @@ private:
     // Every room since the mark given back, and those that stood then taken again but for the rooms
     // `left` (counted from the mark).
     void takeAgain(const Standing& s, const std::vector<size_t>& left) {
-        giveBack(s.mark);
-        for (size_t k = 0; k < s.rooms.size(); ++k) {
+        // The rooms from the mark on that still stand as they stood, up to the first left, stay: only
+        // those after them are given back and taken again, in their order.
+        const size_t firstLeft = left.empty() ? s.rooms.size() : *std::min_element(left.begin(), left.end());
+        size_t same = 0;
+        while (same < firstLeft && s.mark + same < taken_.size() && taken_[s.mark + same].serial == s.rooms[same].serial) ++same;
+        giveBack(s.mark + same);
+        for (size_t k = same; k < s.rooms.size(); ++k) {
             if (std::find(left.begin(), left.end(), k) != left.end()) continue;
             const Taken& t = s.rooms[k];
             take(t.number, t.box, t.cells, t.from, t.to);
