@@ -882,6 +882,52 @@ TEST(LegibilityChecks, TellEachWholeSheetFaultFromASoundSheet) {
         EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"curve-unread"}));
     }
 
+    // "1" and "2" on leaders that cross each other: each is told. "1" alone, its leader across the table's y
+    // arrow 3 mm from the arrows' origin, its dot in the corner the arrows make there: no way out of that
+    // corner keeps off both arrows, and it is none. The same leader from a dot 10 mm off the origin is one.
+    {
+        legible::SavedDrawing d;
+        nlohmann::json objects = nlohmann::json::array({{{"kind", "leader"}, {"id", 501}}, {{"kind", "leader"}, {"id", 502}},
+                                                        {{"kind", "leader"}, {"id", 503}}});
+        d.objects = {{501, &objects[0]}, {502, &objects[1]}, {503, &objects[2]}};
+        legible::TableCurve curve;
+        curve.view = L"Развертка";
+        curve.numbers = {1, 2};
+        curve.points = {{100, 200}, {94, 200}};
+        d.curves = {curve};
+        // Number k's leader from its start to its dot, its letters by the start on its left or right.
+        auto onLeader = [&](int k, legible::Point start, legible::Point dot, bool left) {
+            const int leader = 500 + k;
+            d.lines.push_back({leader, "leader", start, dot});
+            d.arrows.push_back({leader, "leader", dot, {dot.x + (start.x - dot.x) * 0.1, dot.y + (start.y - dot.y) * 0.1}});
+            const std::wstring text = std::to_wstring(k);
+            const double w = hostsim::pictureTextWidth(text, 3.5);
+            legible::Text t = levelText(600 + k, "label", text, left ? start.x - 0.3 - w : start.x + 0.3, start.y + 1.75);
+            t.view = L"Развертка";
+            d.texts.push_back(t);
+            d.companions[600 + k] = {leader, 700 + k};
+        };
+        auto crossings = [&] {
+            Checks found;
+            for (const legible::Fault& f : legible::pointNumbersUnplain(d))
+                if (f.check == "number-leader-crossing") found.insert(f.check);
+            return found;
+        };
+        onLeader(1, {92, 194}, {100, 200}, true);
+        onLeader(2, {102, 194}, {94, 200}, false);
+        EXPECT_EQ(crossings(), (Checks{"number-leader-crossing", "number-leader-crossing"}));
+        d.lines.clear(), d.arrows.clear(), d.texts.clear(), d.companions.clear();
+        onLeader(1, {92, 194}, {100, 200}, true);
+        d.lines.push_back({503, "leader", {98, 203}, {98, 191}});
+        d.arrows.push_back({503, "leader", {98, 191}, {98, 193.5}});
+        d.texts.push_back(levelText(504, "label", L"y", 99, 191));
+        d.companions[504] = {503};
+        EXPECT_TRUE(crossings().empty());
+        d.curves[0].points[0] = {108, 200};
+        d.lines[0].b = d.arrows[0].a = {108, 200};
+        EXPECT_EQ(crossings(), (Checks{"number-leader-crossing"}));
+    }
+
     // Past 6 mm a number still reads as its dot's where the others stand well away: "9" 6.3 mm over its dot
     // between points 14 mm either side. Over points 7 mm apart it reads as a row out, and 9.5 mm out it
     // leaves its dot however far the others stand.

@@ -973,6 +973,15 @@ std::vector<Fault> pointNumbersUnplain(const SavedDrawing& d, double margin) {
     std::vector<const Piece*> leaders;
     for (const Piece& p : d.lines)
         if (p.kind == "leader") leaders.push_back(&p);
+    // Where each table's axis arrow starts: its origin. A point standing in the corner the two arrows make
+    // at their origin (a pattern's first point a couple of millimetres off it) has no way out for its
+    // number's leader but across one of them there, where the eye reads the corner, not the arrow.
+    constexpr double kInTheCorner = 4.5;
+    std::map<int, Point> axisOrigins;
+    for (const Text& t : d.texts)
+        if (isAxisLetter(t))
+            if (const auto own = d.companions.find(t.id); own != d.companions.end() && !own->second.empty())
+                if (const LeaderRun arrow = leaderRun(d, own->second.front()); arrow.found) axisOrigins[own->second.front()] = arrow.start;
     std::vector<const Text*> numbers;
     for (const Text& t : d.texts)
         if (t.kind == "label" && allDigits(t.text)) numbers.push_back(&t);
@@ -1020,7 +1029,10 @@ std::vector<Fault> pointNumbersUnplain(const SavedDrawing& d, double margin) {
                                              : run.start;
                 for (const Piece* p : leaders) {
                     if (p->id == leader || !across.empty()) continue;
-                    if (piecesCross(run.start, shortOfDot, p->a, p->b)) across = pieceNamed(*p);
+                    if (!piecesCross(run.start, shortOfDot, p->a, p->b)) continue;
+                    const auto origin = axisOrigins.find(p->id);
+                    if (origin != axisOrigins.end() && length(minus(own, origin->second)) <= kInTheCorner) continue;
+                    across = pieceNamed(*p);
                 }
                 if (!across.empty())
                     faults.push_back({"number-leader-crossing", fmt::format("{}'s leader #{} from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}) "

@@ -200,7 +200,9 @@ constexpr double kLettersByLeaderStart = 1.5;
 // number's letters.
 // "number-leader-astray": a number on a leader whose branch ends off its point's dot (the table's point), or
 // whose letters stand farther than kLettersByLeaderStart from the leader's start;
-// "number-leader-crossing": a number's leader across another number's letters or another leader.
+// "number-leader-crossing": a number's leader across another number's letters or another leader (but a
+// table's axis arrow crossed by the number of a point standing within 4.5 mm of the arrows' origin, in the
+// corner they make).
 std::vector<Fault> pointNumbersUnplain(const SavedDrawing& d, double margin = kPlainlyNearer);
 
 // Every rule of the whole sheet: the above, with "axis-letter-by-wrong-arrow".
