@@ -439,7 +439,8 @@ private:
             return false;
         }
         const std::vector<geometry::Bounds>& boxes = ladder(k);
-        // Box j of level l (0 round the pieces) holds its level's first kFan^(l+1) * j pieces on.
+        // Box j of a level holds the run's pieces from j * span on, span being kFan to the level's height
+        // (level 0 round the pieces themselves, kFan of them).
         auto search = [&](auto&& self, size_t level, size_t first, size_t count, size_t at, size_t span) -> bool {
             for (size_t j = first; j < first + count; ++j) {
                 const size_t from = run.first + j * span;
@@ -1290,10 +1291,11 @@ private:
         return false;
     }
 
-    // Takes a leader's place for number i where it stands clear as asked.
+    // The tier's bit among a place's `barred`.
     static constexpr std::uint16_t bar(Clear c) { return static_cast<std::uint16_t>(1u << static_cast<unsigned>(c)); }
-    // What a place's own lines bar it from, once found: a crowd's numbers try hundreds of places at every
-    // way and tier, most barred by what they were found to cross the first time.
+    // Takes a leader's place for number i where it stands clear as asked. What a place's own lines bar it
+    // from is told at once: a crowd's numbers try hundreds of places at every way and tier, most barred by
+    // what they were found to cross the first time.
     bool takeLeader(size_t i, LeaderPlace& p, Clear clear) { return !(p.barred & bar(clear)) && takeLeaderHere(i, p, clear); }
     bool takeLeaderHere(size_t i, LeaderPlace& p, Clear clear) {
         if (clear == Clear::Lines || clear == Clear::Outline || clear == Clear::Curves || clear == Clear::Numbers ||
@@ -1414,10 +1416,9 @@ private:
         return 100;
     }
 
-    // Whether a line of `lines` (of its first `upTo`) runs across the leader's line or across the ink
-    // either side of it, its arrowhead's as wide as the line's: past the dot, where the point's own
-    // curve and the lines through the dot run through it.
-    // The first piece of `lines` that does, as PaperCurves::firstAcross: any once one before `enough` is found.
+    // The first piece of `lines` across the leader's line or across the ink either side of it, its
+    // arrowhead's as wide as the line's: past the dot, where the point's own curve and the lines through
+    // the dot run through it. As PaperCurves::firstAcross, any once one before `enough` is found.
     static size_t firstInkAcross(const LeaderPlace& p, const PaperCurves& lines, size_t enough) {
         size_t first = lines.firstAcross(p.from, p.shelf, PaperCurves::kNoPiece, {}, -1.0, enough);
         if (first < enough) return first;
