@@ -873,12 +873,15 @@ struct TableNumbering {
     double lengthDown = 15.0;
     // The table's axes, found before any size of the table is placed.
     std::vector<AxisArrow> arrows;
+    // Their arrows and their letters' rooms: among the curves the numbers keep off, and what their
+    // leaders never cross.
+    std::vector<std::vector<Point2D>> origins;
 };
 
 TableNumbering tableNumbering(const View& v, const std::vector<double>& xs, const DevelopmentEdge& upper,
                               const DevelopmentEdge& lower, const std::vector<CurveTable>& tables, const Style& st) {
     TableNumbering t;
-    auto& [points, numbers, curves, ends, lengthDown, arrows] = t;
+    auto& [points, numbers, curves, ends, lengthDown, arrows, origins] = t;
     std::vector<std::vector<std::optional<Point2D>>> onEdges;
     for (const CurveTable& table : tables) onEdges.push_back(table.edge->at(v, xs));
     for (size_t i = 0; i < xs.size(); ++i)
@@ -898,9 +901,10 @@ TableNumbering tableNumbering(const View& v, const std::vector<double>& xs, cons
     lengthDown = lengthClearOfAxisLetters(v, upper, lower, tables, st) ? 15.0 : 22.0;
     arrows = axisArrows(v, tables, st, upper.first.y, lower.first.y, lower.last);
     for (const AxisArrow& a : arrows) {
-        curves.push_back({a.anchor, a.tip});
-        for (auto& chain : textRoom(v, a.letterAt, a.letter)) curves.push_back(chain);
+        origins.push_back({a.anchor, a.tip});
+        for (auto& chain : textRoom(v, a.letterAt, a.letter)) origins.push_back(chain);
     }
+    curves.insert(curves.end(), origins.begin(), origins.end());
     curves.push_back({{lower.first.x, -v.paper(lengthDown)}, {lower.last.x, -v.paper(lengthDown)}});
     // The length's and the edge height's extension lines, drawn after the numbers, cross none of them.
     for (const Point2D& end : {lower.first, lower.last})
@@ -944,12 +948,7 @@ void coordinateTables(const View& v, int c, const DevelopmentEdge& upper, const 
                             std::array<std::wstring, 3>{tr(L"№"), tr(L"x, мм"), tr(t.header)});
     // Every point first, so that their numbers can be kept clear of each other and of the edges.
     const TableNumbering numbering = tableNumbering(v, xs, upper, lower, tables, st);
-    const auto& [points, numbers, curves, ends, lengthDown, arrows] = numbering;
-    std::vector<std::vector<Point2D>> origins;
-    for (const AxisArrow& a : arrows) {
-        origins.push_back({a.anchor, a.tip});
-        for (auto& chain : textRoom(v, a.letterAt, a.letter)) origins.push_back(chain);
-    }
+    const auto& [points, numbers, curves, ends, lengthDown, arrows, origins] = numbering;
     const NumberPlaces places = numberPlaces(v, numbers, curves, ends, origins);
     for (size_t n = 0; n < points.size(); ++n) {
         const auto [i, j, p] = points[n];

@@ -286,10 +286,10 @@ public:
                 // A run whose box lies beyond one side of the box: every piece of it fails the piece's
                 // own first test against the box.
                 const geometry::Bounds& b = runBox(k);
-                if (b.xmax < box.x0 || b.xmin > box.x1 || b.ymax < box.y0 || b.ymin > box.y1) continue;
+                if (boxesApart(b, box.x0, box.y0, box.x1, box.y1)) continue;
                 crossed = inRun(
                     k, curvesOnly ? turning_ : SIZE_MAX,
-                    [&](const geometry::Bounds& r) { return !(r.xmax < box.x0 || r.xmin > box.x1 || r.ymax < box.y0 || r.ymin > box.y1); },
+                    [&](const geometry::Bounds& r) { return !boxesApart(r, box.x0, box.y0, box.x1, box.y1); },
                     [&](size_t i) { return pieceCrosses(pieces_[i].first, pieces_[i].second, box); });
             }
         });
@@ -340,7 +340,7 @@ public:
                 const Run run = runs_[k];
                 if (run.first >= upTo) continue;
                 const geometry::Bounds& r = runBox(k);
-                if (r.xmax < x0 || r.xmin > x1 || r.ymax < y0 || r.ymin > y1) continue;
+                if (boxesApart(r, x0, y0, x1, y1)) continue;
                 // A run's pieces are tried in their order: the first found is the run's first across.
                 inRun(k, upTo, throughBox, found);
                 if (crossed) return;
@@ -494,6 +494,10 @@ private:
                 boxes.push_back(b);
             }
         return boxes;
+    }
+    // Whether box r lies wholly beyond one side of the box x0-x1, y0-y1.
+    static bool boxesApart(const geometry::Bounds& r, double x0, double y0, double x1, double y1) {
+        return r.xmax < x0 || r.xmin > x1 || r.ymax < y0 || r.ymin > y1;
     }
     static constexpr size_t kFan = 8;
     static constexpr double kHair = 1e-6;  // mm, far over the rounding of a crossing found by its sides
@@ -1077,7 +1081,7 @@ private:
     // Where number i's dot and a room of it are parted by a line: from the dot's edge to the room's
     // nearest letter (paper).
     std::pair<Point2D, Point2D> toItsDot(size_t i, const NumberBox& box) const {
-        const Point2D from{numbers_[i].point.x * v_.m, numbers_[i].point.y * v_.m};
+        const Point2D from = dotOf(i);
         const Point2D to = nearestInBox(from, box);
         const double d = std::hypot(to.x - from.x, to.y - from.y);
         if (d <= kLeaderFromDot) return {to, to};
@@ -1086,8 +1090,7 @@ private:
     // Whether a leader taken runs between number i, in the box by its dot, and the dot.
     bool leaderBetween(size_t i, const NumberBox& box) const {
         const auto [a, b] = toItsDot(i, box);
-        return anyLeader(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
-                         [&](const Taken& t) { return piecesMeet(a, b, t.from, t.to); });
+        return leaderAcrossLeaders(a, b);
     }
     // Whether a leader taken runs through the box.
     bool onALeader(const NumberBox& box) const {
@@ -1099,7 +1102,7 @@ private:
     // or room.
     template <typename Visit>
     void leaderCells(const Taken& t, Visit&& visit) const {
-        const Point2D dot{numbers_[t.number].point.x * v_.m, numbers_[t.number].point.y * v_.m};
+        const Point2D dot = dotOf(t.number);
         grid_.cellsAlong(dot, t.to, kAlongBand, visit);
     }
     // Whether `meets` one of the leaders taken filed in the cells of the box: a thousand numbers out on
@@ -1155,7 +1158,7 @@ private:
     // the leader's line past the start.
     LeaderPlace leaderPlace(size_t i, Point2D d, Point2D shelf) const {
         const NumberedPoint& n = numbers_[i];
-        const Point2D p{n.point.x * v_.m, n.point.y * v_.m};
+        const Point2D p = dotOf(i);
         const double w = kNumberDigit * static_cast<double>(n.text.size()), h = kNumberHeight;
         const double out = beyond(d, w / 2.0, h / 2.0, kNumberClearance + 0.1);
         const Point2D at{shelf.x + out * d.x - w / 2.0, shelf.y + out * d.y - h / 2.0};
@@ -1164,6 +1167,8 @@ private:
     }
 
     static bool isLeader(const Taken& t) { return t.from.x != t.to.x || t.from.y != t.to.y; }
+    // Number i's dot on paper.
+    Point2D dotOf(size_t i) const { return {numbers_[i].point.x * v_.m, numbers_[i].point.y * v_.m}; }
     // The rooms taken since a mark as they stand, with where each number's text and leader start
     // stand (view), to be taken again once some of them are given back.
     struct Standing {
@@ -1204,21 +1209,15 @@ private:
     template <typename Visit>
     void eachCrossing(size_t k, Visit&& visit) const {
         const Taken& t = taken_[k];
-        const Point2D dot{numbers_[t.number].point.x * v_.m, numbers_[t.number].point.y * v_.m};
+        const Point2D dot = dotOf(t.number);
         constexpr double by = kLeaderFromDot;
         anyLeader(std::min(t.from.x, t.to.x) - by, std::min(t.from.y, t.to.y) - by, std::max(t.from.x, t.to.x) + by,
                   std::max(t.from.y, t.to.y) + by, [&](const Taken& o) {
-                      const Point2D its{numbers_[o.number].point.x * v_.m, numbers_[o.number].point.y * v_.m};
+                      const Point2D its = dotOf(o.number);
                       if (&o != &t && (piecesMeet(t.from, t.to, its, o.to) || piecesMeet(dot, t.to, o.from, o.to)))
                           visit(static_cast<size_t>(&o - taken_.data()));
                       return false;
                   });
-    }
-    // Whether the leaders taken k-th and j-th cross.
-    bool meet(size_t k, size_t j) const {
-        bool met = false;
-        eachCrossing(k, [&](size_t o) { met = met || o == j; });
-        return met;
     }
     // How many leaders taken the one taken k-th crosses.
     int crossings(size_t k) const {
@@ -1226,19 +1225,26 @@ private:
         eachCrossing(k, [&](size_t) { ++count; });
         return count;
     }
+    // How many leaders taken the two taken k-th and j-th cross, between them, each crossing counted once.
+    int crossings(size_t k, size_t j) const {
+        int count = 0;
+        bool met = false;
+        eachCrossing(k, [&](size_t o) { ++count, met = met || o == j; });
+        return count + crossings(j) - (met ? 1 : 0);
+    }
     // The numbers of the leaders taken a-th and b-th, which cross, exchange their places: each leader
     // from its own dot to the other's start, its letters past it on its line, or where the other's
     // stood (as long); kept where the two then cross no more leaders than before (and, shorter together,
     // never come back to where they were). Whether they did.
     bool exchange(size_t mark, size_t a, size_t b) {
-        const int before = crossings(a) + crossings(b) - (meet(a, b) ? 1 : 0);
+        const int before = crossings(a, b);
         const Standing was = standing(mark);
         const Taken& ta = was.rooms[a - mark];
         const Taken& tb = was.rooms[b - mark];
         // Number t's places at the other's start: its letters on its leader's line, or where the other's stood.
         auto toOther = [&](const Taken& t, const Taken& other) {
             std::vector<LeaderPlace> places;
-            const Point2D p{numbers_[t.number].point.x * v_.m, numbers_[t.number].point.y * v_.m}, shelf = other.to;
+            const Point2D p = dotOf(t.number), shelf = other.to;
             const double l = std::hypot(shelf.x - p.x, shelf.y - p.y);
             if (l > kFarthestLeader || l <= kLeaderFromDot) return places;
             const Point2D d{(shelf.x - p.x) / l, (shelf.y - p.y) / l};
@@ -1258,7 +1264,7 @@ private:
         for (LeaderPlace& placeA : pa)
             for (LeaderPlace& placeB : pb) {
                 if (takeLeader(ta.number, placeA, Clear::Crossing) && takeLeader(tb.number, placeB, Clear::Crossing) &&
-                    crossings(others) + crossings(others + 1) - (meet(others, others + 1) ? 1 : 0) <= before)
+                    crossings(others, others + 1) <= before)
                     return true;
                 giveBack(others);
             }
@@ -1460,7 +1466,7 @@ private:
             if (found) return;
             for (std::int32_t e = lastInCell_[c]; e >= 0; e = inCell_[static_cast<size_t>(e)].before) {
                 const Taken& t = taken_[inCell_[static_cast<size_t>(e)].taken];
-                if (t.from.x != t.to.x || t.from.y != t.to.y) continue;
+                if (isLeader(t)) continue;
                 const auto [from, to] = toItsDot(t.number, t.box);
                 if (piecesMeet(a, b, from, to)) {
                     found = true, found_ = inCell_[static_cast<size_t>(e)].taken;
@@ -1494,7 +1500,7 @@ private:
         if (p.byOwn == 0) return false;
         if (crossed(p)) return false;
         if (p.cutOff < 0) {
-            const Point2D from{numbers_[i].point.x * v_.m, numbers_[i].point.y * v_.m};
+            const Point2D from = dotOf(i);
             const Point2D to = nearestInBox(from, p.box);
             const double d = std::hypot(to.x - from.x, to.y - from.y);
             // The line leaves the point itself on its own curve: looked at from a quarter of a
@@ -1873,27 +1879,27 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
     // Whether every one of those found a place with no more than nine dots unnumbered in a row,
     // stopping at the first that found none; with `fewLeaders`, a step number with no room by its dot
     // may be set out on a leader here and there (below).
-    auto placeEvery = [&](const std::vector<size_t>& ofOne, size_t k, size_t first, bool fewLeaders) {
+    auto placeEvery = [&](const std::vector<size_t>& ofOne, size_t k, bool fewLeaders) {
         const size_t n = ofOne.size();
-        if (first >= n) return false;
+        if (n == 0) return false;
         const size_t last = n - 1;
         std::vector<size_t> numbered;
         constexpr size_t kNone = static_cast<size_t>(-1);
         size_t led = kNone;  // the step number last set out on a leader
         bool firstLed = false;
-        if (!search.place(ofOne[first])) {
-            if (!fewLeaders || !search.placeOnLeader(ofOne[first])) return false;
+        if (!search.place(ofOne[0])) {
+            if (!fewLeaders || !search.placeOnLeader(ofOne[0])) return false;
             firstLed = true;
         }
-        numbered.push_back(first);
+        numbered.push_back(0);
         // At a step the last is placed before the numbers between, which keep off it; every step
         // number is written besides, the one by the last too. The two ends on leaders three steps apart
         // or less are no leader here and there: a coarser step leaves fewer.
-        const bool endWritten = k > 1 && last > first;
+        const bool endWritten = k > 1 && last > 0;
         if (endWritten && !search.place(ofOne[last]) &&
-            !(fewLeaders && (!firstLed || last >= first + 3 * k) && search.placeOnLeader(ofOne[last])))
+            !(fewLeaders && (!firstLed || last >= 3 * k) && search.placeOnLeader(ofOne[last])))
             return false;
-        for (size_t q = first + k; q < last; q += k) {
+        for (size_t q = k; q < last; q += k) {
             if (search.place(ofOne[q])) {
                 numbered.push_back(q);
                 if (q >= 5) pastFifth[current] = 1;
@@ -1926,7 +1932,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             }
             return false;
         }
-        if (k == 1 && last > first) {
+        if (k == 1 && last > 0) {
             if (!search.place(ofOne[last])) return false;
             numbered.push_back(last);
         }
@@ -1949,7 +1955,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
                 const size_t k = static_cast<size_t>(kNumberSteps[s]);
                 if (fewLeaders && (k == 1 || 2 * k > 10)) continue;
                 const size_t mark = search.taken();
-                if (placeEvery(ofCurve[c], k, 0, fewLeaders)) return s;
+                if (placeEvery(ofCurve[c], k, fewLeaders)) return s;
                 search.giveBack(mark);
             }
         return kWays;
