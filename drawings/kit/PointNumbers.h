@@ -76,8 +76,8 @@ std::vector<std::vector<Point2D>> centredTextRoom(const View& v, Point2D middle,
 // `alsoClear` (view mm): like the size lines, those only stand in a number's way and do not turn it off its
 // curve. The numbers of one curve (`NumberedPoint::curve`) are thinned together, the curves placed in the
 // order their first numbers come. A number set out on a leader keeps its leader across none of
-// `neverAcross` (chains, view mm: a table's axis arrows and their letters) nor the view's leaders. Plain values: the same question is asked of a sheet's plan before any
-// document.
+// `neverAcross` (chains, view mm: a table's axis arrows and their letters) nor the view's leaders.
+// Plain values: the same question is asked of a sheet's plan before any document.
 struct NumberPlaces {
     std::vector<std::optional<Point2D>> at;
     // Where the leader of a number set out on one starts, by its letters (view mm); none for a number by
