@@ -34,6 +34,12 @@ constexpr double kTurnCost = 1.5, kSlideCost = 1.0;
 // counted from the first, and the last besides: a marker-out counts the dots on from a number.
 // Past every 10th, ten dots with no number in a row, he loses count.
 constexpr int kNumberSteps[] = {1, 2, 5, 10};
+// Where a curve's dots stand under half a millimetre apart, each over more than half of the next (a dot
+// is 1.2 mm across), they run together into a band nobody counts along: a number there marks a place on
+// the band, and every 10th set out on leaders is a crowd of leaders no reader follows. The numbers on
+// leaders then keep the least of every 10th, 20th, 50th, 100th ... whose dots stand at least this far
+// apart along the curve (a number's height and its clearance either side): room to fan out side by side.
+constexpr double kLeaderPitch = 5.0;
 // Two numbers side by side stand at least half a digit apart: closer, "7" and "2" read as 72.
 constexpr double kNumberSideGap = kNumberDigit / 2.0;
 // A number's figures print a little taller than its character height, and a line's ink spreads
@@ -1944,6 +1950,27 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
     constexpr size_t kWays = std::size(kNumberSteps);
     const size_t C = ofCurve.size();
     std::vector<size_t> least(C, 0), way(C, 0);
+    // The step of curve c's numbers set out on leaders (kLeaderPitch): every 10th, or where its dots run
+    // together the least of every 20th, 50th, 100th ... that sets them apart, or else the first past its
+    // last point (its two ends alone).
+    auto leaderStep = [&](size_t c) {
+        const std::vector<size_t>& ofOne = ofCurve[c];
+        size_t k = static_cast<size_t>(kNumberSteps[kWays - 1]);
+        if (ofOne.size() < 2) return k;
+        double length = 0.0;
+        for (size_t q = 1; q < ofOne.size(); ++q) {
+            const Point2D a = numbers[ofOne[q - 1]].point, b = numbers[ofOne[q]].point;
+            length += std::hypot(b.x - a.x, b.y - a.y) * v.m;
+        }
+        const double apart = length / static_cast<double>(ofOne.size() - 1);
+        while (static_cast<double>(k) * apart < kLeaderPitch && k < ofOne.size() - 1) {
+            size_t decade = 1;
+            while (decade * 10 <= k) decade *= 10;
+            k = k / decade == 2 ? decade * 5 : 2 * k;
+        }
+        return k;
+    };
+    std::vector<int> ledStep(C, 0);  // each curve's step on leaders; 0 where it found a step by its dots
     // A curve's step by its dots: every step whole first, the least first; only where none is whole,
     // every 2nd or 5th with a step number set out on a leader here and there (every 10th with none by
     // its dot goes out on leaders wherever it finds no room; a 1st is no step a reader counts along).
@@ -1960,9 +1987,10 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             }
         return kWays;
     };
-    // Where not even every 10th stands by its dots: counted from the first, the last besides, each
-    // by its dot where it finds room there and else out on a leader, in their order along the curve,
-    // so that the leaders fan out beside each other. Where some then find no place clear of the lines
+    // Where not even every 10th stands by its dots, at the step leaderStep gives: counted from the
+    // first, the last besides, each by its dot where it finds room there and else out on a leader, in
+    // their order along the curve, so that the leaders fan out beside each other. Where some then find
+    // no place clear of the lines
     // and of each other (a crowd the first ones fanned into, a small end's few millimetres of room
     // on its free side), they are placed again from the curve's other end, and on its other side
     // first, and stand as the way that leaves them clearest puts them.
@@ -2015,11 +2043,14 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         size_t failed = C;
         for (size_t c = 0; c < C; ++c) {
             way[c] = stepByDots(c);
+            ledStep[c] = 0;
             if (way[c] < kWays) continue;
             if (failed == C) failed = c;
             if (dotsOnly) break;
             way[c] = kWays - 1;
-            placeOnLeaders(ofCurve[c], static_cast<size_t>(kNumberSteps[kWays - 1]));
+            const size_t k = leaderStep(c);
+            ledStep[c] = static_cast<int>(k);
+            placeOnLeaders(ofCurve[c], k);
         }
         if (!dotsOnly)
             for (size_t i = 0; i < numbers.size(); ++i) result.at[i] = search.at(i), result.leaders[i] = search.leader(i);
@@ -2047,7 +2078,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         }
     }
     if (dotsOnly) return result;
-    for (size_t c = 0; c < C; ++c) result.steps.push_back(kNumberSteps[way[c]]);
+    for (size_t c = 0; c < C; ++c) result.steps.push_back(ledStep[c] != 0 ? ledStep[c] : kNumberSteps[way[c]]);
     return result;
 }
 

@@ -83,9 +83,12 @@ struct NumberPlaces {
     // Where the leader of a number set out on one starts, by its letters (view mm); none for a number by
     // its dot. Its branch ends at the number's point.
     std::vector<std::optional<Point2D>> leaders;
-    std::vector<int> steps;  // each curve's: 1 (every number), 2, 5 or 10, in the curves' order
+    // Each curve's, in the curves' order: 1 (every number), 2, 5 or 10; on leaders where its dots run
+    // together, every 20th, 50th, 100th ... as sets its numbers 5 mm apart.
+    std::vector<int> steps;
     // True: every curve found a step whose numbers stand by their dots, but for one set out on a leader
-    // here and there; false: some curve's every 10th went out on leaders wherever it found no room.
+    // here and there; false: some curve's every 10th (or coarser) went out on leaders wherever it found
+    // no room.
     bool byDots = true;
     // Not by dots, and the curve that found no step wrote no step number past its fifth by its dot in
     // any step tried: the crowd stands by the curve's start.

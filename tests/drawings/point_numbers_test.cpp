@@ -151,8 +151,9 @@ void expectLeadersSound(const drawing::View& v, const std::vector<NumberedPoint>
 }
 
 // Of one curve's numbers (positions in `of`), those written: a number among the first three and
-// among the last three, no more than nine unnumbered in a row, and between the first written and the
-// last a regular step a reader counts along (a number by the last may give way to it).
+// among the last three, no more than nine unnumbered in a row (past every 10th, where the dots run
+// together, no more than the step), and between the first written and the last a regular step a reader
+// counts along (a number by the last may give way to it).
 void expectCountable(const std::vector<std::optional<Point2D>>& places, const std::vector<size_t>& of, int step) {
     std::vector<size_t> numbered;
     for (size_t q = 0; q < of.size(); ++q)
@@ -160,7 +161,8 @@ void expectCountable(const std::vector<std::optional<Point2D>>& places, const st
     ASSERT_FALSE(numbered.empty());
     EXPECT_LT(numbered.front(), 3u);
     EXPECT_GE(numbered.back() + 3, of.size());
-    for (size_t i = 1; i < numbered.size(); ++i) EXPECT_LE(numbered[i] - numbered[i - 1], 10u) << "at " << numbered[i];
+    const size_t longest = std::max<size_t>(10, static_cast<size_t>(step));
+    for (size_t i = 1; i < numbered.size(); ++i) EXPECT_LE(numbered[i] - numbered[i - 1], longest) << "at " << numbered[i];
     for (size_t i = 1; i + 1 < numbered.size(); ++i)
         EXPECT_EQ((numbered[i] - numbered.front()) % static_cast<size_t>(step), 0u) << "position " << numbered[i];
 }
@@ -283,7 +285,11 @@ TEST(PointNumbers, EveryNumberOfAStepIsWrittenByItsDotOrOnALeader) {
         {"60 dots 1.5 mm apart", 60, 1.5, {}, false, 0.0, {10}, {0, 10, 20, 30, 40, 50, 59}},
         {"43 dots 1.5 mm apart", 43, 1.5, {}, false, 0.0, {10}, {0, 10, 20, 30, 40, 42}},
         {"40 dots 0.6 mm apart", 40, 0.6, {}, false, 0.0, {10}, {0, 10, 20, 30, 39}},
-        {"40 beaded dots", 40, 0.25, {}, false, 0.0, {10}, {0, 10, 20, 30, 39}},
+        {"40 dots half a millimetre apart", 40, 0.5, {}, false, 0.0, {10}, {0, 10, 20, 30, 39}},
+        // Dots closer than that run together: numbers on leaders 5 mm apart at least, at every 20th,
+        // 50th ...
+        {"40 beaded dots", 40, 0.25, {}, false, 0.0, {20}, {0, 20, 39}},
+        {"120 dots run together", 120, 0.08, {}, false, 0.0, {100}, {0, 100, 119}},
         {"a step number boxed in", 34, 3.0, {10}, false, 0.0, {5}, {10}, true},
         {"two boxed in three steps apart", 34, 3.0, {10, 25}, false, 0.0, {5}, {10, 25}, true},
         {"two boxed in two steps apart", 34, 3.0, {10, 20}, false, 0.0, {10}, {10, 20}},
@@ -587,19 +593,20 @@ TEST(PointNumbers, ANumbersLeaderCrossesNoArrowLetterOrOtherLeader) {
 }
 
 TEST(PointNumbers, LeadersRoundACrowdedHoleCrossNoOtherLeader) {
-    // A small hole (or an oval one) of a few hundred points, every 10th set out on a leader round it,
-    // the last at the first point again as a hole's table closes; the sizes' lines of its view stand
-    // to the right, or on three sides. Placed one by one, a leader taken late crosses those before it.
+    // A small hole (or an oval one) of as many points as stand half a millimetre apart round it, every
+    // 10th set out on a leader, the last at the first point again as a hole's table closes; the sizes'
+    // lines of its view stand to the right, or on three sides. Placed one by one, a leader taken late
+    // crosses those before it.
     const struct {
         const char* name;
         double radius, stretch;  // paper mm across x, and how much taller it stands
         int count;
         int sides;  // sizes' lines: 0 none, 1 to the right, 2 right, left and above
     } cases[] = {
-        {"a hole 24 mm across, 277 points", 12.0, 1.0, 277, 0},
-        {"a hole 8 mm across, 180 points, lines on three sides", 4.0, 1.0, 180, 2},
-        {"a hole 12 mm across, 180 points, lines to the right", 6.0, 1.0, 180, 1},
-        {"an oval hole 16 mm across, 277 points, lines to the right", 8.0, 1.4, 277, 1},
+        {"a hole 24 mm across, 150 points", 12.0, 1.0, 150, 0},
+        {"a hole 8 mm across, 50 points, lines on three sides", 4.0, 1.0, 50, 2},
+        {"a hole 12 mm across, 75 points, lines to the right", 6.0, 1.0, 75, 1},
+        {"an oval hole 16 mm across, 120 points, lines to the right", 8.0, 1.4, 120, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -882,6 +882,30 @@ TEST(LegibilityChecks, TellEachWholeSheetFaultFromASoundSheet) {
         EXPECT_EQ(checksOf(legible::curvesNumberedUnreadably(d)), (Checks{"curve-unread"}));
     }
 
+    // A band of 81 dots a quarter of a millimetre apart (20 mm), numbered every 20th (5 mm): no gap, though
+    // nineteen stand unnumbered in a row. Numbered at its ends only, 20 mm of it is, and so is every 20th
+    // of 81 dots 0.6 mm apart, which a reader still tells apart and counts along.
+    {
+        auto gaps = [](double apart, std::initializer_list<int> numbers) {
+            legible::SavedDrawing d;
+            legible::TableCurve curve;
+            curve.view = L"Развертка";
+            for (int k = 1; k <= 81; ++k) curve.numbers.push_back(k), curve.points.push_back({100.0 + apart * (k - 1), 200.0});
+            d.curves = {curve};
+            for (int k : numbers) {
+                legible::Text t = levelText(400 + k, "label", std::to_wstring(k), 100.0 + apart * (k - 1), 204);
+                t.view = L"Развертка";
+                d.texts.push_back(t);
+            }
+            size_t count = 0;
+            for (const legible::Fault& f : legible::curvesNumberedUnreadably(d)) count += f.check == "curve-numbers-gap";
+            return count;
+        };
+        EXPECT_EQ(gaps(0.25, {1, 21, 41, 61, 81}), 0u);
+        EXPECT_EQ(gaps(0.25, {1, 81}), 1u);
+        EXPECT_EQ(gaps(0.6, {1, 21, 41, 61, 81}), 1u);
+    }
+
     // "1" and "2" on leaders that cross each other: each is told. "1" alone, its leader across the table's y
     // arrow 3 mm from the arrows' origin, its dot in the corner the arrows make there: no way out of that
     // corner keeps off both arrows, and it is none. The same leader from a dot 10 mm off the origin is one.

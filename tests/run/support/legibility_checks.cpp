@@ -677,12 +677,20 @@ std::vector<Fault> curvesNumberedUnreadably(const SavedDrawing& d, double far) {
             faults.push_back({"curve-ends-unnumbered", fmt::format("{}: {} of {} points numbered, none among its {} three", name,
                                                                    count, n, !head && !tail ? "first or last" : !head ? "first" : "last")});
         // Nor more than nine points without a number in a row: past that a count along the curve goes astray.
+        // Where the dots stand under half a millimetre apart they run together into a band nobody counts
+        // along, and a number marks a place on it: there no more than kBandUnnumbered of the band unnumbered.
         size_t run = 0, longest = 0, longestEnd = 0;
+        double runLength = 0.0, longestLength = 0.0;
+        double along = 0.0;
+        for (size_t i = 1; i < curve.points.size(); ++i) along += length(minus(curve.points[i], curve.points[i - 1]));
+        const bool band = curve.points.size() == n && n > 1 && along / static_cast<double>(n - 1) < kDotsRunTogether;
         for (size_t i = 0; i < n; ++i) {
             run = numbered[i] ? 0 : run + 1;
+            runLength = run == 0 ? 0.0 : runLength + (band ? length(minus(curve.points[i], curve.points[i - 1])) : 0.0);
             if (run > longest) longest = run, longestEnd = i;
+            longestLength = std::max(longestLength, runLength);
         }
-        if (longest > 9)
+        if (band ? longestLength > kBandUnnumbered : longest > 9)
             faults.push_back({"curve-numbers-gap", fmt::format("{}: {} points in a row unnumbered, {}-{} ({} of {} numbered)", name,
                                                                longest, curve.numbers[longestEnd + 1 - longest],
                                                                curve.numbers[longestEnd], count, n)});

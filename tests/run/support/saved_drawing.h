@@ -160,8 +160,15 @@ constexpr double kLetterFromTip = 4.5;
 // rules) other than its own arrow's. The library sets a letter 3 mm past its arrow's head (1-2 mm beside a
 // y arrow); 7 mm past it, the transition's "x" stands among the bend lines and reads as theirs.
 std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside = 5.0, double fromTip = kLetterFromTip);
+// A curve's dots under this far apart on average run together into a band (a dot is 1.2 mm across, each
+// then over more than half of the next): nobody counts dots along it, and a number marks a place on it.
+constexpr double kDotsRunTogether = 0.5;
+// Along such a band, the most of it left without a number: the library numbers it at the least of every
+// 10th, 20th, 50th ... point that stands 5 mm apart, under 12.5 mm.
+constexpr double kBandUnnumbered = 15.0;
 // Each curve of a table: "curve-ends-unnumbered" when no number stands among its first three points or
-// among its last three; "curve-numbers-gap" for more than nine of its points unnumbered in a row;
+// among its last three; "curve-numbers-gap" for more than nine of its points unnumbered in a row, or where
+// its dots run together into a band, more than kBandUnnumbered of the band;
 // "number-nearer-another-point" for a number whose letters' middle stands nearer another point of its
 // curve than the one the table gives it, "number-far-from-its-point" for one whose nearest edge stands more
 // than `far` mm from it and "number-across-a-line" for one with an outline or an arrow between it and its
@@ -214,8 +221,8 @@ std::vector<Fault> wholeSheetFaults(const SavedDrawing& d);
 constexpr bool kWholeSheetFaultsFail = true;
 bool wholeSheetFaultsFail();
 // The rules that drawings do not meet yet: told in the census, failing only under TESMAR_WHOLE_SHEET_STRICT=1.
-// A rule leaves the list once every drawing the tests read meets it.
-inline const char* const kRulesToldOnly[] = {"number-leader-crossing"};
+// A rule leaves the list once every drawing the tests read meets it: today every one does.
+inline constexpr std::array<const char*, 0> kRulesToldOnly{};
 // Whether this fault fails the test that read it: wholeSheetFaultsFail(), and under the default neither
 // the rules told only.
 bool wholeSheetFaultFails(const Fault& f);
