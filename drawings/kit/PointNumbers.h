@@ -13,8 +13,9 @@
 // with no room by its dot is set out on a leader, its letters a few millimetres out on the curve's free side
 // and the leader straight from them to the dot, crossing no line, number or other leader: here and there in
 // a step of 2 or 5 where its neighbours stand by their dots, or every one of every 10th that finds no room
-// by its dot where even that step finds none. Every number of the step is written, whatever the crowd; the
-// table still lists every point with its coordinates.
+// by its dot where even that step finds none; where the dots run together into a band nobody counts along,
+// every 20th, 50th, 100th ... as stands those 5 mm apart. Every number of the step is written, whatever the
+// crowd; the table still lists every point with its coordinates.
 #pragma once
 
 #include <optional>
