@@ -1353,7 +1353,7 @@ private:
             const bool across = clear == Clear::Crossing || clear == Clear::Piercing || clear == Clear::Anything;
             if (!across && p.leadersFree != now) {
                 if (stillTaken(p.leaders)) return false;
-                if (leaderAcrossLeaders(p.from, p.shelf)) {
+                if (leaderAcrossLeaders(p.from, p.shelf) || leaderOverADot(i, p)) {
                     p.leaders = lastFound();
                     return false;
                 }
@@ -1447,6 +1447,16 @@ private:
         return first;
     }
 
+    // Whether number i's leader at place p, from its very dot, crosses a leader taken from that one's very
+    // dot: two dots half a millimetre apart, their leaders crossing by them, each reads as the other's.
+    bool leaderOverADot(size_t i, const LeaderPlace& p) const {
+        const Point2D dot = dotOf(i);
+        constexpr double by = kLeaderFromDot;
+        return anyLeader(std::min(dot.x, p.shelf.x) - by, std::min(dot.y, p.shelf.y) - by, std::max(dot.x, p.shelf.x) + by,
+                         std::max(dot.y, p.shelf.y) + by, [&](const Taken& o) {
+                             return piecesMeet(dot, p.shelf, o.from, o.to) || piecesMeet(p.from, p.shelf, dotOf(o.number), o.to);
+                         });
+    }
     // Whether the leader from a to b (paper) runs across another leader.
     bool leaderAcrossLeaders(Point2D a, Point2D b) const {
         return anyLeader(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),

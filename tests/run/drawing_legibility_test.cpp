@@ -144,7 +144,10 @@ const SheetFamily kSheetFamilies[] = {
              {"216-24-A3", {"343=24", "375=A3"}, 216},
              {"216-seam-270-48-A3", {"372=270", "373=48", "343=48", "375=A3"}, 216}}},
     {"TransitionalAndShaped", atDefaults({221, 222, 223, 231, 232, 233}) +
-                                  std::vector<SheetCase>{{"221-24-A2", {"307=12", "328=24", "333=A2"}, 221}}},
+                                  std::vector<SheetCase>{{"221-24-A2", {"307=12", "328=24", "333=A2"}, 221},
+                                                         // Two dots half a millimetre apart on a round end
+                                                         // a few millimetres long, both out on leaders.
+                                                         {"221-3-A4", {"328=3", "333=A4"}, 221}}},
     {"TransitionalAndShapedCrowded",
      stressed(221, Offers{333, false, true, false}) + stressed(223, Offers{333, false, true, false}) +
          stressed(231, Offers{350}) + stressed(232, Offers{350}) + stressed(233, Offers{350}) +
