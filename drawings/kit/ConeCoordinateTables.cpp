@@ -240,11 +240,13 @@ double boxToPoint(const PaperBox& b, Point2D p) { return boxToArrow(b, {p, p}); 
 // A reader looks for an axis letter by its arrow's head, within 4.5 mm of the tip. An x letter that
 // found its room only over or under the shaft back towards the origin (the bend lines and the
 // numbers' leaders crowd the head of a small round end) keeps that room, and the arrow is shortened
-// to end by the letter's far side instead: never shorter than 6 mm, a head and a shaft as long.
-constexpr double kNearTip = 4.5, kShortestXArrow = 6.0;
+// to end by the letter's far side instead: never shorter than 6 mm, a head and a shaft as long. The
+// letter's room is reckoned 3 mm wide a character, its printed figure is under 2: reckoned from the
+// room's far side, the figure stands up to a millimetre farther from the tip.
+constexpr double kNearTip = 4.5, kShortestXArrow = 6.0, kFigureShortOfRoom = 1.0;
 double xArrowLength(Point2D at, const std::wstring& letter) {
     const PaperBox box = letterBoxOnPaper(at, letter);
-    if (box.x1 >= 12.0 || boxToPoint(box, {12.0, 0.0}) <= kNearTip) return 12.0;
+    if (box.x1 >= 12.0 || boxToPoint(box, {12.0, 0.0}) <= kNearTip - kFigureShortOfRoom) return 12.0;
     return std::max(box.x1, kShortestXArrow);
 }
 
