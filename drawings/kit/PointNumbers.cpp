@@ -1173,6 +1173,11 @@ private:
     }
 
     static bool isLeader(const Taken& t) { return t.from.x != t.to.x || t.from.y != t.to.y; }
+    // Whether two leaders cross, each from its dot (its ink from the dot's edge `from` to its start `to`):
+    // either one's ink across the other up to that one's very dot, where a reader following it lands.
+    static bool leadersCross(Point2D dotA, Point2D fromA, Point2D toA, Point2D dotB, Point2D fromB, Point2D toB) {
+        return piecesMeet(fromA, toA, dotB, toB) || piecesMeet(dotA, toA, fromB, toB);
+    }
     // Number i's dot on paper.
     Point2D dotOf(size_t i) const { return {numbers_[i].point.x * v_.m, numbers_[i].point.y * v_.m}; }
     // The rooms taken since a mark as they stand, with where each number's text and leader start
@@ -1219,8 +1224,7 @@ private:
         constexpr double by = kLeaderFromDot;
         anyLeader(std::min(t.from.x, t.to.x) - by, std::min(t.from.y, t.to.y) - by, std::max(t.from.x, t.to.x) + by,
                   std::max(t.from.y, t.to.y) + by, [&](const Taken& o) {
-                      const Point2D its = dotOf(o.number);
-                      if (&o != &t && (piecesMeet(t.from, t.to, its, o.to) || piecesMeet(dot, t.to, o.from, o.to)))
+                      if (&o != &t && leadersCross(dot, t.from, t.to, dotOf(o.number), o.from, o.to))
                           visit(static_cast<size_t>(&o - taken_.data()));
                       return false;
                   });
@@ -1353,7 +1357,7 @@ private:
             const bool across = clear == Clear::Crossing || clear == Clear::Piercing || clear == Clear::Anything;
             if (!across && p.leadersFree != now) {
                 if (stillTaken(p.leaders)) return false;
-                if (leaderAcrossLeaders(p.from, p.shelf) || leaderOverADot(i, p)) {
+                if (crossesALeader(i, p)) {
                     p.leaders = lastFound();
                     return false;
                 }
@@ -1447,14 +1451,14 @@ private:
         return first;
     }
 
-    // Whether number i's leader at place p, from its very dot, crosses a leader taken from that one's very
-    // dot: two dots half a millimetre apart, their leaders crossing by them, each reads as the other's.
-    bool leaderOverADot(size_t i, const LeaderPlace& p) const {
+    // Whether number i's leader at place p crosses a leader taken, as leadersCross reads two: two dots half
+    // a millimetre apart, their leaders crossing by them, each reads as the other's.
+    bool crossesALeader(size_t i, const LeaderPlace& p) const {
         const Point2D dot = dotOf(i);
         constexpr double by = kLeaderFromDot;
         return anyLeader(std::min(dot.x, p.shelf.x) - by, std::min(dot.y, p.shelf.y) - by, std::max(dot.x, p.shelf.x) + by,
                          std::max(dot.y, p.shelf.y) + by, [&](const Taken& o) {
-                             return piecesMeet(dot, p.shelf, o.from, o.to) || piecesMeet(p.from, p.shelf, dotOf(o.number), o.to);
+                             return leadersCross(dot, p.from, p.shelf, dotOf(o.number), o.from, o.to);
                          });
     }
     // Whether the leader from a to b (paper) runs across another leader.
