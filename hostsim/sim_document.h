@@ -47,6 +47,10 @@ public:
     nlohmann::json toJson() const;
     // Writes the JSON file and the companion files at path; false when the file can't be written.
     bool writeTo(const std::filesystem::path& path);
+    // Writes the document again over the file its last save wrote, not counted as a save: the end
+    // of a run adds what only the end knows (a fitting's record of what its run wrote). False when
+    // it has no file or the file can't be written.
+    bool writeAgain();
     // Adopts a path without writing (a document opened from its file).
     void setPathName(std::wstring path) { path_ = std::move(path); }
 
@@ -77,6 +81,8 @@ protected:
     int type_;
 
 private:
+    bool writeFile(const std::filesystem::path& path);
+
     std::wstring path_;
     bool closed_ = false;
     std::optional<bool> closeFlag_;

@@ -159,6 +159,19 @@ std::vector<fs::path> filesNamedAfter(const fs::path& document) {
     return files;
 }
 
+std::string outputKind(const fs::path& file) {
+    if (const int type = typeNamed(file)) return kindNamed(type);
+    const fs::path extension = file.extension();
+    if (extension == ".svg") return "picture";
+    if (extension == ".dxf") return "outline";
+    return "file";
+}
+
+std::string withArticle(const std::string& kind) {
+    const bool vowel = !kind.empty() && std::string_view("aeiou").find(kind.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + kind;
+}
+
 const FileOwners::Standing& FileOwners::read(const fs::path& file) {
     auto [it, fresh] = read_.try_emplace(file);
     Standing& standing = it->second;
@@ -200,6 +213,21 @@ const FileOwners::Standing& FileOwners::read(const fs::path& file) {
                 if (const auto text = entry.find("string"); text != entry.end() && text->is_string()) return text->get<std::string>();
         return std::nullopt;
     };
+    // The files a fitting's record lists, whole: each taken from the document's own folder. An
+    // entry that names no file tells nothing.
+    auto outputsOf = [&](const nlohmann::json& macro) -> std::optional<std::vector<std::pair<fs::path, std::string>>> {
+        const auto record = macro.find("outputs");
+        if (record == macro.end() || !record->is_array()) return std::nullopt;
+        std::vector<std::pair<fs::path, std::string>> outputs;
+        for (const nlohmann::json& output : *record) {
+            const auto named = output.is_object() ? output.find("file") : output.end();
+            if (named == output.end() || !named->is_string() || named->get_ref<const std::string&>().empty()) continue;
+            const auto kind = output.find("kind");
+            outputs.emplace_back((file.parent_path() / named->get<std::string>()).lexically_normal(),
+                                 kind != output.end() && kind->is_string() ? kind->get<std::string>() : outputKind(named->get<std::string>()));
+        }
+        return outputs;
+    };
     bool first = true;
     for (const nlohmann::json& macro : listOf("macroElements")) {
         if (!macro.is_object()) continue;
@@ -209,11 +237,11 @@ const FileOwners::Standing& FileOwners::read(const fs::path& file) {
         const auto name = macro.find("name");
         const bool whole = command != binding.end() && command->is_number_integer() &&
                            command->get<std::int64_t>() > 0 && command->get<std::int64_t>() <= std::numeric_limits<int>::max();
-        standing.fittings.emplace_back(
-            whole ? static_cast<int>(command->get<std::int64_t>()) : 0,
-            title                                 ? fromUtf8(*title)
-            : name != macro.end() && name->is_string() ? fromUtf8(name->get<std::string>())
-                                                       : std::wstring());
+        standing.fittings.push_back({whole ? static_cast<int>(command->get<std::int64_t>()) : 0,
+                                     title                                      ? fromUtf8(*title)
+                                     : name != macro.end() && name->is_string() ? fromUtf8(name->get<std::string>())
+                                                                                : std::wstring(),
+                                     outputsOf(macro)});
     }
     for (const nlohmann::json& component : listOf("components"))
         if (component.is_object())
@@ -223,6 +251,7 @@ const FileOwners::Standing& FileOwners::read(const fs::path& file) {
 }
 
 FileOwner FileOwners::ownerOf(const fs::path& target) {
+    if (std::optional<FileOwner> recorded = recordedOwner(target)) return std::move(*recorded);
     if (typeNamed(target) != 0) return documentOwner(target);
     const std::vector<fs::path> documents = outputOf(target);
     if (documents.empty()) return documentOwner(target);
@@ -237,6 +266,71 @@ FileOwner FileOwners::ownerOf(const fs::path& target) {
     // A picture or an outline with no saved document of its name beside it may be the shop's own.
     return {Ownership::NoDocument, picture ? "not the picture of a saved drawing or fragment"
                                            : "not the outline of a saved fragment or drawing"};
+}
+
+std::optional<FileOwner> FileOwners::recordedOwner(const fs::path& target) {
+    if (openedOrOfOpened(target)) return std::nullopt;
+    // The records that may list it: those of the parts and assemblies beside it, and those of the
+    // documents the run opened or edits, wherever its outputs went.
+    std::vector<fs::path> documents = modelsIn(target.parent_path());
+    std::vector<fs::path> runs = run_.opened;
+    if (!run_.edited.empty()) runs.push_back(run_.edited);
+    for (const fs::path& document : runs)
+        if (typeNamed(document) == vtapi::vtDocumentTypePart || typeNamed(document) == vtapi::vtDocumentTypeAssembly)
+            if (std::find(documents.begin(), documents.end(), document) == documents.end()) documents.push_back(document);
+    bool own = false;
+    for (const fs::path& document : documents) {
+        const Standing& standing = read(document);
+        if (standing.type != typeNamed(document)) continue;
+        for (std::size_t i = 0; i < standing.fittings.size(); ++i) {
+            const Fitting& fitting = standing.fittings[i];
+            if (!fitting.outputs) continue;
+            const auto listed = std::find_if(fitting.outputs->begin(), fitting.outputs->end(),
+                                             [&](const auto& output) { return output.first == target; });
+            if (listed == fitting.outputs->end()) continue;
+            if (isRunFitting(document, i)) {
+                own = true;
+                continue;
+            }
+            // A namesake has a record of its own: the first fitting's files are not its to take.
+            const std::string in = standing.fittings.size() > 1
+                                       ? ", fitting " + std::to_string(i + 1) + " of " + document.filename().string()
+                                       : " in " + document.filename().string();
+            return FileOwner{Ownership::Another, "the " + listed->second + " of " + fittingNamed(fitting.command, fitting.name) + in, true};
+        }
+    }
+    if (own) return FileOwner{Ownership::Own, {}, true};
+    return std::nullopt;
+}
+
+bool FileOwners::isRunFitting(const fs::path& document, std::size_t index) {
+    if (document == run_.edited) return index == run_.editedFitting;
+    // A document opened to build a fitting into keeps the ones it held beside the new one.
+    if (std::find(run_.opened.begin(), run_.opened.end(), document) != run_.opened.end()) return false;
+    // Saved over whole by the run, it is the run's fitting where the run may replace it; any other
+    // document's fitting is another, whatever its name.
+    if (!run_.written.count(document)) return false;
+    const Ownership ownership = documentOwner(document).ownership;
+    return ownership == Ownership::Own || ownership == Ownership::Unknown;
+}
+
+bool FileOwners::openedOrOfOpened(const fs::path& target) const {
+    std::vector<fs::path> documents = typeNamed(target) ? std::vector<fs::path>{} : outputOf(target);
+    documents.push_back(target);
+    return std::any_of(documents.begin(), documents.end(), [&](const fs::path& document) {
+        return std::find(run_.opened.begin(), run_.opened.end(), document) != run_.opened.end();
+    });
+}
+
+const std::vector<fs::path>& FileOwners::modelsIn(const fs::path& folder) {
+    auto [it, fresh] = models_.try_emplace(folder);
+    if (!fresh) return it->second;
+    std::error_code ec;
+    for (auto entry = fs::directory_iterator(folder, ec); !ec && entry != fs::directory_iterator(); entry.increment(ec))
+        if (const int type = typeNamed(entry->path()); type == vtapi::vtDocumentTypePart || type == vtapi::vtDocumentTypeAssembly)
+            it->second.push_back(entry->path());
+    std::sort(it->second.begin(), it->second.end());
+    return it->second;
 }
 
 FileOwner FileOwners::documentOwner(const fs::path& file) {
@@ -259,7 +353,7 @@ FileOwner FileOwners::documentOwner(const fs::path& file) {
     for (const fs::path& document : runs)
         if (document.parent_path() == file.parent_path() && std::find(models.begin(), models.end(), document) == models.end()) {
             const auto& fittings = read(document).fittings;
-            if (std::any_of(fittings.begin(), fittings.end(), [&](const auto& f) { return f.second == stem; }))
+            if (std::any_of(fittings.begin(), fittings.end(), [&](const Fitting& f) { return f.name == stem; }))
                 models.push_back(document);
         }
     for (const fs::path& model : models) {
@@ -281,14 +375,14 @@ FileOwner FileOwners::modelOwner(const fs::path& file, const Standing& standing)
     const auto written = run_.written.find(file);
     const bool component = written != run_.written.end() && written->second.type == vtapi::vtDocumentTypePart &&
                            !written->second.fitting;
-    for (const auto& [command, name] : standing.fittings) {
-        if (component) return {Ownership::Another, "a part carrying a fitting of its own, " + fittingNamed(command, name)};
-        if (!ours(command)) return {Ownership::Another, "the " + kind + " of " + fittingNamed(command, name)};
+    for (const Fitting& fitting : standing.fittings) {
+        if (component) return {Ownership::Another, "a part carrying a fitting of its own, " + fittingNamed(fitting.command, fitting.name)};
+        if (!ours(fitting.command)) return {Ownership::Another, "the " + kind + " of " + fittingNamed(fitting.command, fitting.name)};
     }
     // Saved over whole, a second fitting built into the part would go with the first.
     if (standing.fittings.size() > 1) {
         std::string names;
-        for (const auto& [command, name] : standing.fittings) names += (names.empty() ? "«" : ", «") + toUtf8(name) + "»";
+        for (const Fitting& fitting : standing.fittings) names += (names.empty() ? "«" : ", «") + toUtf8(fitting.name) + "»";
         return {Ownership::Another, "a " + kind + " holding " + std::to_string(standing.fittings.size()) + " fittings (" + names + ")"};
     }
     // A component is its assembly's; a part or an assembly no fitting and no assembly claims may
@@ -305,12 +399,8 @@ bool FileOwners::ours(int command) const {
 FileOwners::Listing FileOwners::listingOf(const fs::path& part) {
     if (const auto known = listings_.find(part); known != listings_.end()) return known->second;
     Listing& listing = listings_[part];
-    std::vector<fs::path> assemblies;
-    std::error_code ec;
-    for (auto it = fs::directory_iterator(part.parent_path(), ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-        if (it->path().extension() == ".zad") assemblies.push_back(it->path());
-    std::sort(assemblies.begin(), assemblies.end());
-    for (const fs::path& assembly : assemblies) {
+    for (const fs::path& assembly : modelsIn(part.parent_path())) {
+        if (typeNamed(assembly) != vtapi::vtDocumentTypeAssembly) continue;
         const Standing& standing = read(assembly);
         if (standing.type != vtapi::vtDocumentTypeAssembly ||
             std::find(standing.components.begin(), standing.components.end(), part.filename()) == standing.components.end())
@@ -338,21 +428,20 @@ Replacing FileOwners::replacing(const fs::path& target, const FileOwner& owner) 
     case Ownership::Own: break;
     }
     // The document opened is put back where it came from, and its picture and outline with it.
-    std::vector<fs::path> documents = typeNamed(target) ? std::vector<fs::path>{} : outputOf(target);
-    documents.push_back(target);
-    for (const fs::path& document : documents)
-        if (std::find(run_.opened.begin(), run_.opened.end(), document) != run_.opened.end()) return Replacing::Silently;
+    if (openedOrOfOpened(target)) return Replacing::Silently;
     // An edit rebuilds its fitting's files in its own job; elsewhere a file of the same name may be
     // another job's fitting of the same command.
     if (!run_.edited.empty() && target.parent_path() == run_.edited.parent_path()) return Replacing::Silently;
     return Replacing::WhenTold;
 }
 
-std::string FileOwners::whatToDo(const fs::path& target) const {
+std::string FileOwners::whatToDo(const fs::path& target, const FileOwner& owner) const {
     // An edit saves its parts and its assembly in its job, wherever --out points.
     const int type = typeNamed(target);
     if (!run_.edited.empty() && (type == vtapi::vtDocumentTypePart || type == vtapi::vtDocumentTypeAssembly))
         return "give it another name on the panel, or move that file out of the job's folder";
+    // A namesake's files are named as it is: another name or designation names them apart.
+    if (owner.recorded) return "give this fitting another name or designation on the panel, or save into another folder (--out)";
     return "save into another folder (--out) or under another name";
 }
 

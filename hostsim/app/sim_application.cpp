@@ -282,10 +282,11 @@ void SimApplication::failWrite(const fs::path& target, int error) {
 
 fs::path SimApplication::readablePath(const fs::path& path) const { return staged_.source(path); }
 
-void SimApplication::beginEditing(const fs::path& document) {
+void SimApplication::beginEditing(const fs::path& document, std::size_t fitting) {
     editedDocument_ = wholePath(document);
     editFolder_ = editedDocument_.parent_path();
     editedInRun_ = editedDocument_;
+    editedFitting_ = fitting;
 }
 
 void SimApplication::noteBoundCommand(int command) {
@@ -310,6 +311,8 @@ void SimApplication::noteConverterLookup() {
 
 void SimApplication::finishWrites(bool keep) {
     if (!session_.stageWrites) return;
+    // Only now is all the run wrote known: the fitting built records it in its document.
+    if (keep && unsavedOutputs().empty()) recordFittingOutputs(*this);
     if (const bool failed = !unsavedOutputs().empty(); !keep || failed) {
         dropWrites(failed ? ": a run keeps none of its files once one is not saved"
                           : ": the run did not end well, and keeps none of its files");
@@ -320,7 +323,7 @@ void SimApplication::finishWrites(bool keep) {
     // builds another command's), or, with no model saved, of the command run.
     std::vector<int> commands = boundCommands_;
     if (commands.empty()) commands.push_back(command_);
-    FileOwners owners(*this, {commands, opened_, editedInRun_, written_});
+    FileOwners owners(*this, {commands, opened_, editedInRun_, editedFitting_, written_});
     std::vector<fs::path> never, whenTold;
     for (const StagedWrite& held : staged_.staged()) {
         if (!held.replaces) continue;
@@ -341,7 +344,7 @@ void SimApplication::finishWrites(bool keep) {
                 recordWriteFailure(file, owner.what + ": a run never replaces " +
                                              (owner.ownership == Ownership::Another ? "another fitting's file"
                                                                                     : "a file that is no saved document") +
-                                             ", even with --replace; " + owners.whatToDo(file));
+                                             ", even with --replace; " + owners.whatToDo(file, owner));
             } else if (!told) {
                 recordWriteFailure(file, (owner.ownership == Ownership::Own ? "this fitting's earlier output" : owner.what) +
                                              ": a run replaces it only when told to (--replace)");

@@ -160,8 +160,9 @@ public:
     // naming the file as `name`) as openDocument refuses a file.
     vtapi::SmartPtr<SimDocument> readDocument(const std::filesystem::path& source, const std::string& name,
                                               std::string* error = nullptr);
-    // An edit of the document saved at `document` begins: its job is that document's folder.
-    void beginEditing(const std::filesystem::path& document);
+    // An edit of the document saved at `document` begins, of its fitting at that place among the
+    // document's: its job is that document's folder.
+    void beginEditing(const std::filesystem::path& document, std::size_t fitting = 0);
     // The command the library runs; and each command a macro element is bound to while it runs
     // (the fitting built: a type switched on the panel builds another command than the one run).
     void beginCommand(int command) { command_ = command; }
@@ -171,7 +172,8 @@ public:
     // recorded here as not written.
     void noteConverterLookup();
     // The end of a run that stages its writes. With `keep` (the run ended well, or with a save dialog
-    // cancelled) and nothing failed, every file is renamed into place, as the owner of each file
+    // cancelled) and nothing failed, the fitting built records every other file the run wrote in
+    // the document that holds it (written again with the record), and every file is renamed into place, as the owner of each file
     // that stood before the run allows (FileOwners): never another fitting's or a file that is no
     // saved document; this fitting's earlier output silently where it is the document opened or in
     // an edit's own job, else when told (session().replace, or the user's yes on the terminal).
@@ -223,6 +225,7 @@ private:
     std::filesystem::path editedDocument_;  // in an edit, the document edited, while it is open
     std::filesystem::path editFolder_;      // and its folder
     std::filesystem::path editedInRun_;     // the document the run's edit edited, open or closed since
+    std::size_t editedFitting_ = 0;         // and the fitting it edits there, by its place
     int command_ = 0;                       // the command run
     std::vector<int> boundCommands_;        // the commands of the macro elements the run bound
     std::map<std::filesystem::path, WrittenDocument> written_;  // what the run saves at each target

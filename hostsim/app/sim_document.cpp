@@ -61,6 +61,14 @@ nlohmann::json SimDocument::writtenContent() const {
 }
 
 bool SimDocument::writeTo(const fs::path& path) {
+    if (!writeFile(path)) return false;
+    ++saves_;
+    return true;
+}
+
+bool SimDocument::writeAgain() { return !path_.empty() && writeFile(pathOf(path_)); }
+
+bool SimDocument::writeFile(const fs::path& path) {
     const fs::path file = app_.beginWrite(path, this);
     if (file.empty()) return false;
     {
@@ -82,7 +90,6 @@ bool SimDocument::writeTo(const fs::path& path) {
     }
     app_.recordFileWritten(path);
     for (const fs::path& companion : writeCompanionFiles(path)) app_.recordFileWritten(companion);
-    ++saves_;
     return true;
 }
 

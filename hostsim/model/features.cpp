@@ -98,6 +98,7 @@ std::vector<vtapi::SmartPtr<vtapi::IVortanAPIObject>> SimMacroElement::GetObject
 
 void SimMacroElement::SetCommandId(int command) {
     binding_.commandId = command;
+    boundInRun_ = true;
     record("SetCommandId", {command});
     // The host learns here which fitting the run builds.
     if (SimPart* owner = part()) owner->app().noteBoundCommand(command);
@@ -135,6 +136,13 @@ void SimMacroElement::entryMembers(SortedMembers& members) const {
         out.beginObject().member("commandId", binding_.commandId);
         out.member("libraryName", binding_.libraryName).member("libraryPath", binding_.libraryPath).endObject();
     });
+    if (outputs_)
+        members.add("outputs", [this](JsonWriter& out) {
+            out.beginArray();
+            for (const FittingOutput& o : *outputs_)
+                out.beginObject().member("file", std::string_view(o.file)).member("kind", std::string_view(o.kind)).endObject();
+            out.endArray();
+        });
 }
 
 void SimMacroElement::fromJson(const nlohmann::json& j) {
@@ -146,6 +154,16 @@ void SimMacroElement::fromJson(const nlohmann::json& j) {
     binding_.commandId = b.integer("commandId", 0);
     binding_.libraryPath = fromUtf8(b.text("libraryPath"));
     binding_.libraryName = fromUtf8(b.text("libraryName"));
+    outputs_.reset();
+    if (entry.has("outputs")) {
+        std::vector<FittingOutput> outputs;
+        for (const SavedValue& o : entry.list("outputs").elements()) {
+            FittingOutput output{o.text("file"), o.text("kind")};
+            if (output.file.empty()) o.refuseMember("file", "should name the file written");
+            outputs.push_back(std::move(output));
+        }
+        outputs_ = std::move(outputs);
+    }
 }
 
 // ---- connection point

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/model_object.h"
 #include "sim_document.h"
@@ -164,6 +166,15 @@ struct MacroBinding {
     std::wstring libraryName;
 };
 
+// A file a fitting's run wrote besides the document that holds the fitting (its drawing, fragment,
+// their pictures, its outline, an assembly's parts), as that document records it: its name taken
+// from the document's folder ("Левый.zdr", "../drawings/Левый.zdr") and its kind.
+struct FittingOutput {
+    std::string file;  // UTF-8
+    std::string kind;  // "drawing", "fragment", "part", "assembly", "picture" or "outline"
+    bool operator==(const FittingOutput&) const = default;
+};
+
 class SimMacroElement : public SimModelObject,
                         public virtual vtapi::IMacroElement,
                         public virtual vtapi::IMacroElementBinding {
@@ -184,6 +195,12 @@ public:
     void dropObject(const SimModelObject* object);
     // After reopening: the objects found again by their reference texts.
     void resolveObjects(const std::function<vtapi::SmartPtr<SimModelObject>(const std::string&)>& find);
+    // What the fitting's last kept run wrote ("outputs"); nothing for an element saved before
+    // fittings kept that record, or one whose run has not ended yet.
+    const std::optional<std::vector<FittingOutput>>& outputs() const { return outputs_; }
+    void setOutputs(std::vector<FittingOutput> outputs) { outputs_ = std::move(outputs); }
+    // Bound to its command in this run: the fitting the run builds, not one read from a file.
+    bool boundInRun() const { return boundInRun_; }
 
     void fromJson(const nlohmann::json& j) override;
 
@@ -195,6 +212,8 @@ private:
     std::vector<vtapi::SmartPtr<SimModelObject>> objects_;
     std::vector<std::string> savedRefs_;
     MacroBinding binding_;
+    std::optional<std::vector<FittingOutput>> outputs_;
+    bool boundInRun_ = false;
 };
 
 // A connection point; its axis definitions and their parameters record into the point itself.

@@ -66,8 +66,14 @@ bool SimModelDocument::DeleteObjects(const std::vector<vtapi::SmartPtr<vtapi::IV
     bool removed = false;
     for (const auto& o : objects) {
         vtapi::SmartPtr<SimModelObject> model(implOf<SimModelObject>(o));
+        const auto& macros = top_->macroElements();
+        const auto place = std::find_if(macros.begin(), macros.end(), [&](const auto& m) { return m.get() == model.get(); });
+        const bool rebuilt = model && model.get() == edited_.get() && place != macros.end();
+        const std::size_t index = static_cast<std::size_t>(place - macros.begin());
         if (!model || !top_->remove(model.get())) continue;
         removed = true;
+        // The element edited is rebuilt in its place: the part's other fittings keep their numbers.
+        if (rebuilt) top_->keepPlaceForNextMacro(index);
         if (edited_.get() == model.get()) edited_ = nullptr;
         for (const auto& macro : top_->macroElements()) macro->dropObject(model.get());
         // A macro element takes what it was built with: rebuilding it in its place must not leave
@@ -110,20 +116,16 @@ void SimModelDocument::contentFromJson(const nlohmann::json& j) {
     editing_ = false;
 }
 
-bool SimModelDocument::beginEditMode() {
-    if (top_->macroElements().empty()) return false;
-    editElement(top_->macroElements().front());
-    return true;
-}
+bool SimModelDocument::beginEditMode() { return beginEditMode(0); }
 
 bool SimModelDocument::beginEditMode(std::size_t index) {
     if (index >= top_->macroElements().size()) return false;
-    editElement(top_->macroElements()[index]);
+    editElement(index);
     return true;
 }
 
-void SimModelDocument::editElement(const vtapi::SmartPtr<SimMacroElement>& macro) {
-    edited_ = macro;
+void SimModelDocument::editElement(std::size_t index) {
+    edited_ = top_->macroElements()[index];
     editing_ = true;
     // The parts the element lists when its edit begins: those it no longer lists once rebuilt are
     // named to the user.
@@ -134,7 +136,14 @@ void SimModelDocument::editElement(const vtapi::SmartPtr<SimMacroElement>& macro
             if (std::find(componentsAtEdit_.begin(), componentsAtEdit_.end(), file) == componentsAtEdit_.end())
                 componentsAtEdit_.push_back(file);
         }
-    if (!GetPathName().empty()) app_.beginEditing(pathOf(GetPathName()));
+    // And the files its record listed: those the rebuilt fitting no longer writes are named too.
+    outputsAtEdit_.clear();
+    if (GetPathName().empty()) return;
+    const std::filesystem::path document = wholePath(pathOf(GetPathName()));
+    if (const auto& outputs = edited_->outputs())
+        for (const FittingOutput& output : *outputs)
+            outputsAtEdit_.push_back({(document.parent_path() / output.file).lexically_normal(), output.kind});
+    app_.beginEditing(document, index);
 }
 
 void SimModelDocument::openedFrom(const std::filesystem::path& file) { top_->settleComponentFiles(file.parent_path()); }
@@ -169,30 +178,59 @@ bool beginEditModeOf(SimDocument& document, std::size_t fitting) {
     return model && model->beginEditMode(fitting);
 }
 
-std::vector<DroppedPart> droppedParts(SimApplication& app) {
+void recordFittingOutputs(SimApplication& app) {
     namespace fs = std::filesystem;
-    std::vector<DroppedPart> dropped;
-    std::unordered_set<std::string> written;
     for (const auto& document : app.documentHistory()) {
         auto* model = dynamic_cast<SimModelDocument*>(document.get());
-        if (!model || model->componentsAtEdit().empty() || model->GetPathName().empty()) continue;
+        if (!model || model->GetPathName().empty()) continue;
+        const fs::path saved = wholePath(pathOf(model->GetPathName()));
+        const auto& written = app.filesWritten();
+        if (std::none_of(written.begin(), written.end(), [&](const fs::path& f) { return wholePath(f) == saved; })) continue;
+        bool built = false;
+        for (const auto& macro : model->topPart().macroElements()) {
+            if (!macro->boundInRun()) continue;
+            // Everything else the run wrote is this fitting's: one run builds one fitting.
+            std::vector<FittingOutput> outputs;
+            for (const fs::path& file : written)
+                if (const fs::path whole = wholePath(file); whole != saved)
+                    outputs.push_back({whole.lexically_relative(saved.parent_path()).string(), outputKind(whole)});
+            macro->setOutputs(std::move(outputs));
+            built = true;
+        }
+        if (built) model->writeAgain();
+    }
+}
+
+std::vector<DroppedFile> droppedFiles(SimApplication& app) {
+    namespace fs = std::filesystem;
+    std::vector<DroppedFile> dropped;
+    std::unordered_set<std::string> written, named;
+    for (const auto& document : app.documentHistory()) {
+        auto* model = dynamic_cast<SimModelDocument*>(document.get());
+        if (!model || (model->componentsAtEdit().empty() && model->outputsAtEdit().empty()) || model->GetPathName().empty())
+            continue;
         if (written.empty())
             for (const fs::path& file : app.filesWritten()) written.insert(wholePath(file).native());
         const fs::path assembly = pathOf(model->GetPathName());
         if (!written.count(wholePath(assembly).native())) continue;
+        const std::string of = assembly.filename().string();
+        std::error_code ec;
+        auto standsUnwritten = [&](const fs::path& file) {
+            return fs::is_regular_file(file, ec) && !written.count(wholePath(file).native()) &&
+                   named.insert(wholePath(file).native()).second;
+        };
         std::unordered_set<std::string> listed;
         for (const auto& component : model->topPart().components())
             if (!component->GetFileName().empty()) listed.insert(wholePath(pathOf(component->GetFileName())).native());
-        std::error_code ec;
         for (const fs::path& part : model->componentsAtEdit()) {
             if (listed.count(wholePath(part).native())) continue;
-            DroppedPart gone{assembly, part, {}};
-            std::vector<fs::path> candidates{part};
-            for (fs::path& file : filesNamedAfter(part)) candidates.push_back(std::move(file));
-            for (const fs::path& file : candidates)
-                if (fs::is_regular_file(file, ec) && !written.count(wholePath(file).native())) gone.files.push_back(file);
-            if (!gone.files.empty()) dropped.push_back(std::move(gone));
+            const std::string gone = "a part " + of + " no longer lists";
+            if (standsUnwritten(part)) dropped.push_back({part, gone});
+            for (const fs::path& file : filesNamedAfter(part))
+                if (standsUnwritten(file)) dropped.push_back({file, "named after " + part.filename().string() + ", " + gone});
         }
+        for (const auto& [file, kind] : model->outputsAtEdit())
+            if (standsUnwritten(file)) dropped.push_back({file, withArticle(kind) + " the fitting of " + of + " no longer writes"});
     }
     return dropped;
 }

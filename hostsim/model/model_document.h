@@ -2,6 +2,7 @@
 // and the macro element being edited when a command was started to edit a saved build.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "model/part.h"
@@ -44,10 +45,18 @@ public:
     MacroBinding editedBinding() const;
     // The files of the components the edited element listed when its edit began, each once.
     const std::vector<std::filesystem::path>& componentsAtEdit() const { return componentsAtEdit_; }
+    // The files the edited element's record listed when its edit began (whole paths, with their
+    // kinds); none where it kept no record.
+    struct RecordedFile {
+        std::filesystem::path file;
+        std::string kind;
+    };
+    const std::vector<RecordedFile>& outputsAtEdit() const { return outputsAtEdit_; }
 
 private:
-    void editElement(const vtapi::SmartPtr<SimMacroElement>& macro);
+    void editElement(std::size_t index);
     std::vector<std::filesystem::path> componentsAtEdit_;
+    std::vector<RecordedFile> outputsAtEdit_;
 
     vtapi::SmartPtr<SimPart> top_;
     std::vector<vtapi::SmartPtr<vtapi::IDocumentProperty>> properties_;
@@ -73,15 +82,24 @@ std::vector<MacroFitting> macroFittings(const SimDocument& document);
 // Starts editing the document's index-th fitting (as macroFittings lists them); false when there is none.
 bool beginEditModeOf(SimDocument& document, std::size_t fitting);
 
-// A part an edit's element listed when the edit began and no longer lists (an elbow edited to
-// fewer sectors): its file and the files named after it beside it (its drawing, outline and their
-// pictures), those that stand. Left as they are: they are the user's to remove.
-struct DroppedPart {
-    std::filesystem::path assembly;
-    std::filesystem::path part;
-    std::vector<std::filesystem::path> files;  // the part's own first
+// At the end of a run that keeps its files: each fitting the run built or rebuilt, in a part or
+// an assembly the run saved, records every other file the run wrote (its "outputs": the drawings,
+// fragments, pictures, outlines and an assembly's parts, each by its name from the document's
+// folder), and that document is written again with the record.
+void recordFittingOutputs(SimApplication& app);
+
+// A file an edit no longer writes, left as it stands: it is the user's to remove, and a shop that
+// cuts what the folder holds would cut it too. Either a part the edited element listed when the
+// edit began and no longer lists (an elbow edited to fewer sectors), or a file named after such a
+// part beside it (its drawing, outline and their pictures), or a file the fitting's record listed
+// that the edit did not write again (a drawing whose name the edit changed).
+struct DroppedFile {
+    std::filesystem::path file;
+    std::string why;  // "a part Отвод.zad no longer lists", "a drawing the fitting of Тройник.zad no longer writes"
 };
-// The parts the run's edit dropped, once the document edited is saved and kept; none otherwise.
-std::vector<DroppedPart> droppedParts(SimApplication& app);
+// The files the run's edit dropped, once the document edited is saved and kept; none otherwise.
+// Those of each dropped part first (the part's own file, then those named after it), then the
+// record's.
+std::vector<DroppedFile> droppedFiles(SimApplication& app);
 
 }  // namespace hostsim

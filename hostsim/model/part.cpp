@@ -376,9 +376,11 @@ void SimPart::adopt(SimModelObject* object) {
     vtapi::SmartPtr<SimModelObject> held(object);
     if (object->kind() == "mate")
         mates_.emplace_back(static_cast<SimMate*>(object));
-    else if (object->kind() == "macroElement")
-        macros_.emplace_back(static_cast<SimMacroElement*>(object));
-    else
+    else if (object->kind() == "macroElement") {
+        const std::size_t place = std::min(nextMacroPlace_.value_or(macros_.size()), macros_.size());
+        macros_.emplace(macros_.begin() + static_cast<std::ptrdiff_t>(place), static_cast<SimMacroElement*>(object));
+        nextMacroPlace_.reset();
+    } else
         features_.push_back(held);
 }
 

@@ -98,6 +98,10 @@ public:
     // Takes an object out of the model (a component with the mates that hold it); false when the
     // part does not hold it.
     bool remove(const SimModelObject* object);
+    // The next macro element taken in stands at `place` among the elements, not after the last:
+    // an element rebuilt in an edit keeps the place of the one it replaces, so that the fittings
+    // of a part keep their order (and their numbers).
+    void keepPlaceForNextMacro(std::size_t place) { nextMacroPlace_ = place; }
 
     const std::vector<vtapi::SmartPtr<SimModelObject>>& features() const { return features_; }
     std::vector<vtapi::SmartPtr<SimModelObject>> featuresOfKind(const std::string& kind) const;
@@ -144,6 +148,7 @@ private:
     std::map<int, vtapi::SmartPtr<SimModelObject>> defaults_;
     std::vector<vtapi::SmartPtr<SimModelObject>> features_;
     std::vector<vtapi::SmartPtr<SimMacroElement>> macros_;
+    std::optional<std::size_t> nextMacroPlace_;
     std::vector<vtapi::SmartPtr<SimMate>> mates_;
     std::vector<vtapi::SmartPtr<SimPart>> components_;
     std::vector<vtapi::SmartPtr<vtapi::IPartVariable>> variables_;

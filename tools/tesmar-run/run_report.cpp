@@ -190,14 +190,9 @@ void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::
             err << "tesmar-run: cancelled: save dialog " << i + 1 << ", for \"" << offeredFile(dialogs[i])
                 << "\": not saved\n";
     if (nothingChosen(app)) err << "tesmar-run: nothing saved: no output was chosen on the panel\n";
-    // A shop cuts what the job folder holds: the parts an edit no longer lists are named, never removed.
-    for (const auto& dropped : hostsim::droppedParts(app))
-        for (const auto& file : dropped.files) {
-            const std::string part = dropped.part.filename().string(), assembly = dropped.assembly.filename().string();
-            err << "tesmar-run: dropped: " << shown(file) << ": "
-                << (file == dropped.part ? "" : "named after " + part + ", ") << "a part " << assembly
-                << " no longer lists; left as it was, yours to remove\n";
-        }
+    // A shop cuts what the job folder holds: the files an edit no longer writes are named, never removed.
+    for (const auto& dropped : hostsim::droppedFiles(app))
+        err << "tesmar-run: dropped: " << shown(dropped.file) << ": " << dropped.why << "; left as it was, yours to remove\n";
 }
 
 bool writeReport(hostsim::SimApplication& app, int command, int status, const std::filesystem::path& file) {
@@ -232,8 +227,7 @@ bool writeReport(hostsim::SimApplication& app, int command, int status, const st
     for (const auto& [file, owner] : app.notReplaced())
         report["notReplaced"].push_back({{"path", shown(file)}, {"owner", ownerWord(owner.ownership)}, {"what", owner.what}});
     report["dropped"] = nlohmann::json::array();
-    for (const auto& dropped : hostsim::droppedParts(app))
-        for (const auto& f : dropped.files) report["dropped"].push_back(shown(f));
+    for (const auto& dropped : hostsim::droppedFiles(app)) report["dropped"].push_back(shown(dropped.file));
     return writeJson(report, file);
 }
 

@@ -27,13 +27,13 @@ const char* resultWord(int status);
 int exitStatus(hostsim::SimApplication& app);
 // The run's account: the saved paths on `out`; message boxes (each on one line), the refused entry,
 // each output not saved with the system's reason, a cancelled panel or save dialog, that none
-// was chosen, or the files of the parts an edit no longer lists, on `err`; the controls listing on `out`, being what was asked for.
+// was chosen, or the files an edit no longer writes, on `err`; the controls listing on `out`, being what was asked for.
 void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::ostream& err);
 // {"command", "result", "errorText", "messages", "documents", "files", "unsaved", "notReplaced",
 // "dropped"}: "documents" the documents saved, each once, with its type by name; "notReplaced" each
-// file that stood before the run and kept its bytes, with its owner; "dropped" the files of the parts
-// an edit no longer lists, left as they were; false when it can't be written (then no report stands
-// there). Paths are written whole, as stdout prints them.
+// file that stood before the run and kept its bytes, with its owner; "dropped" the files an edit no
+// longer writes (of the parts it no longer lists, or that its fitting's record listed), left as they
+// were; false when it can't be written (then no report stands there). Paths are written whole, as stdout prints them.
 bool writeReport(hostsim::SimApplication& app, int command, int status, const std::filesystem::path& file);
 // The report of a run refused for a bad argument before its command ran: "bad-argument", the line
 // that named it, the lists empty; "command" null where no command was read (0). False when it
