@@ -251,8 +251,15 @@ const FileOwners::Standing& FileOwners::read(const fs::path& file) {
 }
 
 FileOwner FileOwners::ownerOf(const fs::path& target) {
-    if (std::optional<FileOwner> recorded = recordedOwner(target)) return std::move(*recorded);
-    if (typeNamed(target) != 0) return documentOwner(target);
+    std::optional<FileOwner> recorded = recordedOwner(target);
+    if (recorded && (recorded->ownership != Ownership::Own || typeNamed(target) == 0)) return std::move(*recorded);
+    if (typeNamed(target) != 0) {
+        // A record that lists a document still yields to what stands there now: no saved document
+        // of its kind, a part carrying a fitting of its own, another fitting's by its name too.
+        FileOwner owner = documentOwner(target);
+        if (recorded && owner.ownership != Ownership::Another && owner.ownership != Ownership::NoDocument) return std::move(*recorded);
+        return owner;
+    }
     const std::vector<fs::path> documents = outputOf(target);
     if (documents.empty()) return documentOwner(target);
     const bool picture = target.extension() == ".svg";

@@ -13,6 +13,9 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "hostsim/app/file_owner.h"
 #include "hostsim/app/paths.h"
 #include "hostsim/app/sim_application.h"
 
@@ -225,6 +228,84 @@ TEST_F(RunWrites, AFileThatCannotBeWrittenThereIsToldAtOnce) {
         EXPECT_EQ(app->writeFailureReason(c.target), c.reason);
     }
     EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"plain", "taken.zdr"}));
+}
+
+// A fitting's record of what its run wrote tells whose a file is before its name does: a file a
+// fitting's record lists is that fitting's whatever its name, so a drawing renamed on the panel
+// stays its own and a namesake's is another's; a part saved before fittings kept records is told
+// by the names; a file that no longer is what the record says is not taken for it.
+TEST_F(RunWrites, AFittingsRecordTellsWhoseAFileIsBeforeItsName) {
+    using nlohmann::json;
+    using hostsim::Ownership;
+    const fs::path job = dir / "job";
+    fs::create_directories(job);
+    auto fitting = [](int ref, const char* name, std::vector<const char*> drawings) {
+        json macro = {{"ref", "#" + std::to_string(ref)}, {"kind", "macroElement"}, {"name", name},
+                      {"binding", {{"commandId", 201}}}};
+        if (!drawings.empty()) {
+            macro["outputs"] = json::array();
+            for (const char* drawing : drawings) macro["outputs"].push_back({{"file", drawing}, {"kind", "drawing"}});
+        }
+        return macro;
+    };
+    // Two fittings in one part, the first renamed "Другое" since its drawings were first written.
+    std::ofstream(job / "Труба.zpd") << json{{"type", 4},
+                                             {"macroElements", {fitting(1, "Труба", {"Другое.zdr", "Записка.zdr"}),
+                                                                fitting(2, "Второй", {"Второй.zdr"})}}}
+                                            .dump();
+    // A part saved before fittings kept a record.
+    std::ofstream(job / "Старая.zpd") << json{{"type", 4}, {"macroElements", {fitting(1, "Старая", {})}}}.dump();
+    for (const char* drawing : {"Другое.zdr", "Второй.zdr", "Старая.zdr"}) std::ofstream(job / drawing) << "{\"type\": 1}\n";
+    std::ofstream(job / "Записка.zdr") << "the shop's notes\n";
+
+    const std::vector<fs::path> none;
+    const std::map<fs::path, hostsim::WrittenDocument> drawingOnly = {{job / "Другое.zdr", {vtapi::vtDocumentTypeDrawing, false}}};
+    struct Case {
+        const char* what;
+        hostsim::RunFiles run;
+        const char* file;
+        Ownership owner;
+        const char* told = "";
+    };
+    const Case cases[] = {
+        {"the fitting edited: its drawing under its new name", {{201}, none, job / "Труба.zpd", 0, {}}, "Другое.zdr", Ownership::Own},
+        {"the other fitting of the part edited", {{201}, none, job / "Труба.zpd", 0, {}}, "Второй.zdr", Ownership::Another,
+         "the drawing of «Второй» (command 201), fitting 2 of Труба.zpd"},
+        {"the second fitting edited", {{201}, none, job / "Труба.zpd", 1, {}}, "Второй.zdr", Ownership::Own},
+        {"a fitting built into the part opened: the first one's", {{201}, {job / "Труба.zpd"}, {}, 0, {}}, "Другое.zdr",
+         Ownership::Another, "fitting 1 of Труба.zpd"},
+        {"a namesake run afresh beside the part", {{201}, none, {}, 0, drawingOnly}, "Другое.zdr", Ownership::Another},
+        {"a part saved before records: told by the names", {{201}, none, job / "Старая.zpd", 0, {}}, "Старая.zdr", Ownership::Own},
+        {"a file listed that is no saved drawing now", {{201}, none, job / "Труба.zpd", 0, {}}, "Записка.zdr",
+         Ownership::NoDocument},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hostsim::FileOwners owners(*app, c.run);
+        const hostsim::FileOwner owner = owners.ownerOf(job / c.file);
+        EXPECT_EQ(owner.ownership, c.owner) << owner.what;
+        EXPECT_NE(owner.what.find(c.told), std::string::npos) << owner.what;
+        if (owner.ownership == Ownership::Another) {
+            EXPECT_NE(owners.whatToDo(job / c.file, owner).find("another name or designation"), std::string::npos);
+        }
+    }
+}
+
+// The fitting a run builds records what the run kept once the run ends, whichever was saved
+// first: here its part before its drawing, as in a part document.
+TEST_F(RunWrites, TheFittingBuiltRecordsEveryOtherFileItsRunKept) {
+    auto part = app->addDocument(vtapi::vtDocumentTypePart);
+    auto top = part.query<vtapi::IModelDocument>()->GetTopPart();
+    auto macro = top.query<vtapi::IPartModelFeatures>()->GetMacroElements()->AddNew();
+    macro->ApplyChanges();
+    macro.query<vtapi::IMacroElementBinding>()->SetCommandId(201);
+    const std::wstring saved = app->answerSaveDialog(L"*.zpd", L"", L"Труба", 0);
+    ASSERT_TRUE(part->SaveAs(saved));
+    saveDrawing(*app, L"Труба");
+    app->finishWrites(true);
+    const nlohmann::json kept = nlohmann::json::parse(bytesOf(hostsim::pathOf(saved)));
+    EXPECT_EQ(kept.at("macroElements").at(0).at("outputs"),
+              nlohmann::json::parse(R"([{"file": "Труба.zdr", "kind": "drawing"}, {"file": "Труба.zdr.svg", "kind": "picture"}])"));
 }
 
 TEST(ReplaceQuestion, ListsTheFilesAndTakesOnlyAYes) {

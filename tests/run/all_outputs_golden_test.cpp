@@ -12,7 +12,8 @@
 //
 // Besides the kept bytes, the cases answer for one another: a type reached on the strip saves what
 // that type saves started directly, and fewer outputs ticked save just those outputs' files of the
-// run with all ticked, the same bytes.
+// run with all ticked, the same bytes but for the fitting's record of what its run wrote, which
+// lists just those files.
 //
 // After a change meant to alter outputs, rewrite the kept list from this build:
 //   TESMAR_UPDATE_GOLDEN=1 ctest --test-dir build-test -R AllOutputs
@@ -30,6 +31,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "common/temp_folder.h"
 #include "support/run_process.h"
@@ -125,10 +128,27 @@ Manifest filesOf(const Manifest& all, const std::string& name) {
     return files;
 }
 
+// A fitting's part or assembly as saved with fewer outputs ticked: the same document, whose record
+// of what its run wrote lists just the files that run saved (`files`).
+bool sameButForTheRecord(const fs::path& fewer, const fs::path& all, const Manifest& files) {
+    nlohmann::json a = nlohmann::json::parse(readFile(fewer), nullptr, false);
+    nlohmann::json b = nlohmann::json::parse(readFile(all), nullptr, false);
+    if (!a.is_object() || !b.is_object() || !a.contains("macroElements") || !b.contains("macroElements")) return false;
+    for (nlohmann::json& macro : b["macroElements"]) {
+        if (!macro.contains("outputs")) continue;
+        nlohmann::json kept = nlohmann::json::array();
+        for (const nlohmann::json& output : macro["outputs"])
+            if (files.count(output.value("file", ""))) kept.push_back(output);
+        macro["outputs"] = kept;
+    }
+    return a == b;
+}
+
 // What the cases answer for one another: "X-from-Y" (a type X pressed on the strip of a panel
 // started as Y) saves what "X-defaults" saves; "X-from-Y-REST" what "X-REST" saves; "X-ticked-..."
-// (the outputs named ticked, the others not) the files of those outputs that "X-defaults" saves.
-void expectCasesAgree(const Manifest& saved) {
+// (the outputs named ticked, the others not) the files of those outputs that "X-defaults" saves,
+// the fitting's document recording just those (`folder` holds each case's files).
+void expectCasesAgree(const Manifest& saved, const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& [file, sizeAndHash] : saved) names.insert(caseOf(file));
     static const std::regex fromCase(R"((\d+)-from-\d+(-(.+))?)"), tickedCase(R"((\d+)-ticked-(.+))");
@@ -152,7 +172,12 @@ void expectCasesAgree(const Manifest& saved) {
         }
         SCOPED_TRACE(name + " against " + against);
         ASSERT_TRUE(names.count(against)) << against << " is not among the cases saved";
-        EXPECT_EQ(filesOf(saved, name), expected);
+        Manifest files = filesOf(saved, name);
+        for (auto& [file, sizeAndHash] : files)
+            if (outputOf(file) == 'm' && expected.count(file) && expected[file] != sizeAndHash &&
+                sameButForTheRecord(folder / name / file, folder / against / file, files))
+                sizeAndHash = expected[file];
+        EXPECT_EQ(files, expected);
     }
 }
 
@@ -172,7 +197,7 @@ TEST_P(AllOutputs, EveryCaseSavesTheKeptFilesByteForByte) {
     const std::string saved = readFile(outputs / "manifest.txt");
     ASSERT_FALSE(saved.empty());
     const Manifest now = manifestEntries(saved);
-    expectCasesAgree(now);
+    expectCasesAgree(now, outputs);
     if (std::getenv("TESMAR_UPDATE_GOLDEN") != nullptr) {
         keepFamily(kept, family, saved);
         return;

@@ -112,6 +112,7 @@ TEST_F(RunFolders, AFileInTheWayIsReplacedOnlyAsItsOwnerAllows) {
         int untold, told;               // the status without --replace, and with it (-1: not tried)
         std::vector<std::pair<std::string, std::string>> refused;  // file → its owner, as the report says
         std::size_t replaced = 0;  // files the run replaces once allowed
+        std::string wayOut = "";   // what each refused file's line says to do
     };
     const Case cases[] = {
         {"an edit of a part in place: its drawing, fragment, outline and pictures", "pipe", Change::None,
@@ -120,9 +121,13 @@ TEST_F(RunFolders, AFileInTheWayIsReplacedOnlyAsItsOwnerAllows) {
          {"--open", "@Тройник.zad", "--edit", "--set", "303=350"}, 0, -1, {}, 10},
         {"an edit's drawings again in a folder outside its job", "pipe", Change::EditedWithDrawingsElsewhere,
          {"--open", "@" + pipe, "--edit", "--out", "@drawings", "--set", "326=600"}, 5, 0,
-         {{"drawings/Патрубок цилиндрический.zdr", "unknown"}}, 6},
+         {{"drawings/Патрубок цилиндрический.zdr", "own"}}, 6},
         {"the same fitting run afresh into its folder", "pipe", Change::None,
          {"--doc", "part", "--out", "@", "--set", "Контур DXF=1", "--set", "326=500", "201"}, 5, 0, {{pipe, "own"}}, 6},
+        {"a second fitting of the same name built into the part: the first one's files", "pipe", Change::None,
+         {"--open", "@" + pipe, "--out", "@", "--set", "326=300", "201"}, 5, 5,
+         {{"Патрубок цилиндрический.zdr", "another"}, {"Патрубок цилиндрический.dxf", "another"}}, 0,
+         "give this fitting another name or designation"},
         {"a tee after the offset pipe", "offset", Change::None, with({"--out", "@", "251"}, kModelOnly), 5, 5,
          {{"Патрубок левый.zpd", "another"}, {"Патрубок правый.zpd", "another"}}},
         {"a tee of another type over a tee", "tee", Change::None, with({"--out", "@", "252"}, kModelOnly), 5, 5,
@@ -180,6 +185,7 @@ TEST_F(RunFolders, AFileInTheWayIsReplacedOnlyAsItsOwnerAllows) {
                                    : owner == "another"   ? "another fitting's file, even with --replace; "
                                                           : ": a run replaces it only when told to (--replace)";
                 EXPECT_NE(line.find(told), std::string::npos) << line;
+                EXPECT_NE(line.find(c.wayOut), std::string::npos) << line;
             }
             // Another fitting's files and the files held back with them are told apart.
             EXPECT_NE(last.err.find(told ? "held back with the files refused above" : "--replace"), std::string::npos) << last.err;
@@ -307,9 +313,9 @@ std::map<std::string, std::map<std::string, double>> fittingValues(const fs::pat
 }
 
 // A part holding two fittings of one command, and an elbow whose edit lists fewer sectors than it
-// had. Each fitting is edited by its name and rebuilds its own files alone, with its own values; an
-// edit that cannot tell which is meant is refused; the sectors an edit drops are named, file by
-// file, and left as they were.
+// had. Each fitting is edited by its name and rebuilds its own files alone, with its own values,
+// and keeps its number; an edit that cannot tell which is meant is refused; the sectors an edit
+// drops are named, file by file, and left as they were.
 TEST_F(RunFolders, AnEditRebuildsItsOwnFittingAloneAndNamesThePartsItDrops) {
     const fs::path pipe = root.path / "pipe", elbow = root.path / "elbow";
     const fs::path part = pipe / "Патрубок цилиндрический.zpd";
@@ -340,6 +346,10 @@ TEST_F(RunFolders, AnEditRebuildsItsOwnFittingAloneAndNamesThePartsItDrops) {
         elbowParts.push_back(elbow / (std::string(kept) + ".zpd"));
     for (const char* gone : {"Сектор 4", "Сектор 5"})
         for (const char* extension : {".zpd", ".zfg", ".zfg.svg", ".dxf"}) dropped.push_back(elbow / (gone + std::string(extension)));
+    // The edit builds the model alone: the outlines of the five-sector elbow that it no longer
+    // writes are named too, those of the sectors it keeps among them.
+    for (const char* kept : {"Полусектор 1", "Полусектор 2", "Сектор 1", "Сектор 2", "Сектор 3"})
+        for (const char* extension : {".zfg", ".zfg.svg", ".dxf"}) dropped.push_back(elbow / (kept + std::string(extension)));
 
     const std::string twoFittings = "holds 2 fittings of command 201: 1 \"Патрубок цилиндрический\", 2 \"Второй\"";
     struct Case {
@@ -357,6 +367,8 @@ TEST_F(RunFolders, AnEditRebuildsItsOwnFittingAloneAndNamesThePartsItDrops) {
         {"a name no fitting has", {"--open", part.string(), "--edit", "--fitting", "Третий"}, 2,
          "--fitting Третий: " + part.string() + " holds no such fitting; it holds 1 \"Патрубок цилиндрический\", 2 \"Второй\"",
          {}},
+        {"the first by its number", {"--open", part.string(), "--edit", "--fitting", "1", "--list-controls"}, 0, "", {},
+         false, "326 | real edit | \"Диаметр D, мм\" | \"1200\""},
         {"a part saved by an earlier build: both fittings read its name", {"--open", earlier.string(), "--edit", "--fitting", "Второй"}, 2,
          "holds 2 fittings named \"Второй\" (1 \"Второй\", 2 \"Второй\"): give the one to edit by its number, --fitting N", {}},
         {"its first by number opens on its own values", {"--open", earlier.string(), "--edit", "--fitting", "1", "--list-controls"},
@@ -366,6 +378,9 @@ TEST_F(RunFolders, AnEditRebuildsItsOwnFittingAloneAndNamesThePartsItDrops) {
         {"the first by its name",
          {"--open", part.string(), "--edit", "201", "--fitting", "Патрубок цилиндрический", "--set", "Высота H, мм=600"},
          0, "", ownFiles("Патрубок цилиндрический")},
+        // Rebuilt, a fitting keeps its place among the part's: its number names it still.
+        {"the first by its number, after its edit", {"--open", part.string(), "--edit", "--fitting", "1", "--list-controls"}, 0,
+         "", {}, false, "326 | real edit | \"Диаметр D, мм\" | \"1200\""},
         {"an elbow of 5 sectors edited to 3",
          with({"--open", (elbow / "Отвод.zad").string(), "--edit", "--set", "Количество секторов, поз.3=3"}, kModelOnly), 0,
          "tesmar-run: dropped: " + (elbow / "Сектор 5.zpd").string() + ": a part Отвод.zad no longer lists; left as it was, yours to remove\n",
@@ -396,6 +411,55 @@ TEST_F(RunFolders, AnEditRebuildsItsOwnFittingAloneAndNamesThePartsItDrops) {
     EXPECT_EQ(values.at("Патрубок цилиндрический").at("H"), 600.0);
     EXPECT_EQ(values.at("Второй").at("D"), 300.0);
     EXPECT_EQ(values.at("Второй").at("H"), 500.0);
+}
+
+// A name changed on the panel in an edit: the fitting's files come out under the new name (a part
+// and a tee's component part keep their file), the files it wrote under the old name are named as
+// dropped and left as they were, and the next edit replaces the renamed files as its own. A copy
+// of each job beside it keeps every byte.
+TEST_F(RunFolders, ARenamedFittingNamesItsOldFilesAndIsEditedOnUnderItsNewName) {
+    ASSERT_EQ(run({"--doc", "part", "--out", (root.path / "pipe").string(), "--set", "Контур DXF=1", "201"}).status, 0);
+    ASSERT_EQ(run({"--doc", "assembly", "--out", (root.path / "tee").string(), "--set", "Контур DXF=1", "251"}).status, 0);
+    fs::copy(root.path / "pipe", root.path / "pipe copy");
+    fs::copy(root.path / "tee", root.path / "tee copy");
+    const fs::path pipe = root.path / "pipe" / "Патрубок цилиндрический.zpd", tee = root.path / "tee" / "Тройник.zad";
+
+    auto filesOf = [](const fs::path& folder, const std::string& stem) {
+        std::vector<fs::path> files;
+        for (const char* extension : {".zdr", ".zdr.svg", ".zfg", ".zfg.svg", ".dxf"}) files.push_back(folder / (stem + extension));
+        return files;
+    };
+    struct Case {
+        const char* what;
+        const char* job;
+        std::vector<std::string> args;
+        std::vector<fs::path> dropped;  // in the report and on stderr, in order; none changed
+        std::vector<fs::path> written;  // among the files changed
+    };
+    const Case cases[] = {
+        {"a part renamed", "pipe", {"--open", pipe.string(), "--edit", "--set", "Наименование=Другое имя"},
+         filesOf(pipe.parent_path(), "Патрубок цилиндрический"), filesOf(pipe.parent_path(), "Другое имя")},
+        {"the renamed part edited", "pipe", {"--open", pipe.string(), "--edit", "--set", "Диаметр D, мм=350"}, {},
+         filesOf(pipe.parent_path(), "Другое имя")},
+        {"a tee's pipe renamed", "tee",
+         {"--open", tee.string(), "--edit", "--set", "Текущая деталь=Патрубок левый", "--set", "343=Левый"},
+         filesOf(tee.parent_path(), "Патрубок левый"), filesOf(tee.parent_path(), "Левый")},
+        {"the tee edited after", "tee", {"--open", tee.string(), "--edit", "--set", "303=350"}, {},
+         filesOf(tee.parent_path(), "Левый")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto changed = runWatched(c.args, 0, {c.job});
+        const json said = json::parse(readFile(report()));
+        std::vector<fs::path> dropped;
+        for (const auto& f : said.at("dropped")) dropped.emplace_back(f.get<std::string>());
+        EXPECT_EQ(dropped, c.dropped) << last.err;
+        for (const fs::path& file : dropped) {
+            EXPECT_EQ(std::find(changed.begin(), changed.end(), file), changed.end()) << file;
+            EXPECT_NE(last.err.find("tesmar-run: dropped: " + file.string() + ": "), std::string::npos) << last.err;
+        }
+        for (const fs::path& file : c.written) EXPECT_NE(std::find(changed.begin(), changed.end(), file), changed.end()) << file;
+    }
 }
 
 // An edit without --out saves its drawing beside the document edited; once there, the drawing is
