@@ -192,8 +192,11 @@ void recordFittingOutputs(SimApplication& app) {
             // Everything else the run wrote is this fitting's: one run builds one fitting.
             std::vector<FittingOutput> outputs;
             for (const fs::path& file : written)
-                if (const fs::path whole = wholePath(file); whole != saved)
-                    outputs.push_back({whole.lexically_relative(saved.parent_path()).string(), outputKind(whole)});
+                if (const fs::path whole = wholePath(file); whole != saved) {
+                    // By its name from the document's folder: a job's folder copied whole finds its own files.
+                    const fs::path named = whole.lexically_relative(saved.parent_path());
+                    outputs.push_back({(named.empty() ? whole : named).string(), outputKind(whole)});
+                }
             macro->setOutputs(std::move(outputs));
             built = true;
         }
