@@ -68,12 +68,12 @@ bool SimModelDocument::DeleteObjects(const std::vector<vtapi::SmartPtr<vtapi::IV
         vtapi::SmartPtr<SimModelObject> model(implOf<SimModelObject>(o));
         const auto& macros = top_->macroElements();
         const auto place = std::find_if(macros.begin(), macros.end(), [&](const auto& m) { return m.get() == model.get(); });
+        const std::ptrdiff_t index = place - macros.begin();
         const bool rebuilt = model && model.get() == edited_.get() && place != macros.end();
-        const std::size_t index = static_cast<std::size_t>(place - macros.begin());
         if (!model || !top_->remove(model.get())) continue;
         removed = true;
         // The element edited is rebuilt in its place: the part's other fittings keep their numbers.
-        if (rebuilt) top_->keepPlaceForNextMacro(index);
+        if (rebuilt) top_->keepPlaceForNextMacro(static_cast<std::size_t>(index));
         if (edited_.get() == model.get()) edited_ = nullptr;
         for (const auto& macro : top_->macroElements()) macro->dropObject(model.get());
         // A macro element takes what it was built with: rebuilding it in its place must not leave
@@ -180,14 +180,16 @@ bool beginEditModeOf(SimDocument& document, std::size_t fitting) {
 
 void recordFittingOutputs(SimApplication& app) {
     namespace fs = std::filesystem;
+    const auto& written = app.filesWritten();
     for (const auto& document : app.documentHistory()) {
         auto* model = dynamic_cast<SimModelDocument*>(document.get());
         if (!model || model->GetPathName().empty()) continue;
+        const auto& macros = model->topPart().macroElements();
+        if (std::none_of(macros.begin(), macros.end(), [](const auto& macro) { return macro->boundInRun(); })) continue;
         const fs::path saved = wholePath(pathOf(model->GetPathName()));
-        const auto& written = app.filesWritten();
         if (std::none_of(written.begin(), written.end(), [&](const fs::path& f) { return wholePath(f) == saved; })) continue;
         bool built = false;
-        for (const auto& macro : model->topPart().macroElements()) {
+        for (const auto& macro : macros) {
             if (!macro->boundInRun()) continue;
             // Everything else the run wrote is this fitting's: one run builds one fitting.
             std::vector<FittingOutput> outputs;
@@ -214,9 +216,9 @@ std::vector<DroppedFile> droppedFiles(SimApplication& app) {
             continue;
         if (written.empty())
             for (const fs::path& file : app.filesWritten()) written.insert(wholePath(file).native());
-        const fs::path assembly = pathOf(model->GetPathName());
-        if (!written.count(wholePath(assembly).native())) continue;
-        const std::string of = assembly.filename().string();
+        const fs::path edited = pathOf(model->GetPathName());
+        if (!written.count(wholePath(edited).native())) continue;
+        const std::string of = edited.filename().string();
         std::error_code ec;
         auto standsUnwritten = [&](const fs::path& file) {
             return fs::is_regular_file(file, ec) && !written.count(wholePath(file).native()) &&
