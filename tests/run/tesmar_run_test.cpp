@@ -335,12 +335,12 @@ TEST_F(TesmarRun, AnEditOfAPartWithTwoFittingsTakesTheOneItsCommandNames) {
             EXPECT_EQ(readFile(part), before);
         }
     }
-    // Both fittings are still in the part (an edit builds its element anew, after the other's).
+    // Both fittings are still in the part, in their order: an edit builds its element anew in the
+    // place of the one it edits.
     const auto saved = nlohmann::json::parse(readFile(part));
     std::vector<int> commands;
     for (const auto& m : saved.at("macroElements")) commands.push_back(m.at("binding").at("commandId"));
-    std::sort(commands.begin(), commands.end());
-    EXPECT_EQ(commands, (std::vector<int>{201, 205}));
+    EXPECT_EQ(commands, (std::vector<int>{205, 201}));
     // A component of an assembly carries no element: its assembly is what is edited.
     const ProcessResult tee = runLibrary(job / "tee", {"--doc", "assembly", "251", "--set", "Чертеж=0", "--set", "Контур DXF=0"});
     ASSERT_EQ(tee.status, 0) << tee.err;
