@@ -176,7 +176,9 @@ TEST_F(TesmarRun, APanelCommandEndsByTheUsersEntries) {
     };
     const Case cases[] = {
         {{}, 0, "ok", true, true, ""},
-        {{"--set", "10=600"}, 3, "panel-error", false, false, ""},  // OK stays disabled past the longest length
+        // OK stays disabled past the longest length.
+        {{"--set", "10=600"}, 3, "panel-error", false, false,
+         "tesmar-run: OK stayed disabled (the error list above); nothing was written\n"},
         {{"--set", "Длина=450"}, 0, "ok", true, true, ""},
         {{"--set", "длина=450"}, 0, "ok", true, true, ""},  // a caption in other case, the only one so
         // The outline asked for cannot be written without the converter: nothing of the run is kept.
@@ -192,7 +194,10 @@ TEST_F(TesmarRun, APanelCommandEndsByTheUsersEntries) {
         {{"--press", "1", "--set", "10=450"}, 2, "bad-argument", false, false, "left unplayed"},
         // The plug-in's model is not built at the longest length, after its drawing and outline were
         // written: the run is not a success, and it keeps none of them.
-        {{"--set", "10=500"}, 6, "refused", false, false, "[Сообщение] 3D-модель не построена. Длина на пределе.\n"},
+        {{"--set", "10=500"}, 6, "refused", false, false,
+         "[Сообщение] 3D-модель не построена. Длина на пределе.\n"},
+        {{"--set", "10=500"}, 6, "refused", false, false,
+         "tesmar-run: the library refused (its message above); nothing was written\n"},
     };
     for (const Case& c : cases) {
         auto args = c.args;
