@@ -3,7 +3,8 @@
 // stands. A fitting is its command and the names its files compose: a part or an assembly holds
 // the fitting's macro element, bound to its command; a component part is the part of the assembly
 // beside it that lists it; a drawing or a fragment is the output of the part or assembly of its
-// name beside it; a picture or an outline the output of the document it is named after.
+// name beside it (or of the part an edit saves anew in its job); a picture or an outline the
+// output of the document it is named after.
 #pragma once
 
 #include <filesystem>
