@@ -1842,12 +1842,12 @@ std::vector<std::vector<size_t>> numbersByCurve(const std::vector<NumberedPoint>
     return ofCurve;
 }
 
-// numberPlaces; asked only whether the numbers stand by their dots (`dotsOnly`), it stops at the first
-// curve that finds no step by them where none before it can thin out, and writes no places.
+// numberPlaces; with `dotsOnly`, it stops at the first curve that finds no step by its dots where none
+// before it can thin out, placing none on leaders; with `written` false, it writes no places.
 NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
                           const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
-                          const std::vector<std::vector<Point2D>>& neverAcross, bool dotsOnly) {
+                          const std::vector<std::vector<Point2D>>& neverAcross, bool dotsOnly, bool written) {
     size_t curvePieces = 0;
     for (const auto& curve : curves) curvePieces += curve.empty() ? 0 : curve.size() - 1;
     std::vector<std::pair<Point2D, Point2D>> pieces;
@@ -2051,7 +2051,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         if (best >= 5) search.uncross(mark);
     };
     NumberPlaces result;
-    if (!dotsOnly) result.at.resize(numbers.size()), result.leaders.resize(numbers.size());
+    if (written) result.at.resize(numbers.size()), result.leaders.resize(numbers.size());
     for (;;) {
         search.start();
         size_t failed = C;
@@ -2066,7 +2066,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             ledStep[c] = static_cast<int>(k);
             placeOnLeaders(ofCurve[c], k);
         }
-        if (!dotsOnly)
+        if (written)
             for (size_t i = 0; i < numbers.size(); ++i) result.at[i] = search.at(i), result.leaders[i] = search.leader(i);
         // A curve placed before one that found no step may have taken its room: those placed before it
         // thin out one step more, and all are placed again. Where that one finds no step by its dots
@@ -2091,7 +2091,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             break;
         }
     }
-    if (dotsOnly) return result;
+    if (!written) return result;
     for (size_t c = 0; c < C; ++c) result.steps.push_back(ledStep[c] != 0 ? ledStep[c] : kNumberSteps[way[c]]);
     return result;
 }
@@ -2102,14 +2102,23 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
                           const std::vector<std::vector<Point2D>>& curves,
                           const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
                           const std::vector<std::vector<Point2D>>& neverAcross) {
-    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, false);
+    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, false, true);
 }
 
 bool numbersByTheirDots(const View& v, const std::vector<NumberedPoint>& numbers,
                         const std::vector<std::vector<Point2D>>& curves,
                         const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
                         const std::vector<std::vector<Point2D>>& neverAcross) {
-    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, true).byDots;
+    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, true, false).byDots;
+}
+
+std::optional<NumberPlaces> numberPlacesByTheirDots(const View& v, const std::vector<NumberedPoint>& numbers,
+                                                    const std::vector<std::vector<Point2D>>& curves,
+                                                    const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
+                                                    const std::vector<std::vector<Point2D>>& neverAcross) {
+    NumberPlaces places = placeNumbers(v, numbers, curves, alsoClear, neverAcross, true, true);
+    if (!places.byDots) return std::nullopt;
+    return places;
 }
 
 }  // namespace drawing
