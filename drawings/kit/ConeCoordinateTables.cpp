@@ -310,6 +310,8 @@ struct LetterSearch {
     // close together, the other one's edge across the head): its letter then stands about its tip,
     // where it finds a place clear, and the arrow keeps that length.
     double xLength = 12.0;
+    // Whether the x letter, where it found no place clear, stands where lines run through it (when given).
+    bool* xOnLine = nullptr;
 };
 
 // The letters as tableOriginLetters finds them; `clear` tells whether both found a place clear of
@@ -487,7 +489,9 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
             if (!found) {
                 std::vector<Point2D> all = xPlaces;
                 all.insert(all.end(), about.begin(), about.end());
-                letters.x = toView(standsBest(all, xAxis, true));
+                const Point2D best = standsBest(all, xAxis, true);
+                letters.x = toView(best);
+                if (search.xOnLine) *search.xOnLine = !xClearAt(best);
             }
         }
         // A letter over or under its shaft too far back to read by the head takes the arrow's end to
@@ -807,10 +811,12 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
             if (k != j) keptOff[j].chains.push_back(edges[k]);
     // Every origin placed with its y arrow `lengths[j]` long and its x arrow `xLengths[j]`, its x letter
     // where `xs` has it (none: looked for); none where a y letter finds no place clear (unless
-    // `anyway`). `xClear` and `yClear` tell which letters found a place clear.
+    // `anyway`). `xClear` and `yClear` tell which letters found a place clear, `xLined` which x letters
+    // stand where lines run through them.
     auto placeAll = [&](const std::vector<double>& lengths, const std::vector<double>& xLengths,
                         const std::vector<TableOriginLetters>* xs, bool anyway, std::vector<bool>* xClear,
-                        std::vector<bool>* yClear) -> std::optional<std::vector<TableOriginLetters>> {
+                        std::vector<bool>* yClear, std::vector<bool>* xLined = nullptr)
+        -> std::optional<std::vector<TableOriginLetters>> {
         std::vector<TableOriginLetters> placed;
         std::vector<PaperBox> boxes;  // paper mm from the view's origin
         for (size_t j = 0; j < n; ++j) {
@@ -823,7 +829,7 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
                         others.push_back({{a.from.x - o.x, a.from.y - o.y}, {a.to.x - o.x, a.to.y - o.y}});
             std::vector<PaperBox> before;
             for (const PaperBox& b : boxes) before.push_back({b.x0 - o.x, b.y0 - o.y, b.x1 - o.x, b.y1 - o.y});
-            bool bothClear = true, xFound = true, yFound = true;
+            bool bothClear = true, xFound = true, yFound = true, xOnLine = false;
             LetterSearch search;
             search.yLength = lengths[j];
             search.xLength = xLengths[j];
@@ -835,10 +841,12 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
             search.xAt = xs ? &(*xs)[j].x : nullptr;
             search.xFound = &xFound;
             search.yFound = &yFound;
+            search.xOnLine = &xOnLine;
             const TableOriginLetters l = originLetters(v, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), keptOff[j],
                                                        &numbersRoom, search, &bothClear);
             if (!yFound && !anyway) return std::nullopt;
             if (xClear) (*xClear)[j] = xFound;
+            if (xLined) (*xLined)[j] = xOnLine;
             if (yClear) (*yClear)[j] = yFound;
             placed.push_back(l);
             boxes.push_back(letterBoxOnPaper({l.x.x * v.m, l.x.y * v.m}, c.xAxis));
@@ -847,17 +855,18 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
         return placed;
     };
     std::vector<double> lengths(n, 12.0), xLengths(n, 12.0);
-    std::vector<bool> xClear(n, true), yClear(n, true);
-    std::vector<TableOriginLetters> atFull = *placeAll(lengths, xLengths, nullptr, true, &xClear, &yClear);
+    std::vector<bool> xClear(n, true), yClear(n, true), xLined(n, false);
+    std::vector<TableOriginLetters> atFull = *placeAll(lengths, xLengths, nullptr, true, &xClear, &yClear, &xLined);
     auto all = [](const std::vector<bool>& flags) { return std::all_of(flags.begin(), flags.end(), [](bool f) { return f; }); };
-    // An x letter with no place clear by its arrow's head (the other origin's edge across it): the x
-    // arrows of those origins drawn out, the nearest length first, to where every x letter finds a
-    // place clear about its tip that reads as its own, and no y letter reads worse. A letter stood
-    // on a line reads as neither.
-    if (!all(xClear))
+    // An x letter that stands on a line for want of a place clear by its arrow's head (the other
+    // origin's edge across it): the x arrows of those origins drawn out, the nearest length first, to
+    // where every x letter finds a place clear about its tip that reads as its own, and no y letter
+    // reads worse. A letter on a line reads as neither; one clear of lines that only stands near
+    // another arrow stays where it reads best.
+    if (std::any_of(xLined.begin(), xLined.end(), [](bool l) { return l; }))
         for (double length = 12.5; length <= kLongestXArrow; length += 0.5) {
             std::vector<double> tried(n);
-            for (size_t j = 0; j < n; ++j) tried[j] = xClear[j] ? 12.0 : length;
+            for (size_t j = 0; j < n; ++j) tried[j] = xLined[j] ? length : 12.0;
             std::vector<bool> xNow(n, true), yNow(n, true);
             const auto placed = placeAll(lengths, tried, nullptr, true, &xNow, &yNow);
             bool yKept = true;
