@@ -635,7 +635,7 @@ std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside, doubl
         bool head = false;
         squares.near(lo, hi, [&](const PieceSquares::Entry& e) {
             const Piece& p = *e.piece;
-            if (found || p.id == 0 || p.id == t.id || p.id == arrowId) return;
+            if (found || p.stroke == Stroke::Broken || p.id == 0 || p.id == t.id || p.id == arrowId) return;
             if (inkOnLetters(a, p, halfInk(p, e.arrowhead), descentOf(t))) found = &p, head = e.arrowhead;
         });
         if (found)

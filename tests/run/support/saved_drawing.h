@@ -156,8 +156,8 @@ std::vector<Fault> textsOverContours(const SavedDrawing& d);
 constexpr double kLetterFromTip = 4.5;
 // "axis-letter-off-its-arrow": an axis letter more than `beside` mm from its own arrow; "axis-letter-off-its-tip":
 // one whose letters stand more than `fromTip` mm from its arrow's tip; "axis-letter-on-line":
-// one with a drawn line's ink on its letters (an outline, a size's lines, a leader, an arrowhead, a table's
-// rules, an axis or a bend line) other than its own arrow's. The library sets a letter 3 mm past its arrow's head (1-2 mm beside a
+// one with a solid line's ink on its letters (an outline, a size's lines, a leader, an arrowhead, a table's
+// rules) other than its own arrow's. The library sets a letter 3 mm past its arrow's head (1-2 mm beside a
 // y arrow); 7 mm past it, the transition's "x" stands among the bend lines and reads as theirs.
 std::vector<Fault> axisLettersAstray(const SavedDrawing& d, double beside = 5.0, double fromTip = kLetterFromTip);
 // A curve's dots under this far apart on average run together into a band (a dot is 1.2 mm across, each
