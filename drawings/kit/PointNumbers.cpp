@@ -1133,32 +1133,47 @@ private:
         return found;
     }
 
-    // Number i's places on a leader, in the order tried: the near ones, then the far ones. Each leader
-    // leaves the dot square to the curve, or turned from that, and its letters stand on its line past
-    // its start, their nearest corner or side as far from it as they keep off a line.
-    std::vector<LeaderPlace>& leaderPlacesOf(size_t i) {
+    // Number i's places on a leader, by way (leaderWays), each made when the search first comes to it:
+    // a number out on a leader mostly takes one of its first few ways, and one that takes none tries
+    // them all. Each leader leaves the dot square to the curve, or turned from that, and its letters
+    // stand on its line past its start, their nearest corner or side as far from it as they keep off a
+    // line.
+    struct LeaderPlaces {
+        Point2D p, normal, along;  // the dot, the curve's normal and the way it runs on there (paper)
+        std::vector<std::optional<LeaderPlace>> places;  // by way, each made when first asked
+    };
+    LeaderPlaces& leaderPlacesOf(size_t i) {
         if (leaderPlaces_.empty()) leaderPlaces_.resize(numbers_.size());
-        std::vector<LeaderPlace>& places = leaderPlaces_[i];
-        if (!places.empty()) return places;
+        LeaderPlaces& of = leaderPlaces_[i];
+        if (!of.places.empty()) return of;
         const NumberedPoint& n = numbers_[i];
         const Point2D p{n.point.x * v_.m, n.point.y * v_.m}, a{n.at.x * v_.m, n.at.y * v_.m};
         const Point2D kind{a.x - p.x, a.y - p.y};
-        const Point2D normal = turning_.normalAt(p, std::hypot(kind.x, kind.y) > 0 ? kind : Point2D{0, 1});
+        of.p = p;
+        of.normal = turning_.normalAt(p, std::hypot(kind.x, kind.y) > 0 ? kind : Point2D{0, 1});
         // Which way the curve runs on at the point: from the point numbered before to the one after.
         if (along_.empty()) along_ = alongCurves(v_, numbers_);
-        const Point2D along = along_[i];
-        for (const LeaderWay& way : leaderWays()) {
-            const Point2D side = way.across ? Point2D{-normal.x, -normal.y} : normal;
-            const Point2D d = turned(side, way.turned);
-            LeaderPlace place = leaderPlace(i, d, {p.x + way.length * d.x, p.y + way.length * d.y});
-            const NumberBox& box = place.box;
-            place.farOff = way.length > kLeaderNear &&
-                           (box.x0 < curvesBox_.xmin - kLeaderPastCurves || box.x1 > curvesBox_.xmax + kLeaderPastCurves ||
-                            box.y0 < curvesBox_.ymin - kLeaderPastCurves || box.y1 > curvesBox_.ymax + kLeaderPastCurves);
-            place.onwards = way.turn == 0.0 || (d.x - side.x) * along.x + (d.y - side.y) * along.y > 0.0;
-            places.push_back(place);
-        }
-        return places;
+        of.along = along_[i];
+        of.places.resize(leaderWays().size());
+        return of;
+    }
+    // Number i's place on a leader the way k goes, made where not yet: asked some thousands of times a
+    // number in a crowd, once made it is found at once.
+    LeaderPlace& leaderPlaceOf(size_t i, LeaderPlaces& of, std::uint16_t k) {
+        std::optional<LeaderPlace>& place = of.places[k];
+        return place ? *place : madeLeaderPlace(i, of, k);
+    }
+    LeaderPlace& madeLeaderPlace(size_t i, LeaderPlaces& of, std::uint16_t k) {
+        const LeaderWay& way = leaderWays()[k];
+        const Point2D side = way.across ? Point2D{-of.normal.x, -of.normal.y} : of.normal;
+        const Point2D d = turned(side, way.turned);
+        LeaderPlace place = leaderPlace(i, d, {of.p.x + way.length * d.x, of.p.y + way.length * d.y});
+        const NumberBox& box = place.box;
+        place.farOff = way.length > kLeaderNear &&
+                       (box.x0 < curvesBox_.xmin - kLeaderPastCurves || box.x1 > curvesBox_.xmax + kLeaderPastCurves ||
+                        box.y0 < curvesBox_.ymin - kLeaderPastCurves || box.y1 > curvesBox_.ymax + kLeaderPastCurves);
+        place.onwards = way.turn == 0.0 || (d.x - side.x) * of.along.x + (d.y - side.y) * of.along.y > 0.0;
+        return of.places[k].emplace(place);
     }
     // Number i on a leader from its dot the unit way d to its start at `shelf` (paper): its letters on
     // the leader's line past the start.
@@ -1293,10 +1308,10 @@ private:
         bool all = true;
         for (const size_t k : left) {
             const size_t i = was.rooms[k].number;
-            std::vector<LeaderPlace>& places = leaderPlacesOf(i);
+            LeaderPlaces& places = leaderPlacesOf(i);
             bool found = false;
             for (const std::uint16_t w : leaderWaysOrder(otherSideFirst_))
-                if (takeLeader(i, places[w], Clear::Numbers)) {
+                if (takeLeader(i, leaderPlaceOf(i, places, w), Clear::Numbers)) {
                     if ((found = crossings(taken_.size() - 1) == 0)) break;
                     giveBack(taken_.size() - 1);
                 }
@@ -1401,34 +1416,35 @@ private:
     }
 
     int setOnLeader(size_t i, bool always) {
-        std::vector<LeaderPlace>& places = leaderPlacesOf(i);
+        LeaderPlaces& of = leaderPlacesOf(i);
+        auto place = [&](std::uint16_t k) -> LeaderPlace& { return leaderPlaceOf(i, of, k); };
         const std::vector<std::uint16_t>& order = leaderWaysOrder(otherSideFirst_);
         constexpr std::pair<Clear, int> kTiers[] = {{Clear::Lines, 0},   {Clear::Outline, 0},  {Clear::Curves, 1},
                                                     {Clear::Numbers, 3}, {Clear::Crossing, 5}, {Clear::Letters, 10}};
         const std::vector<LeaderWay>& ways = leaderWays();
-        auto tried = [&](std::uint16_t k) { return ways[k].length >= leastLeader_ && (!onwardsOnly_ || places[k].onwards); };
+        auto tried = [&](std::uint16_t k) { return ways[k].length >= leastLeader_ && (!onwardsOnly_ || place(k).onwards); };
         for (const auto& [clear, astray] : kTiers) {
             if (clear == Clear::Numbers && !always) return kNowhere;
             // Figures standing on a line read as neither the number nor the line: before that, the
             // letters go out past the curves' reach, clear of every line.
             if (clear == Clear::Letters) {
                 for (const std::uint16_t k : order)
-                    if (tried(k) && places[k].farOff && takeLeader(i, places[k], Clear::Crossing)) return 7;
+                    if (tried(k) && place(k).farOff && takeLeader(i, place(k), Clear::Crossing)) return 7;
                 // Then any way a leader goes, of any length, and last across what it never crosses
                 // else: a number dropped there for its leader does not fall onto a line.
                 for (const std::uint16_t k : order)
-                    if (takeLeader(i, places[k], Clear::Crossing)) return 8;
+                    if (takeLeader(i, place(k), Clear::Crossing)) return 8;
                 for (const std::uint16_t k : order)
-                    if (takeLeader(i, places[k], Clear::Piercing)) return 9;
+                    if (takeLeader(i, place(k), Clear::Piercing)) return 9;
             }
             for (const std::uint16_t k : order)
-                if (tried(k) && !places[k].farOff && takeLeader(i, places[k], clear)) return astray;
+                if (tried(k) && !place(k).farOff && takeLeader(i, place(k), clear)) return astray;
         }
         for (const std::uint16_t k : order)
-            if (tried(k) && takeLeader(i, places[k], Clear::Letters)) return 10;
+            if (tried(k) && takeLeader(i, place(k), Clear::Letters)) return 10;
         for (const std::uint16_t k : order)
-            if (takeLeader(i, places[k], Clear::Anything)) return 20;
-        takeLeader(i, places[order.front()], Clear::Nothing);
+            if (takeLeader(i, place(k), Clear::Anything)) return 20;
+        takeLeader(i, place(order.front()), Clear::Nothing);
         return 100;
     }
 
@@ -1566,7 +1582,7 @@ private:
     std::vector<std::pair<size_t, size_t>> pending_;
     std::vector<char> across_;
     std::vector<std::optional<Point2D>> placed_, shelves_;
-    std::vector<std::vector<LeaderPlace>> leaderPlaces_;
+    std::vector<LeaderPlaces> leaderPlaces_;
     std::vector<Taken> taken_;
     std::vector<size_t> leadersTaken_;  // the rooms taken with a leader, in the order taken
     std::vector<std::vector<std::uint32_t>> leadersIn_;  // each cell's leaders taken (rooms taken), in the order taken
@@ -1842,12 +1858,12 @@ std::vector<std::vector<size_t>> numbersByCurve(const std::vector<NumberedPoint>
     return ofCurve;
 }
 
-// numberPlaces; asked only whether the numbers stand by their dots (`dotsOnly`), it stops at the first
-// curve that finds no step by them where none before it can thin out, and writes no places.
+// numberPlaces; with `dotsOnly`, it stops at the first curve that finds no step by its dots where none
+// before it can thin out, placing none on leaders; with `written` false, it writes no places.
 NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
                           const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
-                          const std::vector<std::vector<Point2D>>& neverAcross, bool dotsOnly) {
+                          const std::vector<std::vector<Point2D>>& neverAcross, bool dotsOnly, bool written) {
     size_t curvePieces = 0;
     for (const auto& curve : curves) curvePieces += curve.empty() ? 0 : curve.size() - 1;
     std::vector<std::pair<Point2D, Point2D>> pieces;
@@ -2051,7 +2067,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         if (best >= 5) search.uncross(mark);
     };
     NumberPlaces result;
-    if (!dotsOnly) result.at.resize(numbers.size()), result.leaders.resize(numbers.size());
+    if (written) result.at.resize(numbers.size()), result.leaders.resize(numbers.size());
     for (;;) {
         search.start();
         size_t failed = C;
@@ -2066,7 +2082,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             ledStep[c] = static_cast<int>(k);
             placeOnLeaders(ofCurve[c], k);
         }
-        if (!dotsOnly)
+        if (written)
             for (size_t i = 0; i < numbers.size(); ++i) result.at[i] = search.at(i), result.leaders[i] = search.leader(i);
         // A curve placed before one that found no step may have taken its room: those placed before it
         // thin out one step more, and all are placed again. Where that one finds no step by its dots
@@ -2091,7 +2107,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             break;
         }
     }
-    if (dotsOnly) return result;
+    if (!written) return result;
     for (size_t c = 0; c < C; ++c) result.steps.push_back(ledStep[c] != 0 ? ledStep[c] : kNumberSteps[way[c]]);
     return result;
 }
@@ -2102,14 +2118,23 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
                           const std::vector<std::vector<Point2D>>& curves,
                           const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
                           const std::vector<std::vector<Point2D>>& neverAcross) {
-    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, false);
+    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, false, true);
 }
 
 bool numbersByTheirDots(const View& v, const std::vector<NumberedPoint>& numbers,
                         const std::vector<std::vector<Point2D>>& curves,
                         const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
                         const std::vector<std::vector<Point2D>>& neverAcross) {
-    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, true).byDots;
+    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, true, false).byDots;
+}
+
+std::optional<NumberPlaces> numberPlacesByTheirDots(const View& v, const std::vector<NumberedPoint>& numbers,
+                                                    const std::vector<std::vector<Point2D>>& curves,
+                                                    const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
+                                                    const std::vector<std::vector<Point2D>>& neverAcross) {
+    NumberPlaces places = placeNumbers(v, numbers, curves, alsoClear, neverAcross, true, true);
+    if (!places.byDots) return std::nullopt;
+    return places;
 }
 
 }  // namespace drawing

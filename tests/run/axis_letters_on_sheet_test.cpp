@@ -82,6 +82,9 @@ const LettersCase kCases[] = {
     // A transition 1000 high at 1:20: the sizes by the origin are too short for their figures, written
     // past an end on their dimension lines drawn on through the places of "x" and "y".
     {"223-height-1000", {"303=1000"}, 223},
+    // A reducing elbow of six sectors: a sector's x2 arrow ends by its pattern's outline, and the letter
+    // stood on the outline past the head.
+    {"274-six-sectors-x2-on-outline", {"314=6", "305=290.3", "334=2"}, 274},
 };
 
 // An axis arrow as the sheet shows it: its leader's line and head, the tip where the head points.
