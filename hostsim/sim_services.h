@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/stored_values.h"
 #include "sim_object.h"
 
 namespace hostsim {
@@ -41,6 +42,10 @@ struct Session {
     // terminal, listing the files, as a host's save dialog asks.
     bool replace = false;
     bool askBeforeReplacing = false;
+    // An edit whose stored values are damaged (model/stored_values.h) is confirmed only once each
+    // damaged value's box has been given with --set: a user who sees no panel cannot see a box
+    // start on a new fitting's value. Refused otherwise, as a bad argument naming the boxes.
+    bool damagedValuesEntered = false;
 };
 
 // How the panel ended, as the session saw it.
@@ -53,6 +58,11 @@ struct SessionOutcome {
     // Message boxes shown while the panel was open, the click of OK included: any after them is
     // the library's word on the outputs it was to build.
     std::size_t messagesOnPanel = 0;
+    // With Session::damagedValuesEntered, how the edit's panel found its stored values, and what
+    // the run tells of them once the panel is confirmed: that none were left, or the damaged ones
+    // by their boxes, each with what was wrong ("\"Высота H, мм\" (327) missing").
+    StoredValues::State storedValues = StoredValues::State::NotRead;
+    std::wstring storedValuesNote;
 };
 
 // Defined by the panel area.

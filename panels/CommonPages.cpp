@@ -12,15 +12,16 @@
 #include "rendering/DocumentSaving.h"
 
 void readMaterialStart(const StoredParams& stored, MaterialStart& start, PanelMaterial& material,
-                       const std::wstring& keyPrefix) {
+                       const MaterialIds& ids, const std::wstring& keyPrefix) {
     auto key = [&](const wchar_t* name) { return keyPrefix + name; };
-    stored.read(key(fields::kKeyUseBQT).c_str(), material.UseBQT);
-    stored.read(key(fields::kKeyMaterial).c_str(), material.Material);
-    stored.read(key(fields::kKeyLocation).c_str(), material.Location);
-    stored.read(key(fields::kKeyDensity).c_str(), start.density);
-    stored.read(key(fields::kKeyThickness).c_str(), start.thickness);
-    stored.readIndex(key(fields::kKeyKMode).c_str(), start.kMode, static_cast<int>(kKModeKeys.size()));
-    stored.read(key(fields::kKeyK).c_str(), start.k);
+    // Whether the material came from the reference, and where, is the material box's as much as its name.
+    stored.read(key(fields::kKeyUseBQT).c_str(), material.UseBQT, ids.material);
+    stored.read(key(fields::kKeyMaterial).c_str(), material.Material, ids.material);
+    stored.read(key(fields::kKeyLocation).c_str(), material.Location, ids.material);
+    stored.read(key(fields::kKeyDensity).c_str(), start.density, ids.density);
+    stored.read(key(fields::kKeyThickness).c_str(), start.thickness, ids.thickness);
+    stored.readIndex(key(fields::kKeyKMode).c_str(), start.kMode, static_cast<int>(kKModeKeys.size()), ids.kMode);
+    stored.read(key(fields::kKeyK).c_str(), start.k, ids.k);
     start.material = material.Material;
 }
 

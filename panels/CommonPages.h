@@ -127,7 +127,7 @@ struct PanelMaterial {
 // missing from the store keeps the new part's value, a mode outside the list the first mode. A
 // part of a fitting cut from a sheet of its own stores them under its own prefix.
 void readMaterialStart(const StoredParams& stored, MaterialStart& start, PanelMaterial& material,
-                       const std::wstring& keyPrefix = L"");
+                       const MaterialIds& ids, const std::wstring& keyPrefix = L"");
 
 void addMaterialPage(PanelControls& controls, const vtapi::SmartPtr<vtapi::IPropertyControls>& page,
                      const MaterialStart& start, const MaterialIds& ids = {}, bool visible = true);

@@ -152,7 +152,8 @@ public:
         for (size_t i = 0; i < kind_.parts.size(); ++i) {
             materials_[i] = PanelMaterial{false, L"", starts_[i].material};
             if (kind_.parts[i].material && stored)
-                readMaterialStart(*stored, starts_[i], materials_[i], kind_.parts[i].materialKeyPrefix);
+                readMaterialStart(*stored, starts_[i], materials_[i], *kind_.parts[i].material,
+                                  kind_.parts[i].materialKeyPrefix);
         }
     }
 
@@ -285,7 +286,8 @@ private:
     // per sector. A count the section lacks asks for one.
     static int builtCount(const wchar_t* countKey, const StoredParams* stored) {
         int count = 1;
-        if (countKey && stored) stored->read(countKey, count);
+        // The count's box reads it again as the panel lays it out.
+        if (countKey && stored) stored->read(countKey, count, 0);
         return std::max(count, 1);
     }
 

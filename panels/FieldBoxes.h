@@ -121,22 +121,22 @@ FieldStart startOf(const fields::FieldRow<Block>& row, const StoredParams* store
     switch (row.entry) {
     case fields::Entry::Count: {
         int count = static_cast<int>(start.value);
-        stored->read(row.key, count);
+        stored->read(row.key, count, row.controlId);
         start.value = count;
         break;
     }
     case fields::Entry::Method: {
         int method = static_cast<int>(start.value);
-        stored->readIndex(row.key, method, static_cast<int>(row.methods.size()));
+        stored->readIndex(row.key, method, static_cast<int>(row.methods.size()), row.controlId);
         start.value = method;
         break;
     }
     case fields::Entry::Choice:
-        start.storedChoice = stored->read(row.key, start.value);
+        start.storedChoice = stored->read(row.key, start.value, row.controlId);
         if (!start.storedChoice) start.value = row.start;
         break;
     default:
-        stored->read(row.key, start.value);
+        stored->read(row.key, start.value, row.controlId);
         break;
     }
     return start;

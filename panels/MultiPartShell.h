@@ -76,7 +76,7 @@ public:
                     showMessage(tr(kEditNotPossible), tr(L"Сообщение"), 0);
                     return;
                 }
-                if (kind_.material) readMaterialStart(*stored, start, material_);
+                if (kind_.material) readMaterialStart(*stored, start, material_, *kind_.material);
             } else {
                 parts_.readParts(document, false, record);
             }

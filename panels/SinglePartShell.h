@@ -67,7 +67,7 @@ public:
             std::optional<StoredParams> stored;
             if (shell_.isEditMode()) {
                 stored.emplace(document);
-                readMaterialStart(*stored, start, material_);
+                readMaterialStart(*stored, start, material_, kind_.ids.material);
             }
             forEachType([&](const auto& type, size_t i) {
                 const StoredParams* own = stored && serves(type, shell_.command()) ? &*stored : nullptr;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/ParamFields.h"
+#include "core/StoredValueBoxes.h"
 #include "core/TextHelpers.h"
 
 namespace {
@@ -32,9 +33,12 @@ vtapi::SmartPtr<vtapi::IStorageSection> editedSection(const vtapi::SmartPtr<vtap
 }  // namespace
 
 StoredParams::StoredParams(const vtapi::SmartPtr<vtapi::IVortanDocument>& document)
-    : section_(editedSection(document, fields::kParamsSection)) {}
+    : section_(editedSection(document, fields::kParamsSection)) {
+    beginStoredValueBoxes();
+}
 
-bool StoredParams::find(const wchar_t* key, vtapi::StorageValue& value) const {
+bool StoredParams::find(const wchar_t* key, vtapi::StorageValue& value, int box) const {
+    noteStoredValueBox(key, box);
     // A fresh holder per key: a missing key must not hand on the previous key's value.
     return section_ && section_->FindValue(key, value) >= 0 && value.kind() != vtapi::StorageValue::Kind::Empty;
 }
@@ -42,18 +46,18 @@ bool StoredParams::find(const wchar_t* key, vtapi::StorageValue& value) const {
 // A value stored in a kind that cannot be the key's (a text where a number belongs, a number
 // no int can hold) counts as missing: the box keeps its starting value rather than a 0 made up
 // by conversion.
-bool StoredParams::read(const wchar_t* key, double& value) const {
+bool StoredParams::read(const wchar_t* key, double& value, int box) const {
     vtapi::StorageValue stored;
-    if (!find(key, stored)) return false;
+    if (!find(key, stored, box)) return false;
     using Kind = vtapi::StorageValue::Kind;
     if (stored.kind() != Kind::Double && stored.kind() != Kind::Int32) return false;
     value = stored.GetDouble();
     return true;
 }
 
-bool StoredParams::read(const wchar_t* key, int& value) const {
+bool StoredParams::read(const wchar_t* key, int& value, int box) const {
     vtapi::StorageValue stored;
-    if (!find(key, stored)) return false;
+    if (!find(key, stored, box)) return false;
     using Kind = vtapi::StorageValue::Kind;
     if (stored.kind() == Kind::Double) {
         // Only a whole number an int holds: the conversion of any other is undefined.
@@ -67,25 +71,25 @@ bool StoredParams::read(const wchar_t* key, int& value) const {
     return true;
 }
 
-bool StoredParams::read(const wchar_t* key, bool& value) const {
+bool StoredParams::read(const wchar_t* key, bool& value, int box) const {
     vtapi::StorageValue stored;
-    if (!find(key, stored)) return false;
+    if (!find(key, stored, box)) return false;
     using Kind = vtapi::StorageValue::Kind;
     if (stored.kind() != Kind::Bool && stored.kind() != Kind::Int32) return false;
     value = stored.GetBool();
     return true;
 }
 
-bool StoredParams::read(const wchar_t* key, std::wstring& value) const {
+bool StoredParams::read(const wchar_t* key, std::wstring& value, int box) const {
     vtapi::StorageValue stored;
-    if (!find(key, stored) || stored.kind() != vtapi::StorageValue::Kind::String) return false;
+    if (!find(key, stored, box) || stored.kind() != vtapi::StorageValue::Kind::String) return false;
     value = stored.GetString();
     return true;
 }
 
-void StoredParams::readIndex(const wchar_t* key, int& index, int count) const {
+void StoredParams::readIndex(const wchar_t* key, int& index, int count, int box) const {
     int stored = index;
-    read(key, stored);
+    read(key, stored, box);
     if (stored >= 0 && stored < count) index = stored;
 }
 

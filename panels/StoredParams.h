@@ -8,23 +8,26 @@
 
 #include "host/vtapi.h"
 
-// Each read answers whether the key was there.
+// Each read answers whether the key was there, and notes the box on the panel the value starts
+// (core/StoredValueBoxes.h; 0: a value read for no box of its own, as a count checked before the
+// panel opens).
 class StoredParams {
 public:
     // The section of the macro element being edited in `document`; closed when there is none.
+    // The panel opened on it begins its stored values' boxes anew.
     explicit StoredParams(const vtapi::SmartPtr<vtapi::IVortanDocument>& document);
 
     bool isOpen() const { return static_cast<bool>(section_); }
 
-    bool read(const wchar_t* key, double& value) const;
-    bool read(const wchar_t* key, int& value) const;
-    bool read(const wchar_t* key, bool& value) const;
-    bool read(const wchar_t* key, std::wstring& value) const;
+    bool read(const wchar_t* key, double& value, int box) const;
+    bool read(const wchar_t* key, int& value, int box) const;
+    bool read(const wchar_t* key, bool& value, int box) const;
+    bool read(const wchar_t* key, std::wstring& value, int box) const;
     // A stored list position counts only when it names one of the list's `count` items.
-    void readIndex(const wchar_t* key, int& index, int count) const;
+    void readIndex(const wchar_t* key, int& index, int count, int box) const;
 
 private:
-    bool find(const wchar_t* key, vtapi::StorageValue& value) const;
+    bool find(const wchar_t* key, vtapi::StorageValue& value, int box) const;
 
     vtapi::SmartPtr<vtapi::IStorageSection> section_;
 };

@@ -364,7 +364,13 @@ FileOwner FileOwners::documentOwner(const fs::path& file) {
                 models.push_back(document);
         }
     for (const fs::path& model : models) {
-        if (!stands(model)) continue;
+        if (!stands(model)) {
+            // A part an edit saves anew in its own job (its file gone from a job copied to make a
+            // variant): what is named after it there is the fitting's own.
+            if (!run_.edited.empty() && model.parent_path() == run_.edited.parent_path() && run_.written.count(model))
+                return {Ownership::Own, {}};
+            continue;
+        }
         FileOwner owner = documentOwner(model);
         if (owner.ownership == Ownership::Own) return owner;
         if (owner.ownership == Ownership::Another) return {Ownership::Another, "the " + kind + " of " + owner.what};

@@ -4,8 +4,8 @@
 // recording the files its last run wrote: a file a fitting's record lists is that fitting's,
 // whatever its name. A file no record lists (one written before fittings kept records) is told
 // from the names: a component part is the part of the assembly beside it that lists it; a drawing
-// or a fragment is the output of the part or assembly of its name beside it; a picture or an
-// outline the output of the document it is named after.
+// or a fragment is the output of the part or assembly of its name beside it (or of the part an edit
+// saves anew in its job); a picture or an outline the output of the document it is named after.
 #pragma once
 
 #include <filesystem>

@@ -22,6 +22,11 @@ std::vector<Leftover>& leftovers() {
     return *list;
 }
 
+// Set once clearOnInterrupt has taken the signals, and once a run's outcome stands; read only on
+// the thread that runs, with the signals held.
+bool handled = false;
+bool stood = false;
+
 sigset_t interrupts() {
     sigset_t set;
     sigemptyset(&set);
@@ -49,6 +54,7 @@ void clearAndEnd(int signal) {
 
 void clearOnInterrupt() {
     leftovers();  // made now, not first in the handler
+    handled = true;
     struct sigaction action {};
     action.sa_handler = clearAndEnd;
     // Either signal waits while the other's handler clears.
@@ -81,7 +87,23 @@ InterruptsHeld::InterruptsHeld() {
     ::pthread_sigmask(SIG_BLOCK, &set, &before_);
 }
 
-InterruptsHeld::~InterruptsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+void outcomeStands() {
+    if (!handled) return;
+    // Held now and, as every InterruptsHeld ends, held still: in one change of the mask, so that a
+    // signal never finds a moment open between a hold ending and this one.
+    const sigset_t set = interrupts();
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    stood = true;
+}
+
+InterruptsHeld::~InterruptsHeld() {
+    sigset_t after = before_;
+    if (stood) {
+        sigaddset(&after, SIGINT);
+        sigaddset(&after, SIGTERM);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &after, nullptr);
+}
 
 bool InterruptsHeld::arrived() const {
     sigset_t waiting;

@@ -14,6 +14,12 @@ namespace hostsim {
 // Handlers for SIGINT and SIGTERM that clear the list, then end the process by the signal.
 void clearOnInterrupt();
 
+// The run's files are in place: its outcome stands. From here SIGINT and SIGTERM wait to the end of
+// the process, which drops them, so that the run ends with its own status and report and never by
+// a signal that would tell a script nothing was kept. Only in a process whose handlers
+// clearOnInterrupt set (tesmar-run): elsewhere the signals go on as they were.
+void outcomeStands();
+
 // A file, or an empty folder, to be removed should a signal end the run; a folder is removed after
 // every file (a folder still holding anything stays).
 void removeOnInterrupt(const std::filesystem::path& path, bool folder = false);

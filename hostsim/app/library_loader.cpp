@@ -32,6 +32,8 @@ bool loadLibrary(SimApplication& app, const std::filesystem::path& file, std::st
     vtapi::SmartPtr<vtapi::ILibraryCallbacks> registrar = app.registrar();
     if (!load(&app, registrar.get())) return fail(absolute.string() + " refused to load");
     app.library().unload = unload;
+    // Not one of the host's entry points: Tesmar's answer to which box a stored value started.
+    app.library().storedValueBox = reinterpret_cast<int (*)(const wchar_t*)>(dlsym(handle, "TesmarStoredValueBox"));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -271,7 +272,12 @@ fs::path SimApplication::beginWrite(const fs::path& target, const SimDocument* d
     if (document) written_[wholePath(target)] = {document->type(), !macroFittings(*document).empty()};
     int error = 0;
     fs::path temporary = staged_.stage(target, error);
-    if (temporary.empty()) recordWriteFailure(target, error);
+    if (temporary.empty()) {
+        const fs::path folder = wholePath(target).parent_path();
+        for (const auto& [unmade, why] : unmadeFolders_)
+            if (error == ENOENT && wholePath(unmade) == folder) recordWriteFailure(target, "cannot make the folder " + unmade.string() + ": " + why);
+        recordWriteFailure(target, error);
+    }
     return temporary;
 }
 
@@ -383,6 +389,10 @@ void SimApplication::makeFolder(const fs::path& folder) {
     // A folder made for the run goes again, as on a refusal, when a signal ends it.
     InterruptsHeld held;
     fs::create_directories(folder, ec);
+    // Named, with the system's reason, for every save into it: "No such file or directory" alone
+    // would not say that the folder itself could not be made.
+    if (ec && std::none_of(unmadeFolders_.begin(), unmadeFolders_.end(), [&](const auto& f) { return f.first == folder; }))
+        unmadeFolders_.emplace_back(folder, ec.message());
     if (!session_.stageWrites) return;
     for (auto f = missing.rbegin(); f != missing.rend(); ++f)
         if (fs::is_directory(*f, ec)) {

@@ -49,6 +49,9 @@ struct LibraryRecord {
     std::wstring name = L"Tesmar";
     std::wstring resourceName = L"Tesmar";
     vtapi::UnloadVortanLibraryFn unload = nullptr;  // the library's unload entry point, once loaded
+    // The box of the library's open edit panel that started from a stored value, by its key (0:
+    // none did); absent from a library that does not say.
+    int (*storedValueBox)(const wchar_t* key) = nullptr;
 };
 
 // The copies the registrar keeps of the library's three callables.
@@ -231,6 +234,7 @@ private:
     std::map<std::filesystem::path, WrittenDocument> written_;  // what the run saves at each target
     std::vector<NotReplaced> notReplaced_;
     std::vector<std::filesystem::path> madeFolders_;  // made for the run's saves, in the order made
+    std::vector<std::pair<std::filesystem::path, std::string>> unmadeFolders_;  // could not be made, and why
     // Makes the folder a save dialog answers in, with any folders above it that are missing.
     void makeFolder(const std::filesystem::path& folder);
     // Nothing of the run is kept; each file held is recorded as not written, "held back" and `why`.

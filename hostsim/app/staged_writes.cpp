@@ -209,6 +209,8 @@ std::vector<std::pair<fs::path, int>> StagedWrites::commit() {
         if (!placed[i]) failed.emplace_back(s.target, errno);
     }
     const bool undo = undoable && held.arrived();
+    // Kept: from here a signal no longer changes what the run did.
+    if (!undo) outcomeStands();
     for (std::size_t i = staged_.size(); i-- > 0;) {
         const StagedWrite& s = staged_[i];
         if (undo && placed[i]) {

@@ -46,8 +46,9 @@ public:
     // renamed, with the system's error number (their temporaries removed). SIGINT and SIGTERM wait
     // meanwhile; one that came undoes every rename (a new file removed, a file replaced put back
     // from a link kept to it) and ends the process as this returns, so an interrupted run keeps
-    // none of its files. Where a file replaced cannot be linked (a file system without links), the
-    // renames are kept whole and the signal is taken after them.
+    // none of its files. Once the renames are kept the run's outcome stands (outcomeStands): a
+    // signal that comes later, or that came where a file replaced cannot be linked (a file system
+    // without links, where the renames are kept whole), waits to the end of the process.
     std::vector<std::pair<std::filesystem::path, int>> commit();
     // Removes every temporary: nothing of the run is kept.
     void discard();

@@ -43,6 +43,8 @@ public:
     int rebuilds() const { return rebuilds_; }
     // The binding of the element being edited: the command to run for it. Empty binding when none.
     MacroBinding editedBinding() const;
+    // The element being edited; null when none is (or it was removed to be rebuilt).
+    SimMacroElement* editedElement() const { return edited_.get(); }
     // The files of the components the edited element listed when its edit began, each once.
     const std::vector<std::filesystem::path>& componentsAtEdit() const { return componentsAtEdit_; }
     // The files the edited element's record listed when its edit began (whole paths, with their

@@ -29,6 +29,7 @@ int SimStorageSection::AddValue(const std::wstring&, const vtapi::StorageValue& 
 }
 
 int SimStorageSection::FindValue(const std::wstring& key, vtapi::StorageValue& value) {
+    reads_.push_back(key);
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].first == key) {
             value = entries_[i].second;
@@ -96,6 +97,12 @@ vtapi::SmartPtr<vtapi::IStorageSection> SimObjectStorage::GetSection(const std::
     for (auto& [n, s] : sections_)
         if (n == name) return s;
     return {};
+}
+
+SimStorageSection* SimObjectStorage::section(const std::wstring& name) const {
+    for (const auto& [n, s] : sections_)
+        if (n == name) return s.get();
+    return nullptr;
 }
 
 void SimObjectStorage::writeJson(JsonWriter& out) const {

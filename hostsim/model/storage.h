@@ -26,6 +26,8 @@ public:
                       const std::wstring& key) override;
 
     const std::vector<Entry>& entries() const { return entries_; }
+    // Every key FindValue was asked for, in order, found or not: what a reader took from the section.
+    const std::vector<std::wstring>& reads() const { return reads_; }
     // The codes BeginWrite was given, in order; recorded only.
     const std::vector<int>& writeCodes() const { return writeCodes_; }
 
@@ -38,12 +40,15 @@ public:
 private:
     std::vector<Entry> entries_;
     std::vector<int> writeCodes_;
+    std::vector<std::wstring> reads_;
 };
 
 class SimObjectStorage : public SimObject, public virtual vtapi::IObjectStorage {
 public:
     vtapi::SmartPtr<vtapi::IStorageSection> CreateSection(const std::wstring& name) override;
     vtapi::SmartPtr<vtapi::IStorageSection> GetSection(const std::wstring& name) override;
+    // The section of that name as the stand-in keeps it; null when there is none.
+    SimStorageSection* section(const std::wstring& name) const;
 
     // {section name: entries}, by name.
     void writeJson(JsonWriter& out) const;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/paths.h"
 #include "app/sim_application.h"
 #include "sim_process.h"
 #include "text_match.h"
@@ -49,6 +50,7 @@ public:
     void play() {
         askOk();
         const Session& session = app_.session();
+        if (session.damagedValuesEntered) readStoredValues();
         const std::vector<SessionAction>& actions = session.actions;
         for (size_t i = 0; i < actions.size(); ++i) {
             const SessionAction& action = actions[i];
@@ -107,6 +109,7 @@ private:
         // Emptying a text box that carries a command button is the box's own "clear" command.
         bool clears = control->kind() == vtapi::vtControlTextEdit && !control->buttons().empty() && value.empty();
         if (auto why = control->enter(value)) return *why + itemsOf(*control, value, *why);
+        entered_.push_back(control->id());
         Control handle(control);
         events_.changeValue.call(handle);
         if (clears) events_.controlCommand.call(handle, 2);
@@ -361,6 +364,7 @@ private:
 
     // A panel button; OK or Cancel accepted by the library closes the panel and ends the process.
     void click(int button) {
+        if (button == vtapi::vtPanelButtonOk && refusedForStoredValues()) return;
         bool accepted = events_.buttonClick.call(button);
         if (!accepted || (button != vtapi::vtPanelButtonOk && button != vtapi::vtPanelButtonCancel)) return;
         if (button == vtapi::vtPanelButtonOk) {
@@ -376,8 +380,10 @@ private:
         process_.end();
     }
 
-    // The end of the session: OK when offered; otherwise the error link is read, then Cancel.
+    // The end of the session: OK when offered; otherwise the error link is read, then Cancel. A
+    // damaged stored value not given anew is told first: it may be why OK is not offered.
     void close() {
+        if (refusedForStoredValues()) return;
         askOk();
         if (okEnabled_) {
             click(vtapi::vtPanelButtonOk);
@@ -400,6 +406,156 @@ private:
         }
     }
 
+    // ---- The edit's stored values.
+
+    // A box a damaged stored value started, and what is wrong with each value it took.
+    struct DamagedBox {
+        int box = 0;  // 0: the library names no box for the key
+        std::vector<const DamagedValue*> values;
+    };
+
+    // As the panel just opened read them; each damaged value by the box it started.
+    void readStoredValues() {
+        const auto document = app_.activeDocument();
+        if (!document) return;
+        stored_ = storedValuesRead(*document);
+        outcome_.storedValues = stored_.state;
+        const auto boxOf = app_.library().storedValueBox;
+        for (const DamagedValue& value : stored_.damaged) {
+            const int box = boxOf ? boxOf(value.key.c_str()) : 0;
+            auto same = std::find_if(damagedBoxes_.begin(), damagedBoxes_.end(),
+                                     [&](const DamagedBox& b) { return box != 0 && b.box == box; });
+            if (same == damagedBoxes_.end()) same = damagedBoxes_.insert(damagedBoxes_.end(), DamagedBox{box, {}});
+            same->values.push_back(&value);
+        }
+        const std::wstring name = textOf(pathOf(document->GetPathName()).filename());
+        if (stored_.state == StoredValues::State::Lost)
+            outcome_.storedValuesNote =
+                name + L" holds none of its fitting's stored values: the panel opened on a new fitting's values";
+        if (!damagedBoxes_.empty())
+            outcome_.storedValuesNote = fmt::format(L"the stored values of {} were {}: {}; the fitting is built from "
+                                                    L"the panel as the entries given left it",
+                                                    name, stored_.foreign.empty() ? L"damaged" : L"another command's",
+                                                    damagedBoxesTold(damagedBoxes_, false));
+    }
+
+    // Whether the user is to give a damaged value's box anew: one the panel takes an entry in as
+    // it stands, on the whole fitting's view or on one of its parts' ("Текущая деталь" decides
+    // whose boxes show, not which values count). A box the construction method chosen hides holds
+    // a value the fitting does not use, and a disabled one a value the panel works out itself.
+    bool toBeGiven(int id) {
+        const SimControl* box = control(id);
+        if (!box || !box->enabled()) return false;
+        if (reachableControl(id)) return true;
+        for (const auto& placed : panel_.allControls()) {
+            auto* parts = dynamic_cast<SimComboList*>(placed.control);
+            if (!parts || parts->caption() != L"Текущая деталь" || !placed.reachable() || !parts->enabled()) continue;
+            const std::wstring before = parts->shownValue();
+            bool shown = false;
+            for (const auto& item : parts->items()) {
+                if (item.text == before || !enterAsUser(parts, item.text)) continue;
+                shown = reachableControl(id) != nullptr;
+                if (shown) break;
+            }
+            enterAsUser(parts, before);
+            return shown;
+        }
+        return false;
+    }
+
+    static std::wstring shownStored(const vtapi::StorageValue& value) {
+        switch (value.kind()) {
+        case vtapi::StorageValue::Kind::Double: return fmt::format(L"{}", value.GetDouble());
+        case vtapi::StorageValue::Kind::Int32: return fmt::format(L"{}", value.GetInt32());
+        case vtapi::StorageValue::Kind::Bool: return value.GetBool() ? L"1" : L"0";
+        case vtapi::StorageValue::Kind::String: return L"\"" + value.GetString() + L"\"";
+        default: return L"nothing";
+        }
+    }
+
+    // What is wrong with a value, unless the whole section is another command's (then said once).
+    static std::wstring fault(const DamagedValue& value) {
+        switch (value.fault) {
+        case DamagedValue::Fault::Missing: return L" missing";
+        case DamagedValue::Fault::Repeated: {
+            std::wstring values;
+            for (const auto& stored : value.stored) values += (values.empty() ? L"" : L", ") + shownStored(stored);
+            return fmt::format(L" stored {} times ({})", value.stored.size(), values);
+        }
+        case DamagedValue::Fault::AnotherCommands: break;
+        }
+        return {};
+    }
+
+    const SimControl* control(int id) const {
+        for (const auto& placed : panel_.allControls())
+            if (placed.control->id() == id && takesEntries(placed.control->kind())) return placed.control;
+        return nullptr;
+    }
+
+    // Each box by its caption as --set takes it, and its id; with `reach`, for a box the panel does
+    // not show as it stands, what shows it (a part of the fitting chosen), the boxes shown first and
+    // then each part's together, in the order a user would give them.
+    std::wstring damagedBoxesTold(const std::vector<DamagedBox>& boxes, bool reach) {
+        std::vector<std::pair<std::wstring, std::wstring>> items;  // what shows it, and the box told
+        for (const DamagedBox& damaged : boxes) {
+            const SimControl* box = damaged.box ? control(damaged.box) : nullptr;
+            if (!box) {
+                for (const DamagedValue* value : damaged.values)
+                    items.emplace_back(L"", fmt::format(L"the value stored as \"{}\" (no box of the panel takes it){}",
+                                                        value->key, fault(*value)));
+                continue;
+            }
+            std::wstring shownBy;
+            if (reach && !reachableControl(box->id())) {
+                const int id = box->id();
+                const std::wstring shows = whatShows([&] { return reachableControl(id) != nullptr; });
+                if (shows.ends_with(L" shows it")) shownBy = shows.substr(2, shows.size() - 2 - 9);
+            }
+            std::wstring faults;
+            for (const DamagedValue* value : damaged.values)
+                if (const std::wstring f = fault(*value); !f.empty() && faults.find(f) == std::wstring::npos) faults += f;
+            items.emplace_back(shownBy, fmt::format(L"\"{}\" ({}{}){}", box->caption(), box->id(),
+                                                    shownBy.empty() ? L"" : L", shown by " + shownBy, faults));
+        }
+        std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::wstring told;
+        for (const auto& item : items) told += (told.empty() ? L"" : L", ") + item.second;
+        return told;
+    }
+
+    // The panel is about to be confirmed, or found invalid: each damaged stored value must have
+    // been given anew. Otherwise the run is refused, naming the boxes still to give, and cancelled.
+    bool refusedForStoredValues() {
+        std::vector<DamagedBox> left;
+        for (const DamagedBox& damaged : damagedBoxes_)
+            if (damaged.box == 0 ||
+                (std::find(entered_.begin(), entered_.end(), damaged.box) == entered_.end() && toBeGiven(damaged.box)))
+                left.push_back(damaged);
+        if (left.empty()) return false;
+        const auto document = app_.activeDocument();
+        const std::wstring name = document ? textOf(pathOf(document->GetPathName()).filename()) : L"";
+        std::wstring told;
+        if (!stored_.foreign.empty()) {
+            std::wstring keys;
+            const size_t shown = std::min<size_t>(stored_.foreign.size(), 3);
+            for (size_t i = 0; i < shown; ++i) keys += (i ? L", \"" : L"\"") + stored_.foreign[i] + L"\"";
+            if (stored_.foreign.size() > shown) keys += fmt::format(L" and {} more", stored_.foreign.size() - shown);
+            told = fmt::format(L"the stored values of {} are another command's (they hold {}, which this fitting never "
+                               L"stores): give each of its values with --set: {}",
+                               name, keys, damagedBoxesTold(left, true));
+        } else {
+            told = fmt::format(L"the stored values of {} are damaged: {}: give each with --set", name, damagedBoxesTold(left, true));
+        }
+        const SimControl* first = left.front().box ? control(left.front().box) : nullptr;
+        if (first) told += fmt::format(L", as --set \"{}=VALUE\"", first->caption());
+        outcome_.result = Result::BadArgument;
+        outcome_.badArgument = told + L"; nothing was written";
+        damagedBoxes_.clear();  // told once: the Cancel that follows is no confirmation
+        cancel();
+        return true;
+    }
+
     using Control = vtapi::SmartPtr<vtapi::IPropertyControl>;
 
     SimApplication& app_;
@@ -409,6 +565,9 @@ private:
     SessionOutcome& outcome_;
     bool okEnabled_ = true;
     int choosersBefore_ = 0;
+    StoredValues stored_;
+    std::vector<DamagedBox> damagedBoxes_;
+    std::vector<int> entered_;  // the controls the user's entries reached, in order
 };
 
 }  // namespace

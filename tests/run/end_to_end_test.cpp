@@ -1130,8 +1130,8 @@ struct DamageCase {
     int onlyOn = 0;  // the one kind it is tried on, where it concerns that kind alone
 };
 
-// What an edit of the damaged copy must end in: refused as no saved document (2), or the stored
-// values that survive with the panel's defaults for the rest (0), or refused by the panel or the
+// What an edit of the damaged copy must end in: refused as no saved document or for stored values
+// missing (2), the panel's defaults where none are left (0), or refused by the panel or the
 // library (3, 6); a file a component names that is no component's keeps its bytes.
 constexpr DamageCase kDamages[] = {
     {"cut in the middle", Damage::Truncated, false},
@@ -1217,11 +1217,10 @@ json damaged(json model, Damage damage) {
 }  // namespace
 
 // A saved part or assembly damaged on disk and opened for editing: a file that is no saved
-// document is refused with one line naming it; a "PARAMS" section missing keys or holding values
-// of the wrong kind opens the panel on what survives and the defaults for the rest, and rebuilds
-// the fitting as it was (the fresh model was made with the defaults); sizes no box takes are
-// refused with the panel's error list or the library's message. Never a crash, never a file
-// written or left half-written.
+// document is refused with one line naming it; a "PARAMS" section missing keys is refused naming
+// each box, and one gone whole opens the panel on the defaults and rebuilds the fitting as it was
+// (the fresh model was made with the defaults); sizes no box takes are refused with the panel's
+// error list or the library's message. Never a crash, never a file written or left half-written.
 class DamagedSavedModels : public ::testing::TestWithParam<Family> {};
 
 TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
@@ -1393,15 +1392,26 @@ TEST_P(DamagedSavedModels, OpenForEditingWithAMessageOrTheDefaults) {
             }
             break;
         case Damage::NoSection:
-        case Damage::NoStorage:
-        case Damage::KeysDroppedOrInTheWrongKind: {
+        case Damage::NoStorage: {
             EXPECT_EQ(e.status, 0) << out << err;
+            EXPECT_NE(err.find("holds none of its fitting's stored values: the panel opened on a new fitting's values"),
+                      std::string::npos) << err;
             const json rebuilt = json::parse(slurp(t.model), nullptr, false);
             ASSERT_FALSE(rebuilt.is_discarded());
             ASSERT_TRUE(rebuilt.contains("storage") && rebuilt.at("storage").contains("PARAMS")) << "no section rebuilt";
             EXPECT_EQ(rebuilt.at("storage").at("PARAMS"), t.params) << "the panel did not show the defaults";
             break;
         }
+        case Damage::KeysDroppedOrInTheWrongKind:
+            // Rebuilt from the defaults the missing values would be another fitting: refused,
+            // each value's box named, until each is given again.
+            EXPECT_EQ(e.status, 2) << out << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find(" are damaged: "), std::string::npos) << err;
+            EXPECT_NE(err.find(" missing"), std::string::npos) << err;
+            EXPECT_FALSE(written);
+            EXPECT_EQ(slurp(t.model), t.before);
+            break;
         case Damage::NoFeatures:
         case Damage::FirstFeatureOnly:
         case Damage::NoParts:

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -240,7 +241,8 @@ TEST_F(RunFolders, OnATerminalTheRunAsksBeforeReplacing) {
 TEST_F(RunFolders, AnEditWritesOnlyInItsOwnJob) {
     ASSERT_EQ(run(with({"--out", (root.path / "tee").string(), "251"}, kModelOnly)).status, 0) << last.err;
     ASSERT_EQ(run(with({"--out", (root.path / "elbow").string(), "274"}, kModelOnly)).status, 0) << last.err;
-    const fs::path tee = root.path / "tee", elbow = root.path / "elbow";
+    ASSERT_EQ(run({"--out", (root.path / "drawn").string(), "251"}).status, 0) << last.err;
+    const fs::path tee = root.path / "tee", elbow = root.path / "elbow", drawn = root.path / "drawn";
 
     enum class Change { None, PartDeleted, StoredAboveTheJob, StoredInAMissingFolder };
     struct Case {
@@ -250,10 +252,14 @@ TEST_F(RunFolders, AnEditWritesOnlyInItsOwnJob) {
         Change change;
         std::vector<std::string> entries;
         std::vector<std::string> made;  // files the edit adds to the copy
+        bool drawings = false;          // the edit writes the drawings and outlines too
     };
     const Case cases[] = {
         {"a part deleted from the copy: found in the job it came from, saved in the copy", tee, "Тройник.zad",
          Change::PartDeleted, {"--set", "Диаметр D, мм=250"}, {"Патрубок левый.zpd"}},
+        // Its drawing, fragment, outline and pictures stand in the copy: the part's, saved anew beside them.
+        {"a part deleted from a copy that holds its drawings", drawn, "Тройник.zad", Change::PartDeleted,
+         {"--set", "Диаметр D, мм=250"}, {"Патрубок левый.zpd"}, true},
         {"more sectors: the new ones beside the assembly", elbow, "Отвод.zad", Change::None,
          {"--set", "Количество секторов, поз.3=5"}, {"Сектор 4.zpd", "Сектор 5.zpd"}},
         {"a part stored two folders above, gone: saved beside the assembly", tee, "Тройник.zad",
@@ -281,8 +287,13 @@ TEST_F(RunFolders, AnEditWritesOnlyInItsOwnJob) {
             std::ofstream(assembly) << content.dump();
         }
         const FolderState before = state();
-        const auto changed = runWatched(with(with({"--open", (copy / c.assembly).string(), "--edit"}, c.entries), kModelOnly),
-                                        0, {job});
+        const auto changed =
+            runWatched(with(with({"--open", (copy / c.assembly).string(), "--edit"}, c.entries),
+                            c.drawings ? std::vector<std::string>{} : kModelOnly),
+                       0, {job});
+        if (c.drawings) {
+            EXPECT_NE(std::find(changed.begin(), changed.end(), copy / "Патрубок левый.zdr"), changed.end());
+        }
         EXPECT_TRUE(allUnder(changed, copy));
         for (const std::string& made : c.made) EXPECT_FALSE(before.count(copy / made)) << made;
         for (const std::string& made : c.made)
@@ -462,6 +473,125 @@ TEST_F(RunFolders, ARenamedFittingNamesItsOldFilesAndIsEditedOnUnderItsNewName) 
     }
 }
 
+// The stored values of a fitting's element as an edit finds them: missing, stored twice, or another
+// command's. Such an edit is refused, naming each box by its caption as --set takes it (and what
+// shows it, for a part's), and writes nothing, until each is given again; a section with none
+// left opens on a new fitting's values and says so. Each case damages a copy of a job made once.
+TEST_F(RunFolders, AnEditOfDamagedStoredValuesWritesNothingUntilEachIsGivenAgain) {
+    ASSERT_EQ(run(with({"--doc", "part", "--out", (root.path / "jobs/pipe").string(), "--set", "326=530", "--set", "327=300", "201"},
+                       kModelOnly)).status, 0) << last.err;
+    ASSERT_EQ(run(with({"--doc", "part", "--out", (root.path / "jobs/cone").string(), "215"}, kModelOnly)).status, 0);
+    ASSERT_EQ(run(with({"--doc", "assembly", "--out", (root.path / "jobs/tee").string(), "251"}, kModelOnly)).status, 0);
+    const std::string pipe = "Патрубок цилиндрический.zpd";
+    const json cone = json::parse(readFile(root.path / "jobs/cone" / fs::directory_iterator(root.path / "jobs/cone")->path().filename()));
+
+    enum class Damage { KeyRemoved, KeyTwice, AnotherCommands, NoneLeft };
+    struct Case {
+        const char* what;
+        const char* job;
+        const char* document;
+        Damage damage;
+        const char* key;  // the key removed or stored twice
+        std::vector<std::string> entries;
+        int status;
+        std::string told;
+        double height;  // H the pipe is rebuilt with (0: not asked)
+    };
+    const Case cases[] = {
+        {"H removed", "pipe", "Патрубок цилиндрический.zpd", Damage::KeyRemoved, "H", {}, 2,
+         "the stored values of " + pipe + " are damaged: \"Высота H, мм\" (327) missing: give each with --set, as "
+         "--set \"Высота H, мм=VALUE\"; nothing was written", 0},
+        {"H removed and given again", "pipe", "Патрубок цилиндрический.zpd", Damage::KeyRemoved, "H",
+         {"--set", "Высота H, мм=300"}, 0, "tesmar-run: the stored values of " + pipe + " were damaged: \"Высота H, мм\" (327) missing", 300},
+        {"D stored twice", "pipe", "Патрубок цилиндрический.zpd", Damage::KeyTwice, "D", {"--set", "327=350"}, 2,
+         "\"Диаметр D, мм\" (326) stored 2 times (600, 530)", 0},
+        {"another command's values", "pipe", "Патрубок цилиндрический.zpd", Damage::AnotherCommands, nullptr,
+         {"--set", "326=530", "--set", "327=300"}, 2,
+         "are another command's (they hold \"idxSposobBuild\", \"d1\", \"D2\" and 4 more, which this fitting never stores): "
+         "give each of its values with --set: \"Материал\" (330)", 0},
+        {"a pipe's seam angle of the tee removed", "tee", "Тройник.zad", Damage::KeyRemoved, "Left_Pipe_B", {}, 2,
+         "\"Угол стыка B, град.\" (317, shown by --set \"Текущая деталь=Патрубок левый\") missing", 0},
+        {"the seam angle given on its pipe's view", "tee", "Тройник.zad", Damage::KeyRemoved, "Left_Pipe_B",
+         {"--set", "Текущая деталь=Патрубок левый", "--set", "Угол стыка B, град.=90"}, 0, "", 0},
+        {"none left", "pipe", "Патрубок цилиндрический.zpd", Damage::NoneLeft, nullptr, {}, 0,
+         "tesmar-run: " + pipe + " holds none of its fitting's stored values: the panel opened on a new fitting's values\n", 800},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = "cases/" + std::to_string(n++);
+        const fs::path here = root.path / folder, document = here / c.document;
+        fs::create_directories(here.parent_path());
+        fs::copy(root.path / "jobs" / c.job, here);
+        json content = json::parse(readFile(document));
+        json& params = content["storage"]["PARAMS"];
+        if (c.damage == Damage::KeyRemoved)
+            params.erase(std::find_if(params.begin(), params.end(), [&](const json& e) { return e["key"] == c.key; }));
+        if (c.damage == Damage::KeyTwice) params.insert(params.begin(), json{{"double", 600.0}, {"key", c.key}});
+        if (c.damage == Damage::AnotherCommands) params = cone["storage"]["PARAMS"];
+        if (c.damage == Damage::NoneLeft) content["storage"].erase("PARAMS");
+        std::ofstream(document) << content.dump();
+
+        const auto changed = runWatched(with(with({"--open", document.string(), "--edit"}, kModelOnly), c.entries), c.status, {folder});
+        EXPECT_NE(last.err.find(c.told), std::string::npos) << last.err;
+        const json said = json::parse(readFile(report()));
+        EXPECT_EQ(said.at("storedValues"), c.damage == Damage::NoneLeft ? "lost" : "damaged");
+        if (c.status != 0) {
+            EXPECT_TRUE(changed.empty());
+            EXPECT_EQ("tesmar-run: " + said.at("errorText").get<std::string>() + "\n", last.err);
+            continue;
+        }
+        EXPECT_FALSE(changed.empty());
+        if (c.height == 0) continue;
+        const json rebuilt = json::parse(readFile(document));
+        for (const json& entry : rebuilt.at("storage").at("PARAMS"))
+            if (entry.at("key") == "H") {
+                EXPECT_EQ(entry.at("double"), c.height);
+            }
+    }
+}
+
+// Two edits of one job started at once: the second waits for the first and reads what it saved,
+// so each change holds; each run's report names what it wrote, and no lock is left in the job.
+TEST_F(RunFolders, TwoEditsOfOneJobAtOnceKeepBothChanges) {
+    const fs::path job = root.path / "job", part = job / "Патрубок цилиндрический.zpd";
+    ASSERT_EQ(run(with({"--doc", "part", "--out", job.string(), "201"}, kModelOnly)).status, 0) << last.err;
+    const FolderState before = state();
+    struct Edit {
+        std::string entry;
+        fs::path report;
+        ProcessResult result;
+    };
+    std::vector<Edit> edits = {{"Диаметр D, мм=530", root.path / "d.json", {}}, {"Высота H, мм=300", root.path / "h.json", {}}};
+    {
+        std::vector<std::thread> runs;
+        for (Edit& edit : edits)
+            runs.emplace_back([&] {
+                edit.result = runProcess(kRunner, with({"--report", edit.report.string(), "--open", part.string(), "--edit",
+                                                        "--set", edit.entry}, kModelOnly), 240);
+            });
+        for (std::thread& t : runs) t.join();
+    }
+    std::vector<fs::path> reported;
+    for (const Edit& edit : edits) {
+        EXPECT_EQ(edit.result.status, 0) << edit.result.err;
+        const json said = json::parse(readFile(edit.report));
+        for (const auto& file : said.at("files")) reported.emplace_back(file.get<std::string>());
+    }
+    FolderState after = state();
+    for (const Edit& edit : edits) after.erase(edit.report);
+    for (const fs::path& file : changedFiles(before, after))
+        EXPECT_NE(std::find(reported.begin(), reported.end(), file), reported.end()) << "not reported: " << file;
+    std::map<std::string, double> values;
+    const json saved = json::parse(readFile(part));
+    for (const json& entry : saved.at("storage").at("PARAMS"))
+        if (entry.contains("double")) values[entry.at("key")] = entry.at("double");
+    EXPECT_EQ(values["D"], 530.0);
+    EXPECT_EQ(values["H"], 300.0);
+    EXPECT_EQ(namedFrom(job, ".tesmar-"), std::vector<fs::path>{});
+    EXPECT_EQ(std::distance(fs::directory_iterator(job), fs::directory_iterator()), 1) << "the model alone, no lock file";
+}
+
 // An edit without --out saves its drawing beside the document edited; once there, the drawing is
 // the fitting's own, and the next edit replaces it without being told.
 TEST_F(RunFolders, AnEditSavesItsDrawingBesideTheDocumentEdited) {
@@ -482,21 +612,28 @@ TEST_F(RunFolders, AnEditSavesItsDrawingBesideTheDocumentEdited) {
 
 // A run stopped by SIGINT or SIGTERM while it writes (once its first temporary stands) ends by the
 // signal, as the shell expects, and leaves every folder as it found it: no temporary, no folder it
-// made, no host folder in its temporary folder, no report of another run, every file's bytes.
-TEST_F(RunFolders, ASignalledRunLeavesEveryFolderAsItFoundIt) {
+// made, no host folder in its temporary folder, no report of another run, every file's bytes. One
+// signalled once its files are in place (the last of the links its commit keeps to the files it
+// replaces gone) ends as it would have: its own status, a report of what it kept, every file it
+// names there, and nothing else changed.
+TEST_F(RunFolders, ASignalledRunKeepsNothingOrEndsAsItWouldHave) {
     const fs::path elbow = root.path / "elbow";
     ASSERT_EQ(run(with({"--out", elbow.string(), "274"}, kModelOnly)).status, 0);
+    const std::vector<std::string> elbowEdit =
+        with({"--open", (elbow / "Отвод.zad").string(), "--edit", "--set", "Количество секторов, поз.3=5"}, kModelOnly);
     struct Case {
         const char* what;
         int signal;
         std::vector<std::string> args;
-        fs::path writes;  // the folder the run's first temporary appears in
+        fs::path writes;  // the folder the run's temporaries appear in
+        bool inPlace;     // signalled once the assembly is renamed into place and no temporary or link
+                          // stands beside it, else once the first temporary stands
     };
     const Case cases[] = {
-        {"SIGINT, a fresh elbow into folders it makes", SIGINT, {"--out", "k/out", "274"}, root.path / "k" / "out"},
-        {"SIGTERM, an edit of the elbow in its job", SIGTERM,
-         with({"--open", (elbow / "Отвод.zad").string(), "--edit", "--set", "Количество секторов, поз.3=5"}, kModelOnly),
-         elbow},
+        {"SIGINT, a fresh elbow into folders it makes", SIGINT, {"--out", "k/out", "274"}, root.path / "k" / "out", false},
+        {"SIGTERM, an edit of the elbow in its job", SIGTERM, elbowEdit, elbow, false},
+        {"SIGTERM, an edit of the elbow once its files are in place", SIGTERM,
+         with(elbowEdit, {"--set", "Количество секторов, поз.3=4"}), elbow, true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -508,11 +645,24 @@ TEST_F(RunFolders, ASignalledRunLeavesEveryFolderAsItFoundIt) {
         std::vector<std::string> args = {"-C", root.path.string(), "TMPDIR=" + temporaries.string(), kRunner,
                                          "--report", report().string()};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const ProcessResult r = runSignalled("/usr/bin/env", args,
-                                             [&] { return !namedFrom(c.writes, ".tesmar-").empty(); }, c.signal, 240);
-        EXPECT_EQ(r.status, 128 + c.signal) << r.out << r.err;
+        const std::string assembly = readFile(elbow / "Отвод.zad");
+        const ProcessResult r = runSignalled(
+            "/usr/bin/env", args,
+            [&] {
+                const bool standing = !namedFrom(c.writes, ".tesmar-").empty();
+                return c.inPlace ? !standing && readFile(elbow / "Отвод.zad") != assembly : standing;
+            },
+            c.signal, 240);
         EXPECT_EQ(namedFrom(root.path, ".tesmar-"), std::vector<fs::path>{});
         EXPECT_EQ(namedFrom(temporaries, "tesmar-host-"), std::vector<fs::path>{});
+        if (c.inPlace) {
+            EXPECT_EQ(r.status, 0) << r.out << r.err;
+            EXPECT_EQ(json::parse(readFile(report())).at("result"), "ok");
+            EXPECT_EQ(unreportedChanges(before, state(), report(), {c.writes}), "") << r.err;
+            EXPECT_FALSE(changedFiles(before, state()).empty());
+            continue;
+        }
+        EXPECT_EQ(r.status, 128 + c.signal) << r.out << r.err;
         EXPECT_EQ(changedFiles(before, state()), std::vector<fs::path>{});
         EXPECT_FALSE(fs::exists(root.path / "k")) << "a folder made for the run is left behind";
         EXPECT_FALSE(fs::exists(report())) << "the report of the run before";

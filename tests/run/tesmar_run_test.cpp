@@ -86,20 +86,24 @@ TEST_F(TesmarRun, BadArgumentsStopWithStatusTwoAndOneLineNamingThem) {
     struct Case { std::vector<std::string> args; std::vector<std::string> told; };
     const Case cases[] = {
         {{"999"}, {"unknown command 999", "--list-commands"}},
+        // A free slot among the ids is no command either: the ids there are, as their runs.
+        {{"206"}, {"unknown command 206: the commands are 201-205, 211-216, 221-223, 231-233, 251-255, 271-274"}},
         {{"201", "--frobnicate=1"}, {"tesmar-run: unknown option --frobnicate (--help lists the options)\n"}},
         {{"201", "202"}, {"unexpected argument 202", "--help"}},
         {{"cylinder"}, {"unknown command cylinder", "--list-commands"}},
         {{"201", "--material", "Дерево"}, {"unknown material Дерево", "--list-materials"}},
         {{"201", "--set", "Длина"}, {"Длина"}},
+        {{"201", "--set"}, {"--set needs a value: --set KEY=VALUE", "as --set \"Диаметр D, мм=530\""}},
+        {{"201", "--out", ""}, {"--out: an empty folder name; name the folder to save into"}},
         {{"201", "--doc", "sketch"}, {"sketch"}},
         {{"201", "--edit"}, {"--edit"}},
         // Where the command is offered, asked of the library as the host asks it for its menu.
         {{"201", "--doc", "part"}, {"command 201 is not available in the active document (a part)", "offered in: drawing"}},
-        {{"201", "--open", "/nonexistent/отвод.zpd"}, {"/nonexistent/отвод.zpd: No such file or directory"}},
+        {{"201", "--open", "/nonexistent/отвод.zpd"}, {"/nonexistent/отвод.zpd: No such file or directory; check the path"}},
         {{"201", "--library", "/nonexistent/Tesmar.zlb"}, {"/nonexistent/Tesmar.zlb"}},
         // A report that could not be written would leave a finished run without its account.
-        {{"201", "--report", "/tmp"}, {"--report /tmp"}},
-        {{"201", "--report", "/nonexistent/report.json"}, {"/nonexistent/report.json"}},
+        {{"201", "--report", "/tmp"}, {"--report /tmp: a folder, not a file; name a file in it"}},
+        {{"201", "--report", "/nonexistent/report.json"}, {"/nonexistent/report.json: no folder /nonexistent; name a file in a folder that stands"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.told.front());
@@ -125,6 +129,47 @@ TEST_F(TesmarRun, BadArgumentsStopWithStatusTwoAndOneLineNamingThem) {
     EXPECT_EQ(run({"--report", linked.string(), "999"}).status, 2);
     EXPECT_TRUE(fs::is_symlink(linked));
     EXPECT_NE(readFile(kept).find("\"bad-argument\""), std::string::npos);
+}
+
+// What a script reads agrees with what was saved: a reader that stops reading ends the printing,
+// not the run (its exit status and report still say what was kept); --report - writes the report
+// on standard output after the paths, as one JSON document, and so does a name of that file.
+TEST_F(TesmarRun, AScriptReadsTheSamePathsAndReportWhereverItTakesThem) {
+    const std::string runner = std::string(TESMAR_BUILD_DIR) + "/tesmar-run";
+    const std::string common = runner + " --library " + std::string(TESMAR_BUILD_DIR) + "/TestPlugin.zlb --out '" +
+                               (dir / "out").string() + "'";
+    struct Case {
+        const char* what;
+        std::string script;  // run by bash in the test's folder
+        bool reportOnStdout;
+    };
+    const Case cases[] = {
+        {"a closed standard output", common + " --report report.json 201 | true; exit ${PIPESTATUS[0]}", false},
+        {"--report -", common + " --report - 201 > printed", true},
+        {"--report /dev/stdout, standard output sent to a file", common + " --report /dev/stdout 201 > printed", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "out");
+        const ProcessResult r = runProcess("/bin/bash", {"-c", "cd '" + dir.string() + "' && " + c.script}, 120);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(fs::is_regular_file(dir / "out" / "Труба _ ТП-01.zdr"));
+        nlohmann::json rep;
+        if (c.reportOnStdout) {
+            const std::string printed = readFile(dir / "printed");
+            const size_t json = printed.find("\n{");
+            ASSERT_NE(json, std::string::npos) << printed;
+            rep = nlohmann::json::parse(printed.substr(json + 1), nullptr, false);
+            ASSERT_TRUE(rep.is_object()) << printed;
+            std::string paths;
+            for (const auto& f : rep.at("files")) paths += f.get<std::string>() + "\n";
+            EXPECT_EQ(printed.substr(0, json + 1), paths);
+        } else {
+            rep = report();
+        }
+        EXPECT_EQ(rep.at("result"), "ok");
+        EXPECT_FALSE(rep.at("files").empty());
+    }
 }
 
 TEST_F(TesmarRun, ReportsTheMaterialMessageAndTheSavedPart) {
@@ -176,7 +221,9 @@ TEST_F(TesmarRun, APanelCommandEndsByTheUsersEntries) {
     };
     const Case cases[] = {
         {{}, 0, "ok", true, true, ""},
-        {{"--set", "10=600"}, 3, "panel-error", false, false, ""},  // OK stays disabled past the longest length
+        // OK stays disabled past the longest length.
+        {{"--set", "10=600"}, 3, "panel-error", false, false,
+         "tesmar-run: OK stayed disabled (the error list above); nothing was written\n"},
         {{"--set", "Длина=450"}, 0, "ok", true, true, ""},
         {{"--set", "длина=450"}, 0, "ok", true, true, ""},  // a caption in other case, the only one so
         // The outline asked for cannot be written without the converter: nothing of the run is kept.
@@ -192,7 +239,10 @@ TEST_F(TesmarRun, APanelCommandEndsByTheUsersEntries) {
         {{"--press", "1", "--set", "10=450"}, 2, "bad-argument", false, false, "left unplayed"},
         // The plug-in's model is not built at the longest length, after its drawing and outline were
         // written: the run is not a success, and it keeps none of them.
-        {{"--set", "10=500"}, 6, "refused", false, false, "[Сообщение] 3D-модель не построена. Длина на пределе.\n"},
+        {{"--set", "10=500"}, 6, "refused", false, false,
+         "[Сообщение] 3D-модель не построена. Длина на пределе.\n"},
+        {{"--set", "10=500"}, 6, "refused", false, false,
+         "tesmar-run: the library refused (its message above); nothing was written\n"},
     };
     for (const Case& c : cases) {
         auto args = c.args;

@@ -4,6 +4,7 @@
 // 5 an output chosen was not saved; 6 the library refused (the values, to open its panel, or an output
 // after OK) and the run kept nothing (run_report.h).
 #include <malloc.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <iostream>
 
 #include "app/interrupted_run.h"
+#include "app/job_lock.h"
 #include "app/library_loader.h"
 #include "app/materials.h"
 #include "run_options.h"
@@ -72,6 +74,15 @@ std::string nothingToEdit(const RunOptions& o, int type) {
     return told;
 }
 
+// A document --open could not read, and what to do about it.
+std::string openRefusal(const std::string& error) {
+    if (error.ends_with(": No such file or directory"))
+        return error + "; check the path (a relative one is read from the folder the run starts in)";
+    if (error.ends_with(": not a regular file")) return error + "; --open names a saved document's file";
+    if (error.ends_with(": Permission denied")) return error + "; make it readable, or open a copy of it";
+    return error;
+}
+
 // The fittings as a refusal lists them: each with its number (among all of the document's) and
 // its name.
 std::string fittingList(const std::vector<hostsim::MacroFitting>& fittings, const std::vector<size_t>& which) {
@@ -120,7 +131,7 @@ int openStartDocument(hostsim::SimApplication& app, RunOptions& o) {
     }
     std::string error;
     auto doc = app.openDocument(o.open, &error);
-    if (!doc) return badArgument(error);
+    if (!doc) return badArgument(openRefusal(error));
     if (!o.edit) return 0;
     const std::vector<hostsim::MacroFitting> fittings = hostsim::macroFittings(*doc);
     if (fittings.empty()) return badArgument(nothingToEdit(o, doc->type()));
@@ -232,10 +243,19 @@ int run(RunOptions& o) {
     session.outDirLeftOut = !o.outGiven;
     session.replace = o.replace;
     session.askBeforeReplacing = ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO);
+    session.damagedValuesEntered = true;
 
     std::string error;
     std::filesystem::path library = o.library.empty() ? defaultLibrary() : std::filesystem::path(o.library);
     if (!hostsim::loadLibrary(*app, library, &error)) return badArgument(error);
+    // The job is read only once no other run edits it, and held until this run has ended.
+    std::optional<hostsim::JobLock> job;
+    if (!o.open.empty()) {
+        const std::filesystem::path folder = hostsim::wholePath(o.open).parent_path();
+        job.emplace(folder, [&] {
+            std::cerr << "tesmar-run: waiting: another run is editing the job " << folder.string() << '\n';
+        });
+    }
     if (int status = openStartDocument(*app, o)) return status;
 
     if (o.listCommands) {
@@ -293,6 +313,9 @@ int main(int argc, char** argv) {
     growHeapInLargePages();
     // A signal leaves no temporary, no folder made for the run and no host folder behind.
     hostsim::clearOnInterrupt();
+    // A reader that stops reading (tesmar-run … | head -1) ends the printing, not the run: what
+    // was saved stands, and the exit status and the report say so.
+    ::signal(SIGPIPE, SIG_IGN);
     RunOptions options;
     const std::optional<int> stop = tesmar_run::parseOptions(argc, argv, options);
     // The report named tells of this run or of none: the last run's goes now, and a run refused

@@ -19,10 +19,43 @@ std::string& toldLine() {
     return line;
 }
 
-// One line for what the parser refused: an option it does not know named as typed, else the
-// parser's own words; each with the way to the options.
+// What an option takes, as a refusal of it written without a value shows it.
+std::string valueForm(const std::string& option) {
+    static const std::map<std::string, std::string> forms = {
+        {"--set", "--set KEY=VALUE, a control's id or caption and its value, as --set \"Диаметр D, мм=530\""},
+        {"--press", "--press ID, a button's id, as --press 331 (--list-controls lists them)"},
+        {"--open", "--open FILE, a saved part, assembly, drawing or fragment"},
+        {"--out", "--out FOLDER, the folder the files are saved into"},
+        {"--report", "--report FILE, or --report - for standard output"},
+        {"--library", "--library FILE, the library to load"},
+        {"--fitting", "--fitting NAME, or its number as a refusal lists them"},
+        {"--material", "--material NAME, as --list-materials lists them"},
+        {"--doc", "--doc TYPE: drawing, fragment, part, assembly or none"},
+        {"--switch-theme", "--switch-theme light or dark"},
+        {"--theme", "--theme light or dark"},
+        {"--cancel-save", "--cancel-save N, the save dialog's number from 1"},
+        {"--naming-mode", "--naming-mode N"},
+        {"--lang", "--lang CODE, as --lang ru-RU"},
+        {"--separator-a", "--separator-a TEXT"},
+        {"--separator-b", "--separator-b TEXT"},
+    };
+    const auto form = forms.find(option);
+    return form != forms.end() ? form->second : option + " VALUE";
+}
+
+// One line for what the parser refused: an option it does not know named as typed, an option
+// written without its value with the value it takes, else the parser's own words; each with the
+// way to the options.
 std::string parserRefusal(const CLI::App& cli, const CLI::ParseError& e) {
     constexpr const char* kHelp = " (--help lists the options)";
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+        const std::string told = e.what();
+        const auto colon = told.find(':');
+        if (colon != std::string::npos && told.starts_with("--") && told.ends_with(" missing")) {
+            const std::string option = told.substr(0, colon);
+            return option + " needs a value: " + valueForm(option) + kHelp;
+        }
+    }
     if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
         const std::vector<std::string> extra = cli.remaining();
         if (!extra.empty()) {
@@ -49,6 +82,21 @@ const std::vector<int>& knownCommands() {
     static const std::vector<int> ids = {201, 202, 203, 204, 205, 211, 212, 213, 214, 215, 216, 221, 222,
                                          223, 231, 232, 233, 251, 252, 253, 254, 255, 271, 272, 273, 274};
     return ids;
+}
+
+std::string commandRanges() {
+    // The ids run in families with gaps between them (201-205, 211-216 …): each run of
+    // consecutive ids as its first and last.
+    const auto& known = knownCommands();
+    std::string ranges;
+    for (size_t i = 0; i < known.size();) {
+        size_t last = i;
+        while (last + 1 < known.size() && known[last + 1] == known[last] + 1) ++last;
+        ranges += (ranges.empty() ? "" : ", ") + std::to_string(known[i]);
+        if (last > i) ranges += "-" + std::to_string(known[last]);
+        i = last + 1;
+    }
+    return ranges;
 }
 
 std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
@@ -117,14 +165,15 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
                             std::all_of(commandText.begin(), commandText.end(), [](char c) { return c >= '0' && c <= '9'; });
         o.command = digits ? std::stoi(commandText) : 0;
         if (!listsOnly && std::find(known.begin(), known.end(), o.command) == known.end())
-            return badArgument("unknown command " + commandText + ": a COMMAND is a command id from " +
-                               std::to_string(known.front()) + " to " + std::to_string(known.back()) +
+            return badArgument("unknown command " + commandText + ": the commands are " + commandRanges() +
                                " (--list-commands lists them)");
     }
     if (materialOption->count()) o.material = material;
     if (fittingOption->count()) o.fitting = fitting;
     o.outGiven = out->count() > 0;
-    if (o.out.empty()) return badArgument("--out: an empty folder name");
+    if (o.out.empty())
+        return badArgument("--out: an empty folder name; name the folder to save into (without --out a run saves "
+                           "into ./out, an edit beside the document it edits)");
 
     // The user's actions in the order typed, across the three options.
     std::map<const CLI::Option*, size_t> taken;

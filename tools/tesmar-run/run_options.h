@@ -39,6 +39,8 @@ struct RunOptions {
 
 // The command ids the library offers.
 const std::vector<int>& knownCommands();
+// The same as runs of consecutive ids: "201-205, 211-216, …".
+std::string commandRanges();
 
 // Reads argv. Answers an exit status when the program should stop at once (0 after --help, 2 with a
 // one-line message on stderr for a bad argument), or nothing to go on. Refused, `options.report` still

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -61,6 +62,7 @@ std::string withRemedy(hostsim::SimApplication& app, const std::filesystem::path
     const bool inOut = hostsim::wholePath(file).parent_path() == hostsim::wholePath(app.session().outDir);
     const std::string elsewhere = inOut ? "save into another folder (--out)"
                                         : "edit a copy of the job in a folder you may write to";
+    if (why.starts_with("cannot make the folder ")) return why + "; save into a folder you may write to (--out)";
     if (is({ENAMETOOLONG})) return why + "; give a shorter name or designation";
     if (is({EACCES, EPERM, EROFS})) return why + "; " + elsewhere;
     if (is({ENOSPC, EDQUOT})) return why + "; free room on that disk, or " + elsewhere;
@@ -77,15 +79,37 @@ std::string offeredFile(const hostsim::SaveDialogRecord& dialog) {
     return hostsim::toUtf8(name);
 }
 
+// The run's standard stream the report is asked for on: "-" for standard output, or a name of the
+// very file one of them writes to (/dev/stdout, or the file standard output is sent to). Written
+// there after what the run printed on it, as one JSON document: opened anew under its name, it
+// would be written from its start, over the paths printed before it.
+std::ostream* standardStream(const std::filesystem::path& file) {
+    if (file == "-") return &std::cout;
+    struct stat named {};
+    if (::stat(file.c_str(), &named) != 0) return nullptr;
+    for (const auto& [fd, stream] : {std::pair{STDOUT_FILENO, &std::cout}, std::pair{STDERR_FILENO, &std::cerr}}) {
+        struct stat open {};
+        if (::fstat(fd, &open) == 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino)
+            return static_cast<std::ostream*>(stream);
+    }
+    return nullptr;
+}
+
 // Whether the report's name holds a plain file of its own or nothing: only then may the run remove
-// it. A report named /dev/null, /dev/stdout or a link is written through and never removed.
+// it. A report named /dev/null, /dev/stdout, a link or the file a standard stream is sent to is
+// written through and never removed.
 bool reportsOwnFile(const std::filesystem::path& file) {
+    if (standardStream(file)) return false;
     struct stat standing {};
     return ::lstat(file.c_str(), &standing) == 0 ? S_ISREG(standing.st_mode) : errno == ENOENT;
 }
 
 // The report written whole, or not at all: a report cut short (a full disk, a signal) tells of no run.
 bool writeJson(const nlohmann::json& report, const std::filesystem::path& file) {
+    if (std::ostream* stream = standardStream(file)) {
+        *stream << report.dump(2) << '\n' << std::flush;
+        return stream->good();
+    }
     const bool own = reportsOwnFile(file);
     if (own) hostsim::removeOnInterrupt(file);
     std::ofstream stream(file);
@@ -97,6 +121,18 @@ bool writeJson(const nlohmann::json& report, const std::filesystem::path& file) 
         hostsim::keepOnInterrupt(file);
     }
     return written;
+}
+
+// How an edit's panel found the fitting's stored values, by the report's word for it; null where
+// no panel read any.
+nlohmann::json storedValuesWord(hostsim::StoredValues::State state) {
+    switch (state) {
+    case hostsim::StoredValues::State::NotRead: return nullptr;
+    case hostsim::StoredValues::State::Whole: return "whole";
+    case hostsim::StoredValues::State::Lost: return "lost";
+    case hostsim::StoredValues::State::Damaged: return "damaged";
+    }
+    return nullptr;
 }
 
 // Whose a file standing in a run's way is, by the report's word for it.
@@ -178,7 +214,12 @@ void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::
         err << "tesmar-run: no panel opened\n";
     if (outcome.result == Result::Cancelled && !app.session().listControls) err << "tesmar-run: the panel was cancelled; nothing was built\n";
     for (const auto& file : app.filesWritten()) out << shown(file) << '\n';
-    if (outcome.result != Result::Ok) return;
+    // The library's own words say what is wrong; the runner's line says what became of the files.
+    const auto ended = [&] {
+        if (status == kPanelError) err << "tesmar-run: OK stayed disabled (the error list above); nothing was written\n";
+        if (status == kRefused) err << "tesmar-run: the library refused (its message above); nothing was written\n";
+    };
+    if (outcome.result != Result::Ok) return ended();
     const auto unsaved = app.unsavedOutputs();
     for (const auto& file : unsaved) {
         const std::string why = app.writeFailureReason(file);
@@ -190,9 +231,11 @@ void printRun(hostsim::SimApplication& app, int status, std::ostream& out, std::
             err << "tesmar-run: cancelled: save dialog " << i + 1 << ", for \"" << offeredFile(dialogs[i])
                 << "\": not saved\n";
     if (nothingChosen(app)) err << "tesmar-run: nothing saved: no output was chosen on the panel\n";
+    if (!outcome.storedValuesNote.empty()) err << "tesmar-run: " << oneLine(outcome.storedValuesNote) << '\n';
     // A shop cuts what the job folder holds: the files an edit no longer writes are named, never removed.
     for (const auto& dropped : hostsim::droppedFiles(app))
         err << "tesmar-run: dropped: " << shown(dropped.file) << ": " << dropped.why << "; left as it was, yours to remove\n";
+    ended();
 }
 
 bool writeReport(hostsim::SimApplication& app, int command, int status, const std::filesystem::path& file) {
@@ -228,6 +271,7 @@ bool writeReport(hostsim::SimApplication& app, int command, int status, const st
         report["notReplaced"].push_back({{"path", shown(file)}, {"owner", ownerWord(owner.ownership)}, {"what", owner.what}});
     report["dropped"] = nlohmann::json::array();
     for (const auto& dropped : hostsim::droppedFiles(app)) report["dropped"].push_back(shown(dropped.file));
+    report["storedValues"] = storedValuesWord(outcome.storedValues);
     return writeJson(report, file);
 }
 
@@ -237,6 +281,7 @@ bool writeBadArgumentReport(int command, const std::string& line, const std::fil
     report["result"] = resultWord(kBadArgument);
     report["errorText"] = line;
     for (const char* list : {"messages", "files", "documents", "unsaved", "notReplaced", "dropped"}) report[list] = nlohmann::json::array();
+    report["storedValues"] = nullptr;
     return writeJson(report, file);
 }
 
@@ -246,12 +291,15 @@ void removeStaleReport(const std::filesystem::path& file) {
 
 std::optional<std::string> reportCannotBeWritten(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
+    if (standardStream(file)) return std::nullopt;
     std::error_code ec;
-    if (fs::is_directory(file, ec)) return "a folder, not a file";
+    if (fs::is_directory(file, ec)) return "a folder, not a file; name a file in it, as --report " + (file / "report.json").string();
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (!fs::is_directory(folder, ec)) return "no folder " + folder.string();
+    if (!fs::is_directory(folder, ec))
+        return "no folder " + folder.string() + "; name a file in a folder that stands, or make the folder first";
     const bool exists = fs::exists(file, ec);
-    if (::access((exists ? file : folder).c_str(), exists ? W_OK : W_OK | X_OK) != 0) return std::strerror(errno);
+    if (::access((exists ? file : folder).c_str(), exists ? W_OK : W_OK | X_OK) != 0)
+        return std::string(std::strerror(errno)) + "; name a file in a folder you may write to (or --report - for standard output)";
     return std::nullopt;
 }
 
