@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -1073,11 +1074,69 @@ std::vector<Fault> pointNumbersUnplain(const SavedDrawing& d, double margin) {
     return faults;
 }
 
+namespace {
+
+// The standard scales a drawing's views are drawn at, the smallest first.
+constexpr double kStandardScales[] = {1.0 / 1000, 1.0 / 800, 1.0 / 500, 1.0 / 400, 1.0 / 200, 1.0 / 100, 1.0 / 75,
+                                      1.0 / 50,   1.0 / 40,  1.0 / 25,  1.0 / 20,  1.0 / 15,  1.0 / 10,  1.0 / 5,
+                                      1.0 / 4,    1.0 / 2.5, 1.0 / 2,   1,         2,         2.5,       4,
+                                      5,          10,        20,        40,        50,        100,       200,
+                                      300,        400,       500,       600,       700,       800,       900,
+                                      1000};
+
+}  // namespace
+
+std::vector<Fault> viewsBelowTheirFloor(const SavedDrawing& d) {
+    if (!d.content.is_object() || !d.content.contains("views") || d.content.at("views").empty()) return {};
+    double scale = std::numeric_limits<double>::infinity();
+    for (const auto& view : d.content.at("views")) scale = std::min(scale, view.value("scale", 1.0));
+    Point min{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    Point max{-min.x, -min.y};
+    for (const Placed& p : d.placed) {
+        if (p.view.empty() || p.kind == "table") continue;
+        min = {std::min(min.x, p.min.x), std::min(min.y, p.min.y)};
+        max = {std::max(max.x, p.max.x), std::max(max.y, p.max.y)};
+    }
+    if (!(min.x < max.x) || !(min.y < max.y) || !(scale > 0)) return {};
+    // The field on the picture, y down: the frame, and the boxes standing in it at fixed places.
+    const double width = d.frameMax.x + 5.0, height = d.frameMax.y + 5.0;
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    const Box frame{d.frameMin.x, d.frameMin.y, d.frameMax.x, d.frameMax.y};
+    const Box fixed[] = {{width - 190.0, height - 90.0, width - 5.0, height - 5.0},
+                         {width - 60.0, 5.0, width - 5.0, 20.0}};
+    // A block that stands anywhere slides left and up until it rests on the frame or a fixed box.
+    auto stands = [&](double w, double h) {
+        std::vector<double> xs{frame.x0}, ys{frame.y0};
+        for (const Box& f : fixed) xs.push_back(f.x1), ys.push_back(f.y1);
+        for (double x : xs)
+            for (double y : ys) {
+                const Box b{x, y, x + w, y + h};
+                const bool inFrame = b.x0 >= frame.x0 - 1e-9 && b.y0 >= frame.y0 - 1e-9 && b.x1 <= frame.x1 + 1e-9 &&
+                                     b.y1 <= frame.y1 + 1e-9;
+                const bool clear = std::none_of(std::begin(fixed), std::end(fixed), [&](const Box& f) {
+                    return b.x0 < f.x1 - 1e-9 && f.x0 < b.x1 - 1e-9 && b.y0 < f.y1 - 1e-9 && f.y0 < b.y1 - 1e-9;
+                });
+                if (inFrame && clear) return true;
+            }
+        return false;
+    };
+    double holds = 0.0;
+    for (double at : kStandardScales)
+        if (stands((max.x - min.x) * at / scale, (max.y - min.y) * at / scale)) holds = at;
+    if (scale >= holds / 2 * (1 - 1e-9)) return {};
+    return {{"views-below-floor",
+             fmt::format("the views drawn at 1:{:g}, {:.0f} x {:.0f} mm with their sizes, where the field holds them at "
+                         "1:{:g}",
+                         1 / scale, max.x - min.x, max.y - min.y, 1 / holds)}};
+}
+
 std::vector<Fault> wholeSheetFaults(const SavedDrawing& d) {
     std::vector<Fault> all;
     for (std::vector<Fault> found : {linesThroughTables(d), textsOverTables(d), textsOverOthers(d), textsOverContours(d),
                                      axisLettersByWrongArrows(d), axisLettersAstray(d), curvesNumberedUnreadably(d),
-                                     pointNumbersUnplain(d)})
+                                     pointNumbersUnplain(d), viewsBelowTheirFloor(d)})
         all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     return all;
 }
