@@ -434,11 +434,21 @@ bool standInField(const SheetField& field, const std::vector<PaperBox>& boxes) {
     return false;
 }
 
-// Whether the views at a scale, each with the room of its texts, stand in the field together as
-// their drawing lays them out.
+// Alone, a view takes what it draws and a margin round it where its nearest sizes start, its
+// caption over that. The whole room of its texts (`textRoom`) is what the plan keeps it; judged by
+// that, the rooms of a few views, the same on every sheet, fill a small sheet, and its floor falls
+// back to the scale the margins give.
+constexpr double kAloneMargin = 10.0, kAloneCaption = 5.0;
+
+// Whether the views at a scale, each with its margin, stand in the field together as their drawing
+// lays them out.
 bool viewsStandAlone(const SheetField& field, const std::vector<PaperBox>& views) {
     std::vector<PaperBox> rooms;
-    for (const PaperBox& v : views) rooms.push_back(textRoom(v));
+    for (const PaperBox& v : views) {
+        PaperBox room = v.grown(kAloneMargin);
+        room.y1 += kAloneCaption;
+        rooms.push_back(room);
+    }
     return standInField(field, rooms);
 }
 

@@ -155,7 +155,7 @@ double nextSmallerScale(double m);
 double nextLargerScale(double m);
 
 // The views' own scale on a sheet: the largest standard scale at which the views alone, each with
-// the room of its dimensions and caption (`textRoom`), fit the sheet's free field, moved together
+// a margin for its nearest sizes and its caption, fit the sheet's free field, moved together
 // anywhere in it, clear of the title block, its notes and the roughness sign. `views(m)` gives their
 // boxes at a scale, as their drawing lays them out. The smallest standard scale where none holds
 // them.

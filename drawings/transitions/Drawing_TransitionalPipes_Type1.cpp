@@ -209,9 +209,9 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
     // views alone, at the scale the rule gives them.
     const bool tabled = p.IsDimCurves && p.CountDims >= 2;
     // The development's rows: three heights on the left; under the base three rows centred,
-    // two offset; the offset's heights on the right; above, the widths over the seam ends
-    // and the bend-line label's shelf with its text.
-    const DimensionReach devRows = centred ? DimensionReach{45, 45, 15, p.IsBendLineLabel ? 45.0 : 30.0}
+    // two offset; the offset's heights on the right, else the thickness leader's shelf with its
+    // text; above, the widths over the seam ends and the bend-line label's shelf with its text.
+    const DimensionReach devRows = centred ? DimensionReach{45, 45, 25, p.IsBendLineLabel ? 45.0 : 30.0}
                                            : DimensionReach{45, 30, 30, 35};
     auto sheetAt = [&](double m) {
         const Layout l = layoutAt(m);

@@ -231,9 +231,10 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
     // placement rule finds it room clear of every view and its dimension rows; without a table the
     // views alone, at the scale the rule gives them.
     const bool offset = annotation == Annotation::OffsetTable;
-    // The development's rows: three heights on the left, the offset's two on the right; the
-    // widths above (three rows), and the centred round end's width 20 mm under it.
-    const DimensionReach devRows = offset ? DimensionReach{45, 15, 30, 35} : DimensionReach{45, 20, 15, 45};
+    // The development's rows: three heights on the left, the offset's two on the right, else the
+    // thickness leader's shelf with its text; the widths above (three rows), and the centred round
+    // end's width 20 mm under it.
+    const DimensionReach devRows = offset ? DimensionReach{45, 15, 30, 35} : DimensionReach{45, 20, 25, 45};
     auto sheetAt = [&](double m) {
         const Layout l = layoutAt(m);
         const PaperBox mainBox{-plan.overhangLeft, 0, widthMain - plan.overhangLeft, p.H};
