@@ -488,7 +488,8 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     std::vector<int> points;
     for (const WantedTable& t : tables(m)) points.push_back(t.points);
     std::optional<TablesPlan> unplaced;
-    for (double at : scalesToTry(m, ownScale(sheet, views))) {
+    // Tables with no views beside them (a sheet of tables alone) stay at the scale asked.
+    for (double at : scalesToTry(m, views(m).empty() ? m : ownScale(sheet, views))) {
         if (at < least * (1.0 - 1e-9)) continue;
         // Views smaller than the margins give stand inside them: only the stack is tried.
         if (at < m * (1.0 - 1e-9)) {

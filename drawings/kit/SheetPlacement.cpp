@@ -630,11 +630,15 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
             development.y1 += over * kStaggeredRow - kViewClearance;
             development.y0 -= under - kViewClearance;
         }
-        const PaperBox pattern = development;
         // Views drawn larger than their drawing's margins hold reach wherever their size takes them:
         // down to the notes too, and they move aside where the sheet's centre puts them on the notes.
         const bool larger = at > m * (1.0 + 1e-9);
         const bool pastMargins = notesToo || larger;
+        // Staggered figures climb over one another as far as the host sets them apart: the
+        // margins' top spares that room, a scale larger than they give does not. There the figures
+        // stand side by side or the scale is not taken.
+        if (staggered && larger) continue;
+        const PaperBox pattern = development;
         // Piled figures reach down as far as the notes over the title block, and are printed over
         // them as readily as over the title block itself.
         auto inside = [&](std::vector<PaperBox> boxes, double dy) {

@@ -144,17 +144,20 @@ TEST(TableLayout, ASheetThatCannotHoldTheTablesIsRefusedNamingTheSmallestFormatT
     } cases[] = {
         {"the inclined cone, seam 90, 48 points and 56 dimensions",
          {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A3", "216"},
-         "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
+         "Чертеж не помещается на листе A3. Выберите формат не меньше A2 или, оставив лист A3, уменьшите количество "
+         "размеров.",
          {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A2", "216"}},
         // Drawn as a single part: refused before the half-sectors' drawings are made, the part named.
         {"an elbow's sector with 64 dimensions",
          {"--set", elbowSector, "--set", table, "--set", "Количество размеров=64", "271"},
-         "Деталь «Сектор». Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
+         "Деталь «Сектор». Чертеж не помещается на листе A3. Выберите формат не меньше A2 или, оставив лист A3, "
+         "уменьшите количество размеров.",
          {"--set", elbowSector, "--set", table, "--set", "Количество размеров=64", "--set", "489=A2", "271"}},
         // Drawn by the tee's own builder.
         {"a tee's pipe on A4",
          {"--set", teePipe, "--set", table, "--set", "Количество размеров=24", "--set", "354=A4", "252"},
-         "Чертеж не помещается на листе A4. Выберите формат не меньше A3.",
+         "Чертеж не помещается на листе A4. Выберите формат не меньше A3 или, оставив лист A4, уменьшите количество "
+         "размеров.",
          {"--set", teePipe, "--set", table, "--set", "Количество размеров=24", "--set", "354=A3", "252"}},
     };
     for (const auto& c : cases) {
@@ -249,9 +252,10 @@ TEST(TableLayout, NoLineOrTextOfAViewRunsThroughATable) {
 
 // ---- Heights staggered past their arrows on a small sheet
 
-// A half-sector's pattern is a few millimetres high on A4 (its cut a shallow bevel, the elbow drawn
-// at 1:40 or 1:25), its heights by chains too close for their figures to alternate over and under it:
-// they pile three rows high over it and under it. Past the count at which they pile, A4 refuses the
+// A half-sector's pattern is a few millimetres high on A4 (its cut a shallow bevel), its heights by
+// chains close together. The margins of A4 give the elbow 1:40 or 1:25, where the heights' figures,
+// too close to alternate over and under it, pile three rows high; the sheet's field holds the views at
+// 1:10 or 1:15, where they stand side by side up to a count near twenty. Past that count A4 refuses the
 // part and names A3, which then holds it with every text inside the frame and off the title block
 // and the notes; at the count below, A4 holds it so.
 TEST(TableLayout, PiledHeightsOfASmallPatternAreRefusedWhereTheyWouldLeaveTheFrame) {
@@ -263,10 +267,10 @@ TEST(TableLayout, PiledHeightsOfASmallPatternAreRefusedWhereTheyWouldLeaveTheFra
         const char* countKey;
         int held, refused;  // on A4
     } cases[] = {
-        {"271-half-1", 271, "Полусектор поз.1", "471", "345", 15, 17},
-        {"271-half-2", 271, "Полусектор поз.2", "480", "363", 15, 19},
-        {"274-half-1", 274, "Полусектор цилиндрический поз.1", "362", "355", 15, 16},
-        {"274-half-2", 274, "Полусектор цилиндрический поз.2", "371", "356", 14, 15},
+        {"271-half-1", 271, "Полусектор поз.1", "471", "345", 19, 20},
+        {"271-half-2", 271, "Полусектор поз.2", "480", "363", 19, 20},
+        {"274-half-1", 274, "Полусектор цилиндрический поз.1", "362", "355", 19, 20},
+        {"274-half-2", 274, "Полусектор цилиндрический поз.2", "371", "356", 17, 18},
     };
     testhost::TempFolder dir("tesmar-piled-heights");
     std::vector<legible::Session> sessions;
@@ -293,7 +297,7 @@ TEST(TableLayout, PiledHeightsOfASmallPatternAreRefusedWhereTheyWouldLeaveTheFra
                              });
         if (refused) {
             EXPECT_EQ(s.status, 6) << s.err;
-            EXPECT_NE(s.err.find("Чертеж не помещается на листе A4. Выберите формат не меньше A3."), std::string::npos)
+            EXPECT_NE(s.err.find("Чертеж не помещается на листе A4. Выберите формат не меньше A3"), std::string::npos)
                 << s.err;
             EXPECT_TRUE(s.drawings.empty());
             continue;

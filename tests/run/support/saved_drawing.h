@@ -214,10 +214,11 @@ std::vector<Fault> pointNumbersUnplain(const SavedDrawing& d, double margin = kP
 
 // "views-below-floor": views drawn smaller than half the size the sheet's free field holds them at. The field
 // is the frame less the title block with the notes' band over it (to 90 mm from the sheet's lower edge) and
-// the roughness sign; the views are everything drawn in them but the tables, their sizes and captions with
-// them, as one block standing anywhere in the field. The largest standard scale at which that block, drawn
-// larger or smaller with the views, stands there is what the field holds them at; a drawing below half of it
-// leaves the shop a sheet of lines over one another with the room to draw them readably beside them.
+// the roughness sign; the views are what each draws of the part (its outlines, curves and axes), as one block
+// standing anywhere in the field with their gaps as the drawing keeps them, each view a margin of 10 mm round
+// it for its nearest sizes and 5 more over it for its caption. The largest standard scale at which that block
+// stands there is what the field holds them at; a drawing below half of it leaves the shop a sheet of lines
+// over one another with the room to draw them readably beside them.
 std::vector<Fault> viewsBelowTheirFloor(const SavedDrawing& d);
 
 // Every rule of the whole sheet: the above, with "axis-letter-by-wrong-arrow".
