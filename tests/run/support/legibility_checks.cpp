@@ -1123,7 +1123,7 @@ std::vector<Fault> viewsBelowTheirFloor(const SavedDrawing& d) {
     const auto [drawnAcross, gapsAcross] = alongAxis(true);
     const auto [drawnDown, gapsDown] = alongAxis(false);
     // Each view alone takes a margin round what it draws for its nearest sizes, and its caption over that.
-    constexpr double kMargin = 10.0, kCaption = 5.0;
+    constexpr double kMargin = 20.0, kCaption = 7.0;
     // The field on the picture, y down: the frame, and the boxes standing in it at fixed places.
     const double width = d.frameMax.x + 5.0, height = d.frameMax.y + 5.0;
     struct Box {
