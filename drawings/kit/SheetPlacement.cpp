@@ -470,7 +470,10 @@ double ownScale(const SheetField& field, const std::function<std::vector<PaperBo
 }
 
 std::vector<double> scalesToTry(double m, double own) {
-    const double floor = floorOf(own);
+    // Where the margins hold the views larger than the field does, judged by the room their boxes
+    // reserve, the floor stays half the margins' scale: views drawn smaller than that were never
+    // drawn, and the field's reading of boxes is no reason to start.
+    const double floor = floorOf(std::max(own, m));
     std::vector<double> scales;
     const bool keep = m >= floor * (1.0 - 1e-9);
     if (keep) {

@@ -164,9 +164,10 @@ double ownScale(const SheetField& field, const std::function<std::vector<PaperBo
 // above own / 2 (1:10 -> 1:20); own itself where no smaller standard scale lies within it (1:1000).
 double floorOf(double own);
 // The scales a drawing is tried at, in order, m being the scale its builder's margins give: m and each
-// smaller standard scale down to the floor, where m stands at or above it; then the larger ones down
-// from the own scale, the largest first: a small sheet then draws as near the size its field holds
-// as its tables allow, not at the floor where a larger scale fits.
+// smaller standard scale down to the floor (of the own scale, or of m where that is the larger), where
+// m stands at or above it; then the larger ones down from the own scale, the largest first: a small
+// sheet then draws as near the size its field holds as its tables allow, not at the floor where a
+// larger scale fits.
 std::vector<double> scalesToTry(double m, double own);
 
 // How far the views may move up or down together: each keeping its room for dimensions inside
