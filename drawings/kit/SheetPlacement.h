@@ -19,8 +19,8 @@
 //    stand in allow.
 // 4. Failing that, the views are drawn one standard scale smaller at a time, and the tables
 //    stacked again, never below the floor (`floorOf`): half the size the views take alone in the
-//    sheet's free field (`ownScale`), for views shrunk to dots to make room for tables are a drawing
-//    no shop can use. The scale the builder's margins give (m) is kept where it stands at or above
+//    sheet's free field (`ownScale`), or half the scale the builder's margins give where that is the
+//    larger, for views shrunk to dots to make room for tables are a drawing no shop can use. The scale the builder's margins give (m) is kept where it stands at or above
 //    that floor and the drawing fits at it or at a smaller scale down to the floor; where it falls
 //    below the floor (a small sheet, whose margins leave the views a few millimetres), or nothing
 //    down to the floor holds the drawing, the larger standard scales are tried from the views' own
