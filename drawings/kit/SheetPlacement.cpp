@@ -435,18 +435,24 @@ bool standInField(const SheetField& field, const std::vector<PaperBox>& boxes) {
 }
 
 // Alone, a view takes what it draws and a margin round it where its nearest sizes start, its
-// caption over that. The whole room of its texts (`textRoom`) is what the plan keeps it; judged by
-// that, the rooms of a few views, the same on every sheet, fill a small sheet, and its floor falls
-// back to the scale the margins give.
+// caption over that: the own scale the sheet is read for, the views standing as their drawing lays
+// them out wherever the field has room for each. Read as one block, the views take more: that
+// reading, the one a draughtsman makes at a glance, gives the least scale they are ever drawn at.
 constexpr double kAloneMargin = 10.0, kAloneCaption = 5.0;
 
 // Whether the views at a scale, each with its margin, stand in the field together as their drawing
-// lays them out.
-bool viewsStandAlone(const SheetField& field, const std::vector<PaperBox>& views) {
+// lays them out; `asBlock`: the one block holding them does.
+bool viewsStandAlone(const SheetField& field, const std::vector<PaperBox>& views, bool asBlock) {
     std::vector<PaperBox> rooms;
     for (const PaperBox& v : views) {
         PaperBox room = v.grown(kAloneMargin);
         room.y1 += kAloneCaption;
+        if (asBlock && !rooms.empty()) {
+            PaperBox& block = rooms.front();
+            block = {std::min(block.x0, room.x0), std::min(block.y0, room.y0), std::max(block.x1, room.x1),
+                     std::max(block.y1, room.y1)};
+            continue;
+        }
         rooms.push_back(room);
     }
     return standInField(field, rooms);
@@ -454,14 +460,14 @@ bool viewsStandAlone(const SheetField& field, const std::vector<PaperBox>& views
 
 }  // namespace
 
-double ownScale(const SheetField& field, const std::function<std::vector<PaperBox>(double m)>& views) {
+double ownScale(const SheetField& field, const std::function<std::vector<PaperBox>(double m)>& views, bool asBlock) {
     // A larger scale only makes the block larger: the largest that stands is found by halving.
     const std::vector<double>& scales = standardScales();
     size_t low = 0, high = scales.size();  // scales[low] stands (or is the smallest), scales[high] does not
-    if (!viewsStandAlone(field, views(scales.front()))) return scales.front();
+    if (!viewsStandAlone(field, views(scales.front()), asBlock)) return scales.front();
     while (high - low > 1) {
         const size_t mid = low + (high - low) / 2;
-        if (viewsStandAlone(field, views(scales[mid])))
+        if (viewsStandAlone(field, views(scales[mid]), asBlock))
             low = mid;
         else
             high = mid;
@@ -469,12 +475,16 @@ double ownScale(const SheetField& field, const std::function<std::vector<PaperBo
     return scales[low];
 }
 
-std::vector<double> scalesToTry(double m, double own) {
+std::vector<double> scalesToTry(double m, double own, double roomy) {
     // Where the margins hold the views larger than the field does, judged by the room their boxes
     // reserve, the floor stays half the margins' scale: views drawn smaller than that were never
     // drawn, and the field's reading of boxes is no reason to start.
     const double floor = floorOf(std::max(own, m));
+    const double least = floorOf(std::max(roomy, m));
     std::vector<double> scales;
+    auto tried = [&](double s) {
+        return std::any_of(scales.begin(), scales.end(), [&](double t) { return std::abs(t - s) <= 1e-9 * s; });
+    };
     const bool keep = m >= floor * (1.0 - 1e-9);
     if (keep) {
         scales.push_back(m);
@@ -486,6 +496,11 @@ std::vector<double> scalesToTry(double m, double own) {
     const std::vector<double>& standard = standardScales();
     for (auto s = standard.rbegin(); s != standard.rend(); ++s)
         if (*s <= own * (1.0 + 1e-9) && (keep ? *s > above : *s >= above)) scales.push_back(*s);
+    // Then, where none of those holds the drawing, the scales down from the margins' one that the whole
+    // room of the views' texts allows: a drawing the margins' rule drew is not refused for a reading of
+    // the field that leaves its views a little less.
+    for (auto s = standard.rbegin(); s != standard.rend(); ++s)
+        if (*s <= m * (1.0 + 1e-9) && *s >= least * (1.0 - 1e-9) && !tried(*s)) scales.push_back(*s);
     return scales;
 }
 
@@ -612,7 +627,7 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
                      const SizesRow& sizes, bool notesToo) {
     if (views(m).empty()) return {m, 0.0, true};
     const SheetField field = sheetField(Ws, Hs);
-    for (double at : scalesToTry(m, ownScale(field, views))) {
+    for (double at : scalesToTry(m, ownScale(field, views), ownScale(field, views, true))) {
         std::vector<PaperBox> drawn = views(at);
 
         PaperBox& development = drawn.back();

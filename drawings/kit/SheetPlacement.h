@@ -156,10 +156,11 @@ double nextLargerScale(double m);
 
 // The views' own scale on a sheet: the largest standard scale at which the views alone, each with
 // a margin for its nearest sizes and its caption, fit the sheet's free field, moved together
-// anywhere in it, clear of the title block, its notes and the roughness sign. `views(m)` gives their
-// boxes at a scale, as their drawing lays them out. The smallest standard scale where none holds
-// them.
-double ownScale(const SheetField& field, const std::function<std::vector<PaperBox>(double m)>& views);
+// anywhere in it, clear of the title block, its notes and the roughness sign (`asBlock`: the one
+// block holding them does). `views(m)` gives their boxes at a
+// scale, as their drawing lays them out. The smallest standard scale where none holds them.
+double ownScale(const SheetField& field, const std::function<std::vector<PaperBox>(double m)>& views,
+                bool asBlock = false);
 // The floor of the views' scale: half the size they take alone, as the standard scale at or next
 // above own / 2 (1:10 -> 1:20); own itself where no smaller standard scale lies within it (1:1000).
 double floorOf(double own);
@@ -167,8 +168,10 @@ double floorOf(double own);
 // smaller standard scale down to the floor (of the own scale, or of m where that is the larger), where
 // m stands at or above it; then the larger ones down from the own scale, the largest first: a small
 // sheet then draws as near the size its field holds as its tables allow, not at the floor where a
-// larger scale fits.
-std::vector<double> scalesToTry(double m, double own);
+// larger scale fits. Last, the scales from m down that the floor of `roomy` (the own scale of the
+// views read as one block, or m where that is the larger) leaves: a drawing the margins' rule drew
+// is not refused for a reading of the field that leaves its views a little less.
+std::vector<double> scalesToTry(double m, double own, double roomy);
 
 // How far the views may move up or down together: each keeping its room for dimensions inside
 // the frame and clear of the title block, the notes and the roughness sign it lies under or over.

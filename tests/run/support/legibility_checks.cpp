@@ -1090,40 +1090,47 @@ std::vector<Fault> viewsBelowTheirFloor(const SavedDrawing& d) {
     if (!d.content.is_object() || !d.content.contains("views") || d.content.at("views").empty()) return {};
     double scale = std::numeric_limits<double>::infinity();
     for (const auto& view : d.content.at("views")) scale = std::min(scale, view.value("scale", 1.0));
-    // What each view draws of the part itself, on the picture: its outlines, arcs, curves and axes.
+    // What each view draws of the part itself, on the picture (its outlines, arcs, curves and axes), and
+    // all it holds but the tables (its sizes, leaders, numbers and caption too).
     static const std::set<std::string> kShapes{"segment", "arc", "circle", "ellipse", "ellipseArc", "pointCurve",
                                                "joinedCurve", "axisLine"};
-    std::map<std::wstring, std::pair<Point, Point>> shapes;
+    struct Extent {
+        Point min{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+        Point max{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+        void add(const Placed& p) {
+            min = {std::min(min.x, p.min.x), std::min(min.y, p.min.y)};
+            max = {std::max(max.x, p.max.x), std::max(max.y, p.max.y)};
+        }
+        bool empty() const { return !(min.x <= max.x); }
+    };
+    std::map<std::wstring, Extent> shapes;
+    Extent all;
     for (const Placed& p : d.placed) {
-        if (p.view.empty() || !kShapes.count(p.kind)) continue;
-        const auto [it, fresh] = shapes.emplace(p.view, std::pair{p.min, p.max});
-        if (fresh) continue;
-        it->second.first = {std::min(it->second.first.x, p.min.x), std::min(it->second.first.y, p.min.y)};
-        it->second.second = {std::max(it->second.second.x, p.max.x), std::max(it->second.second.y, p.max.y)};
+        if (p.view.empty() || p.kind == "table") continue;
+        all.add(p);
+        if (kShapes.count(p.kind)) shapes[p.view].add(p);
     }
     if (shapes.empty() || !(scale > 0)) return {};
-    // Along one axis, what the views draw (growing with the scale) and the gaps between them (paper mm, as
-    // their drawing keeps them): the views' spans merged where they overlap.
-    auto alongAxis = [&](bool x) {
+    // Along one axis, what the views draw, which grows with the scale: the views' spans merged where they
+    // overlap. The rest of the views' span (the gaps between them, their sizes and captions round them)
+    // stays as the drawing keeps it on paper.
+    auto drawnAlong = [&](bool x) {
         std::vector<std::pair<double, double>> spans;
-        for (const auto& [view, box] : shapes) spans.push_back(x ? std::pair{box.first.x, box.second.x} : std::pair{box.first.y, box.second.y});
+        for (const auto& [view, e] : shapes) spans.push_back(x ? std::pair{e.min.x, e.max.x} : std::pair{e.min.y, e.max.y});
         std::sort(spans.begin(), spans.end());
-        double drawn = 0.0, gaps = 0.0, from = spans.front().first, to = spans.front().second;
+        double drawn = 0.0, from = spans.front().first, to = spans.front().second;
         for (const auto& [a, b] : spans) {
             if (a > to) {
                 drawn += to - from;
-                gaps += a - to;
                 from = a;
             }
             to = std::max(to, b);
         }
-        drawn += to - from;
-        return std::pair{drawn, gaps};
+        return drawn + (to - from);
     };
-    const auto [drawnAcross, gapsAcross] = alongAxis(true);
-    const auto [drawnDown, gapsDown] = alongAxis(false);
-    // Each view alone takes a margin round what it draws for its nearest sizes, and its caption over that.
-    constexpr double kMargin = 20.0, kCaption = 7.0;
+    const double drawnAcross = drawnAlong(true), drawnDown = drawnAlong(false);
+    const double restAcross = std::max(all.max.x - all.min.x - drawnAcross, 0.0);
+    const double restDown = std::max(all.max.y - all.min.y - drawnDown, 0.0);
     // The field on the picture, y down: the frame, and the boxes standing in it at fixed places.
     const double width = d.frameMax.x + 5.0, height = d.frameMax.y + 5.0;
     struct Box {
@@ -1148,15 +1155,17 @@ std::vector<Fault> viewsBelowTheirFloor(const SavedDrawing& d) {
             }
         return false;
     };
-    double holds = 0.0;
+    double holds = 0.0, under = 0.0;  // the largest standard scale that stands there, and the one under it
     for (double at : kStandardScales) {
         const double k = at / scale;
-        if (stands(drawnAcross * k + gapsAcross + 2 * kMargin, drawnDown * k + gapsDown + 2 * kMargin + kCaption)) holds = at;
+        if (stands(drawnAcross * k + restAcross, drawnDown * k + restDown)) under = holds, holds = at;
     }
-    if (scale >= holds / 2 * (1 - 1e-9)) return {};
+    // Read from outside, the block is what the drawing shows, not the room its builder keeps for its sizes:
+    // the reading is allowed a standard scale's doubt, the views failing only under half the one below.
+    if (scale >= under / 2 * (1 - 1e-9)) return {};
     return {{"views-below-floor",
-             fmt::format("the views drawn at 1:{:g}, {:.0f} x {:.0f} mm of shapes, where the field holds them at 1:{:g}",
-                         1 / scale, drawnAcross + gapsAcross, drawnDown + gapsDown, 1 / holds)}};
+             fmt::format("the views drawn at 1:{:g}, {:.0f} x {:.0f} mm with their sizes, where the field holds them at 1:{:g}",
+                         1 / scale, drawnAcross + restAcross, drawnDown + restDown, 1 / holds)}};
 }
 
 std::vector<Fault> wholeSheetFaults(const SavedDrawing& d) {

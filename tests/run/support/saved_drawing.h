@@ -214,11 +214,13 @@ std::vector<Fault> pointNumbersUnplain(const SavedDrawing& d, double margin = kP
 
 // "views-below-floor": views drawn smaller than half the size the sheet's free field holds them at. The field
 // is the frame less the title block with the notes' band over it (to 90 mm from the sheet's lower edge) and
-// the roughness sign; the views are what each draws of the part (its outlines, curves and axes), as one block
-// standing anywhere in the field with their gaps as the drawing keeps them, each view a margin of 10 mm round
-// it for its nearest sizes and 5 more over it for its caption. The largest standard scale at which that block
-// stands there is what the field holds them at; a drawing below half of it leaves the shop a sheet of lines
-// over one another with the room to draw them readably beside them.
+// the roughness sign; the views are one block standing anywhere in the field, all they hold but the tables:
+// what they draw of the part (their outlines, curves and axes) grows with the scale, the rest (the gaps
+// between them, their sizes and captions round them) stays as the drawing keeps it on paper. The largest
+// standard scale at which that block stands there is what the field holds them at; a drawing below half of
+// it leaves the shop a sheet of lines over one another with the room to draw them readably beside them. Read
+// from outside, the block is what the drawing shows, not the room its builder keeps for its sizes: the
+// reading is allowed one standard scale's doubt, the views failing only under half the scale below it.
 std::vector<Fault> viewsBelowTheirFloor(const SavedDrawing& d);
 
 // Every rule of the whole sheet: the above, with "axis-letter-by-wrong-arrow".
