@@ -511,7 +511,7 @@ ViewsScale scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMo
     const TablesPlan plan = plannedOnce(ctx.plan, [&] {
         if (!withTables) {
             const ViewsScale alone = planViews(ctx.Ws, ctx.Hs, m, views, sizesRowOf(mode, developedLength, c, style));
-            return TablesPlan{alone.m, {}, alone.dy, alone.placed};
+            return TablesPlan{alone.m, {}, alone.dy, alone.placed, alone.dx};
         }
         std::vector<double> downs;
         for (const CurveTable* t : tables) downs.push_back(t->down);
@@ -521,7 +521,7 @@ ViewsScale scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMo
     });
     if (withTables)
         for (size_t j = 0; j < tables.size() && j < plan.tables.size(); ++j) tables[j]->placed = plan.tables[j];
-    return {plan.m, plan.dy, plan.placed};
+    return {plan.m, plan.dy, plan.placed, plan.dx};
 }
 
 ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block, CurveDimensionMode mode,
@@ -534,7 +534,7 @@ ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block,
         [&](double m) { return at(m).development; }, developedLength, c, style, std::move(tables));
     if (placed) *placed = scale.placed;
     ViewsLayout layout = at(scale.m);
-    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->y += scale.dy;
+    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->x += scale.dx, p->y += scale.dy;
     return layout;
 }
 

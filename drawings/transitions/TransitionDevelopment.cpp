@@ -277,19 +277,24 @@ bool roundEndFits(const View& v, const RoundEndTable& t) {
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
                                const std::function<TransitionSheet(double m)>& sheetAt,
                                const std::function<Point2D(double m)>& wantedAt, KeptPlan* kept) {
+    auto views = [&](double at) { return sheetAt(at).views; };
     auto wanted = [&](double at) {
         const Point2D origin = sheetAt(at).development, corner = wantedAt(at);
         return std::vector<WantedTable>{{count - 1, {origin.x + corner.x * at, origin.y + corner.y * at}}};
     };
-    const TablesPlan plan =
-        plannedOnce(kept, [&] { return planTables(Ws, Hs, m, [&](double at) { return sheetAt(at).views; }, wanted); });
-    const Point2D origin{sheetAt(plan.m).development.x, sheetAt(plan.m).development.y + plan.dy};
+    const TablesPlan plan = plannedOnce(kept, [&] {
+        if (count > 0) return planTables(Ws, Hs, m, views, wanted);
+        const ViewsScale alone = planViews(Ws, Hs, m, views);
+        return TablesPlan{alone.m, {}, alone.dy, alone.placed, alone.dx};
+    });
+    if (count <= 0) return {plan.m, {}, plan.dy, plan.placed, plan.dx};
+    const Point2D origin{sheetAt(plan.m).development.x + plan.dx, sheetAt(plan.m).development.y + plan.dy};
     return {plan.m,
             movedBlocks(plan.tables.front(),
                         [&](Point2D corner) {
                             return Point2D{(corner.x - origin.x) / plan.m, (corner.y - origin.y) / plan.m};
                         }),
-            plan.dy, plan.placed};
+            plan.dy, plan.placed, plan.dx};
 }
 
 SheetCheck checkTransitionSheet(const FormatSheet& sheet, bool tabled, int count, const HoldsTabled& holds) {

@@ -140,8 +140,10 @@ struct PlacedTable {
     TableBlocks table;
     double dy = 0.0;
     bool placed = true;  // false: the sheet cannot hold the table
+    double dx = 0.0;     // how far every view moves right (paper mm)
 };
-// `kept`: the sheet planned once (CoordinateTable.h).
+// With no table (`count` 0) the views alone, as the rule places them. `kept`: the sheet planned
+// once (CoordinateTable.h).
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
                                const std::function<TransitionSheet(double m)>& sheetAt,
                                const std::function<Point2D(double m)>& wantedAt, KeptPlan* kept = nullptr);

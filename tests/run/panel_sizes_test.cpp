@@ -113,8 +113,7 @@ const RefusedSize kRefusedSizes[] = {
     // the middle one's 1:5): each pipe's chain of heights at its floor, 1:10.
     {222, 303, 0.1, "each pipe's chain of heights along a pattern 63 mm long, at the floor 1:10"},
     {222, 303, 0.2, "each pipe's chain of heights along a pattern 126 mm long, at the floor 1:10"},
-    // The middle pipe of D 100 (its views alone 1:10) and of L3 3000 (1:25): its chain at the floor.
-    {222, 303, 0.5, "the middle pipe's chain of heights along a pattern 314 mm long, at the floor 1:20"},
+    // The middle pipe of L3 3000 (its views alone 1:25): its chain at the floor.
     {222, 306, 3.0, "the middle pipe's chain of heights along a pattern 628 mm long, at the floor 1:50"},
     // The tees' pipes of D 40 and 80, their views alone 1:10: each pipe's chain of heights at 1:20.
     {251, 303, 0.1, kChainOfANarrowPipe},
