@@ -837,6 +837,49 @@ public:
     // asked, 9 where it crosses an arrow, a letter or the thickness leader; 10 where its letters
     // stand on lines, 20 where besides its leader crosses another; 100 where it stands on what it must.
     int placeOnLeaderAnyway(size_t i) { return setOnLeader(i, true); }
+    // The least placeOnLeaderAnyway can give number i in any way of setting the numbers out, whatever
+    // the numbers placed before it: 0 where a place by its dot or a leader clear of the outline is
+    // barred by no line of its own, else 1 where a leader crossing no curve is, 3 where one whose
+    // letters stand on no line and that crosses nothing it never crosses is, and 7 past those. Asked
+    // of a number that found no room by its dot: a number never asked for one may yet open its
+    // curve's other side, and tells 0.
+    int leastAstray(size_t i) {
+        if (!points_.beaded(i)) {
+            if (across_[i] == 0) return 0;
+            std::vector<NumberPlace>& places = placesOf(i);
+            while (makeNext(i, places)) {
+            }
+            for (NumberPlace& p : places)
+                if (fits(i, p)) return 0;
+        }
+        LeaderPlaces& of = leaderPlacesOf(i);
+        const bool oneTable = &turning_ == &lines_;
+        int least = 7;
+        for (std::uint16_t k = 0; k < of.places.size(); ++k) {
+            LeaderPlace& p = leaderPlaceOf(i, of, k);
+            if (p.farOff || onALine(p)) continue;
+            acrossWhatItNeverCrosses(p);
+            if (p.acrossNever == 1) continue;
+            inkAcross(p);
+            if (p.inkFirst >= outline_) return 0;
+            least = std::min(least, (oneTable ? p.inkFirst >= turning_.curves() : !acrossACurve(p)) ? 1 : 3);
+        }
+        return least;
+    }
+    // How far astray each of `which` stands set alone among the rooms taken before `mark`
+    // (placeOnLeaderAnyway where it finds no room by its dot), with leaders of any length and way:
+    // a number among more rooms never stands clearer, so no way of setting the numbers out sets it
+    // out less astray. The rooms since the mark stand again as they stood.
+    std::vector<int> astrayAlone(size_t mark, const std::vector<size_t>& which) {
+        const Standing was = standing(mark);
+        std::vector<int> astray;
+        for (const size_t i : which) {
+            giveBack(mark);
+            astray.push_back(place(i) ? 0 : setOnLeader(i, true));
+        }
+        takeAgain(was, {});
+        return astray;
+    }
     // Whether leaders go to the curve's other side first, the free side after.
     void otherSideFirst(bool first) { otherSideFirst_ = first; }
     // The shortest leader tried (paper mm), and whether only those turned on along the curve: a ring
@@ -960,6 +1003,19 @@ private:
         std::int32_t before;
     };
 
+    // The curve's normal at number i's point, turned to the side its kind sets the number (straight up
+    // where it sets it on the point): found once, as its places by the dot, those across the curve and
+    // those on leaders all go by it, and a crowded pattern's cell holds thousands of pieces.
+    Point2D normalOf(size_t i) {
+        if (normals_.empty()) normals_.resize(numbers_.size());
+        std::optional<Point2D>& normal = normals_[i];
+        if (normal) return *normal;
+        const NumberedPoint& n = numbers_[i];
+        const Point2D p{n.point.x * v_.m, n.point.y * v_.m}, a{n.at.x * v_.m, n.at.y * v_.m};
+        const Point2D kind{a.x - p.x, a.y - p.y};
+        return *(normal = turning_.normalAt(p, std::hypot(kind.x, kind.y) > 0 ? kind : Point2D{0, 1}));
+    }
+
     std::vector<NumberPlace>& placesOf(size_t i) {
         std::vector<NumberPlace>& places = places_[i];
         if (places.empty() && pending_[i].second == 0) addPlaces(i, false, places);
@@ -972,7 +1028,7 @@ private:
         const double w = kNumberDigit * static_cast<double>(n.text.size()), h = kNumberHeight;
         Point2D kind{a.x - p.x, a.y - p.y};
         const double kindLength = std::hypot(kind.x, kind.y);
-        Point2D normal = turning_.normalAt(p, kindLength > 0 ? kind : Point2D{0, 1});
+        Point2D normal = normalOf(i);
         kind = kindLength > 0 ? Point2D{kind.x / kindLength, kind.y / kindLength} : normal;
         if (across) kind = {-kind.x, -kind.y}, normal = {-normal.x, -normal.y};
         if (!across) {
@@ -1147,10 +1203,8 @@ private:
         LeaderPlaces& of = leaderPlaces_[i];
         if (!of.places.empty()) return of;
         const NumberedPoint& n = numbers_[i];
-        const Point2D p{n.point.x * v_.m, n.point.y * v_.m}, a{n.at.x * v_.m, n.at.y * v_.m};
-        const Point2D kind{a.x - p.x, a.y - p.y};
-        of.p = p;
-        of.normal = turning_.normalAt(p, std::hypot(kind.x, kind.y) > 0 ? kind : Point2D{0, 1});
+        of.p = {n.point.x * v_.m, n.point.y * v_.m};
+        of.normal = normalOf(i);
         // Which way the curve runs on at the point: from the point numbered before to the one after.
         if (along_.empty()) along_ = alongCurves(v_, numbers_);
         of.along = along_[i];
@@ -1322,6 +1376,54 @@ private:
         return false;
     }
 
+    // What of a leader's place its own lines decide, whatever the numbers placed, each found once and
+    // told in its `barred`: its letters on a line; its leader across what it never crosses; the first
+    // piece across its ink (the lines, the outline and the curves being the first of one another); a
+    // curve across it where the curves have a table of their own.
+    bool onALine(LeaderPlace& p) const {
+        if (p.onLine < 0) {
+            p.onLine = lines_.cross(p.box) ? 1 : 0;
+            if (p.onLine == 1)
+                p.barred |= bar(Clear::Lines) | bar(Clear::Outline) | bar(Clear::Curves) | bar(Clear::Numbers) |
+                            bar(Clear::Crossing) | bar(Clear::Piercing);
+        }
+        return p.onLine == 1;
+    }
+    void acrossWhatItNeverCrosses(LeaderPlace& p) const {
+        if (p.acrossNever >= 0) return;
+        // Only what comes within kLeaderApart of the leader's box can touch it.
+        constexpr double reach = kLeaderApart + 1e-6;
+        const double x0 = std::min(p.from.x, p.shelf.x) - reach, x1 = std::max(p.from.x, p.shelf.x) + reach;
+        const double y0 = std::min(p.from.y, p.shelf.y) - reach, y1 = std::max(p.from.y, p.shelf.y) + reach;
+        p.acrossNever = std::any_of(never_.begin(), never_.end(),
+                                    [&](const auto& piece) {
+                                        const auto& [c, d] = piece;
+                                        if (std::max(c.x, d.x) < x0 || std::min(c.x, d.x) > x1 || std::max(c.y, d.y) < y0 ||
+                                            std::min(c.y, d.y) > y1)
+                                            return false;
+                                        return leaderTouches(p.from, p.shelf, c, d);
+                                    })
+                            ? 1
+                            : 0;
+        if (p.acrossNever == 1)
+            p.barred |= static_cast<std::uint16_t>(~(bar(Clear::Piercing) | bar(Clear::Nothing)));
+    }
+    void inkAcross(LeaderPlace& p) const {
+        if (p.inkKnown) return;
+        const bool oneTable = &turning_ == &lines_;
+        p.inkFirst = firstInkAcross(p, lines_, oneTable ? turning_.curves() : 0), p.inkKnown = true;
+        if (p.inkFirst != PaperCurves::kNoPiece) p.barred |= bar(Clear::Lines);
+        if (p.inkFirst < outline_) p.barred |= bar(Clear::Outline);
+        if (oneTable && p.inkFirst < turning_.curves()) p.barred |= bar(Clear::Curves);
+    }
+    bool acrossACurve(LeaderPlace& p) const {
+        if (p.acrossCurve < 0) {
+            p.acrossCurve = firstInkAcross(p, turning_, turning_.curves()) < turning_.curves() ? 1 : 0;
+            if (p.acrossCurve == 1) p.barred |= bar(Clear::Curves);
+        }
+        return p.acrossCurve == 1;
+    }
+
     // The tier's bit among a place's `barred`.
     static constexpr std::uint16_t bar(Clear c) { return static_cast<std::uint16_t>(1u << static_cast<unsigned>(c)); }
     // Takes a leader's place for number i where it stands clear as asked. What a place's own lines bar it
@@ -1331,33 +1433,10 @@ private:
     bool takeLeaderHere(size_t i, LeaderPlace& p, Clear clear) {
         if (clear == Clear::Lines || clear == Clear::Outline || clear == Clear::Curves || clear == Clear::Numbers ||
             clear == Clear::Crossing || clear == Clear::Piercing) {
-            if (p.onLine < 0) {
-                p.onLine = lines_.cross(p.box) ? 1 : 0;
-                if (p.onLine == 1)
-                    p.barred |= bar(Clear::Lines) | bar(Clear::Outline) | bar(Clear::Curves) | bar(Clear::Numbers) |
-                                bar(Clear::Crossing) | bar(Clear::Piercing);
-            }
-            if (p.onLine == 1) return false;
+            if (onALine(p)) return false;
         }
         if (clear != Clear::Nothing) {
-            if (p.acrossNever < 0) {
-                // Only what comes within kLeaderApart of the leader's box can touch it.
-                constexpr double reach = kLeaderApart + 1e-6;
-                const double x0 = std::min(p.from.x, p.shelf.x) - reach, x1 = std::max(p.from.x, p.shelf.x) + reach;
-                const double y0 = std::min(p.from.y, p.shelf.y) - reach, y1 = std::max(p.from.y, p.shelf.y) + reach;
-                p.acrossNever = std::any_of(never_.begin(), never_.end(),
-                                            [&](const auto& piece) {
-                                                const auto& [c, d] = piece;
-                                                if (std::max(c.x, d.x) < x0 || std::min(c.x, d.x) > x1 || std::max(c.y, d.y) < y0 ||
-                                                    std::min(c.y, d.y) > y1)
-                                                    return false;
-                                                return leaderTouches(p.from, p.shelf, c, d);
-                                            })
-                                    ? 1
-                                    : 0;
-                if (p.acrossNever == 1)
-                    p.barred |= static_cast<std::uint16_t>(~(bar(Clear::Piercing) | bar(Clear::Nothing)));
-            }
+            acrossWhatItNeverCrosses(p);
             if (p.acrossNever == 1 && clear != Clear::Piercing) return false;
             // Across the tiers of one number's search nothing is taken: what was found free stays free.
             const std::uint64_t now = changes_;
@@ -1391,22 +1470,11 @@ private:
             // dot are known free: a crowd's places are mostly taken by the numbers already there.
             const bool oneTable = &turning_ == &lines_;
             if (clear == Clear::Lines || clear == Clear::Outline || (clear == Clear::Curves && oneTable)) {
-                if (!p.inkKnown) {
-                    p.inkFirst = firstInkAcross(p, lines_, oneTable ? turning_.curves() : 0), p.inkKnown = true;
-                    if (p.inkFirst != PaperCurves::kNoPiece) p.barred |= bar(Clear::Lines);
-                    if (p.inkFirst < outline_) p.barred |= bar(Clear::Outline);
-                    if (oneTable && p.inkFirst < turning_.curves()) p.barred |= bar(Clear::Curves);
-                }
+                inkAcross(p);
                 const size_t upTo = clear == Clear::Lines ? PaperCurves::kNoPiece : clear == Clear::Outline ? outline_ : turning_.curves();
                 if (p.inkFirst < upTo) return false;
             }
-            if (clear == Clear::Curves && !oneTable) {
-                if (p.acrossCurve < 0) {
-                    p.acrossCurve = firstInkAcross(p, turning_, turning_.curves()) < turning_.curves() ? 1 : 0;
-                    if (p.acrossCurve == 1) p.barred |= bar(Clear::Curves);
-                }
-                if (p.acrossCurve == 1) return false;
-            }
+            if (clear == Clear::Curves && !oneTable && acrossACurve(p)) return false;
         }
         take(i, p.box, p.cells, p.from, p.shelf);
         fileLeader();
@@ -1583,6 +1651,7 @@ private:
     std::vector<char> across_;
     std::vector<std::optional<Point2D>> placed_, shelves_;
     std::vector<LeaderPlaces> leaderPlaces_;
+    std::vector<std::optional<Point2D>> normals_;  // see normalOf
     std::vector<Taken> taken_;
     std::vector<size_t> leadersTaken_;  // the rooms taken with a leader, in the order taken
     std::vector<std::vector<std::uint32_t>> leadersIn_;  // each cell's leaders taken (rooms taken), in the order taken
@@ -2028,14 +2097,23 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         std::vector<size_t> written;
         for (size_t q = 0; q < ofOne.size(); q += k) written.push_back(ofOne[q]);
         if (!ofOne.empty() && (ofOne.size() - 1) % k != 0) written.push_back(ofOne.back());
-        // A way stops once it stands as far astray as the best before it: it can no longer be kept.
+        // A way stops once it stands as far astray as the best before it, with the least its numbers
+        // still to come can stand astray whatever the way (`least`, by the numbers written; none
+        // where not yet known): it can no longer be kept.
+        std::vector<int> least;
+        int leastLeft = 0;
+        std::vector<size_t> strayed;  // the numbers written the first way left astray
         auto put = [&](bool backwards, int enough) {
-            int astray = 0;
-            for (size_t w = 0; w < written.size() && astray < enough; ++w) {
-                const size_t i = written[backwards ? written.size() - 1 - w : w];
-                if (!search.place(i)) astray += search.placeOnLeaderAnyway(i);
+            int astray = 0, left = leastLeft;
+            for (size_t w = 0; w < written.size() && astray + left < enough; ++w) {
+                const size_t at = backwards ? written.size() - 1 - w : w;
+                if (!least.empty()) left -= least[at];
+                if (search.place(written[at])) continue;
+                const int stray = search.placeOnLeaderAnyway(written[at]);
+                astray += stray;
+                if (stray > 0 && least.empty()) strayed.push_back(at);
             }
-            return astray;
+            return astray + left;
         };
         // Way w: from the curve's other end where w is odd, on its other side first from 2; from 4 on,
         // every leader at least as long as a ring round the curve wants, each turned on past the one
@@ -2054,7 +2132,22 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         };
         const size_t mark = search.taken();
         int best = tryWay(0, kWhole), bestWay = 0, last = 0;
-        for (int w = 1; w < kWaysTried && best > 0; ++w) {
+        // Where the first way leaves some numbers astray, what their own lines leave them at the least:
+        // a way that cannot come under the best is not tried, nor one whose numbers to come cannot
+        // bring it under.
+        if (best > 0) {
+            least.assign(written.size(), 0);
+            for (const size_t at : strayed) leastLeft += least[at] = search.leastAstray(written[at]);
+            // Where their own lines leave that open, what the numbers placed before leave them.
+            if (best > leastLeft) {
+                std::vector<size_t> which;
+                for (const size_t at : strayed) which.push_back(written[at]);
+                const std::vector<int> alone = search.astrayAlone(mark, which);
+                leastLeft = 0;
+                for (size_t s = 0; s < strayed.size(); ++s) leastLeft += least[strayed[s]] = std::max(least[strayed[s]], alone[s]);
+            }
+        }
+        for (int w = 1; w < kWaysTried && best > leastLeft; ++w) {
             search.giveBack(mark);
             const int astray = tryWay(last = w, best);
             if (astray < best) best = astray, bestWay = w;
