@@ -148,10 +148,19 @@ std::vector<Point2D> joinedChain(const std::vector<geometry::Piece>& pieces, Poi
     return chain;
 }
 
-// The round end's chain with the boxes of its runs (RoundEndChain).
+// The round end's chain with the boxes of its runs (RoundEndChain). The drawing asks again for the
+// round end its sheet's check made: the latest made is kept by its pieces' whole value, a thousand
+// points a quarter compared in a small part of the time their chain takes.
 RoundEndChain roundEndChain(const std::vector<geometry::Piece>& pieces, Point2D start) {
+    static std::vector<geometry::Piece> lastPieces;
+    static Point2D lastStart;
+    static RoundEndChain last;
+    if (!lastPieces.empty() && start.x == lastStart.x && start.y == lastStart.y &&
+        std::equal(pieces.begin(), pieces.end(), lastPieces.begin(), lastPieces.end(), identicalPiece))
+        return last;
     RoundEndChain made{joinedChain(pieces, start), {}, {}};
     made.runs = chainRunBoxes(made.points);
+    lastPieces = pieces, lastStart = start, last = made;
     return made;
 }
 
