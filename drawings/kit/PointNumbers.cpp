@@ -1873,13 +1873,14 @@ std::vector<Point2D> arcChain(const geometry::Piece& piece) {
     return chain;
 }
 
-}  // namespace
-
+// Whether two pieces are one value: kind, points, and an arc's centre and radius, to the bit.
 bool identicalPiece(const geometry::Piece& a, const geometry::Piece& b) {
     auto same = [](Point2D p, Point2D q) { return p.x == q.x && p.y == q.y; };
     return a.kind == b.kind && a.radius == b.radius && same(a.centre, b.centre) &&
            std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(), same);
 }
+
+}  // namespace
 
 namespace {
 

@@ -49,8 +49,6 @@ std::vector<Point2D> sampledCurve(const View& v, SmartPtr<vtapi::ICurve2D> curve
 // smooth cubic through its points walked in eighths of each step, an arc a degree at a time. What a
 // table's numbers and letters keep off, the same with a drawing and without (a drawing's check).
 std::vector<Point2D> pieceChain(const geometry::Piece& piece);
-// Whether two pieces are one value: kind, points, and an arc's centre and radius, to the bit.
-bool identicalPiece(const geometry::Piece& a, const geometry::Piece& b);
 // The first and the last point of a piece's chain, none where it has none: a chain's ends without
 // a copy of its thousands of points.
 std::optional<std::pair<Point2D, Point2D>> pieceChainEnds(const geometry::Piece& piece);

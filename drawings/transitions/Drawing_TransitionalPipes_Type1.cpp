@@ -233,26 +233,10 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
     layout.xV += placedTable.dx;
     layout.Ytop += placedTable.dy;
     const TableBlocks tableAt = placedTable.table;
-    if (!draw) {
-        // The round end's numbers and letters asked of the plan too, its pieces as plain values.
-        if (!held || !p.IsDimCurves) return held;
-        RoundEndTable table = roundEndTable(
-            d, p.CountDims, centred ? TransitionDimVariant::CurvesCentred : TransitionDimVariant::CurvesOffset, tableAt);
-        table.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
-        table.joined = once ? &once->joined : nullptr;
-        const View paper = paperView(layout.m);
-        // The sizes and the thickness leader placed before the table, as lines its letters and
-        // numbers keep off, as in the drawing.
-        const TransitionDimVariant variant =
-            centred ? TransitionDimVariant::CurvesCentred : TransitionDimVariant::CurvesOffset;
-        dimensionStraightEdges(paper, d, variant, p.IsBendLineLabel);
-        drawThickness(paper, d, variant, p.s, record.Material);
-        if (p.IsBendLineLabel) {
-            const auto branches = branchLines({bendLineLabel(paper, d, variant)});
-            table.straightLines.insert(table.straightLines.end(), branches.begin(), branches.end());
-        }
-        return roundEndFits(paper, table);
-    }
+    // The round end's numbers stand by their dots or on leaders, its letters by their arrows' tips:
+    // they always find a place, and the sheet holds the drawing wherever it holds the views and the
+    // table.
+    if (!draw) return held;
     const double m = layout.m, xV = layout.xV, Ytop = layout.Ytop;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {xV, Ytop - p.H * m});

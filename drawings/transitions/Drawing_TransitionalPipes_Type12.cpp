@@ -258,25 +258,10 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
     layout.mainY += placedTable.dy;
     layout.devY += placedTable.dy;
     const TableBlocks tableAt = placedTable.table;
-    if (!draw) {
-        // The round end's numbers and letters asked of the plan too, its pieces as plain values.
-        if (!held || !table) return held;
-        RoundEndTable t = roundEndTable(d, p.CountDims, annotation, compareExact(p.Y, 0) == 0, tableAt);
-        t.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
-        t.joined = once ? &once->joined : nullptr;
-        const View paper = paperView(layout.m);
-        // The sizes and the thickness leader placed before the table, as lines its letters and
-        // numbers keep off, as in the drawing.
-        const bool upHigher = compareExact(d.mUp.y, d.mLow.y) > 0;
-        dimension(paper, d, annotation, upHigher);
-        drawThickness(paper, d, annotation, upHigher, p.s, record.Material);
-        if (p.IsBendLineLabel) {
-            const auto branches =
-                branchLines(bendLineLabels(paper, d, annotation, upHigher));
-            t.straightLines.insert(t.straightLines.end(), branches.begin(), branches.end());
-        }
-        return roundEndFits(paper, t);
-    }
+    // The round end's numbers stand by their dots or on leaders, its letters by their arrows' tips:
+    // they always find a place, and the sheet holds the drawing wherever it holds the views and the
+    // table.
+    if (!draw) return held;
     const double m = layout.m;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {layout.mainX, layout.mainY});
