@@ -1984,12 +1984,22 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
     // Whether every one of those found a place with no more than nine dots unnumbered in a row,
     // stopping at the first that found none; with `fewLeaders`, a step number with no room by its dot
     // may be set out on a leader here and there (below).
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    // The two ends on leaders three steps apart or less are no leader here and there: a coarser step
+    // leaves fewer.
+    auto lastMayLead = [](bool firstLed, size_t last, size_t k) { return !firstLed || last >= 3 * k; };
+    // Step number q of n with no room by its dot, the step number before it `before` and the one last
+    // set out on a leader `led`: the one before it by its dot, the next one too, and two by their dots
+    // between it and the last set out, so that the step still reads along the dots; by the last, which
+    // took its room first, wherever it finds one: a step number left out there is a hole.
+    auto mayLead = [](size_t q, size_t n, size_t before, size_t led, size_t k) {
+        return q + 3 >= n || (before + k == q && (led == kNone || q >= led + 3 * k));
+    };
     auto placeEvery = [&](const std::vector<size_t>& ofOne, size_t k, bool fewLeaders) {
         const size_t n = ofOne.size();
         if (n == 0) return false;
         const size_t last = n - 1;
         std::vector<size_t> numbered;
-        constexpr size_t kNone = static_cast<size_t>(-1);
         size_t led = kNone;  // the step number last set out on a leader
         bool firstLed = false;
         if (!search.place(ofOne[0])) {
@@ -1998,11 +2008,10 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         }
         numbered.push_back(0);
         // At a step the last is placed before the numbers between, which keep off it; every step
-        // number is written besides, the one by the last too. The two ends on leaders three steps apart
-        // or less are no leader here and there: a coarser step leaves fewer.
+        // number is written besides, the one by the last too.
         const bool endWritten = k > 1 && last > 0;
         if (endWritten && !search.place(ofOne[last]) &&
-            !(fewLeaders && (!firstLed || last >= 3 * k) && search.placeOnLeader(ofOne[last])))
+            !(fewLeaders && lastMayLead(firstLed, last, k) && search.placeOnLeader(ofOne[last])))
             return false;
         for (size_t q = k; q < last; q += k) {
             if (search.place(ofOne[q])) {
@@ -2024,13 +2033,8 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
                 search.place(ofOne[q - k]);
             }
             // Where no step leaves every step number room by its dot, one with none may be set out on
-            // a leader: the one before it by its dot, the next one too, and two by their dots between
-            // it and the last set out, so that the step still reads along the dots; by the last, which
-            // took its room first, wherever it finds one: a step number left out there is a hole.
-            const bool byTheLast = q + 3 >= n;
-            if (fewLeaders && !numbered.empty() &&
-                (byTheLast || (numbered.back() + k == q && (led == kNone || q >= led + 3 * k))) &&
-                search.placeOnLeader(ofOne[q])) {
+            // a leader here and there.
+            if (fewLeaders && !numbered.empty() && mayLead(q, n, numbered.back(), led, k) && search.placeOnLeader(ofOne[q])) {
                 led = q;
                 numbered.push_back(q);
                 continue;
@@ -2045,6 +2049,39 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         for (size_t i = 1; i < numbered.size(); ++i)
             if (numbered[i] - numbered[i - 1] > 10) return false;
         return true;
+    };
+    // Whether placeEvery with a few leaders surely fails at the step k, told without a leader's
+    // search: the same steps walked with every leader taken as found but its room left free, up to
+    // the first number that finds room by its dot. Until then every room the step takes is a leader's,
+    // and a number with no room by its dot among fewer rooms finds none among more; so where the walk
+    // comes to a number neither by its dot nor let out on a leader, placeEvery does too, or sooner,
+    // at a leader that finds no place. Past a number by its dot the rooms part ways: not told.
+    auto surelyFailsWithFewLeaders = [&](const std::vector<size_t>& ofOne, size_t k) {
+        const size_t n = ofOne.size();
+        if (n == 0) return true;
+        const size_t last = n - 1;
+        const size_t mark = search.taken();
+        auto byItsDot = [&](size_t i) {
+            if (!search.place(i)) return false;
+            search.giveBack(mark);
+            return true;
+        };
+        if (byItsDot(ofOne[0])) return false;
+        size_t led = kNone, before = 0, lastTaken = ofOne[0];  // `before`: the step number last written
+        const bool endWritten = k > 1 && last > 0;
+        if (endWritten) {
+            if (byItsDot(ofOne[last])) return false;
+            if (!lastMayLead(true, last, k)) return true;
+            lastTaken = ofOne[last];
+        }
+        for (size_t q = k; q < last; q += k) {
+            if (byItsDot(ofOne[q])) return false;
+            // Where the one before could give its place back, not told.
+            if (before + k == q && q - k != led && lastTaken == ofOne[q - k]) return false;
+            if (!mayLead(q, n, before, led, k)) return true;
+            led = before = q, lastTaken = ofOne[q];
+        }
+        return false;
     };
     constexpr size_t kWays = std::size(kNumberSteps);
     const size_t C = ofCurve.size();
@@ -2080,6 +2117,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             for (size_t s = least[c]; s < kWays; ++s) {
                 const size_t k = static_cast<size_t>(kNumberSteps[s]);
                 if (fewLeaders && (k == 1 || 2 * k > 10)) continue;
+                if (fewLeaders && surelyFailsWithFewLeaders(ofCurve[c], k)) continue;
                 const size_t mark = search.taken();
                 if (placeEvery(ofCurve[c], k, fewLeaders)) return s;
                 search.giveBack(mark);
