@@ -682,6 +682,7 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
         // down to the notes too, and they move aside where the sheet's centre puts them on the notes.
         const bool larger = at > m * (1.0 + 1e-9);
         const bool pastMargins = notesToo || larger;
+        if (staggered && larger && sizes.count > kSizesInTurns) continue;
         const PaperBox pattern = development;
         // Piled figures reach down as far as the notes over the title block, and are printed over
         // them as readily as over the title block itself.

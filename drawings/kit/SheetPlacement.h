@@ -249,13 +249,18 @@ bool atSmallestScale(double m);
 // under the pattern; closer than `kFiguresPiled` a figure has no room beside its neighbour on the
 // same side and they stand in `kShortPiledRows` rows (`kStaggeredRow` each) over the pattern and
 // as many under it, down to `kShortFiguresPiled`, those under it clear of the notes over the
-// title block too.
+// title block too. Past the margins' scale the views keep no spare room round them, and a row of
+// more than `kSizesInTurns` sizes meets the pattern's own sizes past its ends (its step, its side
+// heights, a steep cut edge), its figures climbing over one another in rows the plan does not
+// know: such a row is taken there only side by side.
 struct SizesRow {
     double step = 0.0;
     int rows = 1;
     // The chain's total under it, "12x104.46=1253.52*", as long on paper as this (mm): where the
     // pattern is narrower on paper it stands past either end of its line.
     double total = 0.0;
+    // The sizes in the row (0: not counted).
+    int count = 0;
 };
 inline constexpr double kFiguresSideBySide = 5.15;
 inline constexpr double kFiguresPiled = 2.6;
@@ -269,6 +274,8 @@ inline constexpr double kFigurePastEnd = 2.0;
 inline constexpr double kCaptionOverFigures = 8.25;
 inline constexpr double kStaggeredBelow = 30.0;
 inline constexpr int kShortPiledRows = 3;
+// The most sizes of a staggered row taken at a scale larger than the drawing's margins give.
+inline constexpr int kSizesInTurns = 12;
 
 // A drawing without tables, m the scale its builder's margins give: where a view's texts would
 // leave the frame or run onto the title block (a small sheet, or sizes staggered past their lines),
