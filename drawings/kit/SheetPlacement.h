@@ -233,8 +233,8 @@ bool atSmallestScale(double m);
 // A row of close sizes along a development (the heights of its cut edges at the divisions): its
 // sizes' step in the development's own mm (0: none) and the rows its figures stagger into over
 // the pattern. The figures, 3.5 mm high, stand side by side between their arrows where the sizes
-// are a figure's box apart on paper (`kFiguresSideBySide`: the box 1.5 characters across, less the
-// tenth either side the sheet lets two figures' boxes meet); closer, they stagger past their
+// are a figure's box apart on paper (`kFiguresSideBySide`: the box 1.5 characters across, and a
+// little to spare); closer, they stagger past their
 // arrows, each 2 mm past its arrow's end (`kFigurePastEnd`) and as long as its digits, one in turn
 // over the pattern and the next under it: a row over the pattern, a second one where a row of
 // the pattern's own sizes stands over it for them to climb past (a ridge of two curves), and
@@ -262,7 +262,7 @@ struct SizesRow {
     // The sizes in the row (0: not counted).
     int count = 0;
 };
-inline constexpr double kFiguresSideBySide = 5.15;
+inline constexpr double kFiguresSideBySide = 5.3;
 inline constexpr double kFiguresPiled = 2.6;
 inline constexpr double kFiguresCrowded = 2.0;
 inline constexpr double kShortFiguresPiled = 2.0;
