@@ -489,6 +489,7 @@ SizesRow sizesRowOf(CurveDimensionMode mode, double developedLength, int c, cons
     if (style.runs.empty() || !widths) total(developedLength, style.runs.empty() ? c : divisions);
     for (const DivisionRun& run : style.runs)
         if (run.width > 0.0) total(run.width, run.count);
+    sizes.count = style.runs.empty() ? c : divisions;
     if (style.runs.empty()) {
         sizes.step = c > 1 ? developedLength / c : 0.0;
     } else if (!widths) {

@@ -142,8 +142,9 @@ struct CurveDimensionStyle {
     // edge from its points; none where they are sizes to work to. The length is for reference
     // in every style.
     std::wstring cutMark = L"*";
-    // Rows a crowded chain's figures stagger into over the pattern past their arrows: one over a
-    // single cut edge, two where both ends are cut or the edge is a ridge of two curves.
+    // Rows a crowded chain's figures stagger into over the pattern past their arrows, taking turns
+    // over and under it: one, two where a row of the pattern's own sizes stands over it for the
+    // figures to climb past (a ridge of two curves).
     int staggeredRows = 1;
 };
 

@@ -623,6 +623,32 @@ ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vec
 
 bool atSmallestScale(double m) { return nextSmallerScale(m) == m; }
 
+namespace {
+
+// The tallest height's figure along a pattern `height` mm tall, as long on paper: its whole
+// millimetres, two decimals and the cut mark ("605.17*").
+double heightFigure(double height) {
+    int digits = 1;
+    for (double h = height; h >= 10.0; h /= 10.0) ++digits;
+    return kFigureCharacter * (digits + 4);
+}
+
+// How far over a pattern `height` mm tall its staggered row and the view's caption reach, past
+// the room every view keeps for its caption.
+double staggeredOver(double height) {
+    return kFigurePastEnd + heightFigure(height) + kCaptionOverFigures - kCaptionRoom;
+}
+
+// Whether a pattern drawn as `pattern` from one `height` mm tall holds on shelves beside its lines
+// the figures of its sizes `apart` mm on paper that find no place past either end: a third of
+// them, two abreast (one either side of the pattern), each as tall on paper as its figure.
+bool shelvesHold(const PaperBox& pattern, double apart, double height) {
+    const double sizes = pattern.width() / apart;
+    return pattern.height() >= sizes / 6.0 * heightFigure(height);
+}
+
+}  // namespace
+
 ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                      const SizesRow& sizes, bool notesToo) {
     if (views(m).empty()) return {m, 0.0, true};
@@ -638,24 +664,25 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
         // A smaller scale only brings the row's sizes closer: the larger ones are still tried.
         const double apart = sizes.step * at;
         const bool shortSizes = sizes.rows <= 1 && development.height() < kFigureLength;
-        if (sizes.step > 0.0 && apart < (shortSizes ? kShortFiguresPiled : kFiguresPiled) - 1e-9) continue;
+        if (sizes.step > 0.0 && apart < (shortSizes ? kShortFiguresPiled : kFiguresCrowded) - 1e-9) continue;
+        if (sizes.step > 0.0 && !shortSizes && apart < kFiguresPiled - 1e-9 &&
+            !shelvesHold(development, apart, development.height() / at))
+            continue;
         const bool staggered = sizes.step > 0.0 && apart < kFiguresSideBySide - 1e-9;
         const bool piled = staggered && shortSizes && apart < kFiguresPiled - 1e-9;
         if (staggered) {
             // The rows past the arrows, beyond the room the clearance gives the sizes.
-            const int over = piled ? kShortPiledRows : std::max(sizes.rows, 1);
+            const double over = piled ? kShortPiledRows * kStaggeredRow
+                                      : (std::max(sizes.rows, 1) - 1) * kStaggeredRow + staggeredOver(development.height() / at);
             const double under = piled ? kStaggeredBelow + (kShortPiledRows - 1) * kStaggeredRow : kStaggeredBelow;
-            development.y1 += over * kStaggeredRow - kViewClearance;
+            development.y1 += over - kViewClearance;
             development.y0 -= under - kViewClearance;
         }
         // Views drawn larger than their drawing's margins hold reach wherever their size takes them:
         // down to the notes too, and they move aside where the sheet's centre puts them on the notes.
         const bool larger = at > m * (1.0 + 1e-9);
         const bool pastMargins = notesToo || larger;
-        // Staggered figures climb over one another as far as the host sets them apart: the
-        // margins' top spares that room, a scale larger than they give does not. There the figures
-        // stand side by side or the scale is not taken.
-        if (staggered && larger) continue;
+        if (staggered && larger && sizes.count > kSizesInTurns) continue;
         const PaperBox pattern = development;
         // Piled figures reach down as far as the notes over the title block, and are printed over
         // them as readily as over the title block itself.

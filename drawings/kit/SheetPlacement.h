@@ -232,32 +232,50 @@ bool atSmallestScale(double m);
 
 // A row of close sizes along a development (the heights of its cut edges at the divisions): its
 // sizes' step in the development's own mm (0: none) and the rows its figures stagger into over
-// the pattern. The figures, 3.5 mm high, stand side by side between their arrows where the
-// sizes are a figure's box apart on paper; closer, they stagger past their arrows, in its rows over
-// the pattern (`kStaggeredRow` each) and under it as far as `kStaggeredBelow`; closer than
-// `kFiguresPiled`, they pile up in more rows than a reader follows, past the frame and over each
-// other: the sheet does not hold the chain at that scale. A single row's sizes shorter on paper
-// than a figure (`kFigureLength`: a pattern small on its sheet) all carry their figures past their
-// arrows, alternately over and under the pattern; closer than `kFiguresPiled` a figure has no room
-// beside its neighbour on the same side and they stand in `kShortPiledRows` rows over the pattern
-// and as many under it, down to `kShortFiguresPiled`, those under it clear of the notes over the
-// title block too.
+// the pattern. The figures, 3.5 mm high, stand side by side between their arrows where the sizes
+// are a figure's box apart on paper (`kFiguresSideBySide`: the box 1.5 characters across, and a
+// little to spare); closer, they stagger past their
+// arrows, each 2 mm past its arrow's end (`kFigurePastEnd`) and as long as its digits, one in turn
+// over the pattern and the next under it: a row over the pattern, a second one where a row of
+// the pattern's own sizes stands over it for them to climb past (a ridge of two curves), and
+// under it as far as `kStaggeredBelow`, down to the chain's total. The view's caption stands over
+// the figures, its gap and letters (`kCaptionOverFigures`) a millimetre inside the frame. Closer
+// than `kFiguresPiled`, the figures two lines apart meet past one end too and a third of them go
+// out on shelves beside their lines, where the pattern is tall enough on paper to hold them;
+// closer than `kFiguresCrowded`, or along a pattern too short for the shelves, they pile up in
+// more rows than a reader follows, past the frame and over each other: the sheet does not hold
+// the chain at that scale. A single row's sizes shorter on paper than a figure (`kFigureLength`:
+// a pattern small on its sheet) all carry their figures past their arrows, alternately over and
+// under the pattern; closer than `kFiguresPiled` a figure has no room beside its neighbour on the
+// same side and they stand in `kShortPiledRows` rows (`kStaggeredRow` each) over the pattern and
+// as many under it, down to `kShortFiguresPiled`, those under it clear of the notes over the
+// title block too. Past the margins' scale the views keep no spare room round them, and a row of
+// more than `kSizesInTurns` sizes meets the pattern's own sizes past its ends (its step, its side
+// heights, a steep cut edge), its figures climbing over one another in rows the plan does not
+// know: such a row is taken there only side by side.
 struct SizesRow {
     double step = 0.0;
     int rows = 1;
     // The chain's total under it, "12x104.46=1253.52*", as long on paper as this (mm): where the
     // pattern is narrower on paper it stands past either end of its line.
     double total = 0.0;
+    // The sizes in the row (0: not counted).
+    int count = 0;
 };
 inline constexpr double kFiguresSideBySide = 5.3;
 inline constexpr double kFiguresPiled = 2.6;
+inline constexpr double kFiguresCrowded = 2.0;
 inline constexpr double kShortFiguresPiled = 2.0;
 inline constexpr double kFigureLength = 15.0;
 // A figure's character on paper, as the sheet's 3.5 mm face prints a digit.
 inline constexpr double kFigureCharacter = 2.9;
 inline constexpr double kStaggeredRow = 22.0;
+inline constexpr double kFigurePastEnd = 2.0;
+inline constexpr double kCaptionOverFigures = 8.25;
 inline constexpr double kStaggeredBelow = 30.0;
 inline constexpr int kShortPiledRows = 3;
+// The most sizes of a staggered row taken at a scale larger than the drawing's margins give.
+inline constexpr int kSizesInTurns = 12;
 
 // A drawing without tables, m the scale its builder's margins give: where a view's texts would
 // leave the frame or run onto the title block (a small sheet, or sizes staggered past their lines),

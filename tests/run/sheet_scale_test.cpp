@@ -4,8 +4,8 @@
 // to 2), the two orientations of one format within that factor of each other, every text a millimetre inside
 // the frame, the views no smaller than half what the sheet's field holds them at; a standing A5, narrower than
 // its title block, refused, and a sheet too small for the sizes asked refused naming what keeps it. Beside them
-// the everyday pipes, D 50 to 100, on their panels' A3: drawn, every sheet through the whole-sheet check, or
-// refused naming what keeps the sheet. Each family's sessions are played in this process, one after another.
+// the everyday pipes, D 50 to 100, on their panels' A3: drawn, every sheet through the whole-sheet check. Each
+// family's sessions are played in this process, one after another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -166,13 +166,14 @@ TEST_P(SheetScales, ASmallerSheetDrawsNearlyAsLarge) {
 
 INSTANTIATE_TEST_SUITE_P(Families, SheetScales, ::testing::ValuesIn(kScaleFamilies), scaleFamilyName);
 
-// An everyday pipe, D 50 to 100 mm, on its panel's A3: drawn, every sheet through the whole-sheet check, or
-// refused naming the way of dimensioning that keeps A3 beside the larger format.
+// An everyday pipe, D 50 to 100 mm, on its panel's A3 with its twelve heights: drawn, every sheet through the
+// whole-sheet check. Its heights' figures, a few millimetres apart along a narrow development, stagger over
+// and under the pattern or stand on shelves beside their lines.
 TEST(SheetScales, EverydayPipesKeepTheirA3) {
     testhost::TempFolder dir("tesmar-everyday-pipes");
     std::vector<legible::Session> sessions;
     for (int command : {202, 203, 204, 205, 222, 251, 252})
-        for (int D : {50, 60, 70, 80, 90, 100})
+        for (int D : {50, 60, 65, 70, 80, 90, 100})
             sessions.push_back(legible::drawingSession(fmt::format("{}-D{}", command, D),
                                                        {fmt::format("Диаметр D, мм={}", D)}, command));
     legible::playSessions(sessions, dir.path);
@@ -180,11 +181,8 @@ TEST(SheetScales, EverydayPipesKeepTheirA3) {
     legible::SheetCensus census;
     for (const legible::Session& s : sessions) {
         SCOPED_TRACE(s.name);
-        if (s.status == 6) {
-            EXPECT_NE(s.err.find("оставив лист A3"), std::string::npos) << s.err;
-            continue;
-        }
         EXPECT_EQ(s.status, 0) << s.out << s.err;
+        EXPECT_FALSE(s.drawings.empty());
         readSession(app, s, &census);
     }
     std::cout << census.report();

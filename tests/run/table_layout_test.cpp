@@ -358,12 +358,13 @@ TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
            "Деталь «Патрубок 2». Чертеж не помещается на листе A4. Выберите формат не меньше A3 или, оставив лист A4, "
            "уменьшите количество размеров."},
           {{"--set", "Текущая деталь=Патрубок 2", "--set", "345=Таблица", "--set", "348=24", "--set", "363=A3", "252"}, ""}}},
-        // A pipe 100 m long: its heights too close at any scale, at any count; its table holds it, the
-        // numbers of its crowded dots set out on leaders.
-        {"a pipe no format holds with chains",
+        // A pipe 100 m long: its three heights a couple of millimetres apart on A0, where they stand over
+        // the pattern and on a shelf, and closer on any smaller sheet; its table keeps A3, the numbers of
+        // its crowded dots set out on leaders.
+        {"a pipe only A0 holds with chains",
          {{{"--set", "385=100000", "--set", "359=3", "205"},
-           "Чертеж не помещается на листе A3 и ни на одном формате до A0. Выберите способ построения размеров "
-           "«Таблица»."},
+           "Чертеж не помещается на листе A3. Выберите формат не меньше A0 или, оставив лист A3, выберите способ "
+           "построения размеров «Таблица»."},
           {{"--set", "385=100000", "--set", "359=3", "--set", "351=Таблица", "205"}, ""}}},
         // Every part that does not fit is named; one that no format holds is named alone, first.
         {"an elbow whose sector no format holds",
@@ -372,8 +373,8 @@ TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
            "размеров и выберите формат не меньше A1."},
           {with(elbow, {"--set", "305=Сектор поз.3", "--set", "Количество размеров=3", "--set", "489=A1", "271"}),
            "Деталь «Полусектор 1». Чертеж не помещается на листе A3. Выберите формат не меньше A0 или, оставив лист A3, "
-           "выберите способ построения размеров «Таблица». Деталь «Полусектор 2». Чертеж не помещается на листе A3. "
-           "Выберите формат не меньше A0 или, оставив лист A3, выберите способ построения размеров «Таблица»."},
+           "уменьшите количество размеров. Деталь «Полусектор 2». Чертеж не помещается на листе A3. "
+           "Выберите формат не меньше A0 или, оставив лист A3, уменьшите количество размеров."},
           {with(elbow, {"--set", "305=Полусектор поз.1", "--set", "471=A0", "--set", "305=Полусектор поз.2", "--set",
                         "480=A0", "--set", "305=Сектор поз.3", "--set", "Количество размеров=3", "--set", "489=A1", "271"}),
            ""}}},
