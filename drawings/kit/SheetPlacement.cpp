@@ -481,18 +481,13 @@ std::vector<double> scalesToTry(const SheetField& field, double m, double own, d
     // drawn, and the field's reading of boxes is no reason to start.
     const double floor = floorOf(std::max(own, m));
     // Read as one block the views take more of the field than each alone: half the scale that block
-    // stands at is the least they are drawn at for the field's sake.
+    // stands at (or m, where that is the larger) is the least a drawing the margins' rule drew is
+    // taken at, so that it is not refused for a reading of the field that leaves its views a little less.
     const double least = floorOf(std::max(roomy, m));
     // On a sheet smaller than A3 the fixed margins take most of the field, and a scale they give at
     // the floor is their collapse, not a size the field chose: there the margins' scale is kept only
-    // above the floor. Where the field holds nothing else, a drawing the margins' rule made there, down
-    // to half its scale, is not refused for a reading of the field that leaves its views a little
-    // less, unless it stands a further half under the least.
+    // above the floor.
     const bool smallSheet = field.Ws * field.Hs < kA3Area * (1.0 - 1e-9);
-    const double margins = smallSheet ? std::max(floorOf(m), floorOf(least)) : least;
-    auto taken = [&](double s) {
-        return s >= least * (1.0 - 1e-9) || (s <= m * (1.0 + 1e-9) && s >= margins * (1.0 - 1e-9));
-    };
     std::vector<double> scales;
     auto tried = [&](double s) {
         return std::any_of(scales.begin(), scales.end(), [&](double t) { return std::abs(t - s) <= 1e-9 * s; });
@@ -504,10 +499,13 @@ std::vector<double> scalesToTry(const SheetField& field, double m, double own, d
             scales.push_back(s);
             if (atSmallestScale(s)) break;
         }
-    // Then from the largest the field holds down, each taken the first time.
+    // Then the own scale down to the floor, the largest first, and the scales from m down to the least,
+    // each taken the first time.
     const std::vector<double>& standard = standardScales();
     for (auto s = standard.rbegin(); s != standard.rend(); ++s)
-        if (*s <= std::max(own, m) * (1.0 + 1e-9) && taken(*s) && !tried(*s)) scales.push_back(*s);
+        if (*s <= std::max(own, m) * (1.0 + 1e-9) && !tried(*s) &&
+            (*s >= floor * (1.0 - 1e-9) || (*s <= m * (1.0 + 1e-9) && *s >= least * (1.0 - 1e-9))))
+            scales.push_back(*s);
     return scales;
 }
 

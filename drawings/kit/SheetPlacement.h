@@ -21,9 +21,9 @@
 //    (`scalesToTry`): the scale the builder's margins give (m), and each smaller one down to the
 //    floor (`floorOf`: half the size the views take alone in the sheet's free field, `ownScale`, or
 //    half m where that is the larger), where m stands at or above that floor (on a sheet smaller
-//    than A3, above it); then every scale from the largest the field holds down to a quarter of the
-//    scale the views take read as one block, for views shrunk to dots to make room for tables are a
-//    drawing no shop can use.
+//    than A3, above it); then the larger scales from the views' own down to the floor; last, from m
+//    down to half the scale the views take read as one block, for views shrunk to dots to make room
+//    for tables are a drawing no shop can use.
 // 5. A sheet on which the tables find no place even so cannot hold the drawing: the command refuses
 //    it before any document is made (`checkSheet`), naming the smallest format that holds it at
 //    its own floor, for a table printed over the title block or past the paper's edge is a table
@@ -167,12 +167,11 @@ double ownScale(const SheetField& field, const std::function<std::vector<PaperBo
 double floorOf(double own);
 // The scales a drawing is tried at, in order, m being the scale its builder's margins give: m and each
 // smaller standard scale down to the floor (of the own scale, or of m where that is the larger), where m
-// stands at or above it (on a sheet smaller than A3, above it); then every standard scale from the
-// largest the field holds (`own`, or m where that is the larger) down to half the scale of the views
-// read as one block (`roomy`, or m where that is the larger), each taken the first time: a small sheet
-// draws as near the size its field holds as its sizes and tables allow. On a sheet smaller than A3,
-// last, m and down to half of it, but for a further half under the block's: a drawing the margins'
-// rule drew there is not refused for a reading of the field that leaves its views a little less.
+// stands at or above it (on a sheet smaller than A3, above it); then the larger ones from the own scale
+// down to the floor, the largest first: a small sheet then draws as near the size its field holds as its
+// tables allow; last, the scales from m down to half the scale of the views read as one block (`roomy`,
+// or m where that is the larger): a drawing the margins' rule drew is not refused for a reading of the
+// field that leaves its views a little less. Each is taken the first time.
 std::vector<double> scalesToTry(const SheetField& field, double m, double own, double roomy);
 
 // How far the views may move up or down together: each keeping its room for dimensions inside

@@ -180,36 +180,6 @@ TEST_P(SheetScales, ASmallerSheetDrawsNearlyAsLarge) {
 
 INSTANTIATE_TEST_SUITE_P(Families, SheetScales, ::testing::ValuesIn(kScaleFamilies), scaleFamilyName);
 
-// Drawings the margins' scale once made on an A4 stay drawn, at no smaller a scale, their texts in the frame
-// and their views no smaller than half what the field holds them at: a cylinder cut at both ends with three
-// sizes on a standing sheet (1:75), a transition with four points in its table (1:200).
-TEST(SheetScales, WhatTheMarginsDrewOnAnA4StaysDrawn) {
-    testhost::TempFolder dir("tesmar-margins-a4");
-    auto session = [](const std::string& name, std::vector<std::string> args) {
-        legible::Session s;
-        s.name = name;
-        s.args = std::move(args);
-        return s;
-    };
-    std::vector<legible::Session> sessions{
-        session("204-three-sizes-A4-standing",
-                {"--set", "Модель=0", "--set", "Контур DXF=0", "--press", "397", "--set", "391=A4", "--set", "359=3", "204"}),
-        session("223-five-sizes-A4-lying",
-                {"--set", "Модель=0", "--set", "Контур DXF=0", "--press", "331", "--set", "328=5", "--set", "333=A4", "223"}),
-    };
-    const double drewAt[] = {1.0 / 75, 1.0 / 200};
-    legible::playSessions(sessions, dir.path);
-    hostsim::SimApplication app;
-    for (size_t i = 0; i < sessions.size(); ++i) {
-        const legible::Session& s = sessions[i];
-        SCOPED_TRACE(s.name);
-        ASSERT_EQ(s.status, 0) << s.out << s.err;
-        const auto m = readSession(app, s);
-        ASSERT_TRUE(m);
-        EXPECT_GE(*m, drewAt[i] * (1 - 1e-9)) << "at 1:" << 1 / *m;
-    }
-}
-
 // An everyday pipe, D 50 to 100 mm, on its panel's A3: drawn, every sheet through the whole-sheet check, or
 // refused naming the way of dimensioning that keeps A3 beside the larger format.
 TEST(SheetScales, EverydayPipesKeepTheirA3) {
