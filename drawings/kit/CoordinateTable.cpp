@@ -490,7 +490,7 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     std::optional<TablesPlan> unplaced;
     // Tables with no views beside them (a sheet of tables alone) stay at the scale asked.
     const bool noViews = views(m).empty();
-    for (double at : scalesToTry(m, noViews ? m : ownScale(sheet, views), noViews ? m : ownScale(sheet, views, true))) {
+    for (double at : scalesToTry(sheet, m, noViews ? m : ownScale(sheet, views), noViews ? m : ownScale(sheet, views, true))) {
         if (at < least * (1.0 - 1e-9)) continue;
         // Views smaller than the margins give stand inside them: only the stack is tried.
         if (at < m * (1.0 - 1e-9)) {

@@ -475,32 +475,37 @@ double ownScale(const SheetField& field, const std::function<std::vector<PaperBo
     return scales[low];
 }
 
-std::vector<double> scalesToTry(double m, double own, double roomy) {
+std::vector<double> scalesToTry(const SheetField& field, double m, double own, double roomy) {
     // Where the margins hold the views larger than the field does, judged by the room their boxes
     // reserve, the floor stays half the margins' scale: views drawn smaller than that were never
     // drawn, and the field's reading of boxes is no reason to start.
     const double floor = floorOf(std::max(own, m));
+    // Read as one block the views take more of the field than each alone: half the scale that block
+    // stands at (or m, where that is the larger) is the least a drawing the margins' rule drew is
+    // taken at, so that it is not refused for a reading of the field that leaves its views a little less.
     const double least = floorOf(std::max(roomy, m));
+    // On a sheet smaller than A3 the fixed margins take most of the field, and a scale they give at
+    // the floor is their collapse, not a size the field chose: there the margins' scale is kept only
+    // above the floor.
+    const bool smallSheet = field.Ws * field.Hs < kA3Area * (1.0 - 1e-9);
     std::vector<double> scales;
     auto tried = [&](double s) {
         return std::any_of(scales.begin(), scales.end(), [&](double t) { return std::abs(t - s) <= 1e-9 * s; });
     };
-    const bool keep = m >= floor * (1.0 - 1e-9);
-    if (keep) {
-        scales.push_back(m);
-        for (double s = nextSmallerScale(m); s < scales.back() && s >= floor * (1.0 - 1e-9); s = nextSmallerScale(s))
+    // The margins' scale where it stands at or above the floor, and down to the floor while the
+    // drawing fits none of them: the drawings the larger sheets have always made.
+    if (smallSheet ? m > floor * (1.0 + 1e-9) : m >= floor * (1.0 - 1e-9))
+        for (double s = m; s >= floor * (1.0 - 1e-9); s = nextSmallerScale(s)) {
             scales.push_back(s);
-    }
-    // Past m, or down to the floor where m falls below it, the own scale first.
-    const double above = keep ? m * (1.0 + 1e-9) : floor * (1.0 - 1e-9);
+            if (atSmallestScale(s)) break;
+        }
+    // Then the own scale down to the floor, the largest first, and the scales from m down to the least,
+    // each taken the first time.
     const std::vector<double>& standard = standardScales();
     for (auto s = standard.rbegin(); s != standard.rend(); ++s)
-        if (*s <= own * (1.0 + 1e-9) && (keep ? *s > above : *s >= above)) scales.push_back(*s);
-    // Then, where none of those holds the drawing, the scales down from the margins' one that the whole
-    // room of the views' texts allows: a drawing the margins' rule drew is not refused for a reading of
-    // the field that leaves its views a little less.
-    for (auto s = standard.rbegin(); s != standard.rend(); ++s)
-        if (*s <= m * (1.0 + 1e-9) && *s >= least * (1.0 - 1e-9) && !tried(*s)) scales.push_back(*s);
+        if (*s <= std::max(own, m) * (1.0 + 1e-9) && !tried(*s) &&
+            (*s >= floor * (1.0 - 1e-9) || (*s <= m * (1.0 + 1e-9) && *s >= least * (1.0 - 1e-9))))
+            scales.push_back(*s);
     return scales;
 }
 
@@ -653,7 +658,7 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
                      const SizesRow& sizes, bool notesToo) {
     if (views(m).empty()) return {m, 0.0, true};
     const SheetField field = sheetField(Ws, Hs);
-    for (double at : scalesToTry(m, ownScale(field, views), ownScale(field, views, true))) {
+    for (double at : scalesToTry(field, m, ownScale(field, views), ownScale(field, views, true))) {
         std::vector<PaperBox> drawn = views(at);
 
         PaperBox& development = drawn.back();
@@ -716,11 +721,17 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
 }
 
 ViewsLayout planLaidOutViews(double Ws, double Hs, const ViewsBlock& block, const PaperBox& development,
-                             bool* placed, KeptPlan* kept) {
+                             bool* placed, KeptPlan* kept, const DimensionReach& mainReach,
+                             const DimensionReach& developmentReach) {
     auto at = [&](double m) { return layoutViewsAt(Ws, Hs, block, m); };
+    auto boxes = [&](double m) {
+        std::vector<PaperBox> views = viewBoxes(at(m), block, development);
+        views.front() = withDimensions(views.front(), mainReach);
+        views.back() = withDimensions(views.back(), developmentReach);
+        return views;
+    };
     const TablesPlan plan = plannedOnce(kept, [&] {
-        const ViewsScale views = planViews(Ws, Hs, layoutViews(Ws, Hs, block).m,
-                                           [&](double m) { return viewBoxes(at(m), block, development); });
+        const ViewsScale views = planViews(Ws, Hs, layoutViews(Ws, Hs, block).m, boxes);
         return TablesPlan{views.m, {}, views.dy, views.placed, views.dx};
     });
     if (placed) *placed = plan.placed;

@@ -17,14 +17,13 @@
 //    roughness sign, and the tables' points are poured into the levels left free, from the top of
 //    the frame down, left to right on a level, each table in blocks as even as the stretches they
 //    stand in allow.
-// 4. Failing that, the views are drawn one standard scale smaller at a time, and the tables
-//    stacked again, never below the floor (`floorOf`): half the size the views take alone in the
-//    sheet's free field (`ownScale`), or half the scale the builder's margins give where that is the
-//    larger, for views shrunk to dots to make room for tables are a drawing no shop can use. The scale the builder's margins give (m) is kept where it stands at or above
-//    that floor and the drawing fits at it or at a smaller scale down to the floor; where it falls
-//    below the floor (a small sheet, whose margins leave the views a few millimetres), or nothing
-//    down to the floor holds the drawing, the larger standard scales are tried from the views' own
-//    down (`scalesToTry`).
+// 4. Failing that, the views are drawn at other standard scales, the tables stacked again at each
+//    (`scalesToTry`): the scale the builder's margins give (m), and each smaller one down to the
+//    floor (`floorOf`: half the size the views take alone in the sheet's free field, `ownScale`, or
+//    half m where that is the larger), where m stands at or above that floor (on a sheet smaller
+//    than A3, above it); then the larger scales from the views' own down to the floor; last, from m
+//    down to half the scale the views take read as one block, for views shrunk to dots to make room
+//    for tables are a drawing no shop can use.
 // 5. A sheet on which the tables find no place even so cannot hold the drawing: the command refuses
 //    it before any document is made (`checkSheet`), naming the smallest format that holds it at
 //    its own floor, for a table printed over the title block or past the paper's edge is a table
@@ -103,6 +102,8 @@ struct SheetField {
     // A text keeps this far inside the frame line, so that the line does not read as its stroke.
     static constexpr double kNotesOffFrame = 1.0;
 };
+// An A3 sheet's paper, mm²: the smallest whose margins the views' scale was first taken from.
+inline constexpr double kA3Area = 420.0 * 297.0;
 SheetField sheetField(double Ws, double Hs);
 
 // What a table keeps between itself and a view's drawn shapes: the dimensions stand up to 15 mm
@@ -165,13 +166,13 @@ double ownScale(const SheetField& field, const std::function<std::vector<PaperBo
 // above own / 2 (1:10 -> 1:20); own itself where no smaller standard scale lies within it (1:1000).
 double floorOf(double own);
 // The scales a drawing is tried at, in order, m being the scale its builder's margins give: m and each
-// smaller standard scale down to the floor (of the own scale, or of m where that is the larger), where
-// m stands at or above it; then the larger ones down from the own scale, the largest first: a small
-// sheet then draws as near the size its field holds as its tables allow, not at the floor where a
-// larger scale fits. Last, the scales from m down that the floor of `roomy` (the own scale of the
-// views read as one block, or m where that is the larger) leaves: a drawing the margins' rule drew
-// is not refused for a reading of the field that leaves its views a little less.
-std::vector<double> scalesToTry(double m, double own, double roomy);
+// smaller standard scale down to the floor (of the own scale, or of m where that is the larger), where m
+// stands at or above it (on a sheet smaller than A3, above it); then the larger ones from the own scale
+// down to the floor, the largest first: a small sheet then draws as near the size its field holds as its
+// tables allow; last, the scales from m down to half the scale of the views read as one block (`roomy`,
+// or m where that is the larger): a drawing the margins' rule drew is not refused for a reading of the
+// field that leaves its views a little less. Each is taken the first time.
+std::vector<double> scalesToTry(const SheetField& field, double m, double own, double roomy);
 
 // How far the views may move up or down together: each keeping its room for dimensions inside
 // the frame and clear of the title block, the notes and the roughness sign it lies under or over.
@@ -289,9 +290,11 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
 
 // Views laid out as `layoutViews` lays them out (the development's own box `development` at its
 // origin), their texts kept in as `planViews` keeps them; `placed` (when given) tells whether
-// they are. `kept`: the sheet planned once (CoordinateTable.h).
+// they are. `kept`: the sheet planned once (CoordinateTable.h). The reaches: how far the main view's
+// and the development's texts stand out on paper, where farther than the first row of sizes.
 ViewsLayout planLaidOutViews(double Ws, double Hs, const ViewsBlock& block, const PaperBox& development,
-                             bool* placed = nullptr, KeptPlan* kept = nullptr);
+                             bool* placed = nullptr, KeptPlan* kept = nullptr, const DimensionReach& mainReach = {},
+                             const DimensionReach& developmentReach = {});
 
 // The whole rule for views laid out as `layoutViews` does: the tables placed, and smaller scales
 // tried while a table finds no place. The builder says, for a layout, where its views stand and

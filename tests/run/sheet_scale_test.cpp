@@ -3,9 +3,9 @@
 // less than 1/(2√2) of the larger one's scale (its sides are 1/√2 as long, and the standard scales step by up
 // to 2), the two orientations of one format within that factor of each other, every text a millimetre inside
 // the frame, the views no smaller than half what the sheet's field holds them at; a standing A5, narrower than
-// its title block, refused, and a sheet too small for the sizes asked refused naming what keeps it. Beside them
-// the everyday pipes, D 50 to 100, on their panels' A3: drawn, every sheet through the whole-sheet check. Each
-// family's sessions are played in this process, one after another.
+// its title block, refused, and the few sheets too small for the sizes asked refused naming what keeps it, every
+// other one drawn. Beside them the everyday pipes, D 50 to 100, on their panels' A3: drawn, every sheet through
+// the whole-sheet check. Each family's sessions are played in this process, one after another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +54,19 @@ const char* const kFormats[] = {"A0", "A1", "A2", "A3", "A4", "A5"};
 // A sheet one size smaller, or the other orientation of one format, draws the views at no less than this part
 // of the scale: the sides shrink by √2 and a standard scale may stand up to twice as far under the next.
 const double kSmallerSheetScale = 1.0 / (2.0 * std::sqrt(2.0));
+
+// The sheets that hold no drawing a shop can use at the panel's defaults: its twelve sizes along a curve
+// (or its table's twelve columns) need more than the field of an A4 gives at a scale its views read at,
+// and a lying A5 has a band 53 mm high above its title block. Every other sheet, A3 and up and the A4s
+// not named, draws.
+const std::set<std::string> kTooSmallAtDefaults = [] {
+    std::set<std::string> refused{"202-A4-standing", "203-A4-standing", "204-A4-standing", "205-A4-standing",
+                                  "213-A4-lying",    "214-A4-lying",    "215-A4-lying",    "215-A4-standing",
+                                  "216-A4-lying",    "216-A4-standing", "221-A4-lying",    "223-A4-lying"};
+    for (const ScaleFamily& family : kScaleFamilies)
+        for (const SheetControls& c : family.commands) refused.insert(fmt::format("{}-A5-lying", c.command));
+    return refused;
+}();
 
 // A session of the command's drawing on one format and orientation.
 legible::Session onSheet(const SheetControls& c, const std::string& format, bool standing) {
@@ -131,7 +144,7 @@ TEST_P(SheetScales, ASmallerSheetDrawsNearlyAsLarge) {
             EXPECT_EQ(s.status, 6) << "a sheet narrower than its title block: " << s.out << s.err;
             continue;
         }
-        if (s.status == 6) {
+        if (s.status == 6 && kTooSmallAtDefaults.count(s.name)) {
             // A sheet too small for the views with the sizes asked for names a way of sizing that keeps it; a
             // lying A5, whose field above its title block is a few centimetres high, may hold none.
             if (!s.name.ends_with("A5-lying")) {
