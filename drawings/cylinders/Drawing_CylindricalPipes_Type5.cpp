@@ -130,6 +130,8 @@ bool layInclinedAxis(const DrawingContext& ctx, const TesmarBuilder& record, con
     const geometry::Development& development = value.development;
     const CurveDimensionMode mode = modeAt(DimModeList::Full, b.idxDimMethod);
     CurveDimensionStyle style;
+    style.staggeredRows = 2;
+    style.figureRows = 1;
     style.curvePoint = {{'A', 2}, {'D', 0}};
     style.step = {{'A', 2}, {'D', 0}};
     style.auxiliaryStep = {{'A', 2}, {'D', 0}};

@@ -472,6 +472,7 @@ namespace {
 // rows its figures stagger into, and its longest figure, the chain's total.
 SizesRow sizesRowOf(CurveDimensionMode mode, double developedLength, int c, const CurveDimensionStyle& style) {
     SizesRow sizes{0.0, style.staggeredRows};
+    sizes.figureRows = style.figureRows > 0 ? style.figureRows : style.staggeredRows;
     if (mode != CurveDimensionMode::Between_contour_lines && mode != CurveDimensionMode::From_auxiliary_line)
         return sizes;
     int divisions = 0;

@@ -146,6 +146,10 @@ struct CurveDimensionStyle {
     // over and under it: one, two where a row of the pattern's own sizes stands over it for the
     // figures to climb past (a ridge of two curves).
     int staggeredRows = 1;
+    // The rows the figures do climb, where fewer than the room kept above (0: as many): the sheet
+    // draws an inclined or twice-cut pipe's staggered figures in one row, though drawings at the
+    // margins' scale have always kept two for them.
+    int figureRows = 0;
 };
 
 // The coordinate tables of a development of length `developedLength` with c divisions, as the

@@ -668,7 +668,14 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
         const double past = totalPast ? std::max(sizes.total + 3.0 - kViewClearance, 0.0) : 0.0;
         // A smaller scale only brings the row's sizes closer: the larger ones are still tried.
         const double apart = sizes.step * at;
-        const bool shortSizes = sizes.rows <= 1 && development.height() < kFigureLength;
+        // Views drawn larger than their drawing's margins hold reach wherever their size takes them:
+        // down to the notes too, and they move aside where the sheet's centre puts them on the notes.
+        const bool larger = at > m * (1.0 + 1e-9);
+        // At the margins' scale and below, the whole rows the margins' plan has always kept over a
+        // staggered row, so that the drawings it made stand where they stood; past it the views keep
+        // no spare room round them, and the row takes what the sheet draws of it.
+        const int rows = larger ? sizes.figureRows : sizes.rows;
+        const bool shortSizes = rows <= 1 && development.height() < kFigureLength;
         if (sizes.step > 0.0 && apart < (shortSizes ? kShortFiguresPiled : kFiguresCrowded) - 1e-9) continue;
         if (sizes.step > 0.0 && !shortSizes && apart < kFiguresPiled - 1e-9 &&
             !shelvesHold(development, apart, development.height() / at))
@@ -677,15 +684,13 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
         const bool piled = staggered && shortSizes && apart < kFiguresPiled - 1e-9;
         if (staggered) {
             // The rows past the arrows, beyond the room the clearance gives the sizes.
-            const double over = piled ? kShortPiledRows * kStaggeredRow
-                                      : (std::max(sizes.rows, 1) - 1) * kStaggeredRow + staggeredOver(development.height() / at);
+            const double over = piled    ? kShortPiledRows * kStaggeredRow
+                                : larger ? (std::max(rows, 1) - 1) * kStaggeredRow + staggeredOver(development.height() / at)
+                                         : std::max(rows, 1) * kStaggeredRow;
             const double under = piled ? kStaggeredBelow + (kShortPiledRows - 1) * kStaggeredRow : kStaggeredBelow;
             development.y1 += over - kViewClearance;
             development.y0 -= under - kViewClearance;
         }
-        // Views drawn larger than their drawing's margins hold reach wherever their size takes them:
-        // down to the notes too, and they move aside where the sheet's centre puts them on the notes.
-        const bool larger = at > m * (1.0 + 1e-9);
         const bool pastMargins = notesToo || larger;
         if (staggered && larger && sizes.count > kSizesInTurns) continue;
         const PaperBox pattern = development;

@@ -262,6 +262,9 @@ struct SizesRow {
     double total = 0.0;
     // The sizes in the row (0: not counted).
     int count = 0;
+    // The rows its figures do climb over the pattern, as the sheet draws them (`rows` is the room
+    // the margins' plan keeps).
+    int figureRows = 1;
 };
 inline constexpr double kFiguresSideBySide = 5.3;
 inline constexpr double kFiguresPiled = 2.6;
