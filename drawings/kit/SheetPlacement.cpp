@@ -714,7 +714,13 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
             if (!staggered && !totalPast) return {m, 0.0, true};
             if (inside({pattern}, 0.0)) return {m, 0.0, true};
         }
-        const auto [left, right] = larger ? horizontalRoom(field, drawn) : std::pair{0.0, 0.0};
+        // On a small sheet the views whose sizes stand side by side may move aside at any scale, for
+        // a chain's total past one end of a narrow pattern: its margins centre them in a field the
+        // title block and the notes take half of. A staggered row stays where the margins put it:
+        // moved aside it would be taken at a scale its figures crowd at, where the sheet turned the
+        // other way holds the drawing at twice the size.
+        const bool aside = larger || (!staggered && field.Ws * field.Hs < kA3Area * (1.0 - 1e-9));
+        const auto [left, right] = aside ? horizontalRoom(field, drawn) : std::pair{0.0, 0.0};
         for (double dx : movesNearestFirst(left, right)) {
             const std::vector<PaperBox> moved = movedAside(drawn, dx);
             const auto [down, up] = verticalRoom(field, moved);

@@ -202,4 +202,26 @@ TEST(SheetScales, EverydayPipesKeepTheirA3) {
     for (const std::string& line : census.failing()) ADD_FAILURE() << line;
 }
 
+// A drawing the margins' rule made on a small sheet is not refused for the field's reading of it: a pipe cut at
+// both ends with three heights on a standing A4 (the chain's total standing past the narrow pattern's end) was
+// drawn at 1:75, and is drawn now, no smaller, the views moved aside for the total.
+TEST(SheetScales, ASmallSheetsDrawingWithFewSizesStaysDrawn) {
+    testhost::TempFolder dir("tesmar-small-sheet-kept");
+    legible::Session session = onSheet({204, 391, 396, 397}, "A4", true);
+    session.name += "-3";
+    session.args.insert(session.args.end() - 1, {"--set", "Количество размеров=3"});
+    std::vector<legible::Session> sessions{session};
+    legible::playSessions(sessions, dir.path);
+    hostsim::SimApplication app;
+    legible::SheetCensus census;
+    for (const legible::Session& s : sessions) {
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(s.status, 0) << s.out << s.err;
+        const std::optional<double> m = readSession(app, s, &census);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_GE(*m, 1.0 / 75.0 * (1 - 1e-9));
+    }
+    for (const std::string& line : census.failing()) ADD_FAILURE() << line;
+}
+
 }  // namespace
