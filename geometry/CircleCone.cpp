@@ -27,8 +27,9 @@ constexpr double kRounding = std::numeric_limits<double>::epsilon() / 2;
 // The surface's turning about the apex per radian of the circle: the unit generatrix w swings by
 // |v x v'| / |v|^2 as its foot runs round at speed r, v from the apex to the foot.
 // Sixteen of them for every stretch of a thousand-point pattern: the squares are written out here
-// (the same products) rather than called.
-double turningRate(const CircleCone& c, double psi) {
+// (the same products) rather than called, and the whole is worked in the quadrature's own loop, not
+// called from it (the same operations in the same order).
+[[gnu::always_inline]] inline double turningRate(const CircleCone& c, double psi) {
     const double cosPsi = std::cos(psi), sinPsi = std::sin(psi);
     const double vx = c.centreX + c.radius * cosPsi - c.apexX, vy = c.centreY + c.radius * sinPsi - c.apexY;
     const double along = vx * cosPsi + vy * sinPsi;

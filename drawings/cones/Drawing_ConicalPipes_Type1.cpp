@@ -48,34 +48,45 @@ void drawMainView(const View& v, const geometry::WholeConePipe& pipe) {
     }
 }
 
-// The side view and the pattern beside it, centred in the sheet's margins at the largest scale
-// that holds them; at the smallest scale they may still not fit those margins (a large cone on a
-// small sheet).
+// The side view and the pattern beside it at scale m, centred in the sheet's margins.
 struct WholeConeSheet {
     double m = 1.0;
     Point2D main, development;
     std::vector<PaperBox> views;
 };
-WholeConeSheet wholeConeSheet(double Ws, double Hs, const geometry::WholeConePipe& pipe) {
+WholeConeSheet wholeConeAt(double Ws, double Hs, const geometry::WholeConePipe& pipe, double m) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const double Db = 2 * pipe.cone.rb, W = pattern.width, Hd = pattern.height;
-    // The main view's height does not enter the scale: the pattern is always the taller.
-    const double m = Scale(Hs - 165, Ws - 150, Db + W, Hd).getDblScale();
     const Point2D mainAt{50 + (Ws - 100 - (Db * m + 50 + W * m)) / 2, 115 + (Hs - 165 - Hd * m) / 2};
     const Point2D devAt{mainAt.x + Db * m + 50, mainAt.y};
     return {m, mainAt, devAt,
             {onPaper(mainAt, m, {0, 0, Db, pipe.cone.block.H + pipe.ends.lift}), onPaper(devAt, m, patternBox(m, W, Hd))}};
 }
 
+// The views at the largest scale the margins hold them at, as the sheet's rule keeps their texts
+// in: where the views stand past those margins (the smallest scale, or a larger one on a small
+// sheet), inside the frame and off the title block and its notes, framed over it.
+WholeConeSheet wholeConeSheet(double Ws, double Hs, const geometry::WholeConePipe& pipe, bool* placed = nullptr) {
+    const geometry::ConeDevelopment& pattern = pipe.pattern;
+    // The main view's height does not enter the scale: the pattern is always the taller.
+    const double m = Scale(Hs - 165, Ws - 150, 2 * pipe.cone.rb + pattern.width, pattern.height).getDblScale();
+    const ViewsScale plan = planViews(Ws, Hs, m, [&](double at) { return wholeConeAt(Ws, Hs, pipe, at).views; }, {}, true);
+    if (placed) *placed = plan.placed;
+    WholeConeSheet sheet = wholeConeAt(Ws, Hs, pipe, plan.m);
+    sheet.main.x += plan.dx;
+    sheet.main.y += plan.dy;
+    sheet.development.x += plan.dx;
+    sheet.development.y += plan.dy;
+    return sheet;
+}
+
 }  // namespace
 
-// Laid out by the sheet's margins, the views leave room round them for their texts at any scale
-// but the smallest: there, on a sheet too small for the cone, their texts are kept inside the
-// frame and clear of the title block and its notes, or the sheet does not hold the drawing.
 SheetCheck Drawing_ConicalPipes_Type1_Check(const TesmarBuilder& record, const geometry::WholeConePipe& pipe) {
     return checkSheet(record.Sheet, [&](double Ws, double Hs, KeptPlan*) {
-        const auto sheet = wholeConeSheet(Ws, Hs, pipe);
-        return !atSmallestScale(sheet.m) || textsClearOfNotes(Ws, Hs, sheet.views);
+        bool placed = true;
+        wholeConeSheet(Ws, Hs, pipe, &placed);
+        return placed;
     });
 }
 

@@ -50,33 +50,43 @@ void drawMainView(const View& v, const geometry::FrustumPipe& pipe) {
     }
 }
 
-// The side view and the pattern beside it, centred in the sheet's margins at the largest scale
-// that holds them; at the smallest scale they may still not fit those margins (a large cone on a
-// small sheet).
+// The side view and the pattern beside it at scale m, centred in the sheet's margins.
 struct FrustumSheet {
     double m = 1.0;
     Point2D main, development;
     std::vector<PaperBox> views;
 };
-FrustumSheet frustumSheet(double Ws, double Hs, const geometry::FrustumPipe& pipe) {
+FrustumSheet frustumAt(double Ws, double Hs, const geometry::FrustumPipe& pipe, double m) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const stParams_ConicalPipes_Type2& p = pipe.frustum;
     const double W = pattern.width, Hd = pattern.height;
-    const double m = Scale(Hs - 165, Ws - 100 - 50, p.D + W, Hd).getDblScale();
     const Point2D mainAt{50 + (Ws - (p.D * m + W * m + 150)) / 2, Hs - 50 - Hd * m - (Hs - 165 - Hd * m) / 2};
     const Point2D devAt{mainAt.x + p.D * m + 50, mainAt.y};
     return {m, mainAt, devAt, {onPaper(mainAt, m, {0, 0, p.D, p.H + pipe.ends.lift}), onPaper(devAt, m, patternBox(m, W, Hd))}};
 }
 
+// The views at the largest scale the margins hold them at, as the sheet's rule keeps their texts
+// in: where the views stand past those margins (the smallest scale, or a larger one on a small
+// sheet), inside the frame and off the title block and its notes, framed over it.
+FrustumSheet frustumSheet(double Ws, double Hs, const geometry::FrustumPipe& pipe, bool* placed = nullptr) {
+    const double m = Scale(Hs - 165, Ws - 100 - 50, pipe.frustum.D + pipe.pattern.width, pipe.pattern.height).getDblScale();
+    const ViewsScale plan = planViews(Ws, Hs, m, [&](double at) { return frustumAt(Ws, Hs, pipe, at).views; }, {}, true);
+    if (placed) *placed = plan.placed;
+    FrustumSheet sheet = frustumAt(Ws, Hs, pipe, plan.m);
+    sheet.main.x += plan.dx;
+    sheet.main.y += plan.dy;
+    sheet.development.x += plan.dx;
+    sheet.development.y += plan.dy;
+    return sheet;
+}
+
 }  // namespace
 
-// Laid out by the sheet's margins, the views leave room round them for their texts at any scale
-// but the smallest: there, on a sheet too small for the cone, their texts are kept inside the
-// frame and clear of the title block and its notes, or the sheet does not hold the drawing.
 SheetCheck Drawing_ConicalPipes_Type2_Check(const TesmarBuilder& record, const geometry::FrustumPipe& pipe) {
     return checkSheet(record.Sheet, [&](double Ws, double Hs, KeptPlan*) {
-        const auto sheet = frustumSheet(Ws, Hs, pipe);
-        return !atSmallestScale(sheet.m) || textsClearOfNotes(Ws, Hs, sheet.views);
+        bool placed = true;
+        frustumSheet(Ws, Hs, pipe, &placed);
+        return placed;
     });
 }
 

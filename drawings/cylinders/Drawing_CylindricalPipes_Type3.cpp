@@ -209,6 +209,7 @@ bool layBothEndsCut(const DrawingContext& ctx, const TesmarBuilder& record, cons
     const CurveDimensionMode mode = modeAt(DimModeList::Full, b.idxDimMethod);
     CurveDimensionStyle style;
     style.staggeredRows = 2;
+    style.figureRows = 1;
     style.curvePoint = {{'A', 2}, {'D', 0}, {'C', 0}, {'B', 0}};
     style.auxiliaryStep = {{'A', 2}, {'D', 2}};
     style.lengthApplyBeforeOptions = mode == CurveDimensionMode::Not_dim;

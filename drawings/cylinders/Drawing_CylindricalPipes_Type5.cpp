@@ -131,6 +131,7 @@ bool layInclinedAxis(const DrawingContext& ctx, const TesmarBuilder& record, con
     const CurveDimensionMode mode = modeAt(DimModeList::Full, b.idxDimMethod);
     CurveDimensionStyle style;
     style.staggeredRows = 2;
+    style.figureRows = 1;
     style.curvePoint = {{'A', 2}, {'D', 0}};
     style.step = {{'A', 2}, {'D', 0}};
     style.auxiliaryStep = {{'A', 2}, {'D', 0}};

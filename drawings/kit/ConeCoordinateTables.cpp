@@ -207,9 +207,9 @@ struct OriginArrow {
     Point2D from, to;
 };
 
-std::array<OriginArrow, 2> originArrows(const View& v, const TableCurve& c, double yLength) {
+std::array<OriginArrow, 2> originArrows(const View& v, const TableCurve& c, double yLength, double xLength = 12.0) {
     const Point2D o{c.origin.x * v.m, c.origin.y * v.m};
-    return {{{o, {o.x + 12.0, o.y}}, {o, {o.x, o.y + (c.yUp ? yLength : -yLength)}}}};
+    return {{{o, {o.x + xLength, o.y}}, {o, {o.x, o.y + (c.yUp ? yLength : -yLength)}}}};
 }
 
 // A letter's room on paper, its baseline starting at `at` (paper mm).
@@ -244,6 +244,9 @@ double boxToPoint(const PaperBox& b, Point2D p) { return boxToArrow(b, {p, p}); 
 // letter's room is reckoned 3 mm wide a character, its printed figure is under 2: reckoned from the
 // room's far side, the figure stands up to a millimetre farther from the tip.
 constexpr double kNearTip = 4.5, kShortestXArrow = 6.0, kFigureShortOfRoom = 1.0;
+// An x arrow drawn out past a crowd by its head, twice its own length at most: past that it reaches
+// over the pattern into the numbers of the edges.
+constexpr double kLongestXArrow = 24.0;
 double xArrowLength(Point2D at, const std::wstring& letter) {
     const PaperBox box = letterBoxOnPaper(at, letter);
     if (box.x1 >= 12.0 || boxToPoint(box, {12.0, 0.0}) <= kNearTip - kFigureShortOfRoom) return 12.0;
@@ -303,6 +306,12 @@ struct LetterSearch {
     const Point2D* xAt = nullptr;
     bool* xFound = nullptr;
     bool* yFound = nullptr;
+    // The x arrow longer than its 12 mm where no place by a 12 mm arrow's head is clear (two origins
+    // close together, the other one's edge across the head): its letter then stands about its tip,
+    // where it finds a place clear, and the arrow keeps that length.
+    double xLength = 12.0;
+    // Whether the x letter, where it found no place clear, stands where lines run through it (when given).
+    bool* xOnLine = nullptr;
 };
 
 // The letters as tableOriginLetters finds them; `clear` tells whether both found a place clear of
@@ -325,7 +334,7 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     // arrow's tip, on the side away from the edge, ending 1 mm short of the arrow.
     const double up = yUp ? 1.0 : -1.0;
     const Point2D past{1.0, up * (yUp ? yLength + 3.0 : yLength + 5.0)};
-    TableOriginLetters letters{{o.x + v.paper(15), o.y - v.paper(1.25)},
+    TableOriginLetters letters{{o.x + v.paper(search.xLength + 3.0), o.y - v.paper(1.25)},
                                {o.x + v.paper(past.x), o.y + v.paper(past.y)},
                                yLength};
     const bool byTheMargin = search.strict || search.anyway;
@@ -335,9 +344,15 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     KeptOff sizes;
     if (v.sizeLines && !v.sizeLines->empty()) sizes.lines.push_back({v.sizeLines.get(), nullptr});
     if (!edge && !anyKeepOff && sizes.lines.empty() && !judged) return letters;
-    const Lines walked = search.byOrigin ? Lines{} : linesByOrigin(v, o, edge);
-    const Lines& byOrigin = search.byOrigin ? *search.byOrigin : walked;
-    const Point2D xTip{12.0, 0.0}, yTip{0.0, up * yLength};
+    Lines walked = search.byOrigin ? Lines{} : linesByOrigin(v, o, edge);
+    // A longer x arrow is a line by the origin as the 12 mm one is.
+    const bool longer = search.xLength > 12.0;
+    if (longer) {
+        if (search.byOrigin) walked = *search.byOrigin;
+        walked.push_back({{12.0, 0.0}, {search.xLength, 0.0}});
+    }
+    const Lines& byOrigin = search.byOrigin && !longer ? *search.byOrigin : walked;
+    const Point2D xTip{search.xLength, 0.0}, yTip{0.0, up * yLength};
     const std::array<OriginArrow, 2> own{{{{0, 0}, xTip}, {{0, 0}, yTip}}};
     // How a letter at `at` reads, asked only by the margin (LetterSearch::strict): whether it keeps
     // off the letters placed before (the x letter among them for the y letter) and how much nearer
@@ -369,16 +384,22 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     // the head it would stand by the other's.
     std::vector<Point2D> xPlaces{{15, -1.25}, {15, 1.0}, {15, -5.5}, {2, -5.5}, {2, 2.0}};
     std::erase_if(xPlaces, [&](Point2D at) { return !byItsArrow(at, xAxis, own[0]); });
-    const std::size_t byTheArrow = xPlaces.size();
-    std::vector<Point2D> back, further;
-    for (double at = 9.0; at >= 3.0; at -= 1.0) back.insert(back.end(), {{at, -5.5}, {at, 2.0}});
-    if (judged) xPlaces.insert(xPlaces.end(), back.begin(), back.end());
-    for (double on = 15.0; on <= 25.0; on += 1.0)
-        for (const Point2D at : {Point2D{on, -1.25}, Point2D{on, 1.0}, Point2D{on, -5.5}, Point2D{on, 2.5}, Point2D{on, 4.0}})
-            (judged || nearItsArrow(at, xAxis) ? xPlaces : further).push_back(at);
-    if (!judged) xPlaces.insert(xPlaces.end(), back.begin(), back.end());
-    xPlaces.insert(xPlaces.end(), further.begin(), further.end());
-    std::erase_if(xPlaces, [&](Point2D at) { return !byItsArrow(at, xAxis, own[0]); });
+    const std::size_t byTheArrow = longer ? 0 : xPlaces.size();
+    if (longer) {
+        // By a longer arrow the letter stands about its tip alone: back along the shaft it would stand
+        // by the crowd the arrow was drawn out of.
+        xPlaces = placesAboutTip(xTip, xAxis);
+    } else {
+        std::vector<Point2D> back, further;
+        for (double at = 9.0; at >= 3.0; at -= 1.0) back.insert(back.end(), {{at, -5.5}, {at, 2.0}});
+        if (judged) xPlaces.insert(xPlaces.end(), back.begin(), back.end());
+        for (double on = 15.0; on <= 25.0; on += 1.0)
+            for (const Point2D at : {Point2D{on, -1.25}, Point2D{on, 1.0}, Point2D{on, -5.5}, Point2D{on, 2.5}, Point2D{on, 4.0}})
+                (judged || nearItsArrow(at, xAxis) ? xPlaces : further).push_back(at);
+        if (!judged) xPlaces.insert(xPlaces.end(), back.begin(), back.end());
+        xPlaces.insert(xPlaces.end(), further.begin(), further.end());
+        std::erase_if(xPlaces, [&](Point2D at) { return !byItsArrow(at, xAxis, own[0]); });
+    }
     // An edge of several pieces (no one curve) comes as its lines or its chain of points among
     // `keepOff`: the x letter keeps off it as off a curve's first 40 mm.
     const bool byAnEdge = edge || keptOff;
@@ -387,9 +408,9 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
         return letterClear(v, o, byOrigin, byAnEdge ? keepOff : none, at, xAxis, 0.3) &&
                letterClear(v, o, {}, sizes, at, xAxis, 0.0);
     };
-    if (search.xClear) search.xClear->resize(xPlaces.size(), 0);
+    if (search.xClear && !longer) search.xClear->resize(xPlaces.size(), 0);
     auto xPlaceClear = [&](std::size_t i) {
-        signed char* known = search.xClear ? &(*search.xClear)[i] : nullptr;
+        signed char* known = search.xClear && !longer ? &(*search.xClear)[i] : nullptr;
         if (known && *known != 0) return *known > 0;
         const bool isClear = xClearAt(xPlaces[i]);
         if (known) *known = isClear ? 1 : -1;
@@ -451,7 +472,7 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
         bool found = false;
         for (std::size_t i = 0; i < (byAnEdge || judged ? xPlaces.size() : byTheArrow) && !found; ++i)
             if (const Point2D at = xPlaces[i]; reads(at, xAxis, true) && xPlaceClear(i)) {
-                if (!(at.x == 15 && at.y == -1.25)) letters.x = toView(at);
+                if (longer || !(at.x == 15 && at.y == -1.25)) letters.x = toView(at);
                 found = true;
             }
         if (!found && search.anyway) {
@@ -468,14 +489,16 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
             if (!found) {
                 std::vector<Point2D> all = xPlaces;
                 all.insert(all.end(), about.begin(), about.end());
-                letters.x = toView(standsBest(all, xAxis, true));
+                const Point2D best = standsBest(all, xAxis, true);
+                letters.x = toView(best);
+                if (search.xOnLine) *search.xOnLine = !xClearAt(best);
             }
         }
         // A letter over or under its shaft too far back to read by the head takes the arrow's end to
         // it (xArrowLength); it first stands as far on from the origin as it finds room on its side,
         // clear of the y arrow it would read with at the corner.
         const Point2D backAt{(letters.x.x - o.x) * v.m, (letters.x.y - o.y) * v.m};
-        if (found && xArrowLength(backAt, xAxis) < 12.0)
+        if (found && !longer && xArrowLength(backAt, xAxis) < 12.0)
             for (double on = 9.0; on > backAt.x; on -= 1.0)
                 if (const Point2D at{on, backAt.y}; reads(at, xAxis, true) && xClearAt(at)) {
                     letters.x = toView(at);
@@ -483,7 +506,7 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
                 }
         xFound = found;
     }
-    letters.xLength = xArrowLength({(letters.x.x - o.x) * v.m, (letters.x.y - o.y) * v.m}, xAxis);
+    letters.xLength = longer ? search.xLength : xArrowLength({(letters.x.x - o.x) * v.m, (letters.x.y - o.y) * v.m}, xAxis);
     if (byTheMargin) placed.push_back(letterBoxOnPaper({(letters.x.x - o.x) * v.m, (letters.x.y - o.y) * v.m}, xAxis));
     const Point2D beside{-(1.0 + 3.0 * static_cast<double>(yAxis.size())), yUp ? yLength - 4.0 : -yLength};
     auto standAt = [&](Point2D at) { letters.y = toView(at); };
@@ -770,9 +793,10 @@ std::vector<TableOriginLetters> lettersOfCloseOrigins(const View& v, const std::
 // the origins in turn, each letter reading as its own against the other origins' arrows and
 // keeping off the letters placed before it and the other tables' edges (LetterSearch::strict).
 // With the y arrows 12 mm long each letter stands by its own arrow's tip, where it reads best if
-// nowhere clear (LetterSearch::anyway); where a y letter did not find a place clear, the y arrows
-// of those origins take the length nearest 12 mm at which every y letter finds one among its own
-// places, the x letters standing as found. Where two origins stand at one point their letters so
+// nowhere clear (LetterSearch::anyway); where an x letter did not find a place clear, the x arrows of
+// those origins are drawn out to the length nearest 12 mm at which every x letter finds one about
+// its tip; where a y letter did not, the y arrows of those origins take the length nearest 12 mm at
+// which every y letter finds one among its own places, the x letters standing as found. Where two origins stand at one point their letters so
 // stand side by side, each by its own arrow, and a sheet is never refused for them. `clear` tells
 // whether every letter found a place clear of all it keeps off and reading.
 std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vector<TableCurve>& curves,
@@ -785,11 +809,13 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
     for (size_t j = 0; j < n; ++j)
         for (size_t k = 0; k < n; ++k)
             if (k != j) keptOff[j].chains.push_back(edges[k]);
-    // Every origin placed with its y arrow `lengths[j]` long, its x letter where `xs` has it (none:
-    // looked for); none where a y letter finds no place clear (unless `anyway`). `xClear` and
-    // `yClear` tell which letters found a place clear.
-    auto placeAll = [&](const std::vector<double>& lengths, const std::vector<TableOriginLetters>* xs, bool anyway,
-                        std::vector<bool>* xClear, std::vector<bool>* yClear)
+    // Every origin placed with its y arrow `lengths[j]` long and its x arrow `xLengths[j]`, its x letter
+    // where `xs` has it (none: looked for); none where a y letter finds no place clear (unless
+    // `anyway`). `xClear` and `yClear` tell which letters found a place clear, `xLined` which x letters
+    // stand where lines run through them.
+    auto placeAll = [&](const std::vector<double>& lengths, const std::vector<double>& xLengths,
+                        const std::vector<TableOriginLetters>* xs, bool anyway, std::vector<bool>* xClear,
+                        std::vector<bool>* yClear, std::vector<bool>* xLined = nullptr)
         -> std::optional<std::vector<TableOriginLetters>> {
         std::vector<TableOriginLetters> placed;
         std::vector<PaperBox> boxes;  // paper mm from the view's origin
@@ -799,13 +825,14 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
             std::vector<OriginArrow> others;
             for (size_t k = 0; k < n; ++k)
                 if (k != j)
-                    for (const OriginArrow& a : originArrows(v, curves[k], lengths[k]))
+                    for (const OriginArrow& a : originArrows(v, curves[k], lengths[k], xLengths[k]))
                         others.push_back({{a.from.x - o.x, a.from.y - o.y}, {a.to.x - o.x, a.to.y - o.y}});
             std::vector<PaperBox> before;
             for (const PaperBox& b : boxes) before.push_back({b.x0 - o.x, b.y0 - o.y, b.x1 - o.x, b.y1 - o.y});
-            bool bothClear = true, xFound = true, yFound = true;
+            bool bothClear = true, xFound = true, yFound = true, xOnLine = false;
             LetterSearch search;
             search.yLength = lengths[j];
+            search.xLength = xLengths[j];
             search.byOrigin = &byOrigin[j];
             search.strict = true;
             search.anyway = anyway;
@@ -814,10 +841,12 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
             search.xAt = xs ? &(*xs)[j].x : nullptr;
             search.xFound = &xFound;
             search.yFound = &yFound;
+            search.xOnLine = &xOnLine;
             const TableOriginLetters l = originLetters(v, c.origin, c.xAxis, c.yAxis, c.yUp, lettersEdge(c), keptOff[j],
                                                        &numbersRoom, search, &bothClear);
             if (!yFound && !anyway) return std::nullopt;
             if (xClear) (*xClear)[j] = xFound;
+            if (xLined) (*xLined)[j] = xOnLine;
             if (yClear) (*yClear)[j] = yFound;
             placed.push_back(l);
             boxes.push_back(letterBoxOnPaper({l.x.x * v.m, l.x.y * v.m}, c.xAxis));
@@ -825,20 +854,38 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
         }
         return placed;
     };
-    std::vector<double> lengths(n, 12.0);
-    std::vector<bool> xClear(n, true), yClear(n, true);
-    const std::vector<TableOriginLetters> atFull = *placeAll(lengths, nullptr, true, &xClear, &yClear);
+    std::vector<double> lengths(n, 12.0), xLengths(n, 12.0);
+    std::vector<bool> xClear(n, true), yClear(n, true), xLined(n, false);
+    std::vector<TableOriginLetters> atFull = *placeAll(lengths, xLengths, nullptr, true, &xClear, &yClear, &xLined);
     auto all = [](const std::vector<bool>& flags) { return std::all_of(flags.begin(), flags.end(), [](bool f) { return f; }); };
+    // An x letter that stands on a line for want of a place clear by its arrow's head (the other
+    // origin's edge across it): the x arrows of those origins drawn out, the nearest length first, to
+    // where every x letter finds a place clear about its tip that reads as its own, and no y letter
+    // reads worse. A letter on a line reads as neither; one clear of lines that only stands near
+    // another arrow stays where it reads best.
+    if (std::any_of(xLined.begin(), xLined.end(), [](bool l) { return l; }))
+        for (double length = 12.5; length <= kLongestXArrow; length += 0.5) {
+            std::vector<double> tried(n);
+            for (size_t j = 0; j < n; ++j) tried[j] = xLined[j] ? length : 12.0;
+            std::vector<bool> xNow(n, true), yNow(n, true);
+            const auto placed = placeAll(lengths, tried, nullptr, true, &xNow, &yNow);
+            bool yKept = true;
+            for (size_t j = 0; j < n; ++j) yKept = yKept && (yNow[j] || !yClear[j]);
+            if (all(xNow) && yKept) {
+                atFull = *placed, xLengths = tried, xClear = xNow, yClear = yNow;
+                break;
+            }
+        }
     *clear = all(xClear) && all(yClear);
     if (all(yClear)) return atFull;
     // How much nearer its own arrow an x letter stands than any other origin's, the y arrows so long.
     auto xNearerOwn = [&](const std::vector<TableOriginLetters>& letters, const std::vector<double>& at, size_t j) {
         const PaperBox box = letterBoxOnPaper({letters[j].x.x * v.m, letters[j].x.y * v.m}, curves[j].xAxis);
-        const double own = boxToArrow(box, originArrows(v, curves[j], at[j])[0]);
+        const double own = boxToArrow(box, originArrows(v, curves[j], at[j], xLengths[j])[0]);
         double by = 1e300;
         for (size_t k = 0; k < n; ++k)
             if (k != j)
-                for (const OriginArrow& a : originArrows(v, curves[k], at[k])) by = std::min(by, boxToArrow(box, a) - own);
+                for (const OriginArrow& a : originArrows(v, curves[k], at[k], xLengths[k])) by = std::min(by, boxToArrow(box, a) - own);
         return by;
     };
     double span = 0.0;
@@ -848,7 +895,7 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
         if (length == 12.0) continue;
         std::vector<double> tried(n);
         for (size_t j = 0; j < n; ++j) tried[j] = yClear[j] ? 12.0 : length;
-        const auto placed = placeAll(tried, &atFull, false, nullptr, nullptr);
+        const auto placed = placeAll(tried, xLengths, &atFull, false, nullptr, nullptr);
         // The x letters stand as found: no y arrow grown towards one may leave it reading less well.
         bool xRead = placed.has_value();
         for (size_t j = 0; j < n && xRead; ++j)
@@ -999,9 +1046,12 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     Lines otherEdges;
     for (const TableCurve& c : curves) otherEdges.insert(otherEdges.end(), c.otherEdges.begin(), c.otherEdges.end());
     // The numbers among the edges, the origins' arrows and `found` letters (none: the arrows at full
-    // length alone); with `firstOnly`, each edge's first five alone: whether one of its first three
-    // finds a place by its dot there, and one of the next (`byDots`, no places written).
-    auto numbersAmong = [&](const std::vector<TableOriginLetters>* found, bool firstOnly) {
+    // length alone); `asked` Every as the drawing writes them, OnlyByDots the same only where every edge's
+    // numbers stand by their dots (else none, `byDots` false: the search stops at the first edge whose
+    // numbers would go out on leaders), FirstOnly each edge's first five alone: whether one of its first
+    // three finds a place by its dot there, and one of the next (`byDots`, no places written).
+    enum class Asked { Every, OnlyByDots, FirstOnly };
+    auto numbersAmong = [&](const std::vector<TableOriginLetters>* found, Asked asked) {
         const size_t edgesAlone = edges.size();
         for (size_t j = 0; j < curves.size(); ++j) {
             const TableCurve& c = curves[j];
@@ -1014,9 +1064,14 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
             edges.push_back({o, {o.x, o.y + (c.yUp ? dev.paper(12) : -dev.paper(12))}});
         }
         NumberPlaces placed;
-        if (!firstOnly) {
+        if (asked != Asked::FirstOnly) {
             const std::vector<std::vector<Point2D>> origins(edges.begin() + static_cast<std::ptrdiff_t>(edgesAlone), edges.end());
-            placed = numberPlaces(dev, numbers, edges, otherEdges, origins);
+            if (asked == Asked::Every)
+                placed = numberPlaces(dev, numbers, edges, otherEdges, origins);
+            else if (auto byDots = numberPlacesByTheirDots(dev, numbers, edges, otherEdges, origins))
+                placed = std::move(*byDots);
+            else
+                placed.byDots = false;
         } else {
             // The first numbers and, of the lines they keep off, the pieces within 25 mm of their
             // points: a long edge's far pieces cannot stand in their way.
@@ -1051,7 +1106,7 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     };
     bool lettersClear = true;  // told only: letters that find no clear place stand by their tips anyway
     letters = lettersFound(false, &lettersClear);
-    places = numbersAmong(&letters, false);
+    places = numbersAmong(&letters, Asked::Every);
     // The letters by the origin took the room every one of an edge's first numbers needs by its dot (a
     // small pattern's dots a millimetre or two apart by its corner, the edge running close under the x
     // arrow), where those numbers find room with no letter there: the letters give way, off those
@@ -1061,13 +1116,15 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     // way): alone where the crowd the search found stands by a curve's start, else among the letters.
     if (places.byDots || numbers.empty()) return layout;
     const bool settled = places.crowdedByItsStart
-                             ? !numbersAmong(nullptr, true).byDots || numbersAmong(&letters, true).byDots
-                             : numbersAmong(&letters, true).byDots || !numbersAmong(nullptr, true).byDots;
+                             ? !numbersAmong(nullptr, Asked::FirstOnly).byDots || numbersAmong(&letters, Asked::FirstOnly).byDots
+                             : numbersAmong(&letters, Asked::FirstOnly).byDots || !numbersAmong(nullptr, Asked::FirstOnly).byDots;
     if (settled) return layout;
     bool read = true;
     const std::vector<TableOriginLetters> givingWay = lettersFound(true, &read);
-    if (!read || !numbersAmong(&givingWay, true).byDots) return layout;
-    NumberPlaces again = numbersAmong(&givingWay, false);
+    if (!read || !numbersAmong(&givingWay, Asked::FirstOnly).byDots) return layout;
+    // Kept only where every edge's numbers then stand by their dots: asked so, the search stops at the
+    // first edge whose numbers would go out on leaders, and sets none out.
+    NumberPlaces again = numbersAmong(&givingWay, Asked::OnlyByDots);
     if (!again.byDots) return layout;
     letters = givingWay;
     places = std::move(again);

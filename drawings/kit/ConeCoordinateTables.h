@@ -65,9 +65,11 @@ std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, i
 // The divisions are asked for once the tables stand. Where two tables' origins stand so close on
 // paper that their arrows and letters reach into each other's (the two ends of a small pattern),
 // the y arrows take the length at which each letter stands by its own arrow, clear of the other
-// origin's arrows and letters and of the other edges, wherever one leaves room for it; where none
-// does (two origins at one point), each letter stands at its own arrow's tip where it reads best,
-// side by side with the other origin's. No letter keeps the tables off a sheet.
+// origin's arrows and letters and of the other edges, wherever one leaves room for it; an x arrow
+// whose head the other origin's edge crosses is drawn out, up to twice its length, to where its
+// letter stands clear past it; where none does (two origins at one point), each letter stands at
+// its own arrow's tip where it reads best, side by side with the other origin's. No letter keeps
+// the tables off a sheet.
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
                           const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions);
 
@@ -110,7 +112,8 @@ struct TableOriginLetters {
     Point2D x, y;
     double yLength = 12.0;
     // The x arrow's length on paper: 12 mm, shorter where its letter stands over or under the shaft
-    // too far back from the head to read as its own.
+    // too far back from the head to read as its own, longer where another origin's edge runs across
+    // the head and its letter finds a place clear only about a tip drawn out past it.
     double xLength = 12.0;
 };
 // A chain of points among the lines the letters keep off (a round end of thousands of pieces), cut

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/NumericHelpers.h"
@@ -238,12 +239,15 @@ namespace {
 // letters stand on each other, and no place of the tables mends that.
 constexpr double kTwoOriginsReach = 20.0;
 
-// The smallest scale from m down to its floor at which a pattern `width` x `height` has that room;
-// above m when even m does not give it.
-double twoOriginsScale(double m, double width, double height) {
-    double least = 2.0 * m;
-    for (double at : scalesDownToFloor(m))
-        if (std::max(width, height) * at >= kTwoOriginsReach) least = at;
+// The smallest scale at which a pattern `width` x `height` has that room: the reach over its
+// larger side, as the smallest standard scale that gives it.
+double twoOriginsScale(double width, double height) {
+    double least = nextLargerScale(0.0);
+    while (std::max(width, height) * least < kTwoOriginsReach) {
+        const double larger = nextLargerScale(least);
+        if (larger == least) return std::numeric_limits<double>::infinity();
+        least = larger;
+    }
     return least;
 }
 
@@ -256,7 +260,7 @@ ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<Cone
     const TablesPlan plan = plannedOnce(kept, [&] {
         if (!tabled) {
             const ViewsScale alone = planViews(Ws, Hs, m, [&](double at) { return viewsAt(at).drawn; });
-            return TablesPlan{alone.m, {}, alone.dy, alone.placed};
+            return TablesPlan{alone.m, {}, alone.dy, alone.placed, alone.dx};
         }
         // countDims columns: the header and countDims - 1 points.
         return planTables(
@@ -270,13 +274,15 @@ ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<Cone
                 }
                 return wanted;
             },
-            downs.size() > 1 ? twoOriginsScale(m, developmentWidth, developmentHeight) : 0.0);
+            downs.size() > 1 ? twoOriginsScale(developmentWidth, developmentHeight) : 0.0);
     });
     ConeSheet sheet;
     sheet.m = plan.m;
     sheet.views = viewsAt(plan.m);
-    for (Point2D* p : {&sheet.views.main, &sheet.views.top, &sheet.views.development}) p->y += plan.dy;
+    for (Point2D* p : {&sheet.views.main, &sheet.views.top, &sheet.views.development}) p->x += plan.dx, p->y += plan.dy;
     for (PaperBox& b : sheet.views.drawn) {
+        b.x0 += plan.dx;
+        b.x1 += plan.dx;
         b.y0 += plan.dy;
         b.y1 += plan.dy;
     }

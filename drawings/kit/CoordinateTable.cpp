@@ -12,7 +12,7 @@
 namespace drawing {
 
 int pointsPerBlock(double Ws) {
-    const double width = sheetField(Ws, 0.0).grown(-kTableClearance).width();
+    const double width = sheetField(Ws, 0.0).frame.grown(-kTableClearance).width();
     // A block exactly as wide as the field fits it.
     const int columns = static_cast<int>(std::floor(width / kTableColumn + 1e-9));
     return std::max(columns - 1, 1);
@@ -155,10 +155,10 @@ PaperBox paperBoxOf(const TableBlock& b) { return {b.at.x, b.at.y - kTableHeight
 
 // Each continuation moved level under the left edge of its table's first block, as a drafter
 // stands it, where that place is as clear as the rule asks (SheetPlacement.h).
-void alignUnderFirst(double Ws, double Hs, std::vector<PaperBox> views, TablesPlan& plan) {
-    const PaperBox field = sheetField(Ws, Hs).grown(-kTableClearance);
+void alignUnderFirst(const SheetField& sheet, std::vector<PaperBox> views, TablesPlan& plan) {
+    const PaperBox field = sheet.frame.grown(-kTableClearance);
     std::vector<PaperBox> taken;
-    for (const PaperBox& b : sheetFixedBoxes(Ws, Hs)) taken.push_back(b.grown(kTableClearance));
+    for (const PaperBox& b : sheet.fixed) taken.push_back(b.grown(kTableClearance));
     for (PaperBox& v : views) {
         v.y0 += plan.dy;
         v.y1 += plan.dy;
@@ -244,7 +244,7 @@ AsWanted planAsWanted(double Ws, double Hs, double m, const std::function<std::v
         if (!best || rank(w) > rank(*best)) best = &w;
     TablesPlan plan = best->plan;
     plan.placed = best->placed;
-    if (best->placed) alignUnderFirst(Ws, Hs, views(plan.m), plan);
+    if (best->placed) alignUnderFirst(sheetField(Ws, Hs), views(plan.m), plan);
     return {plan, best->inOrder, !broken};
 }
 
@@ -427,21 +427,23 @@ std::optional<std::vector<TableBlocks>> pourTables(std::vector<Level> levels, co
 // The tables stacked in the free bands of the sheet at scale m: the views moved up or down
 // together as little as serves, the tables' points poured into the levels left free from the top
 // of the frame down, in reading order. None when no move leaves room for every point.
-std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const std::vector<PaperBox>& views,
-                                        const std::vector<int>& points) {
-    const PaperBox field = sheetField(Ws, Hs).grown(-kTableClearance);
+// `pastMargins`: the views stand past the margins their drawing lays them out in (the smallest
+// scale, or one larger than the margins give), and their texts are looked at even where they stand.
+std::optional<TablesPlan> stackedTables(const SheetField& sheet, double m, const std::vector<PaperBox>& views,
+                                        const std::vector<int>& points, bool pastMargins) {
+    const PaperBox field = sheet.frame.grown(-kTableClearance);
     // More points than the whole field would hold without any view: no move gives them room.
     long total = 0;
     for (int n : points) total += std::max(n, 0);
     const long rows = static_cast<long>(std::floor((field.height() + kTableClearance) / kLevelStep + 1e-9));
     const long columns = std::max(static_cast<long>(std::floor(field.width() / kTableColumn + 1e-9)) - 1, 0L);
     if (total > rows * columns) return std::nullopt;
-    const auto [down, up] = verticalRoom(Ws, Hs, views);
+    const auto [down, up] = verticalRoom(sheet, views);
     // What is taken at a move: the fixed places, and each view's dimensions, their figures moved
     // past their lines too, and its caption over them, which the tables would underline. The
     // views move up and down only: their order by left edges is the same at every move.
     std::vector<PaperBox> standing;
-    for (const PaperBox& b : sheetFixedBoxes(Ws, Hs)) standing.push_back(b.grown(kTableClearance));
+    for (const PaperBox& b : sheet.fixed) standing.push_back(b.grown(kTableClearance));
     const size_t fixed = standing.size();
     for (const PaperBox& v : views) standing.push_back(textRoom(v, kStackedClearance));
     const std::vector<size_t> order = byLeftEdges(standing);
@@ -451,7 +453,7 @@ std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const st
     for (double dy : movesNearestFirst(down, up)) {
         // Where their drawing lays them out the views leave the sheet's margins round them for their
         // texts, but at the smallest scale; moved, their texts and captions stay inside the frame.
-        if ((dy != 0.0 || smallest) && !textsInside(Ws, Hs, views, dy)) continue;
+        if ((dy != 0.0 || smallest || pastMargins) && !textsInside(sheet, views, dy, pastMargins && !smallest)) continue;
         for (size_t i = 0; i < views.size(); ++i) {
             PaperBox v = views[i];
             v.y0 += dy;
@@ -472,31 +474,57 @@ std::optional<TablesPlan> stackedTables(double Ws, double Hs, double m, const st
 
 TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                       const std::function<std::vector<WantedTable>(double m)>& tables, double least) {
-    // Views too small for what is drawn by the pattern with its tables: no place helps.
-    if (m < least * (1.0 - 1e-9)) return {m, wantedBlocks(Ws, tables(m)), 0.0, false};
     // The tables go in blocks into the free bands of the sheet, the views moved as little as serves,
-    // before the views shrink; then one standard scale smaller at a time, never below half the size
-    // the views take alone. Whether a scale holds the tables is the stack's to say: its levels depend
-    // on the views only, so a count it holds at a scale it holds there at every smaller count, and
-    // the scale never rises with the count. At the views' own scale tables standing whole where their
-    // drawing wants them, or nearest, reading in order, stand so; broken tables stand so where the
-    // stack holds them too (a broken table's moves of the views may find room a smaller count's whole
-    // tables do not).
-    AsWanted asWanted = planAsWanted(Ws, Hs, m, views, tables);
-    if (asWanted.plan.placed && atSmallestScale(m) && !textsInside(Ws, Hs, views(m), asWanted.plan.dy))
-        asWanted.plan.placed = false;
-    const bool wanted = asWanted.plan.placed && asWanted.inOrder;
-    if (wanted && asWanted.whole) return asWanted.plan;
+    // before the views shrink; then one standard scale smaller at a time, never below the floor, half
+    // the size the views take alone on the sheet. Whether a scale holds the tables is the stack's to
+    // say: its levels depend on the views only, so a count it holds at a scale it holds there at
+    // every smaller count. At the margins' scale m, and at each larger one tried where m falls below
+    // the floor or nothing down to it holds the tables (`scalesToTry`), tables standing whole where
+    // their drawing wants them, or nearest, reading in order, stand so; broken tables stand so where
+    // the stack holds them too (a broken table's moves of the views may find room a smaller count's
+    // whole tables do not). No scale below `least` is tried: views too small there for what is drawn
+    // by the pattern with its tables.
+    const SheetField sheet = sheetField(Ws, Hs);
     std::vector<int> points;
     for (const WantedTable& t : tables(m)) points.push_back(t.points);
-    for (double at : scalesDownToFloor(m)) {
-        if (at < least * (1.0 - 1e-9)) break;
-        if (auto stacked = stackedTables(Ws, Hs, at, views(at), points))
-            return at == m && wanted ? asWanted.plan : *stacked;
+    std::optional<TablesPlan> unplaced;
+    // Tables with no views beside them (a sheet of tables alone) stay at the scale asked.
+    const bool noViews = views(m).empty();
+    for (double at : scalesToTry(sheet, m, noViews ? m : ownScale(sheet, views), noViews ? m : ownScale(sheet, views, true))) {
+        if (at < least * (1.0 - 1e-9)) continue;
+        // Views smaller than the margins give stand inside them: only the stack is tried.
+        if (at < m * (1.0 - 1e-9)) {
+            if (auto stacked = stackedTables(sheet, at, views(at), points, false)) return *stacked;
+            continue;
+        }
+        // Views drawn larger than the margins give stand aside from the sheet's centre where that
+        // keeps them off the notes and the roughness sign, their tables wanted with them.
+        const bool larger = at > m * (1.0 + 1e-9);
+        const bool pastMargins = larger || atSmallestScale(m);
+        const double dx = larger ? viewsAside(sheet, views(at)) : 0.0;
+        auto movedViews = [&](double s) { return movedAside(views(s), dx); };
+        auto movedTables = [&](double s) {
+            std::vector<WantedTable> wanted = tables(s);
+            for (WantedTable& t : wanted) t.topLeft.x += dx;
+            return wanted;
+        };
+        AsWanted asWanted = planAsWanted(Ws, Hs, at, movedViews, movedTables);
+        asWanted.plan.dx = dx;
+        if (asWanted.plan.placed && pastMargins && !textsInside(sheet, movedViews(at), asWanted.plan.dy, larger))
+            asWanted.plan.placed = false;
+        const bool wanted = asWanted.plan.placed && asWanted.inOrder;
+        if (wanted && asWanted.whole) return asWanted.plan;
+        if (auto stacked = stackedTables(sheet, at, movedViews(at), points, pastMargins)) {
+            stacked->dx = dx;
+            return wanted ? asWanted.plan : *stacked;
+        }
+        if (!unplaced) {
+            unplaced = asWanted.plan;
+            unplaced->placed = false;
+        }
     }
-    TablesPlan unplaced = asWanted.plan;
-    unplaced.placed = false;
-    return unplaced;
+    if (unplaced && unplaced->m == m) return *unplaced;
+    return {m, wantedBlocks(Ws, tables(m)), 0.0, false};
 }
 
 TablesPlan plannedOnce(KeptPlan* kept, const std::function<TablesPlan()>& plan) {

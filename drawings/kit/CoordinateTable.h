@@ -70,6 +70,7 @@ struct TablesPlan {
     std::vector<TableBlocks> tables;
     double dy = 0.0;
     bool placed = true;  // false: the sheet cannot hold the tables (SheetPlacement.h)
+    double dx = 0.0;     // how far the views move right (`ViewsScale::dx`); the tables stand where they stand
 };
 // No scale below `least` is tried: the pattern drawn smaller has no room for what its tables put
 // on it (their origins' arrows and letters).

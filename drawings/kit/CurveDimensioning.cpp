@@ -472,6 +472,7 @@ namespace {
 // rows its figures stagger into, and its longest figure, the chain's total.
 SizesRow sizesRowOf(CurveDimensionMode mode, double developedLength, int c, const CurveDimensionStyle& style) {
     SizesRow sizes{0.0, style.staggeredRows};
+    sizes.figureRows = style.figureRows > 0 ? style.figureRows : style.staggeredRows;
     if (mode != CurveDimensionMode::Between_contour_lines && mode != CurveDimensionMode::From_auxiliary_line)
         return sizes;
     int divisions = 0;
@@ -489,6 +490,7 @@ SizesRow sizesRowOf(CurveDimensionMode mode, double developedLength, int c, cons
     if (style.runs.empty() || !widths) total(developedLength, style.runs.empty() ? c : divisions);
     for (const DivisionRun& run : style.runs)
         if (run.width > 0.0) total(run.width, run.count);
+    sizes.count = style.runs.empty() ? c : divisions;
     if (style.runs.empty()) {
         sizes.step = c > 1 ? developedLength / c : 0.0;
     } else if (!widths) {
@@ -511,7 +513,7 @@ ViewsScale scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMo
     const TablesPlan plan = plannedOnce(ctx.plan, [&] {
         if (!withTables) {
             const ViewsScale alone = planViews(ctx.Ws, ctx.Hs, m, views, sizesRowOf(mode, developedLength, c, style));
-            return TablesPlan{alone.m, {}, alone.dy, alone.placed};
+            return TablesPlan{alone.m, {}, alone.dy, alone.placed, alone.dx};
         }
         std::vector<double> downs;
         for (const CurveTable* t : tables) downs.push_back(t->down);
@@ -521,7 +523,7 @@ ViewsScale scaleWithTables(const DrawingContext& ctx, double m, CurveDimensionMo
     });
     if (withTables)
         for (size_t j = 0; j < tables.size() && j < plan.tables.size(); ++j) tables[j]->placed = plan.tables[j];
-    return {plan.m, plan.dy, plan.placed};
+    return {plan.m, plan.dy, plan.placed, plan.dx};
 }
 
 ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block, CurveDimensionMode mode,
@@ -534,7 +536,7 @@ ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block,
         [&](double m) { return at(m).development; }, developedLength, c, style, std::move(tables));
     if (placed) *placed = scale.placed;
     ViewsLayout layout = at(scale.m);
-    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->y += scale.dy;
+    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->x += scale.dx, p->y += scale.dy;
     return layout;
 }
 

@@ -142,9 +142,14 @@ struct CurveDimensionStyle {
     // edge from its points; none where they are sizes to work to. The length is for reference
     // in every style.
     std::wstring cutMark = L"*";
-    // Rows a crowded chain's figures stagger into over the pattern past their arrows: one over a
-    // single cut edge, two where both ends are cut or the edge is a ridge of two curves.
+    // Rows a crowded chain's figures stagger into over the pattern past their arrows, taking turns
+    // over and under it: one, two where a row of the pattern's own sizes stands over it for the
+    // figures to climb past (a ridge of two curves).
     int staggeredRows = 1;
+    // The rows the figures do climb, where fewer than the room kept above (0: as many): the sheet
+    // draws an inclined or twice-cut pipe's staggered figures in one row, though drawings at the
+    // margins' scale have always kept two for them.
+    int figureRows = 0;
 };
 
 // The coordinate tables of a development of length `developedLength` with c divisions, as the

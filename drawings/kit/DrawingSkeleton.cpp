@@ -12,6 +12,7 @@
 #include "core/TesmarSystemSettings.h"
 #include "core/TextHelpers.h"
 #include "drawings/kit/DrawingDocumentServices.h"
+#include "drawings/kit/SheetPlacement.h"
 #include "rendering/OutlineGraphics.h"
 
 namespace drawing {
@@ -546,7 +547,9 @@ void finishPartDrawing(const DrawingContext& ctx, const PartTexts& texts, const 
     roughness->ApplyChanges();
 
     auto requirements = ctx.notes->GetTechRequirements();
-    if (framedRequirements) {
+    // Set by the host at the title block's left edge, the notes would start on the frame line of a
+    // sheet the title block spans (an A4 standing): they are framed a few millimetres in from it.
+    if (framedRequirements || !sheetField(ctx.Ws, ctx.Hs).notesClearOfFrame()) {
         requirements->SetAutoPlacement(0);
         requirements->SetFrame(ctx.Ws - 185.0, 70.0, ctx.Ws - 10.0, 90.0);
     } else {

@@ -837,6 +837,49 @@ public:
     // asked, 9 where it crosses an arrow, a letter or the thickness leader; 10 where its letters
     // stand on lines, 20 where besides its leader crosses another; 100 where it stands on what it must.
     int placeOnLeaderAnyway(size_t i) { return setOnLeader(i, true); }
+    // The least placeOnLeaderAnyway can give number i in any way of setting the numbers out, whatever
+    // the numbers placed before it: 0 where a place by its dot or a leader clear of the outline is
+    // barred by no line of its own, else 1 where a leader crossing no curve is, 3 where one whose
+    // letters stand on no line and that crosses nothing it never crosses is, and 7 past those. Asked
+    // of a number that found no room by its dot: a number never asked for one may yet open its
+    // curve's other side, and tells 0.
+    int leastAstray(size_t i) {
+        if (!points_.beaded(i)) {
+            if (across_[i] == 0) return 0;
+            std::vector<NumberPlace>& places = placesOf(i);
+            while (makeNext(i, places)) {
+            }
+            for (NumberPlace& p : places)
+                if (fits(i, p)) return 0;
+        }
+        LeaderPlaces& of = leaderPlacesOf(i);
+        const bool oneTable = &turning_ == &lines_;
+        int least = 7;
+        for (std::uint16_t k = 0; k < of.places.size(); ++k) {
+            LeaderPlace& p = leaderPlaceOf(i, of, k);
+            if (p.farOff || onALine(p)) continue;
+            acrossWhatItNeverCrosses(p);
+            if (p.acrossNever == 1) continue;
+            inkAcross(p);
+            if (p.inkFirst >= outline_) return 0;
+            least = std::min(least, (oneTable ? p.inkFirst >= turning_.curves() : !acrossACurve(p)) ? 1 : 3);
+        }
+        return least;
+    }
+    // How far astray each of `which` stands set alone among the rooms taken before `mark`
+    // (placeOnLeaderAnyway where it finds no room by its dot), with leaders of any length and way:
+    // a number among more rooms never stands clearer, so no way of setting the numbers out sets it
+    // out less astray. The rooms since the mark stand again as they stood.
+    std::vector<int> astrayAlone(size_t mark, const std::vector<size_t>& which) {
+        const Standing was = standing(mark);
+        std::vector<int> astray;
+        for (const size_t i : which) {
+            giveBack(mark);
+            astray.push_back(place(i) ? 0 : setOnLeader(i, true));
+        }
+        takeAgain(was, {});
+        return astray;
+    }
     // Whether leaders go to the curve's other side first, the free side after.
     void otherSideFirst(bool first) { otherSideFirst_ = first; }
     // The shortest leader tried (paper mm), and whether only those turned on along the curve: a ring
@@ -960,6 +1003,19 @@ private:
         std::int32_t before;
     };
 
+    // The curve's normal at number i's point, turned to the side its kind sets the number (straight up
+    // where it sets it on the point): found once, as its places by the dot, those across the curve and
+    // those on leaders all go by it, and a crowded pattern's cell holds thousands of pieces.
+    Point2D normalOf(size_t i) {
+        if (normals_.empty()) normals_.resize(numbers_.size());
+        std::optional<Point2D>& normal = normals_[i];
+        if (normal) return *normal;
+        const NumberedPoint& n = numbers_[i];
+        const Point2D p{n.point.x * v_.m, n.point.y * v_.m}, a{n.at.x * v_.m, n.at.y * v_.m};
+        const Point2D kind{a.x - p.x, a.y - p.y};
+        return *(normal = turning_.normalAt(p, std::hypot(kind.x, kind.y) > 0 ? kind : Point2D{0, 1}));
+    }
+
     std::vector<NumberPlace>& placesOf(size_t i) {
         std::vector<NumberPlace>& places = places_[i];
         if (places.empty() && pending_[i].second == 0) addPlaces(i, false, places);
@@ -972,7 +1028,7 @@ private:
         const double w = kNumberDigit * static_cast<double>(n.text.size()), h = kNumberHeight;
         Point2D kind{a.x - p.x, a.y - p.y};
         const double kindLength = std::hypot(kind.x, kind.y);
-        Point2D normal = turning_.normalAt(p, kindLength > 0 ? kind : Point2D{0, 1});
+        Point2D normal = normalOf(i);
         kind = kindLength > 0 ? Point2D{kind.x / kindLength, kind.y / kindLength} : normal;
         if (across) kind = {-kind.x, -kind.y}, normal = {-normal.x, -normal.y};
         if (!across) {
@@ -1133,32 +1189,45 @@ private:
         return found;
     }
 
-    // Number i's places on a leader, in the order tried: the near ones, then the far ones. Each leader
-    // leaves the dot square to the curve, or turned from that, and its letters stand on its line past
-    // its start, their nearest corner or side as far from it as they keep off a line.
-    std::vector<LeaderPlace>& leaderPlacesOf(size_t i) {
+    // Number i's places on a leader, by way (leaderWays), each made when the search first comes to it:
+    // a number out on a leader mostly takes one of its first few ways, and one that takes none tries
+    // them all. Each leader leaves the dot square to the curve, or turned from that, and its letters
+    // stand on its line past its start, their nearest corner or side as far from it as they keep off a
+    // line.
+    struct LeaderPlaces {
+        Point2D p, normal, along;  // the dot, the curve's normal and the way it runs on there (paper)
+        std::vector<std::optional<LeaderPlace>> places;  // by way, each made when first asked
+    };
+    LeaderPlaces& leaderPlacesOf(size_t i) {
         if (leaderPlaces_.empty()) leaderPlaces_.resize(numbers_.size());
-        std::vector<LeaderPlace>& places = leaderPlaces_[i];
-        if (!places.empty()) return places;
+        LeaderPlaces& of = leaderPlaces_[i];
+        if (!of.places.empty()) return of;
         const NumberedPoint& n = numbers_[i];
-        const Point2D p{n.point.x * v_.m, n.point.y * v_.m}, a{n.at.x * v_.m, n.at.y * v_.m};
-        const Point2D kind{a.x - p.x, a.y - p.y};
-        const Point2D normal = turning_.normalAt(p, std::hypot(kind.x, kind.y) > 0 ? kind : Point2D{0, 1});
+        of.p = {n.point.x * v_.m, n.point.y * v_.m};
+        of.normal = normalOf(i);
         // Which way the curve runs on at the point: from the point numbered before to the one after.
         if (along_.empty()) along_ = alongCurves(v_, numbers_);
-        const Point2D along = along_[i];
-        for (const LeaderWay& way : leaderWays()) {
-            const Point2D side = way.across ? Point2D{-normal.x, -normal.y} : normal;
-            const Point2D d = turned(side, way.turned);
-            LeaderPlace place = leaderPlace(i, d, {p.x + way.length * d.x, p.y + way.length * d.y});
-            const NumberBox& box = place.box;
-            place.farOff = way.length > kLeaderNear &&
-                           (box.x0 < curvesBox_.xmin - kLeaderPastCurves || box.x1 > curvesBox_.xmax + kLeaderPastCurves ||
-                            box.y0 < curvesBox_.ymin - kLeaderPastCurves || box.y1 > curvesBox_.ymax + kLeaderPastCurves);
-            place.onwards = way.turn == 0.0 || (d.x - side.x) * along.x + (d.y - side.y) * along.y > 0.0;
-            places.push_back(place);
-        }
-        return places;
+        of.along = along_[i];
+        of.places.resize(leaderWays().size());
+        return of;
+    }
+    // Number i's place on a leader the way k goes, made where not yet: asked some thousands of times a
+    // number in a crowd, once made it is found at once.
+    LeaderPlace& leaderPlaceOf(size_t i, LeaderPlaces& of, std::uint16_t k) {
+        std::optional<LeaderPlace>& place = of.places[k];
+        return place ? *place : madeLeaderPlace(i, of, k);
+    }
+    LeaderPlace& madeLeaderPlace(size_t i, LeaderPlaces& of, std::uint16_t k) {
+        const LeaderWay& way = leaderWays()[k];
+        const Point2D side = way.across ? Point2D{-of.normal.x, -of.normal.y} : of.normal;
+        const Point2D d = turned(side, way.turned);
+        LeaderPlace place = leaderPlace(i, d, {of.p.x + way.length * d.x, of.p.y + way.length * d.y});
+        const NumberBox& box = place.box;
+        place.farOff = way.length > kLeaderNear &&
+                       (box.x0 < curvesBox_.xmin - kLeaderPastCurves || box.x1 > curvesBox_.xmax + kLeaderPastCurves ||
+                        box.y0 < curvesBox_.ymin - kLeaderPastCurves || box.y1 > curvesBox_.ymax + kLeaderPastCurves);
+        place.onwards = way.turn == 0.0 || (d.x - side.x) * of.along.x + (d.y - side.y) * of.along.y > 0.0;
+        return of.places[k].emplace(place);
     }
     // Number i on a leader from its dot the unit way d to its start at `shelf` (paper): its letters on
     // the leader's line past the start.
@@ -1293,10 +1362,10 @@ private:
         bool all = true;
         for (const size_t k : left) {
             const size_t i = was.rooms[k].number;
-            std::vector<LeaderPlace>& places = leaderPlacesOf(i);
+            LeaderPlaces& places = leaderPlacesOf(i);
             bool found = false;
             for (const std::uint16_t w : leaderWaysOrder(otherSideFirst_))
-                if (takeLeader(i, places[w], Clear::Numbers)) {
+                if (takeLeader(i, leaderPlaceOf(i, places, w), Clear::Numbers)) {
                     if ((found = crossings(taken_.size() - 1) == 0)) break;
                     giveBack(taken_.size() - 1);
                 }
@@ -1305,6 +1374,54 @@ private:
         if (all) return true;
         takeAgain(was, {});
         return false;
+    }
+
+    // What of a leader's place its own lines decide, whatever the numbers placed, each found once and
+    // told in its `barred`: its letters on a line; its leader across what it never crosses; the first
+    // piece across its ink (the lines, the outline and the curves being the first of one another); a
+    // curve across it where the curves have a table of their own.
+    bool onALine(LeaderPlace& p) const {
+        if (p.onLine < 0) {
+            p.onLine = lines_.cross(p.box) ? 1 : 0;
+            if (p.onLine == 1)
+                p.barred |= bar(Clear::Lines) | bar(Clear::Outline) | bar(Clear::Curves) | bar(Clear::Numbers) |
+                            bar(Clear::Crossing) | bar(Clear::Piercing);
+        }
+        return p.onLine == 1;
+    }
+    void acrossWhatItNeverCrosses(LeaderPlace& p) const {
+        if (p.acrossNever >= 0) return;
+        // Only what comes within kLeaderApart of the leader's box can touch it.
+        constexpr double reach = kLeaderApart + 1e-6;
+        const double x0 = std::min(p.from.x, p.shelf.x) - reach, x1 = std::max(p.from.x, p.shelf.x) + reach;
+        const double y0 = std::min(p.from.y, p.shelf.y) - reach, y1 = std::max(p.from.y, p.shelf.y) + reach;
+        p.acrossNever = std::any_of(never_.begin(), never_.end(),
+                                    [&](const auto& piece) {
+                                        const auto& [c, d] = piece;
+                                        if (std::max(c.x, d.x) < x0 || std::min(c.x, d.x) > x1 || std::max(c.y, d.y) < y0 ||
+                                            std::min(c.y, d.y) > y1)
+                                            return false;
+                                        return leaderTouches(p.from, p.shelf, c, d);
+                                    })
+                            ? 1
+                            : 0;
+        if (p.acrossNever == 1)
+            p.barred |= static_cast<std::uint16_t>(~(bar(Clear::Piercing) | bar(Clear::Nothing)));
+    }
+    void inkAcross(LeaderPlace& p) const {
+        if (p.inkKnown) return;
+        const bool oneTable = &turning_ == &lines_;
+        p.inkFirst = firstInkAcross(p, lines_, oneTable ? turning_.curves() : 0), p.inkKnown = true;
+        if (p.inkFirst != PaperCurves::kNoPiece) p.barred |= bar(Clear::Lines);
+        if (p.inkFirst < outline_) p.barred |= bar(Clear::Outline);
+        if (oneTable && p.inkFirst < turning_.curves()) p.barred |= bar(Clear::Curves);
+    }
+    bool acrossACurve(LeaderPlace& p) const {
+        if (p.acrossCurve < 0) {
+            p.acrossCurve = firstInkAcross(p, turning_, turning_.curves()) < turning_.curves() ? 1 : 0;
+            if (p.acrossCurve == 1) p.barred |= bar(Clear::Curves);
+        }
+        return p.acrossCurve == 1;
     }
 
     // The tier's bit among a place's `barred`.
@@ -1316,33 +1433,10 @@ private:
     bool takeLeaderHere(size_t i, LeaderPlace& p, Clear clear) {
         if (clear == Clear::Lines || clear == Clear::Outline || clear == Clear::Curves || clear == Clear::Numbers ||
             clear == Clear::Crossing || clear == Clear::Piercing) {
-            if (p.onLine < 0) {
-                p.onLine = lines_.cross(p.box) ? 1 : 0;
-                if (p.onLine == 1)
-                    p.barred |= bar(Clear::Lines) | bar(Clear::Outline) | bar(Clear::Curves) | bar(Clear::Numbers) |
-                                bar(Clear::Crossing) | bar(Clear::Piercing);
-            }
-            if (p.onLine == 1) return false;
+            if (onALine(p)) return false;
         }
         if (clear != Clear::Nothing) {
-            if (p.acrossNever < 0) {
-                // Only what comes within kLeaderApart of the leader's box can touch it.
-                constexpr double reach = kLeaderApart + 1e-6;
-                const double x0 = std::min(p.from.x, p.shelf.x) - reach, x1 = std::max(p.from.x, p.shelf.x) + reach;
-                const double y0 = std::min(p.from.y, p.shelf.y) - reach, y1 = std::max(p.from.y, p.shelf.y) + reach;
-                p.acrossNever = std::any_of(never_.begin(), never_.end(),
-                                            [&](const auto& piece) {
-                                                const auto& [c, d] = piece;
-                                                if (std::max(c.x, d.x) < x0 || std::min(c.x, d.x) > x1 || std::max(c.y, d.y) < y0 ||
-                                                    std::min(c.y, d.y) > y1)
-                                                    return false;
-                                                return leaderTouches(p.from, p.shelf, c, d);
-                                            })
-                                    ? 1
-                                    : 0;
-                if (p.acrossNever == 1)
-                    p.barred |= static_cast<std::uint16_t>(~(bar(Clear::Piercing) | bar(Clear::Nothing)));
-            }
+            acrossWhatItNeverCrosses(p);
             if (p.acrossNever == 1 && clear != Clear::Piercing) return false;
             // Across the tiers of one number's search nothing is taken: what was found free stays free.
             const std::uint64_t now = changes_;
@@ -1376,22 +1470,11 @@ private:
             // dot are known free: a crowd's places are mostly taken by the numbers already there.
             const bool oneTable = &turning_ == &lines_;
             if (clear == Clear::Lines || clear == Clear::Outline || (clear == Clear::Curves && oneTable)) {
-                if (!p.inkKnown) {
-                    p.inkFirst = firstInkAcross(p, lines_, oneTable ? turning_.curves() : 0), p.inkKnown = true;
-                    if (p.inkFirst != PaperCurves::kNoPiece) p.barred |= bar(Clear::Lines);
-                    if (p.inkFirst < outline_) p.barred |= bar(Clear::Outline);
-                    if (oneTable && p.inkFirst < turning_.curves()) p.barred |= bar(Clear::Curves);
-                }
+                inkAcross(p);
                 const size_t upTo = clear == Clear::Lines ? PaperCurves::kNoPiece : clear == Clear::Outline ? outline_ : turning_.curves();
                 if (p.inkFirst < upTo) return false;
             }
-            if (clear == Clear::Curves && !oneTable) {
-                if (p.acrossCurve < 0) {
-                    p.acrossCurve = firstInkAcross(p, turning_, turning_.curves()) < turning_.curves() ? 1 : 0;
-                    if (p.acrossCurve == 1) p.barred |= bar(Clear::Curves);
-                }
-                if (p.acrossCurve == 1) return false;
-            }
+            if (clear == Clear::Curves && !oneTable && acrossACurve(p)) return false;
         }
         take(i, p.box, p.cells, p.from, p.shelf);
         fileLeader();
@@ -1401,34 +1484,35 @@ private:
     }
 
     int setOnLeader(size_t i, bool always) {
-        std::vector<LeaderPlace>& places = leaderPlacesOf(i);
+        LeaderPlaces& of = leaderPlacesOf(i);
+        auto place = [&](std::uint16_t k) -> LeaderPlace& { return leaderPlaceOf(i, of, k); };
         const std::vector<std::uint16_t>& order = leaderWaysOrder(otherSideFirst_);
         constexpr std::pair<Clear, int> kTiers[] = {{Clear::Lines, 0},   {Clear::Outline, 0},  {Clear::Curves, 1},
                                                     {Clear::Numbers, 3}, {Clear::Crossing, 5}, {Clear::Letters, 10}};
         const std::vector<LeaderWay>& ways = leaderWays();
-        auto tried = [&](std::uint16_t k) { return ways[k].length >= leastLeader_ && (!onwardsOnly_ || places[k].onwards); };
+        auto tried = [&](std::uint16_t k) { return ways[k].length >= leastLeader_ && (!onwardsOnly_ || place(k).onwards); };
         for (const auto& [clear, astray] : kTiers) {
             if (clear == Clear::Numbers && !always) return kNowhere;
             // Figures standing on a line read as neither the number nor the line: before that, the
             // letters go out past the curves' reach, clear of every line.
             if (clear == Clear::Letters) {
                 for (const std::uint16_t k : order)
-                    if (tried(k) && places[k].farOff && takeLeader(i, places[k], Clear::Crossing)) return 7;
+                    if (tried(k) && place(k).farOff && takeLeader(i, place(k), Clear::Crossing)) return 7;
                 // Then any way a leader goes, of any length, and last across what it never crosses
                 // else: a number dropped there for its leader does not fall onto a line.
                 for (const std::uint16_t k : order)
-                    if (takeLeader(i, places[k], Clear::Crossing)) return 8;
+                    if (takeLeader(i, place(k), Clear::Crossing)) return 8;
                 for (const std::uint16_t k : order)
-                    if (takeLeader(i, places[k], Clear::Piercing)) return 9;
+                    if (takeLeader(i, place(k), Clear::Piercing)) return 9;
             }
             for (const std::uint16_t k : order)
-                if (tried(k) && !places[k].farOff && takeLeader(i, places[k], clear)) return astray;
+                if (tried(k) && !place(k).farOff && takeLeader(i, place(k), clear)) return astray;
         }
         for (const std::uint16_t k : order)
-            if (tried(k) && takeLeader(i, places[k], Clear::Letters)) return 10;
+            if (tried(k) && takeLeader(i, place(k), Clear::Letters)) return 10;
         for (const std::uint16_t k : order)
-            if (takeLeader(i, places[k], Clear::Anything)) return 20;
-        takeLeader(i, places[order.front()], Clear::Nothing);
+            if (takeLeader(i, place(k), Clear::Anything)) return 20;
+        takeLeader(i, place(order.front()), Clear::Nothing);
         return 100;
     }
 
@@ -1566,7 +1650,8 @@ private:
     std::vector<std::pair<size_t, size_t>> pending_;
     std::vector<char> across_;
     std::vector<std::optional<Point2D>> placed_, shelves_;
-    std::vector<std::vector<LeaderPlace>> leaderPlaces_;
+    std::vector<LeaderPlaces> leaderPlaces_;
+    std::vector<std::optional<Point2D>> normals_;  // see normalOf
     std::vector<Taken> taken_;
     std::vector<size_t> leadersTaken_;  // the rooms taken with a leader, in the order taken
     std::vector<std::vector<std::uint32_t>> leadersIn_;  // each cell's leaders taken (rooms taken), in the order taken
@@ -1842,12 +1927,12 @@ std::vector<std::vector<size_t>> numbersByCurve(const std::vector<NumberedPoint>
     return ofCurve;
 }
 
-// numberPlaces; asked only whether the numbers stand by their dots (`dotsOnly`), it stops at the first
-// curve that finds no step by them where none before it can thin out, and writes no places.
+// numberPlaces; with `dotsOnly`, it stops at the first curve that finds no step by its dots where none
+// before it can thin out, placing none on leaders; with `written` false, it writes no places.
 NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbers,
                           const std::vector<std::vector<Point2D>>& curves,
                           const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
-                          const std::vector<std::vector<Point2D>>& neverAcross, bool dotsOnly) {
+                          const std::vector<std::vector<Point2D>>& neverAcross, bool dotsOnly, bool written) {
     size_t curvePieces = 0;
     for (const auto& curve : curves) curvePieces += curve.empty() ? 0 : curve.size() - 1;
     std::vector<std::pair<Point2D, Point2D>> pieces;
@@ -1899,12 +1984,22 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
     // Whether every one of those found a place with no more than nine dots unnumbered in a row,
     // stopping at the first that found none; with `fewLeaders`, a step number with no room by its dot
     // may be set out on a leader here and there (below).
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    // The two ends on leaders three steps apart or less are no leader here and there: a coarser step
+    // leaves fewer.
+    auto lastMayLead = [](bool firstLed, size_t last, size_t k) { return !firstLed || last >= 3 * k; };
+    // Step number q of n with no room by its dot, the step number before it `before` and the one last
+    // set out on a leader `led`: the one before it by its dot, the next one too, and two by their dots
+    // between it and the last set out, so that the step still reads along the dots; by the last, which
+    // took its room first, wherever it finds one: a step number left out there is a hole.
+    auto mayLead = [](size_t q, size_t n, size_t before, size_t led, size_t k) {
+        return q + 3 >= n || (before + k == q && (led == kNone || q >= led + 3 * k));
+    };
     auto placeEvery = [&](const std::vector<size_t>& ofOne, size_t k, bool fewLeaders) {
         const size_t n = ofOne.size();
         if (n == 0) return false;
         const size_t last = n - 1;
         std::vector<size_t> numbered;
-        constexpr size_t kNone = static_cast<size_t>(-1);
         size_t led = kNone;  // the step number last set out on a leader
         bool firstLed = false;
         if (!search.place(ofOne[0])) {
@@ -1913,11 +2008,10 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         }
         numbered.push_back(0);
         // At a step the last is placed before the numbers between, which keep off it; every step
-        // number is written besides, the one by the last too. The two ends on leaders three steps apart
-        // or less are no leader here and there: a coarser step leaves fewer.
+        // number is written besides, the one by the last too.
         const bool endWritten = k > 1 && last > 0;
         if (endWritten && !search.place(ofOne[last]) &&
-            !(fewLeaders && (!firstLed || last >= 3 * k) && search.placeOnLeader(ofOne[last])))
+            !(fewLeaders && lastMayLead(firstLed, last, k) && search.placeOnLeader(ofOne[last])))
             return false;
         for (size_t q = k; q < last; q += k) {
             if (search.place(ofOne[q])) {
@@ -1939,13 +2033,8 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
                 search.place(ofOne[q - k]);
             }
             // Where no step leaves every step number room by its dot, one with none may be set out on
-            // a leader: the one before it by its dot, the next one too, and two by their dots between
-            // it and the last set out, so that the step still reads along the dots; by the last, which
-            // took its room first, wherever it finds one: a step number left out there is a hole.
-            const bool byTheLast = q + 3 >= n;
-            if (fewLeaders && !numbered.empty() &&
-                (byTheLast || (numbered.back() + k == q && (led == kNone || q >= led + 3 * k))) &&
-                search.placeOnLeader(ofOne[q])) {
+            // a leader here and there.
+            if (fewLeaders && !numbered.empty() && mayLead(q, n, numbered.back(), led, k) && search.placeOnLeader(ofOne[q])) {
                 led = q;
                 numbered.push_back(q);
                 continue;
@@ -1960,6 +2049,39 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         for (size_t i = 1; i < numbered.size(); ++i)
             if (numbered[i] - numbered[i - 1] > 10) return false;
         return true;
+    };
+    // Whether placeEvery with a few leaders surely fails at the step k, told without a leader's
+    // search: the same steps walked with every leader taken as found but its room left free, up to
+    // the first number that finds room by its dot. Until then every room the step takes is a leader's,
+    // and a number with no room by its dot among fewer rooms finds none among more; so where the walk
+    // comes to a number neither by its dot nor let out on a leader, placeEvery does too, or sooner,
+    // at a leader that finds no place. Past a number by its dot the rooms part ways: not told.
+    auto surelyFailsWithFewLeaders = [&](const std::vector<size_t>& ofOne, size_t k) {
+        const size_t n = ofOne.size();
+        if (n == 0) return true;
+        const size_t last = n - 1;
+        const size_t mark = search.taken();
+        auto byItsDot = [&](size_t i) {
+            if (!search.place(i)) return false;
+            search.giveBack(mark);
+            return true;
+        };
+        if (byItsDot(ofOne[0])) return false;
+        size_t led = kNone, before = 0, lastTaken = ofOne[0];  // `before`: the step number last written
+        const bool endWritten = k > 1 && last > 0;
+        if (endWritten) {
+            if (byItsDot(ofOne[last])) return false;
+            if (!lastMayLead(true, last, k)) return true;
+            lastTaken = ofOne[last];
+        }
+        for (size_t q = k; q < last; q += k) {
+            if (byItsDot(ofOne[q])) return false;
+            // Where the one before could give its place back, not told.
+            if (before + k == q && q - k != led && lastTaken == ofOne[q - k]) return false;
+            if (!mayLead(q, n, before, led, k)) return true;
+            led = before = q, lastTaken = ofOne[q];
+        }
+        return false;
     };
     constexpr size_t kWays = std::size(kNumberSteps);
     const size_t C = ofCurve.size();
@@ -1995,6 +2117,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             for (size_t s = least[c]; s < kWays; ++s) {
                 const size_t k = static_cast<size_t>(kNumberSteps[s]);
                 if (fewLeaders && (k == 1 || 2 * k > 10)) continue;
+                if (fewLeaders && surelyFailsWithFewLeaders(ofCurve[c], k)) continue;
                 const size_t mark = search.taken();
                 if (placeEvery(ofCurve[c], k, fewLeaders)) return s;
                 search.giveBack(mark);
@@ -2012,14 +2135,23 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         std::vector<size_t> written;
         for (size_t q = 0; q < ofOne.size(); q += k) written.push_back(ofOne[q]);
         if (!ofOne.empty() && (ofOne.size() - 1) % k != 0) written.push_back(ofOne.back());
-        // A way stops once it stands as far astray as the best before it: it can no longer be kept.
+        // A way stops once it stands as far astray as the best before it, with the least its numbers
+        // still to come can stand astray whatever the way (`least`, by the numbers written; none
+        // where not yet known): it can no longer be kept.
+        std::vector<int> least;
+        int leastLeft = 0;
+        std::vector<size_t> strayed;  // the numbers written the first way left astray
         auto put = [&](bool backwards, int enough) {
-            int astray = 0;
-            for (size_t w = 0; w < written.size() && astray < enough; ++w) {
-                const size_t i = written[backwards ? written.size() - 1 - w : w];
-                if (!search.place(i)) astray += search.placeOnLeaderAnyway(i);
+            int astray = 0, left = leastLeft;
+            for (size_t w = 0; w < written.size() && astray + left < enough; ++w) {
+                const size_t at = backwards ? written.size() - 1 - w : w;
+                if (!least.empty()) left -= least[at];
+                if (search.place(written[at])) continue;
+                const int stray = search.placeOnLeaderAnyway(written[at]);
+                astray += stray;
+                if (stray > 0 && least.empty()) strayed.push_back(at);
             }
-            return astray;
+            return astray + left;
         };
         // Way w: from the curve's other end where w is odd, on its other side first from 2; from 4 on,
         // every leader at least as long as a ring round the curve wants, each turned on past the one
@@ -2038,7 +2170,22 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         };
         const size_t mark = search.taken();
         int best = tryWay(0, kWhole), bestWay = 0, last = 0;
-        for (int w = 1; w < kWaysTried && best > 0; ++w) {
+        // Where the first way leaves some numbers astray, what their own lines leave them at the least:
+        // a way that cannot come under the best is not tried, nor one whose numbers to come cannot
+        // bring it under.
+        if (best > 0) {
+            least.assign(written.size(), 0);
+            for (const size_t at : strayed) leastLeft += least[at] = search.leastAstray(written[at]);
+            // Where their own lines leave that open, what the numbers placed before leave them.
+            if (best > leastLeft) {
+                std::vector<size_t> which;
+                for (const size_t at : strayed) which.push_back(written[at]);
+                const std::vector<int> alone = search.astrayAlone(mark, which);
+                leastLeft = 0;
+                for (size_t s = 0; s < strayed.size(); ++s) leastLeft += least[strayed[s]] = std::max(least[strayed[s]], alone[s]);
+            }
+        }
+        for (int w = 1; w < kWaysTried && best > leastLeft; ++w) {
             search.giveBack(mark);
             const int astray = tryWay(last = w, best);
             if (astray < best) best = astray, bestWay = w;
@@ -2051,7 +2198,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         if (best >= 5) search.uncross(mark);
     };
     NumberPlaces result;
-    if (!dotsOnly) result.at.resize(numbers.size()), result.leaders.resize(numbers.size());
+    if (written) result.at.resize(numbers.size()), result.leaders.resize(numbers.size());
     for (;;) {
         search.start();
         size_t failed = C;
@@ -2066,7 +2213,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             ledStep[c] = static_cast<int>(k);
             placeOnLeaders(ofCurve[c], k);
         }
-        if (!dotsOnly)
+        if (written)
             for (size_t i = 0; i < numbers.size(); ++i) result.at[i] = search.at(i), result.leaders[i] = search.leader(i);
         // A curve placed before one that found no step may have taken its room: those placed before it
         // thin out one step more, and all are placed again. Where that one finds no step by its dots
@@ -2091,7 +2238,7 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
             break;
         }
     }
-    if (dotsOnly) return result;
+    if (!written) return result;
     for (size_t c = 0; c < C; ++c) result.steps.push_back(ledStep[c] != 0 ? ledStep[c] : kNumberSteps[way[c]]);
     return result;
 }
@@ -2102,14 +2249,23 @@ NumberPlaces numberPlaces(const View& v, const std::vector<NumberedPoint>& numbe
                           const std::vector<std::vector<Point2D>>& curves,
                           const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
                           const std::vector<std::vector<Point2D>>& neverAcross) {
-    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, false);
+    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, false, true);
 }
 
 bool numbersByTheirDots(const View& v, const std::vector<NumberedPoint>& numbers,
                         const std::vector<std::vector<Point2D>>& curves,
                         const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
                         const std::vector<std::vector<Point2D>>& neverAcross) {
-    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, true).byDots;
+    return placeNumbers(v, numbers, curves, alsoClear, neverAcross, true, false).byDots;
+}
+
+std::optional<NumberPlaces> numberPlacesByTheirDots(const View& v, const std::vector<NumberedPoint>& numbers,
+                                                    const std::vector<std::vector<Point2D>>& curves,
+                                                    const std::vector<std::pair<Point2D, Point2D>>& alsoClear,
+                                                    const std::vector<std::vector<Point2D>>& neverAcross) {
+    NumberPlaces places = placeNumbers(v, numbers, curves, alsoClear, neverAcross, true, true);
+    if (!places.byDots) return std::nullopt;
+    return places;
 }
 
 }  // namespace drawing

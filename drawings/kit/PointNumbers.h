@@ -105,5 +105,12 @@ bool numbersByTheirDots(const View& v, const std::vector<NumberedPoint>& numbers
                         const std::vector<std::vector<Point2D>>& curves,
                         const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {},
                         const std::vector<std::vector<Point2D>>& neverAcross = {});
+// numberPlaces where every curve finds a step by its dots, none where one does not: the search stops at
+// that curve as numbersByTheirDots does, and sets no number out on leaders. The same places as
+// numberPlaces wherever they stand by their dots.
+std::optional<NumberPlaces> numberPlacesByTheirDots(const View& v, const std::vector<NumberedPoint>& numbers,
+                                                    const std::vector<std::vector<Point2D>>& curves,
+                                                    const std::vector<std::pair<Point2D, Point2D>>& alsoClear = {},
+                                                    const std::vector<std::vector<Point2D>>& neverAcross = {});
 
 }  // namespace drawing

@@ -50,46 +50,28 @@ PaperBox textRoom(const PaperBox& view, double clearance) {
     return room;
 }
 
-namespace {
+SheetField sheetField(double Ws, double Hs) {
+    // The title block's left edge stands 190 mm from the sheet's right edge, the notes over it up to
+    // 90 mm from the bottom one.
+    SheetField f;
+    f.Ws = Ws;
+    f.Hs = Hs;
+    f.frame = {20.0, 5.0, Ws - 5.0, Hs - 5.0};
+    f.titleBlock = {Ws - 190.0, 5.0, Ws - 5.0, 60.0};
+    f.notes = {Ws - 190.0, 5.0, Ws - 5.0, 90.0};
+    f.roughness = {Ws - 60.0, Hs - 20.0, Ws - 5.0, Hs - 5.0};
+    f.fixed = {f.notes, f.roughness};
+    return f;
+}
 
-// The title block: 185 x 55 mm in the frame's lower right corner, its left edge this far from the
-// sheet's right one.
-constexpr double kTitleBlockLeft = 190.0, kTitleBlockTop = 60.0;
-
-// The sheet's fixed places one by one (`sheetFixedBoxes`), for the checks asked at every move of
-// the views, which need no list of them made each time.
-PaperBox titleBlockAndNotes(double Ws) { return {Ws - kTitleBlockLeft, 5.0, Ws - 5.0, 90.0}; }
-PaperBox roughnessSign(double Ws, double Hs) { return {Ws - 60.0, Hs - 20.0, Ws - 5.0, Hs - 5.0}; }
-
-}  // namespace
-
-bool textsInside(double Ws, double Hs, const std::vector<PaperBox>& views, double dy) {
-    const PaperBox field = sheetField(Ws, Hs);
-    const PaperBox titleBlock{Ws - kTitleBlockLeft, 5.0, Ws - 5.0, kTitleBlockTop};
-    const PaperBox roughness = roughnessSign(Ws, Hs);
+bool textsInside(const SheetField& field, const std::vector<PaperBox>& views, double dy, bool notesToo) {
+    const PaperBox& below = notesToo ? field.notes : field.titleBlock;
     return std::all_of(views.begin(), views.end(), [&](PaperBox v) {
         v.y0 += dy;
         v.y1 += dy;
         const PaperBox room = textRoom(v);
-        return room.inside(field) && !room.overlaps(titleBlock) && !room.overlaps(roughness);
+        return room.inside(field.frame) && !room.overlaps(below) && !room.overlaps(field.roughness);
     });
-}
-
-bool textsClearOfNotes(double Ws, double Hs, const std::vector<PaperBox>& views) {
-    const PaperBox field = sheetField(Ws, Hs);
-    const std::vector<PaperBox> fixed = sheetFixedBoxes(Ws, Hs);
-    return std::all_of(views.begin(), views.end(), [&](const PaperBox& v) {
-        const PaperBox room = textRoom(v);
-        return room.inside(field) &&
-               std::none_of(fixed.begin(), fixed.end(), [&](const PaperBox& f) { return room.overlaps(f); });
-    });
-}
-
-PaperBox sheetField(double Ws, double Hs) { return {20.0, 5.0, Ws - 5.0, Hs - 5.0}; }
-
-std::vector<PaperBox> sheetFixedBoxes(double Ws, double Hs) {
-    return {titleBlockAndNotes(Ws),  // title block, the requirements above it
-            roughnessSign(Ws, Hs)};
 }
 
 namespace {
@@ -164,8 +146,8 @@ private:
 // kept between them.
 class Placer {
 public:
-    Placer(double Ws, double Hs) : field_(sheetField(Ws, Hs).grown(-kTableClearance)) {
-        for (const PaperBox& b : sheetFixedBoxes(Ws, Hs)) fixed_.push_back(b.grown(kTableClearance));
+    explicit Placer(const SheetField& field) : field_(field.frame.grown(-kTableClearance)) {
+        for (const PaperBox& b : field.fixed) fixed_.push_back(b.grown(kTableClearance));
     }
 
     // The tables to place from now on; their sizes stay, the places wanted move with the views.
@@ -390,36 +372,140 @@ private:
 
 std::optional<std::vector<Point2D>> placeBoxes(double Ws, double Hs, const std::vector<PaperBox>& views,
                                                const std::vector<WantedBox>& boxes) {
-    Placer placer(Ws, Hs);
+    Placer placer(sheetField(Ws, Hs));
     placer.size(boxes);
     if (!placer.place(views, boxes, std::nullopt)) return std::nullopt;
     return placer.placed();
 }
 
-double nextSmallerScale(double m) {
-    // The standard scales are those the views' scale is chosen from; they never change.
-    static const std::vector<double> standard = [] {
-        std::vector<double> all;
-        for (const stESKD_Scale& s : Scale(1.0, 1.0, 1.0, 1.0).Scales) all.push_back(s.DblScale);
-        return all;
+namespace {
+
+// The standard scales, the smallest first.
+const std::vector<double>& standardScales() {
+    static const std::vector<double> all = [] {
+        std::vector<double> scales;
+        for (const stESKD_Scale& s : Scale(1.0, 1.0, 1.0, 1.0).Scales) scales.push_back(s.DblScale);
+        return scales;
     }();
+    return all;
+}
+
+}  // namespace
+
+double nextSmallerScale(double m) {
     double smaller = m;
-    for (double s : standard)
+    for (double s : standardScales())
         if (s < m * (1.0 - 1e-9)) smaller = s;
     return smaller;
 }
 
-double floorScale(double m) {
-    double floor = m;
-    for (double s = nextSmallerScale(m); s < floor && s >= m / 2.0 * (1.0 - 1e-9); s = nextSmallerScale(s)) floor = s;
+double nextLargerScale(double m) {
+    for (double s : standardScales())
+        if (s > m * (1.0 + 1e-9)) return s;
+    return m;
+}
+
+double floorOf(double own) {
+    double floor = own;
+    for (double s = nextSmallerScale(own); s < floor && s >= own / 2.0 * (1.0 - 1e-9); s = nextSmallerScale(s)) floor = s;
     return floor;
 }
 
-std::vector<double> scalesDownToFloor(double m) {
-    const double floor = floorScale(m);
-    std::vector<double> scales{m};
-    for (double s = nextSmallerScale(m); s < scales.back() && s >= floor * (1.0 - 1e-9); s = nextSmallerScale(s))
-        scales.push_back(s);
+namespace {
+
+// Whether boxes, moved together, stand somewhere in the field clear of its fixed boxes. Boxes that
+// stand anywhere slide left and down until one of them rests against the frame or a fixed box on
+// either side: the move then brings an edge of one of them onto one of those edges.
+bool standInField(const SheetField& field, const std::vector<PaperBox>& boxes) {
+    std::vector<double> xs, ys;
+    for (const PaperBox& b : boxes) {
+        xs.push_back(field.frame.x0 - b.x0);
+        ys.push_back(field.frame.y0 - b.y0);
+        for (const PaperBox& f : field.fixed) xs.push_back(f.x1 - b.x0), ys.push_back(f.y1 - b.y0);
+    }
+    for (double dx : xs)
+        for (double dy : ys)
+            if (std::all_of(boxes.begin(), boxes.end(), [&](const PaperBox& b) {
+                    const PaperBox moved{b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy};
+                    return moved.inside(field.frame) && std::none_of(field.fixed.begin(), field.fixed.end(),
+                                                                     [&](const PaperBox& f) { return moved.overlaps(f); });
+                }))
+                return true;
+    return false;
+}
+
+// Alone, a view takes what it draws and a margin round it where its nearest sizes start, its
+// caption over that: the own scale the sheet is read for, the views standing as their drawing lays
+// them out wherever the field has room for each. Read as one block, the views take more: that
+// reading, the one a draughtsman makes at a glance, gives the least scale they are ever drawn at.
+constexpr double kAloneMargin = 10.0, kAloneCaption = 5.0;
+
+// Whether the views at a scale, each with its margin, stand in the field together as their drawing
+// lays them out; `asBlock`: the one block holding them does.
+bool viewsStandAlone(const SheetField& field, const std::vector<PaperBox>& views, bool asBlock) {
+    std::vector<PaperBox> rooms;
+    for (const PaperBox& v : views) {
+        PaperBox room = v.grown(kAloneMargin);
+        room.y1 += kAloneCaption;
+        if (asBlock && !rooms.empty()) {
+            PaperBox& block = rooms.front();
+            block = {std::min(block.x0, room.x0), std::min(block.y0, room.y0), std::max(block.x1, room.x1),
+                     std::max(block.y1, room.y1)};
+            continue;
+        }
+        rooms.push_back(room);
+    }
+    return standInField(field, rooms);
+}
+
+}  // namespace
+
+double ownScale(const SheetField& field, const std::function<std::vector<PaperBox>(double m)>& views, bool asBlock) {
+    // A larger scale only makes the block larger: the largest that stands is found by halving.
+    const std::vector<double>& scales = standardScales();
+    size_t low = 0, high = scales.size();  // scales[low] stands (or is the smallest), scales[high] does not
+    if (!viewsStandAlone(field, views(scales.front()), asBlock)) return scales.front();
+    while (high - low > 1) {
+        const size_t mid = low + (high - low) / 2;
+        if (viewsStandAlone(field, views(scales[mid]), asBlock))
+            low = mid;
+        else
+            high = mid;
+    }
+    return scales[low];
+}
+
+std::vector<double> scalesToTry(const SheetField& field, double m, double own, double roomy) {
+    // Where the margins hold the views larger than the field does, judged by the room their boxes
+    // reserve, the floor stays half the margins' scale: views drawn smaller than that were never
+    // drawn, and the field's reading of boxes is no reason to start.
+    const double floor = floorOf(std::max(own, m));
+    // Read as one block the views take more of the field than each alone: half the scale that block
+    // stands at (or m, where that is the larger) is the least a drawing the margins' rule drew is
+    // taken at, so that it is not refused for a reading of the field that leaves its views a little less.
+    const double least = floorOf(std::max(roomy, m));
+    // On a sheet smaller than A3 the fixed margins take most of the field, and a scale they give at
+    // the floor is their collapse, not a size the field chose: there the margins' scale is kept only
+    // above the floor.
+    const bool smallSheet = field.Ws * field.Hs < kA3Area * (1.0 - 1e-9);
+    std::vector<double> scales;
+    auto tried = [&](double s) {
+        return std::any_of(scales.begin(), scales.end(), [&](double t) { return std::abs(t - s) <= 1e-9 * s; });
+    };
+    // The margins' scale where it stands at or above the floor, and down to the floor while the
+    // drawing fits none of them: the drawings the larger sheets have always made.
+    if (smallSheet ? m > floor * (1.0 + 1e-9) : m >= floor * (1.0 - 1e-9))
+        for (double s = m; s >= floor * (1.0 - 1e-9); s = nextSmallerScale(s)) {
+            scales.push_back(s);
+            if (atSmallestScale(s)) break;
+        }
+    // Then the own scale down to the floor, the largest first, and the scales from m down to the least,
+    // each taken the first time.
+    const std::vector<double>& standard = standardScales();
+    for (auto s = standard.rbegin(); s != standard.rend(); ++s)
+        if (*s <= std::max(own, m) * (1.0 + 1e-9) && !tried(*s) &&
+            (*s >= floor * (1.0 - 1e-9) || (*s <= m * (1.0 + 1e-9) && *s >= least * (1.0 - 1e-9))))
+            scales.push_back(*s);
     return scales;
 }
 
@@ -432,9 +518,37 @@ std::vector<double> movesNearestFirst(double down, double up) {
     return moves;
 }
 
-std::pair<double, double> verticalRoom(double Ws, double Hs, const std::vector<PaperBox>& views) {
-    const PaperBox field = sheetField(Ws, Hs);
-    const std::vector<PaperBox> fixed = sheetFixedBoxes(Ws, Hs);
+std::pair<double, double> horizontalRoom(const SheetField& field, const std::vector<PaperBox>& views) {
+    double left = 0.0, right = 0.0;
+    bool first = true;
+    for (const PaperBox& view : views) {
+        const PaperBox v = view.grown(kViewClearance);
+        left = first ? field.frame.x0 - v.x0 : std::max(left, field.frame.x0 - v.x0);
+        right = first ? field.frame.x1 - v.x1 : std::min(right, field.frame.x1 - v.x1);
+        first = false;
+    }
+    return {std::min(left, 0.0), std::max(right, 0.0)};
+}
+
+std::vector<PaperBox> movedAside(std::vector<PaperBox> boxes, double dx) {
+    for (PaperBox& b : boxes) b.x0 += dx, b.x1 += dx;
+    return boxes;
+}
+
+double viewsAside(const SheetField& field, const std::vector<PaperBox>& views) {
+    const auto [left, right] = horizontalRoom(field, views);
+    for (double dx : movesNearestFirst(left, right)) {
+        const std::vector<PaperBox> moved = movedAside(views, dx);
+        const auto [down, up] = verticalRoom(field, moved);
+        for (double dy : movesNearestFirst(down, up))
+            if (textsInside(field, moved, dy, true)) return dx;
+    }
+    return 0.0;
+}
+
+std::pair<double, double> verticalRoom(const SheetField& sheet, const std::vector<PaperBox>& views) {
+    const PaperBox& field = sheet.frame;
+    const std::vector<PaperBox>& fixed = sheet.fixed;
     double down = 0.0, up = 0.0;
     bool first = true;
     for (const PaperBox& view : views) {
@@ -469,7 +583,8 @@ ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vec
         return plan;
     };
     // One placer for every search here: each search sets anew all it keeps.
-    Placer placer(Ws, Hs);
+    const SheetField field = sheetField(Ws, Hs);
+    Placer placer(field);
     // No place even on a sheet without views (wider or taller than the frame holds): no smaller
     // scale would give one.
     placer.size(ownBoxes);
@@ -482,7 +597,7 @@ ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vec
         // The views where the builder puts them, then moved down or up by whole millimetres as far
         // as they may go, the smaller move first (down first on a tie). From the lowest up: `downs`
         // moves down, then none, then the moves up.
-        const auto [down, up] = mayMove ? verticalRoom(Ws, Hs, drawn) : std::pair{0.0, 0.0};
+        const auto [down, up] = mayMove ? verticalRoom(field, drawn) : std::pair{0.0, 0.0};
         std::vector<double> moves, ups;
         for (double step = 1.0; step < std::max(-down, up) + 1.0; step += 1.0) {
             if (step - 1.0 < -down) moves.push_back(-std::min(step, -down));
@@ -513,33 +628,74 @@ ScalePlan planScale(double Ws, double Hs, double m, const std::function<std::vec
 
 bool atSmallestScale(double m) { return nextSmallerScale(m) == m; }
 
+namespace {
+
+// The tallest height's figure along a pattern `height` mm tall, as long on paper: its whole
+// millimetres, two decimals and the cut mark ("605.17*").
+double heightFigure(double height) {
+    int digits = 1;
+    for (double h = height; h >= 10.0; h /= 10.0) ++digits;
+    return kFigureCharacter * (digits + 4);
+}
+
+// How far over a pattern `height` mm tall its staggered row and the view's caption reach, past
+// the room every view keeps for its caption.
+double staggeredOver(double height) {
+    return kFigurePastEnd + heightFigure(height) + kCaptionOverFigures - kCaptionRoom;
+}
+
+// Whether a pattern drawn as `pattern` from one `height` mm tall holds on shelves beside its lines
+// the figures of its sizes `apart` mm on paper that find no place past either end: a third of
+// them, two abreast (one either side of the pattern), each as tall on paper as its figure.
+bool shelvesHold(const PaperBox& pattern, double apart, double height) {
+    const double sizes = pattern.width() / apart;
+    return pattern.height() >= sizes / 6.0 * heightFigure(height);
+}
+
+}  // namespace
+
 ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
-                     const SizesRow& sizes) {
-    for (double at : scalesDownToFloor(m)) {
+                     const SizesRow& sizes, bool notesToo) {
+    if (views(m).empty()) return {m, 0.0, true};
+    const SheetField field = sheetField(Ws, Hs);
+    for (double at : scalesToTry(field, m, ownScale(field, views), ownScale(field, views, true))) {
         std::vector<PaperBox> drawn = views(at);
-        if (drawn.empty()) return {m, 0.0, true};
+
         PaperBox& development = drawn.back();
         // A total longer than the pattern is wide stands past one end of its line: which end, the
         // figures and lines about it decide, so both ends are kept in room for it.
         const bool totalPast = sizes.total > 0.0 && development.width() < sizes.total + 2.0;
         const double past = totalPast ? std::max(sizes.total + 3.0 - kViewClearance, 0.0) : 0.0;
-        // A smaller scale only brings the row's sizes closer.
+        // A smaller scale only brings the row's sizes closer: the larger ones are still tried.
         const double apart = sizes.step * at;
-        const bool shortSizes = sizes.rows <= 1 && development.height() < kFigureLength;
-        if (sizes.step > 0.0 && apart < (shortSizes ? kShortFiguresPiled : kFiguresPiled) - 1e-9) break;
+        // Views drawn larger than their drawing's margins hold reach wherever their size takes them:
+        // down to the notes too, and they move aside where the sheet's centre puts them on the notes.
+        const bool larger = at > m * (1.0 + 1e-9);
+        // At the margins' scale and below, the whole rows the margins' plan has always kept over a
+        // staggered row, so that the drawings it made stand where they stood; past it the views keep
+        // no spare room round them, and the row takes what the sheet draws of it.
+        const int rows = larger ? sizes.figureRows : sizes.rows;
+        const bool shortSizes = rows <= 1 && development.height() < kFigureLength;
+        if (sizes.step > 0.0 && apart < (shortSizes ? kShortFiguresPiled : kFiguresCrowded) - 1e-9) continue;
+        if (sizes.step > 0.0 && !shortSizes && apart < kFiguresPiled - 1e-9 &&
+            !shelvesHold(development, apart, development.height() / at))
+            continue;
         const bool staggered = sizes.step > 0.0 && apart < kFiguresSideBySide - 1e-9;
         const bool piled = staggered && shortSizes && apart < kFiguresPiled - 1e-9;
         if (staggered) {
             // The rows past the arrows, beyond the room the clearance gives the sizes.
-            const int over = piled ? kShortPiledRows : std::max(sizes.rows, 1);
+            const double over = piled    ? kShortPiledRows * kStaggeredRow
+                                : larger ? (std::max(rows, 1) - 1) * kStaggeredRow + staggeredOver(development.height() / at)
+                                         : std::max(rows, 1) * kStaggeredRow;
             const double under = piled ? kStaggeredBelow + (kShortPiledRows - 1) * kStaggeredRow : kStaggeredBelow;
-            development.y1 += over * kStaggeredRow - kViewClearance;
+            development.y1 += over - kViewClearance;
             development.y0 -= under - kViewClearance;
         }
+        const bool pastMargins = notesToo || larger;
+        if (staggered && larger && sizes.count > kSizesInTurns) continue;
         const PaperBox pattern = development;
         // Piled figures reach down as far as the notes over the title block, and are printed over
         // them as readily as over the title block itself.
-        const PaperBox notes = titleBlockAndNotes(Ws);
         auto inside = [&](std::vector<PaperBox> boxes, double dy) {
             boxes.back().x0 -= past;
             boxes.back().x1 += past;
@@ -547,9 +703,9 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
                 PaperBox rows = boxes.back();
                 rows.y0 += dy - kViewClearance;
                 rows.y1 += dy;
-                if (rows.overlaps(notes)) return false;
+                if (rows.overlaps(field.notes)) return false;
             }
-            return textsInside(Ws, Hs, boxes, dy);
+            return textsInside(field, boxes, dy, pastMargins);
         };
         // The views where their drawing lays them out leave the sheet's margins round them for
         // their sizes, but for a staggered row's figures, a total past its line and at the
@@ -558,24 +714,40 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
             if (!staggered && !totalPast) return {m, 0.0, true};
             if (inside({pattern}, 0.0)) return {m, 0.0, true};
         }
-        const auto [down, up] = verticalRoom(Ws, Hs, drawn);
-        for (double dy : movesNearestFirst(down, up))
-            if (inside(drawn, dy)) return {at, dy, true};
+        // On a small sheet the views whose sizes stand side by side may move aside at any scale, for
+        // a chain's total past one end of a narrow pattern: its margins centre them in a field the
+        // title block and the notes take half of. A staggered row stays where the margins put it:
+        // moved aside it would be taken at a scale its figures crowd at, where the sheet turned the
+        // other way holds the drawing at twice the size.
+        const bool aside = larger || (!staggered && field.Ws * field.Hs < kA3Area * (1.0 - 1e-9));
+        const auto [left, right] = aside ? horizontalRoom(field, drawn) : std::pair{0.0, 0.0};
+        for (double dx : movesNearestFirst(left, right)) {
+            const std::vector<PaperBox> moved = movedAside(drawn, dx);
+            const auto [down, up] = verticalRoom(field, moved);
+            for (double dy : movesNearestFirst(down, up))
+                if (inside(moved, dy)) return {at, dy, true, dx};
+        }
     }
     return {m, 0.0, false};
 }
 
 ViewsLayout planLaidOutViews(double Ws, double Hs, const ViewsBlock& block, const PaperBox& development,
-                             bool* placed, KeptPlan* kept) {
+                             bool* placed, KeptPlan* kept, const DimensionReach& mainReach,
+                             const DimensionReach& developmentReach) {
     auto at = [&](double m) { return layoutViewsAt(Ws, Hs, block, m); };
+    auto boxes = [&](double m) {
+        std::vector<PaperBox> views = viewBoxes(at(m), block, development);
+        views.front() = withDimensions(views.front(), mainReach);
+        views.back() = withDimensions(views.back(), developmentReach);
+        return views;
+    };
     const TablesPlan plan = plannedOnce(kept, [&] {
-        const ViewsScale views = planViews(Ws, Hs, layoutViews(Ws, Hs, block).m,
-                                           [&](double m) { return viewBoxes(at(m), block, development); });
-        return TablesPlan{views.m, {}, views.dy, views.placed};
+        const ViewsScale views = planViews(Ws, Hs, layoutViews(Ws, Hs, block).m, boxes);
+        return TablesPlan{views.m, {}, views.dy, views.placed, views.dx};
     });
     if (placed) *placed = plan.placed;
     ViewsLayout layout = at(plan.m);
-    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->y += plan.dy;
+    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->x += plan.dx, p->y += plan.dy;
     return layout;
 }
 
@@ -591,8 +763,6 @@ SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
     return {layout, plan.boxes, plan.placed};
 }
 
-bool holdsTitleBlock(double Ws) { return Ws - kTitleBlockLeft >= sheetField(Ws, 0.0).x0 - 1e-9; }
-
 namespace {
 
 // A standard format as the panel names it, at a multiplicity: "A1", "A1x3".
@@ -605,11 +775,22 @@ std::wstring formatName(vtapi::vtDocumentFormatEnum format, int multiplicity) {
 
 }  // namespace
 
+namespace {
+
+// The advice as it continues a sentence: "Уменьшите …" -> "уменьшите …" (the capitals of the
+// Cyrillic alphabet lie 32 code points under their small letters).
+std::wstring continuing(std::wstring advice) {
+    if (!advice.empty() && advice[0] >= L'А' && advice[0] <= L'Я') advice[0] = static_cast<wchar_t>(advice[0] + 32);
+    return advice;
+}
+
+}  // namespace
+
 SheetCheck checkSheet(const FormatSheet& sheet, const HoldsOnSheet& holdsDrawing, const std::vector<OtherWay>& others) {
     const SheetSize chosen = sheetSizeOf(sheet);
+    const bool titled = sheetField(chosen.width, chosen.height).holdsTitleBlock();
     KeptPlan kept;
-    if (holdsTitleBlock(chosen.width) && holdsDrawing(chosen.width, chosen.height, &kept))
-        return {std::nullopt, carried(kept), false};
+    if (titled && holdsDrawing(chosen.width, chosen.height, &kept)) return {std::nullopt, carried(kept), false};
     // From the smallest format up, as the user would try them on the panel, the orientation and the
     // multiplicity kept: a multiplied sheet is longer than its format, and the format alone may not
     // hold what the multiplied one does.
@@ -618,18 +799,27 @@ SheetCheck checkSheet(const FormatSheet& sheet, const HoldsOnSheet& holdsDrawing
     // The sheet chosen first where it is tried again (another way of drawing on it), then the
     // formats from the smallest up: an empty name for the sheet chosen.
     auto smallestHolding = [&](const HoldsOnSheet& holds, bool chosenToo) -> std::optional<std::wstring> {
-        if (chosenToo && holdsTitleBlock(chosen.width) && holds(chosen.width, chosen.height, nullptr)) return std::wstring();
+        if (chosenToo && titled && holds(chosen.width, chosen.height, nullptr)) return std::wstring();
         for (int f = vtapi::vtFormatA5; f >= vtapi::vtFormatA0; --f) {
             const auto format = static_cast<vtapi::vtDocumentFormatEnum>(f);
             const double Ws = getFormatWidth(format, vertical, multiplicity), Hs = getFormatHeight(format, vertical, multiplicity);
-            if ((Ws != chosen.width || Hs != chosen.height) && holdsTitleBlock(Ws) && holds(Ws, Hs, nullptr))
+            if ((Ws != chosen.width || Hs != chosen.height) && sheetField(Ws, Hs).holdsTitleBlock() &&
+                holds(Ws, Hs, nullptr))
                 return formatName(format, multiplicity);
         }
         return std::nullopt;
     };
-    if (const auto format = smallestHolding(holdsDrawing, false))
-        return {fmt::format(L"Чертеж не помещается на листе {}. Выберите формат не меньше {}.", sheet.StrFormat(), *format),
-                {}, false};
+    if (const auto format = smallestHolding(holdsDrawing, false)) {
+        const std::wstring larger =
+            fmt::format(L"Чертеж не помещается на листе {}. Выберите формат не меньше {}", sheet.StrFormat(), *format);
+        // A larger sheet is not the only way: another way of dimensioning may keep the one chosen.
+        if (titled)
+            for (const OtherWay& way : others)
+                if (way.holds(chosen.width, chosen.height, nullptr))
+                    return {fmt::format(L"{} или, оставив лист {}, {}.", larger, sheet.StrFormat(), continuing(way.advice)),
+                            {}, false};
+        return {larger + L".", {}, false};
+    }
     // On the largest format itself there is no larger one to name: the sheet alone is told.
     const std::wstring largest = formatName(vtapi::vtFormatA0, multiplicity);
     const std::wstring nowhere =

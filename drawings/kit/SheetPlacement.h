@@ -17,10 +17,13 @@
 //    roughness sign, and the tables' points are poured into the levels left free, from the top of
 //    the frame down, left to right on a level, each table in blocks as even as the stretches they
 //    stand in allow.
-// 4. Failing that, the views are drawn one standard scale smaller at a time, and the tables
-//    stacked again, never below half the size the views take alone (`floorScale`): views shrunk to
-//    dots to make room for tables are a drawing no shop can use. A larger count of points never
-//    gives the views a larger scale: the free levels depend on where the views stand only.
+// 4. Failing that, the views are drawn at other standard scales, the tables stacked again at each
+//    (`scalesToTry`): the scale the builder's margins give (m), and each smaller one down to the
+//    floor (`floorOf`: half the size the views take alone in the sheet's free field, `ownScale`, or
+//    half m where that is the larger), where m stands at or above that floor (on a sheet smaller
+//    than A3, above it); then the larger scales from the views' own down to the floor; last, from m
+//    down to half the scale the views take read as one block, for views shrunk to dots to make room
+//    for tables are a drawing no shop can use.
 // 5. A sheet on which the tables find no place even so cannot hold the drawing: the command refuses
 //    it before any document is made (`checkSheet`), naming the smallest format that holds it at
 //    its own floor, for a table printed over the title block or past the paper's edge is a table
@@ -76,11 +79,32 @@ PaperBox boxOf(const geometry::Outline& outline);
 // (its own box at layout.development).
 std::vector<PaperBox> viewBoxes(const ViewsLayout& layout, const ViewsBlock& block, const PaperBox& development);
 
-// The sheet's fixed places: inside the frame (20 mm binding margin on the left, 5 mm elsewhere);
-// the title block (185 x 55 in the bottom right corner) together with the place of the technical
-// requirements above it, up to 90 mm from the bottom edge; the roughness sign in the top right.
-PaperBox sheetField(double Ws, double Hs);
-std::vector<PaperBox> sheetFixedBoxes(double Ws, double Hs);
+// The sheet as it stands before any view: the frame (20 mm binding margin on the left, 5 mm
+// elsewhere) and what stands on it at fixed places, the title block (185 x 55 in the bottom right
+// corner) with the place of the technical requirements above it, up to 90 mm from the bottom edge,
+// and the roughness sign in the top right. One value per sheet, read by the views' scale, the
+// tables' plan and the check alike.
+struct SheetField {
+    double Ws = 0.0, Hs = 0.0;
+    PaperBox frame;
+    PaperBox titleBlock;
+    PaperBox notes;  // the title block with the technical requirements over it
+    PaperBox roughness;
+    std::vector<PaperBox> fixed;  // the notes (with the title block) and the roughness sign
+
+    // Whether the frame is as wide as the title block: an A5 standing upright is not, and its title
+    // block and notes run off the paper whatever the views.
+    bool holdsTitleBlock() const { return titleBlock.x0 >= frame.x0 - 1e-9; }
+    // Whether the technical requirements, set by the host at the title block's left edge, stand
+    // clear of the frame line: not where the title block takes the frame's whole width (an A4
+    // standing upright), where they are set in a frame of their own.
+    bool notesClearOfFrame() const { return titleBlock.x0 >= frame.x0 + kNotesOffFrame - 1e-9; }
+    // A text keeps this far inside the frame line, so that the line does not read as its stroke.
+    static constexpr double kNotesOffFrame = 1.0;
+};
+// An A3 sheet's paper, mm²: the smallest whose margins the views' scale was first taken from.
+inline constexpr double kA3Area = 420.0 * 297.0;
+SheetField sheetField(double Ws, double Hs);
 
 // What a table keeps between itself and a view's drawn shapes: the dimensions stand up to 15 mm
 // out with their figures.
@@ -93,11 +117,10 @@ inline constexpr double kCaptionRoom = 7.0;
 // table keeps from it (or `clearance`), and its caption over them.
 PaperBox textRoom(const PaperBox& view, double clearance = kViewClearance);
 // Whether every view moved up by dy keeps its texts (`textRoom`) inside the frame and off the
-// title block and the roughness sign, where a figure past them is lost in print.
-bool textsInside(double Ws, double Hs, const std::vector<PaperBox>& views, double dy = 0.0);
-// The same, the technical requirements over the title block kept clear too: views standing where
-// their drawing's fixed margins put them, the notes in their frame under the views.
-bool textsClearOfNotes(double Ws, double Hs, const std::vector<PaperBox>& views);
+// title block and the roughness sign, where a figure past them is lost in print; `notesToo`: off the
+// technical requirements over the title block as well (views standing past the margins their
+// drawing lays them out in, a larger scale than those give).
+bool textsInside(const SheetField& field, const std::vector<PaperBox>& views, double dy = 0.0, bool notesToo = false);
 
 // A view's box reaching out to its farthest dimension lines, given in paper mm out from each of
 // its sides; a side whose dimensions stand in the first row (15 mm) keeps the box as it is, the
@@ -128,20 +151,42 @@ struct WantedBox {
 std::optional<std::vector<Point2D>> placeBoxes(double Ws, double Hs, const std::vector<PaperBox>& views,
                                                const std::vector<WantedBox>& boxes);
 
-// The largest standard scale below m; m itself when there is none.
+// The largest standard scale below m, the smallest above it; m itself when there is none.
 double nextSmallerScale(double m);
+double nextLargerScale(double m);
 
-// The smallest scale the views are drawn at to make room for tables: half the size they take
-// alone, as the standard scale at or next above m / 2 (1:10 -> 1:20); m itself where no smaller
-// standard scale lies within it (1:1000).
-double floorScale(double m);
-// m and each smaller standard scale down to its floor, in that order.
-std::vector<double> scalesDownToFloor(double m);
+// The views' own scale on a sheet: the largest standard scale at which the views alone, each with
+// a margin for its nearest sizes and its caption, fit the sheet's free field, moved together
+// anywhere in it, clear of the title block, its notes and the roughness sign (`asBlock`: the one
+// block holding them does). `views(m)` gives their boxes at a
+// scale, as their drawing lays them out. The smallest standard scale where none holds them.
+double ownScale(const SheetField& field, const std::function<std::vector<PaperBox>(double m)>& views,
+                bool asBlock = false);
+// The floor of the views' scale: half the size they take alone, as the standard scale at or next
+// above own / 2 (1:10 -> 1:20); own itself where no smaller standard scale lies within it (1:1000).
+double floorOf(double own);
+// The scales a drawing is tried at, in order, m being the scale its builder's margins give: m and each
+// smaller standard scale down to the floor (of the own scale, or of m where that is the larger), where m
+// stands at or above it (on a sheet smaller than A3, above it); then the larger ones from the own scale
+// down to the floor, the largest first: a small sheet then draws as near the size its field holds as its
+// tables allow; last, the scales from m down to half the scale of the views read as one block (`roomy`,
+// or m where that is the larger): a drawing the margins' rule drew is not refused for a reading of the
+// field that leaves its views a little less. Each is taken the first time.
+std::vector<double> scalesToTry(const SheetField& field, double m, double own, double roomy);
 
 // How far the views may move up or down together: each keeping its room for dimensions inside
 // the frame and clear of the title block, the notes and the roughness sign it lies under or over.
 // Paper mm, [down, up] with down <= 0 <= up; nothing where they stand too close already.
-std::pair<double, double> verticalRoom(double Ws, double Hs, const std::vector<PaperBox>& views);
+std::pair<double, double> verticalRoom(const SheetField& field, const std::vector<PaperBox>& views);
+// How far the views may move left or right together, each keeping its room for dimensions inside
+// the frame: [left, right] with left <= 0 <= right, nothing where they stand too close already.
+std::pair<double, double> horizontalRoom(const SheetField& field, const std::vector<PaperBox>& views);
+// The nearest move aside (paper mm, right when positive) after which the views, drawn larger than the
+// margins give, keep their texts in with some move up or down (`textsInside`, notes too); none where
+// no move does.
+double viewsAside(const SheetField& field, const std::vector<PaperBox>& views);
+// The boxes moved right by dx.
+std::vector<PaperBox> movedAside(std::vector<PaperBox> boxes, double dx);
 // The moves within [down, up] by whole millimetres (the last one to the limit), none first, then
 // the nearer first, down first on a tie.
 std::vector<double> movesNearestFirst(double down, double up);
@@ -168,6 +213,10 @@ struct ViewsScale {
     double m = 1.0;
     double dy = 0.0;
     bool placed = true;  // false: the sheet cannot hold the tables (rule step 5)
+    // How far every view moves right (paper mm, left when negative): at a scale larger than the
+    // margins give, the views centred on the sheet may stand on the title block's notes or under the
+    // roughness sign where a move aside keeps them clear.
+    double dx = 0.0;
 };
 
 struct SheetPlan {
@@ -184,46 +233,71 @@ bool atSmallestScale(double m);
 
 // A row of close sizes along a development (the heights of its cut edges at the divisions): its
 // sizes' step in the development's own mm (0: none) and the rows its figures stagger into over
-// the pattern. The figures, 3.5 mm high, stand side by side between their arrows where the
-// sizes are a figure's box apart on paper; closer, they stagger past their arrows, in its rows over
-// the pattern (`kStaggeredRow` each) and under it as far as `kStaggeredBelow`; closer than
-// `kFiguresPiled`, they pile up in more rows than a reader follows, past the frame and over each
-// other: the sheet does not hold the chain at that scale. A single row's sizes shorter on paper
-// than a figure (`kFigureLength`: a pattern small on its sheet) all carry their figures past their
-// arrows, alternately over and under the pattern; closer than `kFiguresPiled` a figure has no room
-// beside its neighbour on the same side and they stand in `kShortPiledRows` rows over the pattern
-// and as many under it, down to `kShortFiguresPiled`, those under it clear of the notes over the
-// title block too.
+// the pattern. The figures, 3.5 mm high, stand side by side between their arrows where the sizes
+// are a figure's box apart on paper (`kFiguresSideBySide`: the box 1.5 characters across, and a
+// little to spare); closer, they stagger past their
+// arrows, each 2 mm past its arrow's end (`kFigurePastEnd`) and as long as its digits, one in turn
+// over the pattern and the next under it: a row over the pattern, a second one where a row of
+// the pattern's own sizes stands over it for them to climb past (a ridge of two curves), and
+// under it as far as `kStaggeredBelow`, down to the chain's total. The view's caption stands over
+// the figures, its gap and letters (`kCaptionOverFigures`) a millimetre inside the frame. Closer
+// than `kFiguresPiled`, the figures two lines apart meet past one end too and a third of them go
+// out on shelves beside their lines, where the pattern is tall enough on paper to hold them;
+// closer than `kFiguresCrowded`, or along a pattern too short for the shelves, they pile up in
+// more rows than a reader follows, past the frame and over each other: the sheet does not hold
+// the chain at that scale. A single row's sizes shorter on paper than a figure (`kFigureLength`:
+// a pattern small on its sheet) all carry their figures past their arrows, alternately over and
+// under the pattern; closer than `kFiguresPiled` a figure has no room beside its neighbour on the
+// same side and they stand in `kShortPiledRows` rows (`kStaggeredRow` each) over the pattern and
+// as many under it, down to `kShortFiguresPiled`, those under it clear of the notes over the
+// title block too. Past the margins' scale the views keep no spare room round them, and a row of
+// more than `kSizesInTurns` sizes meets the pattern's own sizes past its ends (its step, its side
+// heights, a steep cut edge), its figures climbing over one another in rows the plan does not
+// know: such a row is taken there only side by side.
 struct SizesRow {
     double step = 0.0;
     int rows = 1;
     // The chain's total under it, "12x104.46=1253.52*", as long on paper as this (mm): where the
     // pattern is narrower on paper it stands past either end of its line.
     double total = 0.0;
+    // The sizes in the row (0: not counted).
+    int count = 0;
+    // The rows its figures do climb over the pattern, as the sheet draws them (`rows` is the room
+    // the margins' plan keeps).
+    int figureRows = 1;
 };
 inline constexpr double kFiguresSideBySide = 5.3;
 inline constexpr double kFiguresPiled = 2.6;
+inline constexpr double kFiguresCrowded = 2.0;
 inline constexpr double kShortFiguresPiled = 2.0;
 inline constexpr double kFigureLength = 15.0;
 // A figure's character on paper, as the sheet's 3.5 mm face prints a digit.
 inline constexpr double kFigureCharacter = 2.9;
 inline constexpr double kStaggeredRow = 22.0;
+inline constexpr double kFigurePastEnd = 2.0;
+inline constexpr double kCaptionOverFigures = 8.25;
 inline constexpr double kStaggeredBelow = 30.0;
 inline constexpr int kShortPiledRows = 3;
+// The most sizes of a staggered row taken at a scale larger than the drawing's margins give.
+inline constexpr int kSizesInTurns = 12;
 
-// A drawing without tables at the views' own scale m: where a view's texts would leave the frame
-// or run onto the title block (a small sheet, or sizes staggered past their lines), the views move
-// up or down as little as serves, else go one standard scale smaller at a time, down to
-// `floorScale(m)`; unplaced (at m, not moved) where none of these keeps them in. The development's
-// box is the last of the views', `sizes` its row of close sizes.
+// A drawing without tables, m the scale its builder's margins give: where a view's texts would
+// leave the frame or run onto the title block (a small sheet, or sizes staggered past their lines),
+// the views move up or down as little as serves, else go one standard scale smaller at a time, down
+// to the floor, else to the larger scales up to their own (`scalesToTry`); unplaced (at m, not moved)
+// where none of these keeps them in. The development's box is the last of the views', `sizes` its
+// row of close sizes. `notesToo`: the views' texts kept off the technical requirements at every
+// scale (notes framed over the title block where the views may reach down to them).
 ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
-                     const SizesRow& sizes = {});
+                     const SizesRow& sizes = {}, bool notesToo = false);
 
 // Views laid out as `layoutViews` lays them out (the development's own box `development` at its
 // origin), their texts kept in as `planViews` keeps them; `placed` (when given) tells whether
-// they are. `kept`: the sheet planned once (CoordinateTable.h).
+// they are. `kept`: the sheet planned once (CoordinateTable.h). The reaches: how far the main view's
+// and the development's texts stand out on paper, where farther than the first row of sizes.
 ViewsLayout planLaidOutViews(double Ws, double Hs, const ViewsBlock& block, const PaperBox& development,
-                             bool* placed = nullptr, KeptPlan* kept = nullptr);
+                             bool* placed = nullptr, KeptPlan* kept = nullptr, const DimensionReach& mainReach = {},
+                             const DimensionReach& developmentReach = {});
 
 // The whole rule for views laid out as `layoutViews` does: the tables placed, and smaller scales
 // tried while a table finds no place. The builder says, for a layout, where its views stand and
@@ -236,12 +310,8 @@ SheetPlan planSheet(double Ws, double Hs, const ViewsBlock& block,
 // steps 1-4); the plan made is kept in `kept` when given (the sheet chosen: the drawing's).
 using HoldsOnSheet = std::function<bool(double Ws, double Hs, KeptPlan* kept)>;
 
-// Whether the sheet's frame is as wide as the title block (185 mm): an A5 standing upright is
-// not, and its title block and notes run off the paper whatever the views.
-bool holdsTitleBlock(double Ws);
-
-// Another way to draw what no format up to A0 holds as the user asked for it: what the user is
-// told to do ("Выберите способ построения размеров «Таблица»"), how a format is added to it
+// Another way to draw what the sheet chosen does not hold as the user asked for it: what the user
+// is told to do ("Выберите способ построения размеров «Таблица»"), how a format is added to it
 // (" и формат не меньше "), and whether the drawing drawn so holds on a sheet.
 struct OtherWay {
     std::wstring advice;
@@ -251,9 +321,10 @@ struct OtherWay {
 
 // The check of the sheet chosen: no refusal when it holds the drawing, with the plan made on it.
 // Else the refusal, naming the smallest standard format that holds it, A5 up to A0 in the sheet's
-// orientation and at its multiplicity; where none does (`noFormat`), the first of `others` that
-// holds on one of them, with the smallest format it takes; else that none does (on A0 itself, that
-// the sheet does not hold it). A sheet narrower than the title block holds no drawing.
+// orientation and at its multiplicity, and beside it the first of `others` that keeps the sheet
+// chosen; where no format does, the first of `others` that holds on one of them, with the smallest
+// format it takes; else that none does (on A0 itself, that the sheet does not hold it). A sheet
+// narrower than the title block holds no drawing.
 SheetCheck checkSheet(const FormatSheet& sheet, const HoldsOnSheet& holds, const std::vector<OtherWay>& others = {});
 
 // The fewest dimensions a panel's count takes, and the count a panel sets when its dimensioning

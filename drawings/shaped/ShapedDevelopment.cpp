@@ -12,7 +12,11 @@ namespace drawing {
 
 ViewsLayout shapedViews(double Ws, double Hs, const ViewsBlock& block, const geometry::Development& strip,
                         bool* placed, KeptPlan* kept) {
-    return planLaidOutViews(Ws, Hs, block, boxOf(strip.outline), placed, kept);
+    // The height's figure stands outside its line left of the front view; the bend lines' captions
+    // stand on shelves 15 mm over the strip, each a caption's length past its outermost bend line.
+    constexpr DimensionReach kHeightFigure{18.0, 15.0, 15.0, 15.0};
+    constexpr DimensionReach kBendCaptions{35.0, 15.0, 35.0, 20.0};
+    return planLaidOutViews(Ws, Hs, block, boxOf(strip.outline), placed, kept, kHeightFigure, kBendCaptions);
 }
 
 SheetCheck checkShapedSheet(const FormatSheet& sheet, const ViewsBlock& block, const geometry::Development& strip) {

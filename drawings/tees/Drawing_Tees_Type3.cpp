@@ -112,7 +112,7 @@ bool layBranchPipe(const DrawingContext& ctx, const TesmarBuilder& record, const
     held = sheet.placed;
     if (!draw) return held;
     const double m = sheet.m;
-    const double X0 = layoutAt(m).X0, Y0 = layoutAt(m).Y0 + sheet.dy;
+    const double X0 = layoutAt(m).X0 + sheet.dx, Y0 = layoutAt(m).Y0 + sheet.dy;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {X0, Y0});
     auto first = drawPointCurve(main, half1);
@@ -327,11 +327,12 @@ MainPipeSheet layOutMainPipeSheet(const DrawingContext& ctx, double D, double L1
             });
     });
     sheet.m = sheet.tables.m;
-    sheet.X0 = layoutAt(sheet.m).X0;
+    sheet.X0 = layoutAt(sheet.m).X0 + sheet.tables.dx;
     sheet.Ytop = layoutAt(sheet.m).Ytop + sheet.tables.dy;
     // The development moves with the views: left where the views stood before the move, it stands
     // over the tables the move made room for.
     sheet.development = developmentAt(sheet.m);
+    sheet.development.x += sheet.tables.dx;
     sheet.development.y += sheet.tables.dy;
     return sheet;
 }

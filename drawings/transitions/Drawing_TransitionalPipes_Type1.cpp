@@ -204,56 +204,39 @@ bool layRoundInside(const DrawingContext& ctx, const TesmarBuilder& record,
     };
     const double firstScale =
         Scale(ctx.Hs - 165 - 40, ctx.Ws - 130 - 80, Wp + Wd, std::max(p.H + Hp, Hdev)).getDblScale();
-    Layout layout = layoutAt(firstScale);
     // The table under the development, or left of it when it is the wider, where the sheet's
-    // placement rule finds it room clear of every view and its dimension rows.
-    TableBlocks tableAt;
-    if (p.IsDimCurves && p.CountDims >= 2) {
-        // The development's rows: three heights on the left; under the base three rows centred,
-        // two offset; the offset's heights on the right; above, the widths over the seam ends
-        // and the bend-line label's shelf with its text.
-        const DimensionReach devRows = centred ? DimensionReach{45, 45, 15, p.IsBendLineLabel ? 45.0 : 30.0}
-                                               : DimensionReach{45, 30, 30, 35};
-        auto sheetAt = [&](double m) {
-            const Layout l = layoutAt(m);
-            const Point2D main{l.xV, l.Ytop - p.H * m}, plan{l.xV, main.y - 40 - Hp * m};
-            const Point2D dev{l.xV + Wp * m + 80, l.Ytop - Hd * m};
-            return TransitionSheet{{onPaper(main, m, {0, 0, Wp, p.H}),
-                                    withDimensions(onPaper(plan, m, {0, 0, Wp, Hp}), {30, 30, 15, 15}),
-                                    withDimensions(onPaper(dev, m, {0, d.bottom, Wd, d.top}), devRows)},
-                                   dev};
-        };
-        auto wantedAt = [&](double m) {
-            const double x = 17.0 * p.CountDims < Wd * m ? 0.0 : -(offsetTable ? 45 : 35) / m;
-            return Point2D{x, d.bottom - (offsetTable ? 40 : 55) / m};
-        };
-        const PlacedTable placedTable =
-            placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, p.CountDims, sheetAt, wantedAt, ctx.plan);
-        held = placedTable.placed;
-        layout = layoutAt(placedTable.m);
-        layout.Ytop += placedTable.dy;
-        tableAt = placedTable.table;
-    }
-    if (!draw) {
-        // The round end's numbers and letters asked of the plan too, its pieces as plain values.
-        if (!held || !p.IsDimCurves) return held;
-        RoundEndTable table = roundEndTable(
-            d, p.CountDims, centred ? TransitionDimVariant::CurvesCentred : TransitionDimVariant::CurvesOffset, tableAt);
-        table.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
-        table.joined = once ? &once->joined : nullptr;
-        const View paper = paperView(layout.m);
-        // The sizes and the thickness leader placed before the table, as lines its letters and
-        // numbers keep off, as in the drawing.
-        const TransitionDimVariant variant =
-            centred ? TransitionDimVariant::CurvesCentred : TransitionDimVariant::CurvesOffset;
-        dimensionStraightEdges(paper, d, variant, p.IsBendLineLabel);
-        drawThickness(paper, d, variant, p.s, record.Material);
-        if (p.IsBendLineLabel) {
-            const auto branches = branchLines({bendLineLabel(paper, d, variant)});
-            table.straightLines.insert(table.straightLines.end(), branches.begin(), branches.end());
-        }
-        return roundEndFits(paper, table);
-    }
+    // placement rule finds it room clear of every view and its dimension rows; without a table the
+    // views alone, at the scale the rule gives them.
+    const bool tabled = p.IsDimCurves && p.CountDims >= 2;
+    // The development's rows: three heights on the left; under the base three rows centred,
+    // two offset; the offset's heights on the right, else the thickness leader's shelf with its
+    // text; above, the widths over the seam ends and the bend-line label's shelf with its text.
+    const DimensionReach devRows = centred ? DimensionReach{45, 45, 25, p.IsBendLineLabel ? 45.0 : 30.0}
+                                           : DimensionReach{45, 30, 30, 35};
+    auto sheetAt = [&](double m) {
+        const Layout l = layoutAt(m);
+        const Point2D main{l.xV, l.Ytop - p.H * m}, plan{l.xV, main.y - 40 - Hp * m};
+        const Point2D dev{l.xV + Wp * m + 80, l.Ytop - Hd * m};
+        return TransitionSheet{{onPaper(main, m, {0, 0, Wp, p.H}),
+                                withDimensions(onPaper(plan, m, {0, 0, Wp, Hp}), {30, 30, 15, 15}),
+                                withDimensions(onPaper(dev, m, {0, d.bottom, Wd, d.top}), devRows)},
+                               dev};
+    };
+    auto wantedAt = [&](double m) {
+        const double x = 17.0 * p.CountDims < Wd * m ? 0.0 : -(offsetTable ? 45 : 35) / m;
+        return Point2D{x, d.bottom - (offsetTable ? 40 : 55) / m};
+    };
+    const PlacedTable placedTable =
+        placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, tabled ? p.CountDims : 0, sheetAt, wantedAt, ctx.plan);
+    held = placedTable.placed;
+    Layout layout = layoutAt(placedTable.m);
+    layout.xV += placedTable.dx;
+    layout.Ytop += placedTable.dy;
+    const TableBlocks tableAt = placedTable.table;
+    // The round end's numbers stand by their dots or on leaders, its letters by their arrows' tips:
+    // they always find a place, and the sheet holds the drawing wherever it holds the views and the
+    // table.
+    if (!draw) return held;
     const double m = layout.m, xV = layout.xV, Ytop = layout.Ytop;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {xV, Ytop - p.H * m});

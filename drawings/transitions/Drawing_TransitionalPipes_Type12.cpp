@@ -227,56 +227,41 @@ bool layRoundWider(const DrawingContext& ctx, const TesmarBuilder& record,
     const double firstScale =
         Scale(ctx.Hs - 165 - 40, ctx.Ws - 130 - 80, widthMain + devWidth, std::max(p.H + depthPlan, devHeight))
             .getDblScale();
-    Layout layout = layoutAt(firstScale);
     // The table under the development, or left of it when it is the wider, where the sheet's
-    // placement rule finds it room clear of every view and its dimension rows.
-    TableBlocks tableAt;
-    if (table) {
-        const bool offset = annotation == Annotation::OffsetTable;
-        // The development's rows: three heights on the left, the offset's two on the right; the
-        // widths above (three rows), and the centred round end's width 20 mm under it.
-        const DimensionReach devRows = offset ? DimensionReach{45, 15, 30, 35} : DimensionReach{45, 20, 15, 45};
-        auto sheetAt = [&](double m) {
-            const Layout l = layoutAt(m);
-            const PaperBox mainBox{-plan.overhangLeft, 0, widthMain - plan.overhangLeft, p.H};
-            const PaperBox planBox{-plan.overhangLeft, 0, widthMain - plan.overhangLeft, depthPlan};
-            const Point2D planAt{l.mainX, l.mainY - 40 - depthPlan * m};
-            return TransitionSheet{{onPaper({l.mainX, l.mainY}, m, mainBox), onPaper(planAt, m, planBox),
-                                    withDimensions(onPaper({l.devX, l.devY}, m, {0, d.bottom, devWidth, d.top}), devRows)},
-                                   {l.devX, l.devY}};
-        };
-        auto wantedAt = [&](double m) {
-            const double N = p.CountDims;
-            if (offset) return Point2D{17 * N + 17 < devWidth * m ? 0.0 : -45 / m, d.bottom - 20 / m};
-            return Point2D{devWidth * m > 17 * N ? 0.0 : -35 / m, d.bottom - 30 / m};
-        };
-        const PlacedTable placedTable =
-            placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, p.CountDims, sheetAt, wantedAt, ctx.plan);
-        held = placedTable.placed;
-        layout = layoutAt(placedTable.m);
-        layout.mainY += placedTable.dy;
-        layout.devY += placedTable.dy;
-        tableAt = placedTable.table;
-    }
-    if (!draw) {
-        // The round end's numbers and letters asked of the plan too, its pieces as plain values.
-        if (!held || !table) return held;
-        RoundEndTable t = roundEndTable(d, p.CountDims, annotation, compareExact(p.Y, 0) == 0, tableAt);
-        t.pieces = {d.outline[6], d.outline[5], d.outline[7], d.outline[8]};
-        t.joined = once ? &once->joined : nullptr;
-        const View paper = paperView(layout.m);
-        // The sizes and the thickness leader placed before the table, as lines its letters and
-        // numbers keep off, as in the drawing.
-        const bool upHigher = compareExact(d.mUp.y, d.mLow.y) > 0;
-        dimension(paper, d, annotation, upHigher);
-        drawThickness(paper, d, annotation, upHigher, p.s, record.Material);
-        if (p.IsBendLineLabel) {
-            const auto branches =
-                branchLines(bendLineLabels(paper, d, annotation, upHigher));
-            t.straightLines.insert(t.straightLines.end(), branches.begin(), branches.end());
-        }
-        return roundEndFits(paper, t);
-    }
+    // placement rule finds it room clear of every view and its dimension rows; without a table the
+    // views alone, at the scale the rule gives them.
+    const bool offset = annotation == Annotation::OffsetTable;
+    // The development's rows: three heights on the left, the offset's two on the right, else the
+    // thickness leader's shelf with its text; the widths above (three rows), and the centred round
+    // end's width 20 mm under it.
+    const DimensionReach devRows = offset ? DimensionReach{45, 15, 30, 35} : DimensionReach{45, 20, 25, 45};
+    auto sheetAt = [&](double m) {
+        const Layout l = layoutAt(m);
+        const PaperBox mainBox{-plan.overhangLeft, 0, widthMain - plan.overhangLeft, p.H};
+        const PaperBox planBox{-plan.overhangLeft, 0, widthMain - plan.overhangLeft, depthPlan};
+        const Point2D planAt{l.mainX, l.mainY - 40 - depthPlan * m};
+        return TransitionSheet{{onPaper({l.mainX, l.mainY}, m, mainBox), onPaper(planAt, m, planBox),
+                                withDimensions(onPaper({l.devX, l.devY}, m, {0, d.bottom, devWidth, d.top}), devRows)},
+                               {l.devX, l.devY}};
+    };
+    auto wantedAt = [&](double m) {
+        const double N = p.CountDims;
+        if (offset) return Point2D{17 * N + 17 < devWidth * m ? 0.0 : -45 / m, d.bottom - 20 / m};
+        return Point2D{devWidth * m > 17 * N ? 0.0 : -35 / m, d.bottom - 30 / m};
+    };
+    const PlacedTable placedTable =
+        placeRoundEndTable(ctx.Ws, ctx.Hs, firstScale, table ? p.CountDims : 0, sheetAt, wantedAt, ctx.plan);
+    held = placedTable.placed;
+    Layout layout = layoutAt(placedTable.m);
+    layout.mainX += placedTable.dx;
+    layout.devX += placedTable.dx;
+    layout.mainY += placedTable.dy;
+    layout.devY += placedTable.dy;
+    const TableBlocks tableAt = placedTable.table;
+    // The round end's numbers stand by their dots or on leaders, its letters by their arrows' tips:
+    // they always find a place, and the sheet holds the drawing wherever it holds the views and the
+    // table.
+    if (!draw) return held;
     const double m = layout.m;
 
     const View main = makeView(ctx, DrawingViewKind::MainView, m, {layout.mainX, layout.mainY});

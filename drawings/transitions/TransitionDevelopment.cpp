@@ -87,13 +87,6 @@ std::vector<std::pair<Point2D, Point2D>> drawBendLineLabel(const View& v, Point2
     return lines;
 }
 
-std::vector<std::pair<Point2D, Point2D>> branchLines(const std::vector<BendLineLabel>& labels) {
-    std::vector<std::pair<Point2D, Point2D>> lines;
-    for (const BendLineLabel& label : labels)
-        for (const Point2D& p : label.branches) lines.push_back({label.shelf, p});
-    return lines;
-}
-
 std::vector<std::pair<Point2D, Point2D>> drawBendLineLabels(const View& v, const std::vector<BendLineLabel>& labels) {
     std::vector<std::pair<Point2D, Point2D>> lines;
     for (const BendLineLabel& label : labels) {
@@ -150,40 +143,9 @@ std::vector<Point2D> joinedChain(const std::vector<geometry::Piece>& pieces, Poi
 
 // The round end's chain with the boxes of its runs (RoundEndChain).
 RoundEndChain roundEndChain(const std::vector<geometry::Piece>& pieces, Point2D start) {
-    RoundEndChain made{joinedChain(pieces, start), {}, {}};
+    RoundEndChain made{joinedChain(pieces, start), {}};
     made.runs = chainRunBoxes(made.points);
     return made;
-}
-
-// The lengths along a chain from its first point to each. Its pieces are hundredths of a
-// millimetre to metres long: the square root of their squares neither overflows nor loses them, and
-// costs a fifth of the library's careful hypotenuse, 32,000 times a round end.
-std::vector<double> lengthsAlong(const std::vector<Point2D>& chain) {
-    std::vector<double> at(chain.size(), 0.0);
-    for (size_t i = 1; i < chain.size(); ++i) {
-        const double dx = chain[i].x - chain[i - 1].x, dy = chain[i].y - chain[i - 1].y;
-        at[i] = at[i - 1] + std::sqrt(dx * dx + dy * dy);
-    }
-    return at;
-}
-
-// Points at equal lengths along a chain, count - 1 of them for count arcs.
-std::vector<Point2D> chainSteps(const RoundEndChain& chain, int count) {
-    const std::vector<Point2D>& points = chain.points;
-    const std::vector<double>& at = chain.along;
-    std::vector<Point2D> steps;
-    size_t i = 1;
-    for (int k = 1; k < count && points.size() > 1; ++k) {
-        const double wanted = at.back() * k / count;
-        // The first piece ending at or past the length wanted: the lengths never fall, so it is
-        // searched for by halves, not walked to through thousands of pieces.
-        i = static_cast<size_t>(std::partition_point(at.begin() + static_cast<std::ptrdiff_t>(i), at.end() - 1,
-                                                     [wanted](double a) { return a < wanted; }) -
-                                at.begin());
-        const double piece = at[i] - at[i - 1], t = piece > 0 ? std::clamp((wanted - at[i - 1]) / piece, 0.0, 1.0) : 0.0;
-        steps.push_back({points[i - 1].x + (points[i].x - points[i - 1].x) * t, points[i - 1].y + (points[i].y - points[i - 1].y) * t});
-    }
-    return steps;
 }
 
 // The round end's points, their numbers and the origin's letters, before anything is drawn.
@@ -194,23 +156,17 @@ struct RoundEndLayout {
     NumberPlaces places;
 };
 
-// The round end divided along the curve drawn (`curve`), or with none along the chain of its points
-// (`joined`, from the start, with the lengths along it), which the numbers and letters keep off
-// either way. Asked only whether the letters read (a drawing's check, `fit`), it places no number:
-// every number finds its place, by its dot or on a leader.
+// The round end divided along the curve drawn (`curve`), its numbers and letters keeping off the
+// chain of its points (`joined`, from the start).
 RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vtapi::ICurve2D> curve,
-                              const RoundEndChain& joined, bool* fit = nullptr) {
+                              const RoundEndChain& joined) {
     const std::vector<Point2D>& chain = joined.points;
     RoundEndLayout layout;
-    if (curve) {
-        const double step = curve->GetLength() / t.count;
-        Point2D p = t.start;
-        for (int i = 1; i < t.count; ++i) {
-            curve->MovePointAlong(p.x, p.y, 1, 1, step);
-            layout.divisions.push_back(p);
-        }
-    } else {
-        layout.divisions = chainSteps(joined, t.count);
+    const double step = curve->GetLength() / t.count;
+    Point2D p = t.start;
+    for (int i = 1; i < t.count; ++i) {
+        curve->MovePointAlong(p.x, p.y, 1, 1, step);
+        layout.divisions.push_back(p);
     }
     // The numbers' places first, kept clear of each other and of the edge.
     for (size_t i = 0; i < layout.divisions.size(); ++i) {
@@ -228,10 +184,6 @@ RoundEndLayout layOutRoundEnd(const View& v, const RoundEndTable& t, SmartPtr<vt
     if (v.sizeLines) lines.insert(lines.end(), v.sizeLines->begin(), v.sizeLines->end());
     const ChainRuns runs{&chain, &joined.runs};
     layout.letters = tableOriginLetters(v, t.start, L"x", L"y", false, nullptr, {&lines}, &keepOff, nullptr, &runs);
-    if (fit) {
-        *fit = true;  // numbers by their dots or on leaders, letters by their tips: a place always
-        return layout;
-    }
     std::vector<std::vector<Point2D>> room = tableOriginRoom(v, t.start, L"x", L"y", false, layout.letters);
     const std::vector<std::vector<Point2D>> origin = room;
     room.push_back(chain);
@@ -261,35 +213,27 @@ void tabulateRoundEnd(const View& v, const RoundEndTable& t) {
     placeTableOrigin(v, t.start, L"x", L"y", false, layout.letters);
 }
 
-bool roundEndFits(const View& v, const RoundEndTable& t) {
-    if (t.count < 2) return true;
-    bool fit = true;
-    RoundEndChain made;
-    RoundEndChain& joined = t.joined ? *t.joined : made;
-    if (joined.points.empty()) {
-        joined = roundEndChain(t.pieces, t.start);
-        joined.along = lengthsAlong(joined.points);
-    }
-    layOutRoundEnd(v, t, nullptr, joined, &fit);
-    return fit;
-}
-
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
                                const std::function<TransitionSheet(double m)>& sheetAt,
                                const std::function<Point2D(double m)>& wantedAt, KeptPlan* kept) {
+    auto views = [&](double at) { return sheetAt(at).views; };
     auto wanted = [&](double at) {
         const Point2D origin = sheetAt(at).development, corner = wantedAt(at);
         return std::vector<WantedTable>{{count - 1, {origin.x + corner.x * at, origin.y + corner.y * at}}};
     };
-    const TablesPlan plan =
-        plannedOnce(kept, [&] { return planTables(Ws, Hs, m, [&](double at) { return sheetAt(at).views; }, wanted); });
-    const Point2D origin{sheetAt(plan.m).development.x, sheetAt(plan.m).development.y + plan.dy};
+    const TablesPlan plan = plannedOnce(kept, [&] {
+        if (count > 0) return planTables(Ws, Hs, m, views, wanted);
+        const ViewsScale alone = planViews(Ws, Hs, m, views);
+        return TablesPlan{alone.m, {}, alone.dy, alone.placed, alone.dx};
+    });
+    if (count <= 0) return {plan.m, {}, plan.dy, plan.placed, plan.dx};
+    const Point2D origin{sheetAt(plan.m).development.x + plan.dx, sheetAt(plan.m).development.y + plan.dy};
     return {plan.m,
             movedBlocks(plan.tables.front(),
                         [&](Point2D corner) {
                             return Point2D{(corner.x - origin.x) / plan.m, (corner.y - origin.y) / plan.m};
                         }),
-            plan.dy, plan.placed};
+            plan.dy, plan.placed, plan.dx};
 }
 
 SheetCheck checkTransitionSheet(const FormatSheet& sheet, bool tabled, int count, const HoldsTabled& holds) {

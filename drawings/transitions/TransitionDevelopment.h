@@ -57,33 +57,28 @@ std::vector<std::pair<Point2D, Point2D>> drawBendLineLabel(const View& v, Point2
                                                            const std::vector<Point2D>& branchEnds);
 
 // Such a leader as plain values, worked out before it is drawn: its branches fan across the round
-// end, and the sheet's check keeps the round end's numbers off them as the drawing does.
+// end.
 struct BendLineLabel {
     Point2D shelf;
     int direction = 1;
     std::vector<Point2D> branches;
 };
-std::vector<std::pair<Point2D, Point2D>> branchLines(const std::vector<BendLineLabel>& labels);
 std::vector<std::pair<Point2D, Point2D>> drawBendLineLabels(const View& v, const std::vector<BendLineLabel>& labels);
 
 // The only crossing of two curves, if they cross exactly once.
 std::optional<Point2D> onlyCrossing(SmartPtr<vtapi::ICurve2D> a, SmartPtr<vtapi::ICurve2D> b);
 
-// The round end's chain of points, from its start, and the length along it to each point: made
-// once by a check, which divides it on every sheet and at every count it tries. `runs`: its runs'
-// boxes (chainRunBoxes), by which the table's letters pass the runs away from their origin.
+// The round end's chain of points, from its start. `runs`: its runs' boxes (chainRunBoxes), by
+// which the table's letters pass the runs away from their origin.
 struct RoundEndChain {
     std::vector<Point2D> points;
-    std::vector<double> along;
     std::vector<geometry::Bounds> runs;
 };
 
-// What a transition's check makes once for every sheet and count it tries: the development placed
-// and the round end's chain.
+// What a transition's check makes once for every sheet and count it tries: the development placed.
 template <class Development>
 struct CheckedOnce {
     std::optional<Development> development;
-    RoundEndChain joined;
 };
 // The development `place` makes, made once where a check keeps it (`once`), else into `made`.
 template <class Development, class Place>
@@ -101,11 +96,8 @@ const Development& placedOnce(CheckedOnce<Development>* once, std::optional<Deve
 struct RoundEndTable {
     std::vector<SmartPtr<vtapi::IDrawingShape>> parts;
     // The outline's pieces the round end joins, in that order: the chain of their points is what the
-    // numbers and letters keep off, and with no drawing (a drawing's check) what is divided.
+    // numbers and letters keep off.
     std::vector<geometry::Piece> pieces = {};
-    // Their chain where a check made it already: the round end is the same on every sheet and at
-    // every count a check tries.
-    RoundEndChain* joined = nullptr;
     Point2D start;
     int count = 0;
     TableBlocks tableAt;  // the table's blocks, in the view's mm
@@ -119,10 +111,6 @@ struct RoundEndTable {
 // The straight lines of a development: its outline's segments and its bend lines.
 std::vector<std::pair<Point2D, Point2D>> straightLinesOf(const ShiftedDevelopment& d);
 void tabulateRoundEnd(const View& v, const RoundEndTable& table);
-// Whether the round end's numbers find room by their points (PointNumbers.h), among the origin's
-// letters as they stand, in a view with no host (paperView, at the plan's scale) and the round end
-// joined from `pieces`: what the drawing's check asks of its plan before any document.
-bool roundEndFits(const View& v, const RoundEndTable& table);
 
 // A transition drawing's sheet at a scale: its views' boxes on paper (each with its dimension
 // rows) and where the development's origin stands.
@@ -140,8 +128,10 @@ struct PlacedTable {
     TableBlocks table;
     double dy = 0.0;
     bool placed = true;  // false: the sheet cannot hold the table
+    double dx = 0.0;     // how far every view moves right (paper mm)
 };
-// `kept`: the sheet planned once (CoordinateTable.h).
+// With no table (`count` 0) the views alone, as the rule places them. `kept`: the sheet planned
+// once (CoordinateTable.h).
 PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
                                const std::function<TransitionSheet(double m)>& sheetAt,
                                const std::function<Point2D(double m)>& wantedAt, KeptPlan* kept = nullptr);

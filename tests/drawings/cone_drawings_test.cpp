@@ -557,8 +557,8 @@ TEST(ConeDrawings, TablesStayOnTheSheet) {
         }
         ASSERT_FALSE(boxes.empty());
         for (size_t i = 0; i < boxes.size(); ++i) {
-            EXPECT_TRUE(boxes[i].inside(drawing::sheetField(W, Hs))) << i;
-            for (const auto& fixed : drawing::sheetFixedBoxes(W, Hs)) EXPECT_FALSE(boxes[i].overlaps(fixed)) << i;
+            EXPECT_TRUE(boxes[i].inside(drawing::sheetField(W, Hs).frame)) << i;
+            for (const auto& fixed : drawing::sheetField(W, Hs).fixed) EXPECT_FALSE(boxes[i].overlaps(fixed)) << i;
             for (size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << i << " " << j;
         }
     }

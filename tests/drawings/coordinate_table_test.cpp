@@ -31,8 +31,10 @@ struct Case {
     double below = 30.0;       // paper mm from the sheet's top edge down to the pattern
 };
 
-// The view: a 1000 x 500 mm pattern at the sheet's left, the tables wanted 25 mm under it.
-constexpr double kPatternWidth = 1000.0, kPatternHeight = 500.0;
+// The view: a 2000 x 1000 mm pattern at the sheet's left, drawn at 1:20 (100 x 50 mm: the sheets hold it
+// at 1:10 or 1:15, and keep the scale its drawing gives at or above their floor), the tables wanted 25 mm
+// under it.
+constexpr double kPatternWidth = 2000.0, kPatternHeight = 1000.0, kPatternScale = 0.05;
 const Case* current = nullptr;
 
 std::wstring caption(size_t table, int row) { return fmt::format(L"t{} r{}", table, row); }
@@ -45,7 +47,7 @@ void drawTables(vtapi::SmartPtr<vtapi::IVortanDocument>& document, TesmarBuilder
     auto pattern = [&](double m) {
         return std::vector<PaperBox>{onPaper(originAt(m), m, {0, 0, kPatternWidth, kPatternHeight})};
     };
-    const TablesPlan plan = planTables(ctx.Ws, ctx.Hs, 0.1, pattern, [&](double m) {
+    const TablesPlan plan = planTables(ctx.Ws, ctx.Hs, kPatternScale, pattern, [&](double m) {
         std::vector<WantedTable> wanted;
         for (size_t j = 0; j < current->points.size(); ++j) {
             const double down = 25.0 + 40.0 * static_cast<double>(j);
@@ -106,7 +108,7 @@ TEST(CoordinateTable, AWideTableGoesInBlocksThatRepeatTheCaptionsAndKeepInsideTh
         ASSERT_EQ(tables.size(), c.blocks.size());
         // The pattern keeps its own scale: the view moves up or down to free bands for the blocks
         // rather than shrinking until they fit beside it.
-        EXPECT_DOUBLE_EQ(drawing.views[0]->scale, 0.1);
+        EXPECT_DOUBLE_EQ(drawing.views[0]->scale, kPatternScale);
 
         // Every cell once, in order along each table; every block with the captions; the blocks
         // of a table read from the top down, left to right on one level (a continuation standing

@@ -59,12 +59,15 @@ TEST(StraightPipe, WorkedExampleLayoutMassAndScale) {
     EXPECT_EQ(cell(d, 5), L"0.967");
     EXPECT_NEAR(developmentArea(host.app, doc), 2 * pi * 49 * 200, 1e-6);
 
-    // The scale falls to the largest standard one at which the views still fit.
+    // The scale falls to the largest standard one at which the views still fit: on a standing A4 the
+    // margins' scale where it stands above the floor, half what the sheet's field holds the views at;
+    // 1:5 where the margins give 1:10 and the field holds the small pipe at 1:4; 1:50 where they give
+    // a large pipe 1:75, no more than its floor.
     const struct {
         vtapi::vtDocumentFormatEnum format;
         bool vertical;
         double D, H, scale;
-    } scales[] = {{vtapi::vtFormatA4, true, 100, 200, 0.1}, {vtapi::vtFormatA4, true, 1000, 3000, 1.0 / 75}};
+    } scales[] = {{vtapi::vtFormatA4, true, 100, 200, 0.2}, {vtapi::vtFormatA4, true, 1000, 3000, 1.0 / 50}};
     for (const auto& c : scales) {
         Host h;
         TesmarBuilder s = baseRecord();

@@ -36,8 +36,8 @@ void expectClear(const std::vector<WantedBox>& wanted, const std::vector<Point2D
     for (size_t i = 0; i < placed.size(); ++i) {
         SCOPED_TRACE(i);
         const PaperBox b = boxOf(wanted[i], placed[i]);
-        EXPECT_TRUE(b.inside(sheetField(kWs, kHs)));
-        for (const PaperBox& fixed : sheetFixedBoxes(kWs, kHs)) EXPECT_FALSE(b.overlaps(fixed));
+        EXPECT_TRUE(b.inside(sheetField(kWs, kHs).frame));
+        for (const PaperBox& fixed : sheetField(kWs, kHs).fixed) EXPECT_FALSE(b.overlaps(fixed));
         for (const PaperBox& v : views) EXPECT_FALSE(b.overlaps(v.grown(kViewClearance)));
         for (size_t j = 0; j < i; ++j) EXPECT_FALSE(b.overlaps(boxOf(wanted[j], placed[j])));
     }
@@ -202,8 +202,8 @@ TEST(SheetPlacement, ViewsMoveDownOrUpToFreeABandForABrokenTableBeforeTheyGoSmal
     expectClear(table(moved), plan.boxes, views(moved));
     // Each view with its room for dimensions stays inside the frame and off the title block.
     for (const PaperBox& v : views(moved)) {
-        EXPECT_TRUE(v.grown(kViewClearance).inside(sheetField(kWs, kHs)));
-        for (const PaperBox& fixed : sheetFixedBoxes(kWs, kHs)) EXPECT_FALSE(v.grown(kViewClearance).overlaps(fixed));
+        EXPECT_TRUE(v.grown(kViewClearance).inside(sheetField(kWs, kHs).frame));
+        for (const PaperBox& fixed : sheetField(kWs, kHs).fixed) EXPECT_FALSE(v.grown(kViewClearance).overlaps(fixed));
     }
     // As little as serves, in whole millimetres: one less does not free the band.
     EXPECT_DOUBLE_EQ(plan.dy, std::round(plan.dy));
@@ -270,7 +270,7 @@ std::optional<ScalePlan> everyMoveTried(double m, const std::function<std::vecto
                                         const std::function<std::vector<WantedBox>(double)>& boxes) {
     if (!placeBoxes(kWs, kHs, {}, boxes(m))) return std::nullopt;
     for (;;) {
-        const PaperBox field = sheetField(kWs, kHs);
+        const PaperBox field = sheetField(kWs, kHs).frame;
         double down = -1e9, up = 1e9;
         for (const PaperBox& v : views(m)) {
             down = std::max(down, field.y0 - v.grown(kViewClearance).y0);

@@ -37,11 +37,11 @@ struct LettersCase {
 
 const LettersCase kCases[] = {
     // A pattern a few millimetres across at 1:100: past the x arrow's head the height's extension and
-    // dimension lines; the letter stood 10 mm on among them. At 7 the round end's first numbers find
-    // no room by their dots once the letter keeps off those lines as in the drawing: they stand on
-    // leaders.
+    // dimension lines; the letter stood 10 mm on among them. At 7, once drawn at 1:200, the table finds
+    // no place beside views half the size the sheet's field holds them at: A4 is refused, and A3 holds
+    // it, the round end's first numbers on leaders where the letter keeps off those lines.
     {"223-A4-3", {"333=A4", "328=3"}, 223},
-    {"223-A4-7", {"333=A4", "328=7"}, 223},
+    {"223-A4-7", {"333=A4", "328=7"}, 223, "A3"},
     // The small end's radius figure set past the arc: its line runs down through the pattern and stood
     // on "x"; the letter kept off the line only where it stops at the arc.
     {"254-left-A3-45", {"Текущая деталь=Патрубок левый", "353=A3", "347=45"}, 254},
@@ -58,10 +58,11 @@ const LettersCase kCases[] = {
     {"216-A3-26", {"375=A3", "343=26"}, 216},
     // Tee 3's branch pipe at 1:75 on A4, its strip 17 mm long and 5 mm high: the thickness leader slanted
     // up from the far end through "x" over the top; from 10 a number turned in over the cut edge stood on
-    // the straight top. The arrow is shortened, the numbers keep off the top.
+    // the straight top. The arrow is shortened, the numbers keep off the top. From 10 the table finds no
+    // place beside views half the size the sheet's field holds them at: A4 is refused, A3 holds it.
     {"253-branch-A4-3", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=3"}, 253},
-    {"253-branch-A4-10", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=10"}, 253},
-    {"253-branch-A4-12", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=12"}, 253},
+    {"253-branch-A4-10", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=10"}, 253, "A3"},
+    {"253-branch-A4-12", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=12"}, 253, "A3"},
     // A long branch of 200 at 1:100: the strip 6 mm long leaves no arrow from 6 to 12 mm room clear of
     // the leader; the arrow keeps its 12 mm, its letter past the tip clear of the leader's line.
     {"253-branch-A4-long",
@@ -82,6 +83,9 @@ const LettersCase kCases[] = {
     // A transition 1000 high at 1:20: the sizes by the origin are too short for their figures, written
     // past an end on their dimension lines drawn on through the places of "x" and "y".
     {"223-height-1000", {"303=1000"}, 223},
+    // A reducing elbow of six sectors: a sector's x2 arrow ends by its pattern's outline, and the letter
+    // stood on the outline past the head.
+    {"274-six-sectors-x2-on-outline", {"314=6", "305=290.3", "334=2"}, 274},
 };
 
 // An axis arrow as the sheet shows it: its leader's line and head, the tip where the head points.

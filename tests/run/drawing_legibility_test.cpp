@@ -521,6 +521,17 @@ void tellCensus(const legible::SheetCensus& census) {
     for (const std::string& line : census.failing()) ADD_FAILURE() << line;
 }
 
+// The largest standard scale below m (m where there is none).
+double nextSmallerStandard(double m) {
+    constexpr double kScales[] = {1.0 / 1000, 1.0 / 800, 1.0 / 500, 1.0 / 400, 1.0 / 200, 1.0 / 100, 1.0 / 75, 1.0 / 50,
+                                  1.0 / 40,   1.0 / 25,  1.0 / 20,  1.0 / 15,  1.0 / 10,  1.0 / 5,   1.0 / 4,  1.0 / 2.5,
+                                  1.0 / 2,    1.0};
+    double smaller = m;
+    for (double s : kScales)
+        if (s < m * (1 - 1e-9)) smaller = s;
+    return smaller;
+}
+
 class CountSweeps : public ::testing::TestWithParam<SweepFamily> {};
 
 // As the count rises on one sheet, the views keep at least half the size they take alone; their scale
@@ -643,7 +654,11 @@ TEST_P(CountSweeps, ScaleFallsToItsFloorAndTheRefusalHolds) {
                 EXPECT_LE(*m, *before * (1 + 1e-9)) << "a larger scale than at a smaller count";
             }
             if (aloneScale) {
-                EXPECT_GE(*m, *aloneScale / 2 * (1 - 1e-9)) << "below half the views' own scale " << *aloneScale;
+                // Alone the views take the scale the sheet's field holds them at; with sizes that do not fit
+                // beside them there, they keep the scale the builder's margins give where that stands a
+                // standard scale under it, never below half of that.
+                const double under = std::min(*aloneScale, nextSmallerStandard(*aloneScale));
+                EXPECT_GE(*m, under / 2 * (1 - 1e-9)) << "below half the views' own scale " << *aloneScale;
             }
             before = m;
         }

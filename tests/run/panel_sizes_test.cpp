@@ -95,34 +95,10 @@ struct RefusedSize {
     double factor;
     const char* why;
 };
-// A pipe 40 or 80 across has a pattern 126 or 251 mm long; its views alone take 1:10 on A3, and at
-// the floor, 1:20, the chain of its twelve heights along the pattern stands 0.6 or 1.3 mm a size on
-// paper: its figures pile in more rows than a reader follows, past the frame.
-constexpr const char* kChainOfANarrowPipe =
-    "the chain of the pattern's 12 heights: 0.6 (D 40) or 1.3 (D 80) mm a size at the floor 1:20";
 const RefusedSize kRefusedSizes[] = {
-    {202, 347, 0.1, kChainOfANarrowPipe},
-    {202, 347, 0.2, kChainOfANarrowPipe},
-    {203, 363, 0.1, kChainOfANarrowPipe},
-    {203, 363, 0.2, kChainOfANarrowPipe},
-    {204, 375, 0.1, kChainOfANarrowPipe},
-    {204, 375, 0.2, kChainOfANarrowPipe},
-    {205, 384, 0.1, kChainOfANarrowPipe},
-    {205, 384, 0.2, kChainOfANarrowPipe},
-    // The offset pipe's three pipes at D 20 and 40 (patterns 63 and 126 mm long, their views alone 1:4,
-    // the middle one's 1:5): each pipe's chain of heights at its floor, 1:10.
+    // The offset pipe's three pipes at D 20 (patterns 63 mm long, their views alone 1:4, the middle one's
+    // 1:5): each pipe's chain of heights at its floor, 1:10.
     {222, 303, 0.1, "each pipe's chain of heights along a pattern 63 mm long, at the floor 1:10"},
-    {222, 303, 0.2, "each pipe's chain of heights along a pattern 126 mm long, at the floor 1:10"},
-    // The middle pipe of D 100 (its views alone 1:10) and of L3 3000 (1:25): its chain at the floor.
-    {222, 303, 0.5, "the middle pipe's chain of heights along a pattern 314 mm long, at the floor 1:20"},
-    {222, 306, 3.0, "the middle pipe's chain of heights along a pattern 628 mm long, at the floor 1:50"},
-    // The tees' pipes of D 40 and 80, their views alone 1:10: each pipe's chain of heights at 1:20.
-    {251, 303, 0.1, kChainOfANarrowPipe},
-    {251, 303, 0.2, kChainOfANarrowPipe},
-    {252, 302, 0.1, kChainOfANarrowPipe},
-    {252, 302, 0.2, kChainOfANarrowPipe},
-    {253, 304, 0.1, "the branch's chain of heights along a pattern 126 mm long, at the floor 1:20"},
-    {253, 304, 0.2, "the branch's chain of heights along a pattern 251 mm long, at the floor 1:20"},
 };
 
 const RefusedSize* refusalListed(int command, int control, double factor) {

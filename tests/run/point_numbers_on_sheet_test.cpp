@@ -47,12 +47,14 @@ const NumbersGroup kGroups[] = {
       {"213-seam-270-48-A3", {"340=270", "341=48", "343=48", "375=A3"}, 213},
       {"214-seam-90-48-A2", {"354=90", "355=48", "343=48", "375=A2"}, 214},
       {"213-seam-270-48-A2", {"340=270", "341=48", "343=48", "375=A2"}, 213},
-      // A cylinder 300 across with a table of six points a side, at A4 drawn at 1:100: its dots 1.6 mm
-      // apart on a pattern 9 mm long, where only 1, 5 and 7 of ten were written: each on a leader now.
-      {"203-D300-table-6-A4", {"391=A4", "Способ построения размеров=Таблица", "Количество размеров=6", "363=300"}, 203},
-      // Cones cut across the seam at A4, drawn at 1:40: "1" 5 mm off its dot across the x arrow, "4"
-      // and "5" beside the radius's line, half the points unnumbered. Their sheets are refused for
+      // A cylinder 300 across with a table of six points a side, once drawn at A4 at 1:100 where its
+      // field holds the views at 1:10: its dots 1.6 mm apart on a pattern 9 mm long. Its tables find no
+      // place beside views half their own size: the sheet is refused, and the fewer sizes that keep it
+      // named. Cones cut across the seam at A4, drawn at 1:40: "1" 5 mm off its dot across the x arrow,
+      // "4" and "5" beside the radius's line, half the points unnumbered. Their sheets are refused for
       // what else they hold.
+      {"203-D300-table-6-A4", {"391=A4", "Способ построения размеров=Таблица", "Количество размеров=6", "363=300"}, 203,
+       "оставив лист A4, уменьшите количество размеров"},
       {"213-seam-270-6-A4", {"340=270", "343=6", "375=A4"}, 213, "не меньше A3"},
       {"214-seam-180-8-A4", {"354=180", "343=8", "375=A4"}, 214, "не меньше A3"}}},
     // Consecutive numbers at their own places 0.1-0.7 mm apart, reading as one long number.
@@ -66,14 +68,17 @@ const NumbersGroup kGroups[] = {
     {"LinesThrough",
      {{"215", {}, 215}, {"216", {}, 216}, {"223", {}, 223}, {"274", {}, 274}, {"215-seam-90-24", {"362=90", "343=24"}, 215}}},
     // The pattern's own outline through numbers: a tee's pipe 20 mm long on A4, "2" and "4" moved under
-    // its cut onto the straight free end; a tee's branch 12 mm high on A4, "1" and "6" over its cut
-    // with the free end's 0.5 mm line on their tops; a conical tee's "96", "104" on a lip and "38" on
-    // the small end's arc. Its sheets at 97 on A2 and at 40 on A3 were accepted by a check that saw
-    // none of the reference sizes' lines, and then found no room for the first numbers: both are
-    // drawn, the numbers with no room by their dots on leaders.
+    // its cut onto the straight free end; a conical tee's "96", "104" on a lip and "38" on the small
+    // end's arc. Its sheets at 97 on A2 and at 40 on A3 were accepted by a check that saw none of the
+    // reference sizes' lines, and then found no room for the first numbers: both are drawn, the numbers
+    // with no room by their dots on leaders. A tee's branch 12 mm high on A4, once drawn at 1:75 where
+    // its field holds the views at 1:25 ("1" and "6" over its cut with the free end's 0.5 mm line on
+    // their tops), finds no place for its table beside views half their own size: refused, the fewer
+    // sizes that keep the sheet named.
     {"OnTheOutline",
      {{"252-pipe-1-table-6-A4", {"Текущая деталь=Патрубок 1", "344=Таблица", "354=A4", "347=6"}, 252},
-      {"253-branch-table-12-A4", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=12"}, 253},
+      {"253-branch-table-12-A4", {"Текущая деталь=Патрубок", "349=Таблица", "357=A4", "351=12"}, 253,
+       "оставив лист A4, уменьшите количество размеров"},
       {"255-trunk-98-A2", {"Текущая деталь=Ствол", "356=A2", "350=98"}, 255},
       {"255-branch-105-A2", {"Текущая деталь=Ответвление", "365=A2", "351=105"}, 255},
       {"255-trunk-97-A2", {"Текущая деталь=Ствол", "356=A2", "350=97"}, 255},

@@ -144,17 +144,20 @@ TEST(TableLayout, ASheetThatCannotHoldTheTablesIsRefusedNamingTheSmallestFormatT
     } cases[] = {
         {"the inclined cone, seam 90, 48 points and 56 dimensions",
          {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A3", "216"},
-         "Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
+         "Чертеж не помещается на листе A3. Выберите формат не меньше A2 или, оставив лист A3, уменьшите количество "
+         "размеров.",
          {"--set", "372=90", "--set", "373=48", "--set", "343=56", "--set", "375=A2", "216"}},
         // Drawn as a single part: refused before the half-sectors' drawings are made, the part named.
         {"an elbow's sector with 64 dimensions",
          {"--set", elbowSector, "--set", table, "--set", "Количество размеров=64", "271"},
-         "Деталь «Сектор». Чертеж не помещается на листе A3. Выберите формат не меньше A2.",
+         "Деталь «Сектор». Чертеж не помещается на листе A3. Выберите формат не меньше A2 или, оставив лист A3, "
+         "уменьшите количество размеров.",
          {"--set", elbowSector, "--set", table, "--set", "Количество размеров=64", "--set", "489=A2", "271"}},
         // Drawn by the tee's own builder.
         {"a tee's pipe on A4",
          {"--set", teePipe, "--set", table, "--set", "Количество размеров=24", "--set", "354=A4", "252"},
-         "Чертеж не помещается на листе A4. Выберите формат не меньше A3.",
+         "Чертеж не помещается на листе A4. Выберите формат не меньше A3 или, оставив лист A4, уменьшите количество "
+         "размеров.",
          {"--set", teePipe, "--set", table, "--set", "Количество размеров=24", "--set", "354=A3", "252"}},
     };
     for (const auto& c : cases) {
@@ -249,9 +252,10 @@ TEST(TableLayout, NoLineOrTextOfAViewRunsThroughATable) {
 
 // ---- Heights staggered past their arrows on a small sheet
 
-// A half-sector's pattern is a few millimetres high on A4 (its cut a shallow bevel, the elbow drawn
-// at 1:40 or 1:25), its heights by chains too close for their figures to alternate over and under it:
-// they pile three rows high over it and under it. Past the count at which they pile, A4 refuses the
+// A half-sector's pattern is a few millimetres high on A4 (its cut a shallow bevel), its heights by
+// chains close together. The margins of A4 give the elbow 1:40 or 1:25, where the heights' figures,
+// too close to alternate over and under it, pile three rows high; the sheet's field holds the views at
+// 1:10 or 1:15, where they stand side by side up to a count near twenty. Past that count A4 refuses the
 // part and names A3, which then holds it with every text inside the frame and off the title block
 // and the notes; at the count below, A4 holds it so.
 TEST(TableLayout, PiledHeightsOfASmallPatternAreRefusedWhereTheyWouldLeaveTheFrame) {
@@ -263,10 +267,10 @@ TEST(TableLayout, PiledHeightsOfASmallPatternAreRefusedWhereTheyWouldLeaveTheFra
         const char* countKey;
         int held, refused;  // on A4
     } cases[] = {
-        {"271-half-1", 271, "Полусектор поз.1", "471", "345", 15, 17},
-        {"271-half-2", 271, "Полусектор поз.2", "480", "363", 15, 19},
-        {"274-half-1", 274, "Полусектор цилиндрический поз.1", "362", "355", 15, 16},
-        {"274-half-2", 274, "Полусектор цилиндрический поз.2", "371", "356", 14, 15},
+        {"271-half-1", 271, "Полусектор поз.1", "471", "345", 19, 20},
+        {"271-half-2", 271, "Полусектор поз.2", "480", "363", 19, 20},
+        {"274-half-1", 274, "Полусектор цилиндрический поз.1", "362", "355", 19, 20},
+        {"274-half-2", 274, "Полусектор цилиндрический поз.2", "371", "356", 17, 18},
     };
     testhost::TempFolder dir("tesmar-piled-heights");
     std::vector<legible::Session> sessions;
@@ -293,7 +297,7 @@ TEST(TableLayout, PiledHeightsOfASmallPatternAreRefusedWhereTheyWouldLeaveTheFra
                              });
         if (refused) {
             EXPECT_EQ(s.status, 6) << s.err;
-            EXPECT_NE(s.err.find("Чертеж не помещается на листе A4. Выберите формат не меньше A3."), std::string::npos)
+            EXPECT_NE(s.err.find("Чертеж не помещается на листе A4. Выберите формат не меньше A3"), std::string::npos)
                 << s.err;
             EXPECT_TRUE(s.drawings.empty());
             continue;
@@ -345,19 +349,22 @@ TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
         // The formats tried keep the sheet's multiplicity: A0 alone does not hold what A0x9 does.
         {"tee 1's left pipe on A5x9",
          {{with(multiplied, {"--set", "370=A5", "251"}),
-           "Деталь «Патрубок левый». Чертеж не помещается на листе A5x9. Выберите формат не меньше A0x9."},
+           "Деталь «Патрубок левый». Чертеж не помещается на листе A5x9. Выберите формат не меньше A0x9 или, оставив "
+           "лист A5x9, уменьшите количество размеров."},
           {with(multiplied, {"--set", "370=A0", "251"}), ""}}},
         // Tee 2's pipes share a name: each is named as the panel lists it.
         {"tee 2's second pipe on A4",
          {{{"--set", "Текущая деталь=Патрубок 2", "--set", "345=Таблица", "--set", "348=24", "--set", "363=A4", "252"},
-           "Деталь «Патрубок 2». Чертеж не помещается на листе A4. Выберите формат не меньше A3."},
+           "Деталь «Патрубок 2». Чертеж не помещается на листе A4. Выберите формат не меньше A3 или, оставив лист A4, "
+           "уменьшите количество размеров."},
           {{"--set", "Текущая деталь=Патрубок 2", "--set", "345=Таблица", "--set", "348=24", "--set", "363=A3", "252"}, ""}}},
-        // A pipe 100 m long: its heights too close at any scale, at any count; its table holds it, the
-        // numbers of its crowded dots set out on leaders.
-        {"a pipe no format holds with chains",
+        // A pipe 100 m long: its three heights a couple of millimetres apart on A0, where they stand over
+        // the pattern and on a shelf, and closer on any smaller sheet; its table keeps A3, the numbers of
+        // its crowded dots set out on leaders.
+        {"a pipe only A0 holds with chains",
          {{{"--set", "385=100000", "--set", "359=3", "205"},
-           "Чертеж не помещается на листе A3 и ни на одном формате до A0. Выберите способ построения размеров "
-           "«Таблица»."},
+           "Чертеж не помещается на листе A3. Выберите формат не меньше A0 или, оставив лист A3, выберите способ "
+           "построения размеров «Таблица»."},
           {{"--set", "385=100000", "--set", "359=3", "--set", "351=Таблица", "205"}, ""}}},
         // Every part that does not fit is named; one that no format holds is named alone, first.
         {"an elbow whose sector no format holds",
@@ -365,8 +372,9 @@ TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
            "Деталь «Сектор». Чертеж не помещается на листе A3 и ни на одном формате до A0. Уменьшите количество "
            "размеров и выберите формат не меньше A1."},
           {with(elbow, {"--set", "305=Сектор поз.3", "--set", "Количество размеров=3", "--set", "489=A1", "271"}),
-           "Деталь «Полусектор 1». Чертеж не помещается на листе A3. Выберите формат не меньше A0. Деталь «Полусектор 2». "
-           "Чертеж не помещается на листе A3. Выберите формат не меньше A0."},
+           "Деталь «Полусектор 1». Чертеж не помещается на листе A3. Выберите формат не меньше A0 или, оставив лист A3, "
+           "уменьшите количество размеров. Деталь «Полусектор 2». Чертеж не помещается на листе A3. "
+           "Выберите формат не меньше A0 или, оставив лист A3, уменьшите количество размеров."},
           {with(elbow, {"--set", "305=Полусектор поз.1", "--set", "471=A0", "--set", "305=Полусектор поз.2", "--set",
                         "480=A0", "--set", "305=Сектор поз.3", "--set", "Количество размеров=3", "--set", "489=A1", "271"}),
            ""}}},
@@ -379,10 +387,12 @@ TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
            "[Сообщение] Деталь «Полусектор 2». Чертеж не помещается на листе A3 и ни на одном формате до A0. Уменьшите "
            "количество размеров."},
           {reducing("3", "200", "A3"),
-           "[Сообщение] Деталь «Полусектор 1». Чертеж не помещается на листе A3. Выберите формат не меньше A0. Деталь "
-           "«Сектор 1». Чертеж не помещается на листе A2. Выберите формат не меньше A1."},
+           "[Сообщение] Деталь «Полусектор 1». Чертеж не помещается на листе A3. Выберите формат не меньше A0 или, "
+           "оставив лист A3, уменьшите количество размеров. Деталь «Сектор 1». Чертеж не помещается на листе A2. "
+           "Выберите формат не меньше A1 или, оставив лист A2, уменьшите количество размеров."},
           {reducing("3", "3", "A3"),
-           "[Сообщение] Деталь «Полусектор 1». Чертеж не помещается на листе A3. Выберите формат не меньше A0."},
+           "[Сообщение] Деталь «Полусектор 1». Чертеж не помещается на листе A3. Выберите формат не меньше A0 или, "
+           "оставив лист A3, уменьшите количество размеров."},
           {reducing("3", "3", "A0"), ""}}},
         // Small sheets: the views alone at the smallest scale run onto the notes; a cone's two tables
         // on a pattern a few millimetres long.
@@ -391,7 +401,9 @@ TEST(TableLayout, EveryRefusalNamesAFormatOrAWayThatThenBuilds) {
         {"a truncated cone on A5", {{{"--set", "375=A5", "212"}, "Чертеж не помещается на листе A5. Выберите формат не меньше A4."},
                                     {{"--set", "375=A4", "212"}, ""}}},
         {"an oblique cone's tables on A4",
-         {{{"--set", "375=A4", "--set", "343=4", "215"}, "Чертеж не помещается на листе A4. Выберите формат не меньше A3."},
+         {{{"--set", "375=A4", "--set", "343=4", "215"},
+           "Чертеж не помещается на листе A4. Выберите формат не меньше A3 или, оставив лист A4, выберите способ "
+           "построения размеров «Не образмеривать кривую»."},
           {{"--set", "375=A3", "--set", "343=4", "215"}, ""}}},
     };
     for (const auto& c : cases) {

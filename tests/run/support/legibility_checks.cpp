@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -1073,11 +1074,105 @@ std::vector<Fault> pointNumbersUnplain(const SavedDrawing& d, double margin) {
     return faults;
 }
 
+namespace {
+
+// The standard scales a drawing's views are drawn at, the smallest first.
+constexpr double kStandardScales[] = {1.0 / 1000, 1.0 / 800, 1.0 / 500, 1.0 / 400, 1.0 / 200, 1.0 / 100, 1.0 / 75,
+                                      1.0 / 50,   1.0 / 40,  1.0 / 25,  1.0 / 20,  1.0 / 15,  1.0 / 10,  1.0 / 5,
+                                      1.0 / 4,    1.0 / 2.5, 1.0 / 2,   1,         2,         2.5,       4,
+                                      5,          10,        20,        40,        50,        100,       200,
+                                      300,        400,       500,       600,       700,       800,       900,
+                                      1000};
+
+}  // namespace
+
+std::vector<Fault> viewsBelowTheirFloor(const SavedDrawing& d) {
+    if (!d.content.is_object() || !d.content.contains("views") || d.content.at("views").empty()) return {};
+    double scale = std::numeric_limits<double>::infinity();
+    for (const auto& view : d.content.at("views")) scale = std::min(scale, view.value("scale", 1.0));
+    // What each view draws of the part itself, on the picture (its outlines, arcs, curves and axes), and
+    // all it holds but the tables (its sizes, leaders, numbers and caption too).
+    static const std::set<std::string> kShapes{"segment", "arc", "circle", "ellipse", "ellipseArc", "pointCurve",
+                                               "joinedCurve", "axisLine"};
+    struct Extent {
+        Point min{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+        Point max{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+        void add(const Placed& p) {
+            min = {std::min(min.x, p.min.x), std::min(min.y, p.min.y)};
+            max = {std::max(max.x, p.max.x), std::max(max.y, p.max.y)};
+        }
+        bool empty() const { return !(min.x <= max.x); }
+    };
+    std::map<std::wstring, Extent> shapes;
+    Extent all;
+    for (const Placed& p : d.placed) {
+        if (p.view.empty() || p.kind == "table") continue;
+        all.add(p);
+        if (kShapes.count(p.kind)) shapes[p.view].add(p);
+    }
+    if (shapes.empty() || !(scale > 0)) return {};
+    // Along one axis, what the views draw, which grows with the scale: the views' spans merged where they
+    // overlap. The rest of the views' span (the gaps between them, their sizes and captions round them)
+    // stays as the drawing keeps it on paper.
+    auto drawnAlong = [&](bool x) {
+        std::vector<std::pair<double, double>> spans;
+        for (const auto& [view, e] : shapes) spans.push_back(x ? std::pair{e.min.x, e.max.x} : std::pair{e.min.y, e.max.y});
+        std::sort(spans.begin(), spans.end());
+        double drawn = 0.0, from = spans.front().first, to = spans.front().second;
+        for (const auto& [a, b] : spans) {
+            if (a > to) {
+                drawn += to - from;
+                from = a;
+            }
+            to = std::max(to, b);
+        }
+        return drawn + (to - from);
+    };
+    const double drawnAcross = drawnAlong(true), drawnDown = drawnAlong(false);
+    const double restAcross = std::max(all.max.x - all.min.x - drawnAcross, 0.0);
+    const double restDown = std::max(all.max.y - all.min.y - drawnDown, 0.0);
+    // The field on the picture, y down: the frame, and the boxes standing in it at fixed places.
+    const double width = d.frameMax.x + 5.0, height = d.frameMax.y + 5.0;
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    const Box frame{d.frameMin.x, d.frameMin.y, d.frameMax.x, d.frameMax.y};
+    const Box fixed[] = {{width - 190.0, height - 90.0, width - 5.0, height - 5.0},
+                         {width - 60.0, 5.0, width - 5.0, 20.0}};
+    // A block that stands anywhere slides left and up until it rests on the frame or a fixed box.
+    auto stands = [&](double w, double h) {
+        std::vector<double> xs{frame.x0}, ys{frame.y0};
+        for (const Box& f : fixed) xs.push_back(f.x1), ys.push_back(f.y1);
+        for (double x : xs)
+            for (double y : ys) {
+                const Box b{x, y, x + w, y + h};
+                const bool inFrame = b.x0 >= frame.x0 - 1e-9 && b.y0 >= frame.y0 - 1e-9 && b.x1 <= frame.x1 + 1e-9 &&
+                                     b.y1 <= frame.y1 + 1e-9;
+                const bool clear = std::none_of(std::begin(fixed), std::end(fixed), [&](const Box& f) {
+                    return b.x0 < f.x1 - 1e-9 && f.x0 < b.x1 - 1e-9 && b.y0 < f.y1 - 1e-9 && f.y0 < b.y1 - 1e-9;
+                });
+                if (inFrame && clear) return true;
+            }
+        return false;
+    };
+    double holds = 0.0, under = 0.0;  // the largest standard scale that stands there, and the one under it
+    for (double at : kStandardScales) {
+        const double k = at / scale;
+        if (stands(drawnAcross * k + restAcross, drawnDown * k + restDown)) under = holds, holds = at;
+    }
+    // Read from outside, the block is what the drawing shows, not the room its builder keeps for its sizes:
+    // the reading is allowed a standard scale's doubt, the views failing only under half the one below.
+    if (scale >= under / 2 * (1 - 1e-9)) return {};
+    return {{"views-below-floor",
+             fmt::format("the views drawn at 1:{:g}, {:.0f} x {:.0f} mm with their sizes, where the field holds them at 1:{:g}",
+                         1 / scale, drawnAcross + restAcross, drawnDown + restDown, 1 / holds)}};
+}
+
 std::vector<Fault> wholeSheetFaults(const SavedDrawing& d) {
     std::vector<Fault> all;
     for (std::vector<Fault> found : {linesThroughTables(d), textsOverTables(d), textsOverOthers(d), textsOverContours(d),
                                      axisLettersByWrongArrows(d), axisLettersAstray(d), curvesNumberedUnreadably(d),
-                                     pointNumbersUnplain(d)})
+                                     pointNumbersUnplain(d), viewsBelowTheirFloor(d)})
         all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     return all;
 }

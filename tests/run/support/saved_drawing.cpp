@@ -333,10 +333,14 @@ void playSessions(std::vector<Session>& sessions, const fs::path& root) {
         app->layOutHostFolder();
         hostsim::Session& session = app->session();
         session.actions.clear();
-        const std::string set = "--set";
+        const std::string set = "--set", press = "--press";
         size_t a = 0;
-        for (; a + 1 < s.args.size() && s.args[a] == set; a += 2) {
+        for (; a + 1 < s.args.size() && (s.args[a] == set || s.args[a] == press); a += 2) {
             const std::string& entry = s.args[a + 1];
+            if (s.args[a] == press) {
+                session.actions.push_back({hostsim::SessionAction::Kind::Press, hostsim::fromUtf8(entry), L""});
+                continue;
+            }
             const size_t eq = entry.find('=');
             session.actions.push_back({hostsim::SessionAction::Kind::Set, hostsim::fromUtf8(entry.substr(0, eq)),
                                        hostsim::fromUtf8(eq == std::string::npos ? "" : entry.substr(eq + 1))});

@@ -212,6 +212,17 @@ constexpr double kLettersByLeaderStart = 1.5;
 // corner they make).
 std::vector<Fault> pointNumbersUnplain(const SavedDrawing& d, double margin = kPlainlyNearer);
 
+// "views-below-floor": views drawn smaller than half the size the sheet's free field holds them at. The field
+// is the frame less the title block with the notes' band over it (to 90 mm from the sheet's lower edge) and
+// the roughness sign; the views are one block standing anywhere in the field, all they hold but the tables:
+// what they draw of the part (their outlines, curves and axes) grows with the scale, the rest (the gaps
+// between them, their sizes and captions round them) stays as the drawing keeps it on paper. The largest
+// standard scale at which that block stands there is what the field holds them at; a drawing below half of
+// it leaves the shop a sheet of lines over one another with the room to draw them readably beside them. Read
+// from outside, the block is what the drawing shows, not the room its builder keeps for its sizes: the
+// reading is allowed one standard scale's doubt, the views failing only under half the scale below it.
+std::vector<Fault> viewsBelowTheirFloor(const SavedDrawing& d);
+
 // Every rule of the whole sheet: the above, with "axis-letter-by-wrong-arrow".
 std::vector<Fault> wholeSheetFaults(const SavedDrawing& d);
 
@@ -279,7 +290,7 @@ void runSessions(std::vector<Session>& sessions, const std::filesystem::path& ro
 // puts it, and tells each as the runner does (its exit status, the files it saved, its messages): a fresh
 // stand-in in a drawing, the library loaded into it through its entry point, the entries made and OK
 // pressed, the writes kept or dropped whole at the end. Without the runner's start-up, which is most of
-// what a small drawing's session costs. Only drawingSession's sessions: --set entries, then the command.
+// what a small drawing's session costs. Only drawingSession's sessions: --set entries and --press presses, then the command.
 void playSessions(std::vector<Session>& sessions, const std::filesystem::path& root);
 
 }  // namespace legible
