@@ -73,10 +73,7 @@ WholeConeSheet wholeConeSheet(double Ws, double Hs, const geometry::WholeConePip
     const ViewsScale plan = planViews(Ws, Hs, m, [&](double at) { return wholeConeAt(Ws, Hs, pipe, at).views; }, {}, true);
     if (placed) *placed = plan.placed;
     WholeConeSheet sheet = wholeConeAt(Ws, Hs, pipe, plan.m);
-    sheet.main.x += plan.dx;
-    sheet.main.y += plan.dy;
-    sheet.development.x += plan.dx;
-    sheet.development.y += plan.dy;
+    for (Point2D* origin : {&sheet.main, &sheet.development}) movedAsPlanned(*origin, plan);
     return sheet;
 }
 

@@ -73,10 +73,7 @@ FrustumSheet frustumSheet(double Ws, double Hs, const geometry::FrustumPipe& pip
     const ViewsScale plan = planViews(Ws, Hs, m, [&](double at) { return frustumAt(Ws, Hs, pipe, at).views; }, {}, true);
     if (placed) *placed = plan.placed;
     FrustumSheet sheet = frustumAt(Ws, Hs, pipe, plan.m);
-    sheet.main.x += plan.dx;
-    sheet.main.y += plan.dy;
-    sheet.development.x += plan.dx;
-    sheet.development.y += plan.dy;
+    for (Point2D* origin : {&sheet.main, &sheet.development}) movedAsPlanned(*origin, plan);
     return sheet;
 }
 

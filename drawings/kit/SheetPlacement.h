@@ -214,10 +214,15 @@ struct ViewsScale {
     double dy = 0.0;
     bool placed = true;  // false: the sheet cannot hold the tables (rule step 5)
     // How far every view moves right (paper mm, left when negative): at a scale larger than the
-    // margins give, the views centred on the sheet may stand on the title block's notes or under the
-    // roughness sign where a move aside keeps them clear.
+    // margins give, or on a sheet smaller than A3, the views centred on the sheet may stand on the
+    // title block's notes, under the roughness sign or past the frame where a move aside keeps them clear.
     double dx = 0.0;
 };
+// A view's origin moved as the plan moves every view.
+inline void movedAsPlanned(Point2D& origin, const ViewsScale& plan) {
+    origin.x += plan.dx;
+    origin.y += plan.dy;
+}
 
 struct SheetPlan {
     ViewsLayout layout;  // moved as the plan moved the views
