@@ -755,7 +755,7 @@ ViewsLayout planLaidOutViews(double Ws, double Hs, const ViewsBlock& block, cons
     });
     if (placed) *placed = plan.placed;
     ViewsLayout layout = at(plan.m);
-    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->x += plan.dx, p->y += plan.dy;
+    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) movedAsPlanned(*p, plan);
     return layout;
 }
 

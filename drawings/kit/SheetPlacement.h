@@ -219,8 +219,9 @@ struct ViewsScale {
     // title block's notes, under the roughness sign or past the frame where a move aside keeps them clear.
     double dx = 0.0;
 };
-// A view's origin moved as the plan moves every view.
-inline void movedAsPlanned(Point2D& origin, const ViewsScale& plan) {
+// A view's origin moved as a plan (of the views, or of the views with their tables) moves every view.
+template <class Plan>
+void movedAsPlanned(Point2D& origin, const Plan& plan) {
     origin.x += plan.dx;
     origin.y += plan.dy;
 }
