@@ -279,7 +279,7 @@ ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<Cone
     ConeSheet sheet;
     sheet.m = plan.m;
     sheet.views = viewsAt(plan.m);
-    for (Point2D* p : {&sheet.views.main, &sheet.views.top, &sheet.views.development}) p->x += plan.dx, p->y += plan.dy;
+    for (Point2D* p : {&sheet.views.main, &sheet.views.top, &sheet.views.development}) movedAsPlanned(*p, plan);
     for (PaperBox& b : sheet.views.drawn) {
         b.x0 += plan.dx;
         b.x1 += plan.dx;

@@ -536,7 +536,7 @@ ViewsLayout layoutWithTables(const DrawingContext& ctx, const ViewsBlock& block,
         [&](double m) { return at(m).development; }, developedLength, c, style, std::move(tables));
     if (placed) *placed = scale.placed;
     ViewsLayout layout = at(scale.m);
-    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->x += scale.dx, p->y += scale.dy;
+    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) movedAsPlanned(*p, scale);
     return layout;
 }
 

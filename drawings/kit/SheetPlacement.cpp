@@ -487,14 +487,13 @@ std::vector<double> scalesToTry(const SheetField& field, double m, double own, d
     // On a sheet smaller than A3 the fixed margins take most of the field, and a scale they give at
     // the floor is their collapse, not a size the field chose: there the margins' scale is kept only
     // above the floor.
-    const bool smallSheet = field.Ws * field.Hs < kA3Area * (1.0 - 1e-9);
     std::vector<double> scales;
     auto tried = [&](double s) {
         return std::any_of(scales.begin(), scales.end(), [&](double t) { return std::abs(t - s) <= 1e-9 * s; });
     };
     // The margins' scale where it stands at or above the floor, and down to the floor while the
     // drawing fits none of them: the drawings the larger sheets have always made.
-    if (smallSheet ? m > floor * (1.0 + 1e-9) : m >= floor * (1.0 - 1e-9))
+    if (field.smallerThanA3() ? m > floor * (1.0 + 1e-9) : m >= floor * (1.0 - 1e-9))
         for (double s = m; s >= floor * (1.0 - 1e-9); s = nextSmallerScale(s)) {
             scales.push_back(s);
             if (atSmallestScale(s)) break;
@@ -535,15 +534,30 @@ std::vector<PaperBox> movedAside(std::vector<PaperBox> boxes, double dx) {
     return boxes;
 }
 
-double viewsAside(const SheetField& field, const std::vector<PaperBox>& views) {
-    const auto [left, right] = horizontalRoom(field, views);
+namespace {
+
+// The nearest move (dx, dy) of the views at which `holds(moved, dy)` says they stand: aside first
+// (only where `aside`), the nearer move first, and at each up or down, the nearer first.
+template <class Holds>
+std::optional<std::pair<double, double>> firstMove(const SheetField& field, const std::vector<PaperBox>& views,
+                                                   bool aside, const Holds& holds) {
+    const auto [left, right] = aside ? horizontalRoom(field, views) : std::pair{0.0, 0.0};
     for (double dx : movesNearestFirst(left, right)) {
         const std::vector<PaperBox> moved = movedAside(views, dx);
         const auto [down, up] = verticalRoom(field, moved);
         for (double dy : movesNearestFirst(down, up))
-            if (textsInside(field, moved, dy, true)) return dx;
+            if (holds(moved, dy)) return std::pair{dx, dy};
     }
-    return 0.0;
+    return std::nullopt;
+}
+
+}  // namespace
+
+double viewsAside(const SheetField& field, const std::vector<PaperBox>& views) {
+    const auto move = firstMove(field, views, true, [&](const std::vector<PaperBox>& moved, double dy) {
+        return textsInside(field, moved, dy, true);
+    });
+    return move ? move->first : 0.0;
 }
 
 std::pair<double, double> verticalRoom(const SheetField& sheet, const std::vector<PaperBox>& views) {
@@ -719,14 +733,8 @@ ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::ve
         // title block and the notes take half of. A staggered row stays where the margins put it:
         // moved aside it would be taken at a scale its figures crowd at, where the sheet turned the
         // other way holds the drawing at twice the size.
-        const bool aside = larger || (!staggered && field.Ws * field.Hs < kA3Area * (1.0 - 1e-9));
-        const auto [left, right] = aside ? horizontalRoom(field, drawn) : std::pair{0.0, 0.0};
-        for (double dx : movesNearestFirst(left, right)) {
-            const std::vector<PaperBox> moved = movedAside(drawn, dx);
-            const auto [down, up] = verticalRoom(field, moved);
-            for (double dy : movesNearestFirst(down, up))
-                if (inside(moved, dy)) return {at, dy, true, dx};
-        }
+        const bool aside = larger || (!staggered && field.smallerThanA3());
+        if (const auto move = firstMove(field, drawn, aside, inside)) return {at, move->second, true, move->first};
     }
     return {m, 0.0, false};
 }
@@ -747,7 +755,7 @@ ViewsLayout planLaidOutViews(double Ws, double Hs, const ViewsBlock& block, cons
     });
     if (placed) *placed = plan.placed;
     ViewsLayout layout = at(plan.m);
-    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) p->x += plan.dx, p->y += plan.dy;
+    for (Point2D* p : {&layout.main, &layout.top, &layout.development}) movedAsPlanned(*p, plan);
     return layout;
 }
 

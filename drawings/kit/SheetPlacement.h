@@ -99,11 +99,12 @@ struct SheetField {
     // clear of the frame line: not where the title block takes the frame's whole width (an A4
     // standing upright), where they are set in a frame of their own.
     bool notesClearOfFrame() const { return titleBlock.x0 >= frame.x0 + kNotesOffFrame - 1e-9; }
+    // Whether the paper is smaller than an A3 (420 x 297 mm), the smallest sheet whose margins the
+    // views' scale was first taken from: on a smaller one the fixed margins take most of the field.
+    bool smallerThanA3() const { return Ws * Hs < 420.0 * 297.0 * (1.0 - 1e-9); }
     // A text keeps this far inside the frame line, so that the line does not read as its stroke.
     static constexpr double kNotesOffFrame = 1.0;
 };
-// An A3 sheet's paper, mm²: the smallest whose margins the views' scale was first taken from.
-inline constexpr double kA3Area = 420.0 * 297.0;
 SheetField sheetField(double Ws, double Hs);
 
 // What a table keeps between itself and a view's drawn shapes: the dimensions stand up to 15 mm
@@ -218,8 +219,9 @@ struct ViewsScale {
     // title block's notes, under the roughness sign or past the frame where a move aside keeps them clear.
     double dx = 0.0;
 };
-// A view's origin moved as the plan moves every view.
-inline void movedAsPlanned(Point2D& origin, const ViewsScale& plan) {
+// A view's origin moved as a plan (of the views, or of the views with their tables) moves every view.
+template <class Plan>
+void movedAsPlanned(Point2D& origin, const Plan& plan) {
     origin.x += plan.dx;
     origin.y += plan.dy;
 }
