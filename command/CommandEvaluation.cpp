@@ -105,6 +105,12 @@ CommandEvaluation evaluateCommand(CommandTable table, const CommandRow& row, con
                                   OutputsAsked asked) {
     CommandEvaluation result;
     result.command.row = &row;
+    if (asked.drawing && row.drawingBound)
+        if (auto refusal = row.drawingBound(record)) {
+            if (asked.model && row.modelCheck)
+                if (auto model = row.modelCheck(record, Fitting())) return {{}, std::move(model)};
+            return {{}, std::move(refusal)};
+        }
     if (row.evaluate) {
         Evaluation e = row.evaluate(record);
         if (e.isRefused()) return {{}, std::move(e.refusal)};

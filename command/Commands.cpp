@@ -195,11 +195,11 @@ CommandTable commandTable() {
 
         {.id = 221, .resource = L"CM_12_MENU", .panel = openTransitionalPipes1Panel, .runsIn = kDrawingOrPart,
          .evaluate = geometry::RoundInsideTransition::evaluate, .modelCheck = transitionModelCheck,
-         .drawingCheck = checks<Drawing_TransitionalPipes_Type1_Check>,
+         .drawingCheck = checks<Drawing_TransitionalPipes_Type1_Check>, .drawingBound = Drawing_TransitionalPipes_Type1_Bound,
          .drawing = renders<Drawing_TransitionalPipes_Type1>, .model = renders<Model_TransitionalPipes_Type1>, .outline = renders<Fragment_TransitionalPipes_Type1>},
         {.id = 223, .resource = L"CM_13_MENU", .panel = openTransitionalPipes1Panel, .runsIn = kDrawingOrPart,
          .evaluate = geometry::RoundWiderTransition::evaluate, .modelCheck = transitionModelCheck,
-         .drawingCheck = checks<Drawing_TransitionalPipes_Type12_Check>,
+         .drawingCheck = checks<Drawing_TransitionalPipes_Type12_Check>, .drawingBound = Drawing_TransitionalPipes_Type12_Bound,
          .drawing = renders<Drawing_TransitionalPipes_Type12>, .model = renders<Model_TransitionalPipes_Type12>, .outline = renders<Fragment_TransitionalPipes_Type12>},
         // Its pipes are drawn and outlined as the round pipes of 202 and 203 (the plan says which).
         {.id = 222, .resource = L"CM_14_MENU", .panel = openTransitionalPipes2Panel,

@@ -33,6 +33,11 @@ using CheckFn = std::function<std::optional<std::wstring>(const TesmarBuilder& r
 // A drawing asked for: the refusal where its sheet cannot hold it, else the sheet planned, which
 // the drawing then draws from; asked with the evaluation.
 using SheetCheckFn = std::function<SheetCheck(const TesmarBuilder& record, const Fitting& fitting)>;
+// A drawing's refusal told from the record before the evaluation, where working out a long
+// pattern would cost more than the sheet it cannot stand on: nothing where it is not sure. Only
+// for a row whose evaluation would not refuse where this one does, and whose model check reads the
+// record alone (it is asked first, with no fitting).
+using SheetBoundFn = std::function<std::optional<std::wstring>(const TesmarBuilder& record)>;
 // The same for a multi-part kind's own drawing of one component.
 using PartCheckFn = std::function<SheetCheck(const TesmarBuilder& record, const Fitting& fitting, const FlatPart&)>;
 // The renderers read the record only for their own options (texts, sheet, material, what to show).
@@ -68,6 +73,8 @@ struct CommandRow {
     // The drawing's check of its sheet when a drawing is asked for (a component drawn as this
     // single part asks it too).
     SheetCheckFn drawingCheck{};
+    // ...and its refusal told before the evaluation (SheetBoundFn), where one is.
+    SheetBoundFn drawingBound{};
 
     // A single part: its three builders.
     BuildFn drawing{};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "core/NumericHelpers.h"
 #include "geometry/CircleCone.h"
@@ -228,6 +229,116 @@ std::optional<TransitionDevelopment> developTransition(const Transition& t, doub
     const Outline roundEnd{pointCurve(reversed(layout.left.second)), pointCurve(reversed(layout.left.first)),
                            pointCurve(layout.right.first), pointCurve(layout.right.second)};
     return TransitionDevelopment{{outline, {roundEnd}}, layout};
+}
+
+namespace {
+
+// The divisions of a quarter the bound works from: enough that the round end's arc between two of
+// them bows off its chord by hundredths of a millimetre on a metre of pattern, taken among the
+// count's own divisors where one is near, so that every point of the few is a point of the many.
+constexpr int kBoundDivisions = 64;
+constexpr int kFewestBoundDivisions = 16;
+// A pattern of no more divisions than this is worked out whole sooner than bounded.
+constexpr int kBoundedFrom = 4 * kBoundDivisions;
+
+int boundDivisions(int count) {
+    for (int few = kBoundDivisions; few >= kFewestBoundDivisions; --few)
+        if (count % few == 0) return few;
+    return kBoundDivisions;
+}
+
+// Past an axis direction k quarter turns from +x, at a radius from f.
+Point2D onAxis(Point2D f, int k, double radius) {
+    switch (((k % 4) + 4) % 4) {
+    case 0: return {f.x + radius, f.y};
+    case 1: return {f.x, f.y + radius};
+    case 2: return {f.x - radius, f.y};
+    default: return {f.x, f.y - radius};
+    }
+}
+
+// A fan's stretch between two of its points p and q about its corner f: every point of the pattern
+// between them lies at an angle between theirs (the developed angle only grows along the fan) and
+// no farther from their radii than `bow` (the generatrix's own bow over the stretch). The sector's
+// box grown into `most`.
+void extendBySector(Bounds& most, Point2D f, Point2D p, Point2D q, double bow) {
+    const double rp = std::hypot(p.x - f.x, p.y - f.y), rq = std::hypot(q.x - f.x, q.y - f.y);
+    const double inner = std::max(std::min(rp, rq) - bow, 0.0), outer = std::max(rp, rq) + bow;
+    double from = std::atan2(p.y - f.y, p.x - f.x), to = std::atan2(q.y - f.y, q.x - f.x);
+    if (to < from) std::swap(from, to);
+    // The short way round: two neighbouring points of a fan are never half a turn apart.
+    if (to - from > std::numbers::pi) {
+        std::swap(from, to);
+        to += 2 * std::numbers::pi;
+    }
+    for (const double angle : {from, to})
+        for (const double radius : {inner, outer})
+            extend(most, {f.x + radius * std::cos(angle), f.y + radius * std::sin(angle)});
+    const double quarter = std::numbers::pi / 2;
+    for (int k = static_cast<int>(std::floor(from / quarter)) + 1; k * quarter < to; ++k)
+        extend(most, onAxis(f, k, outer));
+}
+
+// `least` grown towards p held back by `reach` on every side: a point of the many divisions lies
+// within `reach` of it.
+void extendWithin(Bounds& least, Point2D p, double reach) {
+    least.xmin = std::min(least.xmin, p.x + reach);
+    least.xmax = std::max(least.xmax, p.x - reach);
+    least.ymin = std::min(least.ymin, p.y + reach);
+    least.ymax = std::max(least.ymax, p.y - reach);
+}
+
+}  // namespace
+
+std::optional<TransitionExtent> boundTransitionExtent(const Transition& t, double k) {
+    const stParams_TransitionalPipes_Type1& p = t.block;
+    const int count = std::max(p.CountPoints, 1);
+    if (count <= kBoundedFrom || !(p.H > 0.0)) return std::nullopt;
+    const int few = boundDivisions(count);
+    const TransitionInput in{p.A, p.B, p.D, p.H, p.X, p.Y, few, p.s, k};
+    const TransitionLayout l =
+        layOutTransition(in, t.kind == TransitionKind::RoundInside ? TransitionBase::MinusX : TransitionBase::PlusX);
+    if (!allPointsFinite(transitionOutline(l))) return std::nullopt;
+    const double sideA = p.A - 2 * p.s * (1 - k);
+    for (const TransitionChain* chain : {&l.left, &l.right}) {
+        const Point2D T = chain->first.back();
+        if (!(std::hypot(chain->K.x - T.x, chain->K.y - T.y) > 1e-6 * sideA)) return std::nullopt;
+    }
+
+    // The generatrix of a fan whose corner stands H under the round end of neutral radius r bends
+    // over the circle's angle by at most r^2/H + r: over a step of the few divisions it bows past its
+    // ends' radii by an eighth of that times the step squared.
+    const double r = (p.D - 2 * p.s * (1 - k)) / 2;
+    const double step = std::numbers::pi / 2 / few;
+    const double bow = (r * r / p.H + r) * step * step / 8;
+    // A point of the few lies, along the round end, within half a step of the many of a point of
+    // theirs, and the pattern runs at most r times the square root of 2 per radian of the circle;
+    // where the few divide the many, it is one of theirs.
+    const double reach = count % few == 0 ? 0.0 : std::numbers::sqrt2 * r * (std::numbers::pi / 2 / count) / 2;
+
+    const std::vector<Point2D> named{l.FL, l.FR, l.P};
+    Bounds least{l.P.x, l.P.y, l.P.x, l.P.y};
+    for (const Point2D& q : named) extend(least, q);
+    for (const TransitionChain* chain : {&l.left, &l.right})
+        for (const Point2D& q : {chain->K, chain->M, chain->first.back(), chain->second.back()}) extend(least, q);
+    Bounds most = least;
+    auto fan = [&](const std::vector<Point2D>& curve, Point2D corner) {
+        for (size_t i = 1; i < curve.size(); ++i) {
+            extendBySector(most, corner, curve[i - 1], curve[i], bow);
+            if (i + 1 < curve.size()) extendWithin(least, curve[i], reach);
+        }
+    };
+    fan(l.left.first, l.FL);
+    fan(l.left.second, l.left.K);
+    fan(l.right.first, l.FR);
+    fan(l.right.second, l.right.K);
+
+    // The rounding of a long pattern's sums, far below a millionth of a millimetre on a metre.
+    const double size = std::max({std::abs(most.xmin), std::abs(most.xmax), std::abs(most.ymin), std::abs(most.ymax)});
+    const double slack = 1e-6 + 1e-9 * size;
+    least = {least.xmin + slack, least.ymin + slack, least.xmax - slack, least.ymax - slack};
+    most = {most.xmin - slack, most.ymin - slack, most.xmax + slack, most.ymax + slack};
+    return TransitionExtent{least, most};
 }
 
 RoundInsidePlan roundInsidePlan(const stParams_TransitionalPipes_Type1& p) {

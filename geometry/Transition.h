@@ -72,6 +72,18 @@ struct TransitionDevelopment {
 
 std::optional<TransitionDevelopment> developTransition(const Transition& transition, double k);
 
+// Where the development's outline, as its count of divisions lays it out, may reach: worked from a
+// few divisions of each quarter instead of a long pattern's many. `least` lies within the
+// outline's box and `most` holds it, side by side; between them is the doubt of the few divisions
+// (the round end's arc between two of them, as far as the fan's generatrix can bow). Nothing where
+// the divisions are few enough to work out whole, where the fitting does not complete, or where a
+// fan closes on a side of next to no length (its true length is then a difference of roundings,
+// and the whole count may find the pattern not buildable).
+struct TransitionExtent {
+    Bounds least, most;
+};
+std::optional<TransitionExtent> boundTransitionExtent(const Transition& transition, double k);
+
 // The eight lines the sheet is bent along, between the plane triangles and the fans: from the
 // base's first end to the apex and to the first fan's end, from the left chain's far corner to
 // both ends of its second fan, then the same for the chain from the base's second end.

@@ -26,3 +26,8 @@ SheetCheck Drawing_TransitionalPipes_Type1_Check(const TesmarBuilder& record,
                                                  const geometry::RoundInsideTransition& transition);
 SheetCheck Drawing_TransitionalPipes_Type12_Check(const TesmarBuilder& record,
                                                   const geometry::RoundWiderTransition& transition);
+// The same refusal, told before the development is worked from a bound of a long development's
+// extent: nothing where the bound leaves the check in doubt, or the sheet chosen holds the drawing
+// (its check then works on the development).
+std::optional<std::wstring> Drawing_TransitionalPipes_Type1_Bound(const TesmarBuilder& record);
+std::optional<std::wstring> Drawing_TransitionalPipes_Type12_Bound(const TesmarBuilder& record);

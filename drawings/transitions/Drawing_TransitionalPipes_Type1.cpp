@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "core/NumericHelpers.h"
 #include "core/Scale.h"
@@ -298,6 +299,16 @@ SheetCheck Drawing_TransitionalPipes_Type1_Check(const TesmarBuilder& record,
                                         return layRoundInside(sheetContext(Ws, Hs, kept), record, asked, false, &once);
                                     });
                                 });
+}
+
+std::optional<std::wstring> Drawing_TransitionalPipes_Type1_Bound(const TesmarBuilder& record) {
+    geometry::RoundInsideTransition transition;
+    transition.plan = geometry::roundInsidePlan(record.Params_TransitionalPipes_Type1);
+    return refusalBeforeDevelopment<RoundInsideDevelopment>(
+        record, geometry::TransitionKind::RoundInside, std::move(transition),
+        [&](const DrawingContext& ctx, const geometry::RoundInsideTransition& asked, CheckedOnce<RoundInsideDevelopment>* sized) {
+            return layRoundInside(ctx, record, asked, false, sized);
+        });
 }
 
 void Drawing_TransitionalPipes_Type1(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "core/NumericHelpers.h"
 #include "core/Scale.h"
@@ -305,6 +306,16 @@ SheetCheck Drawing_TransitionalPipes_Type12_Check(const TesmarBuilder& record,
                                         return layRoundWider(sheetContext(Ws, Hs, kept), record, asked, false, &once);
                                     });
                                 });
+}
+
+std::optional<std::wstring> Drawing_TransitionalPipes_Type12_Bound(const TesmarBuilder& record) {
+    geometry::RoundWiderTransition transition;
+    transition.plan = geometry::roundWiderPlan(record.Params_TransitionalPipes_Type1);
+    return refusalBeforeDevelopment<RoundWiderDevelopment>(
+        record, geometry::TransitionKind::RoundWider, std::move(transition),
+        [&](const DrawingContext& ctx, const geometry::RoundWiderTransition& asked, CheckedOnce<RoundWiderDevelopment>* sized) {
+            return layRoundWider(ctx, record, asked, false, sized);
+        });
 }
 
 void Drawing_TransitionalPipes_Type12(vtapi::SmartPtr<vtapi::IVortanDocument>& document, const TesmarBuilder& record,

@@ -250,4 +250,39 @@ SheetCheck checkTransitionSheet(const FormatSheet& sheet, bool tabled, int count
     return checkSheet(sheet, dimensioned(tabled, count), others);
 }
 
+namespace {
+
+// The development's box at one side of the bound: its width, top and bottom as shiftedToOrigin
+// reads them off the outline.
+ShiftedDevelopment boxOf(const geometry::Bounds& b) {
+    ShiftedDevelopment box;
+    box.dx = -b.xmin;
+    box.width = b.xmax - b.xmin;
+    box.top = b.ymax;
+    box.bottom = std::min(0.0, b.ymin);
+    return box;
+}
+
+}  // namespace
+
+std::optional<std::wstring> refusalWithin(const FormatSheet& sheet, bool tabled, int count,
+                                          const geometry::TransitionExtent& bound, const HoldsExtent& holds) {
+    const ShiftedDevelopment smallest = boxOf(bound.least), largest = boxOf(bound.most);
+    bool doubt = false;
+    auto answered = [&](double Ws, double Hs, bool table, int columns, KeptPlan* kept) {
+        if (doubt) return false;
+        KeptPlan small, large;
+        const bool inSmall = holds(Ws, Hs, table, columns, &small, smallest);
+        const bool inLarge = holds(Ws, Hs, table, columns, &large, largest);
+        // The two boxes stand hundredths of a millimetre apart: where they hold alike at one scale,
+        // so does the development between them. The sheet chosen holding it is planned from the
+        // development itself.
+        doubt = inSmall != inLarge || !small.plan || !large.plan || small.plan->m != large.plan->m || (inSmall && kept);
+        return !doubt && inSmall;
+    };
+    const SheetCheck check = checkTransitionSheet(sheet, tabled, count, answered);
+    if (doubt) return std::nullopt;
+    return check.refusal;
+}
+
 }  // namespace drawing

@@ -141,6 +141,16 @@ PlacedTable placeRoundEndTable(double Ws, double Hs, double m, int count,
 // the drawing so dimensioned holds on a sheet.
 using HoldsTabled = std::function<bool(double Ws, double Hs, bool tabled, int count, KeptPlan* kept)>;
 SheetCheck checkTransitionSheet(const FormatSheet& sheet, bool tabled, int count, const HoldsTabled& holds);
+// The check of a long development's sheet told from a bound of its extent, before the development
+// is worked: `holds` as the check asks it, with the development's box (`extent`: its width, top
+// and bottom) in place of the development. Every format and way is asked of the smallest and the
+// largest box the bound allows; the refusal is told only where both answer alike at one scale
+// everywhere, so that it is the one the check of the development itself gives. Nothing where one
+// is in doubt, or where the sheet chosen holds the drawing: its plan is drawn from the development.
+using HoldsExtent = std::function<bool(double Ws, double Hs, bool tabled, int count, KeptPlan* kept,
+                                       const ShiftedDevelopment& extent)>;
+std::optional<std::wstring> refusalWithin(const FormatSheet& sheet, bool tabled, int count,
+                                          const geometry::TransitionExtent& bound, const HoldsExtent& holds);
 // Whether `holds` holds the drawing of the transition `value` dimensioned so: the value itself
 // where that is the way it asks for, else a copy.
 template <class Transition, class Holds>
@@ -152,5 +162,28 @@ bool tabledAs(const Transition& value, bool tabled, int count, Holds holds) {
     other.transition.block.CountDims = count;
     return holds(other);
 }
+
+// The check of `kind`'s drawing (`lay`, as the check lays it out: the sheet, the transition and
+// the development made once) told before the development is worked (refusalWithin), from the
+// record and the transition's plan (`transition`, its ends and development not yet made).
+template <class Development, class Transition, class Lay>
+std::optional<std::wstring> refusalBeforeDevelopment(const TesmarBuilder& record, geometry::TransitionKind kind,
+                                                     Transition transition, Lay lay) {
+    const stParams_TransitionalPipes_Type1& p = record.Params_TransitionalPipes_Type1;
+    const auto ends = geometry::completeTransition(p, kind);
+    if (!ends) return std::nullopt;
+    const auto bound = geometry::boundTransitionExtent(*ends, record.GetK());
+    if (!bound) return std::nullopt;
+    transition.transition = *ends;
+    return refusalWithin(record.Sheet, p.IsDimCurves, p.CountDims, *bound,
+                         [&](double Ws, double Hs, bool tabled, int count, KeptPlan* kept, const ShiftedDevelopment& extent) {
+                             CheckedOnce<Development> sized;
+                             static_cast<ShiftedDevelopment&>(sized.development.emplace()) = extent;
+                             return tabledAs(transition, tabled, count, [&](const auto& asked) {
+                                 return lay(sheetContext(Ws, Hs, kept), asked, &sized);
+                             });
+                         });
+}
+
 
 }  // namespace drawing

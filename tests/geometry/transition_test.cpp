@@ -4,6 +4,7 @@
 // offset round ends, at any accuracy; the part's ends as sketched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -291,4 +292,42 @@ TEST(Transition, SliverFansGiveAFinitePattern) {
         EXPECT_TRUE(std::isfinite(*area));
         EXPECT_GT(*area, 0);
     }
+}
+
+// A long pattern's box is bounded from a few divisions before the drawing's sheet is checked: the
+// box of the whole count lies between the bound's two boxes, for counts the few divide and counts
+// they do not, offset and flat fans, and both kinds; the doubt between them stays a fraction of a
+// millimetre, or no refusal is ever told from it. Short patterns are worked out whole.
+TEST(Transition, LongPatternsBoxLiesWithinItsBound) {
+    const struct {
+        const char* what;
+        stParams_TransitionalPipes_Type1 block;
+        double doubt;  // the most any side of the bound may stand off the box
+    } cases[] = {
+        {"the panel's own, a thousand points", {500, 500, 300, 400, 0, 0, 1000, 1, true, 1000, false}, 0.05},
+        {"a prime count", {500, 500, 300, 400, 0, 0, 997, 1, true, 1000, false}, 0.05},
+        {"just past the short ones", {400, 300, 200, 250, 30, 20, 257, 2, true, 12, false}, 0.05},
+        {"offset round end", {500, 500, 300, 400, 60, 40, 640, 1, true, 100, false}, 0.05},
+        {"flat fans", {900, 300, 700, 20, 0, 0, 500, 2, true, 100, false}, 1},
+        {"sliver fans", {100000, 1000, 58, 100, 0, 0, 1000, 1, false, 0, false}, 0.001},
+    };
+    for (const TransitionKind kind : {TransitionKind::RoundInside, TransitionKind::RoundWider})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (kind == TransitionKind::RoundInside ? "221 " : "223 ") << c.what);
+            const auto ends = completeTransition(c.block, kind);
+            ASSERT_TRUE(ends);
+            const auto development = developTransition(*ends, 0.4);
+            const auto bound = boundTransitionExtent(*ends, 0.4);
+            ASSERT_TRUE(development && bound);
+            const Bounds box = boundsOf(development->development.outline), &least = bound->least, &most = bound->most;
+            EXPECT_TRUE(most.xmin <= box.xmin && box.xmin <= least.xmin) << most.xmin << " " << box.xmin << " " << least.xmin;
+            EXPECT_TRUE(most.ymin <= box.ymin && box.ymin <= least.ymin) << most.ymin << " " << box.ymin << " " << least.ymin;
+            EXPECT_TRUE(least.xmax <= box.xmax && box.xmax <= most.xmax) << least.xmax << " " << box.xmax << " " << most.xmax;
+            EXPECT_TRUE(least.ymax <= box.ymax && box.ymax <= most.ymax) << least.ymax << " " << box.ymax << " " << most.ymax;
+            EXPECT_LT(std::max({least.xmin - most.xmin, least.ymin - most.ymin, most.xmax - least.xmax,
+                                most.ymax - least.ymax}),
+                      c.doubt);
+        }
+    stParams_TransitionalPipes_Type1 shortOne{500, 500, 300, 400, 0, 0, 256, 1, true, 1000, false};
+    EXPECT_FALSE(boundTransitionExtent(*completeTransition(shortOne, TransitionKind::RoundInside), 0.4));
 }
