@@ -2,7 +2,8 @@
 // drawn as single parts are written into copies of the record, one after the other as the plan
 // lays them out, and each copy is evaluated as that single part: a component that cannot be built
 // refuses the whole fitting here, before its first document. A drawing's sheet is planned here by
-// its check, and the plan goes with the fitting to the drawing.
+// its check, and the plan goes with the fitting to the drawing; a long pattern's sheet its row can
+// refuse from the record alone is refused before the pattern is worked.
 #include "command/ComponentPlans.h"
 #include "command/OutputDispatch.h"
 
@@ -106,11 +107,7 @@ CommandEvaluation evaluateCommand(CommandTable table, const CommandRow& row, con
     CommandEvaluation result;
     result.command.row = &row;
     if (asked.drawing && row.drawingBound)
-        if (auto refusal = row.drawingBound(record)) {
-            if (asked.model && row.modelCheck)
-                if (auto model = row.modelCheck(record, Fitting())) return {{}, std::move(model)};
-            return {{}, std::move(refusal)};
-        }
+        if (auto refusal = row.drawingBound(record)) return {{}, std::move(refusal)};
     if (row.evaluate) {
         Evaluation e = row.evaluate(record);
         if (e.isRefused()) return {{}, std::move(e.refusal)};

@@ -34,9 +34,9 @@ using CheckFn = std::function<std::optional<std::wstring>(const TesmarBuilder& r
 // the drawing then draws from; asked with the evaluation.
 using SheetCheckFn = std::function<SheetCheck(const TesmarBuilder& record, const Fitting& fitting)>;
 // A drawing's refusal told from the record before the evaluation, where working out a long
-// pattern would cost more than the sheet it cannot stand on: nothing where it is not sure. Only
-// for a row whose evaluation would not refuse where this one does, and whose model check reads the
-// record alone (it is asked first, with no fitting).
+// pattern would cost more than the sheet it cannot stand on: nothing where it is not sure. It
+// tells only what the drawing's check would, and only where the evaluation and the model's check
+// would not refuse first.
 using SheetBoundFn = std::function<std::optional<std::wstring>(const TesmarBuilder& record)>;
 // The same for a multi-part kind's own drawing of one component.
 using PartCheckFn = std::function<SheetCheck(const TesmarBuilder& record, const Fitting& fitting, const FlatPart&)>;

@@ -816,3 +816,56 @@ TEST(TransitionEvaluation, RefusesWhatNoOutputCanDrawAndHoldsWhatTheyShare) {
     EXPECT_DOUBLE_EQ(w.roundCentre.x, 0);
     EXPECT_DOUBLE_EQ(w.roundRadius, 248);
 }
+
+// A long pattern's sheet refused before its development is worked is refused as the check of the
+// development itself refuses it, word for word, or not before: on sheets a table of a thousand
+// columns does and does not fit, both orientations, counts the bound's divisions divide and do
+// not, and flat fans whose bound is wide. The panel's own transition at a thousand points is told
+// on its A3 without the development.
+TEST(TransitionSheetBound, TellsTheChecksOwnRefusalOrNothing) {
+    using geometry::RoundInsideTransition;
+    using geometry::RoundWiderTransition;
+    const struct {
+        const char* what;
+        stParams_TransitionalPipes_Type1 p;
+    } cases[] = {
+        {"the panel's own at a thousand", {500, 500, 300, 400, 0, 0, 1000, 1, true, 1000, false}},
+        {"a prime count, three hundred columns", {500, 500, 300, 400, 0, 0, 997, 1, true, 300, false}},
+        {"offset, its curves undimensioned", {500, 500, 300, 400, 60, 40, 640, 1, false, 1000, false}},
+        {"flat fans, labelled", {900, 300, 700, 20, 0, 0, 500, 2, true, 100, true}},
+        {"a large pattern, sixty columns", {1500, 1200, 1000, 1500, 0, 0, 400, 2, true, 60, false}},
+        {"long and low, a hundred and fifty columns", {2000, 600, 500, 300, 100, 50, 300, 2, true, 150, false}},
+        {"tall, forty columns", {600, 400, 300, 2500, 0, 30, 720, 2, true, 40, false}},
+    };
+    const struct {
+        vtapi::vtDocumentFormatEnum format;
+        bool vertical;
+    } sheets[] = {{vtapi::vtFormatA4, true}, {vtapi::vtFormatA3, false}, {vtapi::vtFormatA3, true},
+                  {vtapi::vtFormatA1, false}, {vtapi::vtFormatA0, false}};
+    for (const auto& c : cases) {
+        const TesmarBuilder asked = transition(c.p, 0.5);
+        const Evaluation inside = RoundInsideTransition::evaluate(asked), wider = RoundWiderTransition::evaluate(asked);
+        ASSERT_FALSE(inside.isRefused() || wider.isRefused()) << c.what;
+        for (const auto& sheet : sheets) {
+            TesmarBuilder r = asked;
+            r.Sheet.Format = sheet.format;
+            r.Sheet.SetIsVerticalOrientation(sheet.vertical);
+            const std::optional<std::wstring> checked[] = {
+                Drawing_TransitionalPipes_Type1_Check(r, inside.fitting.as<RoundInsideTransition>()).refusal,
+                Drawing_TransitionalPipes_Type12_Check(r, wider.fitting.as<RoundWiderTransition>()).refusal};
+            const std::optional<std::wstring> bounded[] = {Drawing_TransitionalPipes_Type1_Bound(r),
+                                                           Drawing_TransitionalPipes_Type12_Bound(r)};
+            for (int kind = 0; kind < 2; ++kind) {
+                SCOPED_TRACE(testing::Message() << c.what << (kind ? ", 223 on " : ", 221 on ") << r.Sheet.StrFormat()
+                                                << (sheet.vertical ? " standing" : ""));
+                if (!bounded[kind]) continue;
+                EXPECT_EQ(*bounded[kind], checked[kind].value_or(L"(the sheet holds it)"));
+            }
+        }
+    }
+    // The table of a thousand columns wants A0 whatever the pattern's last hundredth of a millimetre.
+    TesmarBuilder own = transition(cases[0].p, 0.5);
+    own.Sheet.Format = vtapi::vtFormatA3;
+    EXPECT_TRUE(Drawing_TransitionalPipes_Type1_Bound(own));
+    EXPECT_TRUE(Drawing_TransitionalPipes_Type12_Bound(own));
+}
