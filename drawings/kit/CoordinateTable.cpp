@@ -18,6 +18,11 @@ int pointsPerBlock(double Ws) {
     return std::max(columns - 1, 1);
 }
 
+bool frameRoomsTable(double Ws, double Hs, int points) {
+    const PaperBox frame = sheetField(Ws, Hs).frame;
+    return kTableColumn * kTableHeight * (std::max(points, 0) + 1) <= frame.width() * frame.height();
+}
+
 std::vector<TableBlocks> wantedBlocks(double Ws, const std::vector<WantedTable>& tables) {
     const int perBlock = pointsPerBlock(Ws);
     std::vector<TableBlocks> all;

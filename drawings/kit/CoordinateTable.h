@@ -45,6 +45,10 @@ struct WantedTable {
 // the tables' clearance to the frame kept; at least one.
 int pointsPerBlock(double Ws);
 
+// Whether a table of `points` columns may stand on a sheet Ws x Hs mm at all, whatever else stands
+// on it: its blocks, each with its header column, take no more room than the whole frame has.
+bool frameRoomsTable(double Ws, double Hs, int points);
+
 // Each table's blocks where they want to stand, in the tables' order: the first block at the
 // table's wanted corner, each next one `kTableBlockStep` under it; as few blocks as the frame
 // allows, their widths one column apart at most, the wider first. A table's added blocks move the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawings/kit/CoordinateTable.h"
+#include "drawings/kit/DrawingDocumentServices.h"
 #include "drawings/kit/DrawingSkeleton.h"
 #include "drawings/kit/SheetPlacement.h"
 #include "geometry/Outline.h"
@@ -165,11 +166,18 @@ bool tabledAs(const Transition& value, bool tabled, int count, Holds holds) {
 
 // The check of `kind`'s drawing (`lay`, as the check lays it out: the sheet, the transition and
 // the development made once) told before the development is worked (refusalWithin), from the
-// record and the transition's plan (`transition`, its ends and development not yet made).
+// record and the transition's plan (`transition`, its ends and development not yet made), where
+// the table asked for surely keeps the sheet chosen.
 template <class Development, class Transition, class Lay>
 std::optional<std::wstring> refusalBeforeDevelopment(const TesmarBuilder& record, geometry::TransitionKind kind,
                                                      Transition transition, Lay lay) {
     const stParams_TransitionalPipes_Type1& p = record.Params_TransitionalPipes_Type1;
+    // Only where the table asked for takes more room than the chosen sheet's whole frame: the check
+    // refuses it whatever the pattern. A sheet that may hold the drawing is planned from the
+    // development itself, at no more than its own cost.
+    const SheetSize chosen = sheetSizeOf(record.Sheet);
+    if (!p.IsDimCurves || p.CountDims < 2 || frameRoomsTable(chosen.width, chosen.height, p.CountDims - 1))
+        return std::nullopt;
     const auto ends = geometry::completeTransition(p, kind);
     if (!ends) return std::nullopt;
     const auto bound = geometry::boundTransitionExtent(*ends, record.GetK());
