@@ -305,9 +305,9 @@ std::optional<TransitionExtent> boundTransitionExtent(const Transition& t, doubl
         if (!(std::hypot(chain->K.x - T.x, chain->K.y - T.y) > 1e-6 * sideA)) return std::nullopt;
     }
 
-    // The generatrix of a fan whose corner stands H under the round end of neutral radius r bends
-    // over the circle's angle by at most r^2/H + r: over a step of the few divisions it bows past its
-    // ends' radii by an eighth of that times the step squared.
+    // A fan's generatrix, its corner H under the round end of neutral radius r, changes its length's
+    // rate along the circle's angle by at most r^2/H + r: over a step of the few divisions it bows
+    // past its ends' lengths by an eighth of that times the step squared.
     const double r = (p.D - 2 * p.s * (1 - k)) / 2;
     const double step = std::numbers::pi / 2 / few;
     const double bow = (r * r / p.H + r) * step * step / 8;
@@ -316,9 +316,9 @@ std::optional<TransitionExtent> boundTransitionExtent(const Transition& t, doubl
     // where the few divide the many, it is one of theirs.
     const double reach = count % few == 0 ? 0.0 : std::numbers::sqrt2 * r * (std::numbers::pi / 2 / count) / 2;
 
-    const std::vector<Point2D> named{l.FL, l.FR, l.P};
+    // The named points are the whole count's own: the fans' ends, the corners and the seam's feet.
     Bounds least{l.P.x, l.P.y, l.P.x, l.P.y};
-    for (const Point2D& q : named) extend(least, q);
+    for (const Point2D& q : {l.FL, l.FR}) extend(least, q);
     for (const TransitionChain* chain : {&l.left, &l.right})
         for (const Point2D& q : {chain->K, chain->M, chain->first.back(), chain->second.back()}) extend(least, q);
     Bounds most = least;

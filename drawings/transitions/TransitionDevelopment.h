@@ -193,5 +193,4 @@ std::optional<std::wstring> refusalBeforeDevelopment(const TesmarBuilder& record
                          });
 }
 
-
 }  // namespace drawing
