@@ -229,8 +229,9 @@ ConeSheet ridgeCutSheet(double Ws, double Hs, const geometry::RidgeCutConePipe& 
     const stParams_ConicalPipes_Type4& p = pipe.cone;
     const double Wd = pipe.width, Hd = pipe.height;
     const double D = p.D, H = p.H;
-    // The side view reaches up to the apex its angle is taken at.
-    const double mainTop = std::max(H, D / 2 / pipe.side.t) + pipe.side.e;
+    // The side view draws the pipe up to its ridge; the apex its angle is taken at stands far above on
+    // a slender cone and is never drawn, so its box is no reason to draw the views smaller.
+    const double mainTop = pipe.side.T().y;
     auto viewsAt = [&](double m) {
         const double x0 = 50 + (Ws - 175 - (D + Wd) * m) / 2;
         const double column = D + H > Hd ? (D + H) * m + 140 : Hd * m + 100;
