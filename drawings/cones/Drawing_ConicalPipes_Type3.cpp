@@ -92,8 +92,10 @@ ConeSheet planeCutSheet(double Ws, double Hs, const geometry::PlaneCutConePipe& 
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const stParams_ConicalPipes_Type3& p = pipe.cone.block;
     const double D = p.D, W = pattern.width, Hd = pattern.height;
-    // The side view reaches up to the apex its angle is taken at.
-    const double mainTop = std::max({p.H1, p.H2, D / 2 / pipe.side.t}) + pipe.side.u;
+    // The side view draws the pipe up to its cut's higher end; the apex its angle is taken at stands
+    // far above on a slender cone and is never drawn, so its box is no reason to draw the views smaller.
+    const double mainTop = std::max(p.H1, p.H2) + pipe.side.u;
+    const double apexTop = std::max(mainTop, D / 2 / pipe.side.t + pipe.side.u);
     const ConeColumn column{.width = D, .height = p.H2, .depth = D, .patternWidth = W, .patternHeight = Hd};
     auto viewsAt = [&](double m) {
         ConeViews v = coneColumnAt(Ws, Hs, column, m);
@@ -101,6 +103,7 @@ ConeSheet planeCutSheet(double Ws, double Hs, const geometry::PlaneCutConePipe& 
                                                     pattern.development.dimensionedEdges[1][0].radius,
                                                     270 + pattern.sectorAngle / 4);
         v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}), onPaper(v.development, m, room)};
+        keepClearUpToApex(v, m, apexTop);
         return v;
     };
     return planConeSheet(Ws, Hs, coneColumnScale(Ws, Hs, column), viewsAt, p.idxDimMethod == 0, p.CountDims, W,

@@ -229,17 +229,20 @@ ConeSheet ridgeCutSheet(double Ws, double Hs, const geometry::RidgeCutConePipe& 
     const stParams_ConicalPipes_Type4& p = pipe.cone;
     const double Wd = pipe.width, Hd = pipe.height;
     const double D = p.D, H = p.H;
-    // The side view reaches up to the apex its angle is taken at.
-    const double mainTop = std::max(H, D / 2 / pipe.side.t) + pipe.side.e;
+    // The side view draws the pipe up to its ridge; the apex its angle is taken at stands far above on
+    // a slender cone and is never drawn, so its box is no reason to draw the views smaller.
+    const double mainTop = pipe.side.T().y;
+    const double apexTop = std::max(H, D / 2 / pipe.side.t) + pipe.side.e;
     auto viewsAt = [&](double m) {
         const double x0 = 50 + (Ws - 175 - (D + Wd) * m) / 2;
         const double column = D + H > Hd ? (D + H) * m + 140 : Hd * m + 100;
         const double top = Hs - 50 - (Hs - 50 - column) / 2;
-        ConeViews v{{x0, top - H * m}, {x0, top - H * m - 40 - D * m}, {x0 + D * m + 75, top - Hd * m}, {}};
+        ConeViews v{{x0, top - H * m}, {x0, top - H * m - 40 - D * m}, {x0 + D * m + 75, top - Hd * m}, {}, {}};
         const geometry::ConeSector& sector = pipe.sector;
         const PaperBox room = withShortRadiusFigure(patternBox(m, Wd, Hd), m, sector.apex, sector.rho,
                                                     270 + (sector.theta2 - sector.theta1) / 4);
         v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}), onPaper(v.development, m, room)};
+        keepClearUpToApex(v, m, apexTop);
         return v;
     };
     return planConeSheet(Ws, Hs, Scale(Hs - 150 - 40, Ws - 100 - 75, D + Wd, std::max(D + H, Hd)).getDblScale(),

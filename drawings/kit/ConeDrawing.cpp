@@ -223,6 +223,7 @@ ConeViews coneColumnAt(double Ws, double Hs, const ConeColumn& c, double m) {
     return {{x0, top - c.height * m},
             {x0, top - c.height * m - c.gapBelow - c.depth * m},
             {x0 + c.width * m + c.gapRight, top - Hd * m},
+            {},
             {}};
 }
 
@@ -253,18 +254,31 @@ double twoOriginsScale(double width, double height) {
 
 }  // namespace
 
+void keepClearUpToApex(ConeViews& v, double m, double apexTop) {
+    v.keptClear = v.drawn;
+    PaperBox& side = v.keptClear.front();
+    side.y1 = std::max(side.y1, v.main.y + apexTop * m);
+}
+
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
                         bool withTables, int countDims, double developmentWidth, double developmentHeight,
                         const std::vector<double>& downs, KeptPlan* kept) {
     const bool tabled = withTables && countDims >= 1;
+    auto drawn = [&](double at) { return viewsAt(at).drawn; };
+    // At the margins' scale and below, the room the margins' plan has always kept clear, so that the
+    // drawings it made stand where they stood; drawn larger, the views keep clear only what they draw.
+    auto clearOf = [&](double at) {
+        ConeViews v = viewsAt(at);
+        return v.keptClear.empty() || at > m * (1.0 + 1e-9) ? v.drawn : v.keptClear;
+    };
     const TablesPlan plan = plannedOnce(kept, [&] {
         if (!tabled) {
-            const ViewsScale alone = planViews(Ws, Hs, m, [&](double at) { return viewsAt(at).drawn; });
+            const ViewsScale alone = planViews(Ws, Hs, m, clearOf, {}, false, drawn);
             return TablesPlan{alone.m, {}, alone.dy, alone.placed, alone.dx};
         }
         // countDims columns: the header and countDims - 1 points.
         return planTables(
-            Ws, Hs, m, [&](double at) { return viewsAt(at).drawn; },
+            Ws, Hs, m, clearOf,
             [&](double at) {
                 const Point2D dev = viewsAt(at).development;
                 std::vector<WantedTable> wanted;
@@ -274,7 +288,7 @@ ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<Cone
                 }
                 return wanted;
             },
-            downs.size() > 1 ? twoOriginsScale(developmentWidth, developmentHeight) : 0.0);
+            downs.size() > 1 ? twoOriginsScale(developmentWidth, developmentHeight) : 0.0, drawn);
     });
     ConeSheet sheet;
     sheet.m = plan.m;

@@ -86,11 +86,18 @@ void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Poin
                     double clearance = 10);
 
 // A cone drawing's views at one scale: where each view stands on the sheet, and the boxes on
-// paper of what is drawn in them, the tables' neighbours.
+// paper of what is drawn in them, the tables' neighbours, unless `keptClear` gives the room they
+// keep clear of at the margins' scale and below (the views' own scale is read from what is drawn).
 struct ConeViews {
     Point2D main, top, development;
     std::vector<PaperBox> drawn;
+    std::vector<PaperBox> keptClear;
 };
+
+// A cut cone's side view (the first of the views) keeps clear, for tables and texts, the room up to
+// `apexTop` (view mm over its base) that the margins' plan has always kept over it, though only the
+// pipe up to its cut is drawn there: the sheets that plan made stand as they stood.
+void keepClearUpToApex(ConeViews& v, double m, double apexTop);
 
 // The scale and the views, and the tables' top-left corners in the development view. The tables
 // (`downs`: paper mm under the pattern each wants) stand where they want when the sheet has room

@@ -478,7 +478,8 @@ std::optional<TablesPlan> stackedTables(const SheetField& sheet, double m, const
 }  // namespace
 
 TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
-                      const std::function<std::vector<WantedTable>(double m)>& tables, double least) {
+                      const std::function<std::vector<WantedTable>(double m)>& tables, double least,
+                      const std::function<std::vector<PaperBox>(double m)>& ownViews) {
     // The tables go in blocks into the free bands of the sheet, the views moved as little as serves,
     // before the views shrink; then one standard scale smaller at a time, never below the floor, half
     // the size the views take alone on the sheet. Whether a scale holds the tables is the stack's to
@@ -495,7 +496,8 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     std::optional<TablesPlan> unplaced;
     // Tables with no views beside them (a sheet of tables alone) stay at the scale asked.
     const bool noViews = views(m).empty();
-    for (double at : scalesToTry(sheet, m, noViews ? m : ownScale(sheet, views), noViews ? m : ownScale(sheet, views, true))) {
+    const auto& whatIsDrawn = ownViews ? ownViews : views;
+    for (double at : scalesToTry(sheet, m, noViews ? m : ownScale(sheet, whatIsDrawn), noViews ? m : ownScale(sheet, whatIsDrawn, true))) {
         if (at < least * (1.0 - 1e-9)) continue;
         // Views smaller than the margins give stand inside them: only the stack is tried.
         if (at < m * (1.0 - 1e-9)) {

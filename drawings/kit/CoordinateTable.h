@@ -77,9 +77,11 @@ struct TablesPlan {
     double dx = 0.0;     // how far the views move right (`ViewsScale::dx`); the tables stand where they stand
 };
 // No scale below `least` is tried: the pattern drawn smaller has no room for what its tables put
-// on it (their origins' arrows and letters).
+// on it (their origins' arrows and letters). `ownViews`: what the views draw, where the room the
+// tables keep clear of (`views`) reaches past it; the views' own scale is read from it.
 TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
-                      const std::function<std::vector<WantedTable>(double m)>& tables, double least = 0.0);
+                      const std::function<std::vector<WantedTable>(double m)>& tables, double least = 0.0,
+                      const std::function<std::vector<PaperBox>(double m)>& ownViews = {});
 
 // The sheet planned once: the drawing's check plans it on the sheet chosen, before any document,
 // and keeps the plan here; the drawing, handed it, draws from it as it stands. A drawing without

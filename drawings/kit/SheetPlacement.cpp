@@ -669,10 +669,12 @@ bool shelvesHold(const PaperBox& pattern, double apart, double height) {
 }  // namespace
 
 ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
-                     const SizesRow& sizes, bool notesToo) {
+                     const SizesRow& sizes, bool notesToo,
+                     const std::function<std::vector<PaperBox>(double m)>& ownViews) {
     if (views(m).empty()) return {m, 0.0, true};
     const SheetField field = sheetField(Ws, Hs);
-    for (double at : scalesToTry(field, m, ownScale(field, views), ownScale(field, views, true))) {
+    const auto& whatIsDrawn = ownViews ? ownViews : views;
+    for (double at : scalesToTry(field, m, ownScale(field, whatIsDrawn), ownScale(field, whatIsDrawn, true))) {
         std::vector<PaperBox> drawn = views(at);
 
         PaperBox& development = drawn.back();

@@ -294,9 +294,12 @@ inline constexpr int kSizesInTurns = 12;
 // to the floor, else to the larger scales up to their own (`scalesToTry`); unplaced (at m, not moved)
 // where none of these keeps them in. The development's box is the last of the views', `sizes` its
 // row of close sizes. `notesToo`: the views' texts kept off the technical requirements at every
-// scale (notes framed over the title block where the views may reach down to them).
+// scale (notes framed over the title block where the views may reach down to them). `ownViews`: what
+// the views draw, where the room kept clear round them (`views`) reaches past it; the views' own
+// scale is read from it.
 ViewsScale planViews(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
-                     const SizesRow& sizes = {}, bool notesToo = false);
+                     const SizesRow& sizes = {}, bool notesToo = false,
+                     const std::function<std::vector<PaperBox>(double m)>& ownViews = {});
 
 // Views laid out as `layoutViews` lays them out (the development's own box `development` at its
 // origin), their texts kept in as `planViews` keeps them; `placed` (when given) tells whether

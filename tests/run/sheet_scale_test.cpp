@@ -1,11 +1,12 @@
 // The views' scale on every sheet the panel offers. Each single-part command's drawing at its panel's
-// defaults on A0 to A5, lying and standing, read for its scale: a sheet one size smaller draws the views at no
-// less than 1/(2√2) of the larger one's scale (its sides are 1/√2 as long, and the standard scales step by up
-// to 2), the two orientations of one format within that factor of each other, every text a millimetre inside
-// the frame, the views no smaller than half what the sheet's field holds them at; a standing A5, narrower than
-// its title block, refused, and the few sheets too small for the sizes asked refused naming what keeps it, every
-// other one drawn. Beside them the everyday pipes, D 50 to 100, on their panels' A3: drawn, every sheet through
-// the whole-sheet check. Each family's sessions are played in this process, one after another.
+// defaults, and a slender cut cone's, on A0 to A5, lying and standing, read for its scale: a sheet one size
+// smaller draws the views at no less than 1/(2√2) of the larger one's scale (its sides are 1/√2 as long, and
+// the standard scales step by up to 2), the two orientations of one format within that factor of each other,
+// every text a millimetre inside the frame, the views no smaller than half what the sheet's field holds them
+// at; a standing A5, narrower than its title block, refused, and the few sheets too small for the sizes asked
+// refused naming what keeps it, every other one drawn. Beside them the everyday pipes, D 50 to 100, on their
+// panels' A3: drawn, every sheet through the whole-sheet check. Each family's sessions are played in this
+// process, one after another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,11 +27,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A command whose panel chooses its sheet: the format's list and the orientation's two buttons.
+// A command whose panel chooses its sheet: the format's list and the orientation's two buttons; a fitting
+// other than its panel's defaults named and entered.
 struct SheetControls {
     int command;
     int format, lying, standing;
+    const char* fitting = nullptr;
+    std::vector<std::string> entries = {};
 };
+
+std::string fittingName(const SheetControls& c) {
+    return c.fitting ? fmt::format("{}-{}", c.command, c.fitting) : std::to_string(c.command);
+}
 
 struct ScaleFamily {
     const char* name;
@@ -45,6 +53,10 @@ const ScaleFamily kScaleFamilies[] = {
       {216, 375, 380, 381}}},
     {"TransitionalAndShaped",
      {{221, 333, 338, 339}, {223, 333, 338, 339}, {231, 350, 355, 356}, {232, 350, 355, 356}, {233, 350, 355, 356}}},
+    // A slender cone cut short: its apex, half a metre over a pipe 300 mm high, is never drawn and takes
+    // no room on the sheet.
+    {"SlenderCutCone",
+     {{214, 375, 380, 381, "slender", {"Угол A, град.=10.3", "Угол C2, град.=51.1", "Диаметр D, мм=100"}}}},
 };
 
 std::string scaleFamilyName(const ::testing::TestParamInfo<ScaleFamily>& info) { return info.param.name; }
@@ -57,23 +69,26 @@ const double kSmallerSheetScale = 1.0 / (2.0 * std::sqrt(2.0));
 
 // The sheets that hold no drawing a shop can use at the panel's defaults: its twelve sizes along a curve
 // (or its table's twelve columns) need more than the field of an A4 gives at a scale its views read at,
-// and a lying A5 has a band 53 mm high above its title block. Every other sheet, A3 and up and the A4s
-// not named, draws.
+// and a lying A5 has a band 53 mm high above its title block; a slender cut cone's eleven columns leave a
+// lying A4 no room for its views either. Every other sheet, A3 and up and the A4s not named, draws.
 const std::set<std::string> kTooSmallAtDefaults = [] {
     std::set<std::string> refused{"202-A4-standing", "203-A4-standing", "204-A4-standing", "205-A4-standing",
                                   "213-A4-lying",    "214-A4-lying",    "215-A4-lying",    "215-A4-standing",
-                                  "216-A4-lying",    "216-A4-standing", "221-A4-lying",    "223-A4-lying"};
+                                  "216-A4-lying",    "216-A4-standing", "221-A4-lying",    "223-A4-lying",
+                                  "214-slender-A4-lying"};
     for (const ScaleFamily& family : kScaleFamilies)
-        for (const SheetControls& c : family.commands) refused.insert(fmt::format("{}-A5-lying", c.command));
+        for (const SheetControls& c : family.commands) refused.insert(fmt::format("{}-A5-lying", fittingName(c)));
     return refused;
 }();
 
 // A session of the command's drawing on one format and orientation.
 legible::Session onSheet(const SheetControls& c, const std::string& format, bool standing) {
     legible::Session s;
-    s.name = fmt::format("{}-{}-{}", c.command, format, standing ? "standing" : "lying");
+    s.name = fmt::format("{}-{}-{}", fittingName(c), format, standing ? "standing" : "lying");
     s.args = {"--set", "Модель=0", "--set", "Контур DXF=0", "--press", std::to_string(standing ? c.standing : c.lying),
-              "--set", fmt::format("{}={}", c.format, format), std::to_string(c.command)};
+              "--set", fmt::format("{}={}", c.format, format)};
+    for (const std::string& entry : c.entries) s.args.insert(s.args.end(), {"--set", entry});
+    s.args.push_back(std::to_string(c.command));
     return s;
 }
 
@@ -166,12 +181,12 @@ TEST_P(SheetScales, ASmallerSheetDrawsNearlyAsLarge) {
                 if (!here) continue;
                 if (const auto smaller = f + 1 < std::size(kFormats) ? at(f + 1, standing) : std::nullopt) {
                     EXPECT_GE(*smaller, *here * kSmallerSheetScale * (1 - 1e-9))
-                        << c.command << " on " << kFormats[f + 1] << (standing ? " standing" : " lying") << " at 1:"
+                        << fittingName(c) << " on " << kFormats[f + 1] << (standing ? " standing" : " lying") << " at 1:"
                         << 1 / *smaller << ", on " << kFormats[f] << " at 1:" << 1 / *here;
                 }
                 if (const auto other = at(f, !standing)) {
                     EXPECT_GE(*other, *here * kSmallerSheetScale * (1 - 1e-9))
-                        << c.command << " on " << kFormats[f] << " at 1:" << 1 / *here << (standing ? " standing" : " lying")
+                        << fittingName(c) << " on " << kFormats[f] << " at 1:" << 1 / *here << (standing ? " standing" : " lying")
                         << ", at 1:" << 1 / *other << " the other way";
                 }
             }
