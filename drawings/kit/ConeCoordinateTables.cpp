@@ -593,13 +593,19 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
             auto clearNear = [&](Point2D at) {
                 return near.count(at, 0.3, xKeepsOff, 1) == 0 && near.count(at, 0.0, LinesAbout::kSizes, 1) == 0;
             };
-            for (const bool offTheNumbers : {true, false})
-                for (const Point2D at : about)
-                    if (!found && reads(at, xAxis, true) && clearNear(at) &&
-                        (!offTheNumbers || near.count(at, 0.3, LinesAbout::kNumbers, 1) == 0)) {
-                        letters.x = toView(at);
-                        found = true;
-                    }
+            // Which places read and stand clear, found on the way off the numbers for the way after.
+            std::vector<char> readsClear(about.size(), 0);
+            for (size_t i = 0; i < about.size() && !found; ++i)
+                if ((readsClear[i] = reads(about[i], xAxis, true) && clearNear(about[i])) &&
+                    near.count(about[i], 0.3, LinesAbout::kNumbers, 1) == 0) {
+                    letters.x = toView(about[i]);
+                    found = true;
+                }
+            for (size_t i = 0; i < about.size() && !found; ++i)
+                if (readsClear[i]) {
+                    letters.x = toView(about[i]);
+                    found = true;
+                }
             if (!found) {
                 const Point2D best = standsBest(all, xAxis, true, near);
                 letters.x = toView(best);
@@ -654,11 +660,16 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
             all.insert(all.end(), places.begin(), places.end());
             all.insert(all.end(), about.begin(), about.end());
             const LinesAbout near = linesAbout(all, yAxis);
-            const unsigned offFirst = kLinesAndArrows | LinesAbout::kNumbers;
-            const unsigned offThen = search.offNumbers ? offFirst : kLinesAndArrows;
-            for (const unsigned off : {offFirst, offThen})
-                for (const Point2D at : about)
-                    if (reads(at, yAxis, false) && near.count(at, 0.3, off, 1) == 0) return standAt(at), true;
+            // Off the numbers' rooms first, then (unless it never stands on them) off the lines alone:
+            // which places read and stand clear of the lines is found on the first way for the second.
+            std::vector<char> clearOfLines(about.size(), 0);
+            for (size_t i = 0; i < about.size(); ++i)
+                if ((clearOfLines[i] = reads(about[i], yAxis, false) && near.count(about[i], 0.3, kLinesAndArrows, 1) == 0) &&
+                    near.count(about[i], 0.3, LinesAbout::kNumbers, 1) == 0)
+                    return standAt(about[i]), true;
+            if (!search.offNumbers)
+                for (size_t i = 0; i < about.size(); ++i)
+                    if (clearOfLines[i]) return standAt(about[i]), true;
             standAt(standsBest(all, yAxis, false, near));
         }
         return false;
