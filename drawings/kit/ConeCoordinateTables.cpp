@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "drawings/kit/CurveDimensioning.h"
+#include "drawings/kit/PieceCells.h"
 #include "drawings/kit/PointNumbers.h"
 
 namespace drawing {
@@ -192,6 +193,110 @@ bool letterClear(const View& v, Point2D o, const Lines& byOrigin, const KeptOff&
     return linesThrough(v, o, byOrigin, keepOff, at, letter, off, 1) == 0;
 }
 
+// The lines a letter keeps off, gathered once for the places it is tried at about its arrow: a
+// letter with no clear place of its own is asked at every place about the tip, and each of those
+// again for how many lines run through it. Each group below is taken to paper mm from the origin
+// once, the pieces a room within the places' stretch can meet sorted into cells (PieceCells), and
+// a count is linesThrough's over the groups asked: every piece crossedBy tells through the room,
+// up to `enough`.
+class LinesAbout {
+public:
+    // The lines by the origin and the arrows besides (paper mm from the origin `o`); the lines and
+    // chains kept off, the sizes' lines and the numbers' rooms (view mm).
+    enum Group : unsigned { kByOrigin = 1, kArrows = 2, kKept = 4, kSizes = 8, kNumbers = 16 };
+    // The places are where the letter's baseline starts (paper mm from the origin).
+    LinesAbout(const View& v, Point2D o, const std::vector<Point2D>& places, const std::wstring& letter,
+               const Lines& byOrigin, const Lines& arrows, const KeptOff& kept, const KeptOff& sizes,
+               const KeptOff& numbers)
+        : v_(v), o_(o), letter_(letter), lines_{&byOrigin, &arrows}, kept_{&kept, &sizes, &numbers},
+          cells_(gathered(places)) {}
+
+    size_t count(Point2D at, double off, unsigned groups, size_t enough) const {
+        const LetterRoom room(at, letter_, off);
+        if (!cells_.holds(room.lo[0], room.lo[1], room.hi[0], room.hi[1])) return counted(at, off, groups, enough);
+        size_t found = 0;
+        cells_.near(room.lo[0], room.lo[1], room.hi[0], room.hi[1], [&](size_t k) {
+            return (groups & group_[k]) != 0 && room.crossedBy(pieces_[k].first, pieces_[k].second) && ++found >= enough;
+        });
+        return found;
+    }
+
+private:
+    static constexpr unsigned linesGroup(size_t g) { return 1u << g; }
+    static constexpr unsigned keptGroup(size_t g) { return 1u << (g + 2); }
+    // Every piece of the groups that a room within the places' stretch may meet, in cells: a run of
+    // lines or of a chain's pieces clearly beyond the stretch, and a piece so, is beyond each such room.
+    PieceCells gathered(const std::vector<Point2D>& places) {
+        double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+        for (size_t i = 0; i < places.size(); ++i) {
+            const LetterRoom room(places[i], letter_, kWidest);
+            x0 = i == 0 ? room.lo[0] : std::min(x0, room.lo[0]), y0 = i == 0 ? room.lo[1] : std::min(y0, room.lo[1]);
+            x1 = i == 0 ? room.hi[0] : std::max(x1, room.hi[0]), y1 = i == 0 ? room.hi[1] : std::max(y1, room.hi[1]);
+        }
+        const double far = LetterRoom::clearly;
+        const double left = x0 - far, below = y0 - far, right = x1 + far, above = y1 + far;
+        auto add = [&](Point2D a, Point2D b, unsigned group) {
+            if (std::max(a.x, b.x) < left || std::min(a.x, b.x) > right || std::max(a.y, b.y) < below || std::min(a.y, b.y) > above)
+                return;
+            pieces_.push_back({a, b});
+            group_.push_back(group);
+        };
+        const double m = v_.m;
+        auto onPaper = [&](Point2D p) { return Point2D{(p.x - o_.x) * m, (p.y - o_.y) * m}; };
+        // linesThrough's pass over a run's box, as it is taken to paper.
+        auto passed = [&](const geometry::Bounds& box) {
+            return m > 0 && ((box.xmax - o_.x) * m < left || (box.xmin - o_.x) * m > right || (box.ymax - o_.y) * m < below ||
+                             (box.ymin - o_.y) * m > above);
+        };
+        for (size_t g = 0; g < std::size(lines_); ++g)
+            for (const auto& [a, b] : *lines_[g]) add(a, b, linesGroup(g));
+        for (size_t g = 0; g < std::size(kept_); ++g) {
+            for (const LineRuns& runs : kept_[g]->lines) {
+                const Lines& lines = *runs.lines;
+                for (size_t first = 0; first < lines.size(); first += kChainRun) {
+                    if (runs.boxes && passed((*runs.boxes)[first / kChainRun])) continue;
+                    for (size_t i = first, last = std::min(first + kChainRun, lines.size()); i < last; ++i)
+                        add(onPaper(lines[i].first), onPaper(lines[i].second), keptGroup(g));
+                }
+            }
+            for (const ChainRuns& chain : kept_[g]->chains) {
+                if (!hasPieces(&chain)) continue;
+                const std::vector<Point2D>& points = *chain.points;
+                for (size_t r = 0; r < chain.boxes->size(); ++r) {
+                    if (passed((*chain.boxes)[r])) continue;
+                    const size_t first = r * kChainRun, last = std::min(first + kChainRun, points.size() - 1);
+                    for (size_t i = first + 1; i <= last; ++i) add(onPaper(points[i - 1]), onPaper(points[i]), keptGroup(g));
+                }
+            }
+        }
+        return PieceCells(pieces_, x0, y0, x1, y1);
+    }
+    // A room past the stretch (none is asked): the groups counted as linesThrough counts them.
+    size_t counted(Point2D at, double off, unsigned groups, size_t enough) const {
+        Lines lines;
+        KeptOff kept;
+        for (size_t g = 0; g < std::size(lines_); ++g)
+            if (groups & linesGroup(g)) lines.insert(lines.end(), lines_[g]->begin(), lines_[g]->end());
+        for (size_t g = 0; g < std::size(kept_); ++g)
+            if (groups & keptGroup(g)) {
+                kept.lines.insert(kept.lines.end(), kept_[g]->lines.begin(), kept_[g]->lines.end());
+                kept.chains.insert(kept.chains.end(), kept_[g]->chains.begin(), kept_[g]->chains.end());
+            }
+        return linesThrough(v_, o_, lines, kept, at, letter_, off, enough);
+    }
+
+    // The widest a room is asked with: 0.3 mm off the lines.
+    static constexpr double kWidest = 0.3;
+    const View& v_;
+    const Point2D o_;
+    const std::wstring& letter_;
+    const Lines* lines_[2];
+    const KeptOff* kept_[3];
+    std::vector<std::pair<Point2D, Point2D>> pieces_;
+    std::vector<unsigned> group_;
+    PieceCells cells_;
+};
+
 // Two origins close together on paper (the two ends' tables of a pattern drawn small, the small
 // end's origin a dozen millimetres over the large end's) reach their arrows and letters into each
 // other's. A letter placed anew there stands nearer its own arrow than the other origin's by a
@@ -221,6 +326,10 @@ PaperBox letterBoxOnPaper(Point2D at, const std::wstring& letter) {
 double boxToArrow(const PaperBox& b, const OriginArrow& a) {
     const double dx = std::max({0.0, b.x0 - std::max(a.from.x, a.to.x), std::min(a.from.x, a.to.x) - b.x1});
     const double dy = std::max({0.0, b.y0 - std::max(a.from.y, a.to.y), std::min(a.from.y, a.to.y) - b.y1});
+    // Level with the arrow or square to it, the distance is the one gap itself, as hypot gives it
+    // exactly: a letter tried at hundreds of places asks it of every arrow by it.
+    if (dx == 0.0) return dy;
+    if (dy == 0.0) return dx;
     return std::hypot(dx, dy);
 }
 
@@ -420,23 +529,20 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
     // arrow than any other by half a millimetre at least, then with the fewest lines through it (its
     // own arrows' among them), then as much nearer its own arrow as it can to kOwnArrowNearer, then
     // on the fewest numbers' rooms, then nearest the tip.
-    Lines byOriginAndY = byOrigin;
-    byOriginAndY.push_back({{0, 0}, yTip});
+    Lines arrows{{{0, 0}, yTip}};
     // The other origins' arrows are lines on the sheet like its own: a letter by two arrows nearly
     // as near keeps off both shafts and heads.
     if (search.others)
-        for (const OriginArrow& a : *search.others) byOriginAndY.push_back({a.from, a.to});
+        for (const OriginArrow& a : *search.others) arrows.push_back({a.from, a.to});
     KeptOff numbersOnly;
     if (numbers) numbersOnly.lines.push_back(*numbers);
-    auto standsBest = [&](const std::vector<Point2D>& places, const std::wstring& letter, bool xLetter) {
+    // The lines about the places a letter is tried at anyway, gathered once for all of them.
+    auto linesAbout = [&](const std::vector<Point2D>& places, const std::wstring& letter) {
+        return LinesAbout(v, o, places, letter, byOrigin, arrows, keepOff, sizes, numbersOnly);
+    };
+    constexpr unsigned kLinesAndArrows = LinesAbout::kByOrigin | LinesAbout::kArrows | LinesAbout::kKept;
+    auto standsBest = [&](const std::vector<Point2D>& places, const std::wstring& letter, bool xLetter, const LinesAbout& near) {
         constexpr size_t kEnough = 64;
-        // Lines given one by one are counted by runs, as the numbers' rooms are: the runs a letter's
-        // room is clear of are passed whole, and the count is the same.
-        KeptOff byRuns = keepOff;
-        std::vector<std::vector<geometry::Bounds>> runBoxes;
-        runBoxes.reserve(byRuns.lines.size());
-        for (LineRuns& l : byRuns.lines)
-            if (!l.boxes && l.lines->size() > kChainRun) l.boxes = &runBoxes.emplace_back(lineRunBoxes(*l.lines));
         using Reading = std::tuple<bool, bool, size_t, bool, double, size_t, double>;
         std::optional<Reading> best;
         Point2D bestAt = places.front();
@@ -453,11 +559,11 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
                 if (std::tie(crowded, byAnother) == ahead) within = std::get<2>(*best);
             }
             const double shortBy = std::ceil(2.0 * std::max(0.0, kOwnArrowNearer - nearer)) / 2.0;
-            size_t lines = linesThrough(v, o, byOriginAndY, byRuns, at, letter, 0.3, std::min(kEnough, within + 1));
+            size_t lines = near.count(at, 0.3, kLinesAndArrows, std::min(kEnough, within + 1));
             if (lines > within) continue;
-            if (xLetter) lines += linesThrough(v, o, {}, sizes, at, letter, 0.0, std::min(kEnough, within - lines + 1));
+            if (xLetter) lines += near.count(at, 0.0, LinesAbout::kSizes, std::min(kEnough, within - lines + 1));
             if (lines > within) continue;
-            const size_t onNumbers = linesThrough(v, o, {}, numbersOnly, at, letter, 0.3, kEnough);
+            const size_t onNumbers = near.count(at, 0.3, LinesAbout::kNumbers, kEnough);
             const Reading r{crowded, byAnother, lines, nearer < 0.5, shortBy, onNumbers,
                             boxToPoint(box, xLetter ? xTip : yTip)};
             if (!best || r < *best) best = r, bestAt = at;
@@ -479,19 +585,31 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
             // About the tip, off the numbers' rooms first: a letter on a number's place would send
             // the number off its point.
             const std::vector<Point2D> about = placesAboutTip(xTip, xAxis);
-            for (const bool offTheNumbers : {true, false})
-                for (const Point2D at : about)
-                    if (!found && reads(at, xAxis, true) && xClearAt(at) &&
-                        (!offTheNumbers || letterClear(v, o, {}, numbersOnly, at, xAxis, 0.3))) {
-                        letters.x = toView(at);
-                        found = true;
-                    }
+            std::vector<Point2D> all = xPlaces;
+            all.insert(all.end(), about.begin(), about.end());
+            const LinesAbout near = linesAbout(all, xAxis);
+            // xClearAt, asked of the lines gathered.
+            const unsigned xKeepsOff = LinesAbout::kByOrigin | (byAnEdge ? LinesAbout::kKept : 0u);
+            auto clearNear = [&](Point2D at) {
+                return near.count(at, 0.3, xKeepsOff, 1) == 0 && near.count(at, 0.0, LinesAbout::kSizes, 1) == 0;
+            };
+            // Which places read and stand clear, found on the way off the numbers for the way after.
+            std::vector<char> readsClear(about.size(), 0);
+            for (size_t i = 0; i < about.size() && !found; ++i)
+                if ((readsClear[i] = reads(about[i], xAxis, true) && clearNear(about[i])) &&
+                    near.count(about[i], 0.3, LinesAbout::kNumbers, 1) == 0) {
+                    letters.x = toView(about[i]);
+                    found = true;
+                }
+            for (size_t i = 0; i < about.size() && !found; ++i)
+                if (readsClear[i]) {
+                    letters.x = toView(about[i]);
+                    found = true;
+                }
             if (!found) {
-                std::vector<Point2D> all = xPlaces;
-                all.insert(all.end(), about.begin(), about.end());
-                const Point2D best = standsBest(all, xAxis, true);
+                const Point2D best = standsBest(all, xAxis, true, near);
                 letters.x = toView(best);
-                if (search.xOnLine) *search.xOnLine = !xClearAt(best);
+                if (search.xOnLine) *search.xOnLine = !clearNear(best);
             }
         }
         // A letter over or under its shaft too far back to read by the head takes the arrow's end to
@@ -538,16 +656,21 @@ TableOriginLetters originLetters(const View& v, Point2D o, const std::wstring& x
         if (search.anyway) {
             // About the tip, its own arrow kept off as the lines by the origin.
             const std::vector<Point2D> about = placesAboutTip(yTip, yAxis);
-            const KeptOff* offFirst = &linesAndNumbers;
-            const KeptOff* offThen = search.offNumbers ? &linesAndNumbers : &lines;
-            for (const KeptOff* off : {offFirst, offThen})
-                for (const Point2D at : about)
-                    if (reads(at, yAxis, false) && letterClear(v, o, byOriginAndY, *off, at, yAxis, 0.3))
-                        return standAt(at), true;
             std::vector<Point2D> all{past};
             all.insert(all.end(), places.begin(), places.end());
             all.insert(all.end(), about.begin(), about.end());
-            standAt(standsBest(all, yAxis, false));
+            const LinesAbout near = linesAbout(all, yAxis);
+            // Off the numbers' rooms first, then (unless it never stands on them) off the lines alone:
+            // which places read and stand clear of the lines is found on the first way for the second.
+            std::vector<char> clearOfLines(about.size(), 0);
+            for (size_t i = 0; i < about.size(); ++i)
+                if ((clearOfLines[i] = reads(about[i], yAxis, false) && near.count(about[i], 0.3, kLinesAndArrows, 1) == 0) &&
+                    near.count(about[i], 0.3, LinesAbout::kNumbers, 1) == 0)
+                    return standAt(about[i]), true;
+            if (!search.offNumbers)
+                for (size_t i = 0; i < about.size(); ++i)
+                    if (clearOfLines[i]) return standAt(about[i]), true;
+            standAt(standsBest(all, yAxis, false, near));
         }
         return false;
     };
