@@ -803,7 +803,7 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
                                                    const std::vector<ChainRuns>& edges,
                                                    const std::vector<Lines>& byOrigin,
                                                    const std::vector<KeptOff>& ownKeepOff,
-                                                   const LineRuns& numbersRoom, bool* clear) {
+                                                   const LineRuns& numbersRoom, bool* clear, bool drawnOut = true) {
     const size_t n = curves.size();
     std::vector<KeptOff> keptOff(ownKeepOff.begin(), ownKeepOff.end());
     for (size_t j = 0; j < n; ++j)
@@ -863,7 +863,7 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
     // where every x letter finds a place clear about its tip that reads as its own, and no y letter
     // reads worse. A letter on a line reads as neither; one clear of lines that only stands near
     // another arrow stays where it reads best.
-    if (std::any_of(xLined.begin(), xLined.end(), [](bool l) { return l; }))
+    if (drawnOut && std::any_of(xLined.begin(), xLined.end(), [](bool l) { return l; }))
         for (double length = 12.5; length <= kLongestXArrow; length += 0.5) {
             std::vector<double> tried(n);
             for (size_t j = 0; j < n; ++j) tried[j] = xLined[j] ? length : 12.0;
@@ -1051,7 +1051,8 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     // Each origin's letters found once, for the room the numbers keep clear of and for drawing them;
     // `offNumbers`: no y letter on the first numbers' room, its arrow shorter or longer where that
     // gives it a place (a lone origin's; close origins' as lettersOfCloseOrigins tries them).
-    auto lettersFound = [&](bool offNumbers, bool* read) {
+    // `drawnOut` false: no x arrow drawn out for its letter (lettersByTheirTips).
+    auto lettersFound = [&](bool offNumbers, bool* read, bool drawnOut = true) {
         std::vector<TableOriginLetters> found;
         std::vector<bool> clear(curves.size(), true);
         std::vector<ChainRuns> edgeRuns;
@@ -1081,7 +1082,8 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
         }
         // Letters that found no place that reads stand anyway by their arrows' tips: the sheet is
         // never refused for them.
-        if (!*read && !offNumbers) found = lettersByTheirTips(dev, curves, edgeRuns, byOrigin, ownKeepOff, numbersRuns, read);
+        if (!*read && !offNumbers)
+            found = lettersByTheirTips(dev, curves, edgeRuns, byOrigin, ownKeepOff, numbersRuns, read, drawnOut);
         return found;
     };
     Lines otherEdges;
@@ -1152,13 +1154,14 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     // leaders up past the arrow's head, where the letter stood before any number was set out: a
     // letter with a leader through it reads as the number's. Such letters are looked for again, the
     // numbers where they were set out and the leaders among the lines they keep off; kept where
-    // every letter then stands clear of every leader.
+    // every letter then stands clear of every leader. No x arrow is drawn out for them: past the
+    // crowd of a small end's leaders it costs a search of its own for every length.
     if (const Lines leaders = leadersWithHeads(dev, numbers, places); lettersOnLeaders(dev, curves, letters, leaders)) {
         setOut = leaders;
         for (size_t i = 0; i < numbers.size(); ++i)
             if (places.at[i]) addTextPieces(dev, *places.at[i], numbers[i].text, setOut);
         bool clearAgain = true;
-        std::vector<TableOriginLetters> again = lettersFound(false, &clearAgain);
+        std::vector<TableOriginLetters> again = lettersFound(false, &clearAgain, false);
         if (clearAgain && !lettersOnLeaders(dev, curves, again, leaders)) letters = std::move(again);
         setOut.clear();
     }
