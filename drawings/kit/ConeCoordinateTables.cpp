@@ -926,7 +926,7 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
                                                    const std::vector<ChainRuns>& edges,
                                                    const std::vector<Lines>& byOrigin,
                                                    const std::vector<KeptOff>& ownKeepOff,
-                                                   const LineRuns& numbersRoom, bool* clear) {
+                                                   const LineRuns& numbersRoom, bool* clear, bool drawnOut = true) {
     const size_t n = curves.size();
     std::vector<KeptOff> keptOff(ownKeepOff.begin(), ownKeepOff.end());
     for (size_t j = 0; j < n; ++j)
@@ -986,7 +986,7 @@ std::vector<TableOriginLetters> lettersByTheirTips(const View& v, const std::vec
     // where every x letter finds a place clear about its tip that reads as its own, and no y letter
     // reads worse. A letter on a line reads as neither; one clear of lines that only stands near
     // another arrow stays where it reads best.
-    if (std::any_of(xLined.begin(), xLined.end(), [](bool l) { return l; }))
+    if (drawnOut && std::any_of(xLined.begin(), xLined.end(), [](bool l) { return l; }))
         for (double length = 12.5; length <= kLongestXArrow; length += 0.5) {
             std::vector<double> tried(n);
             for (size_t j = 0; j < n; ++j) tried[j] = xLined[j] ? length : 12.0;
@@ -1073,6 +1073,44 @@ void numberTablePoints(const View& dev, int N, Point2D apex, const std::vector<T
         }
 }
 
+// The leaders drawn in a development view as lines a letter keeps off (view mm): each number's set
+// out on one, from its letters to its point, and the view's own (the thickness leader, from its tip),
+// each with its head's two sides, 3 mm long and 1.2 mm across at the back.
+Lines leadersWithHeads(const View& v, const std::vector<NumberedPoint>& numbers, const NumberPlaces& places) {
+    Lines lines;
+    auto add = [&](Point2D tip, Point2D from) {
+        lines.push_back({from, tip});
+        const double dx = from.x - tip.x, dy = from.y - tip.y, d = std::hypot(dx, dy);
+        if (d <= 0) return;
+        const double along = std::min(v.paper(3.0), d), across = v.paper(0.6);
+        const Point2D back{tip.x + dx / d * along, tip.y + dy / d * along};
+        for (const double side : {1.0, -1.0})
+            lines.push_back({tip, {back.x - side * dy / d * across, back.y + side * dx / d * across}});
+    };
+    for (size_t i = 0; i < places.leaders.size() && i < numbers.size(); ++i)
+        if (places.leaders[i]) add(numbers[i].point, *places.leaders[i]);
+    if (v.leaderLines)
+        for (const auto& [tip, shelf] : *v.leaderLines) add(tip, shelf);
+    return lines;
+}
+
+// Whether a letter of the origins stands on one of `leaders` (view mm): one running through its
+// figures, from the baseline up to their 3.5 mm (below it too for a "y"'s tail), not one passing
+// under the room kept for a tail the letter does not have.
+bool lettersOnLeaders(const View& v, const std::vector<TableCurve>& curves, const std::vector<TableOriginLetters>& letters,
+                      const Lines& leaders) {
+    for (size_t j = 0; j < curves.size() && j < letters.size(); ++j)
+        for (const auto& [at, letter] : {std::pair{letters[j].x, curves[j].xAxis}, std::pair{letters[j].y, curves[j].yAxis}}) {
+            const Point2D o{at.x * v.m, at.y * v.m};
+            const double tail = !letter.empty() && letter.front() == L'y' ? 1.2 : 0.0;
+            const double x1 = o.x + 3.0 * static_cast<double>(letter.size()) - 0.5;
+            for (const auto& [a, e] : leaders)
+                if (segmentThroughBox({a.x * v.m, a.y * v.m}, {e.x * v.m, e.y * v.m}, o.x, o.y - tail, x1, o.y + 3.5))
+                    return true;
+        }
+    return false;
+}
+
 ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const std::vector<TableCurve>& curves,
                                   const TableDivisions& divide) {
     ConeTablesLayout layout;
@@ -1117,6 +1155,8 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
         const bool edgeKeptOff = curves.size() > 1 || !lettersEdge(curves[j]);
         edgeBoxes.push_back(edgeKeptOff ? chainRunBoxes(edges[j]) : std::vector<geometry::Bounds>{});
     }
+    // The numbers as they were set out and their leaders, once a letter was found standing on a leader.
+    Lines setOut;
     auto keptOffNow = [&](std::vector<ChainRuns>& edgeRuns) {
         std::vector<KeptOff> own(curves.size());
         edgeRuns.clear();
@@ -1124,6 +1164,7 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
             const TableCurve& c = curves[j];
             edgeRuns.push_back({&edges[j], &edgeBoxes[j]});
             own[j].lines = {{&c.lettersKeepOff, &keptOffBoxes[2 * j]}, {&c.otherEdges, &keptOffBoxes[2 * j + 1]}};
+            if (!setOut.empty()) own[j].lines.push_back({&setOut, nullptr});
             if (!lettersEdge(c)) own[j].chains.push_back(edgeRuns[j]);
         }
         return own;
@@ -1133,7 +1174,8 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     // Each origin's letters found once, for the room the numbers keep clear of and for drawing them;
     // `offNumbers`: no y letter on the first numbers' room, its arrow shorter or longer where that
     // gives it a place (a lone origin's; close origins' as lettersOfCloseOrigins tries them).
-    auto lettersFound = [&](bool offNumbers, bool* read) {
+    // `drawnOut` false: no x arrow drawn out for its letter (lettersByTheirTips).
+    auto lettersFound = [&](bool offNumbers, bool* read, bool drawnOut = true) {
         std::vector<TableOriginLetters> found;
         std::vector<bool> clear(curves.size(), true);
         std::vector<ChainRuns> edgeRuns;
@@ -1163,7 +1205,8 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
         }
         // Letters that found no place that reads stand anyway by their arrows' tips: the sheet is
         // never refused for them.
-        if (!*read && !offNumbers) found = lettersByTheirTips(dev, curves, edgeRuns, byOrigin, ownKeepOff, numbersRuns, read);
+        if (!*read && !offNumbers)
+            found = lettersByTheirTips(dev, curves, edgeRuns, byOrigin, ownKeepOff, numbersRuns, read, drawnOut);
         return found;
     };
     Lines otherEdges;
@@ -1230,6 +1273,21 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
     bool lettersClear = true;  // told only: letters that find no clear place stand by their tips anyway
     letters = lettersFound(false, &lettersClear);
     places = numbersAmong(&letters, Asked::Every);
+    // A small end running a millimetre under its x arrow on a small sheet sends its numbers out on
+    // leaders up past the arrow's head, where the letter stood before any number was set out: a
+    // letter with a leader through it reads as the number's. Such letters are looked for again, the
+    // numbers where they were set out and the leaders among the lines they keep off; kept where
+    // every letter then stands clear of every leader. No x arrow is drawn out for them: past the
+    // crowd of a small end's leaders it costs a search of its own for every length.
+    if (const Lines leaders = leadersWithHeads(dev, numbers, places); lettersOnLeaders(dev, curves, letters, leaders)) {
+        setOut = leaders;
+        for (size_t i = 0; i < numbers.size(); ++i)
+            if (places.at[i]) addTextPieces(dev, *places.at[i], numbers[i].text, setOut);
+        bool clearAgain = true;
+        std::vector<TableOriginLetters> again = lettersFound(false, &clearAgain, false);
+        if (clearAgain && !lettersOnLeaders(dev, curves, again, leaders)) letters = std::move(again);
+        setOut.clear();
+    }
     // The letters by the origin took the room every one of an edge's first numbers needs by its dot (a
     // small pattern's dots a millimetre or two apart by its corner, the edge running close under the x
     // arrow), where those numbers find room with no letter there: the letters give way, off those

@@ -86,6 +86,10 @@ const LettersCase kCases[] = {
     // A reducing elbow of six sectors: a sector's x2 arrow ends by its pattern's outline, and the letter
     // stood on the outline past the head.
     {"274-six-sectors-x2-on-outline", {"314=6", "305=290.3", "334=2"}, 274},
+    // A cone at 1:40 on A4, its small end a millimetre under its x arrow: the numbers go out on leaders
+    // up past the arrow's head, where "x1" stood on one of them, and "x2" stood on the thickness
+    // leader's head. Looked for again off every leader, "x1" stands over its shaft between two leaders.
+    {"216-A4-4", {"375=A4", "343=4"}, 216},
 };
 
 // An axis arrow as the sheet shows it: its leader's line and head, the tip where the head points.
