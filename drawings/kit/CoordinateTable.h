@@ -73,9 +73,12 @@ struct TablesPlan {
     double dx = 0.0;     // how far the views move right (`ViewsScale::dx`); the tables stand where they stand
 };
 // No scale below `least` is tried: the pattern drawn smaller has no room for what its tables put
-// on it (their origins' arrows and letters).
+// on it (their origins' arrows and letters). `readable` (when given) says of a scale's plan whether
+// what its tables put on the pattern reads there: one that does not is passed over for the next
+// scale tried, and kept only where no later one reads either.
 TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
-                      const std::function<std::vector<WantedTable>(double m)>& tables, double least = 0.0);
+                      const std::function<std::vector<WantedTable>(double m)>& tables, double least = 0.0,
+                      const std::function<bool(const TablesPlan&)>& readable = {});
 
 // The sheet planned once: the drawing's check plans it on the sheet chosen, before any document,
 // and keeps the plan here; the drawing, handed it, draws from it as it stands. A drawing without
