@@ -491,14 +491,16 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     std::optional<TablesPlan> unplaced;
     // Tables with no views beside them (a sheet of tables alone) stay at the scale asked.
     const bool noViews = views(m).empty();
-    // The first plan that holds the tables where its pattern does not read, kept in case no later one does.
+    const double own = noViews ? m : ownScale(sheet, views);
+    // The first plan that holds the tables where its pattern does not read, kept in case no later one
+    // does. Only views drawn under their floor are asked (a small sheet's margins collapsed under it):
+    // at or above it the pattern has the room its tables were planned for, and asking costs a layout.
     std::optional<TablesPlan> unread;
     auto taken = [&](const TablesPlan& plan) {
-        if (!readable || readable(plan)) return true;
+        if (!readable || plan.m >= floorOf(std::max(own, m)) * (1.0 - 1e-9) || readable(plan)) return true;
         if (!unread) unread = plan;
         return false;
     };
-    const double own = noViews ? m : ownScale(sheet, views);
     std::vector<double> scales = scalesToTry(sheet, m, own, noViews ? m : ownScale(sheet, views, true));
     // Where the pattern does not read at the first scale that holds the tables, and none tried after it
     // reads, the standard scales larger than that one up to the views' own, the nearest first, that
