@@ -157,8 +157,9 @@ void drawTopView(const View& v, const DrawingContext& ctx, const LeaningConeSide
 
 namespace {
 
-// The views and the two tables on a sheet Ws x Hs.
-ConeSheet inclinedSheet(double Ws, double Hs, const geometry::InclinedConePipe& pipe, KeptPlan* kept = nullptr) {
+// The views and the two tables on a sheet Ws x Hs, `material` the thickness leader's.
+ConeSheet inclinedSheet(double Ws, double Hs, const geometry::InclinedConePipe& pipe, const std::wstring& material,
+                        KeptPlan* kept = nullptr) {
     const geometry::ConeDevelopment& pattern = pipe.pattern;
     const geometry::InclinedCone& cone = pipe.cone;
     const stParams_ConicalPipes_Type6& p = cone.block;
@@ -171,7 +172,9 @@ ConeSheet inclinedSheet(double Ws, double Hs, const geometry::InclinedConePipe& 
         return v;
     };
     return planConeSheet(Ws, Hs, coneColumnScale(Ws, Hs, column), viewsAt, p.idxDimMethod == 0, p.CountDims, W,
-                         Hd, {25.0, 65.0}, kept);
+                         Hd, {25.0, 65.0}, kept, [&](double m, const std::vector<TableBlocks>& tables) {
+                             return endLettersOffLeaders(pattern, m, p.s, material, p.CountDims, tables);
+                         });
 }
 
 }  // namespace
@@ -182,7 +185,7 @@ SheetCheck Drawing_ConicalPipes_Type6_Check(const TesmarBuilder& record, const g
         [&](double Ws, double Hs, int method, int count, KeptPlan* kept) {
             return dimensionedAs(pipe, [](auto& v) -> auto& { return v.cone.block; }, method, count,
                                  [&](const geometry::InclinedConePipe& asked) {
-                                     return inclinedSheet(Ws, Hs, asked, kept).placed;
+                                     return inclinedSheet(Ws, Hs, asked, record.Material, kept).placed;
                                  });
         });
 }
@@ -194,7 +197,7 @@ void Drawing_ConicalPipes_Type6(vtapi::SmartPtr<vtapi::IVortanDocument>& documen
     const stParams_ConicalPipes_Type6& p = cone.block;
     KeptPlan kept = keptFrom(planned);
     const DrawingContext ctx = openDrawing(document, record.Sheet, &kept);
-    const ConeSheet sheet = inclinedSheet(ctx.Ws, ctx.Hs, pipe, ctx.plan);
+    const ConeSheet sheet = inclinedSheet(ctx.Ws, ctx.Hs, pipe, record.Material, ctx.plan);
     const double m = sheet.m;
     const auto& side = pipe.side;
     const View main = makeView(ctx, DrawingViewKind::MainView, m, sheet.views.main);

@@ -1045,6 +1045,8 @@ struct ConeTablesLayout {
     std::vector<NumberedPoint> numbers;
     std::vector<TableOriginLetters> letters;
     NumberPlaces places;
+    // A letter still standing on a number's leader once looked for again off them.
+    bool letterOnLeader = false;
 };
 
 // Every point of the tables and its number at its own place, before any is placed: so that the
@@ -1115,7 +1117,7 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
                                   const TableDivisions& divide) {
     ConeTablesLayout layout;
     numberTablePoints(dev, N, apex, curves, divide, layout);
-    auto& [points, numbers, letters, places] = layout;
+    auto& [points, numbers, letters, places, letterOnLeader] = layout;
     std::vector<std::vector<Point2D>> edges;
     for (const TableCurve& c : curves) edges.push_back(c.edgePoints.empty() ? sampledCurve(dev, c.curve, c.origin) : c.edgePoints);
     // The y letters keep off the numbers' own places as well as the pattern's lines: a number
@@ -1285,7 +1287,10 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
             if (places.at[i]) addTextPieces(dev, *places.at[i], numbers[i].text, setOut);
         bool clearAgain = true;
         std::vector<TableOriginLetters> again = lettersFound(false, &clearAgain, false);
-        if (clearAgain && !lettersOnLeaders(dev, curves, again, leaders)) letters = std::move(again);
+        if (clearAgain && !lettersOnLeaders(dev, curves, again, leaders))
+            letters = std::move(again);
+        else
+            letterOnLeader = true;
         setOut.clear();
     }
     // The letters by the origin took the room every one of an edge's first numbers needs by its dot (a
@@ -1313,6 +1318,11 @@ ConeTablesLayout layOutConeTables(const View& dev, int N, Point2D apex, const st
 }
 
 }  // namespace
+
+bool lettersOffLeaders(const View& dev, int N, Point2D apex, const std::vector<TableCurve>& curves,
+                       const TableDivisions& divide) {
+    return !layOutConeTables(dev, N, apex, curves, divide).letterOnLeader;
+}
 
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
                           const std::vector<TableCurve>& curves, const TableDivisions& divide) {

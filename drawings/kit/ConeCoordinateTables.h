@@ -73,6 +73,12 @@ std::vector<std::optional<Point2D>> equalArcDivisions(const TableCurve& curve, i
 void drawCoordinateTables(const View& dev, int idxDimMethod, int countDims, double developmentWidth, Point2D apex,
                           const std::vector<TableCurve>& curves, const TableDivisions& divide = equalArcDivisions);
 
+// Whether the origins' letters, laid out as drawCoordinateTables lays them out, stand clear of the
+// numbers' leaders (a small end a millimetre under its x arrow sends its numbers out on leaders up
+// past the arrow's head, and a letter with a leader through it reads as the number's).
+bool lettersOffLeaders(const View& dev, int N, Point2D apex, const std::vector<TableCurve>& curves,
+                       const TableDivisions& divide);
+
 // Divisions at equal lengths along a table's `edgePoints`, taken as straight between them.
 std::vector<std::optional<Point2D>> chainDivisions(const TableCurve& curve, int N);
 // The first point of a chain, in its order, on the piece from a to b.

@@ -152,19 +152,14 @@ std::vector<TableCurve> endTables(const geometry::ConeDevelopment& d, SmartPtr<v
 // the ends (`foot` to `top`) where it is drawn.
 std::vector<TableCurve> markUpEnds(const View& dev, const geometry::ConeDevelopment& d,
                                    SmartPtr<vtapi::ICurve2D> largeCurve, SmartPtr<vtapi::ICurve2D> smallCurve,
-                                   std::optional<Point2D> foot, std::optional<Point2D> top, double s,
-                                   const std::wstring& material, int countDims,
+                                   std::optional<Point2D> foot, std::optional<Point2D> top, Point2D leaderAt,
+                                   double s, const std::wstring& material, int countDims,
                                    const std::vector<TableBlocks>& tablesAt) {
     const std::vector<Point2D>& large = d.development.dimensionedEdges[0][0].points;
     const std::vector<Point2D>& small = d.development.dimensionedEdges[1][0].points;
     const auto extensions =
         dimensionSectorEdges(dev, d.sectorAngle, {large.front(), large.back(), small.front(), small.back(), foot});
-    // 5 mm in from the seam end of the large end, towards the small end's point as far in.
-    Point2D P = large.back(), Q = small.back();
-    largeCurve->MovePointAlong(P.x, P.y, 0, 1, dev.paper(5));
-    smallCurve->MovePointAlong(Q.x, Q.y, 0, 1, dev.paper(5));
-    dev.geometry->MovePointByAngle(P.x, P.y, dev.geometry->AngleOfLine(P.x, P.y, Q.x, Q.y), dev.paper(5));
-    drawThicknessLeader(dev, P, s, material, 1, ConeLeaderOffsets);
+    drawThicknessLeader(dev, leaderAt, s, material, 1, ConeLeaderOffsets);
     std::vector<TableCurve> tables = endTables(d, largeCurve, smallCurve, countDims, extensions, tablesAt);
     if (foot && top)
         for (TableCurve& t : tables) t.otherEdges.push_back({*foot, *top});
@@ -195,9 +190,29 @@ void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, cons
     const auto foot = verticalCrossing(dev, largeCurve, d.apex.x);
     const auto top = verticalCrossing(dev, smallCurve, d.apex.x);
     if (foot && top) drawAxisLine(dev, *foot, *top);
+    // The thickness leader 5 mm in from the seam end of the large end, towards the small end's point
+    // as far in.
+    Point2D P = d.development.dimensionedEdges[0][0].points.back(), Q = d.development.dimensionedEdges[1][0].points.back();
+    largeCurve->MovePointAlong(P.x, P.y, 0, 1, dev.paper(5));
+    smallCurve->MovePointAlong(Q.x, Q.y, 0, 1, dev.paper(5));
+    dev.geometry->MovePointByAngle(P.x, P.y, dev.geometry->AngleOfLine(P.x, P.y, Q.x, Q.y), dev.paper(5));
     const std::vector<TableCurve> tables =
-        markUpEnds(dev, d, largeCurve, smallCurve, foot, top, s, material, countDims, tablesAt);
+        markUpEnds(dev, d, largeCurve, smallCurve, foot, top, P, s, material, countDims, tablesAt);
     drawCoordinateTables(dev, idxDimMethod, countDims, d.width, d.apex, tables);
+}
+
+bool endLettersOffLeaders(const geometry::ConeDevelopment& d, double m, double s, const std::wstring& material,
+                          int countDims, const std::vector<TableBlocks>& tablesAt) {
+    const View paper = paperView(m);
+    const std::vector<Point2D> large = pieceChain(d.development.dimensionedEdges[0][0]);
+    const std::vector<Point2D> small = pieceChain(d.development.dimensionedEdges[1][0]);
+    Point2D P = backAlong(large, paper.paper(5));
+    const Point2D Q = backAlong(small, paper.paper(5));
+    if (const double apart = std::hypot(Q.x - P.x, Q.y - P.y); apart > 0.0)
+        P = {P.x + (Q.x - P.x) / apart * paper.paper(5), P.y + (Q.y - P.y) / apart * paper.paper(5)};
+    const std::vector<TableCurve> tables = markUpEnds(paper, d, nullptr, nullptr, verticalCrossing(large, d.apex.x),
+                                                      verticalCrossing(small, d.apex.x), P, s, material, countDims, tablesAt);
+    return lettersOffLeaders(paper, countDims, d.apex, tables, chainDivisions);
 }
 
 void placeSeamAngle(const View& v, Point2D centre, double radius, double B, Point2D start, Point2D seam,
@@ -262,7 +277,7 @@ void keepClearUpToApex(ConeViews& v, double m, double apexTop) {
 
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
                         bool withTables, int countDims, double developmentWidth, double developmentHeight,
-                        const std::vector<double>& downs, KeptPlan* kept) {
+                        const std::vector<double>& downs, KeptPlan* kept, const LettersRead& lettersRead) {
     const bool tabled = withTables && countDims >= 1;
     auto drawn = [&](double at) { return viewsAt(at).drawn; };
     // At the margins' scale and below, the room the margins' plan has always kept clear, so that the
@@ -270,6 +285,15 @@ ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<Cone
     auto clearOf = [&](double at) {
         ConeViews v = viewsAt(at);
         return v.keptClear.empty() || at > m * (1.0 + 1e-9) ? v.drawn : v.keptClear;
+    };
+    // The tables' blocks in the development view, where the plan moves it.
+    auto inView = [&](const TablesPlan& plan) {
+        Point2D dev = viewsAt(plan.m).development;
+        movedAsPlanned(dev, plan);
+        std::vector<TableBlocks> tables;
+        for (const TableBlocks& t : plan.tables)
+            tables.push_back(movedBlocks(t, [&](Point2D p) { return Point2D{(p.x - dev.x) / plan.m, (p.y - dev.y) / plan.m}; }));
+        return tables;
     };
     const TablesPlan plan = plannedOnce(kept, [&] {
         if (!tabled) {
@@ -288,7 +312,10 @@ ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<Cone
                 }
                 return wanted;
             },
-            downs.size() > 1 ? twoOriginsScale(developmentWidth, developmentHeight) : 0.0, drawn);
+            downs.size() > 1 ? twoOriginsScale(developmentWidth, developmentHeight) : 0.0, drawn,
+            lettersRead ? std::function<bool(const TablesPlan&)>(
+                              [&](const TablesPlan& at) { return lettersRead(at.m, inView(at)); })
+                        : std::function<bool(const TablesPlan&)>());
     });
     ConeSheet sheet;
     sheet.m = plan.m;
@@ -302,10 +329,7 @@ ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<Cone
     }
     sheet.placed = plan.placed;
     if (!tabled) return sheet;
-    const Point2D dev = sheet.views.development;
-    for (const TableBlocks& t : plan.tables)
-        sheet.tables.push_back(
-            movedBlocks(t, [&](Point2D p) { return Point2D{(p.x - dev.x) / plan.m, (p.y - dev.y) / plan.m}; }));
+    sheet.tables = inView(plan);
     return sheet;
 }
 

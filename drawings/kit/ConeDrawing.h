@@ -64,6 +64,10 @@ struct EndCurves {
 void annotateEndCurves(const View& dev, const geometry::ConeDevelopment& d, const DrawnDevelopment& drawn,
                        EndCurves at, double s, const std::wstring& material, int idxDimMethod, int countDims,
                        const std::vector<TableBlocks>& tablesAt = {});
+// Whether the tables' axis letters stand clear of the numbers' leaders on such a pattern drawn at
+// scale m, its ends taken as their chains of points and its sizes as lines (no document yet).
+bool endLettersOffLeaders(const geometry::ConeDevelopment& d, double m, double s, const std::wstring& material,
+                          int countDims, const std::vector<TableBlocks>& tablesAt);
 
 // The pattern's edges besides the one a table describes: the outline's pieces from `first` on, as
 // drawn. The table's axis letters keep off every one of them, its numbers off the arcs too (on a
@@ -109,11 +113,17 @@ struct ConeSheet {
     std::vector<TableBlocks> tables;  // in the development view's mm
     bool placed = true;               // false: the sheet cannot hold the tables
 };
+// Whether the tables' axis letters read on the pattern drawn at scale m with its tables' blocks
+// placed so (in the development view's mm).
+using LettersRead = std::function<bool(double m, const std::vector<TableBlocks>& tables)>;
 // A pattern with two tables (two origins) is not drawn smaller than leaves them room on it.
-// `kept`: the sheet planned once (CoordinateTable.h).
+// `kept`: the sheet planned once (CoordinateTable.h). `lettersRead` (when given): a scale whose
+// letters do not read is passed over for the next one the plan tries, and kept only where none of
+// those reads either: no sheet is refused for its letters.
 ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
                         bool withTables, int countDims, double developmentWidth, double developmentHeight,
-                        const std::vector<double>& downs, KeptPlan* kept = nullptr);
+                        const std::vector<double>& downs, KeptPlan* kept = nullptr,
+                        const LettersRead& lettersRead = {});
 
 // The column a cone's views stand in: the side view (`width` by `height`) over the plan (`width`
 // by `depth`), `gapBelow` paper mm between them, the pattern `gapRight` mm to their right, the

@@ -479,7 +479,8 @@ std::optional<TablesPlan> stackedTables(const SheetField& sheet, double m, const
 
 TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                       const std::function<std::vector<WantedTable>(double m)>& tables, double least,
-                      const std::function<std::vector<PaperBox>(double m)>& ownViews) {
+                      const std::function<std::vector<PaperBox>(double m)>& ownViews,
+                      const std::function<bool(const TablesPlan&)>& readable) {
     // The tables go in blocks into the free bands of the sheet, the views moved as little as serves,
     // before the views shrink; then one standard scale smaller at a time, never below the floor, half
     // the size the views take alone on the sheet. Whether a scale holds the tables is the stack's to
@@ -497,11 +498,37 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     // Tables with no views beside them (a sheet of tables alone) stay at the scale asked.
     const bool noViews = views(m).empty();
     const auto& whatIsDrawn = ownViews ? ownViews : views;
-    for (double at : scalesToTry(sheet, m, noViews ? m : ownScale(sheet, whatIsDrawn), noViews ? m : ownScale(sheet, whatIsDrawn, true))) {
+    const double own = noViews ? m : ownScale(sheet, whatIsDrawn);
+    // The first plan that holds the tables where its pattern does not read, kept in case no later one
+    // does. Only views drawn under their floor are asked (a small sheet's margins collapsed under it):
+    // at or above it the pattern has the room its tables were planned for, and asking costs a layout.
+    std::optional<TablesPlan> unread;
+    auto taken = [&](const TablesPlan& plan) {
+        if (!readable || plan.m >= floorOf(std::max(own, m)) * (1.0 - 1e-9) || readable(plan)) return true;
+        if (!unread) unread = plan;
+        return false;
+    };
+    std::vector<double> scales = scalesToTry(sheet, m, own, noViews ? m : ownScale(sheet, whatIsDrawn, true));
+    // Where the pattern does not read at the first scale that holds the tables, and none tried after it
+    // reads, the standard scales larger than that one up to the views' own, the nearest first, that
+    // were not tried: a small sheet's margins give a scale under the floor, and the floor leaves out
+    // those between, where the sheet has room for the pattern drawn larger.
+    bool widened = false;
+    for (size_t i = 0;; ++i) {
+        if (i == scales.size() && unread && !widened) {
+            widened = true;
+            for (double s = nextLargerScale(unread->m); s <= own * (1.0 + 1e-9) && s != unread->m; s = nextLargerScale(s)) {
+                if (std::none_of(scales.begin(), scales.end(), [&](double t) { return std::abs(t - s) <= 1e-9 * s; }))
+                    scales.push_back(s);
+                if (nextLargerScale(s) == s) break;
+            }
+        }
+        if (i == scales.size()) break;
+        const double at = scales[i];
         if (at < least * (1.0 - 1e-9)) continue;
         // Views smaller than the margins give stand inside them: only the stack is tried.
         if (at < m * (1.0 - 1e-9)) {
-            if (auto stacked = stackedTables(sheet, at, views(at), points, false)) return *stacked;
+            if (auto stacked = stackedTables(sheet, at, views(at), points, false); stacked && taken(*stacked)) return *stacked;
             continue;
         }
         // Views drawn larger than the margins give stand aside from the sheet's centre where that
@@ -520,16 +547,21 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
         if (asWanted.plan.placed && pastMargins && !textsInside(sheet, movedViews(at), asWanted.plan.dy, larger))
             asWanted.plan.placed = false;
         const bool wanted = asWanted.plan.placed && asWanted.inOrder;
-        if (wanted && asWanted.whole) return asWanted.plan;
+        if (wanted && asWanted.whole) {
+            if (taken(asWanted.plan)) return asWanted.plan;
+            continue;
+        }
         if (auto stacked = stackedTables(sheet, at, movedViews(at), points, pastMargins)) {
             stacked->dx = dx;
-            return wanted ? asWanted.plan : *stacked;
+            if (taken(wanted ? asWanted.plan : *stacked)) return wanted ? asWanted.plan : *stacked;
+            continue;
         }
         if (!unplaced) {
             unplaced = asWanted.plan;
             unplaced->placed = false;
         }
     }
+    if (unread) return *unread;
     if (unplaced && unplaced->m == m) return *unplaced;
     return {m, wantedBlocks(Ws, tables(m)), 0.0, false};
 }

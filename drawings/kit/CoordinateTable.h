@@ -78,10 +78,13 @@ struct TablesPlan {
 };
 // No scale below `least` is tried: the pattern drawn smaller has no room for what its tables put
 // on it (their origins' arrows and letters). `ownViews`: what the views draw, where the room the
-// tables keep clear of (`views`) reaches past it; the views' own scale is read from it.
+// tables keep clear of (`views`) reaches past it; the views' own scale is read from it. `readable`
+// (when given) says of a scale's plan whether what its tables put on the pattern reads there: one
+// that does not is passed over for the next scale tried, and kept only where no later one reads either.
 TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::vector<PaperBox>(double m)>& views,
                       const std::function<std::vector<WantedTable>(double m)>& tables, double least = 0.0,
-                      const std::function<std::vector<PaperBox>(double m)>& ownViews = {});
+                      const std::function<std::vector<PaperBox>(double m)>& ownViews = {},
+                      const std::function<bool(const TablesPlan&)>& readable = {});
 
 // The sheet planned once: the drawing's check plans it on the sheet chosen, before any document,
 // and keeps the plan here; the drawing, handed it, draws from it as it stands. A drawing without

@@ -90,6 +90,10 @@ const LettersCase kCases[] = {
     // up past the arrow's head, where "x1" stood on one of them, and "x2" stood on the thickness
     // leader's head. Looked for again off every leader, "x1" stands over its shaft between two leaders.
     {"216-A4-4", {"375=A4", "343=4"}, 216},
+    // The same cone on the lying A4 at 3 points: at 1:40 its small end's first point stood 5 mm from the
+    // origin between the two x arrows, the first two numbers' leaders crossed the x1 arrow, "x1" stood
+    // on one of them and "x2" on the thickness leader's head. The sheet passes 1:40 over for 1:25.
+    {"216-A4-3", {"375=A4", "343=3"}, 216},
 };
 
 // An axis arrow as the sheet shows it: its leader's line and head, the tip where the head points.
