@@ -517,11 +517,7 @@ TablesPlan planTables(double Ws, double Hs, double m, const std::function<std::v
     for (size_t i = 0;; ++i) {
         if (i == scales.size() && unread && !widened) {
             widened = true;
-            for (double s = nextLargerScale(unread->m); s <= own * (1.0 + 1e-9) && s != unread->m; s = nextLargerScale(s)) {
-                if (std::none_of(scales.begin(), scales.end(), [&](double t) { return std::abs(t - s) <= 1e-9 * s; }))
-                    scales.push_back(s);
-                if (nextLargerScale(s) == s) break;
-            }
+            addLargerScales(scales, unread->m, own);
         }
         if (i == scales.size()) break;
         const double at = scales[i];

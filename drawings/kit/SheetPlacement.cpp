@@ -475,6 +475,14 @@ double ownScale(const SheetField& field, const std::function<std::vector<PaperBo
     return scales[low];
 }
 
+namespace {
+
+bool amongScales(const std::vector<double>& scales, double s) {
+    return std::any_of(scales.begin(), scales.end(), [&](double t) { return std::abs(t - s) <= 1e-9 * s; });
+}
+
+}  // namespace
+
 std::vector<double> scalesToTry(const SheetField& field, double m, double own, double roomy) {
     // Where the margins hold the views larger than the field does, judged by the room their boxes
     // reserve, the floor stays half the margins' scale: views drawn smaller than that were never
@@ -488,9 +496,7 @@ std::vector<double> scalesToTry(const SheetField& field, double m, double own, d
     // the floor is their collapse, not a size the field chose: there the margins' scale is kept only
     // above the floor.
     std::vector<double> scales;
-    auto tried = [&](double s) {
-        return std::any_of(scales.begin(), scales.end(), [&](double t) { return std::abs(t - s) <= 1e-9 * s; });
-    };
+    auto tried = [&](double s) { return amongScales(scales, s); };
     // The margins' scale where it stands at or above the floor, and down to the floor while the
     // drawing fits none of them: the drawings the larger sheets have always made.
     if (field.smallerThanA3() ? m > floor * (1.0 + 1e-9) : m >= floor * (1.0 - 1e-9))
@@ -506,6 +512,13 @@ std::vector<double> scalesToTry(const SheetField& field, double m, double own, d
             (*s >= floor * (1.0 - 1e-9) || (*s <= m * (1.0 + 1e-9) && *s >= least * (1.0 - 1e-9))))
             scales.push_back(*s);
     return scales;
+}
+
+void addLargerScales(std::vector<double>& scales, double from, double own) {
+    for (double s = nextLargerScale(from); s <= own * (1.0 + 1e-9) && s != from; s = nextLargerScale(s)) {
+        if (!amongScales(scales, s)) scales.push_back(s);
+        if (nextLargerScale(s) == s) break;
+    }
 }
 
 std::vector<double> movesNearestFirst(double down, double up) {

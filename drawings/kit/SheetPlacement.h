@@ -174,6 +174,10 @@ double floorOf(double own);
 // or m where that is the larger): a drawing the margins' rule drew is not refused for a reading of the
 // field that leaves its views a little less. Each is taken the first time.
 std::vector<double> scalesToTry(const SheetField& field, double m, double own, double roomy);
+// The standard scales larger than `from` up to `own`, the nearest first, each appended to `scales`
+// where it is not there yet: the scales a small sheet's floor left out between its margins' scale
+// and the views' own.
+void addLargerScales(std::vector<double>& scales, double from, double own);
 
 // How far the views may move up or down together: each keeping its room for dimensions inside
 // the frame and clear of the title block, the notes and the roughness sign it lies under or over.
