@@ -1483,33 +1483,77 @@ private:
         return true;
     }
 
+    // Number i on a leader at the first place, in the order of the ways, clear as the first tier asks
+    // that any place is: how far astray it stands (kNowhere where, not `always`, no place clears its
+    // letters of the numbers). A place failing a tier fails it still at the next try of the same tier
+    // (nothing is taken meanwhile), and a place its own lines bar from every tier still to come is not
+    // looked at again: a number in a crowd goes through every tier, and most of its 396 places are
+    // barred from the first.
     int setOnLeader(size_t i, bool always) {
         LeaderPlaces& of = leaderPlacesOf(i);
         auto place = [&](std::uint16_t k) -> LeaderPlace& { return leaderPlaceOf(i, of, k); };
         const std::vector<std::uint16_t>& order = leaderWaysOrder(otherSideFirst_);
-        constexpr std::pair<Clear, int> kTiers[] = {{Clear::Lines, 0},   {Clear::Outline, 0},  {Clear::Curves, 1},
-                                                    {Clear::Numbers, 3}, {Clear::Crossing, 5}, {Clear::Letters, 10}};
         const std::vector<LeaderWay>& ways = leaderWays();
         auto tried = [&](std::uint16_t k) { return ways[k].length >= leastLeader_ && (!onwardsOnly_ || place(k).onwards); };
-        for (const auto& [clear, astray] : kTiers) {
-            if (clear == Clear::Numbers && !always) return kNowhere;
-            // Figures standing on a line read as neither the number nor the line: before that, the
-            // letters go out past the curves' reach, clear of every line.
-            if (clear == Clear::Letters) {
-                for (const std::uint16_t k : order)
-                    if (tried(k) && place(k).farOff && takeLeader(i, place(k), Clear::Crossing)) return 7;
-                // Then any way a leader goes, of any length, and last across what it never crosses
-                // else: a number dropped there for its leader does not fall onto a line.
-                for (const std::uint16_t k : order)
-                    if (takeLeader(i, place(k), Clear::Crossing)) return 8;
-                for (const std::uint16_t k : order)
-                    if (takeLeader(i, place(k), Clear::Piercing)) return 9;
+        // The ways tried, near and far; and those not tried, each in the order of the ways.
+        std::vector<std::uint16_t>& near = nearWays_;
+        std::vector<std::uint16_t>& far = farWays_;
+        std::vector<std::uint16_t>& untried = untriedWays_;
+        near.clear(), far.clear(), untried.clear();
+        // The near ways' tiers, the letters' last.
+        static constexpr std::pair<Clear, int> kTiers[] = {{Clear::Lines, 0},   {Clear::Outline, 0},  {Clear::Curves, 1},
+                                                    {Clear::Numbers, 3}, {Clear::Crossing, 5}, {Clear::Letters, 10}};
+        constexpr size_t kTierCount = std::size(kTiers);
+        // The tiers after each, as bars.
+        static constexpr std::array<std::uint16_t, kTierCount> kLater = [] {
+            std::array<std::uint16_t, kTierCount> later{};
+            for (size_t t = 0; t < kTierCount; ++t)
+                for (size_t u = t + 1; u < kTierCount; ++u) later[t] |= bar(kTiers[u].first);
+            return later;
+        }();
+        auto later = [](size_t t) { return kLater[t]; };
+        for (const std::uint16_t k : order) {
+            if (!tried(k)) {
+                untried.push_back(k);
+                continue;
             }
-            for (const std::uint16_t k : order)
-                if (tried(k) && !place(k).farOff && takeLeader(i, place(k), clear)) return astray;
+            LeaderPlace& p = place(k);
+            if (p.farOff) {
+                far.push_back(k);
+                continue;
+            }
+            if (takeLeader(i, p, kTiers[0].first)) return kTiers[0].second;
+            if ((p.barred & later(0)) != later(0)) near.push_back(k);
         }
+        // Each near way's place at the tier t, those barred from every tier after it dropped.
+        auto nearAt = [&](size_t t) {
+            const std::uint16_t rest = later(t);
+            size_t kept = 0;
+            for (const std::uint16_t k : near) {
+                LeaderPlace& p = place(k);
+                if (takeLeader(i, p, kTiers[t].first)) return true;
+                if ((p.barred & rest) != rest) near[kept++] = k;
+            }
+            near.resize(kept);
+            return false;
+        };
+        for (size_t t = 1; t + 1 < kTierCount; ++t) {
+            if (kTiers[t].first == Clear::Numbers && !always) return kNowhere;
+            if (nearAt(t)) return kTiers[t].second;
+        }
+        // Figures standing on a line read as neither the number nor the line: before that, the
+        // letters go out past the curves' reach, clear of every line.
+        for (const std::uint16_t k : far)
+            if (takeLeader(i, place(k), Clear::Crossing)) return 7;
+        // Then any way a leader goes, of any length (the ways tried failed that just now), and last across
+        // what it never crosses else: a number dropped there for its leader does not fall onto a line.
+        for (const std::uint16_t k : untried)
+            if (takeLeader(i, place(k), Clear::Crossing)) return 8;
         for (const std::uint16_t k : order)
-            if (tried(k) && takeLeader(i, place(k), Clear::Letters)) return 10;
+            if (takeLeader(i, place(k), Clear::Piercing)) return 9;
+        if (nearAt(kTierCount - 1)) return kTiers[kTierCount - 1].second;
+        for (const std::uint16_t k : far)
+            if (takeLeader(i, place(k), Clear::Letters)) return 10;
         for (const std::uint16_t k : order)
             if (takeLeader(i, place(k), Clear::Anything)) return 20;
         takeLeader(i, place(order.front()), Clear::Nothing);
@@ -1662,6 +1706,7 @@ private:
     std::uint64_t changes_ = 1;  // the rooms taken and given back so far, from 1
     bool otherSideFirst_ = false, onwardsOnly_ = false;
     double leastLeader_ = 0.0;
+    std::vector<std::uint16_t> nearWays_, farWays_, untriedWays_;  // see setOnLeader
     std::vector<Point2D> along_;
     // The rooms taken in each cell, the last first: the cell's last entry in inCell_.
     std::vector<std::int32_t> lastInCell_;
