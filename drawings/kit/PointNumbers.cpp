@@ -836,7 +836,10 @@ public:
     // letters stand past the curves' reach, 8 where its leader is shorter or turned otherwise than
     // asked, 9 where it crosses an arrow, a letter or the thickness leader; 10 where its letters
     // stand on lines, 20 where besides its leader crosses another; 100 where it stands on what it must.
-    int placeOnLeaderAnyway(size_t i) { return setOnLeader(i, true); }
+    // With `noFurther`, a place standing that far astray or farther is not looked for: the first tier
+    // that would give as much is told, nothing taken (a way of setting the numbers out that can no
+    // longer come under the best before it).
+    int placeOnLeaderAnyway(size_t i, int noFurther = std::numeric_limits<int>::max()) { return setOnLeader(i, true, noFurther); }
     // The least placeOnLeaderAnyway can give number i in any way of setting the numbers out, whatever
     // the numbers placed before it: 0 where a place by its dot or a leader clear of the outline is
     // barred by no line of its own, else 1 where a leader crossing no curve is, 3 where one whose
@@ -1489,7 +1492,7 @@ private:
     // (nothing is taken meanwhile), and a place its own lines bar from every tier still to come is not
     // looked at again: a number in a crowd goes through every tier, and most of its 396 places are
     // barred from the first.
-    int setOnLeader(size_t i, bool always) {
+    int setOnLeader(size_t i, bool always, int noFurther = std::numeric_limits<int>::max()) {
         LeaderPlaces& of = leaderPlacesOf(i);
         auto place = [&](std::uint16_t k) -> LeaderPlace& { return leaderPlaceOf(i, of, k); };
         const std::vector<std::uint16_t>& order = leaderWaysOrder(otherSideFirst_);
@@ -1539,23 +1542,30 @@ private:
         };
         for (size_t t = 1; t + 1 < kTierCount; ++t) {
             if (kTiers[t].first == Clear::Numbers && !always) return kNowhere;
+            if (kTiers[t].second >= noFurther) return kTiers[t].second;
             if (nearAt(t)) return kTiers[t].second;
         }
         // Figures standing on a line read as neither the number nor the line: before that, the
         // letters go out past the curves' reach, clear of every line.
+        if (7 >= noFurther) return 7;
         for (const std::uint16_t k : far)
             if (takeLeader(i, place(k), Clear::Crossing)) return 7;
         // Then any way a leader goes, of any length (the ways tried failed that just now), and last across
         // what it never crosses else: a number dropped there for its leader does not fall onto a line.
+        if (8 >= noFurther) return 8;
         for (const std::uint16_t k : untried)
             if (takeLeader(i, place(k), Clear::Crossing)) return 8;
+        if (9 >= noFurther) return 9;
         for (const std::uint16_t k : order)
             if (takeLeader(i, place(k), Clear::Piercing)) return 9;
+        if (10 >= noFurther) return 10;
         if (nearAt(kTierCount - 1)) return kTiers[kTierCount - 1].second;
         for (const std::uint16_t k : far)
             if (takeLeader(i, place(k), Clear::Letters)) return 10;
+        if (20 >= noFurther) return 20;
         for (const std::uint16_t k : order)
             if (takeLeader(i, place(k), Clear::Anything)) return 20;
+        if (100 >= noFurther) return 100;
         takeLeader(i, place(order.front()), Clear::Nothing);
         return 100;
     }
@@ -2186,13 +2196,16 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         std::vector<int> least;
         int leastLeft = 0;
         std::vector<size_t> strayed;  // the numbers written the first way left astray
+        constexpr int kWhole = std::numeric_limits<int>::max();
         auto put = [&](bool backwards, int enough) {
             int astray = 0, left = leastLeft;
             for (size_t w = 0; w < written.size() && astray + left < enough; ++w) {
                 const size_t at = backwards ? written.size() - 1 - w : w;
                 if (!least.empty()) left -= least[at];
                 if (search.place(written[at])) continue;
-                const int stray = search.placeOnLeaderAnyway(written[at]);
+                // A stray that would bring the way to the best before it is not looked for further.
+                const int stray = enough == kWhole ? search.placeOnLeaderAnyway(written[at])
+                                                   : search.placeOnLeaderAnyway(written[at], enough - astray - left);
                 astray += stray;
                 if (stray > 0 && least.empty()) strayed.push_back(at);
             }
@@ -2203,7 +2216,6 @@ NumberPlaces placeNumbers(const View& v, const std::vector<NumberedPoint>& numbe
         // before, the other side first then the free side, from either end, the ring ever wider.
         constexpr double kRings[] = {8.0, 14.0, 20.0, 25.0, 30.0, 35.0};
         constexpr int kWaysTried = 4 + 4 * static_cast<int>(std::size(kRings));
-        constexpr int kWhole = std::numeric_limits<int>::max();
         auto tryWay = [&](int w, int enough) {
             const bool ring = w >= 4;
             search.otherSideFirst(ring ? w % 2 == 0 : w >= 2);
