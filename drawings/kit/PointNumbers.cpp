@@ -1546,25 +1546,23 @@ private:
             if (nearAt(t)) return kTiers[t].second;
         }
         // Figures standing on a line read as neither the number nor the line: before that, the
-        // letters go out past the curves' reach, clear of every line.
-        if (7 >= noFurther) return 7;
-        for (const std::uint16_t k : far)
-            if (takeLeader(i, place(k), Clear::Crossing)) return 7;
-        // Then any way a leader goes, of any length (the ways tried failed that just now), and last across
-        // what it never crosses else: a number dropped there for its leader does not fall onto a line.
-        if (8 >= noFurther) return 8;
-        for (const std::uint16_t k : untried)
-            if (takeLeader(i, place(k), Clear::Crossing)) return 8;
-        if (9 >= noFurther) return 9;
-        for (const std::uint16_t k : order)
-            if (takeLeader(i, place(k), Clear::Piercing)) return 9;
-        if (10 >= noFurther) return 10;
-        if (nearAt(kTierCount - 1)) return kTiers[kTierCount - 1].second;
-        for (const std::uint16_t k : far)
-            if (takeLeader(i, place(k), Clear::Letters)) return 10;
-        if (20 >= noFurther) return 20;
-        for (const std::uint16_t k : order)
-            if (takeLeader(i, place(k), Clear::Anything)) return 20;
+        // letters go out past the curves' reach (far), clear of every line; then any way a leader
+        // goes, of any length (the ways tried failed that just now), and last across what it never
+        // crosses else: a number dropped there for its leader does not fall onto a line. Then the
+        // letters on lines, near (as the tiers above) and far; then across other leaders besides.
+        const struct {
+            const std::vector<std::uint16_t>* ways;  // none: the near ways
+            Clear clear;
+            int astray;
+        } kLast[] = {{&far, Clear::Crossing, 7},     {&untried, Clear::Crossing, 8}, {&order, Clear::Piercing, 9},
+                     {nullptr, Clear::Letters, 10}, {&far, Clear::Letters, 10},     {&order, Clear::Anything, 20}};
+        auto anyOf = [&](const std::vector<std::uint16_t>& ways, Clear clear) {
+            return std::any_of(ways.begin(), ways.end(), [&](std::uint16_t k) { return takeLeader(i, place(k), clear); });
+        };
+        for (const auto& [ways, clear, astray] : kLast) {
+            if (astray >= noFurther) return astray;
+            if (ways ? anyOf(*ways, clear) : nearAt(kTierCount - 1)) return astray;
+        }
         if (100 >= noFurther) return 100;
         takeLeader(i, place(order.front()), Clear::Nothing);
         return 100;
