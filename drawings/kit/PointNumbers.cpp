@@ -1505,7 +1505,7 @@ private:
         near.clear(), far.clear(), untried.clear();
         // The near ways' tiers, the letters' last.
         static constexpr std::pair<Clear, int> kTiers[] = {{Clear::Lines, 0},   {Clear::Outline, 0},  {Clear::Curves, 1},
-                                                    {Clear::Numbers, 3}, {Clear::Crossing, 5}, {Clear::Letters, 10}};
+                                                           {Clear::Numbers, 3}, {Clear::Crossing, 5}, {Clear::Letters, 10}};
         constexpr size_t kTierCount = std::size(kTiers);
         // The tiers after each, as bars.
         static constexpr std::array<std::uint16_t, kTierCount> kLater = [] {
@@ -1514,7 +1514,6 @@ private:
                 for (size_t u = t + 1; u < kTierCount; ++u) later[t] |= bar(kTiers[u].first);
             return later;
         }();
-        auto later = [](size_t t) { return kLater[t]; };
         for (const std::uint16_t k : order) {
             if (!tried(k)) {
                 untried.push_back(k);
@@ -1526,11 +1525,11 @@ private:
                 continue;
             }
             if (takeLeader(i, p, kTiers[0].first)) return kTiers[0].second;
-            if ((p.barred & later(0)) != later(0)) near.push_back(k);
+            if ((p.barred & kLater[0]) != kLater[0]) near.push_back(k);
         }
         // Each near way's place at the tier t, those barred from every tier after it dropped.
         auto nearAt = [&](size_t t) {
-            const std::uint16_t rest = later(t);
+            const std::uint16_t rest = kLater[t];
             size_t kept = 0;
             for (const std::uint16_t k : near) {
                 LeaderPlace& p = place(k);
@@ -1554,12 +1553,12 @@ private:
             const std::vector<std::uint16_t>* ways;  // none: the near ways
             Clear clear;
             int astray;
-        } kLast[] = {{&far, Clear::Crossing, 7},     {&untried, Clear::Crossing, 8}, {&order, Clear::Piercing, 9},
-                     {nullptr, Clear::Letters, 10}, {&far, Clear::Letters, 10},     {&order, Clear::Anything, 20}};
+        } lastTiers[] = {{&far, Clear::Crossing, 7},     {&untried, Clear::Crossing, 8}, {&order, Clear::Piercing, 9},
+                         {nullptr, Clear::Letters, 10}, {&far, Clear::Letters, 10},     {&order, Clear::Anything, 20}};
         auto anyOf = [&](const std::vector<std::uint16_t>& ways, Clear clear) {
             return std::any_of(ways.begin(), ways.end(), [&](std::uint16_t k) { return takeLeader(i, place(k), clear); });
         };
-        for (const auto& [ways, clear, astray] : kLast) {
+        for (const auto& [ways, clear, astray] : lastTiers) {
             if (astray >= noFurther) return astray;
             if (ways ? anyOf(*ways, clear) : nearAt(kTierCount - 1)) return astray;
         }
