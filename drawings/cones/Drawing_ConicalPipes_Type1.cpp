@@ -30,7 +30,7 @@ void drawMainView(const View& v, const geometry::WholeConePipe& pipe) {
     const DimOptions options{{'A', 2}, {'D', 0}};
     auto height = [&] { placeLinearDimension(v, linearDimension(2, P5, P4, {Db + v.paper(15), (P5.y + P4.y) / 2}, options)); };
     // The apex angle's arc passes where the generatrix stands at 60 % of the height.
-    auto apexAngle = [&] { placeApexAngle(v, P2, a, rb, 0.6 * (H + e), false); };
+    auto apexAngle = [&] { placeApexAngle(v, {P2, a, rb, 0.6 * (H + e), false}); };
     switch (p.idxSposobBuild) {
     case 0:
         placeLinearDimension(v, diameterDimension(1, P1, P6, {(P1.x + P6.x) / 2, -v.paper(15)}, options));

@@ -39,7 +39,7 @@ void drawMainView(const View& v, const geometry::FrustumPipe& pipe) {
     auto height = [&] {
         placeLinearDimension(v, linearDimension(2, {right, H + e}, {D, e}, {D + v.paper(15), (H + 2 * e) / 2}, options));
     };
-    auto angle = [&] { placeApexAngle(v, {0, e}, a, D / 2, 0.6 * (H + e), true); };
+    auto angle = [&] { placeApexAngle(v, {{0, e}, a, D / 2, 0.6 * (H + e), true}); };
     // The three sizes entered, never the one computed from them.
     switch (p.idxSposobBuild) {
     case 0: small(), large(), height(); break;

@@ -19,6 +19,14 @@ namespace {
 
 using SlopedCutSideView = geometry::PlaneCutSide;
 
+// The apex angle's arc passes where the left generatrix stands at 60 % of its height to the cut.
+ApexAngle planeCutApexAngle(const SlopedCutSideView& c) { return {{0, c.u}, c.a, c.D / 2, 0.6 * (c.H1 + c.u), true}; }
+
+// A construction by the left height (by both heights, or by it and the cut's angle) sizes it 15 mm
+// left of the side view; one by the right height (by both, or by it and the cut's angle) 15 mm right.
+bool planeCutLeftHeight(int method) { return method == 0 || method == 1; }
+bool planeCutRightHeight(int method) { return method == 0 || method == 2; }
+
 void drawMainView(const View& v, const geometry::PlaneCutConePipe& pipe, const stParams_ConicalPipes_Type3& p) {
     const SlopedCutSideView& c = pipe.side;
     const double D = c.D, u = c.u, w = c.w;
@@ -40,7 +48,7 @@ void drawMainView(const View& v, const geometry::PlaneCutConePipe& pipe, const s
 
     const DimOptions options{{'A', 2}, {'D', 0}};
     placeLinearDimension(v, diameterDimension(1, {0, u}, {D, u}, {D / 2, -v.paper(15)}, options));
-    placeApexAngle(v, {0, u}, c.a, D / 2, 0.6 * (c.H1 + u), true);
+    placeApexAngle(v, planeCutApexAngle(c));
     auto leftHeight = [&] {
         placeLinearDimension(v, linearDimension(2, {0, u}, L, {-v.paper(15), (u + L.y) / 2}, options));
     };
@@ -57,12 +65,10 @@ void drawMainView(const View& v, const geometry::PlaneCutConePipe& pipe, const s
         angle.options = {{'A', 2}};
         placeAngularDimension(v, angle);
     };
-    switch (p.idxSposobBuild) {
-    case 0: leftHeight(), rightHeight(); break;
-    case 1: leftHeight(), cutAngle(); break;
-    case 2: rightHeight(), cutAngle(); break;
-    default: break;
-    }
+    const int method = p.idxSposobBuild;
+    if (planeCutLeftHeight(method)) leftHeight();
+    if (planeCutRightHeight(method)) rightHeight();
+    if (!planeCutLeftHeight(method) || !planeCutRightHeight(method)) cutAngle();
 }
 
 void drawTopView(const View& v, const geometry::PlaneCutConePipe& pipe, double B) {
@@ -104,6 +110,9 @@ ConeSheet planeCutSheet(double Ws, double Hs, const geometry::PlaneCutConePipe& 
                                                     270 + pattern.sectorAngle / 4);
         v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}), onPaper(v.development, m, room)};
         keepClearUpToApex(v, m, apexTop);
+        const int method = p.idxSposobBuild;
+        v.sideLeft = sideTextsLeft(m, planeCutApexAngle(pipe.side),
+                                   {planeCutLeftHeight(method) ? 15.0 : 0.0, planeCutRightHeight(method)});
         return v;
     };
     return planConeSheet(Ws, Hs, coneColumnScale(Ws, Hs, column), viewsAt, p.idxDimMethod == 0, p.CountDims, W,

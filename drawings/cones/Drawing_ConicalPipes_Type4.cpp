@@ -21,6 +21,16 @@ namespace {
 
 using RidgeCutSideView = geometry::RidgeCutConeSide;
 
+// The apex angle's arc passes where the generatrices stand at 60 % of the lower cut's height.
+ApexAngle ridgeCutApexAngle(const RidgeCutSideView& sv) {
+    return {{0, sv.e}, sv.a, sv.D / 2, 0.6 * std::min(sv.low1().y, sv.low2().y), true};
+}
+
+// The constructions by the heights size the left one 15 mm left of the side view, the others the
+// cut's angles at the ridge; those by the cone's angle size it on the side view too.
+bool ridgeCutLeftHeight(int method) { return method == 1 || method == 3; }
+bool ridgeCutApexAngleSized(int method) { return method == 0 || method == 1; }
+
 void drawMainView(const View& v, const geometry::RidgeCutConePipe& pipe, int method, double B) {
     const RidgeCutSideView& sv = pipe.side;
     const double D = sv.D, e = sv.e, c = sv.c;
@@ -53,7 +63,7 @@ void drawMainView(const View& v, const geometry::RidgeCutConePipe& pipe, int met
         if (!secondAngle) return;
         placeAngularDimension(v, cornerAngle(T, 360 - sv.C2, 0, 0.75 * (Rt.x - D / 2), {{'D', 2}, {'A', 2}}));
     };
-    auto coneAngle = [&] { placeApexAngle(v, {0, e}, sv.a, D / 2, 0.6 * std::min(L.y, Rt.y), true); };
+    auto coneAngle = [&] { placeApexAngle(v, ridgeCutApexAngle(sv)); };
     auto height = [&](Point2D to, double x) {
         placeLinearDimension(v, linearDimension(2, {D, e}, to, {x, (e + to.y) / 2}, options));
     };
@@ -62,13 +72,11 @@ void drawMainView(const View& v, const geometry::RidgeCutConePipe& pipe, int met
         height(Rt, D + v.paper(15));
         height(T, D + v.paper(30));
     };
-    switch (method) {
-    case 0: angle1(), angle2(), coneAngle(), height(secondAngle ? T : Rt, D + v.paper(15)); break;
-    case 1: coneAngle(), heights(); break;
-    case 2: angle1(), angle2(), height(secondAngle ? T : Rt, D + v.paper(15)); break;
-    case 3: heights(); break;
-    default: break;
-    }
+    const bool byCutAngles = !ridgeCutLeftHeight(method);
+    if (byCutAngles) angle1(), angle2();
+    if (ridgeCutApexAngleSized(method)) coneAngle();
+    if (byCutAngles) height(secondAngle ? T : Rt, D + v.paper(15));
+    if (ridgeCutLeftHeight(method)) heights();
 }
 
 using geometry::FaceEllipse;
@@ -243,6 +251,10 @@ ConeSheet ridgeCutSheet(double Ws, double Hs, const geometry::RidgeCutConePipe& 
                                                     270 + (sector.theta2 - sector.theta1) / 4);
         v.drawn = {onPaper(v.main, m, {0, 0, D, mainTop}), onPaper(v.top, m, {0, 0, D, D}), onPaper(v.development, m, room)};
         keepClearUpToApex(v, m, apexTop);
+        const int method = p.idxSposobBuild;
+        // Cut by its angles, its height stands on the right, by its heights on either side.
+        v.sideLeft = sideTextsLeft(m, ridgeCutApexAngleSized(method) ? std::optional(ridgeCutApexAngle(pipe.side)) : std::nullopt,
+                                   {ridgeCutLeftHeight(method) ? 15.0 : 0.0, true});
         return v;
     };
     return planConeSheet(Ws, Hs, Scale(Hs - 150 - 40, Ws - 100 - 75, D + Wd, std::max(D + H, Hd)).getDblScale(),

@@ -17,19 +17,61 @@ namespace drawing {
 
 std::optional<Point2D> meet(Point2D p, double a, Point2D q, double b) { return geometry::linesMeet(p, a, q, b); }
 
-void placeApexAngle(const View& v, Point2D foot, double a, double axisX, double arcHeight, bool slantRadius) {
-    const auto V = meet(foot, 90 - a, {axisX, 0}, 90);
-    const auto Q = meet({0, arcHeight}, 0, foot, 90 - a);
-    if (!V || !Q) return;
+namespace {
+
+// The apex angle's arc: its vertex on the axis, where it meets the left generatrix at the height
+// asked, and its radius.
+struct ApexArc {
+    Point2D vertex, onLeft;
+    double radius = 0.0;
+};
+std::optional<ApexArc> apexArc(const ApexAngle& g) {
+    const auto V = meet(g.foot, 90 - g.a, {g.axisX, 0}, 90);
+    const auto Q = meet({0, g.arcHeight}, 0, g.foot, 90 - g.a);
+    if (!V || !Q) return std::nullopt;
+    return ApexArc{*V, *Q, g.slantRadius ? std::hypot(V->x - Q->x, V->y - Q->y) : V->y - Q->y};
+}
+
+// A figure's length on paper as the sheet's 3.5 mm face prints it: its digits, the narrow point and
+// the wide degree sign.
+double printedLength(const std::wstring& figure) {
+    double length = 0.0;
+    for (const wchar_t c : figure) length += c == L'.' ? 1.6 : c == L'\u00b0' ? 4.2 : 3.2;
+    return length;
+}
+
+}  // namespace
+
+void placeApexAngle(const View& v, const ApexAngle& g) {
+    const auto arc = apexArc(g);
+    if (!arc) return;
     AngularDimension angle;
     angle.kind = 0;
-    angle.vertex = *V;
-    angle.angle1 = 270 - a;
-    angle.angle2 = 270 + a;
-    angle.radius = slantRadius ? std::hypot(V->x - Q->x, V->y - Q->y) : V->y - Q->y;
-    angle.rays = std::make_pair(*Q, Point2D{2 * axisX - Q->x, Q->y});
+    angle.vertex = arc->vertex;
+    angle.angle1 = 270 - g.a;
+    angle.angle2 = 270 + g.a;
+    angle.radius = arc->radius;
+    angle.rays = std::make_pair(arc->onLeft, Point2D{2 * g.axisX - arc->onLeft.x, arc->onLeft.y});
     angle.options = {{'A', 2}, {'D', 0}};
     placeAngularDimension(v, angle);
+}
+
+double sideTextsLeft(double m, const std::optional<ApexAngle>& g, SideHeights heights) {
+    // A height's figure stands beside its line, a millimetre off it and a character high.
+    constexpr double offLine = 1.0, character = 3.5;
+    const double height = heights.left > 0.0 ? heights.left + offLine + character : 0.0;
+    const auto arc = g ? apexArc(*g) : std::nullopt;
+    if (!arc) return height;
+    // The figure stands under the arc, to one side of the axis crossing its middle, where the arc's
+    // half, a millimetre out, is its length and a little more across.
+    const double figure = printedLength(num(round2(2 * g->a)) + L"\u00b0");
+    if ((arc->radius * m + 1.0) * std::sin(degToRad(g->a)) >= figure + 0.5) return height;
+    // Past an arrow it starts 2 mm on from the arrow's point, which stands on the generatrix inside the
+    // view's box; its place is sought half a millimetre at a time.
+    constexpr double pastArrow = 2.0, step = 0.5;
+    if (heights.left <= 0.0 || pastArrow + figure + step <= heights.left) return std::max(height, pastArrow + figure);
+    if (!heights.right) return height;
+    return std::max(height, heights.left + step + figure);
 }
 
 void placeApexAngleThrough(const View& v, Point2D apex, double a, Point2D onLeft, double width) {
@@ -275,10 +317,46 @@ void keepClearUpToApex(ConeViews& v, double m, double apexTop) {
     side.y1 = std::max(side.y1, v.main.y + apexTop * m);
 }
 
-ConeSheet planConeSheet(double Ws, double Hs, double m, const std::function<ConeViews(double m)>& viewsAt,
+namespace {
+
+// How far the side view's texts reach past the frame's left edge, a text kept a millimetre inside it;
+// 0 where they stand in the room kept round the view.
+double sideTextsOver(const SheetField& field, const ConeViews& v) {
+    if (v.sideLeft <= 0.0 || v.drawn.empty()) return 0.0;
+    return std::max(0.0, field.frame.x0 + SheetField::kNotesOffFrame - (v.drawn.front().x0 - v.sideLeft));
+}
+
+// The views moved right where the side view's texts reach past the frame's left edge: as far as that,
+// or as far as the sheet keeps every view's room for its sizes inside the frame on the right. Where
+// that is not far enough, the side view's box reaches out to its texts, less the room kept round it,
+// so that the sheet's plan seeks them another place or scale.
+ConeViews clearOfLeftEdge(const SheetField& field, ConeViews v) {
+    const double over = sideTextsOver(field, v);
+    if (over <= 0.0) return v;
+    const double dx = std::clamp(horizontalRoom(field, v.keptClear.empty() ? v.drawn : v.keptClear).second, 0.0, over);
+    for (Point2D* p : {&v.main, &v.top, &v.development}) p->x += dx;
+    v.drawn = movedAside(v.drawn, dx);
+    v.keptClear = movedAside(v.keptClear, dx);
+    if (dx >= over) return v;
+    const double reach = v.drawn.front().x0 - v.sideLeft + kViewClearance - SheetField::kNotesOffFrame;
+    for (auto* boxes : {&v.drawn, &v.keptClear})
+        if (!boxes->empty()) boxes->front().x0 = std::min(boxes->front().x0, reach);
+    return v;
+}
+
+}  // namespace
+
+ConeSheet planConeSheet(double Ws, double Hs, double margins, const std::function<ConeViews(double m)>& laidOut,
                         bool withTables, int countDims, double developmentWidth, double developmentHeight,
                         const std::vector<double>& downs, KeptPlan* kept, const LettersRead& lettersRead) {
     const bool tabled = withTables && countDims >= 1;
+    const SheetField field = sheetField(Ws, Hs);
+    auto viewsAt = [&](double at) { return clearOfLeftEdge(field, laidOut(at)); };
+    // Where no place on the sheet keeps the side view's texts inside the frame at the margins' scale,
+    // the sheet is planned from the largest smaller one that does (from the margins' own where none does).
+    double m = margins;
+    while (sideTextsOver(field, viewsAt(m)) > 1e-9 && !atSmallestScale(m)) m = nextSmallerScale(m);
+    if (sideTextsOver(field, viewsAt(m)) > 1e-9) m = margins;
     auto drawn = [&](double at) { return viewsAt(at).drawn; };
     // At the margins' scale and below, the room the margins' plan has always kept clear, so that the
     // drawings it made stand where they stood; drawn larger, the views keep clear only what they draw.

@@ -26,7 +26,25 @@ std::optional<Point2D> meet(Point2D p, double a, Point2D q, double b);
 // `foot` at 90 - a up to the axis at x = axisX; the dimension's arc passes where the generatrix
 // stands at height `arcHeight`, at the vertical drop from the apex (`slantRadius` false) or at
 // the slant distance along the generatrix.
-void placeApexAngle(const View& v, Point2D foot, double a, double axisX, double arcHeight, bool slantRadius);
+struct ApexAngle {
+    Point2D foot;
+    double a = 0.0, axisX = 0.0, arcHeight = 0.0;
+    bool slantRadius = true;
+};
+void placeApexAngle(const View& v, const ApexAngle& angle);
+
+// The height sizes beside a cut cone's side view: how far out on paper the line of the one on its
+// left stands (0: none), and whether one stands on its right.
+struct SideHeights {
+    double left = 0.0;
+    bool right = false;
+};
+// How far out left of such a side view (paper mm from its box at scale m) its texts reach: the left
+// height's figure beside its line, and the apex angle's figure, where one is drawn, if its arc is too
+// short on paper to hold it. The figure then stands past an arrow, on the arc's line run on: the left
+// one first, between the view and the left height's line where that leaves it room, else past the
+// right arrow where no height stands there, else out past the left height's line.
+double sideTextsLeft(double m, const std::optional<ApexAngle>& angle, SideHeights heights);
 
 // The apex angle 2a of a side view whose apex and arc point are already found: the arc about
 // `apex` through `onLeft` on the left generatrix and its mirror image across the axis of a view
@@ -96,6 +114,9 @@ struct ConeViews {
     Point2D main, top, development;
     std::vector<PaperBox> drawn;
     std::vector<PaperBox> keptClear;
+    // How far the side view's texts reach out left of its box on paper (`sideTextsLeft`; 0: no
+    // farther than the room kept round every view).
+    double sideLeft = 0.0;
 };
 
 // A cut cone's side view (the first of the views) keeps clear, for tables and texts, the room up to
@@ -106,7 +127,9 @@ void keepClearUpToApex(ConeViews& v, double m, double apexTop);
 // The scale and the views, and the tables' top-left corners in the development view. The tables
 // (`downs`: paper mm under the pattern each wants) stand where they want when the sheet has room
 // there, else at the nearest clear place, else the views go to the next smaller standard scale
-// and everything is placed again; without a table the Part's scale stands.
+// and everything is placed again; without a table the Part's scale stands. Views whose side view's
+// texts reach past the frame's left edge (`sideLeft`) stand further right, as far as the sheet has
+// room for them there.
 struct ConeSheet {
     double m = 1.0;
     ConeViews views;

@@ -54,9 +54,11 @@ const ScaleFamily kScaleFamilies[] = {
     {"TransitionalAndShaped",
      {{221, 333, 338, 339}, {223, 333, 338, 339}, {231, 350, 355, 356}, {232, 350, 355, 356}, {233, 350, 355, 356}}},
     // A slender cone cut short: its apex, half a metre over a pipe 300 mm high, is never drawn and takes
-    // no room on the sheet.
+    // no room on the sheet. On a small sheet its apex angle's arc is too short to hold the figure, which
+    // stands past the arrow, out beyond the height sized left of the cone.
     {"SlenderCutCone",
-     {{214, 375, 380, 381, "slender", {"Угол A, град.=10.3", "Угол C2, град.=51.1", "Диаметр D, мм=100"}}}},
+     {{213, 375, 380, 381, "slender", {"Угол A, град.=10.3", "Диаметр D, мм=100"}},
+      {214, 375, 380, 381, "slender", {"Угол A, град.=10.3", "Угол C2, град.=51.1", "Диаметр D, мм=100"}}}},
 };
 
 std::string scaleFamilyName(const ::testing::TestParamInfo<ScaleFamily>& info) { return info.param.name; }
@@ -75,7 +77,7 @@ const std::set<std::string> kTooSmallAtDefaults = [] {
     std::set<std::string> refused{"202-A4-standing", "203-A4-standing", "204-A4-standing", "205-A4-standing",
                                   "213-A4-lying",    "214-A4-lying",    "215-A4-lying",    "215-A4-standing",
                                   "216-A4-lying",    "216-A4-standing", "221-A4-lying",    "223-A4-lying",
-                                  "214-slender-A4-lying"};
+                                  "213-slender-A4-lying", "214-slender-A4-lying"};
     for (const ScaleFamily& family : kScaleFamilies)
         for (const SheetControls& c : family.commands) refused.insert(fmt::format("{}-A5-lying", fittingName(c)));
     return refused;
