@@ -127,7 +127,7 @@ void keepClearUpToApex(ConeViews& v, double m, double apexTop);
 // The scale and the views, and the tables' top-left corners in the development view. The tables
 // (`downs`: paper mm under the pattern each wants) stand where they want when the sheet has room
 // there, else at the nearest clear place, else the views go to the next smaller standard scale
-// and everything is placed again; without a table the Part's scale stands. Views whose side view's
+// and everything is placed again; without a table the scale the margins give stands. Views whose side view's
 // texts reach past the frame's left edge (`sideLeft`) stand further right, as far as the sheet has
 // room for them there.
 struct ConeSheet {
