@@ -355,8 +355,13 @@ ConeSheet planConeSheet(double Ws, double Hs, double margins, const std::functio
     // Where no place on the sheet keeps the side view's texts inside the frame at the margins' scale,
     // the sheet is planned from the largest smaller one that does (from the margins' own where none does).
     double m = margins;
-    while (sideTextsOver(field, viewsAt(m)) > 1e-9 && !atSmallestScale(m)) m = nextSmallerScale(m);
-    if (sideTextsOver(field, viewsAt(m)) > 1e-9) m = margins;
+    for (double at = margins;; at = nextSmallerScale(at)) {
+        if (sideTextsOver(field, viewsAt(at)) <= 1e-9) {
+            m = at;
+            break;
+        }
+        if (atSmallestScale(at)) break;
+    }
     auto drawn = [&](double at) { return viewsAt(at).drawn; };
     // At the margins' scale and below, the room the margins' plan has always kept clear, so that the
     // drawings it made stand where they stood; drawn larger, the views keep clear only what they draw.
